@@ -1,0 +1,27 @@
+# orbelune_library(name DEPENDS lib...): one static library made of every source below the current folder.
+function(orbelune_library name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# orbelune_add_tests(): one Qt Test executable per tst_*.cpp below the current folder, run headless by CTest.
+# A test links the library of the folder it mirrors (tests/funds/... links funds) and the development server.
+function(orbelune_add_tests)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(test_source ${tests})
+        get_filename_component(test_name ${test_source} NAME_WE)
+        file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${test_source})
+        string(REGEX MATCH "^[^/]+" folder ${relative})
+        add_executable(${test_name} ${test_source})
+        target_link_libraries(${test_name} PRIVATE ${folder} testsupport Qt6::Test)
+        add_test(NAME ${test_name} COMMAND ${test_name})
+        set_tests_properties(${test_name} PROPERTIES
+            LABELS ${folder}
+            TIMEOUT 300
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8")
+    endforeach()
+endfunction()

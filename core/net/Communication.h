@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <functional>
+
+class Config;
+
+// The app's HTTP layer towards the API host: form requests and multi-file uploads whose replies arrive as
+// dictionaries marked "isDataFromCache" and "isNetWorkReachable".
+class Communication : public QObject
+{
+    Q_OBJECT
+public:
+    using ResponseBlock = std::function<void(const QVariantMap &reply)>;
+    using ErrorBlock = std::function<void(const QString &error)>;
+
+    static Communication *shareInstance();
+
+    Config *config() const { return m_config; }
+    bool isNetWorkingReachable() const;
+    QUrl addressForPath(const QString &path) const;
+
+    // Offline in production and pre-release the response block gets the offline reply at once; a GET is still
+    // sent so its cached copy can follow, a POST is not sent at all.
+    void requestWithParameter(const QVariantMap &params, const QString &method, const QString &path, QObject *context,
+                              ResponseBlock response, ErrorBlock error);
+    void requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
+                              ResponseBlock response, ErrorBlock error);
+    // Multipart POST: the files go under the field named by params["keyForFile"].
+    void uploadImagesFromFilePaths(const QStringList &filePaths, const QString &path, const QVariantMap &params,
+                                   QObject *context, ResponseBlock completion, ErrorBlock error);
+
+    static QVariantMap offlineReply();
+
+private:
+    Communication();
+    static void handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
+                           const ErrorBlock &error);
+
+    Config *m_config;
+    QString m_hostName;
+};

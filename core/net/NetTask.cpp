@@ -1,0 +1,27 @@
+#include "core/net/NetTask.h"
+
+#include "core/toolbox/Utils.h"
+
+NetTask::NetTask(QObject *parent)
+    : QObject(parent)
+{
+}
+
+NetTask *NetTask::construct(QObject *owner, const QString &method, const QString &ident, const QString &param,
+                            QVariantMap &params, const QString &notification, const QString &type,
+                            const QString &dbname)
+{
+    auto *task = new NetTask(owner);
+    task->taskId = Utils::getUUID();
+    params.remove(QStringLiteral("pass"));
+    task->nofication = (type == QLatin1String("vc") && owner) ? QString::fromLatin1(owner->metaObject()->className())
+                                                              : notification;
+    if (!method.isEmpty())
+        task->method = method;
+    task->param = param;
+    task->ident = ident;
+    task->params = params;
+    task->type = type;
+    task->dbname = dbname;
+    return task;
+}

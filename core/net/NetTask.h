@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+// One call to the server and its reply. A task belongs to the object that built it (its parent), and a reply
+// never reaches a task whose owner is gone.
+class NetTask : public QObject
+{
+    Q_OBJECT
+public:
+    explicit NetTask(QObject *parent = nullptr);
+
+    // Builds a task owned by `owner`. The key "pass" is removed from the caller's parameters. With type "vc"
+    // the reply notification is the owner's class name; an empty method means GET.
+    static NetTask *construct(QObject *owner, const QString &method, const QString &ident, const QString &param,
+                              QVariantMap &params, const QString &notification, const QString &type,
+                              const QString &dbname);
+
+    bool isSuccess() const { return code == QLatin1String("100"); }
+
+    QString taskId;
+    QString method = QStringLiteral("GET");
+    QVariantMap params;
+    QVariantMap backs;
+    QString param;
+    QString ident;
+    QString nofication;
+    QVariantMap datas;
+    QString code;
+    QString message;
+    QStringList filepaths;
+    QString keyForFile;
+    QString type;
+    QString dbname;
+    QString cq;
+    bool isDataFromCache = false;
+    bool isNetWorkReachable = false;
+};

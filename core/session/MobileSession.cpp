@@ -1,0 +1,59 @@
+#include "core/session/MobileSession.h"
+
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QVariantMap>
+
+const QString MobileSession::ArchiveKey = QStringLiteral("mobileSessionData");
+
+namespace {
+const QString IsLoginKey = QStringLiteral("isLogin");
+const QString UserKey = QStringLiteral("user");
+constexpr quint32 ArchiveMagic = 0x4f524253; // "ORBS"
+} // namespace
+
+MobileSession *MobileSession::shareInstance()
+{
+    static MobileSession session;
+    return &session;
+}
+
+MobileSession::MobileSession()
+    : m_user(User::shareInstance())
+{
+    // An unreadable archive leaves a fresh, signed-out session.
+    unarchive(Utils::getNSDataForKey(ArchiveKey));
+}
+
+QByteArray MobileSession::archive() const
+{
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_6_0);
+    stream << ArchiveMagic << QVariantMap{{IsLoginKey, m_isLogin}, {UserKey, m_user->encode()}};
+    return data;
+}
+
+bool MobileSession::unarchive(const QByteArray &data)
+{
+    if (data.isEmpty())
+        return false;
+    QDataStream stream(data);
+    stream.setVersion(QDataStream::Qt_6_0);
+    quint32 magic = 0;
+    QVariantMap values;
+    stream >> magic >> values;
+    if (stream.status() != QDataStream::Ok || magic != ArchiveMagic)
+        return false;
+    m_isLogin = values.value(IsLoginKey).toBool();
+    m_user->decode(values.value(UserKey).toMap());
+    return true;
+}
+
+void MobileSession::save() const
+{
+    Utils::setNSData(archive(), ArchiveKey);
+}

@@ -1,0 +1,46 @@
+#include "core/session/User.h"
+
+#include <QMetaProperty>
+
+User *User::shareInstance()
+{
+    static User user;
+    return &user;
+}
+
+User::User()
+{
+    score = QStringLiteral("0");
+}
+
+void User::clear()
+{
+    const QString keptPhone = phone;
+    const QString keptFirst = is_first;
+    *this = User();
+    haveBuy = QStringLiteral("0");
+    phone = keptPhone;
+    is_first = keptFirst;
+}
+
+QVariantMap User::encode() const
+{
+    QVariantMap values;
+    const QMetaObject &meta = staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (property.isStored())
+            values.insert(QString::fromLatin1(property.name()), property.readOnGadget(this));
+    }
+    return values;
+}
+
+void User::decode(const QVariantMap &values)
+{
+    const QMetaObject &meta = staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (property.isStored())
+            property.writeOnGadget(this, values.value(QString::fromLatin1(property.name())).toString());
+    }
+}

@@ -1,0 +1,237 @@
+#include "devserver/DevServer.h"
+
+#include <httplib.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+QString normalizedPath(QString path)
+{
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
+bool isSafeRelativePath(const QString &path)
+{
+    const auto segments = path.split(QLatin1Char('/'));
+    return !path.isEmpty() && !segments.contains(QStringLiteral("..")) && !path.contains(QLatin1Char('\\'));
+}
+
+QByteArray readFile(const QString &fileName, bool *found)
+{
+    QFile file(fileName);
+    *found = file.open(QIODevice::ReadOnly);
+    return *found ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+struct DevServer::Private {
+    QString fixtureRoot;
+    httplib::Server api;
+    httplib::Server web;
+    std::thread apiThread;
+    std::thread webThread;
+    int apiPort = 0;
+    int webPort = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable stopping;
+    std::atomic<bool> stopped{false};
+    QMap<QString, Reply> scripts;
+    QList<Request> requests;
+
+    Request record(const httplib::Request &req)
+    {
+        Request request;
+        request.method = QString::fromStdString(req.method);
+        request.path = normalizedPath(QString::fromStdString(req.path));
+        for (const auto &[key, value] : req.params)
+            request.params.insert(QString::fromStdString(key), QString::fromStdString(value));
+        for (const auto &[key, file] : req.files) {
+            if (file.filename.empty())
+                request.params.insert(QString::fromStdString(key), QString::fromStdString(file.content));
+            else
+                request.files.append({QString::fromStdString(key), QString::fromStdString(file.filename)});
+        }
+        std::lock_guard lock(mutex);
+        requests.append(request);
+        return request;
+    }
+
+    void send(const Reply &reply, httplib::Response &res)
+    {
+        if (reply.delayMs > 0) {
+            std::unique_lock lock(mutex);
+            stopping.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopped.load(); });
+        }
+        res.status = reply.status;
+        for (auto it = reply.headers.cbegin(); it != reply.headers.cend(); ++it)
+            res.set_header(it.key().toStdString(), it.value().toStdString());
+        res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+    }
+
+    void serveApi(const httplib::Request &req, httplib::Response &res)
+    {
+        const Request request = record(req);
+        std::optional<Reply> scripted;
+        {
+            std::lock_guard lock(mutex);
+            if (scripts.contains(request.path))
+                scripted = scripts.value(request.path);
+        }
+        send(scripted ? *scripted : owner->fixtureReply(request.path, request.params), res);
+    }
+
+    void serveWeb(const httplib::Request &req, httplib::Response &res)
+    {
+        const Request request = record(req);
+        const QString path = request.path.isEmpty() ? QStringLiteral("index") : request.path;
+        if (!isSafeRelativePath(path)) {
+            send(Reply::httpError(404), res);
+            return;
+        }
+        const QString base = fixtureRoot + QStringLiteral("/web/") + path;
+        for (const QString &candidate : QStringList{base, base + QStringLiteral(".html"), base + QStringLiteral("/index.html")}) {
+            if (QFileInfo(candidate).isDir())
+                continue;
+            bool found = false;
+            const QByteArray body = readFile(candidate, &found);
+            if (found) {
+                const QByteArray type = QMimeDatabase().mimeTypeForFile(candidate, QMimeDatabase::MatchExtension).name().toUtf8();
+                send(Reply{200, body, type + "; charset=utf-8", 0, {}}, res);
+                return;
+            }
+        }
+        send(Reply::httpError(404), res);
+    }
+
+    DevServer *owner = nullptr;
+};
+
+DevServer::DevServer(const QString &fixtureRoot)
+    : d(std::make_unique<Private>())
+{
+    d->fixtureRoot = fixtureRoot;
+    d->owner = this;
+    const auto api = [this](const httplib::Request &req, httplib::Response &res) { d->serveApi(req, res); };
+    const auto web = [this](const httplib::Request &req, httplib::Response &res) { d->serveWeb(req, res); };
+    d->api.Get(".*", api);
+    d->api.Post(".*", api);
+    d->web.Get(".*", web);
+    d->web.Post(".*", web);
+}
+
+DevServer::~DevServer()
+{
+    stop();
+}
+
+bool DevServer::start(quint16 apiPort, quint16 webPort)
+{
+    const auto bind = [](httplib::Server &server, quint16 port) {
+        return port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    };
+    d->apiPort = bind(d->api, apiPort);
+    d->webPort = bind(d->web, webPort);
+    if (d->apiPort <= 0 || d->webPort <= 0)
+        return false;
+    d->stopped = false;
+    d->apiThread = std::thread([this] { d->api.listen_after_bind(); });
+    d->webThread = std::thread([this] { d->web.listen_after_bind(); });
+    // The sockets already listen, so a connection made before the accept loops run simply waits.
+    return true;
+}
+
+void DevServer::stop()
+{
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopped = true;
+    }
+    d->stopping.notify_all();
+    d->api.stop();
+    d->web.stop();
+    if (d->apiThread.joinable())
+        d->apiThread.join();
+    if (d->webThread.joinable())
+        d->webThread.join();
+}
+
+quint16 DevServer::apiPort() const
+{
+    return quint16(d->apiPort);
+}
+
+quint16 DevServer::webPort() const
+{
+    return quint16(d->webPort);
+}
+
+void DevServer::script(const QString &path, const Reply &reply)
+{
+    std::lock_guard lock(d->mutex);
+    d->scripts.insert(normalizedPath(path), reply);
+}
+
+void DevServer::clearScripts()
+{
+    std::lock_guard lock(d->mutex);
+    d->scripts.clear();
+}
+
+QList<DevServer::Request> DevServer::requests() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->requests;
+}
+
+QList<DevServer::Request> DevServer::requestsFor(const QString &path) const
+{
+    const QString wanted = normalizedPath(path);
+    QList<Request> matching;
+    std::lock_guard lock(d->mutex);
+    for (const Request &request : std::as_const(d->requests)) {
+        if (request.path == wanted)
+            matching.append(request);
+    }
+    return matching;
+}
+
+void DevServer::clearRequests()
+{
+    std::lock_guard lock(d->mutex);
+    d->requests.clear();
+}
+
+// A fixture may have variants per parameter: "fund/getFundInfo.fundCode=000001.json" wins over
+// "fund/getFundInfo.json" when the request carries fundCode=000001.
+DevServer::Reply DevServer::fixtureReply(const QString &path, const QMap<QString, QString> &params) const
+{
+    const QString normalized = normalizedPath(path);
+    if (!isSafeRelativePath(normalized))
+        return Reply::httpError(404);
+    const QString base = d->fixtureRoot + QStringLiteral("/api/") + normalized;
+    QStringList candidates;
+    for (auto it = params.cbegin(); it != params.cend(); ++it) {
+        if (isSafeRelativePath(it.value()))
+            candidates << base + QLatin1Char('.') + it.key() + QLatin1Char('=') + it.value() + QStringLiteral(".json");
+    }
+    candidates << base + QStringLiteral(".json");
+    for (const QString &candidate : std::as_const(candidates)) {
+        bool found = false;
+        const QByteArray body = readFile(candidate, &found);
+        if (found)
+            return Reply::json(body);
+    }
+    return Reply::httpError(404);
+}

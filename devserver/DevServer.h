@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+// The development server: the API (JSON fixtures under fixtures/api) and the mobile web pages (fixtures/web),
+// each on its own port of 127.0.0.1. It records every request and lets a test script the reply of a path.
+class DevServer
+{
+public:
+    struct Request {
+        QString method;
+        QString path;
+        QMap<QString, QString> params;
+        // Uploaded files: form field name and file name, in the order sent.
+        QList<std::pair<QString, QString>> files;
+    };
+
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json; charset=utf-8";
+        int delayMs = 0;
+        QMap<QByteArray, QByteArray> headers;
+
+        static Reply json(const QByteArray &body) { return Reply{200, body, "application/json; charset=utf-8", 0, {}}; }
+        static Reply httpError(int status) { return Reply{status, QByteArray(), "text/plain", 0, {}}; }
+        static Reply delayed(int delayMs, const QByteArray &body)
+        {
+            return Reply{200, body, "application/json; charset=utf-8", delayMs, {}};
+        }
+    };
+
+    // `fixtureRoot` holds api/ and web/; by default the fixtures built into the server.
+    explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"));
+    ~DevServer();
+
+    // Port 0 picks a free port. False when a port cannot be bound.
+    bool start(quint16 apiPort = 0, quint16 webPort = 0);
+    void stop();
+    quint16 apiPort() const;
+    quint16 webPort() const;
+
+    // Every later request for `path` (leading slashes ignored) gets `reply` instead of its fixture.
+    void script(const QString &path, const Reply &reply);
+    void clearScripts();
+
+    QList<Request> requests() const;
+    QList<Request> requestsFor(const QString &path) const;
+    void clearRequests();
+
+    // The fixture reply of an API path, as served.
+    Reply fixtureReply(const QString &path, const QMap<QString, QString> &params) const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,44 @@
+// orbelune-devserver: serves the API and the mobile web pages from the built-in fixtures until interrupted.
+#include "devserver/DevServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <pthread.h>
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // Block the stop signals before any server thread starts, so only sigwait() sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Orbelune development server"));
+    parser.addHelpOption();
+    const QCommandLineOption apiPort(QStringLiteral("api-port"), QStringLiteral("API port."), QStringLiteral("port"),
+                                     QStringLiteral("8094"));
+    const QCommandLineOption webPort(QStringLiteral("web-port"), QStringLiteral("Web page port."),
+                                     QStringLiteral("port"), QStringLiteral("8081"));
+    parser.addOptions({apiPort, webPort});
+    parser.process(app);
+
+    DevServer server;
+    if (!server.start(parser.value(apiPort).toUShort(), parser.value(webPort).toUShort())) {
+        std::fprintf(stderr, "orbelune-devserver: cannot bind ports %s and %s\n", qPrintable(parser.value(apiPort)),
+                     qPrintable(parser.value(webPort)));
+        return 1;
+    }
+    std::printf("orbelune-devserver: API on 127.0.0.1:%u, web pages on 127.0.0.1:%u\n", server.apiPort(),
+                server.webPort());
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    return 0;
+}

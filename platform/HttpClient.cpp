@@ -1,0 +1,125 @@
+#include "platform/HttpClient.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QTimer>
+
+HttpClient *HttpClient::shared()
+{
+    static HttpClient client;
+    return &client;
+}
+
+HttpClient::HttpClient(QObject *parent)
+    : QObject(parent)
+{
+    auto *cache = new QNetworkDiskCache(&m_manager);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/http");
+    QDir().mkpath(folder);
+    cache->setCacheDirectory(folder);
+    m_manager.setCache(cache);
+    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+QNetworkRequest HttpClient::makeRequest(const QUrl &url) const
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(m_transferTimeout);
+    return request;
+}
+
+void HttpClient::get(const QUrl &url, QObject *context, Completion completion, Failure failure)
+{
+    if (deliverCachedCopy(url, context, completion))
+        return;
+    QNetworkRequest request = makeRequest(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    watch(m_manager.get(request), context, std::move(completion), std::move(failure));
+}
+
+// Hands the cached copy over on the next turn of the event loop; true when it is still fresh and no request
+// needs to be sent.
+bool HttpClient::deliverCachedCopy(const QUrl &url, QObject *context, const Completion &completion)
+{
+    QAbstractNetworkCache *cache = m_manager.cache();
+    const QNetworkCacheMetaData metaData = cache->metaData(url);
+    if (!metaData.isValid())
+        return false;
+    std::unique_ptr<QIODevice> device(cache->data(url));
+    if (!device)
+        return false;
+    const QByteArray body = device->readAll();
+    QTimer::singleShot(0, context, [completion, body] { completion(body, true); });
+    const QDateTime expires = metaData.expirationDate();
+    return expires.isValid() && expires > QDateTime::currentDateTimeUtc();
+}
+
+void HttpClient::postForm(const QUrl &url, const QUrlQuery &form, QObject *context, Completion completion,
+                          Failure failure)
+{
+    QNetworkRequest request = makeRequest(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
+    watch(m_manager.post(request, body), context, std::move(completion), std::move(failure));
+}
+
+void HttpClient::postMultipart(const QUrl &url, const QUrlQuery &fields, const QString &fileField,
+                               const QStringList &files, QObject *context, Completion completion, Failure failure)
+{
+    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    const auto items = fields.queryItems(QUrl::FullyDecoded);
+    for (const auto &[name, value] : items) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(name));
+        part.setBody(value.toUtf8());
+        multiPart->append(part);
+    }
+    for (const QString &path : files) {
+        auto *file = new QFile(path, multiPart);
+        if (!file->open(QIODevice::ReadOnly)) {
+            delete multiPart;
+            QTimer::singleShot(0, context, [failure, path] { failure(QStringLiteral("cannot read %1").arg(path)); });
+            return;
+        }
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
+                           .arg(fileField, QFileInfo(path).fileName()));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        part.setBodyDevice(file);
+        multiPart->append(part);
+    }
+    QNetworkReply *reply = m_manager.post(makeRequest(url), multiPart);
+    multiPart->setParent(reply);
+    watch(reply, context, std::move(completion), std::move(failure));
+}
+
+void HttpClient::watch(QNetworkReply *reply, QObject *context, Completion completion, Failure failure)
+{
+    // The reply dies with its context, so a destroyed caller is never called back.
+    QPointer<QNetworkReply> guard(reply);
+    connect(context, &QObject::destroyed, reply, [guard] {
+        if (guard)
+            guard->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > MaxReplySize)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, context, [reply, completion = std::move(completion),
+                                                       failure = std::move(failure)] {
+        if (reply->error() != QNetworkReply::NoError) {
+            failure(reply->errorString());
+            return;
+        }
+        completion(reply->readAll(), false);
+    });
+}

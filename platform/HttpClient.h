@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <functional>
+
+class QNetworkReply;
+
+// The app's one HTTP engine: form GET/POST and multipart uploads on one QNetworkAccessManager with a disk cache.
+// A GET whose reply is in the cache is answered with the cached copy first and then with the fresh reply,
+// unless the cached copy is still fresh by its "Expires" header, in which case it is the only answer.
+// Every delivery is bound to a context object: when the context is destroyed, nothing is delivered.
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(const QByteArray &body, bool fromCache)>;
+    using Failure = std::function<void(const QString &error)>;
+
+    static constexpr int DefaultTransferTimeout = 30000;
+    static constexpr qint64 MaxReplySize = 16 * 1024 * 1024;
+
+    static HttpClient *shared();
+
+    void get(const QUrl &url, QObject *context, Completion completion, Failure failure);
+    void postForm(const QUrl &url, const QUrlQuery &form, QObject *context, Completion completion, Failure failure);
+    void postMultipart(const QUrl &url, const QUrlQuery &fields, const QString &fileField, const QStringList &files,
+                       QObject *context, Completion completion, Failure failure);
+
+    int transferTimeout() const { return m_transferTimeout; }
+    void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+
+    QNetworkAccessManager *manager() { return &m_manager; }
+
+private:
+    explicit HttpClient(QObject *parent = nullptr);
+    QNetworkRequest makeRequest(const QUrl &url) const;
+    void watch(QNetworkReply *reply, QObject *context, Completion completion, Failure failure);
+    bool deliverCachedCopy(const QUrl &url, QObject *context, const Completion &completion);
+
+    QNetworkAccessManager m_manager;
+    int m_transferTimeout = DefaultTransferTimeout;
+};

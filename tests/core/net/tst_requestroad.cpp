@@ -1,0 +1,298 @@
+#include "core/net/Communication.h"
+#include "core/net/Config.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/toolbox/Utils.h"
+#include "platform/HttpClient.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Reachability.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QAbstractNetworkCache>
+#include <QSignalSpy>
+
+// Stands for a screen: builds tasks and records every delivery posted under its class name.
+class Screen : public QObject
+{
+    Q_OBJECT
+public:
+    struct Delivery {
+        QString code;
+        QString message;
+        bool fromCache;
+        bool reachable;
+    };
+
+    Screen()
+    {
+        NotificationCenter::defaultCenter()->addObserver(this, QStringLiteral("Screen"), [this](const Notification &n) {
+            auto *task = qobject_cast<NetTask *>(n.object);
+            deliveries.append({task->code, task->message, task->isDataFromCache, task->isNetWorkReachable});
+        });
+    }
+
+    NetTask *send(const QString &method, const QString &path, QVariantMap params = {})
+    {
+        NetTask *task = NetTask::construct(this, method, path, QString(), params, QString(), QStringLiteral("vc"),
+                                           QString());
+        DataCenter::datacenter()->requestServer(task);
+        return task;
+    }
+
+    QList<Delivery> deliveries;
+};
+
+class tst_RequestRoad : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_server = std::make_unique<TestServer>();
+        HttpClient::shared()->setTransferTimeout(500);
+    }
+
+    void init()
+    {
+        m_server->clearScripts();
+        m_server->clearRequests();
+        Reachability::shared()->setOverride(std::nullopt);
+        Config::shareInstance()->setWorkModel(Config::Development);
+        HttpClient::shared()->manager()->cache()->clear();
+    }
+
+    void constructionRemovesPassAndDefaultsToGet()
+    {
+        QObject owner;
+        QVariantMap params{{"pass", "secret"}, {"userId", "7"}};
+        NetTask *task = NetTask::construct(&owner, QString(), "fund/x", QString(), params, "ignored", "vc", QString());
+        QVERIFY(!params.contains("pass"));
+        QVERIFY(!task->params.contains("pass"));
+        QCOMPARE(task->method, QStringLiteral("GET"));
+        QCOMPARE(task->nofication, QStringLiteral("QObject"));
+        QCOMPARE(task->taskId.size(), 36);
+        NetTask *other = NetTask::construct(&owner, "POST", "fund/x", QString(), params, "named", "other", QString());
+        QCOMPARE(other->nofication, QStringLiteral("named"));
+        QVERIFY(other->taskId != task->taskId);
+    }
+
+    void successReachesTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("code as string") << QByteArray(R"({"code":"100","message":"ok","systime":"1765000000"})")
+                                        << "100" << "ok";
+        QTest::newRow("code as number") << QByteArray(R"({"code":100,"message":"ok","systime":1765000000})") << "100"
+                                        << "ok";
+        QTest::newRow("server failure") << QByteArray(R"({"code":"201","message":"余额不足"})") << "201"
+                                        << "余额不足";
+        QTest::newRow("server -800") << QByteArray(R"({"code":-800,"message":"server says"})") << "-800"
+                                     << "Json格式错误";
+    }
+
+    void successReachesTheScreen()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        m_server->script("fund/getFundInfo", DevServer::Reply::json(body));
+        Screen screen;
+        NetTask *task = screen.send("POST", "fund/getFundInfo", {{"fundCode", "000001"}});
+        QTRY_COMPARE(screen.deliveries.size(), 1);
+        QCOMPARE(screen.deliveries[0].code, code);
+        QCOMPARE(screen.deliveries[0].message, message);
+        QVERIFY(screen.deliveries[0].reachable);
+        QCOMPARE(task->isSuccess(), code == QLatin1String("100"));
+        const auto sent = m_server->requestsFor("fund/getFundInfo");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].method, QStringLiteral("POST"));
+        QCOMPARE(sent[0].params.value("fundCode"), QStringLiteral("000001"));
+    }
+
+    void getIsAnsweredFromCacheThenFresh()
+    {
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
+        Screen first;
+        first.send("GET", "fund/list", {{"page", "1"}});
+        QTRY_COMPARE(first.deliveries.size(), 1);
+
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"second"})"));
+        Screen second;
+        second.send("GET", "fund/list", {{"page", "1"}});
+        QTRY_COMPARE(second.deliveries.size(), 2);
+        QCOMPARE(second.deliveries[0].message, QStringLiteral("first"));
+        QVERIFY(second.deliveries[0].fromCache);
+        QCOMPARE(second.deliveries[1].message, QStringLiteral("second"));
+        QVERIFY(!second.deliveries[1].fromCache);
+    }
+
+    void freshCacheByExpiresSendsNothing()
+    {
+        DevServer::Reply reply = DevServer::Reply::json(R"({"code":"100","message":"kept"})");
+        const auto httpDate = [](const QDateTime &time) {
+            return QLocale::c().toString(time, "ddd, dd MMM yyyy hh:mm:ss 'GMT'").toUtf8();
+        };
+        reply.headers.insert("Expires", httpDate(QDateTime::currentDateTimeUtc().addSecs(3600)));
+        m_server->script("home/banner", reply);
+        Screen first;
+        first.send("GET", "home/banner");
+        QTRY_COMPARE(first.deliveries.size(), 1);
+        Screen second;
+        second.send("GET", "home/banner");
+        QTRY_COMPARE(second.deliveries.size(), 1);
+        QVERIFY(second.deliveries[0].fromCache);
+        QTest::qWait(50);
+        QCOMPARE(second.deliveries.size(), 1);
+        QCOMPARE(m_server->requestsFor("home/banner").size(), 1);
+    }
+
+    void transferFailuresBecomeJsonFormatError_data()
+    {
+        QTest::addColumn<DevServer::Reply>("reply");
+        QTest::newRow("http error") << DevServer::Reply::httpError(500);
+        QTest::newRow("time-out") << DevServer::Reply::delayed(3000, R"({"code":"100"})");
+        QTest::newRow("array body") << DevServer::Reply::json("[]");
+        QTest::newRow("bare value") << DevServer::Reply::json("true");
+        QTest::newRow("not json") << DevServer::Reply::json("<html>");
+    }
+
+    void transferFailuresBecomeJsonFormatError()
+    {
+        QFETCH(DevServer::Reply, reply);
+        m_server->script("fund/getFundInfo", reply);
+        Screen screen;
+        screen.send("POST", "fund/getFundInfo");
+        QTRY_COMPARE(screen.deliveries.size(), 1);
+        QCOMPARE(screen.deliveries[0].code, QStringLiteral("-800"));
+        QCOMPARE(screen.deliveries[0].message, QStringLiteral("Json格式错误"));
+        QVERIFY(!screen.deliveries[0].reachable);
+    }
+
+    void failureAfterCachedCopyKeepsReachable()
+    {
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100"})"));
+        Screen first;
+        first.send("GET", "fund/list");
+        QTRY_COMPARE(first.deliveries.size(), 1);
+        m_server->script("fund/list", DevServer::Reply::httpError(502));
+        Screen second;
+        second.send("GET", "fund/list");
+        QTRY_COMPARE(second.deliveries.size(), 2);
+        QCOMPARE(second.deliveries[1].code, QStringLiteral("-800"));
+        QVERIFY(second.deliveries[1].reachable);
+    }
+
+    void offlinePostIsNeverSent()
+    {
+        Config::shareInstance()->setWorkModel(Config::Production);
+        Reachability::shared()->setOverride(false);
+        Screen screen;
+        screen.send("POST", "fundInfo/userBuyFund", {{"price", "100"}});
+        QCOMPARE(screen.deliveries.size(), 1);
+        QCOMPARE(screen.deliveries[0].code, QStringLiteral("-800"));
+        QVERIFY(!screen.deliveries[0].reachable);
+        QTest::qWait(100);
+        QCOMPARE(screen.deliveries.size(), 1);
+        QVERIFY(m_server->requestsFor("fundInfo/userBuyFund").isEmpty());
+    }
+
+    void offlineGetGetsOfflineReplyThenCachedCopy()
+    {
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"cached"})"));
+        Screen first;
+        first.send("GET", "fund/list");
+        QTRY_COMPARE(first.deliveries.size(), 1);
+
+        Config::shareInstance()->setWorkModel(Config::Production);
+        Reachability::shared()->setOverride(false);
+        m_server->script("fund/list", DevServer::Reply::httpError(503));
+        Screen second;
+        second.send("GET", "fund/list");
+        QTRY_COMPARE(second.deliveries.size(), 2);
+        QVERIFY(!second.deliveries[0].reachable);
+        QCOMPARE(second.deliveries[1].message, QStringLiteral("cached"));
+        QVERIFY(second.deliveries[1].fromCache);
+        QTest::qWait(100);
+        QCOMPARE(second.deliveries.size(), 2);
+    }
+
+    void offlineInDevelopmentFailsAsTransfer()
+    {
+        Reachability::shared()->setOverride(false);
+        m_server->script("fund/x", DevServer::Reply::httpError(500));
+        Screen screen;
+        screen.send("POST", "fund/x");
+        QCOMPARE(screen.deliveries.size(), 0);
+        QTRY_COMPARE(screen.deliveries.size(), 1);
+        QVERIFY(!screen.deliveries[0].reachable);
+    }
+
+    void serverClockIsKeptWhenAReplyHasNone()
+    {
+        m_server->script("a", DevServer::Reply::json(R"({"code":"100","systime":"1765000123"})"));
+        m_server->script("b", DevServer::Reply::json(R"({"code":"100"})"));
+        Screen screen;
+        screen.send("POST", "a");
+        QTRY_COMPARE(screen.deliveries.size(), 1);
+        QCOMPARE(Utils::systemtimeInt().toString(), QStringLiteral("1765000123"));
+        screen.send("POST", "b");
+        QTRY_COMPARE(screen.deliveries.size(), 2);
+        QCOMPARE(Utils::systemtimeInt().toString(), QStringLiteral("1765000123"));
+    }
+
+    void leadingSlashReachesTheSameFixture()
+    {
+        Screen screen;
+        screen.send("POST", "/version/getVersion");
+        QTRY_COMPARE(screen.deliveries.size(), 1);
+        QCOMPARE(screen.deliveries[0].code, QStringLiteral("100"));
+    }
+
+    void uploadSendsFilesUnderTheFieldName()
+    {
+        QTemporaryDir dir;
+        QFile picture(dir.filePath("a.jpg"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("jpeg bytes");
+        picture.close();
+        m_server->script("feed/publish", DevServer::Reply::json(R"({"code":"100"})"));
+        Screen screen;
+        QVariantMap params{{"content", "你好"}};
+        NetTask *task = NetTask::construct(&screen, "GET", "feed/publish", QString(), params, QString(), "vc", QString());
+        task->filepaths = {picture.fileName(), picture.fileName()};
+        task->keyForFile = "file[]";
+        DataCenter::datacenter()->requestServer(task);
+        QTRY_COMPARE(screen.deliveries.size(), 1);
+        const auto sent = m_server->requestsFor("feed/publish");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].method, QStringLiteral("POST"));
+        QCOMPARE(sent[0].params.value("content"), QStringLiteral("你好"));
+        QCOMPARE(sent[0].files.size(), 2);
+        QCOMPARE(sent[0].files[0].first, QStringLiteral("file[]"));
+    }
+
+    void noReplyReachesAGoneScreen()
+    {
+        m_server->script("slow", DevServer::Reply::delayed(200, R"({"code":"100"})"));
+        int delivered = 0;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "Screen", [&](const Notification &) { ++delivered; });
+        {
+            Screen screen;
+            screen.send("POST", "slow");
+        }
+        QTest::qWait(400);
+        QCOMPARE(delivered, 0);
+    }
+
+private:
+    std::unique_ptr<TestServer> m_server;
+};
+
+Q_DECLARE_METATYPE(DevServer::Reply)
+
+ORBELUNE_TEST_MAIN(tst_RequestRoad)
+#include "tst_requestroad.moc"

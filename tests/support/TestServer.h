@@ -1,0 +1,12 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+// A development server on free loopback ports, with the app's Config pointed at it in development mode.
+class TestServer : public DevServer
+{
+public:
+    TestServer();
+    QString apiHost() const;
+    QString webBasePath() const;
+};

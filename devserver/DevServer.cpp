@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <netinet/tcp.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -125,6 +127,14 @@ DevServer::DevServer(const QString &fixtureRoot)
     d->owner = this;
     const auto api = [this](const httplib::Request &req, httplib::Response &res) { d->serveApi(req, res); };
     const auto web = [this](const httplib::Request &req, httplib::Response &res) { d->serveWeb(req, res); };
+    // Replies go out in several writes; without TCP_NODELAY each waits for the client's delayed ACK.
+    for (httplib::Server *server : {&d->api, &d->web}) {
+        server->set_socket_options([](socket_t sock) {
+            const int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+            setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        });
+    }
     d->api.Get(".*", api);
     d->api.Post(".*", api);
     d->web.Get(".*", web);

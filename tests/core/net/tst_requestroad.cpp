@@ -292,7 +292,6 @@ private:
     std::unique_ptr<TestServer> m_server;
 };
 
-Q_DECLARE_METATYPE(DevServer::Reply)
 
 ORBELUNE_TEST_MAIN(tst_RequestRoad)
 #include "tst_requestroad.moc"

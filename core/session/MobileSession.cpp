@@ -44,9 +44,12 @@ bool MobileSession::unarchive(const QByteArray &data)
     QDataStream stream(data);
     stream.setVersion(QDataStream::Qt_6_0);
     quint32 magic = 0;
+    stream >> magic;
+    if (magic != ArchiveMagic)
+        return false;
     QVariantMap values;
-    stream >> magic >> values;
-    if (stream.status() != QDataStream::Ok || magic != ArchiveMagic)
+    stream >> values;
+    if (stream.status() != QDataStream::Ok)
         return false;
     m_isLogin = values.value(IsLoginKey).toBool();
     m_user->decode(values.value(UserKey).toMap());

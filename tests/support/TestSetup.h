@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QStandardPaths>
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
-// Like QTEST_MAIN, with the app's names set and standard paths pointed at a test folder, so tests never touch
-// a user's data.
+// Like QTEST_MAIN, with standard paths in test mode under a name of the test's own, emptied before the run:
+// tests never touch a user's data nor each other's when CTest runs them in parallel.
 #define ORBELUNE_TEST_MAIN(TestObject)                                                                            \
     int main(int argc, char **argv)                                                                               \
     {                                                                                                             \
         QStandardPaths::setTestModeEnabled(true);                                                                 \
         QApplication app(argc, argv);                                                                             \
-        QApplication::setApplicationName(QStringLiteral("Orbelune"));                                             \
         QApplication::setOrganizationName(QStringLiteral("Orbelune"));                                            \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                  \
+        QApplication::setApplicationName(QStringLiteral(#TestObject));                                            \
+        for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation})                    \
+            QDir(QStandardPaths::writableLocation(location)).removeRecursively();                                 \
         TestObject tc;                                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                \
         return QTest::qExec(&tc, argc, argv);                                                                     \

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class MobileSession;
+
+// The one check before money moves: signed in, real-name authentication done, and a risk level of at least 1.
+// The first gate not passed is the one to open.
+class BuyGate {
+public:
+    enum Gate { SignIn, RealName, RiskTest, Passed };
+
+    static Gate check(const MobileSession *session);
+    static Gate check(bool isLogin, const QString &idCard, const QString &riskLevel);
+
+    // A risk level counts only when it is a number of at least 1; empty or unreadable text is no level.
+    static bool hasRiskLevel(const QString &riskLevel);
+};

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 // The app's toolbox: class methods every subsystem calls. The implementation is split by job into the
 // Utils*.cpp files beside this header.
@@ -36,4 +40,40 @@ public:
     static void setSystime(const QVariant &systime);
     // The last stored "systime" as the server sent it; null before the first reply that had one.
     static QVariant systemtimeInt();
+
+    // Model mapping (UtilsMapping.cpp). A model is a Q_GADGET whose fields are text; a nested model sits in a
+    // QVariant field and an array of models in a QVariantList field. Declare and register one in its header:
+    //     struct FundModel {
+    //         Q_GADGET
+    //         Q_PROPERTY(QString fund_code MEMBER fund_code)
+    //         Q_PROPERTY(QVariant manager MEMBER manager)
+    //     public:
+    //         QString fund_code;
+    //         QVariant manager; // a model of the class named "manager", or null
+    //     };
+    //     ORBELUNE_MODEL(FundModel);
+    // then map a reply with Utils::objectWithDictionary<FundModel>(result), or by name with
+    // Utils::objectWithDictionary(result, "FundModel"), which holds a FundModel or is null for an unknown name.
+    // Only the properties a class itself declares are mapped. A text field left unset reads as the empty text.
+    static QVariant objectWithDictionary(const QVariant &reply, const QString &className);
+    template <class T> static T objectWithDictionary(const QVariant &reply) {
+        return objectWithDictionary(reply, ModelClass(QMetaType::fromType<T>())).template value<T>();
+    }
+    // Nested dictionaries and arrays of dictionaries become models of the class `kinds` names for the property.
+    static QVariant objectWithDictionaryKind(const QVariant &reply, const QString &className,
+                                             const QHash<QString, QString> &kinds);
+    template <class T> static T objectWithDictionaryKind(const QVariant &reply, const QHash<QString, QString> &kinds) {
+        return objectWithDictionaryKind(reply, ModelClass(QMetaType::fromType<T>()), kinds).template value<T>();
+    }
+    // Nested dictionaries and arrays become models of the class named like the property, first letter upper-cased.
+    static QVariant objectInRecursionWithDictionary(const QVariant &reply, const QString &className);
+    // A reply value as display text: missing, null and empty give `replacement`, numbers their decimal text.
+    static QString getNotNilString(const QVariant &value, const QString &replacement = QString());
+    // Property name to text for every declared property; fields that hold no text give the empty text.
+    static QVariantMap obtainKVDictionaryWithObject(const QVariant &model);
+
+private:
+    static QVariant objectWithDictionary(const QVariant &reply, const ModelClass &modelClass);
+    static QVariant objectWithDictionaryKind(const QVariant &reply, const ModelClass &modelClass,
+                                             const QHash<QString, QString> &kinds);
 };

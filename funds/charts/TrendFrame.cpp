@@ -1,0 +1,40 @@
+#include "funds/charts/TrendFrame.h"
+
+#include "funds/charts/ChartStyle.h"
+
+void TrendFrame::addAxes(ChartScene &scene, const QColor &color) const {
+    scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x() + width, origin.y())}, color, 1});
+    scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x(), top())}, color, 1});
+}
+
+void TrendFrame::addGrid(ChartScene &scene, const QColor &color) const {
+    for (int k = 1; k <= TrendAxis::Cells; ++k) {
+        const qreal y = origin.y() - k * cellHeight;
+        scene.add(ChartLine{QPolygonF{QPointF(origin.x(), y), QPointF(origin.x() + width, y)}, color, 0.5});
+    }
+}
+
+void TrendFrame::addDates(ChartScene &scene, const QString &first, const QString &last, int pixelSize) const {
+    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    if (!first.isEmpty())
+        scene.add(ChartText{QRectF(origin.x(), origin.y() + 10, 80, 15), first, grey, pixelSize, Qt::AlignLeft});
+    if (!last.isEmpty())
+        scene.add(
+            ChartText{QRectF(origin.x() + width - 80, origin.y() + 10, 80, 15), last, grey, pixelSize, Qt::AlignRight});
+}
+
+void TrendFrame::addAxisLabels(ChartScene &scene, const TrendAxis::Fit &fit) const {
+    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    const QStringList labels = TrendAxis::labels(fit);
+    for (int i = 0; i < labels.size(); ++i)
+        scene.add(
+            ChartText{QRectF(5 - originX, top() + i * cellHeight - 8, 50, 15), labels[i], grey, 10, Qt::AlignRight});
+}
+
+void TrendFrame::addSeries(ChartScene &scene, const QList<float> &values, const QColor &color,
+                           const TrendAxis::Fit &fit) const {
+    for (const QPolygonF &line : TrendAxis::polylines(values, origin.x(), width, zeroY(fit), height, fit)) {
+        if (line.size() > 1)
+            scene.add(ChartLine{line, color, 1});
+    }
+}

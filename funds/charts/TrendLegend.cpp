@@ -1,0 +1,41 @@
+#include "funds/charts/TrendLegend.h"
+
+#include "funds/charts/ChartStyle.h"
+
+const TrendLegend::Style TrendLegend::Small{10, 14, 10, 30, 31, 12.5, 2.5, 14};
+
+TrendLegend::Style TrendLegend::large(qreal gap) {
+    return Style{11, 11, 11, 40, 41, 13.5, 2.5, gap};
+}
+
+qreal TrendLegend::width(const QList<Entry> &entries, const Style &style) {
+    qreal total = 0;
+    for (const Entry &entry : entries) {
+        total += style.squareToCaption + ChartStyle::textWidth(entry.caption, style.textHeight, style.pixelSize) +
+                 style.captionToValue + ChartStyle::textWidth(entry.value, style.textHeight, style.pixelSize);
+    }
+    if (entries.size() > 1)
+        total += style.valueToSquare * (entries.size() - 1);
+    return total;
+}
+
+void TrendLegend::add(ChartScene &scene, const QList<Entry> &entries, qreal x, qreal plotTop, const Style &style) {
+    const QColor captionColor = ChartStyle::color(QStringLiteral("333333"));
+    const qreal textTop = plotTop - style.textAbove;
+    for (const Entry &entry : entries) {
+        if (entry.square.alpha() > 0)
+            scene.add(
+                ChartRect{QRectF(x, plotTop - style.squareAbove, style.squareSize, style.squareSize), entry.square});
+        const qreal captionX = x + style.squareToCaption;
+        const qreal captionWidth = ChartStyle::textWidth(entry.caption, style.textHeight, style.pixelSize);
+        if (!entry.caption.isEmpty())
+            scene.add(ChartText{QRectF(captionX, textTop, captionWidth, style.textHeight), entry.caption, captionColor,
+                                style.pixelSize});
+        const qreal valueX = captionX + captionWidth + style.captionToValue;
+        const qreal valueWidth = ChartStyle::textWidth(entry.value, style.textHeight, style.pixelSize);
+        if (!entry.value.isEmpty())
+            scene.add(ChartText{QRectF(valueX, textTop, valueWidth, style.textHeight), entry.value, entry.valueColor,
+                                style.pixelSize});
+        x = valueX + valueWidth + style.valueToSquare;
+    }
+}

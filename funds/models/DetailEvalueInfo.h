@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// One minute of the intraday estimate.
+struct DetailEvalueInfo {
+    Q_GADGET
+    Q_PROPERTY(QString rate MEMBER rate)
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString create_time MEMBER create_time)
+
+public:
+    QString rate;
+    QString value;
+    QString create_time;
+};

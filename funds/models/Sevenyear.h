@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// One point of a seven-day yield series; CHANGEDATE is seconds since 1970.
+struct Sevenyear {
+    Q_GADGET
+    Q_PROPERTY(QString CHANGEDATE MEMBER CHANGEDATE)
+    Q_PROPERTY(QString YIELD7DAY MEMBER YIELD7DAY)
+
+public:
+    QString CHANGEDATE;
+    QString YIELD7DAY;
+};

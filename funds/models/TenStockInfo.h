@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// One holding row of the portfolio.
+struct TenStockInfo {
+    Q_GADGET
+    Q_PROPERTY(QString stockName MEMBER stockName)
+    Q_PROPERTY(QString pctnv MEMBER pctnv)
+    Q_PROPERTY(QString stockCode MEMBER stockCode)
+
+public:
+    QString stockName;
+    QString pctnv;
+    QString stockCode;
+};

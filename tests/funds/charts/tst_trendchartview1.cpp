@@ -1,0 +1,226 @@
+#include "ChartFixtures.h"
+#include "funds/charts/ChartStyle.h"
+#include "funds/charts/TrendChartView1.h"
+#include "tests/support/TestSetup.h"
+
+namespace {
+
+const qreal OriginY = 255; // a 300-point chart
+
+bool near(QPointF a, QPointF b) {
+    return (a - b).manhattanLength() < 1e-3;
+}
+
+QList<float> floats(std::initializer_list<float> values) {
+    return QList<float>(values);
+}
+
+qsizetype findText(const QList<ChartText> &texts, const QString &text) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (texts[i].text == text)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class tst_TrendChartView1 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void legendValuesAreColouredBySign_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("rise") << "12.5"
+                              << "12.50%"
+                              << "ef1818";
+        QTest::newRow("fall") << "-3"
+                              << "-3.00%"
+                              << "19ac2a";
+        QTest::newRow("zero") << "0"
+                              << "0.00%"
+                              << "333333";
+        QTest::newRow("not a number") << "--"
+                                      << "0.00%"
+                                      << "333333";
+    }
+    void legendValuesAreColouredBySign() {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QFETCH(QString, color);
+        TrendChartView1::Content content;
+        content.title1 = "本基金";
+        content.ljProfit = value;
+        const ChartScene scene = TrendChartView1::scene(content, OriginY, 375);
+        const QList<ChartText> texts = scene.all<ChartText>();
+        const qsizetype caption = findText(texts, "本基金");
+        QVERIFY(caption >= 0);
+        // The value follows its caption by 2.5 points.
+        const ChartText &shown = texts.at(caption + 1);
+        QCOMPARE(shown.text, text);
+        QCOMPARE(shown.color, ChartStyle::color(color));
+        QCOMPARE(shown.rect.left(), texts[caption].rect.right() + 2.5);
+    }
+
+    void legendIsCentredOnTheScreen_data() {
+        QTest::addColumn<int>("numOfLine");
+        QTest::addColumn<bool>("money");
+        QTest::addColumn<int>("squares");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("three lines") << 3 << false << 3 << QStringList{"本基金", "沪深300", "同类均值"};
+        QTest::newRow("two lines drop the third") << 2 << false << 2 << QStringList{"本基金", "沪深300"};
+        QTest::newRow("money fund: no squares") << 1 << true << 0 << QStringList{"本基金", "沪深300", "同类均值"};
+        QTest::newRow("one line: no legend") << 1 << false << 0 << QStringList{};
+    }
+    void legendIsCentredOnTheScreen() {
+        QFETCH(int, numOfLine);
+        QFETCH(bool, money);
+        QFETCH(int, squares);
+        QFETCH(QStringList, captions);
+        TrendChartView1::Content content;
+        content.numOfLine = numOfLine;
+        content.isMoneyType = money;
+        content.title1 = "本基金";
+        content.title2 = "沪深300";
+        content.title3 = "同类均值";
+        content.ljProfit = "1.5";
+        content.hsProfit = "-2.25";
+        content.pgProfit = "0.3";
+        const ChartScene scene = TrendChartView1::scene(content, OriginY, 375);
+        const QList<ChartRect> rects = scene.all<ChartRect>();
+        QCOMPARE(rects.size(), squares);
+        QStringList shownCaptions;
+        QList<ChartText> legend;
+        for (const ChartText &text : scene.all<ChartText>()) {
+            if (text.rect.top() == OriginY - 180 - 31)
+                legend.append(text);
+        }
+        for (int i = 0; i < legend.size(); i += 2)
+            shownCaptions.append(legend[i].text);
+        QCOMPARE(shownCaptions, captions);
+        if (legend.isEmpty())
+            return;
+        // Centred: the space left of the first square equals the space right of the last value.
+        const qreal left = legend.first().rect.left() - 12.5;
+        QVERIFY(qAbs(left - (375 - legend.last().rect.right())) < 0.01);
+        for (int i = 0; i < rects.size(); ++i) {
+            QCOMPARE(rects[i].rect.size(), QSizeF(10, 10));
+            QCOMPARE(rects[i].rect.top(), OriginY - 180 - 30);
+            QCOMPARE(rects[i].rect.left(), legend[2 * i].rect.left() - 12.5);
+            if (i > 0)
+                QCOMPARE(rects[i].rect.left(), legend[2 * i - 1].rect.right() + 14);
+        }
+    }
+
+    void moneyFundLegendShowsTheRawDateAndFourDecimals() {
+        TrendChartView1::Content content;
+        content.numOfLine = 1;
+        content.isMoneyType = true;
+        content.ljProfit = "2016-03-30";
+        content.hsProfit = "2.4567";
+        content.pgProfit = "0.65";
+        const QStringList texts = TrendChartView1::scene(content, OriginY, 375).texts();
+        QVERIFY(texts.contains("2016-03-30"));
+        QVERIFY(texts.contains("2.4567%"));
+        QVERIFY(texts.contains("0.6500"));
+    }
+
+    // What is drawn beyond the frame, for the shapes of data the page can hand over.
+    void seriesDecideLabelsDatesAndLines_data() {
+        QTest::addColumn<int>("numOfLine");
+        QTest::addColumn<QList<float>>("array1");
+        QTest::addColumn<QList<float>>("array2");
+        QTest::addColumn<QList<float>>("array3");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty, three lines") << 3 << floats({}) << floats({}) << floats({}) << 0 << 0;
+        QTest::newRow("empty, one line") << 1 << floats({}) << floats({}) << floats({}) << 0 << 0;
+        QTest::newRow("single point") << 3 << floats({2}) << floats({1}) << floats({-1}) << 5 << 0;
+        QTest::newRow("all zero") << 3 << floats({0, 0}) << floats({0, 0}) << floats({0, 0}) << 0 << 0;
+        QTest::newRow("unequal lengths") << 3 << floats({1, 2}) << floats({1, 2}) << floats({}) << 0 << 0;
+        QTest::newRow("three lines") << 3 << floats({1, 2}) << floats({-1, 0}) << floats({3, 1}) << 5 << 3;
+        QTest::newRow("two lines") << 2 << floats({1, 2}) << floats({-1, 0}) << floats({}) << 5 << 2;
+        QTest::newRow("one line") << 1 << floats({2.4f, 2.5f, 2.45f}) << floats({}) << floats({}) << 5 << 1;
+        QTest::newRow("other count draws none") << 4 << floats({1, 2}) << floats({1, 2}) << floats({1, 2}) << 0 << 0;
+    }
+    void seriesDecideLabelsDatesAndLines() {
+        QFETCH(int, numOfLine);
+        QFETCH(int, labels);
+        QFETCH(int, lines);
+        TrendChartView1::Content content;
+        content.numOfLine = numOfLine;
+        QFETCH(QList<float>, array1);
+        QFETCH(QList<float>, array2);
+        QFETCH(QList<float>, array3);
+        content.array1 = array1;
+        content.array2 = array2;
+        content.array3 = array3;
+        const ChartScene scene = TrendChartView1::scene(content, OriginY, 375);
+        int labelCount = 0;
+        for (const ChartText &text : scene.all<ChartText>())
+            labelCount += text.rect.left() == -5 ? 1 : 0;
+        QCOMPARE(labelCount, labels);
+        // Two axes and four grid lines, then one polyline per series.
+        QCOMPARE(scene.all<ChartLine>().size(), 6 + lines);
+    }
+
+    void linesMapValuesAroundTheZeroLine() {
+        TrendChartView1::Content content;
+        content.numOfLine = 2;
+        content.array1 = floats({10, -2});
+        content.array2 = floats({0, 0});
+        const ChartScene scene = TrendChartView1::scene(content, OriginY, 375);
+        const QList<ChartLine> lines = scene.all<ChartLine>();
+        // Range 13.5 after one widening; the zero line is the fourth grid line from the top.
+        const qreal zeroY = OriginY - 45;
+        QVERIFY(near(lines[6].points.first(), QPointF(50, zeroY - 10 / 13.5 * 180)));
+        QVERIFY(near(lines[6].points.last(), QPointF(50 + 295, zeroY + 2 / 13.5 * 180)));
+        QCOMPARE(lines[7].points.first().y(), zeroY);
+        QCOMPARE(lines[6].color, ChartStyle::color("ef443d"));
+        QCOMPARE(lines[7].color, ChartStyle::color("53a3ed"));
+    }
+
+    void aSecondDataSetReplacesTheFirst() {
+        TrendChartView1 chart(QRect(0, 0, 375, 300));
+        chart.setDataArray(ChartFixtures::oneMonth());
+        QCOMPARE(chart.content().array1.size(), 22);
+        QList<Funt_profitInfo> fresh = ChartFixtures::oneMonth().mid(0, 5);
+        fresh.last().date = "2016-04-08";
+        chart.setDataArray(fresh);
+        QCOMPARE(chart.content().array1.size(), 5);
+        QCOMPARE(chart.content().array3.size(), 5);
+        QCOMPARE(chart.content().time3, QStringLiteral("2016-04-08"));
+        chart.setDataArray(QList<Funt_profitInfo>());
+        QVERIFY(chart.content().array1.isEmpty());
+        QVERIFY(chart.content().time1.isEmpty());
+    }
+
+    void rendersTheFundAndMoneyFundCharts() {
+        TrendChartView1 fund(QRect(0, 0, 375, 300));
+        fund.setTitle1("本基金");
+        fund.setTitle2("沪深300");
+        fund.setTitle3("同类均值");
+        fund.setLjProfit("8.62");
+        fund.setHsProfit("-1.37");
+        fund.setPgProfit("3.18");
+        fund.setDataArray(ChartFixtures::oneMonth());
+        QVERIFY(!ChartFixtures::render(fund, "TrendChartView1").isNull());
+
+        TrendChartView1 money(QRect(0, 0, 375, 300));
+        money.setNumOfLine(1);
+        money.setIsMoneyType(true);
+        money.setTitle1("日期:");
+        money.setTitle2("七日年化:");
+        money.setTitle3("万份收益:");
+        money.setLjProfit("2016-03-30");
+        money.setHsProfit("2.4561");
+        money.setPgProfit("0.6512");
+        money.setDataArray(ChartFixtures::yields());
+        QVERIFY(!ChartFixtures::render(money, "TrendChartView1-money").isNull());
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_TrendChartView1)
+#include "tst_trendchartview1.moc"

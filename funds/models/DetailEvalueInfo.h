@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -15,3 +17,4 @@ public:
     QString value;
     QString create_time;
 };
+ORBELUNE_MODEL(DetailEvalueInfo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -25,3 +27,4 @@ public:
     QString SIMVSUM;
     QString BSUM;
 };
+ORBELUNE_MODEL(FundAssetInfo);

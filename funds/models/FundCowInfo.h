@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -21,3 +23,4 @@ public:
     QString ranking;
     QString count_amount;
 };
+ORBELUNE_MODEL(FundCowInfo);

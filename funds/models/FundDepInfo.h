@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -27,3 +29,4 @@ public:
     QString ADMINRATET;
     QString TRUSTRATET;
 };
+ORBELUNE_MODEL(FundDepInfo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -19,3 +21,4 @@ public:
     QString SUBJECTL;
     QString SUBJECTT;
 };
+ORBELUNE_MODEL(FundDepPayInfo);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -70,3 +72,4 @@ public:
     QString min_price;
     QString fund_money_type;
 };
+ORBELUNE_MODEL(FundTypeInfo);

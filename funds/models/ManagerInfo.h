@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -23,3 +25,4 @@ public:
     QString PICTURE;
     QString SECURITYCODE;
 };
+ORBELUNE_MODEL(ManagerInfo);

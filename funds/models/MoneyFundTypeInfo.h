@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -60,3 +62,4 @@ public:
     QString fund_money_type;
     QString id_number;
 };
+ORBELUNE_MODEL(MoneyFundTypeInfo);

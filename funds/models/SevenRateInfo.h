@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -17,3 +19,4 @@ public:
     QString WANPERNAV;
     QString NVGR52W;
 };
+ORBELUNE_MODEL(SevenRateInfo);

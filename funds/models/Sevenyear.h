@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -13,3 +15,4 @@ public:
     QString CHANGEDATE;
     QString YIELD7DAY;
 };
+ORBELUNE_MODEL(Sevenyear);

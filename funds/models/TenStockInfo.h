@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/toolbox/ModelClass.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -15,3 +17,4 @@ public:
     QString pctnv;
     QString stockCode;
 };
+ORBELUNE_MODEL(TenStockInfo);

@@ -1,0 +1,110 @@
+#include "funds/detail/FundDetailData.h"
+
+#include "funds/detail/ReplyModels.h"
+#include "funds/detail/TrendPeriod.h"
+
+#include "core/toolbox/Utils.h"
+
+namespace {
+
+QString text(const QVariantMap &map, const char *key) {
+    return Utils::getNotNilString(map.value(QLatin1String(key)));
+}
+
+} // namespace
+
+FundDetailData::FundDetailData(const DepositionPlan_FundInfo &info)
+    : fundInfo(info) {}
+
+FundDetailData::Kind FundDetailData::kindOf(const QString &fundMoneyType) {
+    if (fundMoneyType == QLatin1String("1"))
+        return Money;
+    if (fundMoneyType == QLatin1String("2"))
+        return Guaranteed;
+    return Ordinary;
+}
+
+FundDetailData::Header FundDetailData::header() const {
+    if (isMoneyFund()) {
+        const MoneyFundTypeInfo &i = moneyFundTypeInfo;
+        return {i.fundId,     i.fund_name, i.fundCode, i.fund_status,  i.attention,
+                i.messageNum, i.year_num,  i.ta_name,  i.manager_name, i.type};
+    }
+    const FundTypeInfo &i = fundTypeInfo;
+    return {i.fundId,     i.fund_name, fundInfo.fundCode, i.fund_status,  i.attention,
+            i.messageNum, i.year_num,  i.ta_name,         i.manager_name, i.type};
+}
+
+void FundDetailData::setAttention(const QString &attention) {
+    if (isMoneyFund())
+        moneyFundTypeInfo.attention = attention;
+    else
+        fundTypeInfo.attention = attention;
+}
+
+bool FundDetailData::hasPeriod(int page) const {
+    const Period &period = periods.at(page);
+    return isMoneyFund() ? !period.yields.isEmpty() : !period.profits.isEmpty();
+}
+
+int FundDetailData::pageOfReply(const QVariantMap &result) {
+    bool ok = false;
+    const int months = text(result, "changeDate").toInt(&ok);
+    const int page = ok ? TrendPeriod::pageForMonths(months) : 0;
+    return page > 0 ? page : -1;
+}
+
+int FundDetailData::applyHisData(const QVariantMap &result) {
+    const int page = pageOfReply(result);
+    if (page < 0)
+        return page;
+    Period &period = periods[page];
+    period.hsChangeProfit = text(result, "hsChangeProfit");
+    period.tlChangeProfit = text(result, "tlChangeProfit");
+    period.ljChangeProfit = text(result, "ljChangeProfit");
+    period.profits = ReplyModels::listOf<Funt_profitInfo>(result.value(QStringLiteral("profitArr")));
+    return page;
+}
+
+int FundDetailData::applySevenHisInfo(const QVariantMap &result) {
+    const int page = pageOfReply(result);
+    if (page >= 0)
+        periods[page].yields = ReplyModels::listOf<MoneyFundInfo>(result.value(QStringLiteral("moneyFundInfo")));
+    return page;
+}
+
+QStringList FundDetailData::tagsOf(const QVariantMap &result) {
+    fundCowInfoArray = ReplyModels::listOf<FundCowInfo>(result.value(QStringLiteral("fundCowInfo")));
+    QStringList tags;
+    const QVariantList list =
+        result.value(QStringLiteral("fundTypeInfo")).toMap().value(QStringLiteral("type")).toList();
+    for (const QVariant &tag : list)
+        tags.append(Utils::getNotNilString(tag));
+    return tags;
+}
+
+void FundDetailData::applyFundInfo(const QVariantMap &result) {
+    const QVariantMap oneMonth = result.value(QStringLiteral("oneMonthData")).toMap();
+    Period &period = periods[0];
+    period.hsChangeProfit = text(oneMonth, "hsChangeProfit");
+    period.tlChangeProfit = text(oneMonth, "tlChangeProfit");
+    period.ljChangeProfit = text(oneMonth, "ljChangeProfit");
+    period.profits = ReplyModels::listOf<Funt_profitInfo>(oneMonth.value(QStringLiteral("profitArr")));
+    fundTypeInfo = Utils::objectWithDictionary<FundTypeInfo>(result.value(QStringLiteral("fundTypeInfo")));
+    fundTypeInfo.type = tagsOf(result);
+}
+
+void FundDetailData::applyMoneyFundInfo(const QVariantMap &result) {
+    moneyFundTypeInfo = Utils::objectWithDictionary<MoneyFundTypeInfo>(result.value(QStringLiteral("fundTypeInfo")));
+    moneyFundTypeInfo.type = tagsOf(result);
+    sevenRateInfo = Utils::objectWithDictionary<SevenRateInfo>(result.value(QStringLiteral("sevenRateInfo")));
+    periods[0].yields = ReplyModels::listOf<MoneyFundInfo>(
+        result.value(QStringLiteral("oneMonthData")).toMap().value(QStringLiteral("moneyFundInfo")));
+}
+
+void FundDetailData::applyEstimate(const QVariantMap &result) {
+    currentValue = text(result, "currentValue");
+    currentRate = text(result, "currentRate");
+    date = text(result, "date");
+    netValueArray = ReplyModels::listOf<DetailEvalueInfo>(result.value(QStringLiteral("list")));
+}

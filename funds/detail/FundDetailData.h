@@ -1,0 +1,68 @@
+#pragma once
+
+#include "funds/models/DepositionPlan_FundInfo.h"
+#include "funds/models/DetailEvalueInfo.h"
+#include "funds/models/FundCowInfo.h"
+#include "funds/models/FundTypeInfo.h"
+#include "funds/models/Funt_profitInfo.h"
+#include "funds/models/MoneyFundInfo.h"
+#include "funds/models/MoneyFundTypeInfo.h"
+#include "funds/models/SevenRateInfo.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+#include <array>
+
+// What the fund page knows about its fund, filled by the replies of its requests; no widgets.
+class FundDetailData {
+public:
+    enum Kind { Ordinary, Money, Guaranteed };
+
+    // One of the four trend periods (one, three, six and twelve months).
+    struct Period {
+        QList<Funt_profitInfo> profits; // ordinary funds
+        QList<MoneyFundInfo> yields;    // money funds
+        QString hsChangeProfit, tlChangeProfit, ljChangeProfit;
+    };
+
+    // The header fields both kinds of header model have.
+    struct Header {
+        QString fundId, fund_name, fundCode, fund_status, attention, messageNum, year_num, ta_name, manager_name;
+        QStringList type;
+    };
+
+    explicit FundDetailData(const DepositionPlan_FundInfo &fundInfo);
+
+    static Kind kindOf(const QString &fundMoneyType);
+    Kind kind() const { return kindOf(fundInfo.fund_money_type); }
+    bool isMoneyFund() const { return kind() == Money; }
+
+    Header header() const;
+    void setAttention(const QString &attention);
+    // A period's list is fetched once; an empty one is asked for again.
+    bool hasPeriod(int page) const;
+
+    // Each returns the page of the period filled, or -1 when the reply names no period the page shows.
+    int applyHisData(const QVariantMap &result);
+    int applySevenHisInfo(const QVariantMap &result);
+    void applyFundInfo(const QVariantMap &result);
+    void applyMoneyFundInfo(const QVariantMap &result);
+    void applyEstimate(const QVariantMap &result);
+
+    DepositionPlan_FundInfo fundInfo;
+    QString fundType;
+    FundTypeInfo fundTypeInfo;
+    MoneyFundTypeInfo moneyFundTypeInfo;
+    SevenRateInfo sevenRateInfo;
+    std::array<Period, 4> periods;
+    QList<FundCowInfo> fundCowInfoArray;
+    bool isLoadeMoreBtnSelected = false;
+    QString currentValue, currentRate, date;
+    QList<DetailEvalueInfo> netValueArray;
+
+private:
+    static int pageOfReply(const QVariantMap &result);
+    // The steps both header replies share: tags and market phases.
+    QStringList tagsOf(const QVariantMap &result);
+};

@@ -1,0 +1,124 @@
+#include "funds/detail/FundDetailData.h"
+#include "funds/detail/ReplyModels.h"
+
+#include "devserver/DevServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+QVariantMap fixtureResult(const QString &path, const QMap<QString, QString> &params) {
+    const DevServer server;
+    const QVariantMap reply = QJsonDocument::fromJson(server.fixtureReply(path, params).body).toVariant().toMap();
+    return ReplyModels::result(reply).toMap();
+}
+
+DepositionPlan_FundInfo fund(const QString &code, const QString &moneyType) {
+    DepositionPlan_FundInfo info;
+    info.fundCode = code;
+    info.fund_money_type = moneyType;
+    return info;
+}
+
+} // namespace
+
+class TestFundDetailData : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kinds();
+    void ordinaryHeaderFromFixture();
+    void moneyHeaderFromFixture();
+    void periodRepliesFillTheirPage();
+    void periodReplyForAnotherPeriodChangesNothing();
+    void headerWithoutTagsOrPhases();
+    void estimate();
+};
+
+void TestFundDetailData::kinds() {
+    QCOMPARE(FundDetailData::kindOf("1"), FundDetailData::Money);
+    QCOMPARE(FundDetailData::kindOf("2"), FundDetailData::Guaranteed);
+    QCOMPARE(FundDetailData::kindOf("0"), FundDetailData::Ordinary);
+    QCOMPARE(FundDetailData::kindOf(""), FundDetailData::Ordinary);
+}
+
+void TestFundDetailData::ordinaryHeaderFromFixture() {
+    FundDetailData data(fund("960004", "0"));
+    data.applyFundInfo(fixtureResult("/fund/getFundInfo", {{"fCode", "960004"}}));
+
+    const FundDetailData::Header header = data.header();
+    QCOMPARE(header.fund_name, QString("澄岚新兴动力股票"));
+    QCOMPARE(header.fundCode, QString("960004"));
+    QCOMPARE(header.type, QStringList({"股票型", "高风险", "新兴产业", "可定投"}));
+    QCOMPARE(data.fundCowInfoArray.size(), 6);
+    QCOMPARE(data.fundCowInfoArray.first().feature, QString("-1"));
+    QVERIFY(data.hasPeriod(0));
+    QVERIFY(!data.hasPeriod(1));
+    QCOMPARE(data.periods[0].ljChangeProfit, QString("3.12"));
+    QCOMPARE(data.periods[0].profits.first().date, QString("2025-11-12"));
+
+    data.setAttention("1");
+    QCOMPARE(data.fundTypeInfo.attention, QString("1"));
+}
+
+void TestFundDetailData::moneyHeaderFromFixture() {
+    FundDetailData data(fund("960001", "1"));
+    data.applyMoneyFundInfo(fixtureResult("/fund/GetMoneyFundInfo", {{"fCode", "960001"}}));
+
+    const FundDetailData::Header header = data.header();
+    QCOMPARE(header.fund_name, QString("澄岚添益货币A"));
+    QCOMPARE(header.fundCode, QString("960001"));
+    QCOMPARE(data.sevenRateInfo.YIELD7DAY, QString("1.6520"));
+    QVERIFY(data.hasPeriod(0));
+    QVERIFY(data.periods[0].profits.isEmpty());
+    QVERIFY(data.fundCowInfoArray.isEmpty());
+    data.setAttention("1");
+    QCOMPARE(data.moneyFundTypeInfo.attention, QString("1"));
+}
+
+void TestFundDetailData::periodRepliesFillTheirPage() {
+    FundDetailData ordinary(fund("960004", "0"));
+    QCOMPARE(ordinary.applyHisData(fixtureResult("/fund/GetHisData", {{"changeDate", "6"}})), 2);
+    QVERIFY(ordinary.hasPeriod(2));
+    QVERIFY(!ordinary.periods[2].hsChangeProfit.isEmpty());
+
+    FundDetailData money(fund("960001", "1"));
+    QCOMPARE(money.applySevenHisInfo(fixtureResult("/fund/GetSevenHisInfo", {{"changeDate", "12"}})), 3);
+    QVERIFY(money.hasPeriod(3));
+}
+
+void TestFundDetailData::periodReplyForAnotherPeriodChangesNothing() {
+    FundDetailData data(fund("960004", "0"));
+    QVariantMap reply = fixtureResult("/fund/GetHisData", {{"changeDate", "3"}});
+    reply["changeDate"] = "1";
+    QCOMPARE(data.applyHisData(reply), -1);
+    reply["changeDate"] = "5";
+    QCOMPARE(data.applyHisData(reply), -1);
+    for (int page = 0; page < 4; ++page)
+        QVERIFY(!data.hasPeriod(page));
+}
+
+void TestFundDetailData::headerWithoutTagsOrPhases() {
+    FundDetailData data(fund("960004", "0"));
+    data.applyFundInfo({{"fundTypeInfo", QVariantMap{{"fund_name", "澄岚新兴动力股票"}}}});
+    QVERIFY(data.header().type.isEmpty());
+    QVERIFY(data.fundCowInfoArray.isEmpty());
+    QCOMPARE(data.header().fund_status, QString(""));
+    QVERIFY(!data.hasPeriod(0));
+}
+
+void TestFundDetailData::estimate() {
+    FundDetailData data(fund("960004", "0"));
+    data.applyEstimate(fixtureResult("/fund/getValue", {{"fundCode", "960004"}}));
+    QCOMPARE(data.netValueArray.size(), 241);
+    QCOMPARE(data.currentRate, QString("1.18"));
+    QCOMPARE(data.date, QString("2025-12-11 15:00"));
+
+    data.applyEstimate(fixtureResult("/fund/getValue", {{"fundCode", "960005"}}));
+    QVERIFY(data.netValueArray.isEmpty());
+    QCOMPARE(data.currentValue, QString(""));
+}
+
+ORBELUNE_TEST_MAIN(TestFundDetailData)
+#include "tst_funddetaildata.moc"

@@ -79,10 +79,9 @@ QStringList TrendAxis::labels(const Fit &fit) {
     return texts;
 }
 
-QList<QPolygonF> TrendAxis::polylines(const QList<float> &values, qreal left, qreal width, qreal zeroY,
+QList<QPolygonF> TrendAxis::polylines(const QList<float> &values, qreal left, qreal xStep, qreal zeroY,
                                       qreal plotHeight, const Fit &fit) {
     QList<QPolygonF> lines;
-    const qreal step = values.size() > 1 ? width / (values.size() - 1) : 0;
     QPolygonF current;
     current.reserve(values.size());
     for (qsizetype i = 0; i < values.size(); ++i) {
@@ -92,7 +91,7 @@ QList<QPolygonF> TrendAxis::polylines(const QList<float> &values, qreal left, qr
                 lines.append(std::exchange(current, QPolygonF()));
             continue;
         }
-        current.append(QPointF(left + step * i, pixelY(value, fit, zeroY, plotHeight)));
+        current.append(QPointF(left + xStep * i, pixelY(value, fit, zeroY, plotHeight)));
     }
     if (!current.isEmpty())
         lines.append(current);

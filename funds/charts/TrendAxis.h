@@ -39,8 +39,10 @@ public:
         return zeroY - (value / fit.range) * plotHeight;
     }
 
-    // Pixel polylines of one series: x steps evenly across the width (a single point stands at the left),
-    // non-finite values break the line.
-    static QList<QPolygonF> polylines(const QList<float> &values, qreal left, qreal width, qreal zeroY,
+    // Horizontal distance between points spread over the width; 0 for a single point, which stands at the left.
+    static qreal xStep(qreal width, qsizetype count) { return count > 1 ? width / qreal(count - 1) : 0; }
+
+    // Pixel polylines of one series; non-finite values break the line.
+    static QList<QPolygonF> polylines(const QList<float> &values, qreal left, qreal xStep, qreal zeroY,
                                       qreal plotHeight, const Fit &fit);
 };

@@ -155,8 +155,9 @@ ChartScene TrendChartView1::scene(const Content &content, qreal originY, qreal s
         return scene;
     const TrendAxis::Fit fit = TrendAxis::fit(range);
     frame.addAxisLabels(scene, fit);
+    const qreal xStep = TrendAxis::xStep(frame.width, count);
     for (int k = 0; k < 3; ++k)
-        frame.addSeries(scene, series[k], colors[k], fit);
+        frame.addSeries(scene, series[k], xStep, colors[k], fit);
     return scene;
 }
 

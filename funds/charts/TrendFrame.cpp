@@ -31,10 +31,10 @@ void TrendFrame::addAxisLabels(ChartScene &scene, const TrendAxis::Fit &fit) con
             ChartText{QRectF(5 - originX, top() + i * cellHeight - 8, 50, 15), labels[i], grey, 10, Qt::AlignRight});
 }
 
-void TrendFrame::addSeries(ChartScene &scene, const QList<float> &values, const QColor &color,
-                           const TrendAxis::Fit &fit) const {
-    for (const QPolygonF &line : TrendAxis::polylines(values, origin.x(), width, zeroY(fit), height, fit)) {
+void TrendFrame::addSeries(ChartScene &scene, const QList<float> &values, qreal xStep, const QColor &color,
+                           const TrendAxis::Fit &fit, bool dashed) const {
+    for (const QPolygonF &line : TrendAxis::polylines(values, origin.x(), xStep, zeroY(fit), height, fit)) {
         if (line.size() > 1)
-            scene.add(ChartLine{line, color, 1});
+            scene.add(ChartLine{line, color, 1, dashed});
     }
 }

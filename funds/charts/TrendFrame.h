@@ -19,6 +19,7 @@ struct TrendFrame {
     void addGrid(ChartScene &scene, const QColor &color) const;
     void addDates(ChartScene &scene, const QString &first, const QString &last, int pixelSize) const;
     void addAxisLabels(ChartScene &scene, const TrendAxis::Fit &fit) const;
-    // One series stroked at width 1; with fewer than two points nothing is drawn.
-    void addSeries(ChartScene &scene, const QList<float> &values, const QColor &color, const TrendAxis::Fit &fit) const;
+    // One series stroked at width 1, its points xStep apart; with fewer than two points nothing is drawn.
+    void addSeries(ChartScene &scene, const QList<float> &values, qreal xStep, const QColor &color,
+                   const TrendAxis::Fit &fit, bool dashed = false) const;
 };

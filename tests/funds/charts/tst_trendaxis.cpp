@@ -95,13 +95,15 @@ private Q_SLOTS:
         TrendAxis::Fit fit;
         fit.range = 10;
         const float nan = std::numeric_limits<float>::quiet_NaN();
-        const QList<QPolygonF> lines = TrendAxis::polylines({0, 5, nan, -5, 10}, 50, 100, 200, 180, fit);
+        const QList<QPolygonF> lines =
+            TrendAxis::polylines({0, 5, nan, -5, 10}, 50, TrendAxis::xStep(100, 5), 200, 180, fit);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], QPolygonF({QPointF(50, 200), QPointF(75, 110)}));
         QCOMPARE(lines[1], QPolygonF({QPointF(125, 290), QPointF(150, 20)}));
         // One point: no division by zero, it stands at the left edge.
-        QCOMPARE(TrendAxis::polylines({5}, 50, 100, 200, 180, fit).first(), QPolygonF({QPointF(50, 110)}));
-        QVERIFY(TrendAxis::polylines({}, 50, 100, 200, 180, fit).isEmpty());
+        QCOMPARE(TrendAxis::polylines({5}, 50, TrendAxis::xStep(100, 1), 200, 180, fit).first(),
+                 QPolygonF({QPointF(50, 110)}));
+        QVERIFY(TrendAxis::polylines({}, 50, TrendAxis::xStep(100, 0), 200, 180, fit).isEmpty());
     }
 
     void numbersAreReadFromTheStartOfTheText_data() {

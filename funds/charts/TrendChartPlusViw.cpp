@@ -1,0 +1,102 @@
+#include "funds/charts/TrendChartPlusViw.h"
+
+#include "funds/charts/ChartPainter.h"
+#include "funds/charts/ChartStyle.h"
+#include "funds/charts/TrendFrame.h"
+#include "funds/charts/TrendLegend.h"
+
+#include <QPainter>
+
+TrendChartPlusViw::TrendChartPlusViw(const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+    , m_originY(frame.height() - 45) {
+    setGeometry(frame);
+}
+
+void TrendChartPlusViw::setDataArray(const QList<DetailEvalueInfo> &items) {
+    m_content.array1.clear();
+    for (const DetailEvalueInfo &item : items)
+        m_content.array1.append(ChartStyle::floatValue(item.rate));
+    update();
+}
+
+// The legend texts also ask for a redraw, so the latest reply is always what is shown.
+void TrendChartPlusViw::setDate(const QString &date) {
+    m_content.date = date;
+    update();
+}
+
+void TrendChartPlusViw::setCurrentValue(const QString &value) {
+    m_content.currentValue = value;
+    update();
+}
+
+void TrendChartPlusViw::setCurrentRate(const QString &rate) {
+    m_content.currentRate = rate;
+    update();
+}
+
+float TrendChartPlusViw::valueRange(const QList<float> &values) {
+    const TrendAxis::Range range = TrendAxis::range({values});
+    return float(2.0 * std::max(std::abs(range.maxValue), std::abs(range.minValue)) + 0.2);
+}
+
+ChartScene TrendChartPlusViw::scene(const Content &content, qreal originY, qreal screenWidth) {
+    TrendFrame frame;
+    frame.origin = QPointF(50, originY);
+    frame.width = screenWidth - 80;
+    const qreal quarter = frame.width / 4;
+    const QPointF o = frame.origin;
+    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+
+    ChartScene scene;
+    frame.addAxes(scene, ChartStyle::color(QStringLiteral("cccccc")));
+
+    const float value = ChartStyle::floatValue(content.currentValue);
+    const float rate = ChartStyle::floatValue(content.currentRate);
+    const QColor captionColor = ChartStyle::color(QStringLiteral("333333"));
+    const QList<TrendLegend::Entry> entries = {
+        {Qt::transparent, QStringLiteral("日期:"), content.date, captionColor},
+        {Qt::transparent, QStringLiteral("估算净值:"), QString::asprintf("%0.4f", value), ChartStyle::signColor(value)},
+        {Qt::transparent, QStringLiteral("估算涨幅:"), QString::asprintf("%0.2f%%", rate),
+         ChartStyle::signColor(rate)}};
+    TrendLegend::add(scene, entries, screenWidth / 2 - TrendLegend::width(entries, TrendLegend::Small) / 2, frame.top(),
+                     TrendLegend::Small);
+
+    frame.addGrid(scene, QColor::fromRgbF(0.8, 0.8, 0.8));
+    const QColor dash = ChartStyle::color(QStringLiteral("dedede"));
+    for (int k = 1; k < TrendAxis::Cells; ++k) {
+        const qreal x = o.x() + k * quarter;
+        scene.add(ChartLine{QPolygonF{QPointF(x, o.y()), QPointF(x, o.y() - 4 * frame.cellHeight)}, dash, 0.5, true});
+    }
+
+    // Each quarter of the axis is one trading hour; the morning ends and the afternoon starts on the middle line.
+    const qreal timeY = o.y() + 10;
+    scene.add(ChartText{QRectF(o.x(), timeY, 80, 15), QStringLiteral("09:30"), grey, 10, Qt::AlignLeft});
+    scene.add(
+        ChartText{QRectF(o.x() + quarter - 40, timeY, 80, 15), QStringLiteral("10:30"), grey, 10, Qt::AlignHCenter});
+    scene.add(ChartText{QRectF(o.x() + 2 * quarter - 40, timeY, 80, 15), QStringLiteral("11:30/13:00"), grey, 10,
+                        Qt::AlignHCenter});
+    scene.add(ChartText{QRectF(o.x() + 3 * quarter - 40, timeY, 80, 15), QStringLiteral("14:00"), grey, 10,
+                        Qt::AlignHCenter});
+    scene.add(
+        ChartText{QRectF(o.x() + frame.width - 80, timeY, 80, 15), QStringLiteral("15:00"), grey, 10, Qt::AlignRight});
+
+    TrendAxis::Fit fit;
+    fit.range = valueRange(content.array1);
+    fit.step = fit.range / TrendAxis::Cells;
+    fit.top = fit.range / 2;
+    fit.zeroIndex = 2;
+    if (!qIsFinite(fit.range))
+        return scene;
+    frame.addAxisLabels(scene, fit);
+    // Still dashed: the intraday line is drawn in the grid's dash pattern.
+    frame.addSeries(scene, content.array1, frame.width / Minutes, ChartStyle::color(QStringLiteral("ef443d")), fit,
+                    true);
+    return scene;
+}
+
+void TrendChartPlusViw::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    ChartPainter::paint(painter, scene(m_content, m_originY, ChartStyle::MainScreenWidth));
+}

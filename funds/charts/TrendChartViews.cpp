@@ -1,0 +1,93 @@
+#include "funds/charts/TrendChartViews.h"
+
+#include "funds/charts/ChartPainter.h"
+#include "funds/charts/TrendFrame.h"
+#include "funds/charts/TrendLegend.h"
+
+#include <QPainter>
+
+TrendChartViews::TrendChartViews(const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+    , m_originY(frame.height() - 45) {
+    setGeometry(frame);
+}
+
+void TrendChartViews::setDataSource(TrendChartViewsDataSource *dataSource) {
+    m_dataSource = dataSource;
+    update();
+}
+
+void TrendChartViews::reloadData() {
+    update();
+}
+
+namespace {
+
+// Line 0 sets the number of points; every line is read that far, a missing value leaving a gap.
+QList<QList<float>> plotted(const QList<TrendChartLine> &lines) {
+    QList<QList<float>> series;
+    const qsizetype count = lines.isEmpty() ? 0 : lines.first().values.size();
+    for (const TrendChartLine &line : lines) {
+        QList<float> values = line.values.mid(0, count);
+        while (values.size() < count)
+            values.append(qQNaN());
+        series.append(values);
+    }
+    return series;
+}
+
+QString legendValue(float value) {
+    return QString::asprintf(value > 0 ? "%+0.2f%%" : "%0.2f%%", value);
+}
+
+} // namespace
+
+TrendChartViews::Content TrendChartViews::read() {
+    Content content;
+    content.lines = TrendChartLine::read(m_dataSource, this);
+    const QList<QList<float>> series = plotted(content.lines);
+    if (series.isEmpty() || series.first().isEmpty() || !TrendAxis::canFit(TrendAxis::range(series)))
+        return content;
+    content.firstSubScript = m_dataSource->subScriptForTrendChartViewAtIndex(this, 0);
+    content.lastSubScript = m_dataSource->subScriptForTrendChartViewAtIndex(this, int(series.first().size() - 1));
+    return content;
+}
+
+ChartScene TrendChartViews::scene(const Content &content, qreal originY, qreal screenWidth) {
+    TrendFrame frame;
+    frame.origin = QPointF(50, originY);
+    frame.width = screenWidth - 50 - 20;
+
+    ChartScene scene;
+    // Centred on widths measured at size 10 with the unsigned value, then drawn at size 11.
+    qreal centring = 0;
+    QList<TrendLegend::Entry> entries;
+    for (const TrendChartLine &line : content.lines) {
+        const float value = ChartStyle::floatValue(line.titleValue);
+        centring += ChartStyle::textWidth(line.title, 14, 10) + 2.5 + 11 +
+                    ChartStyle::textWidth(QString::asprintf("%0.2f%%", value), 14, 10) + 2.5 + 14;
+        entries.append({line.color, line.title, legendValue(value), ChartStyle::signColor(value)});
+    }
+    TrendLegend::add(scene, entries, screenWidth * 0.5 - centring * 0.5, frame.top(), TrendLegend::large(14));
+    frame.addAxes(scene, ChartStyle::color(QStringLiteral("cccccc")));
+    frame.addGrid(scene, ChartStyle::color(QStringLiteral("dedede")));
+
+    const QList<QList<float>> series = plotted(content.lines);
+    if (series.isEmpty() || series.first().isEmpty())
+        return scene;
+    const TrendAxis::Range range = TrendAxis::range(series);
+    if (!TrendAxis::canFit(range))
+        return scene;
+    const TrendAxis::Fit fit = TrendAxis::fit(range);
+    frame.addAxisLabels(scene, fit);
+    frame.addDates(scene, content.firstSubScript, content.lastSubScript, 11);
+    const qreal xStep = TrendAxis::xStep(frame.width, series.first().size());
+    for (qsizetype i = 0; i < series.size(); ++i)
+        frame.addSeries(scene, series[i], xStep, content.lines[i].color, fit);
+    return scene;
+}
+
+void TrendChartViews::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    ChartPainter::paint(painter, scene(read(), m_originY, ChartStyle::MainScreenWidth));
+}

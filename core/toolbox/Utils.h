@@ -55,15 +55,20 @@ public:
     // then map a reply with Utils::objectWithDictionary<FundModel>(result), or by name with
     // Utils::objectWithDictionary(result, "FundModel"), which holds a FundModel or is null for an unknown name.
     // Only the properties a class itself declares are mapped. A text field left unset reads as the empty text.
+    // The reply may also be a QJsonObject or QJsonValue, which maps a large reply faster than its QVariantMap.
     static QVariant objectWithDictionary(const QVariant &reply, const QString &className);
     template <class T> static T objectWithDictionary(const QVariant &reply) {
-        return objectWithDictionary(reply, ModelClass(QMetaType::fromType<T>())).template value<T>();
+        T model;
+        fillObjectWithDictionary(reply, ModelClass(QMetaType::fromType<T>()), &model);
+        return model;
     }
     // Nested dictionaries and arrays of dictionaries become models of the class `kinds` names for the property.
     static QVariant objectWithDictionaryKind(const QVariant &reply, const QString &className,
                                              const QHash<QString, QString> &kinds);
     template <class T> static T objectWithDictionaryKind(const QVariant &reply, const QHash<QString, QString> &kinds) {
-        return objectWithDictionaryKind(reply, ModelClass(QMetaType::fromType<T>()), kinds).template value<T>();
+        T model;
+        fillObjectWithDictionaryKind(reply, ModelClass(QMetaType::fromType<T>()), kinds, &model);
+        return model;
     }
     // Nested dictionaries and arrays become models of the class named like the property, first letter upper-cased.
     static QVariant objectInRecursionWithDictionary(const QVariant &reply, const QString &className);
@@ -72,8 +77,20 @@ public:
     // Property name to text for every declared property; fields that hold no text give the empty text.
     static QVariantMap obtainKVDictionaryWithObject(const QVariant &model);
 
+    // Key-value text (UtilsKeyValueText.cpp)
+    // JSON text of a model; objectType 1 writes it as "className":{…} for nesting in another model's text.
+    static QString toJsonStringWihType(const QVariant &model, int objectType);
+    // name=value pairs of the model's text fields joined by "&", values percent-encoded.
+    static QString toLinkPapamStringWihType(const QVariant &model);
+    // The pairs of a link query, split at "&" and ";" and percent-decoded as UTF-8; undecodable pairs are skipped.
+    static QVariantMap dictionaryFromQuery(const QString &query);
+    // Percent-encodes all but letters, digits and "-._~".
+    static QString URLEncodedString(const QString &text);
+    // Decodes percent escapes as UTF-8 and leaves "+" alone; a null string when an escape is malformed.
+    static QString URLDecodedString(const QString &text);
+
 private:
-    static QVariant objectWithDictionary(const QVariant &reply, const ModelClass &modelClass);
-    static QVariant objectWithDictionaryKind(const QVariant &reply, const ModelClass &modelClass,
-                                             const QHash<QString, QString> &kinds);
+    static void fillObjectWithDictionary(const QVariant &reply, const ModelClass &modelClass, void *model);
+    static void fillObjectWithDictionaryKind(const QVariant &reply, const ModelClass &modelClass,
+                                             const QHash<QString, QString> &kinds, void *model);
 };

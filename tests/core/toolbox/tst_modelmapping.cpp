@@ -1,7 +1,9 @@
 #include "core/toolbox/Utils.h"
 #include "tests/support/TestSetup.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 // A class named exactly like the property that holds it, as the reply mapper expects.
 struct manager {
@@ -79,11 +81,17 @@ ORBELUNE_MODEL(DerivedModel);
 
 namespace {
 
-QVariantMap json(const char *text) {
+// Replies reach the mappers as the road's QVariantMap or straight from QJsonDocument; every test runs with both.
+enum Tree { Variant, Json };
+
+QVariant json(const char *text) {
+    QFETCH_GLOBAL(int, tree);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     Q_ASSERT(error.error == QJsonParseError::NoError);
-    return document.toVariant().toMap();
+    if (tree == Json)
+        return document.isArray() ? QVariant(document.array()) : QVariant(document.object());
+    return document.toVariant();
 }
 
 const QHash<QString, QString> feedKinds = {{"old", "Feed"}, {"order_info", "FeedOrder"}, {"fund_list", "FundInfo"}};
@@ -108,6 +116,12 @@ class tst_ModelMapping : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase_data() {
+        QTest::addColumn<int>("tree");
+        QTest::newRow("variant") << int(Variant);
+        QTest::newRow("json") << int(Json);
+    }
+
     void textOfAValue_data() {
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("replacement");
@@ -160,6 +174,8 @@ private Q_SLOTS:
                                            << "1";
         QTest::newRow("array as text") << QByteArray(R"({"code": [1,2]})") << "[1,2]"
                                        << "";
+        QTest::newRow("negative and false") << QByteArray(R"({"code": -12, "name": false})") << "-12"
+                                            << "0";
         QTest::newRow("unknown keys ignored") << QByteArray(R"({"other": 1, "name": "x"})") << ""
                                               << "x";
     }
@@ -206,8 +222,10 @@ private Q_SLOTS:
     void replyThatIsNoDictionary() {
         const Feed fromText = Utils::objectWithDictionary<Feed>(QVariant("not a dictionary"));
         QVERIFY(!fromText.extra.isValid());
-        const Feed fromArray = Utils::objectWithDictionary<Feed>(QVariantList{QVariantMap{{"extra", "1"}}});
+        const Feed fromArray = Utils::objectWithDictionary<Feed>(json(R"([{"extra": "1"}])"));
         QVERIFY(!fromArray.extra.isValid());
+        const Feed fromJsonText = Utils::objectWithDictionary<Feed>(QJsonValue("not a dictionary"));
+        QVERIFY(!fromJsonText.extra.isValid());
         const Feed fromNothing = Utils::objectWithDictionary<Feed>(QVariant());
         QCOMPARE(fromNothing.extra, QVariant(QString("")));
     }
@@ -281,7 +299,7 @@ private Q_SLOTS:
     }
 
     void inheritedPropertiesAreNeverMapped() {
-        const QVariantMap reply = json(R"({"inherited": "x", "own": "y"})");
+        const QVariant reply = json(R"({"inherited": "x", "own": "y"})");
         for (Mapper mapper : {Plain, Kind, Recursion}) {
             const DerivedModel model = mapWith(mapper, reply, "DerivedModel").value<DerivedModel>();
             QCOMPARE(model.own, QString("y"));

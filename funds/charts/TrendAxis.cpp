@@ -1,5 +1,7 @@
 #include "funds/charts/TrendAxis.h"
 
+#include "funds/charts/ChartStyle.h"
+
 #include <QPolygonF>
 #include <QtNumeric>
 
@@ -72,7 +74,7 @@ QStringList TrendAxis::labels(const Fit &fit) {
         // Counted from the zero line, so the label on it is exactly 0 whatever the size of the values.
         const float value = float(fit.zeroIndex - i) * fit.step;
         QString text = QString::asprintf("%0.2f%%", value);
-        if (text.chopped(1).toFloat() == 0)
+        if (ChartStyle::floatValue(text) == 0)
             text = QStringLiteral("0.00%");
         texts.append(text);
     }

@@ -1,0 +1,75 @@
+#include "funds/charts/PercentLB.h"
+
+#include "funds/charts/ChartStyle.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+
+namespace {
+const QString Suspended = QStringLiteral("停牌");
+const QString Rise = QStringLiteral("ef443b");
+const QString Fall = QStringLiteral("3fae30");
+const QString Neutral = QStringLiteral("333333");
+} // namespace
+
+PercentLB::PercentLB(QWidget *parent)
+    : QLabel(parent) {
+    setTextColor(QStringLiteral("ef1818"));
+}
+
+PercentLB::Shown PercentLB::format(const QString &value) {
+    if (value == Suspended)
+        return {value, Neutral};
+    if (value.isEmpty())
+        return {QStringLiteral("--"), Neutral};
+    const float number = ChartStyle::floatValue(value);
+    const float rounded = ChartStyle::floatValue(QString::asprintf("%+0.2f", number));
+    if (rounded > 0)
+        return {QString::asprintf("%+0.2f%%", number), Rise};
+    return {QString::asprintf("%0.2f%%", number), rounded < 0 ? Fall : Neutral};
+}
+
+void PercentLB::setText(const QString &value) {
+    const Shown shown = format(value);
+    setTextColor(shown.color);
+    if (shown.text == text())
+        return;
+    QLabel::setText(shown.text);
+    const bool number = value != Suspended && !value.isEmpty();
+    if (number && m_shouldFlash)
+        flash();
+}
+
+void PercentLB::up() {
+    setTextColor(Rise);
+}
+void PercentLB::down() {
+    setTextColor(Fall);
+}
+void PercentLB::zero() {
+    setTextColor(Neutral);
+}
+
+QColor PercentLB::textColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void PercentLB::setTextColor(const QString &hex) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, ChartStyle::color(hex));
+    setPalette(colours);
+}
+
+// Fades to 0.3 over half a second, then is fully visible again at once.
+void PercentLB::flash() {
+    if (!m_opacity) {
+        m_opacity = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(m_opacity);
+    }
+    auto *fade = new QPropertyAnimation(m_opacity, "opacity", this);
+    fade->setDuration(500);
+    fade->setStartValue(1.0);
+    fade->setEndValue(0.3);
+    connect(fade, &QPropertyAnimation::finished, m_opacity, [effect = m_opacity] { effect->setOpacity(1.0); });
+    fade->start(QAbstractAnimation::DeleteWhenStopped);
+}

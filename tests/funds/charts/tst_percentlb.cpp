@@ -1,0 +1,90 @@
+#include "ChartFixtures.h"
+#include "funds/charts/ChartStyle.h"
+#include "funds/charts/PercentLB.h"
+#include "tests/support/TestSetup.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+
+class tst_PercentLB : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsInTheRiseRed() {
+        PercentLB label;
+        QCOMPARE(label.textColor(), ChartStyle::color("ef1818"));
+    }
+
+    void formatsAndColoursByTheRoundedValue_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("color");
+        QTest::newRow("rise") << "1.234"
+                              << "+1.23%"
+                              << "ef443b";
+        QTest::newRow("fall") << "-0.5"
+                              << "-0.50%"
+                              << "3fae30";
+        QTest::newRow("zero") << "0"
+                              << "0.00%"
+                              << "333333";
+        QTest::newRow("rounds to zero") << "0.004"
+                                        << "0.00%"
+                                        << "333333";
+        QTest::newRow("rounds to minus zero") << "-0.004"
+                                              << "-0.00%"
+                                              << "333333";
+        QTest::newRow("smallest rise") << "0.006"
+                                       << "+0.01%"
+                                       << "ef443b";
+        QTest::newRow("not a number") << "abc"
+                                      << "0.00%"
+                                      << "333333";
+        QTest::newRow("empty") << ""
+                               << "--"
+                               << "333333";
+        QTest::newRow("suspended") << "停牌"
+                                   << "停牌"
+                                   << "333333";
+    }
+    void formatsAndColoursByTheRoundedValue() {
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        QFETCH(QString, color);
+        PercentLB label;
+        label.setText(value);
+        QCOMPARE(label.text(), text);
+        QCOMPARE(label.textColor(), ChartStyle::color(color));
+    }
+
+    void flashesOnlyWhenTheTextChanges() {
+        PercentLB label;
+        label.setShouldFlash(true);
+        label.setText("1.5");
+        auto *effect = qobject_cast<QGraphicsOpacityEffect *>(label.graphicsEffect());
+        QVERIFY(effect);
+        QCOMPARE(label.findChildren<QPropertyAnimation *>().size(), 1);
+        QTRY_VERIFY(effect->opacity() < 0.9);
+        QTRY_COMPARE(effect->opacity(), 1.0);
+        label.up();
+        label.setText("1.50");
+        QVERIFY(label.findChildren<QPropertyAnimation *>().isEmpty());
+        QCOMPARE(label.textColor(), ChartStyle::color("ef443b"));
+    }
+
+    void rendersTheThreeStates() {
+        QWidget row;
+        row.resize(240, 30);
+        const QStringList values{"2.315", "-1.2", "停牌"};
+        for (int i = 0; i < values.size(); ++i) {
+            auto *label = new PercentLB(&row);
+            label->setFont(ChartStyle::font(15));
+            label->setGeometry(10 + i * 80, 4, 70, 22);
+            label->setText(values[i]);
+        }
+        QVERIFY(!ChartFixtures::render(row, "PercentLB").isNull());
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_PercentLB)
+#include "tst_percentlb.moc"

@@ -1,0 +1,87 @@
+#include "ChartFixtures.h"
+#include "funds/charts/ChartStyle.h"
+#include "funds/charts/GridTableView.h"
+#include "tests/support/TestSetup.h"
+
+namespace {
+
+QList<TenStockInfo> holdings(int count) {
+    const QStringList names{"贵州茅台", "中国平安", "招商银行", "五粮液",   "格力电器",
+                            "伊利股份", "美的集团", "兴业银行", "恒瑞医药", "上汽集团"};
+    QList<TenStockInfo> rows;
+    for (int i = 0; i < count; ++i) {
+        TenStockInfo row;
+        row.stockName = names.value(i % names.size());
+        row.pctnv = QString::number(9.876 - i * 0.71, 'f', 3);
+        rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_GridTableView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void columnsAndFrameFollowTheScreen_data() {
+        QTest::addColumn<qreal>("screenWidth");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QRectF>("nameCell");
+        QTest::addColumn<QRectF>("shareCell");
+        QTest::addColumn<qreal>("bottom");
+        QTest::newRow("ten rows, 375") << 375.0 << 10 << QRectF(15, 10, 207, 15) << QRectF(222, 10, 138, 15) << 385.0;
+        QTest::newRow("no rows") << 375.0 << 0 << QRectF(15, 10, 207, 15) << QRectF(222, 10, 138, 15) << 35.0;
+        QTest::newRow("three rows, 320") << 320.0 << 3 << QRectF(15, 10, 174, 15) << QRectF(189, 10, 116, 15) << 140.0;
+    }
+    void columnsAndFrameFollowTheScreen() {
+        QFETCH(qreal, screenWidth);
+        QFETCH(int, rows);
+        QFETCH(QRectF, nameCell);
+        QFETCH(QRectF, shareCell);
+        QFETCH(qreal, bottom);
+        const ChartScene scene = GridTableView::scene("股票名称", holdings(rows), screenWidth);
+        const QList<ChartText> texts = scene.all<ChartText>();
+        QCOMPARE(texts[0].rect, nameCell);
+        QCOMPARE(texts[0].text, QStringLiteral("股票名称"));
+        QCOMPARE(texts[1].rect, shareCell);
+        QCOMPARE(texts[1].text, QStringLiteral("占净值"));
+        QCOMPARE(texts.size(), 2 + 2 * rows);
+        const QList<ChartLine> lines = scene.all<ChartLine>();
+        const ChartLine frame = lines.last();
+        QCOMPARE(frame.color, QColor(Qt::black));
+        QCOMPARE(frame.points, QPolygonF({QPointF(15, 0), QPointF(15, bottom), QPointF(screenWidth - 15, bottom),
+                                          QPointF(screenWidth - 15, 0)}));
+        // The divider runs down the whole table.
+        QCOMPARE(lines[lines.size() - 3].points,
+                 QPolygonF({QPointF(shareCell.left(), 0), QPointF(shareCell.left(), bottom)}));
+    }
+
+    void sharesHaveTwoDecimals() {
+        QList<TenStockInfo> rows = holdings(2);
+        rows[1].pctnv.clear();
+        const QStringList texts = GridTableView::scene("债券名称", rows, 375).texts();
+        QVERIFY(texts.contains("9.88%"));
+        QVERIFY(texts.contains("0.00%"));
+    }
+
+    void newRowsReplaceTheOldOnes() {
+        GridTableView grid;
+        grid.setArray(holdings(10));
+        grid.setArray(holdings(3));
+        QCOMPARE(grid.array().size(), 3);
+    }
+
+    void rendersTenHoldings() {
+        GridTableView grid;
+        grid.resize(375, 35 * 11 + 1);
+        grid.setTitle("股票名称");
+        QList<TenStockInfo> rows = holdings(10);
+        rows[3].stockName = "一个名字特别特别长的证券投资基金持仓";
+        grid.setArray(rows);
+        QVERIFY(!ChartFixtures::render(grid, "GridTableView").isNull());
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_GridTableView)
+#include "tst_gridtableview.moc"

@@ -89,6 +89,29 @@ public:
     // Decodes percent escapes as UTF-8 and leaves "+" alone; a null string when an escape is malformed.
     static QString URLDecodedString(const QString &text);
 
+    // Validation and masking (UtilsValidation.cpp); each validator tests the whole text.
+    static bool isMobileNumber(const QString &text);
+    static bool checkPassword(const QString &text);
+    static bool checkDealPassword(const QString &text);
+    static bool checkUserIdCard(const QString &text);
+    // A mobile number with its middle five digits shown as "****"; "号码不正确" for anything else.
+    static QString getMaskPhoneNo(const QString &text);
+
+    // Numbers and dates (UtilsFormats.cpp). Times are seconds since 1970 shown in the device's time zone.
+    // Money: two decimals, thousands commas, "-" for negatives; text that is no number gives "0.00".
+    static QString toFormatPriceString(const QString &text);
+    static QString toFormatPrice4String(const QString &text);
+    // A "," between every group of three digits of the integer part.
+    static QString toFormatNumberString(const QString &text);
+    // With zeroIsNow, the time 0 reads "至今".
+    static QString formatTimeInterval(double time, const QString &pattern, bool zeroIsNow = false);
+    // "周日" to "周六".
+    static QString formatTimeWeek(double time);
+    static QString currentTime();
+    static QString afterHowYear(int years);
+    // The server clock's date as "yyyyMMdd"; today's device date before any usable clock arrived.
+    static QString systedate();
+
 private:
     static void fillObjectWithDictionary(const QVariant &reply, const ModelClass &modelClass, void *model);
     static void fillObjectWithDictionaryKind(const QVariant &reply, const ModelClass &modelClass,

@@ -1,0 +1,189 @@
+#include "core/toolbox/Utils.h"
+#include "tests/support/TestSetup.h"
+
+#include <QDateTime>
+
+// Run with TZ=Asia/Shanghai (CTest sets it): every expected time below is Beijing time.
+class tst_Formats : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QCOMPARE(QDateTime::fromSecsSinceEpoch(0).offsetFromUtc(), 8 * 3600); }
+
+    void price_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("price4");
+        QTest::newRow("grouped and rounded") << "1234567.891"
+                                             << "1,234,567.89"
+                                             << "1,234,567.8910";
+        QTest::newRow("negative") << "-1234.5"
+                                  << "-1,234.50"
+                                  << "-1,234.5000";
+        QTest::newRow("three digits") << "999"
+                                      << "999.00"
+                                      << "999.0000";
+        QTest::newRow("exactly a thousand") << "1000"
+                                            << "1,000.00"
+                                            << "1,000.0000";
+        QTest::newRow("rounds up across a group") << "999999.999"
+                                                  << "1,000,000.00"
+                                                  << "999,999.9990";
+        QTest::newRow("four decimals") << "1.23456"
+                                       << "1.23"
+                                       << "1.2346";
+        QTest::newRow("negative that rounds to zero") << "-0.001"
+                                                      << "0.00"
+                                                      << "-0.0010";
+        QTest::newRow("negative zero") << "-0"
+                                       << "0.00"
+                                       << "0.0000";
+        QTest::newRow("tiny negative") << "-0.00001"
+                                       << "0.00"
+                                       << "0.0000";
+        QTest::newRow("explicit plus") << "+12"
+                                       << "12.00"
+                                       << "12.0000";
+        QTest::newRow("leading blanks") << "  42.5"
+                                        << "42.50"
+                                        << "42.5000";
+        QTest::newRow("trailing text") << "12.5元"
+                                       << "12.50"
+                                       << "12.5000";
+        QTest::newRow("exponent") << "1.5e3"
+                                  << "1,500.00"
+                                  << "1,500.0000";
+        QTest::newRow("beyond single precision") << "16777217.01"
+                                                 << "16,777,217.01"
+                                                 << "16,777,217.0100";
+        QTest::newRow("huge") << "123456789012345678"
+                              << "123,456,789,012,345,680.00"
+                              << "123,456,789,012,345,680.0000";
+        QTest::newRow("overflow") << "1e400"
+                                  << "0.00"
+                                  << "0.0000";
+        QTest::newRow("no number") << "abc"
+                                   << "0.00"
+                                   << "0.0000";
+        QTest::newRow("infinity is no number") << "inf"
+                                               << "0.00"
+                                               << "0.0000";
+        QTest::newRow("empty") << ""
+                               << "0.00"
+                               << "0.0000";
+        QTest::newRow("thousands commas are not read") << "1,234"
+                                                       << "1.00"
+                                                       << "1.0000";
+    }
+
+    void price() {
+        QFETCH(QString, text);
+        QFETCH(QString, price);
+        QFETCH(QString, price4);
+        QCOMPARE(Utils::toFormatPriceString(text), price);
+        QCOMPARE(Utils::toFormatPrice4String(text), price4);
+    }
+
+    void grouping_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("four digits") << "1234"
+                                     << "1,234";
+        QTest::newRow("two digits") << "12"
+                                    << "12";
+        QTest::newRow("three digits with decimals") << "123.45"
+                                                    << "123.45";
+        QTest::newRow("extra pieces dropped") << "1234.5.6"
+                                              << "1,234.5";
+        QTest::newRow("seven digits") << "1234567.0"
+                                      << "1,234,567.0";
+        QTest::newRow("negative, three digits") << "-123"
+                                                << "-123";
+        QTest::newRow("negative, four digits") << "-1234.5"
+                                               << "-1,234.5";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void grouping() {
+        QFETCH(QString, text);
+        QFETCH(QString, grouped);
+        QCOMPARE(Utils::toFormatNumberString(text), grouped);
+    }
+
+    void timePatterns_data() {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        // 2024-12-31 00:00 in Beijing lies in week 1 of 2025: only a calendar year gives 2024.
+        QTest::newRow("new year's eve") << 1735574400.0 << "yyyy-MM-dd HH:mm"
+                                        << "2024-12-31 00:00";
+        QTest::newRow("new year's day") << 1735660800.0 << "yyyy-MM-dd"
+                                        << "2025-01-01";
+        QTest::newRow("month and day") << 1462068000.0 << "MM-dd"
+                                       << "05-01";
+        QTest::newRow("seconds, fraction cut") << 1462068001.9 << "HH:mm:ss"
+                                               << "10:00:01";
+        QTest::newRow("zero is 1970 in Beijing") << 0.0 << "yyyy-MM-dd HH:mm"
+                                                 << "1970-01-01 08:00";
+        QTest::newRow("before 1970") << -1.0 << "yyyy-MM-dd HH:mm:ss"
+                                     << "1970-01-01 07:59:59";
+    }
+
+    void timePatterns() {
+        QFETCH(double, time);
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QCOMPARE(Utils::formatTimeInterval(time, pattern), text);
+        QCOMPARE(Utils::formatTimeInterval(time, pattern, true), time == 0 ? QString("至今") : text);
+    }
+
+    void weekday_data() {
+        QTest::addColumn<double>("time");
+        QTest::addColumn<QString>("weekday");
+        const QString names[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
+        // Sunday 2016-05-01 10:00 Beijing, then a day at a time.
+        for (int day = 0; day < 7; ++day)
+            QTest::addRow("%d", day) << 1462068000.0 + day * 86400 << names[day];
+        QTest::newRow("Sunday 23:59 in Beijing, Sunday 15:59 UTC") << 1462118340.0 << "周日";
+        QTest::newRow("Monday 00:30 in Beijing, still Sunday in UTC") << 1462120200.0 << "周一";
+    }
+
+    void weekday() {
+        QFETCH(double, time);
+        QFETCH(QString, weekday);
+        QCOMPARE(Utils::formatTimeWeek(time), weekday);
+    }
+
+    void deviceClock() {
+        const QDate today = QDate::currentDate();
+        const QDateTime now = QDateTime::fromString(Utils::currentTime(), "yyyy-MM-dd HH:mm:ss");
+        QVERIFY(now.isValid());
+        QVERIFY(qAbs(now.secsTo(QDateTime::currentDateTime())) < 5);
+        QCOMPARE(Utils::afterHowYear(3), today.addYears(3).toString("yyyy-MM-dd"));
+        QCOMPARE(Utils::afterHowYear(0), today.toString("yyyy-MM-dd"));
+    }
+
+    void serverDate_data() {
+        QTest::addColumn<QVariant>("systime");
+        QTest::addColumn<QString>("date");
+        const QString today = QDate::currentDate().toString("yyyyMMdd");
+        QTest::newRow("before any reply") << QVariant() << today;
+        QTest::newRow("reply without a clock") << QVariant(QString("")) << today;
+        QTest::newRow("zero") << QVariant(0) << today;
+        QTest::newRow("number") << QVariant(1735574400) << "20241231";
+        QTest::newRow("text") << QVariant("1735660800") << "20250101";
+        QTest::newRow("text with a fraction") << QVariant("1735660799.9") << "20241231";
+        QTest::newRow("double") << QVariant(1462068000.5) << "20160501";
+    }
+
+    void serverDate() {
+        QFETCH(QVariant, systime);
+        QFETCH(QString, date);
+        Utils::setSystime(systime);
+        QCOMPARE(Utils::systedate(), date);
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_Formats)
+#include "tst_formats.moc"

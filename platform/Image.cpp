@@ -1,0 +1,49 @@
+#include "platform/Image.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+QString resourcePath(const QString &name)
+{
+    QString base = name;
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("jpg"))
+        base.chop(suffix.size() + 1);
+    for (const char *extension : {".svg", ".png", ".jpg"}) {
+        const QString path = QStringLiteral(":/images/") + base + QLatin1String(extension);
+        if (QFile::exists(path))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+QPixmap Image::named(const QString &name, QSize size)
+{
+    const QString path = resourcePath(name);
+    if (path.isEmpty())
+        return {};
+    if (!path.endsWith(QLatin1String(".svg"))) {
+        QPixmap pixmap(path);
+        return size.isValid() ? pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : pixmap;
+    }
+    QSvgRenderer renderer(path);
+    const QSize target = size.isValid() ? size : renderer.defaultSize();
+    // Render at twice the size so icons stay crisp on high-density screens.
+    QPixmap pixmap(target * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
+    return pixmap;
+}
+
+bool Image::exists(const QString &name)
+{
+    return !resourcePath(name).isEmpty();
+}

@@ -1,0 +1,104 @@
+#include "platform/NavigationBar.h"
+
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationItem.h"
+
+#include <QLabel>
+#include <QPainter>
+
+NavigationBar::NavigationBar(QWidget *parent)
+    : QWidget(parent)
+    , m_titleLabel(new QLabel(this))
+    , m_backButton(new Button(QStringLiteral("‹ 返回"), this))
+{
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    setTitleTextAttributes(Fonts::boldSystem(17), m_titleColor);
+    m_backButton->setTitleColor(m_tintColor);
+    m_backButton->hide();
+    connect(m_backButton, &Button::clicked, this, &NavigationBar::backRequested);
+}
+
+void NavigationBar::setBarColor(const QColor &color)
+{
+    m_barColor = color;
+    update();
+}
+
+void NavigationBar::setTitleTextAttributes(const QFont &font, const QColor &color)
+{
+    m_titleColor = color;
+    m_titleLabel->setFont(font);
+    QPalette pal = m_titleLabel->palette();
+    pal.setColor(QPalette::WindowText, color);
+    m_titleLabel->setPalette(pal);
+}
+
+void NavigationBar::showItem(NavigationItem *item, bool canGoBack)
+{
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
+    m_item = item;
+    m_canGoBack = canGoBack;
+    if (item)
+        connect(item, &NavigationItem::changed, this, &NavigationBar::refresh);
+    refresh();
+}
+
+QString NavigationBar::title() const
+{
+    return m_titleLabel->text();
+}
+
+void NavigationBar::refresh()
+{
+    // Items of the screen going away are parked, so a screen's own hide() is told apart from ours.
+    for (QWidget *old : {m_left.data(), m_right.data()}) {
+        if (old && old->parentWidget() == this && old->isVisibleTo(this)) {
+            old->setProperty("navigationBarParked", true);
+            old->hide();
+        }
+    }
+    m_left = m_item ? m_item->leftItem() : nullptr;
+    m_right = m_item ? m_item->rightItem() : nullptr;
+    m_titleLabel->setText(m_item ? m_item->title() : QString());
+    for (QWidget *item : {m_left.data(), m_right.data()}) {
+        if (!item)
+            continue;
+        if (item->parentWidget() != this)
+            item->setParent(this);
+        // An item the screen hid itself stays hidden.
+        if (item->property("navigationBarParked").toBool() || !item->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            item->show();
+        item->setProperty("navigationBarParked", false);
+    }
+    m_backButton->setVisible(!m_left && m_canGoBack && m_item && !m_item->hidesBackButton());
+    layoutItems();
+}
+
+void NavigationBar::layoutItems()
+{
+    const int y = StatusBarHeight;
+    m_titleLabel->setGeometry(80, y, width() - 160, BarHeight);
+    m_backButton->setGeometry(4, y, 64, BarHeight);
+    if (m_left) {
+        const QSize size = m_left->size().isEmpty() ? m_left->sizeHint() : m_left->size();
+        m_left->setGeometry(12, y + (BarHeight - size.height()) / 2, size.width(), size.height());
+    }
+    if (m_right) {
+        const QSize size = m_right->size().isEmpty() ? m_right->sizeHint() : m_right->size();
+        m_right->setGeometry(width() - 12 - size.width(), y + (BarHeight - size.height()) / 2, size.width(),
+                             size.height());
+    }
+}
+
+void NavigationBar::resizeEvent(QResizeEvent *)
+{
+    layoutItems();
+}
+
+void NavigationBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_barColor);
+}

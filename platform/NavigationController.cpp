@@ -1,0 +1,184 @@
+#include "platform/NavigationController.h"
+
+#include "platform/Animation.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationItem.h"
+
+#include <QVariantAnimation>
+
+NavigationController::NavigationController(ViewController *root, QWidget *parent)
+    : ViewController(parent)
+    , m_bar(new NavigationBar(this))
+{
+    connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
+    if (root)
+        pushViewController(root, false);
+}
+
+QList<ViewController *> NavigationController::viewControllers() const
+{
+    QList<ViewController *> list;
+    for (const auto &vc : m_stack) {
+        if (vc)
+            list.append(vc);
+    }
+    return list;
+}
+
+ViewController *NavigationController::topViewController() const
+{
+    const auto list = viewControllers();
+    return list.isEmpty() ? nullptr : list.last();
+}
+
+ViewController *NavigationController::visibleViewController() const
+{
+    if (ViewController *presented = presentedViewController())
+        return presented;
+    return topViewController();
+}
+
+QList<ViewController *> NavigationController::childViewControllersOnScreen() const
+{
+    ViewController *top = topViewController();
+    return top ? QList<ViewController *>{top} : QList<ViewController *>{};
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden)
+{
+    m_barHidden = hidden;
+    m_bar->setVisible(!hidden);
+    if (ViewController *top = topViewController())
+        top->setGeometry(contentRect());
+}
+
+QRect NavigationController::contentRect() const
+{
+    const int top = m_barHidden ? 0 : NavigationBar::Height;
+    return QRect(0, top, width(), height() - top);
+}
+
+void NavigationController::resizeEvent(QResizeEvent *)
+{
+    m_bar->setGeometry(0, 0, width(), NavigationBar::Height);
+    for (ViewController *vc : viewControllers())
+        vc->setGeometry(contentRect());
+}
+
+void NavigationController::showTopItem()
+{
+    ViewController *top = topViewController();
+    m_bar->showItem(top ? top->navigationItem() : nullptr, m_stack.size() > 1);
+}
+
+void NavigationController::finishTransition()
+{
+    Animation::finish(m_animation);
+}
+
+void NavigationController::pushViewController(ViewController *controller, bool animated)
+{
+    finishTransition();
+    ViewController *outgoing = topViewController();
+    controller->setParent(this);
+    controller->setParentViewController(this);
+    controller->setGeometry(contentRect());
+    controller->hide();
+    m_stack.append(controller);
+    transition(outgoing, controller, true, animated, {});
+}
+
+ViewController *NavigationController::popViewController(bool animated)
+{
+    finishTransition();
+    const auto list = viewControllers();
+    if (list.size() < 2)
+        return nullptr;
+    popToViewController(list.at(list.size() - 2), animated);
+    return list.last();
+}
+
+QList<ViewController *> NavigationController::popToRootViewController(bool animated)
+{
+    const auto list = viewControllers();
+    return list.isEmpty() ? QList<ViewController *>{} : popToViewController(list.first(), animated);
+}
+
+QList<ViewController *> NavigationController::popToViewController(ViewController *controller, bool animated)
+{
+    finishTransition();
+    const auto list = viewControllers();
+    const int index = list.indexOf(controller);
+    if (index < 0 || index == list.size() - 1)
+        return {};
+    const QList<ViewController *> removed = list.mid(index + 1);
+    m_stack.clear();
+    for (ViewController *vc : list.mid(0, index + 1))
+        m_stack.append(vc);
+    transition(removed.last(), controller, false, animated, removed);
+    return removed;
+}
+
+void NavigationController::transition(ViewController *outgoing, ViewController *incoming, bool pushing,
+                                      bool animated, QList<ViewController *> removed)
+{
+    const bool onScreen = isOnScreen();
+    if (onScreen) {
+        if (outgoing)
+            outgoing->beginAppearanceTransition(false, animated);
+        incoming->beginAppearanceTransition(true, animated);
+    } else {
+        incoming->loadViewIfNeeded();
+    }
+    showTopItem();
+    incoming->setGeometry(contentRect());
+    incoming->show();
+    if (pushing)
+        incoming->raise();
+    else if (outgoing)
+        outgoing->raise();
+    m_bar->raise();
+    Q_EMIT stackChanged();
+
+    const int w = width();
+    QPointer<ViewController> in(incoming), out(outgoing);
+    const QRect content = contentRect();
+    auto step = [in, out, pushing, w, content](qreal t) {
+        // The screen on top slides across; the one below moves a third of the way, as on the phone.
+        if (pushing) {
+            if (in)
+                in->move(qRound(w * (1 - t)), content.y());
+            if (out)
+                out->move(qRound(-w / 3.0 * t), content.y());
+        } else {
+            if (out)
+                out->move(qRound(w * t), content.y());
+            if (in)
+                in->move(qRound(-w / 3.0 * (1 - t)), content.y());
+        }
+    };
+    QList<QPointer<ViewController>> doomed;
+    for (ViewController *vc : removed)
+        doomed.append(vc);
+    auto done = [in, out, onScreen, doomed, content] {
+        if (out) {
+            out->hide();
+            out->move(content.topLeft());
+        }
+        if (in)
+            in->move(content.topLeft());
+        if (onScreen) {
+            if (out)
+                out->endAppearanceTransition();
+            if (in)
+                in->endAppearanceTransition();
+        }
+        for (const auto &vc : doomed) {
+            if (vc) {
+                vc->setParentViewController(nullptr);
+                vc->deleteLater();
+            }
+        }
+    };
+    m_animation = Animation::run(this, (animated && outgoing && isVisible()) ? PushDuration : 0, step, done);
+}

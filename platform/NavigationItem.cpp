@@ -1,0 +1,25 @@
+#include "platform/NavigationItem.h"
+
+void NavigationItem::setTitle(const QString &title)
+{
+    m_title = title;
+    Q_EMIT changed();
+}
+
+void NavigationItem::setLeftItem(QWidget *item)
+{
+    m_left = item;
+    Q_EMIT changed();
+}
+
+void NavigationItem::setRightItem(QWidget *item)
+{
+    m_right = item;
+    Q_EMIT changed();
+}
+
+void NavigationItem::setHidesBackButton(bool hides)
+{
+    m_hidesBackButton = hides;
+    Q_EMIT changed();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// What a screen shows in the navigation bar while it is on top: a title and left and right items.
+class NavigationItem : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    QWidget *leftItem() const { return m_left; }
+    void setLeftItem(QWidget *item);
+    QWidget *rightItem() const { return m_right; }
+    void setRightItem(QWidget *item);
+    // No automatic back button when the screen sets no left item.
+    bool hidesBackButton() const { return m_hidesBackButton; }
+    void setHidesBackButton(bool hides);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString m_title;
+    QPointer<QWidget> m_left;
+    QPointer<QWidget> m_right;
+    bool m_hidesBackButton = false;
+};

@@ -1,0 +1,176 @@
+#include "platform/ScrollView.h"
+
+#include "platform/Animation.h"
+#include "platform/RefreshControl.h"
+
+#include <QMouseEvent>
+#include <QVariantAnimation>
+#include <QWheelEvent>
+
+namespace {
+constexpr qreal DragThreshold = 6;
+constexpr int BounceDuration = 200;
+constexpr qreal WheelStep = 60;
+} // namespace
+
+ScrollView::ScrollView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+ScrollView::~ScrollView() = default;
+
+qreal ScrollView::maxOffsetY() const
+{
+    return qMax(minOffsetY(), m_contentHeight + m_bottomInset - height());
+}
+
+qreal ScrollView::clamped(qreal offset) const
+{
+    return qBound(minOffsetY(), offset, maxOffsetY());
+}
+
+void ScrollView::setContentHeight(qreal height)
+{
+    m_contentHeight = height;
+    if (!m_dragging && !m_animation)
+        applyOffset(clamped(m_offset));
+    else
+        applyOffset(m_offset);
+}
+
+void ScrollView::setContentInsets(qreal top, qreal bottom)
+{
+    m_topInset = top;
+    m_bottomInset = bottom;
+}
+
+void ScrollView::setContentOffsetY(qreal offset, bool animated)
+{
+    Animation::finish(m_animation);
+    if (!animated) {
+        applyOffset(offset);
+        return;
+    }
+    const qreal from = m_offset;
+    m_animation = Animation::run(this, BounceDuration, [this, from, offset](qreal t) {
+        applyOffset(from + (offset - from) * t);
+    });
+}
+
+void ScrollView::scrollToTop(bool animated)
+{
+    setContentOffsetY(minOffsetY(), animated);
+}
+
+void ScrollView::applyOffset(qreal offset)
+{
+    m_offset = offset;
+    layoutContent();
+    Q_EMIT didScroll();
+}
+
+void ScrollView::resizeEvent(QResizeEvent *)
+{
+    applyOffset(m_dragging ? m_offset : clamped(m_offset));
+}
+
+void ScrollView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    Animation::finish(m_animation);
+    m_pressed = true;
+    m_dragging = false;
+    m_pressY = event->globalPosition().y();
+    m_pressOffset = m_offset;
+    event->accept();
+}
+
+void ScrollView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    const qreal delta = event->globalPosition().y() - m_pressY;
+    if (!m_dragging && qAbs(delta) < DragThreshold)
+        return;
+    m_dragging = true;
+    qreal offset = m_pressOffset - delta;
+    // Past either end the content follows the finger at half speed.
+    if (offset < minOffsetY())
+        offset = minOffsetY() - (minOffsetY() - offset) / 2;
+    else if (offset > maxOffsetY())
+        offset = maxOffsetY() + (offset - maxOffsetY()) / 2;
+    applyOffset(offset);
+    event->accept();
+}
+
+void ScrollView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    if (!m_dragging) {
+        tapped(event->position().toPoint());
+        return;
+    }
+    Q_EMIT willEndDragging();
+    m_dragging = false;
+    if (clamped(m_offset) != m_offset)
+        setContentOffsetY(clamped(m_offset), true);
+}
+
+void ScrollView::wheelEvent(QWheelEvent *event)
+{
+    const qreal delta = event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelStep
+                                                     : qreal(event->pixelDelta().y());
+    applyOffset(clamped(m_offset - delta));
+    event->accept();
+}
+
+void ScrollView::addHeaderWithCallback(std::function<void()> callback)
+{
+    delete m_header;
+    m_header = new RefreshControl(this, RefreshControl::Kind::Header, std::move(callback));
+}
+
+void ScrollView::addFooterWithCallback(std::function<void()> callback)
+{
+    delete m_footer;
+    m_footer = new RefreshControl(this, RefreshControl::Kind::Footer, std::move(callback));
+}
+
+void ScrollView::headerBeginRefreshing()
+{
+    if (m_header)
+        m_header->beginRefreshing();
+}
+
+void ScrollView::headerEndRefreshing()
+{
+    if (m_header)
+        m_header->endRefreshing();
+}
+
+void ScrollView::footerBeginRefreshing()
+{
+    if (m_footer)
+        m_footer->beginRefreshing();
+}
+
+void ScrollView::footerEndRefreshing()
+{
+    if (m_footer)
+        m_footer->endRefreshing();
+}
+
+bool ScrollView::isHeaderRefreshing() const
+{
+    return m_header && m_header->isRefreshing();
+}
+
+bool ScrollView::isFooterRefreshing() const
+{
+    return m_footer && m_footer->isRefreshing();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QVariantAnimation;
+class RefreshControl;
+
+// A vertically scrolling view moved by dragging (with the phone's rubber band past either end) or by the wheel.
+// Subclasses place their content in layoutContent() from contentOffsetY(). A pull-down header and a pull-up
+// footer can start a refresh and a load-more.
+class ScrollView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ScrollView(QWidget *parent = nullptr);
+    ~ScrollView() override;
+
+    qreal contentOffsetY() const { return m_offset; }
+    void setContentOffsetY(qreal offset, bool animated = false);
+    qreal contentHeight() const { return m_contentHeight; }
+    void setContentHeight(qreal height);
+    qreal topInset() const { return m_topInset; }
+    qreal bottomInset() const { return m_bottomInset; }
+    void setContentInsets(qreal top, qreal bottom);
+    qreal minOffsetY() const { return -m_topInset; }
+    qreal maxOffsetY() const;
+    bool isDragging() const { return m_dragging; }
+    void scrollToTop(bool animated);
+
+    // Pull-to-refresh and load-more.
+    void addHeaderWithCallback(std::function<void()> callback);
+    void addFooterWithCallback(std::function<void()> callback);
+    void headerBeginRefreshing();
+    void headerEndRefreshing();
+    void footerBeginRefreshing();
+    void footerEndRefreshing();
+    bool isHeaderRefreshing() const;
+    bool isFooterRefreshing() const;
+    RefreshControl *refreshHeader() const { return m_header; }
+    RefreshControl *refreshFooter() const { return m_footer; }
+
+Q_SIGNALS:
+    void didScroll();
+    // The finger left the view; the offset is still where the drag left it.
+    void willEndDragging();
+
+protected:
+    virtual void layoutContent() {}
+    // A press and release without a drag.
+    virtual void tapped(const QPoint &position) { Q_UNUSED(position) }
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyOffset(qreal offset);
+    qreal clamped(qreal offset) const;
+
+    qreal m_offset = 0;
+    qreal m_contentHeight = 0;
+    qreal m_topInset = 0;
+    qreal m_bottomInset = 0;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    qreal m_pressY = 0;
+    qreal m_pressOffset = 0;
+    QPointer<QVariantAnimation> m_animation;
+    RefreshControl *m_header = nullptr;
+    RefreshControl *m_footer = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "platform/TabBarController.h"
+
+TabBarController::TabBarController(QWidget *parent)
+    : ViewController(parent)
+{
+}
+
+void TabBarController::setViewControllers(const QList<ViewController *> &controllers)
+{
+    m_controllers = controllers;
+    for (ViewController *vc : controllers) {
+        vc->setParent(this);
+        vc->setParentViewController(this);
+        vc->setGeometry(rect());
+        vc->hide();
+    }
+    m_selectedIndex = -1;
+    if (!controllers.isEmpty())
+        setSelectedIndex(0);
+}
+
+ViewController *TabBarController::selectedViewController() const
+{
+    return (m_selectedIndex >= 0 && m_selectedIndex < m_controllers.size()) ? m_controllers.at(m_selectedIndex)
+                                                                             : nullptr;
+}
+
+QList<ViewController *> TabBarController::childViewControllersOnScreen() const
+{
+    ViewController *selected = selectedViewController();
+    return selected ? QList<ViewController *>{selected} : QList<ViewController *>{};
+}
+
+void TabBarController::setSelectedIndex(int index)
+{
+    if (index < 0 || index >= m_controllers.size() || index == m_selectedIndex)
+        return;
+    ViewController *outgoing = selectedViewController();
+    ViewController *incoming = m_controllers.at(index);
+    m_selectedIndex = index;
+    const bool onScreen = isOnScreen();
+    if (onScreen) {
+        if (outgoing)
+            outgoing->beginAppearanceTransition(false, false);
+        incoming->beginAppearanceTransition(true, false);
+    }
+    incoming->setGeometry(rect());
+    incoming->show();
+    incoming->lower();
+    if (outgoing)
+        outgoing->hide();
+    if (onScreen) {
+        if (outgoing)
+            outgoing->endAppearanceTransition();
+        incoming->endAppearanceTransition();
+    }
+    Q_EMIT selectedIndexChanged(index);
+}
+
+void TabBarController::resizeEvent(QResizeEvent *)
+{
+    for (ViewController *vc : m_controllers)
+        vc->setGeometry(rect());
+}

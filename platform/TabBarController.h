@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ViewController.h"
+
+// Tabs of screens, one on screen at a time. It draws no bar of its own: the app lays its own bar over it.
+class TabBarController : public ViewController
+{
+    Q_OBJECT
+public:
+    explicit TabBarController(QWidget *parent = nullptr);
+
+    void setViewControllers(const QList<ViewController *> &controllers);
+    QList<ViewController *> viewControllers() const { return m_controllers; }
+    int selectedIndex() const { return m_selectedIndex; }
+    virtual void setSelectedIndex(int index);
+    ViewController *selectedViewController() const;
+
+Q_SIGNALS:
+    void selectedIndexChanged(int index);
+
+protected:
+    QList<ViewController *> childViewControllersOnScreen() const override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<ViewController *> m_controllers;
+    int m_selectedIndex = -1;
+};

@@ -1,0 +1,272 @@
+#include "platform/TableView.h"
+
+#include "platform/TableViewCell.h"
+
+#include <algorithm>
+
+int TableViewDataSource::numberOfSections(TableView *)
+{
+    return 1;
+}
+
+int TableViewDataSource::numberOfRowsInSection(TableView *, int)
+{
+    return 0;
+}
+
+TableViewCell *TableViewDataSource::cellForRow(TableView *, const IndexPath &)
+{
+    return nullptr;
+}
+
+qreal TableViewDelegate::heightForRow(TableView *tableView, const IndexPath &)
+{
+    return tableView->rowHeight();
+}
+
+qreal TableViewDelegate::heightForHeader(TableView *, int)
+{
+    return 0;
+}
+
+QWidget *TableViewDelegate::viewForHeader(TableView *, int)
+{
+    return nullptr;
+}
+
+qreal TableViewDelegate::heightForFooter(TableView *, int)
+{
+    return 0;
+}
+
+QWidget *TableViewDelegate::viewForFooter(TableView *, int)
+{
+    return nullptr;
+}
+
+void TableViewDelegate::didSelectRow(TableView *, const IndexPath &)
+{
+}
+
+TableView::TableView(QWidget *parent)
+    : ScrollView(parent)
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xf5f5f5));
+    setPalette(pal);
+}
+
+TableView::~TableView() = default;
+
+void TableView::setTableHeaderView(QWidget *view)
+{
+    if (m_tableHeader && m_tableHeader != view)
+        m_tableHeader->hide();
+    m_tableHeader = view;
+    if (view)
+        view->setParent(this);
+    reloadData();
+}
+
+void TableView::setTableFooterView(QWidget *view)
+{
+    if (m_tableFooter && m_tableFooter != view)
+        m_tableFooter->hide();
+    m_tableFooter = view;
+    if (view)
+        view->setParent(this);
+    reloadData();
+}
+
+void TableView::reloadData()
+{
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
+        recycle(it.key(), it.value());
+    m_visible.clear();
+    m_items.clear();
+    m_rowCounts.clear();
+    m_sectionRowStart.clear();
+
+    qreal y = 0;
+    auto add = [this, &y](Kind kind, int section, int row, qreal height) {
+        m_items.push_back({kind, section, row, y, qMax<qreal>(0, height)});
+        y += qMax<qreal>(0, height);
+    };
+    auto viewHeight = [](QWidget *view) { return qreal(view->height() > 0 ? view->height() : view->sizeHint().height()); };
+    if (m_tableHeader)
+        add(Kind::TableHeader, -1, -1, viewHeight(m_tableHeader));
+    const int sections = m_dataSource ? m_dataSource->numberOfSections(this) : 0;
+    TableViewDelegate fallback;
+    TableViewDelegate *delegate = m_delegate ? m_delegate : &fallback;
+    for (int section = 0; section < sections; ++section) {
+        const int rows = m_dataSource->numberOfRowsInSection(this, section);
+        m_rowCounts.append(rows);
+        add(Kind::SectionHeader, section, -1, delegate->heightForHeader(this, section));
+        m_sectionRowStart.append(int(m_items.size()));
+        for (int row = 0; row < rows; ++row)
+            add(Kind::Row, section, row, delegate->heightForRow(this, {section, row}));
+        add(Kind::SectionFooter, section, -1, delegate->heightForFooter(this, section));
+    }
+    if (m_tableFooter)
+        add(Kind::TableFooter, -1, -1, viewHeight(m_tableFooter));
+    setContentHeight(y);
+}
+
+TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
+{
+    auto it = m_reusePool.find(identifier);
+    if (it == m_reusePool.end() || it->isEmpty())
+        return nullptr;
+    TableViewCell *cell = it->takeLast();
+    cell->prepareForReuse();
+    return cell;
+}
+
+int TableView::itemAt(qreal y) const
+{
+    const auto it = std::partition_point(m_items.cbegin(), m_items.cend(),
+                                         [y](const Item &item) { return item.top + item.height <= y; });
+    return int(it - m_items.cbegin());
+}
+
+int TableView::rowItemIndex(const IndexPath &indexPath) const
+{
+    if (indexPath.section < 0 || indexPath.section >= m_rowCounts.size() || indexPath.row < 0 ||
+        indexPath.row >= m_rowCounts.at(indexPath.section))
+        return -1;
+    return m_sectionRowStart.at(indexPath.section) + indexPath.row;
+}
+
+QWidget *TableView::widgetForItem(const Item &item)
+{
+    switch (item.kind) {
+    case Kind::TableHeader:
+        return m_tableHeader;
+    case Kind::TableFooter:
+        return m_tableFooter;
+    case Kind::SectionHeader:
+        return m_delegate ? m_delegate->viewForHeader(this, item.section) : nullptr;
+    case Kind::SectionFooter:
+        return m_delegate ? m_delegate->viewForFooter(this, item.section) : nullptr;
+    case Kind::Row:
+        break;
+    }
+    TableViewCell *cell = m_dataSource->cellForRow(this, {item.section, item.row});
+    if (!cell)
+        cell = new TableViewCell;
+    if (!m_liveCells.contains(cell)) {
+        m_liveCells.insert(cell);
+        connect(cell, &QObject::destroyed, this, [this, cell] { m_liveCells.remove(cell); });
+    }
+    cell->setSeparatorVisible(m_separatorsVisible);
+    return cell;
+}
+
+void TableView::recycle(int itemIndex, QWidget *widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    if (itemIndex >= int(m_items.size()) || m_items[itemIndex].kind != Kind::Row)
+        return;
+    auto *cell = static_cast<TableViewCell *>(widget);
+    if (cell->reuseIdentifier().isEmpty()) {
+        m_liveCells.remove(cell);
+        cell->deleteLater();
+    } else {
+        m_reusePool[cell->reuseIdentifier()].append(cell);
+    }
+}
+
+void TableView::layoutContent()
+{
+    const qreal offset = contentOffsetY();
+    const qreal bottom = offset + height();
+    QList<int> wanted;
+    for (int i = itemAt(offset); i < int(m_items.size()) && m_items[i].top < bottom; ++i) {
+        if (m_items[i].height > 0)
+            wanted.append(i);
+    }
+    for (auto it = m_visible.begin(); it != m_visible.end();) {
+        if (!wanted.contains(it.key())) {
+            recycle(it.key(), it.value());
+            it = m_visible.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i : wanted) {
+        QWidget *widget = m_visible.value(i);
+        if (!widget) {
+            widget = widgetForItem(m_items[i]);
+            if (!widget)
+                continue;
+            if (widget->parentWidget() != this)
+                widget->setParent(this);
+            m_visible.insert(i, widget);
+        }
+        const Item &item = m_items[i];
+        widget->setGeometry(0, qRound(item.top - offset), width(), qRound(item.height));
+        widget->show();
+    }
+}
+
+TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const
+{
+    const int index = rowItemIndex(indexPath);
+    return index < 0 ? nullptr : static_cast<TableViewCell *>(m_visible.value(index).data());
+}
+
+QList<TableViewCell *> TableView::visibleCells() const
+{
+    QList<std::pair<int, TableViewCell *>> cells;
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() && m_items[it.key()].kind == Kind::Row)
+            cells.append({it.key(), static_cast<TableViewCell *>(it.value().data())});
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<TableViewCell *> list;
+    for (const auto &entry : cells)
+        list.append(entry.second);
+    return list;
+}
+
+IndexPath TableView::indexPathForRowAt(const QPoint &position) const
+{
+    const int index = itemAt(position.y() + contentOffsetY());
+    if (index >= int(m_items.size()) || m_items[index].kind != Kind::Row)
+        return {-1, -1};
+    return {m_items[index].section, m_items[index].row};
+}
+
+QRectF TableView::rectForRow(const IndexPath &indexPath) const
+{
+    const int index = rowItemIndex(indexPath);
+    if (index < 0)
+        return {};
+    return QRectF(0, m_items[index].top, width(), m_items[index].height);
+}
+
+void TableView::scrollToRow(const IndexPath &indexPath, bool animated)
+{
+    const QRectF rect = rectForRow(indexPath);
+    if (rect.isNull())
+        return;
+    setContentOffsetY(qBound(minOffsetY(), rect.top(), maxOffsetY()), animated);
+}
+
+void TableView::selectRow(const IndexPath &indexPath)
+{
+    if (m_delegate && rowItemIndex(indexPath) >= 0)
+        m_delegate->didSelectRow(this, indexPath);
+}
+
+void TableView::tapped(const QPoint &position)
+{
+    const IndexPath indexPath = indexPathForRowAt(position);
+    if (indexPath.isValid())
+        selectRow(indexPath);
+    else
+        tappedOutsideRows(position);
+}

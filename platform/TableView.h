@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/ScrollView.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+
+#include <vector>
+
+class TableView;
+class TableViewCell;
+
+struct IndexPath {
+    int section = 0;
+    int row = 0;
+    bool isValid() const { return section >= 0 && row >= 0; }
+    friend bool operator==(const IndexPath &a, const IndexPath &b) = default;
+};
+
+class TableViewDataSource
+{
+public:
+    virtual ~TableViewDataSource() = default;
+    virtual int numberOfSections(TableView *tableView);
+    virtual int numberOfRowsInSection(TableView *tableView, int section);
+    virtual TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath);
+};
+
+class TableViewDelegate
+{
+public:
+    virtual ~TableViewDelegate() = default;
+    virtual qreal heightForRow(TableView *tableView, const IndexPath &indexPath);
+    virtual qreal heightForHeader(TableView *tableView, int section);
+    virtual QWidget *viewForHeader(TableView *tableView, int section);
+    virtual qreal heightForFooter(TableView *tableView, int section);
+    virtual QWidget *viewForFooter(TableView *tableView, int section);
+    virtual void didSelectRow(TableView *tableView, const IndexPath &indexPath);
+};
+
+// A list in sections and rows. Only the rows in view exist as widgets: cells scrolled out are recycled through
+// dequeueReusableCell(), so a list of 10,000 rows scrolls as fast as one of 10.
+class TableView : public ScrollView
+{
+    Q_OBJECT
+public:
+    explicit TableView(QWidget *parent = nullptr);
+    ~TableView() override;
+
+    void setDataSource(TableViewDataSource *dataSource) { m_dataSource = dataSource; }
+    void setDelegate(TableViewDelegate *delegate) { m_delegate = delegate; }
+    qreal rowHeight() const { return m_rowHeight; }
+    void setRowHeight(qreal height) { m_rowHeight = height; }
+    void setSeparatorsVisible(bool visible) { m_separatorsVisible = visible; }
+    void setTableHeaderView(QWidget *view);
+    QWidget *tableHeaderView() const { return m_tableHeader; }
+    void setTableFooterView(QWidget *view);
+    QWidget *tableFooterView() const { return m_tableFooter; }
+
+    void reloadData();
+    TableViewCell *dequeueReusableCell(const QString &identifier);
+
+    int numberOfSections() const { return m_rowCounts.size(); }
+    int numberOfRowsInSection(int section) const { return m_rowCounts.value(section); }
+    // The cell of a row in view, else nullptr.
+    TableViewCell *cellForRow(const IndexPath &indexPath) const;
+    QList<TableViewCell *> visibleCells() const;
+    // The row under a point of the view; invalid when there is none.
+    IndexPath indexPathForRowAt(const QPoint &position) const;
+    QRectF rectForRow(const IndexPath &indexPath) const;
+    void scrollToRow(const IndexPath &indexPath, bool animated);
+    // Selects a row as a tap on it does.
+    void selectRow(const IndexPath &indexPath);
+    // Cells alive, in view or waiting for reuse.
+    int liveCellCount() const { return m_liveCells.size(); }
+
+protected:
+    void layoutContent() override;
+    void tapped(const QPoint &position) override;
+    // A tap that landed on no row (empty space, a header or a footer).
+    virtual void tappedOutsideRows(const QPoint &position) { Q_UNUSED(position) }
+
+private:
+    enum class Kind { TableHeader, SectionHeader, Row, SectionFooter, TableFooter };
+    struct Item {
+        Kind kind;
+        int section;
+        int row;
+        qreal top;
+        qreal height;
+    };
+
+    int itemAt(qreal y) const;
+    int rowItemIndex(const IndexPath &indexPath) const;
+    QWidget *widgetForItem(const Item &item);
+    void recycle(int itemIndex, QWidget *widget);
+
+    TableViewDataSource *m_dataSource = nullptr;
+    TableViewDelegate *m_delegate = nullptr;
+    qreal m_rowHeight = 44;
+    bool m_separatorsVisible = true;
+    QPointer<QWidget> m_tableHeader;
+    QPointer<QWidget> m_tableFooter;
+    std::vector<Item> m_items;
+    QList<int> m_rowCounts;
+    QHash<int, QPointer<QWidget>> m_visible;
+    QList<int> m_sectionRowStart;
+    QHash<QString, QList<TableViewCell *>> m_reusePool;
+    QSet<TableViewCell *> m_liveCells;
+};

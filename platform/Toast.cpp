@@ -1,0 +1,88 @@
+#include "platform/Toast.h"
+
+#include "platform/Clock.h"
+#include "platform/Fonts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int MaxTextWidth = 260;
+constexpr int PaddingX = 16;
+constexpr int PaddingY = 10;
+
+QList<QPointer<Toast>> &live()
+{
+    static QList<QPointer<Toast>> toasts;
+    return toasts;
+}
+
+QStringList &shown()
+{
+    static QStringList texts;
+    return texts;
+}
+
+} // namespace
+
+Toast::Toast(QWidget *host, const QString &text)
+    : QWidget(host)
+    , m_text(text)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(Fonts::system(14));
+    const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 1000), Qt::TextWordWrap, text);
+    resize(textRect.width() + 2 * PaddingX, textRect.height() + 2 * PaddingY);
+    move((host->width() - width()) / 2, (host->height() - height()) / 2);
+}
+
+Toast *Toast::show(QWidget *host, const QString &text, int msec, std::function<void()> completion)
+{
+    auto *toast = new Toast(host, text);
+    toast->QWidget::show();
+    toast->raise();
+    live().removeAll(nullptr);
+    live().append(toast);
+    shown().append(text);
+    QPointer<Toast> guard(toast);
+    Clock::shared()->singleShot(msec, host, [guard, completion] {
+        if (guard)
+            guard->deleteLater();
+        if (completion)
+            completion();
+    });
+    return toast;
+}
+
+QStringList Toast::visibleTexts()
+{
+    QStringList texts;
+    for (const auto &toast : live()) {
+        if (toast && toast->isVisible())
+            texts.append(toast->text());
+    }
+    return texts;
+}
+
+QStringList Toast::history()
+{
+    return shown();
+}
+
+void Toast::clearHistory()
+{
+    shown().clear();
+}
+
+void Toast::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(rect(), 6, 6);
+    painter.fillPath(path, QColor(0, 0, 0, 200));
+    painter.setPen(Qt::white);
+    painter.drawText(rect().adjusted(PaddingX, PaddingY, -PaddingX, -PaddingY), Qt::AlignCenter | Qt::TextWordWrap,
+                     m_text);
+}

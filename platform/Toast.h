@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+// A short text centred over a view that goes away by itself. Tests read what was shown through history().
+class Toast : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultDuration = 1000;
+
+    static Toast *show(QWidget *host, const QString &text, int msec = DefaultDuration,
+                       std::function<void()> completion = {});
+
+    QString text() const { return m_text; }
+
+    static QStringList visibleTexts();
+    static QStringList history();
+    static void clearHistory();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Toast(QWidget *host, const QString &text);
+    QString m_text;
+};

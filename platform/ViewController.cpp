@@ -1,0 +1,205 @@
+#include "platform/ViewController.h"
+
+#include "platform/Animation.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/TabBarController.h"
+#include "platform/Window.h"
+
+namespace {
+constexpr int PresentDuration = 300;
+}
+
+ViewController::ViewController(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+ViewController::~ViewController() = default;
+
+void ViewController::loadViewIfNeeded()
+{
+    if (m_viewLoaded)
+        return;
+    m_viewLoaded = true;
+    viewDidLoad();
+}
+
+void ViewController::setTitle(const QString &title)
+{
+    m_title = title;
+    navigationItem()->setTitle(title);
+    Q_EMIT titleChanged(title);
+}
+
+NavigationItem *ViewController::navigationItem()
+{
+    if (!m_navigationItem)
+        m_navigationItem = new NavigationItem(this);
+    return m_navigationItem;
+}
+
+NavigationController *ViewController::navigationController() const
+{
+    for (ViewController *vc = m_parentViewController; vc; vc = vc->m_parentViewController) {
+        if (auto *nav = qobject_cast<NavigationController *>(vc))
+            return nav;
+    }
+    return nullptr;
+}
+
+TabBarController *ViewController::tabBarController() const
+{
+    for (ViewController *vc = m_parentViewController; vc; vc = vc->m_parentViewController) {
+        if (auto *tabs = qobject_cast<TabBarController *>(vc))
+            return tabs;
+    }
+    return nullptr;
+}
+
+Window *ViewController::hostWindow() const
+{
+    if (auto *own = qobject_cast<Window *>(window()))
+        return own;
+    return Window::keyWindow();
+}
+
+ViewController *ViewController::rootAncestor() const
+{
+    const ViewController *vc = this;
+    while (vc->m_parentViewController)
+        vc = vc->m_parentViewController;
+    return const_cast<ViewController *>(vc);
+}
+
+ViewController *ViewController::presentedViewController() const
+{
+    return rootAncestor()->m_presented;
+}
+
+ViewController *ViewController::presentingViewController() const
+{
+    return rootAncestor()->m_presenting;
+}
+
+void ViewController::beginAppearanceTransition(bool appearing, bool animated)
+{
+    if (appearing) {
+        if (isOnScreen())
+            return;
+        loadViewIfNeeded();
+        m_appearance = Appearance::Appearing;
+        m_animatedTransition = animated;
+        viewWillAppear(animated);
+    } else {
+        if (!isOnScreen())
+            return;
+        m_appearance = Appearance::Disappearing;
+        m_animatedTransition = animated;
+        viewWillDisappear(animated);
+    }
+    for (ViewController *child : childViewControllersOnScreen())
+        child->beginAppearanceTransition(appearing, animated);
+}
+
+void ViewController::endAppearanceTransition()
+{
+    if (m_appearance == Appearance::Appearing) {
+        m_appearance = Appearance::Appeared;
+        viewDidAppear(m_animatedTransition);
+    } else if (m_appearance == Appearance::Disappearing) {
+        m_appearance = Appearance::Disappeared;
+        viewDidDisappear(m_animatedTransition);
+    } else {
+        return;
+    }
+    for (ViewController *child : childViewControllersOnScreen())
+        child->endAppearanceTransition();
+}
+
+void ViewController::presentViewController(ViewController *controller, bool animated, std::function<void()> completion)
+{
+    ViewController *host = rootAncestor();
+    while (host->m_presented)
+        host = host->m_presented;
+    Window *win = host->hostWindow();
+    host->m_presented = controller;
+    controller->m_presenting = host;
+    controller->setParent(win ? static_cast<QWidget *>(win) : host->window());
+    const QRect full = controller->parentWidget()->rect();
+    controller->setGeometry(full.translated(0, animated ? full.height() : 0));
+    const bool onScreen = host->isOnScreen();
+    if (onScreen)
+        host->beginAppearanceTransition(false, animated);
+    controller->loadViewIfNeeded();
+    controller->show();
+    controller->raise();
+    if (win)
+        win->raiseOverlays();
+    if (onScreen || (win && win->isVisible()))
+        controller->beginAppearanceTransition(true, animated);
+    QPointer<ViewController> hostGuard(host), presented(controller);
+    Animation::run(
+        controller, animated ? PresentDuration : 0,
+        [presented, full](qreal t) {
+            if (presented)
+                presented->move(0, qRound(full.height() * (1 - t)));
+        },
+        [hostGuard, presented, completion] {
+            if (hostGuard) {
+                hostGuard->endAppearanceTransition();
+                hostGuard->hide();
+            }
+            if (presented)
+                presented->endAppearanceTransition();
+            if (completion)
+                completion();
+        });
+}
+
+void ViewController::dismissViewController(bool animated, std::function<void()> completion)
+{
+    ViewController *target = rootAncestor()->m_presented;
+    if (!target) {
+        target = rootAncestor();
+        if (!target->m_presenting)
+            return;
+    }
+    // Anything presented above the target goes with it.
+    if (target->m_presented)
+        target->m_presented->dismissViewController(false);
+    ViewController *presenter = target->m_presenting;
+    presenter->show();
+    target->beginAppearanceTransition(false, animated);
+    presenter->beginAppearanceTransition(true, animated);
+    QPointer<ViewController> guard(target);
+    QPointer<ViewController> presenterGuard(presenter);
+    const int height = target->height();
+    Animation::run(
+        target, animated ? PresentDuration : 0,
+        [guard, height](qreal t) {
+            if (guard)
+                guard->move(0, qRound(height * t));
+        },
+        [guard, presenterGuard, completion] {
+            if (guard && presenterGuard)
+                guard->finishDismissal(presenterGuard, completion);
+        });
+}
+
+void ViewController::finishDismissal(ViewController *presenter, std::function<void()> completion)
+{
+    endAppearanceTransition();
+    presenter->endAppearanceTransition();
+    hide();
+    presenter->m_presented = nullptr;
+    m_presenting = nullptr;
+    deleteLater();
+    if (completion)
+        completion();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class NavigationController;
+class NavigationItem;
+class TabBarController;
+class Window;
+
+// A screen: a widget with the phone's life cycle. viewDidLoad runs once, before the screen first appears;
+// containers (navigation and tab controllers, presentations) call the appear/disappear hooks around every
+// transition, so a screen covered by another has had viewWillDisappear and an uncovered one viewWillAppear.
+class ViewController : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
+
+    explicit ViewController(QWidget *parent = nullptr);
+    ~ViewController() override;
+
+    void loadViewIfNeeded();
+    bool isViewLoaded() const { return m_viewLoaded; }
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    NavigationItem *navigationItem();
+
+    ViewController *parentViewController() const { return m_parentViewController; }
+    NavigationController *navigationController() const;
+    TabBarController *tabBarController() const;
+    Window *hostWindow() const;
+
+    // Full-screen modal presentation over everything the window shows. The covered screens disappear.
+    void presentViewController(ViewController *controller, bool animated, std::function<void()> completion = {});
+    // Dismisses what this screen presented, or, when it is itself presented, its own presentation.
+    void dismissViewController(bool animated, std::function<void()> completion = {});
+    ViewController *presentedViewController() const;
+    ViewController *presentingViewController() const;
+
+    Appearance appearance() const { return m_appearance; }
+    bool isOnScreen() const { return m_appearance == Appearance::Appearing || m_appearance == Appearance::Appeared; }
+
+    // Called by containers around a transition; forwarded to the children on screen.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+Q_SIGNALS:
+    void titleChanged(const QString &title);
+
+protected:
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { Q_UNUSED(animated) }
+    virtual void viewDidAppear(bool animated) { Q_UNUSED(animated) }
+    virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated) }
+    virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated) }
+    // The children whose appearance follows this controller's (the visible tab, the top of a stack).
+    virtual QList<ViewController *> childViewControllersOnScreen() const { return {}; }
+
+    void setParentViewController(ViewController *parent) { m_parentViewController = parent; }
+
+private:
+    friend class NavigationController;
+    friend class TabBarController;
+    friend class Window;
+
+    ViewController *rootAncestor() const;
+    void finishDismissal(ViewController *presenter, std::function<void()> completion);
+
+    bool m_viewLoaded = false;
+    bool m_animatedTransition = false;
+    Appearance m_appearance = Appearance::Disappeared;
+    QString m_title;
+    NavigationItem *m_navigationItem = nullptr;
+    QPointer<ViewController> m_parentViewController;
+    QPointer<ViewController> m_presented;
+    QPointer<ViewController> m_presenting;
+};

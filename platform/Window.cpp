@@ -1,0 +1,100 @@
+#include "platform/Window.h"
+
+#include "platform/ViewController.h"
+
+#include <QApplication>
+
+namespace {
+QPointer<Window> key;
+}
+
+Window::Window(QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(Width, Height);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+Window::~Window() = default;
+
+Window *Window::keyWindow()
+{
+    if (key)
+        return key;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+void Window::makeKeyAndVisible()
+{
+    key = this;
+    show();
+    if (m_root && !m_root->isOnScreen()) {
+        m_root->beginAppearanceTransition(true, false);
+        m_root->endAppearanceTransition();
+    }
+}
+
+void Window::setRootViewController(ViewController *controller)
+{
+    if (m_root == controller)
+        return;
+    if (m_root) {
+        m_root->beginAppearanceTransition(false, false);
+        m_root->endAppearanceTransition();
+        m_root->hide();
+    }
+    m_root = controller;
+    controller->setParent(this);
+    controller->setGeometry(rect());
+    controller->show();
+    controller->lower();
+    if (isVisible()) {
+        controller->beginAppearanceTransition(true, false);
+        controller->endAppearanceTransition();
+    }
+}
+
+void Window::addOverlay(QWidget *overlay, bool fill)
+{
+    overlay->setParent(this);
+    overlay->setProperty("windowOverlayFills", fill);
+    if (fill)
+        overlay->setGeometry(rect());
+    m_overlays.removeAll(nullptr);
+    m_overlays.append(overlay);
+    overlay->show();
+    overlay->raise();
+}
+
+void Window::raiseOverlays()
+{
+    for (const auto &overlay : overlays())
+        overlay->raise();
+}
+
+QList<QWidget *> Window::overlays() const
+{
+    QList<QWidget *> list;
+    for (const auto &overlay : m_overlays) {
+        if (overlay && overlay->parentWidget() == this)
+            list.append(overlay);
+    }
+    return list;
+}
+
+void Window::resizeEvent(QResizeEvent *)
+{
+    if (m_root)
+        m_root->setGeometry(rect());
+    for (QWidget *overlay : overlays()) {
+        if (overlay->property("windowOverlayFills").toBool())
+            overlay->setGeometry(rect());
+    }
+}

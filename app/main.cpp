@@ -1,9 +1,11 @@
+#include "core/app/AppDelegate.h"
+#include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
-#include "core/session/MobileSession.h"
+#include "platform/Fonts.h"
+#include "platform/Window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
 #include <QTimer>
 
 int main(int argc, char **argv)
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
     QApplication::setOrganizationName(QStringLiteral("Orbelune"));
+    Fonts::install();
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -23,16 +26,21 @@ int main(int argc, char **argv)
     parser.addOptions({workMode, screenshot});
     parser.process(app);
     Config::setLaunchWorkModel(parser.value(workMode).toInt());
-    MobileSession::shareInstance();
 
-    QLabel window(QStringLiteral("Orbelune"));
-    window.resize(375, 667);
-    window.show();
+    // Every folder registers its screens before the shell asks for its tab roots.
+    registerCoreScreens();
+
+    AppDelegate delegate;
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            delegate.applicationWillEnterForeground();
+    });
+    delegate.didFinishLaunchingWithOptions({});
 
     if (parser.isSet(screenshot)) {
         // Give the first screen time to receive its replies before it is captured.
         QTimer::singleShot(2000, &app, [&] {
-            window.grab().save(parser.value(screenshot));
+            delegate.window()->grab().save(parser.value(screenshot));
             app.quit();
         });
     }

@@ -1,0 +1,150 @@
+#include "core/app/ZOVTabBarViewController.h"
+
+#include "core/app/TabItemView.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+const QStringList ZOVTabBarViewController::RootScreens = {
+    QStringLiteral("Index3ViewController"), QStringLiteral("OptionsViewController"), QStringLiteral("WebViewController"),
+    QStringLiteral("HotPointViewController"), QStringLiteral("PersonalInfoCenterViewController")};
+
+namespace {
+
+QPointer<ZOVTabBarViewController> instance;
+
+const QStringList Titles = {QStringLiteral("首页"), QStringLiteral("自选"), QStringLiteral("买什么"),
+                            QStringLiteral("动态"), QStringLiteral("我的")};
+
+// The bar's face: a light fill with hairlines along its top and bottom edges.
+class TabBarBackground : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0xf9f9f9));
+        painter.setPen(QPen(QColor(0xdedede), 0.5));
+        painter.drawLine(QPointF(0, 0.25), QPointF(width(), 0.25));
+        painter.drawLine(QPointF(0, height() - 0.25), QPointF(width(), height() - 0.25));
+    }
+};
+
+} // namespace
+
+ZOVTabBarViewController *ZOVTabBarViewController::shareInstance()
+{
+    if (!instance)
+        new ZOVTabBarViewController;
+    return instance;
+}
+
+ZOVTabBarViewController::ZOVTabBarViewController(QWidget *parent)
+    : TabBarController(parent)
+{
+    if (!instance)
+        instance = this;
+    QList<ViewController *> stacks;
+    for (int i = 0; i < RootScreens.size(); ++i) {
+        ViewController *root = ScreenRegistry::shared()->create(RootScreens.at(i));
+        if (root->title().isEmpty())
+            root->setTitle(Titles.at(i));
+        stacks.append(new NavigationController(root));
+    }
+    setViewControllers(stacks);
+}
+
+ZOVTabBarViewController::~ZOVTabBarViewController() = default;
+
+void ZOVTabBarViewController::viewDidLoad()
+{
+    TabBarController::viewDidLoad();
+    m_tabBarTitleArr = Titles;
+    m_tabBarIconNameArr = {QStringLiteral("首页"), QStringLiteral("自选"), QStringLiteral("买什么_tab"),
+                           QStringLiteral("动态"), QStringLiteral("个人")};
+    m_tabBarIconHighlightNameArr = {QStringLiteral("首页选中"), QStringLiteral("自选选中"),
+                                    QStringLiteral("买什么_tab点击后"), QStringLiteral("动态选中"),
+                                    QStringLiteral("个人选中")};
+
+    m_tabBar = new TabBarBackground(this);
+    const int w = width() / Titles.size();
+    for (int i = 0; i < Titles.size(); ++i) {
+        auto *button = new Button(m_tabBar);
+        button->setTag(i);
+        button->setSelected(i == 0);
+        connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
+
+        auto *item = new TabItemView(m_tabBar);
+        item->setImages(Image::named(m_tabBarIconNameArr.at(i), QSize(25, 25)),
+                        Image::named(m_tabBarIconHighlightNameArr.at(i), QSize(25, 25)));
+        item->titleLB()->setText(m_tabBarTitleArr.at(i));
+        item->setTitleColors(QColor(172, 172, 172), QColor(0x53a3ed));
+        item->setGeometry(1 + i * w, 0, w, BarHeight);
+        button->setGeometry(item->geometry());
+        m_tabBarItemViewArr.append(item);
+        m_tabBarItemButtonArr.append(button);
+    }
+    resizeEvent(nullptr);
+    selectedItemIndex(selectedIndex());
+}
+
+void ZOVTabBarViewController::resizeEvent(QResizeEvent *event)
+{
+    TabBarController::resizeEvent(event);
+    if (!m_tabBar)
+        return;
+    m_tabBar->setGeometry(-1, height() - BarHeight, width() + 2, BarHeight);
+    const int w = width() / qMax<int>(1, m_tabBarItemViewArr.size());
+    for (int i = 0; i < m_tabBarItemViewArr.size(); ++i) {
+        m_tabBarItemViewArr.at(i)->setGeometry(1 + i * w, 0, w, BarHeight);
+        m_tabBarItemButtonArr.at(i)->setGeometry(1 + i * w, 0, w, BarHeight);
+    }
+    if (m_tabBar->isVisibleTo(this))
+        m_tabBar->raise();
+}
+
+void ZOVTabBarViewController::btnAction(Button *btn)
+{
+    setSelectedIndex(btn->tag());
+}
+
+void ZOVTabBarViewController::setSelectedIndex(int index)
+{
+    TabBarController::setSelectedIndex(index);
+    selectedItemIndex(index);
+}
+
+void ZOVTabBarViewController::selectedItemIndex(int index)
+{
+    for (int i = 0; i < m_tabBarItemButtonArr.size(); ++i) {
+        Button *button = m_tabBarItemButtonArr.at(i);
+        button->setSelected(button->tag() == index);
+        m_tabBarItemViewArr.at(i)->setHighlighted(button->isSelected());
+    }
+}
+
+void ZOVTabBarViewController::hidesMyBottomBar()
+{
+    if (m_tabBar)
+        m_tabBar->hide();
+}
+
+void ZOVTabBarViewController::showMyBottomBar()
+{
+    loadViewIfNeeded();
+    m_tabBar->show();
+    m_tabBar->raise();
+}
+
+bool ZOVTabBarViewController::isMyBottomBarShown() const
+{
+    return m_tabBar && m_tabBar->isVisibleTo(this);
+}

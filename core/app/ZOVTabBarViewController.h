@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/TabBarController.h"
+
+#include <QList>
+#include <QStringList>
+
+class Button;
+class QLabel;
+class TabItemView;
+
+// The app's tab shell: five navigation stacks under a 49-point bar of its own. Pushed screens hide the bar
+// with hidesMyBottomBar(); tab roots bring it back with showMyBottomBar().
+class ZOVTabBarViewController : public TabBarController
+{
+    Q_OBJECT
+public:
+    static constexpr int BarHeight = 49;
+
+    // The shell, created on first use.
+    static ZOVTabBarViewController *shareInstance();
+
+    explicit ZOVTabBarViewController(QWidget *parent = nullptr);
+    ~ZOVTabBarViewController() override;
+
+    void setSelectedIndex(int index) override;
+    void selectedItemIndex(int index);
+    void hidesMyBottomBar();
+    void showMyBottomBar();
+    bool isMyBottomBarShown() const;
+
+    QWidget *tabBar() const { return m_tabBar; }
+    QList<Button *> tabBarItemButtonArr() const { return m_tabBarItemButtonArr; }
+    QList<TabItemView *> tabBarItemViewArr() const { return m_tabBarItemViewArr; }
+    QStringList tabBarTitleArr() const { return m_tabBarTitleArr; }
+
+    // The root screens of the five tabs, by class name.
+    static const QStringList RootScreens;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void btnAction(Button *btn);
+
+    QWidget *m_tabBar = nullptr;
+    QList<Button *> m_tabBarItemButtonArr;
+    QList<TabItemView *> m_tabBarItemViewArr;
+    QStringList m_tabBarTitleArr;
+    QStringList m_tabBarIconNameArr;
+    QStringList m_tabBarIconHighlightNameArr;
+};

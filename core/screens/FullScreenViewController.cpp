@@ -1,0 +1,371 @@
+#include "core/screens/FullScreenViewController.h"
+
+#include "core/app/AppDelegate.h"
+#include "core/app/OrvexStatistician.h"
+#include "core/net/Config.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/screens/JoinInduce.h"
+#include "core/screens/NetworkErrorView.h"
+#include "core/screens/NoDataView.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ProgressHUD.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/Toast.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QThread>
+
+const QString FullScreenViewController::OfflineMessage = QStringLiteral("网络不给力,请稍后再试");
+const QString FullScreenViewController::HideKeyBoardNotification = QStringLiteral("hideKeyBoardNotifcation");
+
+namespace {
+constexpr int UpdateOptionalTag = 101;
+constexpr int UpdateRequiredTag = 102;
+const QColor BarTitleColor(0xc1cdd9);
+} // namespace
+
+FullScreenViewController::FullScreenViewController(QWidget *parent)
+    : ViewController(parent)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xf5f5f5));
+    setPalette(pal);
+}
+
+FullScreenViewController::~FullScreenViewController()
+{
+    // The HUD lives on the navigation stack's view; it goes with the screen.
+    delete m_HUD;
+}
+
+PassValueDelegate *FullScreenViewController::passDelegate() const
+{
+    return dynamic_cast<PassValueDelegate *>(m_passDelegate.data());
+}
+
+void FullScreenViewController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    m_config = Config::shareInstance();
+    styleNavigationBar();
+    m_clzname = QString::fromLatin1(metaObject()->className());
+    m_mobileSession = MobileSession::shareInstance();
+    if (!m_isVolatile)
+        initInterface();
+    initViewController();
+    initNaviation();
+    initProcessHubSimple();
+
+    m_nodataView = new NoDataView(this);
+    m_nodataView->setGeometry(rect());
+    m_nodataView->hide();
+
+    if (!UpdateCheck::isDone())
+        checkVersion();
+
+    m_topNetWorkingErrorView = new QWidget(this);
+    m_topNetWorkingErrorView->setGeometry(0, 0, width(), 60);
+    m_topNetWorkingErrorView->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 128);"));
+    m_topNetWorkingErrorView->hide();
+    m_shouldRecordInSuperVC = true;
+}
+
+void FullScreenViewController::styleNavigationBar()
+{
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    nav->navigationBar()->setTitleTextAttributes(Fonts::system(18), BarTitleColor);
+    nav->navigationBar()->setBarColor(QColor(0x282d3e));
+}
+
+void FullScreenViewController::initNaviation()
+{
+    m_leftbtn = new Button(this);
+    m_leftbtn->setFixedSize(20, 20);
+    m_leftbtn->setImage(Image::named(QStringLiteral("back_icon_1.png"), QSize(20, 20)));
+    m_leftbtn->setTitleColor(BarTitleColor);
+    m_leftbtn->setFont(Fonts::system(15));
+    connect(m_leftbtn, &Button::clicked, this, [this] { leftAction(); });
+    navigationItem()->setLeftItem(m_leftbtn);
+
+    m_rightBtn = new Button(this);
+    m_rightBtn->setFixedSize(30, 20);
+    m_rightBtn->setFont(Fonts::system(15));
+    m_rightBtn->setTitleColor(BarTitleColor);
+    m_rightBtn->hide();
+    connect(m_rightBtn, &Button::clicked, this, [this] { rightAction(); });
+    navigationItem()->setRightItem(m_rightBtn);
+}
+
+void FullScreenViewController::leftAction()
+{
+    NavigationController *nav = navigationController();
+    if (nav && nav->viewControllers().size() > 1)
+        nav->popViewController(true);
+    else
+        dismissViewController(true);
+}
+
+void FullScreenViewController::initProcessHubSimple()
+{
+    QWidget *host = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
+    m_HUD = new ProgressHUD(host);
+    m_HUD->setOpacity(0.5);
+    m_HUD->setUserInteractionEnabled(false);
+}
+
+void FullScreenViewController::hideHUD()
+{
+    if (m_HUD)
+        m_HUD->hide(true);
+}
+
+void FullScreenViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    NotificationCenter *center = NotificationCenter::defaultCenter();
+    if (!m_isVolatile) {
+        center->removeObserver(this, m_clzname);
+        center->addObserver(this, m_clzname, [this](const Notification &notification) {
+            if (auto *task = qobject_cast<NetTask *>(notification.object))
+                receiveData(task);
+        });
+    }
+    center->removeObserver(this, HideKeyBoardNotification);
+    center->addObserver(this, HideKeyBoardNotification, [this](const Notification &) {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && isAncestorOf(focused))
+            focused->clearFocus();
+    });
+    watchTextFields(true);
+    if (m_shouldRecordInSuperVC)
+        OrvexStatistician::beginLogPageView(m_clzname);
+}
+
+void FullScreenViewController::viewWillDisappear(bool animated)
+{
+    ViewController::viewWillDisappear(animated);
+    NotificationCenter *center = NotificationCenter::defaultCenter();
+    center->removeObserver(this, HideKeyBoardNotification);
+    center->removeObserver(this, m_clzname);
+    watchTextFields(false);
+    hideHUD();
+    if (m_shouldRecordInSuperVC)
+        OrvexStatistician::endLogPageView(m_clzname);
+}
+
+void FullScreenViewController::watchTextFields(bool watch)
+{
+    for (QLineEdit *field : findChildren<QLineEdit *>()) {
+        disconnect(field, &QLineEdit::textChanged, this, nullptr);
+        if (watch)
+            connect(field, &QLineEdit::textChanged, this, [this, field] { textFieldTextDidChange(field); });
+    }
+}
+
+NetTask *FullScreenViewController::constructNetTask(const QString &method, const QString &ident,
+                                                    const QString &param, QVariantMap &params,
+                                                    const QString &notification, const QString &type,
+                                                    const QString &dbname)
+{
+    return NetTask::construct(this, method, ident, param, params, notification, type, dbname);
+}
+
+NetTask *FullScreenViewController::constructNetTask(const QString &ident, QVariantMap &params)
+{
+    return constructNetTask(QString(), ident, QString(), params, QString(), QStringLiteral("vc"), QString());
+}
+
+void FullScreenViewController::receiveData(NetTask *task)
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this, task] { receiveData(task); }, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // Replies travel under the class name; another instance of this class must not act on this one's reply.
+    if (task->parent() != this)
+        return;
+    if (task->code.toInt() != 100) {
+        processTaskError(task);
+        return;
+    }
+    if (m_networkErrorView)
+        hideNetworkError();
+    processTask(task);
+}
+
+void FullScreenViewController::processTask(NetTask *task)
+{
+    if (task->taskId != m_taskIdbak)
+        m_taskIdbak = task->taskId;
+    if (!task->isNetWorkReachable) {
+        showAlert(OfflineMessage);
+    } else if (task->ident == UpdateCheck::Path) {
+        processVersionReply(task);
+        return;
+    } else if (task->datas.contains(QStringLiteral("newCnt"))) {
+        User::shareInstance()->msgCnt = task->datas.value(QStringLiteral("newCnt")).toString();
+    }
+    hideHUD();
+}
+
+void FullScreenViewController::processTaskError(NetTask *task)
+{
+    hideHUD();
+    if (!task->isNetWorkReachable)
+        showAlert(OfflineMessage);
+    else if (task->code.toInt() != -800 && !task->message.isEmpty())
+        showAlert(task->message);
+    else
+        showNetworkError();
+}
+
+void FullScreenViewController::showAlert(const QString &text, std::function<void()> completion)
+{
+    QWidget *host = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
+    Toast::show(host, text, Toast::DefaultDuration, std::move(completion));
+}
+
+void FullScreenViewController::setNavTitle(const QString &title)
+{
+    navigationItem()->setTitle(title);
+}
+
+void FullScreenViewController::showNetworkError()
+{
+    if (!m_networkErrorView)
+        return;
+    m_networkErrorView->setParent(this);
+    m_networkErrorView->show();
+    m_networkErrorView->raise();
+}
+
+void FullScreenViewController::hideNetworkError()
+{
+    if (m_networkErrorView && m_networkErrorView->parentWidget())
+        m_networkErrorView->hide();
+}
+
+void FullScreenViewController::checkVersion()
+{
+    QVariantMap params;
+    NetTask *task = constructNetTask(QStringLiteral("POST"), UpdateCheck::Path, QString(), params, QString(),
+                                     QStringLiteral("vc"), QString());
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void FullScreenViewController::processVersionReply(NetTask *task)
+{
+    UpdateCheck::setDone();
+    const QVariantMap result =
+        task->datas.value(QStringLiteral("data")).toMap().value(QStringLiteral("result")).toMap();
+    m_IOSUrl = result.value(QStringLiteral("IOSUrl")).toString();
+    m_isUpdate = result.contains(QStringLiteral("isUpdate")) ? result.value(QStringLiteral("isUpdate")).toString()
+                                                             : QStringLiteral("0");
+    const QString version = result.value(QStringLiteral("version")).toString();
+    Utils::setSoftVersion(version);
+    if (!UpdateCheck::isNewer(version) || !UpdateCheck::mayShowAlert())
+        return;
+    UpdateCheck::noteAlertShown();
+    const bool required = m_isUpdate.toInt() != 0;
+    const QString title = QStringLiteral("发现新版本v%1").arg(version);
+    auto *alert = required
+                      ? new AlertView(title, QStringLiteral("您的Orbelune版本过旧,请更新最新版本"), nullptr, QString(),
+                                      {QStringLiteral("更新")})
+                      : new AlertView(title, QStringLiteral("快来体验Orbelune最新版本吧!"), nullptr,
+                                      QStringLiteral("暂不"), {QStringLiteral("更新")});
+    const int tag = required ? UpdateRequiredTag : UpdateOptionalTag;
+    alert->setTag(tag);
+    // The update alert answers here, so a screen's own alert handler never has to know its tags.
+    QPointer<FullScreenViewController> guard(this);
+    alert->setCallback([guard, tag](int index) {
+        if (guard)
+            guard->answerUpdateAlert(tag, index);
+    });
+    alert->show();
+}
+
+void FullScreenViewController::answerUpdateAlert(int tag, int buttonIndex)
+{
+    UpdateCheck::setDone();
+    const bool update = (tag == UpdateOptionalTag && buttonIndex == 1) || (tag == UpdateRequiredTag && buttonIndex == 0);
+    if (update && !m_IOSUrl.isEmpty()) {
+        const QUrl url(m_IOSUrl);
+        if (UpdateCheck::mayOpen(url))
+            QDesktopServices::openUrl(url);
+        return;
+    }
+    popIfOnTop();
+}
+
+void FullScreenViewController::clickedButtonAtIndex(AlertView *, int)
+{
+    UpdateCheck::setDone();
+    popIfOnTop();
+}
+
+void FullScreenViewController::popIfOnTop()
+{
+    NavigationController *nav = navigationController();
+    if (nav && nav->topViewController() == this)
+        nav->popViewController(true);
+}
+
+void FullScreenViewController::showJoinInduceView()
+{
+    auto *panel = new JoinInduce;
+    panel->setDelegate(this);
+    if (Window *window = hostWindow())
+        window->addOverlay(panel);
+}
+
+void FullScreenViewController::showJoinInduceViewWithProcess(std::function<void(Button *)> process)
+{
+    auto *panel = new JoinInduce;
+    panel->setJoinIntroduceDismissProcess(std::move(process));
+    if (Window *window = hostWindow())
+        window->addOverlay(panel);
+}
+
+void FullScreenViewController::didClickInView(Button *btn, QWidget *)
+{
+    const int tag = btn->tag();
+    if (tag != JoinInduce::RegisterTag && tag != JoinInduce::LoginTag)
+        return;
+    const bool registering = tag == JoinInduce::RegisterTag;
+    ViewController *screen = ScreenRegistry::shared()->create(
+        registering ? QStringLiteral("RegistCommitViewController") : QStringLiteral("LoginViewController"));
+    screen->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
+    if (auto *full = qobject_cast<FullScreenViewController *>(screen)) {
+        if (registering)
+            full->setBuilder(QStringLiteral("regist"));
+        QPointer<FullScreenViewController> guard(this);
+        full->setDismissProcess([guard](int status) {
+            if (status == 0 && guard)
+                guard->loginSucessProcess();
+        });
+    }
+    if (registering) {
+        if (NavigationController *nav = navigationController())
+            nav->pushViewController(screen, true);
+        else
+            screen->deleteLater();
+    } else {
+        presentViewController(new NavigationController(screen), true);
+    }
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/screens/NetworkErrorView.h"
+#include "core/screens/PassValueDelegate.h"
+#include "core/widgets/ActionInViewDelegate.h"
+#include "platform/AlertView.h"
+#include "platform/Button.h"
+#include "platform/ProgressHUD.h"
+#include "platform/TableView.h"
+#include "platform/ViewController.h"
+
+#include <QPointer>
+#include <QVariantMap>
+
+#include <functional>
+
+class Config;
+class MobileSession;
+class NetTask;
+class QLineEdit;
+
+// The base of every screen: the dark navigation bar with its back and right buttons, the progress HUD, toasts,
+// the hand-over from the opener, the reply road (replies to this screen's own requests, while it is on
+// screen, into processTask() or processTaskError()), the update check and the sign-in invitation panel.
+class FullScreenViewController : public ViewController,
+                                 public PassValueDelegate,
+                                 public TableViewDataSource,
+                                 public TableViewDelegate,
+                                 public AlertViewDelegate,
+                                 public ActionInViewDelegate
+{
+    Q_OBJECT
+public:
+    static const QString OfflineMessage;
+    static const QString HideKeyBoardNotification;
+
+    explicit FullScreenViewController(QWidget *parent = nullptr);
+    ~FullScreenViewController() override;
+
+    // Hand-over from the opener.
+    QVariantMap &passDic() { return m_passDic; }
+    void setPassDic(const QVariantMap &passDic) { m_passDic = passDic; }
+    QVariant passValue() const { return m_passValue; }
+    void setPassValue(const QVariant &value) { m_passValue = value; }
+    PassValueDelegate *passDelegate() const;
+    void setPassDelegate(QObject *delegate) { m_passDelegate = delegate; }
+    QString builder() const { return m_builder; }
+    void setBuilder(const QString &builder) { m_builder = builder; }
+    // Reports back to the opener: 0 finished, 2 cancelled.
+    std::function<void(int status)> dismissProcess() const { return m_dismissProcess; }
+    void setDismissProcess(std::function<void(int status)> process) { m_dismissProcess = std::move(process); }
+
+    // Set before the screen loads: it never receives replies and skips initInterface().
+    bool isVolatile() const { return m_isVolatile; }
+    void setIsVolatile(bool isVolatile) { m_isVolatile = isVolatile; }
+    bool shouldRecordInSuperVC() const { return m_shouldRecordInSuperVC; }
+    void setShouldRecordInSuperVC(bool record) { m_shouldRecordInSuperVC = record; }
+    bool showNoData() const { return m_showNoData; }
+    void setShowNoData(bool show) { m_showNoData = show; }
+    QString clzname() const { return m_clzname; }
+    QString taskIdbak() const { return m_taskIdbak; }
+
+    MobileSession *mobileSession() const { return m_mobileSession; }
+    Config *config() const { return m_config; }
+    Button *leftbtn() const { return m_leftbtn; }
+    Button *rightBtn() const { return m_rightBtn; }
+    ProgressHUD *HUD() const { return m_HUD; }
+    NetworkErrorView *networkErrorView() const { return m_networkErrorView; }
+    void setNetworkErrorView(NetworkErrorView *view) { m_networkErrorView = view; }
+    QWidget *topNetWorkingErrorView() const { return m_topNetWorkingErrorView; }
+    QWidget *nodataView() const { return m_nodataView; }
+
+    // A task owned by this screen; with type "vc" its reply comes back under this screen's class name.
+    NetTask *constructNetTask(const QString &method, const QString &ident, const QString &param, QVariantMap &params,
+                              const QString &notification, const QString &type, const QString &dbname);
+    NetTask *constructNetTask(const QString &ident, QVariantMap &params);
+
+    // A toast for 1.0 s centred over the navigation stack; `completion` runs when it has gone.
+    void showAlert(const QString &text, std::function<void()> completion = {});
+    void setNavTitle(const QString &title);
+    void showNetworkError();
+    void hideNetworkError();
+
+    void checkVersion();
+
+    void showJoinInduceView();
+    void showJoinInduceViewWithProcess(std::function<void(Button *btn)> process);
+    // Called after a sign-in that the invitation panel started.
+    virtual void loginSucessProcess() {}
+
+    // The reply road: the handler of this screen's reply notification.
+    void receiveData(NetTask *task);
+
+    void passValue(const QVariant &value) override { Q_UNUSED(value) }
+    void backValue(const QVariant &value) override { Q_UNUSED(value) }
+    void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
+    void didClickInView(Button *btn, QWidget *view) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    virtual void initInterface() {}
+    virtual void initViewController() {}
+    virtual void initNaviation();
+    virtual void leftAction();
+    virtual void rightAction() {}
+    virtual void textFieldTextDidChange(QLineEdit *field) { Q_UNUSED(field) }
+    // Overriders call the base first, then act on the task's ident.
+    virtual void processTask(NetTask *task);
+    virtual void processTaskError(NetTask *task);
+
+    void hideHUD();
+
+private:
+    void initProcessHubSimple();
+    void styleNavigationBar();
+    void processVersionReply(NetTask *task);
+    void answerUpdateAlert(int tag, int buttonIndex);
+    void popIfOnTop();
+    void watchTextFields(bool watch);
+
+    QVariantMap m_passDic;
+    QVariant m_passValue;
+    QPointer<QObject> m_passDelegate;
+    QString m_builder;
+    std::function<void(int)> m_dismissProcess;
+    bool m_isVolatile = false;
+    bool m_shouldRecordInSuperVC = false;
+    bool m_showNoData = false;
+    QString m_clzname;
+    QString m_taskIdbak;
+    QString m_IOSUrl;
+    QString m_isUpdate = QStringLiteral("0");
+    MobileSession *m_mobileSession = nullptr;
+    Config *m_config = nullptr;
+    Button *m_leftbtn = nullptr;
+    Button *m_rightBtn = nullptr;
+    QPointer<ProgressHUD> m_HUD;
+    QPointer<NetworkErrorView> m_networkErrorView;
+    QWidget *m_topNetWorkingErrorView = nullptr;
+    QWidget *m_nodataView = nullptr;
+};

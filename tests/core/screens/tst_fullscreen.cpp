@@ -1,0 +1,235 @@
+#include "core/net/Config.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/screens/FullScreenViewController.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/User.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Reachability.h"
+#include "platform/Toast.h"
+#include "platform/Window.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+// A screen that records what reaches its handlers.
+class ProbeScreen : public FullScreenViewController
+{
+    Q_OBJECT
+public:
+    struct Call {
+        bool success;
+        QString ident;
+        QString msgCntSeen;
+    };
+
+    NetTask *send(const QString &method, const QString &path)
+    {
+        QVariantMap params{{"userId", "7"}};
+        NetTask *task = constructNetTask(method, path, QString(), params, QString(), "vc", QString());
+        HUD()->show(true);
+        DataCenter::datacenter()->requestServer(task);
+        return task;
+    }
+
+    QList<Call> calls;
+    int interfaceBuilt = 0;
+
+protected:
+    void initInterface() override { ++interfaceBuilt; }
+    void processTask(NetTask *task) override
+    {
+        FullScreenViewController::processTask(task);
+        calls.append({true, task->ident, User::shareInstance()->msgCnt});
+    }
+    void processTaskError(NetTask *task) override
+    {
+        FullScreenViewController::processTaskError(task);
+        calls.append({false, task->ident, {}});
+    }
+};
+
+class tst_FullScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareScreenTests();
+        m_server = std::make_unique<TestServer>();
+    }
+
+    void init()
+    {
+        UpdateCheck::reset();
+        UpdateCheck::setDone();
+        resetPromptsAndToasts();
+        Reachability::shared()->setOverride(std::nullopt);
+        Config::shareInstance()->setWorkModel(Config::Development);
+        m_server->clearScripts();
+        m_window = std::make_unique<Window>();
+        m_screen = new ProbeScreen;
+        m_nav = new NavigationController(m_screen);
+        m_window->setRootViewController(m_nav);
+        m_window->makeKeyAndVisible();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void successReachesProcessTaskAndHidesTheHud()
+    {
+        m_server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","message":"ok"})"));
+        m_screen->send("POST", "fund/getFundInfo");
+        QVERIFY(m_screen->HUD()->isShowing());
+        QTRY_COMPARE(m_screen->calls.size(), 1);
+        QVERIFY(m_screen->calls[0].success);
+        QCOMPARE(m_screen->calls[0].ident, QStringLiteral("fund/getFundInfo"));
+        QVERIFY(!m_screen->HUD()->isShowing());
+        QVERIFY(Toast::history().isEmpty());
+    }
+
+    void failuresShowTheirToast_data()
+    {
+        QTest::addColumn<DevServer::Reply>("reply");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QStringList>("toasts");
+        const QStringList offline{QStringLiteral("网络不给力,请稍后再试")};
+        QTest::newRow("server failure with message")
+            << DevServer::Reply::json(R"({"code":"201","message":"余额不足"})") << false << QStringList{"余额不足"};
+        QTest::newRow("server failure without message") << DevServer::Reply::json(R"({"code":"201"})") << false
+                                                        << QStringList{};
+        QTest::newRow("server -800") << DevServer::Reply::json(R"({"code":"-800","message":"内部"})") << false
+                                     << QStringList{};
+        QTest::newRow("transfer failure before any reply") << DevServer::Reply::httpError(500) << false << offline;
+        QTest::newRow("offline") << DevServer::Reply::json(R"({"code":"100"})") << true << offline;
+    }
+
+    void failuresShowTheirToast()
+    {
+        QFETCH(DevServer::Reply, reply);
+        QFETCH(bool, offline);
+        QFETCH(QStringList, toasts);
+        if (offline) {
+            Config::shareInstance()->setWorkModel(Config::Production);
+            Reachability::shared()->setOverride(false);
+        }
+        m_server->script("fund/x", reply);
+        m_screen->send("POST", "fund/x");
+        QTRY_COMPARE(m_screen->calls.size(), 1);
+        QVERIFY(!m_screen->calls[0].success);
+        QCOMPARE(Toast::history(), toasts);
+        QVERIFY(!m_screen->HUD()->isShowing());
+    }
+
+    void toastGoesAfterOneSecond()
+    {
+        ManualClock clock;
+        bool gone = false;
+        m_screen->showAlert("已保存", [&] { gone = true; });
+        QCOMPARE(Toast::visibleTexts(), QStringList{"已保存"});
+        clock.advance(999);
+        QVERIFY(!gone);
+        clock.advance(1);
+        QVERIFY(gone);
+        QTRY_VERIFY(Toast::visibleTexts().isEmpty());
+    }
+
+    void newCntIsStoredBeforeTheScreensHandler()
+    {
+        User::shareInstance()->msgCnt.clear();
+        m_server->script("message/x", DevServer::Reply::json(R"({"code":"100","newCnt":3})"));
+        m_screen->send("GET", "message/x");
+        QTRY_COMPARE(m_screen->calls.size(), 1);
+        QCOMPARE(m_screen->calls[0].msgCntSeen, QStringLiteral("3"));
+    }
+
+    void coveredScreenGetsNoReplyAndNoneIsKept()
+    {
+        m_server->script("slow", DevServer::Reply::delayed(150, R"({"code":"100"})"));
+        bool posted = false;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
+                                                         [&](const Notification &) { posted = true; });
+        m_screen->send("POST", "slow");
+        auto *second = new ProbeScreen;
+        m_nav->pushViewController(second, true);
+        QCOMPARE(m_screen->appearance(), ViewController::Appearance::Disappeared);
+        QTRY_VERIFY(posted);
+        // The visible screen of the same class did not send it and must not act on it.
+        QVERIFY(second->calls.isEmpty());
+        QVERIFY(m_screen->calls.isEmpty());
+        m_nav->popViewController(true);
+        QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
+        QTest::qWait(50);
+        QVERIFY(m_screen->calls.isEmpty());
+    }
+
+    void uncoveredScreenReceivesAgain()
+    {
+        m_nav->pushViewController(new ProbeScreen, false);
+        m_nav->popViewController(false);
+        m_server->script("fund/y", DevServer::Reply::json(R"({"code":"100"})"));
+        m_screen->send("POST", "fund/y");
+        QTRY_COMPARE(m_screen->calls.size(), 1);
+    }
+
+    void volatileScreenSkipsInterfaceAndReplies()
+    {
+        auto *screen = new ProbeScreen;
+        screen->setIsVolatile(true);
+        m_nav->pushViewController(screen, false);
+        QCOMPARE(screen->interfaceBuilt, 0);
+        QCOMPARE(m_screen->interfaceBuilt, 1);
+        bool posted = false;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
+                                                         [&](const Notification &) { posted = true; });
+        m_server->script("fund/z", DevServer::Reply::json(R"({"code":"100"})"));
+        screen->send("POST", "fund/z");
+        QTRY_VERIFY(posted);
+        QVERIFY(screen->calls.isEmpty());
+    }
+
+    void backButtonPopsOrDismisses()
+    {
+        auto *pushed = new ProbeScreen;
+        m_nav->pushViewController(pushed, false);
+        QPointer<ProbeScreen> guard(pushed);
+        pushed->leftbtn()->click();
+        QCOMPARE(m_nav->viewControllers().size(), 1);
+        QTRY_VERIFY(!guard);
+
+        auto *presentedRoot = new ProbeScreen;
+        QPointer<NavigationController> presented = new NavigationController(presentedRoot);
+        m_screen->presentViewController(presented, true);
+        QCOMPARE(m_screen->presentedViewController(), presented.data());
+        QCOMPARE(m_screen->appearance(), ViewController::Appearance::Disappeared);
+        presentedRoot->leftbtn()->click();
+        QVERIFY(!m_screen->presentedViewController());
+        QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
+        QTRY_VERIFY(!presented);
+    }
+
+    void looksLikeTheAppsScreen()
+    {
+        m_screen->setNavTitle("基金详情");
+        m_screen->showAlert("网络不给力,请稍后再试");
+        const QString path = renderToPng(m_window.get(), "fullscreen-toast");
+        QVERIFY(QFile::exists(path));
+    }
+
+private:
+    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<Window> m_window;
+    ProbeScreen *m_screen = nullptr;
+    NavigationController *m_nav = nullptr;
+};
+
+ORBELUNE_TEST_MAIN(tst_FullScreen)
+#include "tst_fullscreen.moc"

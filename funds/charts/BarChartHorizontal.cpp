@@ -1,0 +1,63 @@
+#include "funds/charts/BarChartHorizontal.h"
+
+#include "funds/charts/ChartPainter.h"
+#include "funds/charts/ChartStyle.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+#include <QtNumeric>
+
+BarChartHorizontal::BarChartHorizontal(const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+    , m_lineWidth(frame.height()) {
+    setGeometry(frame);
+}
+
+void BarChartHorizontal::loadDataWihtColor(const QColor &color, const QString &percentStr) {
+    m_percentStr = percentStr;
+    loadDataWithColor(color);
+}
+
+void BarChartHorizontal::loadDataWithColor(const QColor &color) {
+    m_color = color;
+    m_loaded = true;
+    if (m_animation)
+        m_animation->stop();
+    auto *animation = new QVariantAnimation(this);
+    animation->setDuration(AnimationMsec);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_progress = value.toReal();
+        update();
+    });
+    m_animation = animation;
+    m_progress = 0;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    update();
+}
+
+bool BarChartHorizontal::isAnimating() const {
+    return !m_animation.isNull();
+}
+
+qreal BarChartHorizontal::barLength(const QString &fraction, qreal screenWidth) {
+    const float value = ChartStyle::floatValue(fraction);
+    return qIsFinite(value) ? value * (screenWidth - 94 - 72) : 0;
+}
+
+ChartScene BarChartHorizontal::scene(const QColor &color, qreal length, qreal lineWidth, qreal progress) {
+    ChartScene scene;
+    const qreal middle = lineWidth / 2;
+    if (length != 0)
+        scene.add(ChartLine{QPolygonF{QPointF(0, middle), QPointF(length * progress, middle)}, color, lineWidth});
+    return scene;
+}
+
+void BarChartHorizontal::paintEvent(QPaintEvent *) {
+    if (!m_loaded)
+        return;
+    QPainter painter(this);
+    ChartPainter::paint(painter,
+                        scene(m_color, barLength(m_percentStr, ChartStyle::MainScreenWidth), m_lineWidth, m_progress));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "funds/charts/AssetSplit.h"
+#include "funds/charts/ChartScene.h"
+#include "funds/models/FundAssetInfo.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// How a fund's assets split between stocks, bonds and the rest at several report dates: one stacked bar per
+// date, growing from the axis, with each part's share beside small colour squares.
+class BarChartView : public QWidget {
+    Q_OBJECT
+public:
+    struct Content {
+        QList<AssetSplit> bars;
+        QStringList dates;
+        qreal viewHeight = 0;
+        qreal progress = 1; // of the bars' growth
+    };
+
+    static constexpr int AnimationMsec = 1000;
+
+    explicit BarChartView(const QRect &frame, QWidget *parent = nullptr);
+
+    // Replaces the bars drawn before.
+    void setDataArray(const QList<FundAssetInfo> &items);
+    bool isAnimating() const;
+
+    const Content &content() const { return m_content; }
+
+    static ChartScene scene(const Content &content, qreal screenWidth);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Content m_content;
+    QPointer<QVariantAnimation> m_animation;
+};

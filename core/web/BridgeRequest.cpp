@@ -1,0 +1,53 @@
+#include "core/web/BridgeRequest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+const QString BridgeRequest::ThirdPartCallBack = QStringLiteral("thirdpartcallback");
+const QString BridgeRequest::HybridInteraction = QStringLiteral("hybridinteraction");
+const QString BridgeRequest::OrvexStatistic = QStringLiteral("orvexstatistic");
+const QStringList BridgeRequest::Schemes = {ThirdPartCallBack, HybridInteraction, OrvexStatistic};
+
+namespace {
+
+// JSON with fragments allowed: a bare string or number parses as well as an object.
+QVariant parseJson(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        return {};
+    return document.array().first().toVariant();
+}
+
+} // namespace
+
+bool BridgeRequest::isBridgeAddress(const QUrl &url)
+{
+    return Schemes.contains(url.scheme().toLower());
+}
+
+BridgeRequest BridgeRequest::fromUrl(const QUrl &url)
+{
+    BridgeRequest request;
+    request.address = url.toString(QUrl::FullyEncoded);
+    request.scheme = url.scheme().toLower();
+    request.host = url.host().toLower();
+    if (url.hasFragment())
+        request.fragment = parseJson(QUrl::fromPercentEncoding(url.fragment(QUrl::FullyEncoded).toUtf8()));
+    if (request.fragment.typeId() == QMetaType::QVariantMap) {
+        request.params = request.fragment.toMap();
+        request.action = request.param(QStringLiteral("action"));
+    }
+    return request;
+}
+
+QString BridgeRequest::param(const QString &key) const
+{
+    const QVariant value = params.value(key);
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return value.toString();
+}

@@ -1,0 +1,46 @@
+#include "core/web/PageBridge.h"
+
+#include "core/web/WebAddress.h"
+#include "platform/WebView.h"
+
+void PageBridge::registerSchemes()
+{
+    WebView::registerSchemes(BridgeRequest::Schemes);
+}
+
+void PageBridge::add(const QString &pattern, Handler handler)
+{
+    m_table.append({QRegularExpression(QRegularExpression::anchoredPattern(pattern)), std::move(handler)});
+}
+
+QString PageBridge::route(const BridgeRequest &request)
+{
+    const bool onSite = !request.host.isEmpty() && request.host == WebAddress::siteHost();
+    if (request.scheme == BridgeRequest::ThirdPartCallBack) {
+        if (request.host == QLatin1String("dyname"))
+            return request.scheme + QStringLiteral("/dyname");
+        return onSite ? request.scheme + QStringLiteral("/site") : QString();
+    }
+    if (!onSite || request.action.isEmpty())
+        return {};
+    return request.scheme + QLatin1Char('/') + request.action;
+}
+
+bool PageBridge::handle(const QUrl &url, const QUrl &page, bool isMainFrame) const
+{
+    if (!BridgeRequest::isBridgeAddress(url))
+        return false;
+    if (!isMainFrame || !WebAddress::isSitePage(page))
+        return true;
+    const BridgeRequest request = BridgeRequest::fromUrl(url);
+    const QString route = PageBridge::route(request);
+    if (route.isEmpty())
+        return true;
+    for (const Entry &entry : m_table) {
+        if (entry.pattern.match(route).hasMatch()) {
+            entry.handler(request);
+            break;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,247 @@
+#include "platform/WebView.h"
+
+#include <QChildEvent>
+#include <QMouseEvent>
+#include <QWebEngineHttpRequest>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+namespace {
+
+QStringList &appSchemes()
+{
+    static QStringList schemes;
+    return schemes;
+}
+
+bool engineStarted = false;
+
+constexpr int PullDistance = 60;
+constexpr int WheelPullDistance = 360;
+
+// Answers any request that still reaches an app scheme with a refusal, so such an address never loads.
+class RefusingSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob *job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
+};
+
+QWebEngineProfile *appProfile()
+{
+    QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
+    static bool prepared = false;
+    if (!prepared) {
+        prepared = true;
+        auto *handler = new RefusingSchemeHandler(profile);
+        for (const QString &scheme : std::as_const(appSchemes()))
+            profile->installUrlSchemeHandler(scheme.toLatin1(), handler);
+    }
+    return profile;
+}
+
+class Page : public QWebEnginePage
+{
+public:
+    Page(QWebEngineProfile *profile, const WebView::NavigationHandler *handler, QObject *parent)
+        : QWebEnginePage(profile, parent)
+        , m_handler(handler)
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
+    {
+        const bool load = !*m_handler || (*m_handler)(url, this->url(), isMainFrame);
+        // An app scheme never loads, whatever the handler answers.
+        return load && !appSchemes().contains(url.scheme().toLower());
+    }
+
+private:
+    const WebView::NavigationHandler *m_handler;
+};
+
+} // namespace
+
+void WebView::registerSchemes(const QStringList &schemes)
+{
+    for (const QString &name : schemes) {
+        if (appSchemes().contains(name))
+            continue;
+        QWebEngineUrlScheme scheme(name.toLatin1());
+        scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+        QWebEngineUrlScheme::registerScheme(scheme);
+        appSchemes().append(name);
+    }
+}
+
+bool WebView::isEngineStarted()
+{
+    return engineStarted;
+}
+
+WebView::WebView(QWidget *parent)
+    : QWidget(parent)
+{
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(LoadTimeout);
+    connect(&m_timeout, &QTimer::timeout, this, &WebView::loadTimedOut);
+}
+
+WebView::~WebView() = default;
+
+void WebView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_view)
+        startEngine();
+}
+
+void WebView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_view)
+        m_view->setGeometry(rect());
+}
+
+void WebView::startEngine()
+{
+    engineStarted = true;
+    m_view = new QWebEngineView(this);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    auto *page = new Page(appProfile(), &m_navigationHandler, m_view);
+    // A failed load leaves the last page on screen rather than the engine's error page.
+    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    m_view->setPage(page);
+    m_view->installEventFilter(this);
+    for (QObject *child : m_view->children())
+        watchInput(child);
+    connect(page, &QWebEnginePage::loadingChanged, this, &WebView::loadingChanged);
+    connect(page, &QWebEnginePage::titleChanged, this, &WebView::titleChanged);
+    m_view->setGeometry(rect());
+    m_view->show();
+    if (!m_pendingUrl.isEmpty())
+        loadNow(std::exchange(m_pendingUrl, QUrl()));
+}
+
+void WebView::loadRequest(const QUrl &url)
+{
+    if (m_view)
+        loadNow(url);
+    else
+        m_pendingUrl = url;
+}
+
+void WebView::loadNow(const QUrl &url)
+{
+    QWebEngineHttpRequest request(url);
+    request.setHeader("Cache-Control", "no-cache");
+    request.setHeader("Pragma", "no-cache");
+    m_view->page()->load(request);
+}
+
+void WebView::reload()
+{
+    if (m_view)
+        m_view->page()->triggerAction(QWebEnginePage::Reload);
+}
+
+QUrl WebView::url() const
+{
+    return m_view ? m_view->page()->url() : m_pendingUrl;
+}
+
+void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> done)
+{
+    if (!m_view)
+        return;
+    QPointer<WebView> self(this);
+    m_view->page()->runJavaScript(script, [self, done = std::move(done)](const QVariant &result) {
+        if (self)
+            done(result);
+    });
+}
+
+void WebView::loadingChanged(const QWebEngineLoadingInfo &info)
+{
+    // Refused app-scheme navigations and the engine's own error pages are not page loads.
+    if (info.isErrorPage() || appSchemes().contains(info.url().scheme().toLower()))
+        return;
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        m_loading = true;
+        m_timeout.start();
+        Q_EMIT didStartLoad();
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        if (std::exchange(m_loading, false)) {
+            m_timeout.stop();
+            Q_EMIT didFinishLoad();
+        }
+        break;
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (std::exchange(m_loading, false)) {
+            m_timeout.stop();
+            Q_EMIT didFailLoad(info.errorString());
+        }
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        break;
+    }
+}
+
+void WebView::loadTimedOut()
+{
+    if (!std::exchange(m_loading, false))
+        return;
+    m_view->page()->triggerAction(QWebEnginePage::Stop);
+    Q_EMIT didFailLoad(QStringLiteral("The request timed out."));
+}
+
+void WebView::watchInput(QObject *child)
+{
+    if (child->isWidgetType())
+        child->installEventFilter(this);
+}
+
+bool WebView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::ChildAdded) {
+        watchInput(static_cast<QChildEvent *>(event)->child());
+        return false;
+    }
+    if (!m_pullToRefresh || !m_view)
+        return false;
+    const bool atTop = m_view->page()->scrollPosition().y() <= 0;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_pullStartY = atTop ? static_cast<QMouseEvent *>(event)->position().toPoint().y() : -1;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const int y = static_cast<QMouseEvent *>(event)->position().toPoint().y();
+        if (m_pullStartY >= 0 && atTop && y - m_pullStartY >= PullDistance)
+            Q_EMIT refreshRequested();
+        m_pullStartY = -1;
+        break;
+    }
+    case QEvent::Wheel: {
+        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        m_wheelPull = atTop && delta > 0 ? m_wheelPull + delta : 0;
+        if (m_wheelPull >= WheelPullDistance) {
+            m_wheelPull = 0;
+            Q_EMIT refreshRequested();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+
+class QWebEngineLoadingInfo;
+class QWebEngineView;
+
+// A web page on Qt WebEngine. The engine starts when the first web view is shown; a load asked for before that
+// waits until then. Every page load has a 10-second time-out. Navigations to the registered app schemes are
+// handed to the navigation handler and never loaded.
+class WebView : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int LoadTimeout = 10000;
+
+    // `url` is where the page wants to go, `page` the address of the page asking, `isMainFrame` false for a
+    // navigation inside a frame. Returns whether to load.
+    using NavigationHandler = std::function<bool(const QUrl &url, const QUrl &page, bool isMainFrame)>;
+
+    // Registers schemes (lower case) that pages use to call the app. Must run before the application object
+    // exists.
+    static void registerSchemes(const QStringList &schemes);
+    static bool isEngineStarted();
+
+    explicit WebView(QWidget *parent = nullptr);
+    ~WebView() override;
+
+    void setNavigationHandler(NavigationHandler handler) { m_navigationHandler = std::move(handler); }
+
+    // Loads `url` bypassing any locally cached copy.
+    void loadRequest(const QUrl &url);
+    void reload();
+    QUrl url() const;
+    bool isLoading() const { return m_loading; }
+    // Runs `script` in the page and hands its result to `done` (not called when the view is gone first).
+    void evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> done);
+
+    // Pulling the top of the page further down (drag or wheel) asks for a refresh.
+    void setPullToRefreshEnabled(bool enabled) { m_pullToRefresh = enabled; }
+
+    // The engine's view once started, for rendering and tests.
+    QWebEngineView *engineView() const { return m_view; }
+
+Q_SIGNALS:
+    void didStartLoad();
+    void didFinishLoad();
+    void didFailLoad(const QString &error);
+    void titleChanged(const QString &title);
+    void refreshRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void startEngine();
+    void loadNow(const QUrl &url);
+    void loadingChanged(const QWebEngineLoadingInfo &info);
+    void loadTimedOut();
+    void watchInput(QObject *child);
+
+    QWebEngineView *m_view = nullptr;
+    NavigationHandler m_navigationHandler;
+    QUrl m_pendingUrl;
+    QTimer m_timeout;
+    bool m_loading = false;
+    bool m_pullToRefresh = false;
+    int m_pullStartY = -1;
+    int m_wheelPull = 0;
+};

@@ -1,0 +1,188 @@
+#include "core/net/Config.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/web/PageBridge.h"
+#include "core/web/WebAddress.h"
+#include "tests/support/TestSetup.h"
+
+// Addresses and routing of page calls, without a web engine. The site is configured as in production.
+class tst_PageBridge : public QObject
+{
+    Q_OBJECT
+
+    static QUrl call(const QString &scheme, const QString &host, const QByteArray &json)
+    {
+        return QUrl(scheme + QStringLiteral("://") + host + QStringLiteral("#") + QString::fromLatin1(json.toPercentEncoding()));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        Config *config = Config::shareInstance();
+        config->setWorkModel(Config::Production);
+        config->setWebBasePath(QStringLiteral("https://m.orbelune.cn"));
+        User *user = MobileSession::shareInstance()->user();
+        user->userId = QStringLiteral("42");
+        user->userAuthStr = QStringLiteral("a&b=c d");
+    }
+
+    void sourceMarker_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no query") << "https://m/x" << "https://m/x?src=ios";
+        QTest::newRow("query") << "https://m/x?id=1" << "https://m/x?id=1&src=ios";
+        QTest::newRow("already marked") << "https://m/x?src=ios&id=1" << "https://m/x?src=ios&id=1";
+    }
+    void sourceMarker()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        QCOMPARE(WebAddress::withSourceMarker(address), expected);
+        QCOMPARE(WebAddress::withSourceMarker(WebAddress::withSourceMarker(address)), expected);
+    }
+
+    void sitePageEncodesEveryValue()
+    {
+        const QString address = WebAddress::sitePage(QStringLiteral("/dynamic/index"),
+                                                     WebAddress::Query{{"feedId", "7&userId=1#x"}} + WebAddress::credentials());
+        QCOMPARE(address, QStringLiteral("https://m.orbelune.cn//dynamic/index?feedId=7%26userId%3D1%23x&userId=42&"
+                                         "userAuthStr=a%26b%3Dc%20d"));
+        QCOMPARE(QUrl(address).host(), QStringLiteral("m.orbelune.cn"));
+    }
+
+    void sitePage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("workModel");
+        QTest::addColumn<bool>("onSite");
+        QTest::newRow("site") << "https://m.orbelune.cn/Recommend/index" << 1 << true;
+        QTest::newRow("host case") << "https://M.Orbelune.CN/x" << 1 << true;
+        QTest::newRow("plain http in production") << "http://m.orbelune.cn/x" << 1 << false;
+        QTest::newRow("plain http in pre-release") << "http://m.orbelune.cn/x" << 2 << false;
+        QTest::newRow("other host") << "https://evil.example/x" << 1 << false;
+        QTest::newRow("host as suffix") << "https://m.orbelune.cn.evil.example/x" << 1 << false;
+        QTest::newRow("other port") << "https://m.orbelune.cn:8443/x" << 1 << false;
+        QTest::newRow("user info trick") << "https://m.orbelune.cn@evil.example/x" << 1 << false;
+        QTest::newRow("no page") << "" << 1 << false;
+    }
+    void sitePage()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, workModel);
+        QFETCH(bool, onSite);
+        Config::shareInstance()->setWorkModel(workModel);
+        QCOMPARE(WebAddress::isSitePage(QUrl(page)), onSite);
+    }
+
+    void developmentSiteIsHttpWithPort()
+    {
+        Config::shareInstance()->setWorkModel(Config::Development);
+        Config::shareInstance()->setWebBasePath(QStringLiteral("http://127.0.0.1:8081"));
+        QVERIFY(WebAddress::isSitePage(QUrl(QStringLiteral("http://127.0.0.1:8081/dynamic/index"))));
+        QVERIFY(!WebAddress::isSitePage(QUrl(QStringLiteral("http://127.0.0.1:9999/dynamic/index"))));
+        QVERIFY(!WebAddress::isSitePage(QUrl(QStringLiteral("http://localhost:8081/dynamic/index"))));
+    }
+
+    void sitePath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("relative") << "article/detail?id=7" << true;
+        QTest::newRow("rooted") << "/fundinfo/company" << true;
+        QTest::newRow("url in query") << "go?next=http://x" << true;
+        QTest::newRow("scheme") << "http://evil.example/x" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("authority") << "//evil.example/x" << false;
+        QTest::newRow("parent") << "a/../../x" << false;
+        QTest::newRow("encoded parent") << "a/%2e%2e/x" << false;
+        QTest::newRow("backslash") << "\\\\evil.example" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void sitePath()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        QCOMPARE(WebAddress::isSitePath(path), accepted);
+    }
+
+    void fragmentDecoding()
+    {
+        const BridgeRequest request = BridgeRequest::fromUrl(
+            call(QStringLiteral("HybridInteraction"), QStringLiteral("M.orbelune.cn"),
+                 R"({"action":"goFundDetail","fundCode":"000001","fundName":"华夏成长","n":2,"b":true,"z":null})"));
+        QCOMPARE(request.scheme, QStringLiteral("hybridinteraction"));
+        QCOMPARE(request.host, QStringLiteral("m.orbelune.cn"));
+        QCOMPARE(request.action, QStringLiteral("goFundDetail"));
+        QCOMPARE(request.param(QStringLiteral("fundName")), QStringLiteral("华夏成长"));
+        QCOMPARE(request.param(QStringLiteral("n")), QStringLiteral("2"));
+        QCOMPARE(request.param(QStringLiteral("b")), QStringLiteral("1"));
+        QCOMPARE(request.param(QStringLiteral("z")), QString());
+        QCOMPARE(request.param(QStringLiteral("missing")), QString());
+    }
+
+    void fragmentThatIsNotAnObject_data()
+    {
+        QTest::addColumn<QByteArray>("fragment");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("not json") << QByteArray("{action:") << false;
+        QTest::newRow("two values") << QByteArray("1,2") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("bare string") << QByteArray("\"ok\"") << true;
+        QTest::newRow("array") << QByteArray("[1]") << true;
+    }
+    void fragmentThatIsNotAnObject()
+    {
+        QFETCH(QByteArray, fragment);
+        QFETCH(bool, json);
+        const BridgeRequest request = BridgeRequest::fromUrl(call("hybridinteraction", "m.orbelune.cn", fragment));
+        QCOMPARE(request.hasJsonFragment(), json);
+        QVERIFY(request.action.isEmpty());
+        QCOMPARE(PageBridge::route(request), QString());
+    }
+
+    void routes_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("route");
+        const QByteArray login = R"({"action":"goLogin"})";
+        QTest::newRow("action") << call("hybridinteraction", "m.orbelune.cn", login) << "hybridinteraction/goLogin";
+        QTest::newRow("statistic") << call("orvexstatistic", "m.orbelune.cn", R"({"action":"showBuyWhat"})")
+                                   << "orvexstatistic/showBuyWhat";
+        QTest::newRow("other host") << call("hybridinteraction", "evil.example", login) << "";
+        QTest::newRow("no host") << QUrl("hybridinteraction:#" + QString::fromLatin1(login.toPercentEncoding())) << "";
+        QTest::newRow("feed road") << QUrl("thirdpartcallback://dyname?feedId=1") << "thirdpartcallback/dyname";
+        QTest::newRow("result road") << call("thirdpartcallback", "m.orbelune.cn", R"({"state":"1"})")
+                                     << "thirdpartcallback/site";
+        QTest::newRow("result road, other host") << call("thirdpartcallback", "evil.example", "{}") << "";
+    }
+    void routes()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, route);
+        QCOMPARE(PageBridge::route(BridgeRequest::fromUrl(url)), route);
+    }
+
+    void handleActsOnlyForMainFrameOfSitePage()
+    {
+        PageBridge bridge;
+        QStringList seen;
+        bridge.add(QStringLiteral("hybridinteraction/goLogin"), [&](const BridgeRequest &r) { seen << r.action; });
+        bridge.add(QStringLiteral("orvexstatistic/.*"), [&](const BridgeRequest &r) { seen << "event:" + r.action; });
+        const QUrl site(QStringLiteral("https://m.orbelune.cn/dynamic/index"));
+        const QUrl login = call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLogin"})");
+
+        QVERIFY(!bridge.handle(QUrl(QStringLiteral("https://m.orbelune.cn/article/detail")), site, true));
+        QVERIFY(bridge.handle(login, QUrl(QStringLiteral("https://evil.example/")), true));
+        QVERIFY(bridge.handle(login, site, false));
+        QVERIFY(seen.isEmpty());
+
+        QVERIFY(bridge.handle(login, site, true));
+        QVERIFY(bridge.handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLoginNow"})"), site, true));
+        QVERIFY(bridge.handle(call("orvexstatistic", "m.orbelune.cn", R"({"action":"showBuyWhat"})"), site, true));
+        QCOMPARE(seen, QStringList({"goLogin", "event:showBuyWhat"}));
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_PageBridge)
+#include "tst_pagebridge.moc"

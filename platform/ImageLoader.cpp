@@ -1,0 +1,91 @@
+#include "platform/ImageLoader.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr int TransferTimeout = 30000;
+// In pixels of 4 bytes: about 64 MB of decoded pictures.
+constexpr int MemoryCost = 16 * 1024 * 1024;
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+} // namespace
+
+ImageLoader *ImageLoader::shared()
+{
+    static ImageLoader loader;
+    return &loader;
+}
+
+ImageLoader::ImageLoader()
+    : m_memory(MemoryCost)
+    , m_folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"))
+{
+    m_manager.setTransferTimeout(TransferTimeout);
+    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+QString ImageLoader::diskPath(const QUrl &url) const
+{
+    const QByteArray key = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
+    return m_folder + QLatin1Char('/') + QString::fromLatin1(key);
+}
+
+bool ImageLoader::isCached(const QUrl &url) const
+{
+    return m_memory.contains(url) || QFile::exists(diskPath(url));
+}
+
+QImage ImageLoader::cachedImage(const QUrl &url)
+{
+    if (const QImage *image = m_memory.object(url))
+        return *image;
+    QImage image(diskPath(url));
+    if (!image.isNull())
+        m_memory.insert(url, new QImage(image), int(qMin<qsizetype>(image.sizeInBytes() / 4, MemoryCost)));
+    return image;
+}
+
+void ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Completion completion)
+{
+    const QImage cached = cachedImage(url);
+    if (!cached.isNull() || !isWebAddress(url)) {
+        completion(cached);
+        return;
+    }
+    QNetworkReply *reply = m_manager.get(QNetworkRequest(url));
+    // The owner going away cancels the transfer and every delivery.
+    connect(context, &QObject::destroyed, reply, [reply] {
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, context, [reply, progress](qint64 received, qint64 expected) {
+        if (received > MaxImageSize || expected > MaxImageSize)
+            reply->abort();
+        else if (progress)
+            progress(received, expected);
+    });
+    connect(reply, &QNetworkReply::finished, context, [this, reply, url, completion] {
+        reply->deleteLater();
+        const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        QImage image = QImage::fromData(bytes);
+        if (!image.isNull()) {
+            QDir().mkpath(m_folder);
+            QSaveFile file(diskPath(url));
+            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+                file.commit();
+            m_memory.insert(url, new QImage(image), int(qMin<qsizetype>(image.sizeInBytes() / 4, MemoryCost)));
+        }
+        completion(image);
+    });
+}

@@ -1,0 +1,176 @@
+#include "platform/WebView.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QWebEngineView>
+#include <QWheelEvent>
+
+static void registerAppSchemes()
+{
+    WebView::registerSchemes({QStringLiteral("hybridinteraction"), QStringLiteral("thirdpartcallback")});
+}
+Q_CONSTRUCTOR_FUNCTION(registerAppSchemes)
+
+// The engine-backed page view against the development server's pages.
+class tst_WebView : public QObject
+{
+    Q_OBJECT
+
+    struct Navigation {
+        QUrl url;
+        QUrl page;
+        bool mainFrame;
+    };
+
+    QUrl page(const QString &path) const { return QUrl(m_server->webBasePath() + path); }
+
+    std::unique_ptr<WebView> shownView(const QUrl &url)
+    {
+        auto view = std::make_unique<WebView>();
+        view->resize(375, 603);
+        view->setNavigationHandler([this](const QUrl &to, const QUrl &from, bool mainFrame) {
+            m_navigations.append({to, from, mainFrame});
+            return true;
+        });
+        QSignalSpy finished(view.get(), &WebView::didFinishLoad);
+        view->loadRequest(url);
+        view->show();
+        if (!finished.wait(20000))
+            qWarning("page did not load");
+        return view;
+    }
+
+    static void click(WebView *view, const QString &script)
+    {
+        view->evaluateJavaScript(script + QStringLiteral(".click()"), [](const QVariant &) {});
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_server = std::make_unique<TestServer>(); }
+    void init()
+    {
+        m_server->clearRequests();
+        m_navigations.clear();
+    }
+
+    void engineStartsWhenFirstShownAndLoadsWaitingRequest()
+    {
+        WebView view;
+        view.loadRequest(page(QStringLiteral("/article/detail")));
+        QVERIFY(!WebView::isEngineStarted());
+        QVERIFY(!view.engineView());
+        QVERIFY(m_server->requestsFor(QStringLiteral("article/detail")).isEmpty());
+
+        QSignalSpy finished(&view, &WebView::didFinishLoad);
+        QSignalSpy title(&view, &WebView::titleChanged);
+        view.show();
+        QVERIFY(finished.wait(20000));
+        QVERIFY(WebView::isEngineStarted());
+        QCOMPARE(m_server->requestsFor(QStringLiteral("article/detail")).size(), 1);
+        QTRY_VERIFY(title.size() > 0 && title.last().first().toString() == QStringLiteral("投资笔记"));
+        QVariant documentTitle;
+        view.evaluateJavaScript(QStringLiteral("document.title"), [&](const QVariant &v) { documentTitle = v; });
+        QTRY_COMPARE(documentTitle.toString(), QStringLiteral("投资笔记"));
+    }
+
+    void appSchemeGoesToHandlerAndNeverLoads()
+    {
+        auto view = shownView(page(QStringLiteral("/dynamic/index?feedId=3001")));
+        QSignalSpy started(view.get(), &WebView::didStartLoad);
+        QSignalSpy failed(view.get(), &WebView::didFailLoad);
+        m_navigations.clear();
+        click(view.get(), QStringLiteral("document.getElementById('favourite')"));
+        QTRY_COMPARE(m_navigations.size(), 1);
+        const Navigation call = m_navigations.first();
+        QCOMPARE(call.url.scheme(), QStringLiteral("hybridinteraction"));
+        QCOMPARE(call.url.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(call.page, page(QStringLiteral("/dynamic/index?feedId=3001")));
+        QVERIFY(call.mainFrame);
+
+        // A second call right after is seen as well: the refused one left nothing pending.
+        click(view.get(), QStringLiteral("document.querySelector('a[href*=\"goNewWebPage\"]')"));
+        QTRY_COMPARE(m_navigations.size(), 2);
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(view->url(), page(QStringLiteral("/dynamic/index?feedId=3001")));
+    }
+
+    void frameNavigationIsNotMainFrame()
+    {
+        auto view = shownView(QUrl(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort())));
+        m_navigations.clear();
+        click(view.get(), QStringLiteral("document.getElementById('frame').contentDocument.getElementById('tip')"));
+        QTRY_COMPARE(m_navigations.size(), 1);
+        QCOMPARE(m_navigations.first().url.scheme(), QStringLiteral("hybridinteraction"));
+        QVERIFY(!m_navigations.first().mainFrame);
+    }
+
+    void unreachableServerFails()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        WebView view;
+        QSignalSpy failed(&view, &WebView::didFailLoad);
+        QSignalSpy finished(&view, &WebView::didFinishLoad);
+        view.loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)));
+        view.show();
+        QVERIFY(failed.wait(20000));
+        QCOMPARE(finished.size(), 0);
+    }
+
+    void silentServerTimesOutAfterTenSeconds()
+    {
+        QTcpServer silent;
+        QList<QTcpSocket *> held;
+        connect(&silent, &QTcpServer::newConnection, this, [&] {
+            while (QTcpSocket *socket = silent.nextPendingConnection())
+                held.append(socket);
+        });
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        WebView view;
+        view.show();
+        QSignalSpy failed(&view, &WebView::didFailLoad);
+        QElapsedTimer clock;
+        clock.start();
+        view.loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(silent.serverPort())));
+        QVERIFY(failed.wait(20000));
+        QVERIFY2(clock.elapsed() >= WebView::LoadTimeout - 500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!view.isLoading());
+    }
+
+    void pullingAtTheTopAsksForRefresh()
+    {
+        auto view = shownView(page(QStringLiteral("/Recommend/index")));
+        QSignalSpy refresh(view.get(), &WebView::refreshRequested);
+        QWidget *input = view->engineView()->focusProxy();
+        QVERIFY(input);
+        const auto wheel = [&](int delta) {
+            QWheelEvent event(QPointF(100, 100), view->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(input, &event);
+        };
+        view->setPullToRefreshEnabled(false);
+        for (int i = 0; i < 4; ++i)
+            wheel(120);
+        QCOMPARE(refresh.size(), 0);
+        view->setPullToRefreshEnabled(true);
+        for (int i = 0; i < 4; ++i)
+            wheel(120);
+        QCOMPARE(refresh.size(), 1);
+        QTest::mousePress(input, Qt::LeftButton, {}, QPoint(100, 50));
+        QTest::mouseRelease(input, Qt::LeftButton, {}, QPoint(100, 150));
+        QCOMPARE(refresh.size(), 2);
+    }
+
+private:
+    std::unique_ptr<TestServer> m_server;
+    QList<Navigation> m_navigations;
+};
+
+ORBELUNE_TEST_MAIN(tst_WebView)
+#include "tst_webview.moc"

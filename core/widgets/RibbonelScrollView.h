@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QVariantAnimation;
+class Ribbonel;
+
+// The strip's horizontally scrolling surface. A tap goes on to the strip; a drag scrolls when scrolling is on.
+class RibbonelScrollView : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RibbonelScrollView(Ribbonel *strip);
+
+    qreal contentOffsetX() const { return m_offset; }
+    void setContentOffsetX(qreal offset, bool animated = false);
+    qreal contentWidth() const { return m_contentWidth; }
+    void setContentWidth(qreal width);
+    bool isScrollEnabled() const { return m_scrollEnabled; }
+    void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
+    bool isDragging() const { return m_dragging; }
+    // Scrolls the least distance that shows `rect` (content coordinates), or as much of it as fits.
+    void scrollRectToVisible(const QRectF &rect, bool animated);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    qreal clamped(qreal offset) const;
+
+    Ribbonel *m_strip;
+    qreal m_offset = 0;
+    qreal m_contentWidth = 0;
+    bool m_scrollEnabled = true;
+    bool m_dragging = false;
+    qreal m_pressX = 0;
+    qreal m_pressOffset = 0;
+    QPointer<QVariantAnimation> m_animation;
+};

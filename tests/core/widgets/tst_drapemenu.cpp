@@ -1,0 +1,125 @@
+#include "core/widgets/Drapemenu.h"
+#include "platform/Animation.h"
+#include "platform/Fonts.h"
+#include "platform/TableViewCell.h"
+#include "platform/Window.h"
+#include "tests/support/TestSetup.h"
+
+#include <QFontMetricsF>
+
+// The pop-over menu: its frame, what its block receives, closing, and how it looks.
+class tst_Drapemenu : public QObject
+{
+    Q_OBJECT
+
+    static qreal measured(const QString &title)
+    {
+        return QFontMetricsF(Fonts::system(16)).boundingRect(QRectF(0, 0, 300, 100), Qt::TextWrapAnywhere, title).width();
+    }
+
+    static int redPixels(QWidget *widget)
+    {
+        const QImage image = widget->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 180 && c.green() < 120 && c.blue() < 120;
+            }
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Animation::setInstant(true);
+        m_window.makeKeyAndVisible();
+    }
+
+    void frameHugsTheRightEdge()
+    {
+        Drapemenu menu(QPointF(300, 84), {"item1", "选项2", "选项3"}, {});
+        const qreal widest = qMax(measured("item1"), measured("选项2"));
+        QCOMPARE(menu.getViewFrame(), QRectF(Window::Width - (widest + 50) - 2, 84, widest + 50, 3 * 44 + 12));
+        QCOMPARE(menu.tableView()->geometry(), QRectF(2, 12, menu.width() - 4, menu.height() + 8).toRect());
+        QCOMPARE(menu.borderColor(), QColor(200, 199, 204));
+    }
+
+    void longTitleIsMeasuredAtMost300Points()
+    {
+        Drapemenu menu(QPointF(300, 84), {QString(60, QChar(0x6d4b))}, {});
+        QCOMPARE(menu.getViewFrame().width(), 300.0 + 50);
+    }
+
+    void iconsOnlyWithOnePerTitle()
+    {
+        Drapemenu mismatched(QPointF(300, 84), {"删除", "举报"}, {"举报按钮"});
+        QVERIFY(!mismatched.hasIcons());
+        QCOMPARE(mismatched.getViewFrame().width(), measured("删除") + 50);
+        Drapemenu matched(QPointF(300, 84), {"删除", "举报"}, {"举报按钮", "举报按钮"});
+        QVERIFY(matched.hasIcons());
+        QCOMPARE(matched.getViewFrame().width(), measured("删除") + 85);
+    }
+
+    void blockValueComesFromTheBuilder_data()
+    {
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("value");
+        QTest::newRow("report") << "report" << 0 << 0;
+        QTest::newRow("delete") << "delete" << 0 << 1;
+        QTest::newRow("none, second row") << "" << 1 << 1;
+    }
+    void blockValueComesFromTheBuilder()
+    {
+        QFETCH(QString, builder);
+        QFETCH(int, row);
+        QFETCH(int, value);
+        auto *menu = new Drapemenu(QPointF(350, 84), {"举报", "删除"}, {});
+        menu->setBuilder(builder);
+        QList<int> values;
+        menu->setSelectRowAtIndex([&](int v) { values << v; });
+        menu->show();
+        QPointer<Button> catcher = menu->handerView();
+        QVERIFY(catcher && catcher->isVisible());
+        QVERIFY(m_window.overlays().contains(catcher));
+        menu->tableView()->selectRow({0, row});
+        QCOMPARE(values, QList<int>{value});
+        QTRY_VERIFY(!catcher);
+    }
+
+    void tapOutsideClosesWithoutCallingTheBlock()
+    {
+        auto *menu = new Drapemenu(QPointF(350, 84), {"举报"}, {});
+        bool called = false;
+        menu->setSelectRowAtIndex([&](int) { called = true; });
+        menu->show();
+        QPointer<Button> catcher = menu->handerView();
+        QTest::mouseClick(catcher, Qt::LeftButton, {}, QPoint(40, 500));
+        QTRY_VERIFY(!catcher);
+        QVERIFY(!called);
+    }
+
+    void secondRowIsRed()
+    {
+        Drapemenu menu(QPointF(350, 84), {"举报", "举报"}, {});
+        menu.resize(menu.getViewFrame().size().toSize());
+        menu.QWidget::show();
+        QVERIFY(redPixels(menu.tableView()->cellForRow({0, 0})) == 0);
+        QVERIFY(redPixels(menu.tableView()->cellForRow({0, 1})) > 20);
+    }
+
+    void rendersBelowANavigationButton()
+    {
+        auto *menu = new Drapemenu(QPointF(355, 64), {"举报", "删除", "分享给好友"}, {});
+        menu->show();
+        m_window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/drapemenu.png"));
+        menu->dismiss(false);
+    }
+
+private:
+    Window m_window;
+};
+
+ORBELUNE_TEST_MAIN(tst_Drapemenu)
+#include "tst_drapemenu.moc"

@@ -57,7 +57,12 @@ TableView::TableView(QWidget *parent)
     setPalette(pal);
 }
 
-TableView::~TableView() = default;
+TableView::~TableView()
+{
+    // The cells are deleted with the children, after this view's members: they must not reach back into it.
+    for (TableViewCell *cell : std::as_const(m_liveCells))
+        disconnect(cell, &QObject::destroyed, this, nullptr);
+}
 
 void TableView::setTableHeaderView(QWidget *view)
 {

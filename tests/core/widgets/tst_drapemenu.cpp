@@ -47,8 +47,10 @@ private Q_SLOTS:
 
     void longTitleIsMeasuredAtMost300Points()
     {
+        // Wrapped at any character within 300 points: the widest full line counts.
         Drapemenu menu(QPointF(300, 84), {QString(60, QChar(0x6d4b))}, {});
-        QCOMPARE(menu.getViewFrame().width(), 300.0 + 50);
+        const qreal textWidth = menu.getViewFrame().width() - 50;
+        QVERIFY2(textWidth <= 300 && textWidth > 300 - 16, qPrintable(QString::number(textWidth)));
     }
 
     void iconsOnlyWithOnePerTitle()

@@ -1,5 +1,7 @@
 #include "core/web/BridgeRequest.h"
 
+#include "core/toolbox/Utils.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -34,7 +36,7 @@ BridgeRequest BridgeRequest::fromUrl(const QUrl &url)
     request.scheme = url.scheme().toLower();
     request.host = url.host().toLower();
     if (url.hasFragment())
-        request.fragment = parseJson(QUrl::fromPercentEncoding(url.fragment(QUrl::FullyEncoded).toUtf8()));
+        request.fragment = parseJson(Utils::URLDecodedString(url.fragment(QUrl::FullyEncoded)));
     if (request.fragment.typeId() == QMetaType::QVariantMap) {
         request.params = request.fragment.toMap();
         request.action = request.param(QStringLiteral("action"));
@@ -44,10 +46,5 @@ BridgeRequest BridgeRequest::fromUrl(const QUrl &url)
 
 QString BridgeRequest::param(const QString &key) const
 {
-    const QVariant value = params.value(key);
-    if (value.isNull())
-        return {};
-    if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    return value.toString();
+    return Utils::getNotNilString(params.value(key));
 }

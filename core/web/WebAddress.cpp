@@ -3,6 +3,7 @@
 #include "core/net/Config.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/Utils.h"
 
 #include <QRegularExpression>
 
@@ -38,7 +39,7 @@ QString WebAddress::sitePage(const QString &path, const Query &query)
     QString address = Config::shareInstance()->webBasePath() + QLatin1Char('/') + path;
     QChar separator = QLatin1Char('?');
     for (const auto &[key, value] : query) {
-        address += separator + key + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value));
+        address += separator + key + QLatin1Char('=') + Utils::URLEncodedString(value);
         separator = QLatin1Char('&');
     }
     return address;
@@ -64,7 +65,7 @@ bool WebAddress::isSitePath(const QString &path)
     static const QRegularExpression scheme(QStringLiteral("^\\s*[A-Za-z][A-Za-z0-9+.-]*:"));
     static const QRegularExpression queryOrFragment(QStringLiteral("[?#]"));
     // Decoded once as well, since the engine reads "%2e%2e" as "..".
-    const QString decoded = QUrl::fromPercentEncoding(path.toUtf8());
+    const QString decoded = Utils::URLDecodedString(path);
     for (const QString &text : {path, decoded}) {
         const QString pathPart = text.left(text.indexOf(queryOrFragment));
         if (pathPart.isEmpty() || scheme.match(pathPart).hasMatch() || pathPart.contains(QLatin1String("//")) ||

@@ -2,6 +2,9 @@
 
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "platform/Animation.h"
+
+#include "platform/Window.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
@@ -23,17 +26,11 @@ void BarChartHorizontal::loadDataWithColor(const QColor &color) {
     m_loaded = true;
     if (m_animation)
         m_animation->stop();
-    auto *animation = new QVariantAnimation(this);
-    animation->setDuration(AnimationMsec);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_progress = value.toReal();
+    m_progress = 0;
+    m_animation = Animation::run(this, AnimationMsec, [this](qreal progress) {
+        m_progress = progress;
         update();
     });
-    m_animation = animation;
-    m_progress = 0;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
     update();
 }
 
@@ -58,6 +55,5 @@ void BarChartHorizontal::paintEvent(QPaintEvent *) {
     if (!m_loaded)
         return;
     QPainter painter(this);
-    ChartPainter::paint(painter,
-                        scene(m_color, barLength(m_percentStr, ChartStyle::MainScreenWidth), m_lineWidth, m_progress));
+    ChartPainter::paint(painter, scene(m_color, barLength(m_percentStr, Window::Width), m_lineWidth, m_progress));
 }

@@ -2,6 +2,9 @@
 
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "platform/Animation.h"
+
+#include "platform/Window.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
@@ -25,17 +28,11 @@ void BarChartView::setDataArray(const QList<FundAssetInfo> &items) {
     }
     if (m_animation)
         m_animation->stop();
-    auto *animation = new QVariantAnimation(this);
-    animation->setDuration(AnimationMsec);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_content.progress = value.toReal();
+    m_content.progress = 0;
+    m_animation = Animation::run(this, AnimationMsec, [this](qreal progress) {
+        m_content.progress = progress;
         update();
     });
-    m_animation = animation;
-    m_content.progress = 0;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
     update();
 }
 
@@ -103,5 +100,5 @@ ChartScene BarChartView::scene(const Content &content, qreal screenWidth) {
 void BarChartView::paintEvent(QPaintEvent *) {
     m_content.viewHeight = height();
     QPainter painter(this);
-    ChartPainter::paint(painter, scene(m_content, ChartStyle::MainScreenWidth));
+    ChartPainter::paint(painter, scene(m_content, Window::Width));
 }

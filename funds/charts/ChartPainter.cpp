@@ -1,6 +1,7 @@
 #include "funds/charts/ChartPainter.h"
 
 #include "funds/charts/ChartStyle.h"
+#include "platform/Fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -38,7 +39,7 @@ struct ItemPainter {
     }
 
     void operator()(const ChartText &text) const {
-        const QFont font = ChartStyle::font(text.pixelSize);
+        const QFont font = Fonts::system(text.pixelSize);
         painter.setFont(font);
         painter.setPen(text.color);
         const QString shown = QFontMetricsF(font).elidedText(text.text, Qt::ElideRight, text.rect.width());

@@ -1,5 +1,7 @@
 #include "funds/charts/ChartStyle.h"
 
+#include "platform/Fonts.h"
+
 #include <QFontMetricsF>
 
 #include <cctype>
@@ -11,16 +13,10 @@ QColor ChartStyle::color(const QString &hex, qreal alpha) {
     return colour;
 }
 
-QFont ChartStyle::font(int pixelSize) {
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 qreal ChartStyle::textWidth(const QString &text, qreal height, int pixelSize) {
     if (text.isEmpty())
         return 0;
-    const QFontMetricsF metrics(font(pixelSize));
+    const QFontMetricsF metrics(Fonts::system(pixelSize));
     return metrics.boundingRect(QRectF(0, 0, 1e6, height), Qt::AlignLeft | Qt::AlignTop, text).width();
 }
 

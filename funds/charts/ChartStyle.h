@@ -1,17 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 
-// Colours, fonts, text widths and number reading shared by the chart views.
+// Colours, text widths and number reading shared by the chart views.
 class ChartStyle {
 public:
-    // Width of the phone screen the charts are laid out for.
-    static constexpr qreal MainScreenWidth = 375;
-
     static QColor color(const QString &hex, qreal alpha = 1);
-    static QFont font(int pixelSize);
     // Width of one line of text at the height given, unrounded, as labels are laid out.
     static qreal textWidth(const QString &text, qreal height, int pixelSize);
     // The number a text starts with ("+88.46%" reads 88.46); 0 when it starts with none.

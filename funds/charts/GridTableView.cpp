@@ -3,6 +3,8 @@
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 
+#include "platform/Window.h"
+
 #include <QPainter>
 
 GridTableView::GridTableView(QWidget *parent)
@@ -51,5 +53,5 @@ ChartScene GridTableView::scene(const QString &title, const QList<TenStockInfo> 
 
 void GridTableView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    ChartPainter::paint(painter, scene(m_title, m_array, ChartStyle::MainScreenWidth));
+    ChartPainter::paint(painter, scene(m_title, m_array, Window::Width));
 }

@@ -1,9 +1,9 @@
 #include "funds/charts/PercentLB.h"
 
 #include "funds/charts/ChartStyle.h"
+#include "platform/Animation.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 
 namespace {
 const QString Suspended = QStringLiteral("停牌");
@@ -66,10 +66,7 @@ void PercentLB::flash() {
         m_opacity = new QGraphicsOpacityEffect(this);
         setGraphicsEffect(m_opacity);
     }
-    auto *fade = new QPropertyAnimation(m_opacity, "opacity", this);
-    fade->setDuration(500);
-    fade->setStartValue(1.0);
-    fade->setEndValue(0.3);
-    connect(fade, &QPropertyAnimation::finished, m_opacity, [effect = m_opacity] { effect->setOpacity(1.0); });
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
+    Animation::run(
+        this, 500, [effect = m_opacity](qreal progress) { effect->setOpacity(1.0 - 0.7 * progress); },
+        [effect = m_opacity] { effect->setOpacity(1.0); });
 }

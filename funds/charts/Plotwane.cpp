@@ -2,6 +2,7 @@
 
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "platform/Animation.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
@@ -41,18 +42,11 @@ void Plotwane::setChartData(const QList<RichChangeChartModel> &items) {
         m_content.values.append(ChartStyle::floatValue(item.profitPrice));
     if (m_animation)
         m_animation->stop();
-    auto *animation = new QVariantAnimation(this);
-    animation->setDuration(AnimationMsec);
-    animation->setStartValue(0.0);
-    animation->setEndValue(1.0);
-    animation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_content.progress = value.toReal();
+    m_content.progress = 0;
+    m_animation = Animation::run(this, AnimationMsec, [this](qreal progress) {
+        m_content.progress = progress;
         update();
     });
-    m_animation = animation;
-    m_content.progress = 0;
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
     update();
 }
 

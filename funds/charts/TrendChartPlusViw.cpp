@@ -5,6 +5,8 @@
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
 
+#include "platform/Window.h"
+
 #include <QPainter>
 
 TrendChartPlusViw::TrendChartPlusViw(const QRect &frame, QWidget *parent)
@@ -98,5 +100,5 @@ ChartScene TrendChartPlusViw::scene(const Content &content, qreal originY, qreal
 
 void TrendChartPlusViw::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    ChartPainter::paint(painter, scene(m_content, m_originY, ChartStyle::MainScreenWidth));
+    ChartPainter::paint(painter, scene(m_content, m_originY, Window::Width));
 }

@@ -5,6 +5,8 @@
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
 
+#include "platform/Window.h"
+
 #include <QPainter>
 
 TrendChartView::TrendChartView(const QRect &frame, QWidget *parent)
@@ -74,5 +76,5 @@ ChartScene TrendChartView::scene(const Content &content, qreal originY, qreal sc
 
 void TrendChartView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    ChartPainter::paint(painter, scene(m_content, m_originY, ChartStyle::MainScreenWidth));
+    ChartPainter::paint(painter, scene(m_content, m_originY, Window::Width));
 }

@@ -5,6 +5,8 @@
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
 
+#include "platform/Window.h"
+
 #include <QPainter>
 
 TrendChartView1::TrendChartView1(const QRect &frame, QWidget *parent)
@@ -163,5 +165,5 @@ ChartScene TrendChartView1::scene(const Content &content, qreal originY, qreal s
 
 void TrendChartView1::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    ChartPainter::paint(painter, scene(m_content, m_originY, ChartStyle::MainScreenWidth));
+    ChartPainter::paint(painter, scene(m_content, m_originY, Window::Width));
 }

@@ -4,6 +4,8 @@
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
 
+#include "platform/Window.h"
+
 #include <QPainter>
 
 TrendChartViews::TrendChartViews(const QRect &frame, QWidget *parent)
@@ -89,5 +91,5 @@ ChartScene TrendChartViews::scene(const Content &content, qreal originY, qreal s
 
 void TrendChartViews::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    ChartPainter::paint(painter, scene(read(), m_originY, ChartStyle::MainScreenWidth));
+    ChartPainter::paint(painter, scene(read(), m_originY, Window::Width));
 }

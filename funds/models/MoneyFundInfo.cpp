@@ -1,6 +1,7 @@
 #include "funds/models/MoneyFundInfo.h"
 
-#include <QDateTime>
+#include "core/toolbox/Utils.h"
+
 #include <QtNumeric>
 
 void MoneyFundInfo::setDATE(const QString &seconds) {
@@ -10,5 +11,5 @@ void MoneyFundInfo::setDATE(const QString &seconds) {
         DATE = QStringLiteral("--");
         return;
     }
-    DATE = QDateTime::fromMSecsSinceEpoch(qint64(value * 1000.0)).toString(QStringLiteral("yyyy-MM-dd"));
+    DATE = Utils::formatTimeInterval(value, QStringLiteral("yyyy-MM-dd"));
 }

@@ -1,10 +1,11 @@
 #include "ChartFixtures.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/PercentLB.h"
+#include "platform/Fonts.h"
 #include "tests/support/TestSetup.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
+#include <QVariantAnimation>
 
 class tst_PercentLB : public QObject {
     Q_OBJECT
@@ -63,12 +64,12 @@ private Q_SLOTS:
         label.setText("1.5");
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(label.graphicsEffect());
         QVERIFY(effect);
-        QCOMPARE(label.findChildren<QPropertyAnimation *>().size(), 1);
+        QCOMPARE(label.findChildren<QVariantAnimation *>().size(), 1);
         QTRY_VERIFY(effect->opacity() < 0.9);
         QTRY_COMPARE(effect->opacity(), 1.0);
         label.up();
         label.setText("1.50");
-        QVERIFY(label.findChildren<QPropertyAnimation *>().isEmpty());
+        QVERIFY(label.findChildren<QVariantAnimation *>().isEmpty());
         QCOMPARE(label.textColor(), ChartStyle::color("ef443b"));
     }
 
@@ -78,7 +79,7 @@ private Q_SLOTS:
         const QStringList values{"2.315", "-1.2", "停牌"};
         for (int i = 0; i < values.size(); ++i) {
             auto *label = new PercentLB(&row);
-            label->setFont(ChartStyle::font(15));
+            label->setFont(Fonts::system(15));
             label->setGeometry(10 + i * 80, 4, 70, 22);
             label->setText(values[i]);
         }

@@ -49,6 +49,9 @@ public:
     void beginAppearanceTransition(bool appearing, bool animated);
     void endAppearanceTransition();
 
+    // Makes `child`, whose view this screen shows inside its own, report this screen as its parent.
+    void addChildViewController(ViewController *child) { child->m_parentViewController = this; }
+
 Q_SIGNALS:
     void titleChanged(const QString &title);
 

@@ -1,0 +1,32 @@
+#include "funds/detail/FundDetailTitleView.h"
+
+#include "platform/Fonts.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *titleLabel(int pixelSize, const char *color, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    label->setFont(Fonts::system(pixelSize));
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(color)));
+    return label;
+}
+
+} // namespace
+
+FundDetailTitleView::FundDetailTitleView(QWidget *parent)
+    : QWidget(parent)
+    , m_titleLB(titleLabel(16, "ffffff", this))
+    , m_subTtitleLB(titleLabel(11, "c1cdd9", this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(0);
+    layout->addStretch();
+    layout->addWidget(m_titleLB);
+    layout->addWidget(m_subTtitleLB);
+    layout->addStretch();
+}

@@ -1,0 +1,123 @@
+#include "platform/PagingScrollView.h"
+
+#include "platform/Animation.h"
+
+#include <QMouseEvent>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace {
+constexpr qreal DragThreshold = 6;
+// A drag this far moves to the next page even when it ends nearer the old one.
+constexpr qreal PageTurnDistance = 40;
+constexpr int SettleDuration = 250;
+} // namespace
+
+PagingScrollView::PagingScrollView(QWidget *parent)
+    : QWidget(parent)
+    , m_content(new QWidget(this)) {
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+void PagingScrollView::setContentWidth(qreal width) {
+    m_contentWidth = width;
+    applyOffset(qBound(0.0, m_offset, maxOffset()));
+}
+
+qreal PagingScrollView::maxOffset() const {
+    return qMax(0.0, m_contentWidth - width());
+}
+
+int PagingScrollView::currentPage() const {
+    return width() > 0 ? int(std::lround(m_offset / width())) : 0;
+}
+
+int PagingScrollView::pageCount() const {
+    return width() > 0 ? int(std::ceil(m_contentWidth / width())) : 0;
+}
+
+void PagingScrollView::setContentOffsetX(qreal offset, bool animated) {
+    Animation::finish(m_animation);
+    if (!animated) {
+        applyOffset(offset);
+        return;
+    }
+    const qreal from = m_offset;
+    m_animation = Animation::run(this, SettleDuration,
+                                 [this, from, offset](qreal t) { applyOffset(from + (offset - from) * t); });
+}
+
+void PagingScrollView::applyOffset(qreal offset) {
+    m_offset = offset;
+    m_content->setGeometry(int(std::lround(-offset)), 0, int(std::ceil(qMax(m_contentWidth, qreal(width())))),
+                           height());
+    Q_EMIT didScroll();
+}
+
+void PagingScrollView::settle(qreal target) {
+    Animation::finish(m_animation);
+    const qreal from = m_offset;
+    m_animation = Animation::run(
+        this, SettleDuration, [this, from, target](qreal t) { applyOffset(from + (target - from) * t); },
+        [this] { Q_EMIT didEndDecelerating(); });
+}
+
+void PagingScrollView::swipe(int pages) {
+    const qreal target = m_paging ? (currentPage() + pages) * qreal(width()) : m_offset + pages * qreal(width());
+    settle(qBound(0.0, target, maxOffset()));
+}
+
+void PagingScrollView::resizeEvent(QResizeEvent *) {
+    applyOffset(m_offset);
+}
+
+void PagingScrollView::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    Animation::finish(m_animation);
+    m_pressed = true;
+    m_dragging = false;
+    m_pressX = event->globalPosition().x();
+    m_pressOffset = m_offset;
+    event->accept();
+}
+
+void PagingScrollView::mouseMoveEvent(QMouseEvent *event) {
+    if (!m_pressed)
+        return;
+    const qreal delta = event->globalPosition().x() - m_pressX;
+    if (!m_dragging && qAbs(delta) < DragThreshold)
+        return;
+    m_dragging = true;
+    qreal offset = m_pressOffset - delta;
+    // Past either end the content follows the finger at half speed.
+    if (offset < 0)
+        offset /= 2;
+    else if (offset > maxOffset())
+        offset = maxOffset() + (offset - maxOffset()) / 2;
+    applyOffset(offset);
+}
+
+void PagingScrollView::mouseReleaseEvent(QMouseEvent *event) {
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    const qreal delta = event->globalPosition().x() - m_pressX;
+    qreal target = qBound(0.0, m_offset, maxOffset());
+    if (m_paging && width() > 0) {
+        const int startPage = int(std::lround(m_pressOffset / width()));
+        int page = int(std::lround(m_offset / width()));
+        if (delta <= -PageTurnDistance)
+            page = qMax(page, startPage + 1);
+        else if (delta >= PageTurnDistance)
+            page = qMin(page, startPage - 1);
+        target = qBound(0.0, page * qreal(width()), maxOffset());
+    }
+    settle(target);
+}

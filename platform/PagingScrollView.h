@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// A horizontally scrolling view whose content is a row of pages as wide as the view. A swipe settles on the
+// nearest page in the swipe's direction and then reports didEndDecelerating(); moving it from code reports
+// nothing. Pages are children of contentView(), placed in content coordinates.
+class PagingScrollView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PagingScrollView(QWidget *parent = nullptr);
+
+    QWidget *contentView() const { return m_content; }
+    qreal contentWidth() const { return m_contentWidth; }
+    void setContentWidth(qreal width);
+    qreal contentOffsetX() const { return m_offset; }
+    void setContentOffsetX(qreal offset, bool animated = false);
+    bool isPagingEnabled() const { return m_paging; }
+    void setPagingEnabled(bool paging) { m_paging = paging; }
+    // The page the view shows, by its left edge.
+    int currentPage() const;
+    int pageCount() const;
+
+    // A swipe from the current page by `pages` (negative: to the left), as a finger would do it.
+    void swipe(int pages);
+
+Q_SIGNALS:
+    void didScroll();
+    void didEndDecelerating();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    qreal maxOffset() const;
+    void applyOffset(qreal offset);
+    void settle(qreal target);
+
+    QWidget *m_content;
+    qreal m_contentWidth = 0;
+    qreal m_offset = 0;
+    bool m_paging = false;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    qreal m_pressX = 0;
+    qreal m_pressOffset = 0;
+    QPointer<QVariantAnimation> m_animation;
+};

@@ -38,10 +38,6 @@ QList<QList<float>> plotted(const QList<TrendChartLine> &lines) {
     return series;
 }
 
-QString legendValue(float value) {
-    return QString::asprintf(value > 0 ? "%+0.2f%%" : "%0.2f%%", value);
-}
-
 } // namespace
 
 TrendChartViews::Content TrendChartViews::read() {
@@ -61,16 +57,7 @@ ChartScene TrendChartViews::scene(const Content &content, qreal originY, qreal s
     frame.width = screenWidth - 50 - 20;
 
     ChartScene scene;
-    // Centred on widths measured at size 10 with the unsigned value, then drawn at size 11.
-    qreal centring = 0;
-    QList<TrendLegend::Entry> entries;
-    for (const TrendChartLine &line : content.lines) {
-        const float value = ChartStyle::floatValue(line.titleValue);
-        centring += ChartStyle::textWidth(line.title, 14, 10) + 2.5 + 11 +
-                    ChartStyle::textWidth(QString::asprintf("%0.2f%%", value), 14, 10) + 2.5 + 14;
-        entries.append({line.color, line.title, legendValue(value), ChartStyle::signColor(value)});
-    }
-    TrendLegend::add(scene, entries, screenWidth * 0.5 - centring * 0.5, frame.top(), TrendLegend::large(14));
+    TrendLegend::addForLines(scene, content.lines, true, frame.top(), screenWidth);
     frame.addAxes(scene, ChartStyle::color(QStringLiteral("cccccc")));
     frame.addGrid(scene, ChartStyle::color(QStringLiteral("dedede")));
 

@@ -39,3 +39,18 @@ void TrendLegend::add(ChartScene &scene, const QList<Entry> &entries, qreal x, q
         x = valueX + valueWidth + style.valueToSquare;
     }
 }
+
+void TrendLegend::addForLines(ChartScene &scene, const QList<TrendChartLine> &lines, bool signedValues, qreal plotTop,
+                              qreal screenWidth) {
+    qreal centring = 0;
+    QList<Entry> entries;
+    for (const TrendChartLine &line : lines) {
+        const float value = ChartStyle::floatValue(line.titleValue);
+        const QString unsignedText = QString::asprintf("%0.2f%%", value);
+        centring += ChartStyle::textWidth(line.title, 14, 10) + 2.5 + 11 + ChartStyle::textWidth(unsignedText, 14, 10) +
+                    2.5 + 14;
+        const QString text = signedValues && value > 0 ? QString::asprintf("%+0.2f%%", value) : unsignedText;
+        entries.append({line.color, line.title, text, ChartStyle::signColor(value)});
+    }
+    add(scene, entries, screenWidth * 0.5 - centring * 0.5, plotTop, large(14));
+}

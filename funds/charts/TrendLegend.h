@@ -1,6 +1,7 @@
 #pragma once
 
 #include "funds/charts/ChartScene.h"
+#include "funds/charts/TrendChartDataSource.h"
 
 // The legend row above a trend chart: per entry a colour square, a caption in "333333" and a value.
 class TrendLegend {
@@ -30,6 +31,10 @@ public:
 
     // Width from the first square to the last value's end.
     static qreal width(const QList<Entry> &entries, const Style &style);
+    // The legend of the data-source charts: centred on the screen by widths measured at size 10 with unsigned
+    // values, drawn at size 11; a rising value carries its plus sign when `signedValues` is set.
+    static void addForLines(ChartScene &scene, const QList<TrendChartLine> &lines, bool signedValues, qreal plotTop,
+                            qreal screenWidth);
     // Adds the legend to the scene with its first square at x and the plot's top edge at plotTop.
     static void add(ChartScene &scene, const QList<Entry> &entries, qreal x, qreal plotTop, const Style &style);
 };

@@ -1,0 +1,215 @@
+#include "funds/charts/FilledTrendChart.h"
+
+#include "funds/charts/ChartPainter.h"
+#include "funds/charts/ChartStyle.h"
+#include "funds/charts/TrendLegend.h"
+#include "platform/Window.h"
+
+#include <QPainter>
+#include <QtNumeric>
+
+FilledTrendChart::FilledTrendChart(Kind kind, const QRect &frame, QWidget *parent)
+    : QWidget(parent)
+    , m_kind(kind)
+    , m_originY(frame.height() - 45) {
+    setGeometry(frame);
+}
+
+void FilledTrendChart::setIsHasTitle(bool hasTitle) {
+    m_hasTitle = hasTitle;
+    update();
+}
+
+void FilledTrendChart::reloadData() {
+    update();
+}
+
+FilledTrendChart::Margins FilledTrendChart::margins(float maximum, float minimum) {
+    double whole = std::trunc(double(maximum) - double(minimum));
+    double pad = 0.01;
+    while (whole >= 1) {
+        pad *= 10;
+        whole = std::trunc(whole / 10);
+    }
+    Margins result;
+    result.maxValue = float(maximum + pad);
+    result.minValue = float(minimum - pad);
+    result.range = result.maxValue - result.minValue;
+    result.step = result.range / Cells;
+    return result;
+}
+
+FilledTrendChart::Bubble FilledTrendChart::bubble(QPointF last, float value, qreal plotTop, Kind kind) {
+    Bubble result;
+    result.text = QString::asprintf(kind == Kind::Plus ? "%0.4f" : "%0.2f", value);
+    const qreal width = std::max(ChartStyle::textWidth(result.text, 27, 10) + 10, 50.0);
+    // The bubble's right edge meets the point; it stands above unless the point is near the plot's top.
+    result.above = last.y() >= plotTop + 27;
+    if (result.above) {
+        result.frame = QRectF(last.x() - width, last.y() - 33, width, 27);
+        result.label = QRectF(0, 0, width, 20);
+    } else {
+        result.frame = QRectF(last.x() - width, last.y() + 6, width, 27);
+        result.label = QRectF(0, 7, width, 20);
+    }
+    return result;
+}
+
+namespace {
+
+// A rounded body with a tail towards the point at its lower (above) or upper (below) right corner.
+QPainterPath bubbleShape(const FilledTrendChart::Bubble &bubble) {
+    const QRectF body = bubble.label.translated(bubble.frame.topLeft());
+    QPainterPath shape;
+    shape.addRoundedRect(body, 4, 4);
+    QPolygonF tail;
+    const qreal right = bubble.frame.right();
+    if (bubble.above)
+        tail << QPointF(right - 12, body.bottom()) << QPointF(right, bubble.frame.bottom() + 6)
+             << QPointF(right - 4, body.bottom());
+    else
+        tail << QPointF(right - 12, body.top()) << QPointF(right, bubble.frame.top() - 6)
+             << QPointF(right - 4, body.top());
+    QPainterPath pointer;
+    pointer.addPolygon(tail);
+    pointer.closeSubpath();
+    return shape.united(pointer);
+}
+
+QString axisLabel(float value, FilledTrendChart::Kind kind) {
+    const QString text = QString::asprintf(kind == FilledTrendChart::Kind::Plus ? "%0.3f" : "%0.2f", value);
+    // A rest of the subtraction that prints as minus zero is zero.
+    if (ChartStyle::floatValue(text) == 0)
+        return QString::asprintf(kind == FilledTrendChart::Kind::Plus ? "%0.3f" : "%0.2f", 0.0);
+    return text;
+}
+
+} // namespace
+
+ChartScene FilledTrendChart::scene(Kind kind, const Content &content, qreal originY, qreal screenWidth) {
+    const QPointF origin(15, originY);
+    const qreal originX = 15;
+    const qreal width = screenWidth - 2 * 15;
+    const qreal plotTop = origin.y() - PlotHeight;
+    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    ChartScene scene;
+
+    if (content.hasTitle)
+        TrendLegend::addForLines(scene, content.lines, false, plotTop, screenWidth);
+    const QColor axis = ChartStyle::color(QStringLiteral("f1f1f1"));
+    scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x() + width, origin.y())}, axis, 1});
+    scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x(), plotTop)}, axis, 1});
+    const QColor grid = ChartStyle::color(QStringLiteral("f5f5f5"));
+    for (int k = 1; k <= Cells; ++k) {
+        const qreal y = origin.y() - k * CellHeight;
+        scene.add(ChartLine{QPolygonF{QPointF(origin.x(), y), QPointF(origin.x() + width, y)}, grid, 0.5});
+    }
+
+    // Points: seven for the cash account, line 0's count for a held fund (at least two to draw anything).
+    const qsizetype count =
+        kind == Kind::Plus ? 7 : (content.lines.isEmpty() ? 0 : content.lines.first().values.size());
+    if (kind == Kind::Profit && count < 2)
+        return scene;
+    QList<QList<float>> series;
+    float maximum = qQNaN();
+    float minimum = qQNaN();
+    for (const TrendChartLine &line : content.lines) {
+        QList<float> values = line.values.mid(0, count);
+        while (values.size() < count)
+            values.append(qQNaN());
+        for (float value : values) {
+            if (!qIsFinite(value))
+                continue;
+            maximum = qIsNaN(maximum) ? value : std::max(maximum, value);
+            minimum = qIsNaN(minimum) ? value : std::min(minimum, value);
+        }
+        series.append(values);
+    }
+    if (qIsNaN(maximum))
+        maximum = minimum = 0;
+    const Margins margin = margins(maximum, minimum);
+    if (!(margin.range > 0) || !qIsFinite(margin.range))
+        return scene;
+
+    for (int k = 0; k <= Cells; ++k) {
+        const qreal lift = k == 0 ? 0 : (k == Cells ? 14 : 7);
+        scene.add(ChartText{QRectF(originX + 5, plotTop + k * CellHeight - lift, 50, 15),
+                            axisLabel(margin.maxValue - float(k) * margin.step, kind), grey, 10});
+    }
+
+    const qreal captionY = origin.y() + 10;
+    if (kind == Kind::Plus) {
+        const qsizetype captions = content.subScripts.size();
+        const qreal spacing = captions > 1 ? width / qreal(captions - 1) : width;
+        for (qsizetype i = 0; i < captions; ++i) {
+            if (i == 0)
+                scene.add(ChartText{QRectF(origin.x(), captionY, spacing, 15), content.subScripts[i], grey, 11});
+            else if (i == captions - 1)
+                scene.add(ChartText{QRectF(origin.x() + width - spacing, captionY, spacing, 15), content.subScripts[i],
+                                    grey, 11, Qt::AlignRight});
+            else
+                scene.add(ChartText{QRectF(origin.x() + i * spacing - spacing / 2, captionY, spacing, 15),
+                                    content.subScripts[i], grey, 11, Qt::AlignHCenter});
+        }
+        for (int k = 1; k < Cells; ++k) {
+            const qreal x = origin.x() + k * width / Cells;
+            scene.add(ChartLine{QPolygonF{QPointF(x, origin.y()), QPointF(x, plotTop)}, grid, 0.5, true});
+        }
+    } else if (!content.subScripts.isEmpty()) {
+        scene.add(ChartText{QRectF(origin.x(), captionY, 100, 15), content.subScripts.first(), grey, 11});
+        scene.add(ChartText{QRectF(screenWidth - 15 - 100, captionY, 100, 15), content.subScripts.last(), grey, 11,
+                            Qt::AlignRight});
+    }
+
+    // Each line: its stroke, the pale area down to the x axis and a dot on its last point; the bubble shows the
+    // last line's value.
+    const qreal xStep = width / qreal(count - 1);
+    const auto pixel = [&](qsizetype i, float value) {
+        return QPointF(origin.x() + i * xStep, plotTop + (margin.maxValue - value) / margin.range * PlotHeight);
+    };
+    const QColor areaColor = ChartStyle::color(QStringLiteral("53a3ed"), 0.1);
+    QList<ChartItem> marks;
+    for (qsizetype l = 0; l < series.size(); ++l) {
+        QPolygonF line;
+        qsizetype lastIndex = -1;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!qIsFinite(series[l][i]))
+                continue;
+            line.append(pixel(i, series[l][i]));
+            lastIndex = i;
+        }
+        if (line.size() < 2)
+            continue;
+        const QColor color = content.lines[l].color;
+        scene.add(ChartLine{line, color, 1});
+        QPainterPath area;
+        area.addPolygon(line);
+        area.lineTo(line.last().x(), origin.y());
+        area.lineTo(origin.x(), origin.y());
+        area.closeSubpath();
+        scene.add(ChartShape{area, areaColor});
+        const QPointF last = line.last();
+        marks.append(ChartRect{QRectF(last.x() - 6, last.y() - 6, 12, 12), color, true});
+        marks.append(ChartRect{QRectF(last.x() - 3, last.y() - 3, 6, 6), Qt::white, true});
+        if (l == series.size() - 1) {
+            const float value = series[l][lastIndex];
+            const Bubble shown = bubble(last, value, plotTop, kind);
+            const QColor fill =
+                kind == Kind::Plus ? ChartStyle::color(QStringLiteral("53a3ed"))
+                                   : ChartStyle::color(value > 0 ? QStringLiteral("ef443b") : QStringLiteral("3fae30"));
+            marks.append(ChartShape{bubbleShape(shown), fill});
+            marks.append(ChartText{shown.label.translated(shown.frame.topLeft()).adjusted(0, 3, 0, 0), shown.text,
+                                   Qt::white, 10, Qt::AlignHCenter});
+        }
+    }
+    for (const ChartItem &mark : marks)
+        scene.add(mark);
+    return scene;
+}
+
+void FilledTrendChart::paintEvent(QPaintEvent *) {
+    Content content = read();
+    content.hasTitle = m_hasTitle;
+    QPainter painter(this);
+    ChartPainter::paint(painter, scene(m_kind, content, m_originY, Window::Width));
+}

@@ -1,5 +1,8 @@
 #include "core/session/User.h"
 
+#include "core/session/IsMindedModel.h"
+#include "core/toolbox/Utils.h"
+
 #include <QMetaProperty>
 
 User *User::shareInstance()
@@ -43,4 +46,13 @@ void User::decode(const QVariantMap &values)
         if (property.isStored())
             property.writeOnGadget(this, values.value(QString::fromLatin1(property.name())).toString());
     }
+}
+
+bool User::setIstMindedSettingGesturePassword(bool minded) const
+{
+    IsMindedModel model;
+    model.userID = userId;
+    model.isMinded = minded ? QStringLiteral("minded") : QStringLiteral("notMindedYet");
+    return Utils::addObjects({QVariant::fromValue(model)}, QStringLiteral("IsMindedModel"),
+                             {QStringLiteral("userID")});
 }

@@ -67,6 +67,9 @@ public:
     QVariantMap encode() const;
     void decode(const QVariantMap &values);
 
+    // Stores whether this user was reminded to set a gesture password; false when the store could not write it.
+    bool setIstMindedSettingGesturePassword(bool minded) const;
+
     QString userId, nick, sex, phone, email, headimg, name, bank_card, bank_name, acc_frofits, accountb,
         accountuseable, profit, passwd_flag, email_verified, id_card, before_login, is_free_pw, bind_num, reg_time,
         custody_acc_balance, custody_acc_status, income_acc_balance, income_acc_status, get_acc, passwod, telphone,

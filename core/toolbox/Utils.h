@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -111,6 +112,21 @@ public:
     static QString afterHowYear(int years);
     // The server clock's date as "yyyyMMdd"; today's device date before any usable clock arrived.
     static QString systedate();
+
+    // Local store (UtilsStore.cpp): "mySqliteDB.sqlite" in the app's data folder, one table of TEXT columns per
+    // model class named class + "_tb", a column per declared property (added when the class gains one). Values
+    // are always bound: a condition is SQL written in the code with a "?" for each value, as in
+    //     Utils::deleteObjectsWithType("SearchHistInfo", "histText = ?", {text});
+    // and text from outside never becomes part of it. Each call opens and closes the database.
+    // Writes the models, all of class `className`, in one transaction (INSERT OR REPLACE); false when nothing was
+    // written. Primary keys are used when the first one names a property.
+    static bool addObjects(const QVariantList &models, const QString &className, const QStringList &primaryKeys);
+    // The stored models of the class; empty when there are none or the read failed.
+    static QVariantList objectsInSqliteDBWihtType(const QString &className, const QString &condition = QString(),
+                                                  const QStringList &values = {});
+    // Deletes the matching rows (all without a condition); true when done or when nothing of the class is stored.
+    static bool deleteObjectsWithType(const QString &className, const QString &condition = QString(),
+                                      const QStringList &values = {});
 
 private:
     static void fillObjectWithDictionary(const QVariant &reply, const ModelClass &modelClass, void *model);

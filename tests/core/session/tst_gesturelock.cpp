@@ -1,0 +1,27 @@
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "tests/support/TestSetup.h"
+
+// The record class is only named here, never included: it must be found by name in the core library.
+class tst_GestureLock : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void reminderFlagIsOneRowPerUser() {
+        User *user = User::shareInstance();
+        user->userId = QStringLiteral("1001");
+        QVERIFY(user->setIstMindedSettingGesturePassword(true));
+        QVERIFY(user->setIstMindedSettingGesturePassword(false));
+        user->userId = QStringLiteral("1002");
+        QVERIFY(user->setIstMindedSettingGesturePassword(true));
+
+        QList<QVariantMap> rows;
+        for (const QVariant &model : Utils::objectsInSqliteDBWihtType("IsMindedModel", "1 order by userID"))
+            rows << Utils::obtainKVDictionaryWithObject(model);
+        QCOMPARE(rows, (QList<QVariantMap>{{{"userID", "1001"}, {"isMinded", "notMindedYet"}},
+                                           {{"userID", "1002"}, {"isMinded", "minded"}}}));
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_GestureLock)
+#include "tst_gesturelock.moc"

@@ -1,13 +1,20 @@
 #pragma once
 
+#include "core/toolbox/AttributedString.h"
 #include "core/toolbox/ModelClass.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QFont>
 #include <QHash>
+#include <QRect>
+#include <QSizeF>
 #include <QStringList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+
+class QLabel;
 
 // The app's toolbox: class methods every subsystem calls. The implementation is split by job into the
 // Utils*.cpp files beside this header.
@@ -127,6 +134,56 @@ public:
     // Deletes the matching rows (all without a condition); true when done or when nothing of the class is stored.
     static bool deleteObjectsWithType(const QString &className, const QString &condition = QString(),
                                       const QStringList &values = {});
+
+    // Colours (UtilsText.cpp): six hexadecimal digits, red, green, blue, without "#". A channel that cannot be
+    // read is 0 as far as its digits are missing or not hexadecimal.
+    static QColor getHexColor(const QString &hex, qreal alpha = 1);
+
+    // Text measuring (UtilsText.cpp); the default font is the system font of 13 px and the default width 300.
+    // Empty text measures zero.
+    static QSizeF sizeOfText(const QString &text, qreal width, const QFont &font);
+    static QSizeF sizeOfText(const QString &text, qreal width);
+    static QSizeF sizeOfText(const QString &text);
+    static qreal heightForText(const QString &text, qreal width, const QFont &font);
+    // One line's width within the height.
+    static qreal widthForText(const QString &text, qreal height, const QFont &font);
+    static qreal heightForLabel(const QLabel *label);
+    // Wrapped at the row width in the system font of that size.
+    static qreal calulateWidthForString(const QString &text, int fontSize, qreal rowWidth);
+    // Lines clipped at the row width, not wrapped: only line ends in the text add lines.
+    static qreal calulateHeightForString(const QString &text, int fontSize, qreal rowWidth);
+    static QSizeF getStringWidth(const QString &text, const QFont &font);
+    // The first size when it is taller, else the second.
+    static QSizeF maxRectWithRect1(const QSizeF &first, const QSizeF &second);
+
+    // Labels and rich text (UtilsRichText.cpp); each label function replaces the label's text and returns it.
+    static QLabel *getWrapLabelWithFrame(const QRect &frame);
+    static QLabel *getMulitColorLabel(const QString &text, QLabel *label, const QColor &color, TextRange range);
+    static QLabel *getMulitFontLabel(const QString &text, QLabel *label, int fontSize, TextRange range);
+    // The colour on the range and, when strikeLength is at least 1, a line through that many characters.
+    static QLabel *getMulitColorWithStyleLabel(const QString &text, QLabel *label, const QColor &color,
+                                               TextRange range, const ParagraphStyle &style,
+                                               qsizetype strikeLocation, qsizetype strikeLength);
+    // The whole text in the colour and font, justified.
+    static AttributedString attributedString(const QString &text, const QColor &color, const QFont &font);
+    // A feed's text: HTML with links (text containing "href") becomes its plain text, the links' addresses and
+    // their ranges in it, the links coloured "4a91d3"; other text is taken as it is and gives no links.
+    static AttributedString attributedString(QStringList *links, QList<TextRange> *ranges, const QString &html,
+                                             const QColor &color, const QFont &font, qreal lineSpace);
+    // The size the rich text takes laid out within the width.
+    static QSizeF caleTextSize(const AttributedString &text, qreal width);
+
+    // Text cleaning (UtilsText.cpp)
+    // Every "\n\n" and "\r\n" becomes one "\n", until none is left.
+    static QString removeReturnChar(const QString &text);
+    // Without leading and trailing white space and line ends.
+    static QString stringTriming(const QString &text);
+    // Without leading and trailing blanks and tabs; line ends stay.
+    static QString trimwhiteSpaceString(const QString &text);
+    // The date of a date-and-time text: its first 10 characters.
+    static QString trimDateString(const QString &text);
+    // Without the characters outside the Basic Multilingual Plane, such as emoji.
+    static QString removeNonBmpUnicode(const QString &text);
 
 private:
     static void fillObjectWithDictionary(const QVariant &reply, const ModelClass &modelClass, void *model);

@@ -1,5 +1,7 @@
 #include "core/toolbox/Utils.h"
 
+#include "platform/Clock.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -28,6 +30,10 @@ QString formatMoney(const QString &text, int decimals) {
 
 QDateTime dateOf(double time) {
     return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)), Qt::LocalTime);
+}
+
+QDateTime now() {
+    return QDateTime::fromMSecsSinceEpoch(Clock::shared()->msecsSinceEpoch(), Qt::LocalTime);
 }
 
 QString format(const QDateTime &date, const QString &pattern) {
@@ -84,15 +90,15 @@ QString Utils::formatTimeWeek(double time) {
 }
 
 QString Utils::currentTime() {
-    return format(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return format(now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString Utils::afterHowYear(int years) {
-    return format(QDateTime::currentDateTime().addYears(years), QStringLiteral("yyyy-MM-dd"));
+    return format(now().addYears(years), QStringLiteral("yyyy-MM-dd"));
 }
 
 QString Utils::systedate() {
     const qint64 seconds = serverSeconds();
-    const QDateTime date = seconds == 0 ? QDateTime::currentDateTime() : dateOf(double(seconds));
+    const QDateTime date = seconds == 0 ? now() : dateOf(double(seconds));
     return format(date, QStringLiteral("yyyyMMdd"));
 }

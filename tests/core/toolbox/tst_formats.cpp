@@ -1,7 +1,22 @@
 #include "core/toolbox/Utils.h"
+#include "platform/Clock.h"
 #include "tests/support/TestSetup.h"
 
 #include <QDateTime>
+
+// The device clock standing at one moment while it lives.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(qint64 msecs)
+        : m_msecs(msecs) {
+        Clock::setShared(this);
+    }
+    ~FixedClock() override { Clock::setShared(nullptr); }
+    qint64 msecsSinceEpoch() const override { return m_msecs; }
+
+private:
+    qint64 m_msecs;
+};
 
 // Run with TZ=Asia/Shanghai (CTest sets it): every expected time below is Beijing time.
 class tst_Formats : public QObject {
@@ -167,7 +182,8 @@ private Q_SLOTS:
     void serverDate_data() {
         QTest::addColumn<QVariant>("systime");
         QTest::addColumn<QString>("date");
-        const QString today = QDate::currentDate().toString("yyyyMMdd");
+        // The device's today in Beijing; in UTC it is still the 11th.
+        const QString today = "20251212";
         QTest::newRow("before any reply") << QVariant() << today;
         QTest::newRow("reply without a clock") << QVariant(QString("")) << today;
         QTest::newRow("zero") << QVariant(0) << today;
@@ -180,6 +196,7 @@ private Q_SLOTS:
     void serverDate() {
         QFETCH(QVariant, systime);
         QFETCH(QString, date);
+        const FixedClock clock(1765483200000);
         Utils::setSystime(systime);
         QCOMPARE(Utils::systedate(), date);
     }

@@ -27,7 +27,9 @@ void SocialKit::presentShare(const Share &share, std::function<void(ShareResult,
 {
     m_lastShare = share;
     Q_EMIT shareRequested();
-    QTimer::singleShot(0, this, [done] { done(ShareResult::Failure, NoClient); });
+    const std::pair<ShareResult, QString> outcome = m_nextResult.value_or(std::pair{ShareResult::Failure, NoClient});
+    m_nextResult.reset();
+    QTimer::singleShot(0, this, [done, outcome] { done(outcome.first, outcome.second); });
 }
 
 void SocialKit::fetchWeChatCredential(std::function<void(std::optional<WeChatCredential>, const QString &)> done)

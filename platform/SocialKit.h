@@ -43,6 +43,8 @@ public:
     // Test seam: the credential the next WeChat sign-in receives.
     void setWeChatCredential(std::optional<WeChatCredential> credential) { m_credential = std::move(credential); }
     const Share &lastShare() const { return m_lastShare; }
+    // Test seam: how the next share ends, in place of "no client installed".
+    void setNextShareResult(ShareResult result, const QString &error = {}) { m_nextResult = {result, error}; }
 
 Q_SIGNALS:
     void shareRequested();
@@ -52,4 +54,5 @@ private:
     QList<Platform> m_platforms;
     std::optional<WeChatCredential> m_credential;
     Share m_lastShare;
+    std::optional<std::pair<ShareResult, QString>> m_nextResult;
 };

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
+#include <QImageIOHandler>
 #include <QRect>
 #include <QSizeF>
 #include <QStringList>
@@ -184,6 +186,17 @@ public:
     static QString trimDateString(const QString &text);
     // Without the characters outside the Basic Multilingual Plane, such as emoji.
     static QString removeNonBmpUnicode(const QString &text);
+
+    // Images and sharing (UtilsImages.cpp)
+    // An image of that size wholly filled with the colour.
+    static QImage imageWithColor(const QColor &color, const QSizeF &size);
+    // JPEG data at the highest quality from 0.9 down to 0.1 that fits the size; when none does, the photo is
+    // decoded and tried again, up to 30 times, and the last data is answered even when it is still too large.
+    static QByteArray compressImage(const QImage &image, qsizetype maxFileSize);
+    // The photo turned upright by the orientation it was taken in (QImageReader::transformation()).
+    static QImage fixOrientation(const QImage &image, QImageIOHandler::Transformations orientation);
+    // Opens the share sheet for the link with the app's share picture; the outcome shows in an alert.
+    static void sharePlatform(const QString &title, const QString &text, const QString &url);
 
 private:
     static void fillObjectWithDictionary(const QVariant &reply, const ModelClass &modelClass, void *model);

@@ -1,6 +1,8 @@
 #include "core/toolbox/Utils.h"
 #include "tests/support/TestSetup.h"
 
+#include <QTemporaryDir>
+
 #include <QDir>
 #include <QFile>
 
@@ -94,6 +96,12 @@ class tst_LocalStore : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The store's folder is private to this run, even when the same test runs elsewhere at the same time.
+    void initTestCase() {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+    }
+
     void init() { QFile::remove(databasePath()); }
 
     void writeReadDelete() {
@@ -221,6 +229,9 @@ private Q_SLOTS:
         QVERIFY(!Utils::deleteObjectsWithType("SearchHistInfo"));
         QVERIFY(QDir(databasePath()).removeRecursively());
     }
+
+private:
+    QTemporaryDir m_home;
 };
 
 ORBELUNE_TEST_MAIN(tst_LocalStore)

@@ -2,12 +2,10 @@
 
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
-#include "platform/Animation.h"
 
 #include "platform/Window.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QtNumeric>
 
 BarChartHorizontal::BarChartHorizontal(const QRect &frame, QWidget *parent)
@@ -24,18 +22,7 @@ void BarChartHorizontal::loadDataWihtColor(const QColor &color, const QString &p
 void BarChartHorizontal::loadDataWithColor(const QColor &color) {
     m_color = color;
     m_loaded = true;
-    if (m_animation)
-        m_animation->stop();
-    m_progress = 0;
-    m_animation = Animation::run(this, AnimationMsec, [this](qreal progress) {
-        m_progress = progress;
-        update();
-    });
-    update();
-}
-
-bool BarChartHorizontal::isAnimating() const {
-    return !m_animation.isNull();
+    m_growth.restart(this, AnimationMsec, [this](qreal progress) { m_progress = progress; });
 }
 
 qreal BarChartHorizontal::barLength(const QString &fraction, qreal screenWidth) {

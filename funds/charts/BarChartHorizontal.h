@@ -1,11 +1,9 @@
 #pragma once
 
+#include "funds/charts/ChartGrowth.h"
 #include "funds/charts/ChartScene.h"
 
-#include <QPointer>
 #include <QWidget>
-
-class QVariantAnimation;
 
 // One horizontal bar along the view's middle whose length is a fraction of the width the screen leaves for it;
 // it grows to that length in one second.
@@ -21,7 +19,7 @@ public:
     // Draws the bar for the fraction given (such as "0.35"), replacing the bar drawn before.
     void loadDataWihtColor(const QColor &color, const QString &percentStr);
     void loadDataWithColor(const QColor &color);
-    bool isAnimating() const;
+    bool isAnimating() const { return m_growth.isRunning(); }
 
     // Length of the bar at full growth.
     static qreal barLength(const QString &fraction, qreal screenWidth);
@@ -36,5 +34,5 @@ private:
     qreal m_lineWidth;
     qreal m_progress = 0;
     bool m_loaded = false;
-    QPointer<QVariantAnimation> m_animation;
+    ChartGrowth m_growth;
 };

@@ -2,12 +2,10 @@
 
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
-#include "platform/Animation.h"
 
 #include "platform/Window.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 
 BarChartView::BarChartView(const QRect &frame, QWidget *parent)
     : QWidget(parent) {
@@ -26,18 +24,7 @@ void BarChartView::setDataArray(const QList<FundAssetInfo> &items) {
             AssetSplit::fromShares(ChartStyle::floatValue(item.SIPCTNV), ChartStyle::floatValue(item.BCTNV)));
         m_content.dates.append(item.ENDDATE);
     }
-    if (m_animation)
-        m_animation->stop();
-    m_content.progress = 0;
-    m_animation = Animation::run(this, AnimationMsec, [this](qreal progress) {
-        m_content.progress = progress;
-        update();
-    });
-    update();
-}
-
-bool BarChartView::isAnimating() const {
-    return !m_animation.isNull();
+    m_growth.restart(this, AnimationMsec, [this](qreal progress) { m_content.progress = progress; });
 }
 
 ChartScene BarChartView::scene(const Content &content, qreal screenWidth) {

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "funds/charts/AssetSplit.h"
+#include "funds/charts/ChartGrowth.h"
 #include "funds/charts/ChartScene.h"
 #include "funds/models/FundAssetInfo.h"
 
-#include <QPointer>
 #include <QWidget>
-
-class QVariantAnimation;
 
 // How a fund's assets split between stocks, bonds and the rest at several report dates: one stacked bar per
 // date, growing from the axis, with each part's share beside small colour squares.
@@ -27,7 +25,7 @@ public:
 
     // Replaces the bars drawn before.
     void setDataArray(const QList<FundAssetInfo> &items);
-    bool isAnimating() const;
+    bool isAnimating() const { return m_growth.isRunning(); }
 
     const Content &content() const { return m_content; }
 
@@ -38,5 +36,5 @@ protected:
 
 private:
     Content m_content;
-    QPointer<QVariantAnimation> m_animation;
+    ChartGrowth m_growth;
 };

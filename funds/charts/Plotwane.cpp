@@ -2,10 +2,8 @@
 
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
-#include "platform/Animation.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QtNumeric>
 
 Plotwane::Plotwane(const QRect &frame, QWidget *parent)
@@ -40,18 +38,7 @@ void Plotwane::setChartData(const QList<RichChangeChartModel> &items) {
     m_content.values.clear();
     for (const RichChangeChartModel &item : items)
         m_content.values.append(ChartStyle::floatValue(item.profitPrice));
-    if (m_animation)
-        m_animation->stop();
-    m_content.progress = 0;
-    m_animation = Animation::run(this, AnimationMsec, [this](qreal progress) {
-        m_content.progress = progress;
-        update();
-    });
-    update();
-}
-
-bool Plotwane::isAnimating() const {
-    return !m_animation.isNull();
+    m_growth.restart(this, AnimationMsec, [this](qreal progress) { m_content.progress = progress; });
 }
 
 void Plotwane::resizeEvent(QResizeEvent *) {

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "funds/charts/ChartGrowth.h"
 #include "funds/charts/ChartScene.h"
 #include "funds/models/RichChangeChartModel.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <limits>
-
-class QVariantAnimation;
 
 // One filled line of values between a y axis (left or right) and an x axis, rising from the x axis when its data
 // arrive; a small dot marks the first point and a large one the last.
@@ -65,7 +63,7 @@ public:
 
     // Draws the points' profitPrice values with the settings in force, replacing what was drawn before.
     void setChartData(const QList<RichChangeChartModel> &items);
-    bool isAnimating() const;
+    bool isAnimating() const { return m_growth.isRunning(); }
 
     const Content &content() const { return m_content; }
 
@@ -78,5 +76,5 @@ protected:
 
 private:
     Content m_content;
-    QPointer<QVariantAnimation> m_animation;
+    ChartGrowth m_growth;
 };

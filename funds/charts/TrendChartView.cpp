@@ -63,14 +63,7 @@ ChartScene TrendChartView::scene(const Content &content, qreal originY, qreal sc
     const qsizetype count = content.array1.size();
     if (count == 0 || content.array2.size() != count)
         return scene;
-    const TrendAxis::Range range = TrendAxis::range({content.array1, content.array2});
-    if (!TrendAxis::canFit(range))
-        return scene;
-    const TrendAxis::Fit fit = TrendAxis::fit(range);
-    frame.addAxisLabels(scene, fit);
-    const qreal xStep = TrendAxis::xStep(frame.width, count);
-    frame.addSeries(scene, content.array1, xStep, hsColor, fit);
-    frame.addSeries(scene, content.array2, xStep, pgColor, fit);
+    frame.addFittedSeries(scene, {content.array1, content.array2}, {hsColor, pgColor});
     return scene;
 }
 

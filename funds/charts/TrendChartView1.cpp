@@ -152,14 +152,7 @@ ChartScene TrendChartView1::scene(const Content &content, qreal originY, qreal s
         return scene;
     const QList<QList<float>> series = {content.array1, content.numOfLine >= 2 ? content.array2 : QList<float>(),
                                         content.numOfLine == 3 ? content.array3 : QList<float>()};
-    const TrendAxis::Range range = TrendAxis::range(series);
-    if (!TrendAxis::canFit(range))
-        return scene;
-    const TrendAxis::Fit fit = TrendAxis::fit(range);
-    frame.addAxisLabels(scene, fit);
-    const qreal xStep = TrendAxis::xStep(frame.width, count);
-    for (int k = 0; k < 3; ++k)
-        frame.addSeries(scene, series[k], xStep, colors[k], fit);
+    frame.addFittedSeries(scene, series, {colors[0], colors[1], colors[2]});
     return scene;
 }
 

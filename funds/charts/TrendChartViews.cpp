@@ -64,15 +64,11 @@ ChartScene TrendChartViews::scene(const Content &content, qreal originY, qreal s
     const QList<QList<float>> series = plotted(content.lines);
     if (series.isEmpty() || series.first().isEmpty())
         return scene;
-    const TrendAxis::Range range = TrendAxis::range(series);
-    if (!TrendAxis::canFit(range))
-        return scene;
-    const TrendAxis::Fit fit = TrendAxis::fit(range);
-    frame.addAxisLabels(scene, fit);
-    frame.addDates(scene, content.firstSubScript, content.lastSubScript, 11);
-    const qreal xStep = TrendAxis::xStep(frame.width, series.first().size());
-    for (qsizetype i = 0; i < series.size(); ++i)
-        frame.addSeries(scene, series[i], xStep, content.lines[i].color, fit);
+    QList<QColor> colors;
+    for (const TrendChartLine &line : content.lines)
+        colors.append(line.color);
+    if (frame.addFittedSeries(scene, series, colors))
+        frame.addDates(scene, content.firstSubScript, content.lastSubScript, 11);
     return scene;
 }
 

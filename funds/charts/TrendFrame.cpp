@@ -38,3 +38,16 @@ void TrendFrame::addSeries(ChartScene &scene, const QList<float> &values, qreal 
             scene.add(ChartLine{line, color, 1, dashed});
     }
 }
+
+bool TrendFrame::addFittedSeries(ChartScene &scene, const QList<QList<float>> &series,
+                                 const QList<QColor> &colors) const {
+    const TrendAxis::Range range = TrendAxis::range(series);
+    if (series.isEmpty() || !TrendAxis::canFit(range))
+        return false;
+    const TrendAxis::Fit fit = TrendAxis::fit(range);
+    addAxisLabels(scene, fit);
+    const qreal xStep = TrendAxis::xStep(width, series.first().size());
+    for (qsizetype i = 0; i < series.size(); ++i)
+        addSeries(scene, series[i], xStep, colors.value(i), fit);
+    return true;
+}

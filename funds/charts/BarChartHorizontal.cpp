@@ -2,7 +2,6 @@
 
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
-
 #include "platform/Window.h"
 
 #include <QPainter>

@@ -1,8 +1,9 @@
 #include "funds/charts/BarChartView.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
-
+#include "platform/Fonts.h"
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -32,8 +33,8 @@ ChartScene BarChartView::scene(const Content &content, qreal screenWidth) {
     const qreal width = screenWidth - 45 - 30;
     const qreal height = 180;
     const QColor colors[3] = {QColor(253, 170, 38), QColor(68, 143, 232), QColor(128, 44, 209)};
-    const QColor captionColor = ChartStyle::color(QStringLiteral("333333"));
-    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    const QColor captionColor = Utils::getHexColor(QStringLiteral("333333"));
+    const QColor grey = Utils::getHexColor(QStringLiteral("999999"));
     ChartScene scene;
 
     // Legend: the third caption takes a rectangle as wide as the second.
@@ -44,12 +45,12 @@ ChartScene BarChartView::scene(const Content &content, qreal screenWidth) {
     for (int i = 0; i < 3; ++i) {
         scene.add(ChartRect{QRectF(x, legendY, 11, 11), colors[i]});
         if (i < 2)
-            captionWidth = ChartStyle::textWidth(captions[i], 11, 11);
+            captionWidth = Utils::widthForText(captions[i], 11, Fonts::system(11));
         scene.add(ChartText{QRectF(x + 13.5, legendY - 1, captionWidth, 11), captions[i], captionColor, 11});
         x += 13.5 + captionWidth + 11;
     }
 
-    const QColor axis = ChartStyle::color(QStringLiteral("cccccc"));
+    const QColor axis = Utils::getHexColor(QStringLiteral("cccccc"));
     scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x() + width, origin.y())}, axis, 1});
     scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x(), origin.y() - height)}, axis, 1});
     scene.add(

@@ -1,24 +1,9 @@
 #include "funds/charts/ChartStyle.h"
 
-#include "platform/Fonts.h"
-
-#include <QFontMetricsF>
+#include "core/toolbox/Utils.h"
 
 #include <cctype>
 #include <cstdlib>
-
-QColor ChartStyle::color(const QString &hex, qreal alpha) {
-    QColor colour(QLatin1Char('#') + hex);
-    colour.setAlphaF(alpha);
-    return colour;
-}
-
-qreal ChartStyle::textWidth(const QString &text, qreal height, int pixelSize) {
-    if (text.isEmpty())
-        return 0;
-    const QFontMetricsF metrics(Fonts::system(pixelSize));
-    return metrics.boundingRect(QRectF(0, 0, 1e6, height), Qt::AlignLeft | Qt::AlignTop, text).width();
-}
 
 float ChartStyle::floatValue(const QString &text) {
     // Only the leading decimal number counts, so "inf" or "nan" read as 0 like any other word.
@@ -51,8 +36,8 @@ float ChartStyle::floatValue(const QString &text) {
 
 QColor ChartStyle::signColor(float value) {
     if (value > 0)
-        return color(QStringLiteral("ef1818"));
+        return Utils::getHexColor(QStringLiteral("ef1818"));
     if (value < 0)
-        return color(QStringLiteral("19ac2a"));
-    return color(QStringLiteral("333333"));
+        return Utils::getHexColor(QStringLiteral("19ac2a"));
+    return Utils::getHexColor(QStringLiteral("333333"));
 }

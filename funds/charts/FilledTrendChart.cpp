@@ -1,8 +1,10 @@
 #include "funds/charts/FilledTrendChart.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendLegend.h"
+#include "platform/Fonts.h"
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -42,7 +44,7 @@ FilledTrendChart::Margins FilledTrendChart::margins(float maximum, float minimum
 FilledTrendChart::Bubble FilledTrendChart::bubble(QPointF last, float value, qreal plotTop, Kind kind) {
     Bubble result;
     result.text = QString::asprintf(kind == Kind::Plus ? "%0.4f" : "%0.2f", value);
-    const qreal width = std::max(ChartStyle::textWidth(result.text, 27, 10) + 10, 50.0);
+    const qreal width = std::max(Utils::widthForText(result.text, 27, Fonts::system(10)) + 10, 50.0);
     // The bubble's right edge meets the point; it stands above unless the point is near the plot's top.
     result.above = last.y() >= plotTop + 27;
     if (result.above) {
@@ -91,15 +93,15 @@ ChartScene FilledTrendChart::scene(Kind kind, const Content &content, qreal orig
     const qreal originX = 15;
     const qreal width = screenWidth - 2 * 15;
     const qreal plotTop = origin.y() - PlotHeight;
-    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    const QColor grey = Utils::getHexColor(QStringLiteral("999999"));
     ChartScene scene;
 
     if (content.hasTitle)
         TrendLegend::addForLines(scene, content.lines, false, plotTop, screenWidth);
-    const QColor axis = ChartStyle::color(QStringLiteral("f1f1f1"));
+    const QColor axis = Utils::getHexColor(QStringLiteral("f1f1f1"));
     scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x() + width, origin.y())}, axis, 1});
     scene.add(ChartLine{QPolygonF{origin, QPointF(origin.x(), plotTop)}, axis, 1});
-    const QColor grid = ChartStyle::color(QStringLiteral("f5f5f5"));
+    const QColor grid = Utils::getHexColor(QStringLiteral("f5f5f5"));
     for (int k = 1; k <= Cells; ++k) {
         const qreal y = origin.y() - k * CellHeight;
         scene.add(ChartLine{QPolygonF{QPointF(origin.x(), y), QPointF(origin.x() + width, y)}, grid, 0.5});
@@ -167,7 +169,7 @@ ChartScene FilledTrendChart::scene(Kind kind, const Content &content, qreal orig
     const auto pixel = [&](qsizetype i, float value) {
         return QPointF(origin.x() + i * xStep, plotTop + (margin.maxValue - value) / margin.range * PlotHeight);
     };
-    const QColor areaColor = ChartStyle::color(QStringLiteral("53a3ed"), 0.1);
+    const QColor areaColor = Utils::getHexColor(QStringLiteral("53a3ed"), 0.1);
     QList<ChartItem> marks;
     for (qsizetype l = 0; l < series.size(); ++l) {
         QPolygonF line;
@@ -194,9 +196,9 @@ ChartScene FilledTrendChart::scene(Kind kind, const Content &content, qreal orig
         if (l == series.size() - 1) {
             const float value = series[l][lastIndex];
             const Bubble shown = bubble(last, value, plotTop, kind);
-            const QColor fill =
-                kind == Kind::Plus ? ChartStyle::color(QStringLiteral("53a3ed"))
-                                   : ChartStyle::color(value > 0 ? QStringLiteral("ef443b") : QStringLiteral("3fae30"));
+            const QColor fill = kind == Kind::Plus ? Utils::getHexColor(QStringLiteral("53a3ed"))
+                                                   : Utils::getHexColor(value > 0 ? QStringLiteral("ef443b")
+                                                                                  : QStringLiteral("3fae30"));
             marks.append(ChartShape{bubbleShape(shown), fill});
             marks.append(ChartText{shown.label.translated(shown.frame.topLeft()).adjusted(0, 3, 0, 0), shown.text,
                                    Qt::white, 10, Qt::AlignHCenter});

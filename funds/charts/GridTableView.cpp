@@ -1,8 +1,8 @@
 #include "funds/charts/GridTableView.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
-
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -26,11 +26,11 @@ ChartScene GridTableView::scene(const QString &title, const QList<TenStockInfo> 
     const qreal shareX = nameWidth + 15;
     const qreal shareWidth = width * 0.4;
     const qreal right = screenWidth - 15;
-    const QColor text = ChartStyle::color(QStringLiteral("333333"));
+    const QColor text = Utils::getHexColor(QStringLiteral("333333"));
     const QColor grey = QColor::fromRgbF(0.8, 0.8, 0.8);
 
     ChartScene scene;
-    scene.add(ChartRect{QRectF(15, 0, width, RowHeight), ChartStyle::color(QStringLiteral("eeeeee"))});
+    scene.add(ChartRect{QRectF(15, 0, width, RowHeight), Utils::getHexColor(QStringLiteral("eeeeee"))});
     scene.add(ChartText{QRectF(15, 10, nameWidth, 15), title, text, 15, Qt::AlignHCenter});
     scene.add(ChartText{QRectF(shareX, 10, shareWidth, 15), QStringLiteral("占净值"), text, 15, Qt::AlignHCenter});
 

@@ -1,5 +1,6 @@
 #include "funds/charts/PercentLB.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "platform/Animation.h"
 
@@ -56,7 +57,7 @@ QColor PercentLB::textColor() const {
 
 void PercentLB::setTextColor(const QString &hex) {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, ChartStyle::color(hex));
+    colours.setColor(QPalette::WindowText, Utils::getHexColor(hex));
     setPalette(colours);
 }
 

@@ -1,5 +1,6 @@
 #include "funds/charts/Plotwane.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 
@@ -10,7 +11,7 @@ Plotwane::Plotwane(const QRect &frame, QWidget *parent)
     : QWidget(parent) {
     setGeometry(frame);
     m_content.size = frame.size();
-    m_content.color = ChartStyle::color(QStringLiteral("4a91d3"));
+    m_content.color = Utils::getHexColor(QStringLiteral("4a91d3"));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);

@@ -1,7 +1,9 @@
 #include "funds/charts/StockPropertyView.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "platform/Fonts.h"
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -42,7 +44,7 @@ void StockPropertyView::setDataArray(const QList<FundConfigInfo> &slices) {
 QColor StockPropertyView::sliceColor(int index) {
     static const char *const colors[] = {"53a3ed", "53edb5", "f4fa49", "ffb830", "ff6f30",
                                          "ff3030", "944ada", "cb4ada", "3943c0", "2d92af"};
-    return ChartStyle::color(QLatin1String(colors[index % 10]));
+    return Utils::getHexColor(QLatin1String(colors[index % 10]));
 }
 
 StockPropertyView::Layout StockPropertyView::layout(int sliceCount, qreal screenWidth, qreal viewHeight) {
@@ -64,8 +66,8 @@ StockPropertyView::Layout StockPropertyView::layout(int sliceCount, qreal screen
 ChartScene StockPropertyView::legend(const QList<FundConfigInfo> &slices, const Layout &layout) {
     ChartScene scene;
     const qsizetype count = slices.size();
-    const QColor nameColor = ChartStyle::color(QStringLiteral("333333"));
-    const QColor valueColor = ChartStyle::color(QStringLiteral("999999"));
+    const QColor nameColor = Utils::getHexColor(QStringLiteral("333333"));
+    const QColor valueColor = Utils::getHexColor(QStringLiteral("999999"));
     for (qsizetype a = 0; a < count; ++a) {
         const FundConfigInfo &slice = slices[a];
         const QRectF square(layout.legendLeft,
@@ -77,7 +79,7 @@ ChartScene StockPropertyView::legend(const QList<FundConfigInfo> &slices, const 
         // The name in dark grey, the percentage from its first occurrence on in light grey.
         const qsizetype split = text.indexOf(value);
         const QRectF label(square.right() + 5, square.top(), 150, 11);
-        const qreal nameWidth = ChartStyle::textWidth(text.left(split), 11, 11);
+        const qreal nameWidth = Utils::widthForText(text.left(split), 11, Fonts::system(11));
         scene.add(ChartText{QRectF(label.left(), label.top(), nameWidth, 11), text.left(split), nameColor, 11});
         scene.add(ChartText{QRectF(label.left() + nameWidth, label.top(), label.width() - nameWidth, 11),
                             text.mid(split), valueColor, 11});

@@ -4,7 +4,6 @@
 
 #include <QPolygonF>
 #include <QtNumeric>
-
 #include <cmath>
 
 TrendAxis::Range TrendAxis::range(const QList<QList<float>> &series) {

@@ -1,10 +1,10 @@
 #include "funds/charts/TrendChartPlusViw.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
-
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -49,14 +49,14 @@ ChartScene TrendChartPlusViw::scene(const Content &content, qreal originY, qreal
     frame.width = screenWidth - 80;
     const qreal quarter = frame.width / 4;
     const QPointF o = frame.origin;
-    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    const QColor grey = Utils::getHexColor(QStringLiteral("999999"));
 
     ChartScene scene;
-    frame.addAxes(scene, ChartStyle::color(QStringLiteral("cccccc")));
+    frame.addAxes(scene, Utils::getHexColor(QStringLiteral("cccccc")));
 
     const float value = ChartStyle::floatValue(content.currentValue);
     const float rate = ChartStyle::floatValue(content.currentRate);
-    const QColor captionColor = ChartStyle::color(QStringLiteral("333333"));
+    const QColor captionColor = Utils::getHexColor(QStringLiteral("333333"));
     const QList<TrendLegend::Entry> entries = {
         {Qt::transparent, QStringLiteral("日期:"), content.date, captionColor},
         {Qt::transparent, QStringLiteral("估算净值:"), QString::asprintf("%0.4f", value), ChartStyle::signColor(value)},
@@ -66,7 +66,7 @@ ChartScene TrendChartPlusViw::scene(const Content &content, qreal originY, qreal
                      TrendLegend::Small);
 
     frame.addGrid(scene, QColor::fromRgbF(0.8, 0.8, 0.8));
-    const QColor dash = ChartStyle::color(QStringLiteral("dedede"));
+    const QColor dash = Utils::getHexColor(QStringLiteral("dedede"));
     for (int k = 1; k < TrendAxis::Cells; ++k) {
         const qreal x = o.x() + k * quarter;
         scene.add(ChartLine{QPolygonF{QPointF(x, o.y()), QPointF(x, o.y() - 4 * frame.cellHeight)}, dash, 0.5, true});
@@ -93,7 +93,7 @@ ChartScene TrendChartPlusViw::scene(const Content &content, qreal originY, qreal
         return scene;
     frame.addAxisLabels(scene, fit);
     // Still dashed: the intraday line is drawn in the grid's dash pattern.
-    frame.addSeries(scene, content.array1, frame.width / Minutes, ChartStyle::color(QStringLiteral("ef443d")), fit,
+    frame.addSeries(scene, content.array1, frame.width / Minutes, Utils::getHexColor(QStringLiteral("ef443d")), fit,
                     true);
     return scene;
 }

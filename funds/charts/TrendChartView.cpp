@@ -1,10 +1,10 @@
 #include "funds/charts/TrendChartView.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
-
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -39,14 +39,14 @@ void TrendChartView::setPgProfit(const QString &value) {
 }
 
 ChartScene TrendChartView::scene(const Content &content, qreal originY, qreal screenWidth) {
-    const QColor hsColor = ChartStyle::color(QStringLiteral("53a3ed"));
-    const QColor pgColor = ChartStyle::color(QStringLiteral("ef443d"));
+    const QColor hsColor = Utils::getHexColor(QStringLiteral("53a3ed"));
+    const QColor pgColor = Utils::getHexColor(QStringLiteral("ef443d"));
     TrendFrame frame;
     frame.origin = QPointF(50, originY);
     frame.width = screenWidth - 70;
 
     ChartScene scene;
-    frame.addAxes(scene, ChartStyle::color(QStringLiteral("cccccc")));
+    frame.addAxes(scene, Utils::getHexColor(QStringLiteral("cccccc")));
     frame.addDates(scene, content.time1, content.time3, 11);
 
     const float hs = ChartStyle::floatValue(content.hsProfit);
@@ -58,7 +58,7 @@ ChartScene TrendChartView::scene(const Content &content, qreal originY, qreal sc
     const qreal titleOffsetX = screenWidth / 2 - 125;
     TrendLegend::add(scene, entries, titleOffsetX + frame.origin.x() - 30, frame.top(), TrendLegend::large(20));
 
-    frame.addGrid(scene, ChartStyle::color(QStringLiteral("dedede")));
+    frame.addGrid(scene, Utils::getHexColor(QStringLiteral("dedede")));
 
     const qsizetype count = content.array1.size();
     if (count == 0 || content.array2.size() != count)

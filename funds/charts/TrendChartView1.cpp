@@ -1,10 +1,10 @@
 #include "funds/charts/TrendChartView1.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
-
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -96,7 +96,7 @@ QList<TrendLegend::Entry> legendEntries(const TrendChartView1::Content &content,
         values[0] = content.ljProfit;
         values[1] = QString::asprintf("%0.4f%%", ChartStyle::floatValue(content.hsProfit));
         values[2] = QString::asprintf("%0.4f", ChartStyle::floatValue(content.pgProfit));
-        valueColors[0] = valueColors[1] = valueColors[2] = ChartStyle::color(QStringLiteral("999999"));
+        valueColors[0] = valueColors[1] = valueColors[2] = Utils::getHexColor(QStringLiteral("999999"));
     } else {
         const QString raw[3] = {content.ljProfit, content.hsProfit, content.pgProfit};
         for (int i = 0; i < 3; ++i) {
@@ -115,16 +115,16 @@ QList<TrendLegend::Entry> legendEntries(const TrendChartView1::Content &content,
 } // namespace
 
 ChartScene TrendChartView1::scene(const Content &content, qreal originY, qreal screenWidth) {
-    const QColor colors[3] = {ChartStyle::color(content.numOfLine == 1 && !content.isMoneyType
-                                                    ? QStringLiteral("53a3ed")
-                                                    : QStringLiteral("ef443d")),
-                              ChartStyle::color(QStringLiteral("53a3ed")), ChartStyle::color(QStringLiteral("fb9402"))};
+    const QColor colors[3] = {
+        Utils::getHexColor(content.numOfLine == 1 && !content.isMoneyType ? QStringLiteral("53a3ed")
+                                                                          : QStringLiteral("ef443d")),
+        Utils::getHexColor(QStringLiteral("53a3ed")), Utils::getHexColor(QStringLiteral("fb9402"))};
     TrendFrame frame;
     frame.origin = QPointF(50, originY);
     frame.width = screenWidth - 80;
 
     ChartScene scene;
-    frame.addAxes(scene, ChartStyle::color(QStringLiteral("cccccc")));
+    frame.addAxes(scene, Utils::getHexColor(QStringLiteral("cccccc")));
     frame.addDates(scene, content.time1, content.time3, 10);
     if (content.numOfLine == 2 || content.numOfLine == 3 || content.isMoneyType) {
         const QList<TrendLegend::Entry> entries = legendEntries(content, colors);

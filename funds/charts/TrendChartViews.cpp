@@ -1,9 +1,9 @@
 #include "funds/charts/TrendChartViews.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
-
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -58,8 +58,8 @@ ChartScene TrendChartViews::scene(const Content &content, qreal originY, qreal s
 
     ChartScene scene;
     TrendLegend::addForLines(scene, content.lines, true, frame.top(), screenWidth);
-    frame.addAxes(scene, ChartStyle::color(QStringLiteral("cccccc")));
-    frame.addGrid(scene, ChartStyle::color(QStringLiteral("dedede")));
+    frame.addAxes(scene, Utils::getHexColor(QStringLiteral("cccccc")));
+    frame.addGrid(scene, Utils::getHexColor(QStringLiteral("dedede")));
 
     const QList<QList<float>> series = plotted(content.lines);
     if (series.isEmpty() || series.first().isEmpty())

@@ -1,5 +1,6 @@
 #include "funds/charts/TrendFrame.h"
 
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 
 void TrendFrame::addAxes(ChartScene &scene, const QColor &color) const {
@@ -15,7 +16,7 @@ void TrendFrame::addGrid(ChartScene &scene, const QColor &color) const {
 }
 
 void TrendFrame::addDates(ChartScene &scene, const QString &first, const QString &last, int pixelSize) const {
-    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    const QColor grey = Utils::getHexColor(QStringLiteral("999999"));
     if (!first.isEmpty())
         scene.add(ChartText{QRectF(origin.x(), origin.y() + 10, 80, 15), first, grey, pixelSize, Qt::AlignLeft});
     if (!last.isEmpty())
@@ -24,7 +25,7 @@ void TrendFrame::addDates(ChartScene &scene, const QString &first, const QString
 }
 
 void TrendFrame::addAxisLabels(ChartScene &scene, const TrendAxis::Fit &fit) const {
-    const QColor grey = ChartStyle::color(QStringLiteral("999999"));
+    const QColor grey = Utils::getHexColor(QStringLiteral("999999"));
     const QStringList labels = TrendAxis::labels(fit);
     for (int i = 0; i < labels.size(); ++i)
         scene.add(

@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/BarChartHorizontal.h"
 #include "funds/charts/BarChartView.h"
 #include "funds/charts/ChartStyle.h"
@@ -105,12 +106,12 @@ private Q_SLOTS:
 
     void aSecondLoadRedrawsTheBar() {
         BarChartHorizontal bar(QRect(0, 0, 200, 8));
-        bar.loadDataWihtColor(ChartStyle::color("53a3ed"), "0.2");
-        bar.loadDataWihtColor(ChartStyle::color("53a3ed"), "0.6");
+        bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), "0.2");
+        bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), "0.6");
         QCOMPARE(bar.percentStr(), QStringLiteral("0.6"));
         QTRY_VERIFY(!bar.isAnimating());
         const QList<ChartLine> lines =
-            BarChartHorizontal::scene(ChartStyle::color("53a3ed"), BarChartHorizontal::barLength("0.6", 375), 8, 1)
+            BarChartHorizontal::scene(Utils::getHexColor("53a3ed"), BarChartHorizontal::barLength("0.6", 375), 8, 1)
                 .all<ChartLine>();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.first().points.first(), QPointF(0, 4));
@@ -127,7 +128,7 @@ private Q_SLOTS:
         QWidget row;
         row.resize(375, 30);
         BarChartHorizontal bar(QRect(94, 11, 209, 8), &row);
-        bar.loadDataWihtColor(ChartStyle::color("53a3ed"), "0.35");
+        bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), "0.35");
         QTRY_VERIFY(!bar.isAnimating());
         QVERIFY(!ChartFixtures::render(row, "BarChartHorizontal").isNull());
     }

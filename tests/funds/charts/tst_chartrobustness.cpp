@@ -1,3 +1,4 @@
+#include "core/toolbox/Utils.h"
 #include "funds/charts/BarChartHorizontal.h"
 #include "funds/charts/BarChartView.h"
 #include "funds/charts/ChartStyle.h"
@@ -25,7 +26,7 @@ public:
         : m_values(values) {}
     int numberOfLineInTrendChartView(Chart *) override { return 2; }
     QColor colorForTrendChartViewAtIndex(Chart *, int index) override {
-        return ChartStyle::color(index ? "53a3ed" : "ef443d");
+        return Utils::getHexColor(index ? "53a3ed" : "ef443d");
     }
     QString titleForTrendChartViewAtIndex(Chart *, int) override { return QStringLiteral("收益率"); }
     int numberOfSubScriptForTrendChartView(Chart *) override { return int(m_values.size()); }
@@ -166,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(paints(bars));
 
         BarChartHorizontal bar(QRect(0, 0, 200, 8));
-        bar.loadDataWihtColor(ChartStyle::color("53a3ed"), values.value(0));
+        bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), values.value(0));
         QVERIFY(paints(bar));
 
         GridTableView grid;

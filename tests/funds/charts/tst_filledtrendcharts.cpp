@@ -1,7 +1,9 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendChartProfitViews.h"
 #include "funds/charts/TrendChartViewsPlus.h"
+#include "platform/Fonts.h"
 #include "tests/support/TestSetup.h"
 
 namespace {
@@ -16,7 +18,7 @@ public:
     QStringList captions;
 
     int numberOfLineInTrendChartView(Chart *) override { return 1; }
-    QColor colorForTrendChartViewAtIndex(Chart *, int) override { return ChartStyle::color("53a3ed"); }
+    QColor colorForTrendChartViewAtIndex(Chart *, int) override { return Utils::getHexColor("53a3ed"); }
     QString titleForTrendChartViewAtIndex(Chart *, int) override { return {}; }
     int numberOfSubScriptForTrendChartView(Chart *) override { return int(captions.size()); }
     QString subScriptForTrendChartViewAtIndex(Chart *, int index) override { return captions.value(index); }
@@ -90,7 +92,7 @@ private Q_SLOTS:
         // The largest value touches nothing: it lies one pad below the top.
         ChartLine line;
         for (const ChartLine &candidate : scene.all<ChartLine>()) {
-            if (candidate.color == ChartStyle::color("53a3ed"))
+            if (candidate.color == Utils::getHexColor("53a3ed"))
                 line = candidate;
         }
         QCOMPARE(line.points.size(), 7);
@@ -160,7 +162,7 @@ private Q_SLOTS:
             FilledTrendChart::bubble(last, value, 100, FilledTrendChart::Kind(kind));
         QCOMPARE(bubble.text, text);
         QCOMPARE(bubble.above, above);
-        const qreal width = std::max(ChartStyle::textWidth(text, 27, 10) + 10, 50.0);
+        const qreal width = std::max(Utils::widthForText(text, 27, Fonts::system(10)) + 10, 50.0);
         QCOMPARE(bubble.frame.right(), last.x());
         QCOMPARE(bubble.frame.width(), width);
         QCOMPARE(bubble.frame.height(), 27.0);
@@ -181,14 +183,14 @@ private Q_SLOTS:
                      .all<ChartShape>()
                      .last()
                      .fill,
-                 ChartStyle::color("ef443b"));
+                 Utils::getHexColor("ef443b"));
         // The next pass reads the data source anew.
         source.values = {"0", "-3.2"};
         QCOMPARE(FilledTrendChart::scene(FilledTrendChart::Kind::Profit, chart.read(), OriginY, 375)
                      .all<ChartShape>()
                      .last()
                      .fill,
-                 ChartStyle::color("3fae30"));
+                 Utils::getHexColor("3fae30"));
     }
 
     void legendCanBeHidden() {

@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/PercentLB.h"
 #include "platform/Fonts.h"
@@ -13,7 +14,7 @@ class tst_PercentLB : public QObject {
 private Q_SLOTS:
     void startsInTheRiseRed() {
         PercentLB label;
-        QCOMPARE(label.textColor(), ChartStyle::color("ef1818"));
+        QCOMPARE(label.textColor(), Utils::getHexColor("ef1818"));
     }
 
     void formatsAndColoursByTheRoundedValue_data() {
@@ -55,7 +56,7 @@ private Q_SLOTS:
         PercentLB label;
         label.setText(value);
         QCOMPARE(label.text(), text);
-        QCOMPARE(label.textColor(), ChartStyle::color(color));
+        QCOMPARE(label.textColor(), Utils::getHexColor(color));
     }
 
     void flashesOnlyWhenTheTextChanges() {
@@ -70,7 +71,7 @@ private Q_SLOTS:
         label.up();
         label.setText("1.50");
         QVERIFY(label.findChildren<QVariantAnimation *>().isEmpty());
-        QCOMPARE(label.textColor(), ChartStyle::color("ef443b"));
+        QCOMPARE(label.textColor(), Utils::getHexColor("ef443b"));
     }
 
     void rendersTheThreeStates() {

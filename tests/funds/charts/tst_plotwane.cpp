@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/Plotwane.h"
 #include "tests/support/TestSetup.h"
@@ -164,7 +165,7 @@ private Q_SLOTS:
         assets.setRightMargin(30);
         assets.setTopMargin(40);
         assets.setBottomMargin(30);
-        assets.setAxisColor(ChartStyle::color("dedede"));
+        assets.setAxisColor(Utils::getHexColor("dedede"));
         QStringList prices;
         for (int day = 0; day < 40; ++day)
             prices.append(QString::number(88000 + day * 650 + 3000 * qSin(day / 4.0), 'f', 2));
@@ -176,7 +177,7 @@ private Q_SLOTS:
         row.resize(375, 250);
         row.setAutoFillBackground(true);
         QPalette dark = row.palette();
-        dark.setColor(QPalette::Window, ChartStyle::color("282d3e"));
+        dark.setColor(QPalette::Window, Utils::getHexColor("282d3e"));
         row.setPalette(dark);
         Plotwane expected(QRect(0, 50, 375, 200), &row);
         expected.setAutoFillBackground(false);

@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/StockPropertyView.h"
 #include "tests/support/TestSetup.h"
@@ -100,17 +101,17 @@ private Q_SLOTS:
             StockPropertyView::legend(slices({{name, share}}), StockPropertyView::layout(1, 375, 300)).all<ChartText>();
         QCOMPARE(texts.size(), 2);
         QCOMPARE(texts[0].text, shownName);
-        QCOMPARE(texts[0].color, ChartStyle::color("333333"));
+        QCOMPARE(texts[0].color, Utils::getHexColor("333333"));
         QCOMPARE(texts[1].text, shownShare);
-        QCOMPARE(texts[1].color, ChartStyle::color("999999"));
+        QCOMPARE(texts[1].color, Utils::getHexColor("999999"));
         QCOMPARE(texts[0].rect.left(), 375 * 250 / 375.0 - 15 + 11 + 5);
         QCOMPARE(texts[1].rect.left(), texts[0].rect.right());
     }
 
     void colorsRepeatAfterTen() {
         QCOMPARE(StockPropertyView::sliceColor(10), StockPropertyView::sliceColor(0));
-        QCOMPARE(StockPropertyView::sliceColor(0), ChartStyle::color("53a3ed"));
-        QCOMPARE(StockPropertyView::sliceColor(9), ChartStyle::color("2d92af"));
+        QCOMPARE(StockPropertyView::sliceColor(0), Utils::getHexColor("53a3ed"));
+        QCOMPARE(StockPropertyView::sliceColor(9), Utils::getHexColor("2d92af"));
     }
 
     void sectorsFollowTheValuesClockwiseFromTheTop() {

@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendChartPlusViw.h"
 #include "tests/support/TestSetup.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
         const ChartScene scene = TrendChartPlusViw::scene(content, OriginY, 375);
         const ChartLine line = scene.all<ChartLine>().last();
         QVERIFY(line.dashed);
-        QCOMPARE(line.color, ChartStyle::color("ef443d"));
+        QCOMPARE(line.color, Utils::getHexColor("ef443d"));
         const qreal middle = OriginY - 90;
         const qreal minute = 295.0 / 240;
         QCOMPARE(line.points.size(), 3);
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(legend.size(), texts.size());
         for (int i = 0; i < legend.size(); ++i) {
             QCOMPARE(legend[i].text, texts[i]);
-            QCOMPARE(legend[i].color, ChartStyle::color(colors[i]));
+            QCOMPARE(legend[i].color, Utils::getHexColor(colors[i]));
         }
         // Centred on the screen; no squares, their lead-in kept.
         QVERIFY(qAbs((legend.first().rect.left() - 12.5) - (375 - legend.last().rect.right())) < 0.01);

@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendChartView.h"
 #include "tests/support/TestSetup.h"
@@ -58,8 +59,8 @@ private Q_SLOTS:
         const QList<ChartRect> squares = scene.all<ChartRect>();
         QCOMPARE(squares.size(), 2);
         QCOMPARE(squares[0].rect, QRectF(375 / 2.0 - 105, OriginY - 180 - 40, 11, 11));
-        QCOMPARE(squares[0].color, ChartStyle::color("53a3ed"));
-        QCOMPARE(squares[1].color, ChartStyle::color("ef443d"));
+        QCOMPARE(squares[0].color, Utils::getHexColor("53a3ed"));
+        QCOMPARE(squares[1].color, Utils::getHexColor("ef443d"));
         const QList<ChartText> texts = scene.all<ChartText>();
         QCOMPARE(texts[0].text, QStringLiteral("沪深300:"));
         QCOMPARE(texts[0].rect.left(), squares[0].rect.left() + 13.5);
@@ -67,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(squares[1].rect.left(), texts[1].rect.right() + 20);
         for (int i = 0; i < 2; ++i) {
             QCOMPARE(texts[2 * i + 1].text, values[i]);
-            QCOMPARE(texts[2 * i + 1].color, ChartStyle::color(colors[i]));
+            QCOMPARE(texts[2 * i + 1].color, Utils::getHexColor(colors[i]));
         }
     }
 
@@ -93,7 +94,7 @@ private Q_SLOTS:
         QCOMPARE(scene.all<ChartLine>().size(), 6 + lines);
         if (lines) {
             // The programme is drawn over the index.
-            QCOMPARE(scene.all<ChartLine>().last().color, ChartStyle::color("ef443d"));
+            QCOMPARE(scene.all<ChartLine>().last().color, Utils::getHexColor("ef443d"));
         }
     }
 

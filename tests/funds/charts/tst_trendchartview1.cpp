@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendChartView1.h"
 #include "tests/support/TestSetup.h"
@@ -60,7 +61,7 @@ private Q_SLOTS:
         // The value follows its caption by 2.5 points.
         const ChartText &shown = texts.at(caption + 1);
         QCOMPARE(shown.text, text);
-        QCOMPARE(shown.color, ChartStyle::color(color));
+        QCOMPARE(shown.color, Utils::getHexColor(color));
         QCOMPARE(shown.rect.left(), texts[caption].rect.right() + 2.5);
     }
 
@@ -178,8 +179,8 @@ private Q_SLOTS:
         QVERIFY(near(lines[6].points.first(), QPointF(50, zeroY - 10 / 13.5 * 180)));
         QVERIFY(near(lines[6].points.last(), QPointF(50 + 295, zeroY + 2 / 13.5 * 180)));
         QCOMPARE(lines[7].points.first().y(), zeroY);
-        QCOMPARE(lines[6].color, ChartStyle::color("ef443d"));
-        QCOMPARE(lines[7].color, ChartStyle::color("53a3ed"));
+        QCOMPARE(lines[6].color, Utils::getHexColor("ef443d"));
+        QCOMPARE(lines[7].color, Utils::getHexColor("53a3ed"));
     }
 
     void aSecondDataSetReplacesTheFirst() {

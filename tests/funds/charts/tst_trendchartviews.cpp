@@ -1,4 +1,5 @@
 #include "ChartFixtures.h"
+#include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendChartViews.h"
 #include "tests/support/TestSetup.h"
@@ -17,7 +18,7 @@ public:
 
     int numberOfLineInTrendChartView(TrendChartViews *) override { return int(values.size()); }
     QColor colorForTrendChartViewAtIndex(TrendChartViews *, int index) override {
-        return ChartStyle::color(index == 0 ? "ef443d" : "53a3ed");
+        return Utils::getHexColor(index == 0 ? "ef443d" : "53a3ed");
     }
     QString titleForTrendChartViewAtIndex(TrendChartViews *, int index) override {
         return index == 0 ? QStringLiteral("收益率") : QStringLiteral("沪深300");
@@ -77,7 +78,7 @@ private Q_SLOTS:
         const QList<ChartText> texts = TrendChartViews::scene(chart.read(), OriginY, 375).all<ChartText>();
         QCOMPARE(texts[0].text, QStringLiteral("收益率"));
         QCOMPARE(texts[1].text, text);
-        QCOMPARE(texts[1].color, ChartStyle::color(color));
+        QCOMPARE(texts[1].color, Utils::getHexColor(color));
         QCOMPARE(texts[1].rect.left(), texts[0].rect.right() + 2.5);
         QCOMPARE(texts[1].pixelSize, 11);
     }

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -25,16 +26,6 @@ int hexPair(const QString &hex, int index) {
         value = value * 16 + digit;
     }
     return value;
-}
-
-QString trimmedBy(const QString &text, bool (*isTrimmed)(QChar)) {
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isTrimmed(text.at(start)))
-        ++start;
-    while (end > start && isTrimmed(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }
 
 } // namespace
@@ -100,7 +91,8 @@ QString Utils::stringTriming(const QString &text) {
 }
 
 QString Utils::trimwhiteSpaceString(const QString &text) {
-    return trimmedBy(text, [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; });
+    static const QRegularExpression ends(QStringLiteral("^[\\t\\p{Zs}]+|[\\t\\p{Zs}]+$"));
+    return QString(text).remove(ends);
 }
 
 QString Utils::trimDateString(const QString &text) {

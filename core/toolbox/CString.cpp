@@ -1,0 +1,8 @@
+#include "core/toolbox/CString.h"
+
+#include <QRegularExpression>
+
+QString CString::trim(const QString &text) {
+    static const QRegularExpression ends(QStringLiteral("^[ \\t]+|[ \\t]+$"));
+    return QString(text).remove(ends);
+}

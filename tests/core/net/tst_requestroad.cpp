@@ -51,11 +51,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_server = std::make_unique<TestServer>();
-        HttpClient::shared()->setTransferTimeout(500);
     }
 
     void init()
     {
+        HttpClient::shared()->setTransferTimeout(HttpClient::DefaultTransferTimeout);
         m_server->clearScripts();
         m_server->clearRequests();
         Reachability::shared()->setOverride(std::nullopt);
@@ -152,16 +152,20 @@ private Q_SLOTS:
     void transferFailuresBecomeJsonFormatError_data()
     {
         QTest::addColumn<DevServer::Reply>("reply");
-        QTest::newRow("http error") << DevServer::Reply::httpError(500);
-        QTest::newRow("time-out") << DevServer::Reply::delayed(3000, R"({"code":"100"})");
-        QTest::newRow("array body") << DevServer::Reply::json("[]");
-        QTest::newRow("bare value") << DevServer::Reply::json("true");
-        QTest::newRow("not json") << DevServer::Reply::json("<html>");
+        QTest::addColumn<int>("timeout");
+        const int standard = HttpClient::DefaultTransferTimeout;
+        QTest::newRow("http error") << DevServer::Reply::httpError(500) << standard;
+        QTest::newRow("time-out") << DevServer::Reply::delayed(3000, R"({"code":"100"})") << 300;
+        QTest::newRow("array body") << DevServer::Reply::json("[]") << standard;
+        QTest::newRow("bare value") << DevServer::Reply::json("true") << standard;
+        QTest::newRow("not json") << DevServer::Reply::json("<html>") << standard;
     }
 
     void transferFailuresBecomeJsonFormatError()
     {
         QFETCH(DevServer::Reply, reply);
+        QFETCH(int, timeout);
+        HttpClient::shared()->setTransferTimeout(timeout);
         m_server->script("fund/getFundInfo", reply);
         Screen screen;
         screen.send("POST", "fund/getFundInfo");

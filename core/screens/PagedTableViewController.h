@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/screens/FullScreenViewController.h"
+#include "core/widgets/ActionInCellDelegate.h"
+
+#include <QPointer>
+#include <QVariantList>
+
+// The base of list screens that load a server list page by page, with pull-to-refresh and load-more. One rule
+// (configPagedInfo) decides per reply whether the list is replaced, extended, left alone or emptied; it copes
+// with a GET answered twice (cached copy first) and with a short last page fetched again on the next load-more.
+class PagedTableViewController : public FullScreenViewController, public ActionInCellDelegate
+{
+    Q_OBJECT
+public:
+    static const QString NoMoreData;
+
+    using FullScreenViewController::didClickInView;
+    void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
+
+    int currentPage() const { return m_currentPage; }
+    void setCurrentPage(int page) { m_currentPage = page; }
+    int pageSize() const { return m_pageSize; }
+    void setPageSize(int size) { m_pageSize = size; }
+    QVariantList &dataArray() { return m_dataArray; }
+    QVariantList &surplusArray() { return m_surplusArray; }
+    QVariantList &pageSizeCacheArray() { return m_pageSizeCacheArray; }
+    TableView *myTableView() const { return m_myTableView; }
+    void setMyTableView(TableView *tableView) { m_myTableView = tableView; }
+    bool isRefrashAction() const { return m_isRefrashAction; }
+
+    void refreshActionWithCurrentPage(int &currentPage);
+    void loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray);
+    // True: stop, the reply changes nothing more. False: append the new items (appendPage() does it).
+    bool configPagedInfo(const QVariantList &resonsArray, QVariantList &dataArray, QVariantList &surplusArray,
+                         QVariantList &pageSizeCacheArray, int &currentPage, NetTask *task);
+    // The convention after configPagedInfo() answered false: the items join the list, a short page is
+    // remembered as surplus, a cached page as cache; then the table reloads.
+    void appendPage(const QVariantList &items, NetTask *task);
+
+    qreal heightForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+
+protected:
+    void viewDidLoad() override;
+    void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
+
+private:
+    void endRefreshing();
+
+    int m_currentPage = 1;
+    int m_pageSize = 10;
+    QVariantList m_dataArray;
+    QVariantList m_surplusArray;
+    QVariantList m_pageSizeCacheArray;
+    QPointer<TableView> m_myTableView;
+    bool m_isRefrashAction = true;
+};

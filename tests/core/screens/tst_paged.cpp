@@ -1,0 +1,261 @@
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/screens/PagedTableViewController.h"
+#include "core/screens/UpdateCheck.h"
+#include "platform/HttpClient.h"
+#include "platform/NavigationController.h"
+#include "platform/Toast.h"
+#include "platform/Window.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QAbstractNetworkCache>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// A list screen written the way every paged screen of the app is.
+class ListScreen : public PagedTableViewController
+{
+    Q_OBJECT
+public:
+    int deliveries = 0;
+
+    void refresh()
+    {
+        refreshActionWithCurrentPage(currentPageRef());
+        request();
+    }
+    void loadMore()
+    {
+        loadMoreActionWithCurrentPage(currentPageRef(), surplusArray());
+        request();
+    }
+    QStringList ids() const
+    {
+        QStringList list;
+        for (const QVariant &item : const_cast<ListScreen *>(this)->dataArray())
+            list.append(item.toMap().value("id").toString());
+        return list;
+    }
+    int numberOfRowsInSection(TableView *, int) override { return int(dataArray().size()); }
+
+protected:
+    void initInterface() override
+    {
+        auto *table = new TableView(this);
+        table->setGeometry(rect());
+        table->setDataSource(this);
+        table->setDelegate(this);
+        table->addHeaderWithCallback([this] { refresh(); });
+        table->addFooterWithCallback([this] { loadMore(); });
+        setMyTableView(table);
+    }
+    void processTask(NetTask *task) override
+    {
+        PagedTableViewController::processTask(task);
+        if (task->ident != QLatin1String("fund/list"))
+            return;
+        ++deliveries;
+        const QVariantList items = task->datas.value("data").toMap().value("result").toList();
+        if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), currentPageRef(), task))
+            appendPage(items, task);
+    }
+
+private:
+    int &currentPageRef() { return m_page; }
+    void request()
+    {
+        QVariantMap params{{"page", QString::number(m_page)}, {"pageSize", QString::number(pageSize())}};
+        DataCenter::datacenter()->requestServer(constructNetTask("fund/list", params));
+    }
+    int m_page = 1;
+};
+
+class tst_Paged : public QObject
+{
+    Q_OBJECT
+
+    static DevServer::Reply page(const QStringList &ids)
+    {
+        QJsonArray items;
+        for (const QString &id : ids)
+            items.append(QJsonObject{{"id", id}});
+        const QJsonObject body{{"code", "100"}, {"data", QJsonObject{{"result", items}}}};
+        return DevServer::Reply::json(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    }
+    static QStringList range(int from, int count, const QString &prefix = "f")
+    {
+        QStringList ids;
+        for (int i = 0; i < count; ++i)
+            ids.append(prefix + QString::number(from + i));
+        return ids;
+    }
+    QStringList sentPages() const
+    {
+        QStringList pages;
+        for (const auto &request : m_server->requestsFor("fund/list"))
+            pages.append(request.params.value("page"));
+        return pages;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareScreenTests();
+        m_server = std::make_unique<TestServer>();
+    }
+
+    void init()
+    {
+        UpdateCheck::setDone();
+        resetPromptsAndToasts();
+        HttpClient::shared()->manager()->cache()->clear();
+        m_server->clearScripts();
+        m_server->clearRequests();
+        m_window = std::make_unique<Window>();
+        m_screen = new ListScreen;
+        m_window->setRootViewController(new NavigationController(m_screen));
+        m_window->makeKeyAndVisible();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void refreshShowsTheFirstPage()
+    {
+        m_server->script("fund/list", page(range(1, 10)));
+        m_screen->myTableView()->headerBeginRefreshing();
+        QVERIFY(m_screen->myTableView()->isHeaderRefreshing());
+        QTRY_COMPARE(m_screen->ids(), range(1, 10));
+        QVERIFY(!m_screen->myTableView()->isHeaderRefreshing());
+        QCOMPARE(m_screen->myTableView()->visibleCells().size(), 10);
+        QCOMPARE(sentPages(), QStringList{"1"});
+        QCOMPARE(m_server->requestsFor("fund/list")[0].params.value("pageSize"), QStringLiteral("10"));
+    }
+
+    void loadMoreAppendsTheNextPage()
+    {
+        m_server->script("fund/list", page(range(1, 10)));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->ids().size(), 10);
+        m_server->script("fund/list", page(range(11, 10)));
+        m_screen->myTableView()->footerBeginRefreshing();
+        QTRY_COMPARE(m_screen->ids(), range(1, 20));
+        QVERIFY(!m_screen->myTableView()->isFooterRefreshing());
+        QCOMPARE(sentPages(), (QStringList{"1", "2"}));
+    }
+
+    void emptyLoadMoreKeepsTheListAndSaysNoMore()
+    {
+        m_server->script("fund/list", page(range(1, 10)));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->ids().size(), 10);
+        m_server->script("fund/list", page({}));
+        m_screen->loadMore();
+        QTRY_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
+        QCOMPARE(m_screen->ids(), range(1, 10));
+        QVERIFY(!m_screen->showNoData());
+    }
+
+    void emptyRefreshEmptiesTheList_data()
+    {
+        QTest::addColumn<bool>("hadItems");
+        QTest::newRow("list held items") << true;
+        QTest::newRow("list was empty") << false;
+    }
+
+    void emptyRefreshEmptiesTheList()
+    {
+        QFETCH(bool, hadItems);
+        if (hadItems) {
+            m_server->script("fund/list", page(range(1, 3)));
+            m_screen->refresh();
+            QTRY_COMPARE(m_screen->ids().size(), 3);
+        }
+        m_server->script("fund/list", page({}));
+        const int before = m_screen->deliveries;
+        m_screen->refresh();
+        // A page asked for before comes back twice: the cached copy, then the fresh reply.
+        QTRY_COMPARE(m_screen->deliveries, before + (hadItems ? 2 : 1));
+        QVERIFY(m_screen->ids().isEmpty());
+        QVERIFY(m_screen->showNoData());
+        QCOMPARE(Toast::history().size(), hadItems ? 1 : 0);
+        QCOMPARE(m_screen->myTableView()->visibleCells().size(), 0);
+    }
+
+    void shortLastPageIsAskedForAgain_data()
+    {
+        QTest::addColumn<QStringList>("again");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("toasts");
+        QTest::newRow("unchanged") << range(1, 4) << range(1, 4) << 1;
+        QTest::newRow("grown") << range(1, 6) << range(1, 6) << 0;
+        // As long as before but with other items: the new page replaces the short one.
+        QTest::newRow("same length, other items") << (QStringList{"f1", "f2", "f3", "f9"})
+                                                  << (QStringList{"f1", "f2", "f3", "f9"}) << 0;
+    }
+
+    void shortLastPageIsAskedForAgain()
+    {
+        QFETCH(QStringList, again);
+        QFETCH(QStringList, shown);
+        QFETCH(int, toasts);
+        m_server->script("fund/list", page(range(1, 4)));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->ids().size(), 4);
+        m_server->script("fund/list", page(again));
+        m_screen->loadMore();
+        // The cached copy of the short page, then the fresh one.
+        QTRY_COMPARE(m_screen->deliveries, 3);
+        QCOMPARE(sentPages(), (QStringList{"1", "1"}));
+        QCOMPARE(m_screen->ids(), shown);
+        QCOMPARE(Toast::history().size(), toasts);
+    }
+
+    void shortPageAfterFullPagesReplacesOnlyTheRemainder()
+    {
+        m_server->script("fund/list", page(range(1, 10)));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->ids().size(), 10);
+        m_server->script("fund/list", page(range(11, 2)));
+        m_screen->loadMore();
+        QTRY_COMPARE(m_screen->ids().size(), 12);
+        m_server->script("fund/list", page(range(11, 5)));
+        m_screen->loadMore();
+        QTRY_COMPARE(m_screen->ids(), range(1, 15));
+        QCOMPARE(sentPages(), (QStringList{"1", "2", "2"}));
+    }
+
+    void cachedPageIsReplacedByTheFreshOne()
+    {
+        m_server->script("fund/list", page(range(1, 10, "old")));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->deliveries, 1);
+        m_server->script("fund/list", page(range(1, 10, "new")));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->deliveries, 3);
+        QCOMPARE(m_screen->ids(), range(1, 10, "new"));
+        QVERIFY(m_screen->pageSizeCacheArray().isEmpty());
+    }
+
+    void failedLoadMoreKeepsTheListAndStopsTheFooter()
+    {
+        m_server->script("fund/list", page(range(1, 10)));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->ids().size(), 10);
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"500","message":"服务繁忙"})"));
+        m_screen->myTableView()->footerBeginRefreshing();
+        QTRY_VERIFY(!m_screen->myTableView()->isFooterRefreshing());
+        QCOMPARE(m_screen->ids(), range(1, 10));
+        QCOMPARE(Toast::history(), QStringList{"服务繁忙"});
+    }
+
+private:
+    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<Window> m_window;
+    ListScreen *m_screen = nullptr;
+};
+
+ORBELUNE_TEST_MAIN(tst_Paged)
+#include "tst_paged.moc"

@@ -1,6 +1,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
+#include "core/web/PageBridge.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    PageBridge::registerSchemes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
     QApplication::setOrganizationName(QStringLiteral("Orbelune"));

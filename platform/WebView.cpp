@@ -119,6 +119,8 @@ void WebView::startEngine()
     auto *page = new Page(appProfile(), &m_navigationHandler, m_view);
     // A failed load leaves the last page on screen rather than the engine's error page.
     page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    // Phone pages scroll without a scroll bar.
+    page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     m_view->setPage(page);
     m_view->installEventFilter(this);
     for (QObject *child : m_view->children())
@@ -177,20 +179,22 @@ void WebView::loadingChanged(const QWebEngineLoadingInfo &info)
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_loading = true;
+        m_timedOut = false;
         m_timeout.start();
         Q_EMIT didStartLoad();
         break;
+    // A load that follows a refused app-scheme call straight away may report no start of its own.
     case QWebEngineLoadingInfo::LoadSucceededStatus:
-        if (std::exchange(m_loading, false)) {
-            m_timeout.stop();
-            Q_EMIT didFinishLoad();
-        }
+        m_loading = false;
+        m_timeout.stop();
+        Q_EMIT didFinishLoad();
         break;
     case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (std::exchange(m_loading, false)) {
-            m_timeout.stop();
+        m_loading = false;
+        m_timeout.stop();
+        // A load that timed out has been reported already.
+        if (!std::exchange(m_timedOut, false))
             Q_EMIT didFailLoad(info.errorString());
-        }
         break;
     case QWebEngineLoadingInfo::LoadStoppedStatus:
         break;
@@ -201,6 +205,7 @@ void WebView::loadTimedOut()
 {
     if (!std::exchange(m_loading, false))
         return;
+    m_timedOut = true;
     m_view->page()->triggerAction(QWebEnginePage::Stop);
     Q_EMIT didFailLoad(QStringLiteral("The request timed out."));
 }

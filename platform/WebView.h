@@ -72,6 +72,7 @@ private:
     QUrl m_pendingUrl;
     QTimer m_timeout;
     bool m_loading = false;
+    bool m_timedOut = false;
     bool m_pullToRefresh = false;
     int m_pullStartY = -1;
     int m_wheelPull = 0;

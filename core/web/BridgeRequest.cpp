@@ -5,10 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-const QString BridgeRequest::ThirdPartCallBack = QStringLiteral("thirdpartcallback");
-const QString BridgeRequest::HybridInteraction = QStringLiteral("hybridinteraction");
-const QString BridgeRequest::OrvexStatistic = QStringLiteral("orvexstatistic");
-const QStringList BridgeRequest::Schemes = {ThirdPartCallBack, HybridInteraction, OrvexStatistic};
+QStringList BridgeRequest::schemes()
+{
+    return {ThirdPartCallBack, HybridInteraction, OrvexStatistic};
+}
 
 namespace {
 
@@ -26,7 +26,7 @@ QVariant parseJson(const QString &text)
 
 bool BridgeRequest::isBridgeAddress(const QUrl &url)
 {
-    return Schemes.contains(url.scheme().toLower());
+    return schemes().contains(url.scheme().toLower());
 }
 
 BridgeRequest BridgeRequest::fromUrl(const QUrl &url)

@@ -9,11 +9,12 @@
 // One call of a page to the app: an address "scheme://host[/…][?query]#fragment", where the fragment is a
 // percent-encoded JSON text.
 struct BridgeRequest {
-    static const QString ThirdPartCallBack;
-    static const QString HybridInteraction;
-    static const QString OrvexStatistic;
+    // Constant expressions, so the schemes can be registered before any static object is built.
+    static constexpr QLatin1String ThirdPartCallBack{"thirdpartcallback"};
+    static constexpr QLatin1String HybridInteraction{"hybridinteraction"};
+    static constexpr QLatin1String OrvexStatistic{"orvexstatistic"};
     // The three schemes in lower case, as the engine reports them.
-    static const QStringList Schemes;
+    static QStringList schemes();
 
     static bool isBridgeAddress(const QUrl &url);
     static BridgeRequest fromUrl(const QUrl &url);

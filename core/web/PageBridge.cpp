@@ -5,7 +5,7 @@
 
 void PageBridge::registerSchemes()
 {
-    WebView::registerSchemes(BridgeRequest::Schemes);
+    WebView::registerSchemes(BridgeRequest::schemes());
 }
 
 void PageBridge::add(const QString &pattern, Handler handler)

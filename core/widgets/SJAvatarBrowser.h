@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/PhotoView.h"
 #include "core/widgets/PhotoViewDelegate.h"
 #include "platform/ActionSheet.h"
 
@@ -7,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 
-class PhotoView;
 
 // The one photo viewer: shows a picture by address full screen over the window, fades it in and out, and
 // offers to save it to the user's pictures folder on a long press.

@@ -98,6 +98,16 @@ private Q_SLOTS:
         QCOMPARE(view->url(), page(QStringLiteral("/dynamic/index?feedId=3001")));
     }
 
+    void loadRightAfterARefusedCallStillFinishes()
+    {
+        auto view = shownView(page(QStringLiteral("/message/index")));
+        QSignalSpy finished(view.get(), &WebView::didFinishLoad);
+        click(view.get(), QStringLiteral("document.getElementById('badFeed')"));
+        view->evaluateJavaScript(QStringLiteral("location.href = '/article/detail'"), [](const QVariant &) {});
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(view->url().path(), QStringLiteral("/article/detail"));
+    }
+
     void frameNavigationIsNotMainFrame()
     {
         auto view = shownView(QUrl(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort())));

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/web/PageBridge.h"
+
+#include <QString>
+
+class ViewController;
+class WebViewController;
+
+// What page calls do in the web container: the native screens they open, their toasts, the share sheet and
+// the analytics events, each an entry of the container's routing table.
+class WebViewBridge
+{
+public:
+    explicit WebViewBridge(WebViewController *container);
+
+    // True for a bridge address, which the web view must not load.
+    bool handle(const QUrl &url, const QUrl &page, bool isMainFrame) const { return m_bridge.handle(url, page, isMainFrame); }
+
+private:
+    void openFeed(const BridgeRequest &request);
+    void showResult(const BridgeRequest &request);
+    void showToast(const QString &text);
+    void share(const BridgeRequest &request);
+    void openUserPage(const BridgeRequest &request);
+    void comment(const BridgeRequest &request);
+    void openPage(const BridgeRequest &request);
+    void openFund(const BridgeRequest &request);
+    void signIn();
+    void openPositionChanges(const BridgeRequest &request);
+    void showBigImage(const BridgeRequest &request);
+    void buyFund(const BridgeRequest &request);
+    void passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType);
+    void record(const QString &event);
+
+    ViewController *screen(const QString &className) const;
+
+    WebViewController *m_container;
+    PageBridge m_bridge;
+};

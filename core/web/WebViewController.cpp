@@ -1,0 +1,281 @@
+#include "core/web/WebViewController.h"
+
+#include "core/app/OrvexStatistician.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/Communication.h"
+#include "core/net/Config.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/web/HandOverModel.h"
+#include "core/web/WebAddress.h"
+#include "core/web/WebViewBridge.h"
+#include "core/widgets/Drapemenu.h"
+#include "platform/Image.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/ProgressHUD.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/WebView.h"
+#include "platform/Window.h"
+
+const QString WebViewController::WhatToBuyPath = QStringLiteral("/Recommend/index");
+
+namespace {
+const QString FeedUsage = QStringLiteral("hotPoint");
+const QString DeleteFeed = QStringLiteral("feed/delfeed");
+const QString ReportFeed = QStringLiteral("feed/report");
+} // namespace
+
+WebViewController::WebViewController(QWidget *parent)
+    : FullScreenViewController(parent)
+{
+}
+
+WebViewController::~WebViewController()
+{
+    delete m_bridge;
+}
+
+bool WebViewController::isFeedPage()
+{
+    return passDic().value(QStringLiteral("WEB_USEAGE")).toString() == FeedUsage;
+}
+
+void WebViewController::viewDidLoad()
+{
+    FullScreenViewController::viewDidLoad();
+    setTitle(QStringLiteral("加载中..."));
+    if (!m_reqUrlStr.isEmpty()) {
+        if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+            shell->hidesMyBottomBar();
+    }
+    if (isFeedPage()) {
+        rightBtn()->setFixedSize(20, 20);
+        rightBtn()->setImage(Image::named(QStringLiteral("举报按钮"), QSize(20, 20)));
+        rightBtn()->show();
+    }
+    const QList<ViewController *> stack = navigationController() ? navigationController()->viewControllers()
+                                                                 : QList<ViewController *>();
+    const qsizetype index = stack.indexOf(this);
+    setPassDelegate(index > 0 ? static_cast<QObject *>(stack.at(index - 1)) : this);
+
+    m_bridge = new WebViewBridge(this);
+    m_webView = new WebView(this);
+    m_webView->setGeometry(rect());
+    m_webView->setNavigationHandler(
+        [this](const QUrl &url, const QUrl &page, bool isMainFrame) { return shouldStartLoadWithRequest(url, page, isMainFrame); });
+    connect(m_webView, &WebView::didFinishLoad, this, &WebViewController::webViewDidFinishLoad);
+    connect(m_webView, &WebView::didFailLoad, this, &WebViewController::didFailLoadWithError);
+    m_webView->show();
+    if (builder() != QLatin1String("hybridInteraction")) {
+        loadDataForWebView();
+        HUD()->show(true);
+    }
+    // Pages are reported under their titles instead of the class name.
+    setShouldRecordInSuperVC(false);
+}
+
+void WebViewController::resizeEvent(QResizeEvent *event)
+{
+    FullScreenViewController::resizeEvent(event);
+    if (m_webView)
+        m_webView->setGeometry(rect());
+}
+
+void WebViewController::loadDataForWebView()
+{
+    if (m_reqUrlStr.isEmpty()) {
+        leftbtn()->hide();
+        m_reqUrlStr = config()->webBasePath() + WhatToBuyPath;
+        m_webView->setPullToRefreshEnabled(true);
+        connect(m_webView, &WebView::refreshRequested, m_webView, &WebView::reload, Qt::UniqueConnection);
+    }
+    if (builder() == QLatin1String("shouldLogin")) {
+        if (isFeedPage()) {
+            const QString fid = HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"));
+            m_reqUrlStr = WebAddress::sitePage(QStringLiteral("/dynamic/index"),
+                                               WebAddress::Query{{QStringLiteral("feedId"), fid}} + WebAddress::credentials());
+        } else {
+            const QString articleId = passDic().value(QStringLiteral("article_id")).toString();
+            m_reqUrlStr = WebAddress::sitePage(QStringLiteral("/article/detail"),
+                                               WebAddress::Query{{QStringLiteral("id"), articleId}} + WebAddress::credentials());
+        }
+    }
+    m_reqUrlStr = WebAddress::withSourceMarker(m_reqUrlStr);
+    m_webView->loadRequest(QUrl(m_reqUrlStr));
+}
+
+void WebViewController::viewWillAppear(bool animated)
+{
+    FullScreenViewController::viewWillAppear(animated);
+    if (builder() == QLatin1String("shouldLogin") && m_webView)
+        loadDataForWebView();
+    NavigationController *nav = navigationController();
+    if (nav && nav->viewControllers().size() == 1) {
+        if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+            shell->showMyBottomBar();
+    }
+}
+
+void WebViewController::viewDidAppear(bool animated)
+{
+    FullScreenViewController::viewDidAppear(animated);
+    navigationItem()->setHidesBackButton(true);
+    if (!title().isEmpty())
+        OrvexStatistician::endLogPageView(title());
+}
+
+bool WebViewController::shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame)
+{
+    HUD()->show(true);
+    return !m_bridge->handle(url, page, isMainFrame);
+}
+
+void WebViewController::reportLoadToBase()
+{
+    NetTask local(this);
+    local.code = QStringLiteral("100");
+    local.isNetWorkReachable = Communication::shareInstance()->isNetWorkingReachable();
+    processTask(&local);
+}
+
+void WebViewController::webViewDidFinishLoad()
+{
+    reportLoadToBase();
+    QPointer<WebViewController> self(this);
+    m_webView->evaluateJavaScript(QStringLiteral("document.title"), [self](const QVariant &result) {
+        if (!self)
+            return;
+        self->setTitle(result.toString());
+        OrvexStatistician::beginLogPageView(result.toString());
+    });
+}
+
+void WebViewController::didFailLoadWithError()
+{
+    reportLoadToBase();
+    setTitle(QStringLiteral("加载失败"));
+}
+
+void WebViewController::rightAction()
+{
+    const QVariant feed = passDic().value(QStringLiteral("dynameicModel"));
+    const QString author = HandOverModel::field(feed, QStringLiteral("user_id"));
+    const QString userId = mobileSession()->user()->userId;
+    // An empty id is nobody's: two of them do not make an own feed.
+    const bool own = !userId.isEmpty() && author == userId;
+    // The button's frame within the bar below the status bar, as the menu's point is measured.
+    const QRect button(rightBtn()->mapTo(window(), QPoint(0, -NavigationBar::StatusBarHeight)), rightBtn()->size());
+    const QPointF point(button.x() + button.width() / 2.0, button.y() + button.height() + 25);
+    auto *menu = new Drapemenu(point, {own ? QStringLiteral("删除") : QStringLiteral("举报")}, {});
+    menu->setBuilder(own ? QStringLiteral("delete") : QStringLiteral("report"));
+    QPointer<WebViewController> self(this);
+    menu->setSelectRowAtIndex([self](int value) {
+        if (!self)
+            return;
+        if (!self->mobileSession()->isLogin()) {
+            self->showJoinInduceView();
+            return;
+        }
+        if (value == 0) {
+            auto *sheet = new ActionSheet(QString(), self, QStringLiteral("取消"),
+                                          {QStringLiteral("广告"), QStringLiteral("色情"), QStringLiteral("违法/政治敏感")});
+            sheet->setTag(-1);
+            sheet->show();
+        } else {
+            self->deleteFeed();
+        }
+    });
+    menu->show();
+}
+
+void WebViewController::deleteFeed()
+{
+    HUD()->show(true);
+    const User *user = mobileSession()->user();
+    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("userId"), user->userId},
+                       {QStringLiteral("feedId"),
+                        HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"))}};
+    NetTask *task = constructNetTask(QStringLiteral("GET"), DeleteFeed, QString(), params, QString(),
+                                     QStringLiteral("vc"), QString());
+    task->cq = QStringLiteral("dynameic");
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void WebViewController::report(int type)
+{
+    HUD()->show(true);
+    const User *user = mobileSession()->user();
+    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("userId"), user->userId},
+                       {QStringLiteral("feedId"),
+                        HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"))},
+                       {QStringLiteral("type"), QString::number(type)}};
+    NetTask *task = constructNetTask(QStringLiteral("POST"), ReportFeed, QString(), params, QString(),
+                                     QStringLiteral("vc"), QString());
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void WebViewController::clickedButtonAtIndex(ActionSheet *, int buttonIndex)
+{
+    if (buttonIndex >= 0 && buttonIndex <= 2)
+        report(buttonIndex);
+}
+
+void WebViewController::processTask(NetTask *task)
+{
+    FullScreenViewController::processTask(task);
+    hideHUD();
+    if (task->ident == DeleteFeed) {
+        QPointer<WebViewController> self(this);
+        showAlert(QStringLiteral("删除成功"), [self] {
+            if (self && self->navigationController())
+                self->navigationController()->popViewController(true);
+        });
+    } else if (task->ident == ReportFeed) {
+        showAlert(QStringLiteral("已举报"));
+    }
+}
+
+void WebViewController::clickedButtonAtIndex(AlertView *alertView, int buttonIndex)
+{
+    const int tag = alertView->tag();
+    if (tag != RealNameAlertTag && tag != RiskTestAlertTag) {
+        FullScreenViewController::clickedButtonAtIndex(alertView, buttonIndex);
+        return;
+    }
+    if (buttonIndex != 1)
+        return;
+    if (tag == RealNameAlertTag) {
+        ViewController *screen = ScreenRegistry::shared()->create(QStringLiteral("AuthMeViewController"));
+        screen->setProperty("authorStyle", QStringLiteral("step1"));
+        pushScreen(screen);
+    } else {
+        ViewController *screen = ScreenRegistry::shared()->create(QStringLiteral("VentureTestViewController"));
+        if (auto *full = qobject_cast<FullScreenViewController *>(screen))
+            full->setPassDic({{QStringLiteral("step"), QString::number(indexInNavigationStack() + 1)}});
+        pushScreen(screen);
+    }
+}
+
+void WebViewController::pushScreen(ViewController *screen)
+{
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(screen, true);
+    else
+        screen->deleteLater();
+}
+
+void WebViewController::presentScreen(ViewController *screen)
+{
+    presentViewController(new NavigationController(screen), true);
+}
+
+int WebViewController::indexInNavigationStack() const
+{
+    return navigationController() ? int(navigationController()->viewControllers().size()) - 1 : 0;
+}

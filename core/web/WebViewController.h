@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/screens/FullScreenViewController.h"
+#include "platform/ActionSheet.h"
+
+#include <QString>
+
+class WebView;
+class WebViewBridge;
+
+// The screen that shows pages of the maker's mobile site. Opened with a page address (reqUrlStr), a mode
+// (builder) and a hand-over; without an address it is the what-to-buy tab. Pages call the app through the
+// bridge; feed pages offer delete or report in a pop-over menu.
+class WebViewController : public FullScreenViewController, public ActionSheetDelegate
+{
+    Q_OBJECT
+public:
+    static const QString WhatToBuyPath;
+    static constexpr int RealNameAlertTag = 100;
+    static constexpr int RiskTestAlertTag = 101;
+
+    explicit WebViewController(QWidget *parent = nullptr);
+    ~WebViewController() override;
+
+    QString reqUrlStr() const { return m_reqUrlStr; }
+    void setReqUrlStr(const QString &address) { m_reqUrlStr = address; }
+    WebView *webView() const { return m_webView; }
+
+    // Builds the address (base path, credentials, "src=ios") and loads it.
+    void loadDataForWebView();
+    // A screen of the app by class name, pushed on this screen's stack or presented in a stack of its own.
+    void pushScreen(ViewController *screen);
+    void presentScreen(ViewController *screen);
+    int indexInNavigationStack() const;
+    bool isFeedPage();
+    void hideProgress() { hideHUD(); }
+
+    using FullScreenViewController::clickedButtonAtIndex;
+    void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
+    void clickedButtonAtIndex(ActionSheet *actionSheet, int buttonIndex) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void rightAction() override;
+    void processTask(NetTask *task) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame);
+    void webViewDidFinishLoad();
+    void didFailLoadWithError();
+    void reportLoadToBase();
+    void deleteFeed();
+    void report(int type);
+
+    QString m_reqUrlStr;
+    WebView *m_webView = nullptr;
+    WebViewBridge *m_bridge = nullptr;
+};

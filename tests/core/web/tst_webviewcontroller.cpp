@@ -1,0 +1,583 @@
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/Config.h"
+#include "core/screens/FullScreenViewController.h"
+#include "core/screens/JoinInduce.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/web/HandOverModel.h"
+#include "core/web/PageBridge.h"
+#include "core/web/WebViewController.h"
+#include "core/widgets/Drapemenu.h"
+#include "core/widgets/SJAvatarBrowser.h"
+#include "platform/ActionSheet.h"
+#include "platform/AlertView.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/SocialKit.h"
+#include "platform/Toast.h"
+#include "platform/WebView.h"
+#include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QUrlQuery>
+#include <QWebEngineView>
+
+static void registerBridgeSchemes()
+{
+    PageBridge::registerSchemes();
+}
+Q_CONSTRUCTOR_FUNCTION(registerBridgeSchemes)
+
+// The web container and its bridge, driven through the development server's pages in the real web engine.
+// Screens of later folders are the placeholders; the gates are answered through them.
+class tst_WebViewController : public QObject
+{
+    Q_OBJECT
+
+    QString site(const QString &path) const { return m_server->webBasePath() + path; }
+
+    // Pushes a container over a root screen and waits until its page has loaded.
+    WebViewController *open(const QString &address, const QVariantMap &passDic = {}, const QString &builder = {})
+    {
+        auto *page = new WebViewController;
+        page->setReqUrlStr(address);
+        page->setPassDic(passDic);
+        page->setBuilder(builder);
+        m_nav->pushViewController(page, false);
+        waitForPage(page);
+        return page;
+    }
+
+    static void waitForPage(WebViewController *page)
+    {
+        if (!waitUntil([page] { return page->title() != QStringLiteral("加载中..."); }, 20000))
+            qFatal("page did not load");
+    }
+
+    // Waits until the engine has drawn the page, so a rendering shows it.
+    static void waitForPaint(WebViewController *page)
+    {
+        (void)waitUntil([page] {
+            const QImage image = page->webView()->engineView()->grab().toImage();
+            for (int y = 0; y < image.height(); y += 40)
+                for (int x = 0; x < image.width(); x += 40)
+                    if (image.pixel(x, y) != image.pixel(0, 0))
+                        return true;
+            return false;
+        });
+    }
+
+    static void click(WebViewController *page, const QString &id)
+    {
+        page->webView()->evaluateJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(id),
+                                            [](const QVariant &) {});
+    }
+
+    FullScreenViewController *top() const { return qobject_cast<FullScreenViewController *>(m_nav->topViewController()); }
+    static QString nameOf(ViewController *screen) { return screen ? ScreenRegistry::screenName(screen) : QString(); }
+
+    FullScreenViewController *presentedScreen() const
+    {
+        auto *stack = qobject_cast<NavigationController *>(m_nav->visibleViewController());
+        return stack ? qobject_cast<FullScreenViewController *>(stack->topViewController()) : nullptr;
+    }
+
+    static QStringList events()
+    {
+        QFile file(AnalyticsKit::shared()->logFilePath());
+        QStringList found;
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QVariantMap entry = QJsonDocument::fromJson(line).toVariant().toMap();
+            if (entry.value("kind") == "event")
+                found << entry.value("id").toString() + ":" + entry.value("attributes").toMap().value("userID").toString();
+        }
+        return found;
+    }
+
+    static void signIn(const QString &idCard = "110101199001011234", const QString &risk = "2")
+    {
+        MobileSession::shareInstance()->setIsLogin(true);
+        User *user = User::shareInstance();
+        user->userId = "1001";
+        user->userAuthStr = "auth+1/=";
+        user->id_card = idCard;
+        user->risk_level = risk;
+    }
+
+    static void signOut()
+    {
+        MobileSession::shareInstance()->setIsLogin(false);
+        User::shareInstance()->clear();
+    }
+
+    int requestsFor(const QString &path) const { return int(m_server->requestsFor(path).size()); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareScreenTests();
+        UpdateCheck::setDone();
+        m_server = std::make_unique<TestServer>();
+    }
+
+    void init()
+    {
+        resetPromptsAndToasts();
+        m_server->clearRequests();
+        QFile::remove(AnalyticsKit::shared()->logFilePath());
+        signIn();
+        m_window = std::make_unique<Window>();
+        m_nav = new NavigationController(ScreenRegistry::shared()->create("Index3ViewController"));
+        m_window->setRootViewController(m_nav);
+        m_window->makeKeyAndVisible();
+    }
+
+    void cleanup()
+    {
+        if (SJAvatarBrowser::instance()->photoView())
+            delete SJAvatarBrowser::instance()->photoView();
+        m_window.reset();
+    }
+
+    void addressGetsTheMarkerOnce()
+    {
+        WebViewController *page = open(site("/fundinfo/company?fCode=000001"));
+        QCOMPARE(page->reqUrlStr(), site("/fundinfo/company?fCode=000001&src=ios"));
+        QCOMPARE(page->title(), QStringLiteral("基金公司"));
+        QVERIFY(!page->HUD()->isShowing());
+        page->loadDataForWebView();
+        QCOMPARE(page->reqUrlStr(), site("/fundinfo/company?fCode=000001&src=ios"));
+        QCOMPARE(m_server->requestsFor("fundinfo/company").first().params.value("src"), QStringLiteral("ios"));
+    }
+
+    void signedInPagesCarryTheCurrentCredentials()
+    {
+        WebViewController *page = open(site("/ignored"), {}, "shouldLogin");
+        QCOMPARE(page->reqUrlStr(), site("//article/detail?id=&userId=1001&userAuthStr=auth%2B1%2F%3D&src=ios"));
+        const DevServer::Request first = m_server->requestsFor("article/detail").last();
+        QCOMPARE(first.params.value("id"), QString());
+        QCOMPARE(first.params.value("userAuthStr"), QStringLiteral("auth+1/="));
+
+        // Signed out while covered: the next appearance asks without credentials.
+        m_nav->pushViewController(ScreenRegistry::shared()->create("FundSearchViewController"), false);
+        signOut();
+        m_nav->popViewController(false);
+        WAIT_COMPARE(requestsFor("article/detail"), 2);
+        QCOMPARE(m_server->requestsFor("article/detail").last().params.value("userId"), QString());
+        QVERIFY(!page->reqUrlStr().contains("src=ios&src=ios"));
+    }
+
+    void whatToBuyTabIsTheSiteRecommendPage()
+    {
+        ZOVTabBarViewController *shell = ZOVTabBarViewController::shareInstance();
+        m_window->setRootViewController(shell);
+        shell->setSelectedIndex(2);
+        auto *stack = qobject_cast<NavigationController *>(shell->selectedViewController());
+        auto *page = qobject_cast<WebViewController *>(stack->topViewController());
+        QVERIFY(page);
+        waitForPage(page);
+        QCOMPARE(page->title(), QStringLiteral("买什么"));
+        QCOMPARE(page->reqUrlStr(), site("/Recommend/index?src=ios"));
+        QVERIFY(!page->leftbtn()->isVisible());
+        QVERIFY(shell->isMyBottomBarShown());
+        WAIT_VERIFY(events().contains("showBuyWhat:1001"));
+        waitForPaint(page);
+        renderToPng(m_window.get(), "webview_whattobuy");
+
+        // Pulling the page down loads it again.
+        QWidget *input = page->webView()->engineView()->focusProxy();
+        for (int i = 0; i < 4; ++i) {
+            QWheelEvent wheel(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(input, &wheel);
+        }
+        WAIT_COMPARE(requestsFor("Recommend/index"), 2);
+        m_window->setRootViewController(m_nav);
+    }
+
+    void statisticCallsRecordEvents_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("risk high") << "/Recommend/index" << "riskHigh" << "clickRiskHeighLevelRank";
+        QTest::newRow("risk middle") << "/Recommend/index" << "riskMiddle" << "clickRiskMiddleLevelRank";
+        QTest::newRow("new release") << "/Recommend/index" << "newRelease" << "clickNewReleaseFund";
+        QTest::newRow("theme") << "/Recommend/index" << "theme" << "clickInvestmentTheme";
+        QTest::newRow("reserved theme") << "/Recommend/index" << "reservedTheme" << "clickReservedFundTheme";
+        QTest::newRow("reserved detail") << "/Recommend/index" << "reservedDetail" << "clickReservedFundDetail";
+        QTest::newRow("real buy") << "/Recommend/index" << "realBuy" << "realFirmBuyInBuyWhat";
+        QTest::newRow("message of alter") << "/message/index" << "alterMessage" << "messageOfAlter";
+        QTest::newRow("hold share") << "/message/index" << "alterHoldShare" << "clickAlterHouldShareInWebView";
+    }
+    void statisticCallsRecordEvents()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, id);
+        QFETCH(QString, event);
+        WebViewController *page = open(site(path));
+        WAIT_VERIFY(!events().isEmpty());
+        const int before = int(m_nav->viewControllers().size());
+        click(page, id);
+        WAIT_VERIFY(events().contains(event + ":1001"));
+        QCOMPARE(int(m_nav->viewControllers().size()), before);
+        QCOMPARE(page->webView()->url().path(), path);
+    }
+
+    void messagePageReportsItsList()
+    {
+        open(site("/message/index"), {}, "message");
+        WAIT_VERIFY(events().contains("messageList:1001"));
+    }
+
+    void toastActions_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("tip") << "favourite" << "收藏成功";
+        QTest::newRow("publish") << "publish" << "publishHotPoint";
+        QTest::newRow("delete") << "delete" << "deleteHotPointItem";
+        QTest::newRow("inform") << "inform" << "informHotPoint";
+        QTest::newRow("no more") << "more" << "没有更多数据了";
+    }
+    void toastActions()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, toast);
+        WebViewController *page = open(site("/dynamic/index?feedId=3001&fuserId=2001"));
+        click(page, id);
+        WAIT_COMPARE(Toast::history(), QStringList{toast});
+    }
+
+    void shareUsesTheSummaryWhenTheTitleIsEmpty()
+    {
+        QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
+        WebViewController *page = open(site("/article/detail"));
+        click(page, "share");
+        WAIT_COMPARE(shared.size(), 1);
+        QCOMPARE(SocialKit::shared()->lastShare().title, QStringLiteral("定投三年，我学到的五件事"));
+        QCOMPARE(SocialKit::shared()->lastShare().text, QStringLiteral("定投三年，我学到的五件事"));
+        QCOMPARE(SocialKit::shared()->lastShare().url.path(), QStringLiteral("/article/detail"));
+        QVERIFY(!page->HUD()->isShowing());
+    }
+
+    void pageCallsOpenScreens_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QVariantMap>("passDic");
+        QTest::newRow("user page") << "/dynamic/index?feedId=3001&fuserId=2001" << "author"
+                                   << "AttentionUserViewController" << QVariantMap();
+        QTest::newRow("own user page") << "/dynamic/index?feedId=3001&fuserId=1001" << "author"
+                                       << "AttentionUserViewController" << QVariantMap{{"from", "self"}};
+        QTest::newRow("position changes") << "/dynamic/index?feedId=3001&fuserId=2001" << "holdShare"
+                                          << "HoldShareModifyViewController" << QVariantMap{{"tuserId", "2001"}};
+        QTest::newRow("buy") << "/Recommend/index" << "buy1" << "BuyFundInputViewController"
+                             << QVariantMap{{"code", "000001"}, {"name", "华夏成长混合"}, {"state", "real"},
+                                            {"fund_money_type", "0"}, {"step", "1"}};
+    }
+    void pageCallsOpenScreens()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, id);
+        QFETCH(QString, screen);
+        QFETCH(QVariantMap, passDic);
+        WebViewController *page = open(site(path));
+        click(page, id);
+        WAIT_COMPARE(nameOf(top()), screen);
+        QCOMPARE(top()->passDic(), passDic);
+        if (screen == "AttentionUserViewController")
+            QCOMPARE(HandOverModel::field(top()->passValue(), "user_id"), QUrlQuery(QUrl(site(path))).queryItemValue("fuserId"));
+        if (screen == "HoldShareModifyViewController")
+            QVERIFY(events().contains("clickAlterHouldShareInWebView:1001"));
+    }
+
+    void fundPageGetsTheFund()
+    {
+        WebViewController *page = open(site("/Recommend/index"));
+        click(page, "fund3");
+        WAIT_COMPARE(nameOf(top()), QStringLiteral("StockAndFundsDetail2ViewController"));
+        const QVariant fund = top()->passDic().value("FundInfo");
+        QCOMPARE(HandOverModel::field(fund, "fundCode"), QStringLiteral("000198"));
+        QCOMPARE(HandOverModel::field(fund, "fundName"), QStringLiteral("天弘余额宝货币"));
+        QCOMPARE(HandOverModel::field(fund, "fund_money_type"), QStringLiteral("1"));
+        QCOMPARE(HandOverModel::field(fund, "changeDate"), QStringLiteral("1"));
+    }
+
+    void newPageOpensOnTheSiteOnly()
+    {
+        WebViewController *page = open(site("/dynamic/index?feedId=3001"));
+        click(page, "article");
+        WAIT_VERIFY(qobject_cast<WebViewController *>(m_nav->topViewController()) != page);
+        auto *next = qobject_cast<WebViewController *>(m_nav->topViewController());
+        QVERIFY(next);
+        QCOMPARE(next->builder(), QStringLiteral("showPage"));
+        waitForPage(next);
+        QCOMPARE(next->reqUrlStr(), site("/article/detail?id=7&src=ios"));
+        QCOMPARE(next->title(), QStringLiteral("投资笔记"));
+
+        for (const char *path : {"//evil.example/x", "http://evil.example/", "../../etc/passwd"}) {
+            const QString script = QStringLiteral("hybrid('goNewWebPage',{reqUrl:'%1'})").arg(QLatin1String(path));
+            next->webView()->evaluateJavaScript(script, [](const QVariant &) {});
+        }
+        click(next, "share");
+        QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
+        QVERIFY(shared.wait(10000));
+        QCOMPARE(m_nav->topViewController(), next);
+    }
+
+    void bigImageShowsTheFullPicture()
+    {
+        WebViewController *page = open(site("/dynamic/index?feedId=3001"));
+        click(page, "bigImage");
+        WAIT_VERIFY(SJAvatarBrowser::instance()->photoView());
+        WAIT_COMPARE(requestsFor("img/photo.png"), 1);
+        QVERIFY(!page->HUD()->isShowing());
+
+        // Only web addresses load; the scheme given is kept.
+        delete SJAvatarBrowser::instance()->photoView();
+        page->webView()->evaluateJavaScript("hybrid('showBigImage',{imgUrl:'file:///etc/hostname'})", [](const QVariant &) {});
+        click(page, "favourite");
+        WAIT_COMPARE(Toast::history(), QStringList{"收藏成功"});
+        QVERIFY(!SJAvatarBrowser::instance()->photoView());
+    }
+
+    void commentReloadsThePageWhenSent()
+    {
+        WebViewController *page = open(site("/dynamic/index?feedId=3001"));
+        click(page, "comment");
+        WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("FundCriticleEditViewController"));
+        FullScreenViewController *editor = presentedScreen();
+        QCOMPARE(editor->passDic(), (QVariantMap{{"feedId", "3001"}}));
+        QCOMPARE(editor->builder(), QStringLiteral("dynameic"));
+        editor->dismissProcess()(0);
+        editor->dismissViewController(false);
+        WAIT_COMPARE(requestsFor("dynamic/index"), 2);
+        QCOMPARE(Toast::history(), QStringList{"评论成功"});
+    }
+
+    void signInFromAPageSwitchesToSignedInMode()
+    {
+        signOut();
+        WebViewController *page = open(site("/dynamic/index?feedId=3001"), {{"WEB_USEAGE", "hotPoint"},
+                                                                          {"dynameicModel", QVariantMap{{"fid", "3001"}}}});
+        click(page, "login");
+        WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("LoginViewController"));
+        FullScreenViewController *login = presentedScreen();
+        QVERIFY(login->property("wxdelegate").isValid());
+        signIn();
+        login->dismissProcess()(0);
+        login->dismissViewController(false);
+        QCOMPARE(page->builder(), QStringLiteral("shouldLogin"));
+        QCOMPARE(page->reqUrlStr(), site("//dynamic/index?feedId=3001&userId=1001&userAuthStr=auth%2B1%2F%3D&src=ios"));
+        WAIT_VERIFY(requestsFor("dynamic/index") >= 2);
+        QCOMPARE(m_server->requestsFor("dynamic/index").last().params.value("userId"), QStringLiteral("1001"));
+    }
+
+    void buyGates_data()
+    {
+        QTest::addColumn<QString>("idCard");
+        QTest::addColumn<QString>("risk");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("no real name, no risk") << "" << "0" << 100 << "AuthMeViewController";
+        QTest::newRow("no risk level") << "110101199001011234" << "" << 101 << "VentureTestViewController";
+    }
+    void buyGates()
+    {
+        QFETCH(QString, idCard);
+        QFETCH(QString, risk);
+        QFETCH(int, tag);
+        QFETCH(QString, screen);
+        signIn(idCard, risk);
+        WebViewController *page = open(site("/Recommend/index"));
+        click(page, "buy2");
+        WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
+        AlertView *alert = AlertView::visibleAlerts().first();
+        QCOMPARE(alert->tag(), tag);
+        QCOMPARE(alert->title(), QStringLiteral("提示"));
+        QVERIFY(events().contains("realFirmBuyInBuyWhat:1001"));
+        alert->clickButtonAtIndex(0);
+        QCOMPARE(m_nav->topViewController(), page);
+
+        click(page, "buy2");
+        WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
+        AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
+        WAIT_COMPARE(nameOf(top()), screen);
+        if (tag == 100)
+            QCOMPARE(top()->property("authorStyle").toString(), QStringLiteral("step1"));
+        else
+            QCOMPARE(top()->passDic(), (QVariantMap{{"step", "2"}}));
+    }
+
+    void buyWhileSignedOutSignsInFirst()
+    {
+        signOut();
+        WebViewController *page = open(site("/Recommend/index"));
+        click(page, "buy1");
+        WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("LoginViewController"));
+        FullScreenViewController *login = presentedScreen();
+        // A cancelled sign-in ends the road.
+        login->dismissProcess()(2);
+        QCOMPARE(AlertView::visibleAlerts().size(), 0);
+        // The gates read the user as the sign-in left it.
+        signIn("", "3");
+        login->dismissProcess()(0);
+        login->dismissViewController(false);
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::visibleAlerts().first()->tag(), 100);
+        AlertView::visibleAlerts().first()->clickButtonAtIndex(0);
+        signIn();
+        click(page, "buy1");
+        WAIT_COMPARE(nameOf(top()), QStringLiteral("BuyFundInputViewController"));
+    }
+
+    void feedCallOpensAFeedPage()
+    {
+        WebViewController *page = open(site("/message/index"), {{"step", "1"}}, "message");
+        click(page, "feedMessage");
+        WAIT_VERIFY(qobject_cast<WebViewController *>(m_nav->topViewController()) != page);
+        auto *feed = qobject_cast<WebViewController *>(m_nav->topViewController());
+        QVERIFY(feed && feed->isFeedPage());
+        QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "fid"), QStringLiteral("3001"));
+        QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "type"), QStringLiteral("1"));
+        QVERIFY(feed->reqUrlStr().startsWith(site("//dynamic/index?feedId=3001&fuserId=2001&userId=1001&userAuthStr=auth%2B1")));
+        m_nav->popViewController(false);
+
+        click(page, "badFeed");
+        WAIT_COMPARE(Toast::history(), QStringList{"参数错误"});
+        QCOMPARE(m_nav->topViewController(), page);
+    }
+
+    void resultCallOpensTheResultScreen_data()
+    {
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<QVariantMap>("expected");
+        const QVariantMap json{{"state", "1"}, {"hintMessage", "支付成功"}};
+        QTest::newRow("payment") << "rich" << QVariantMap{{"jsonDic", json}, {"builder", "rich"}, {"step", "1"}};
+        QTest::newRow("no mode") << "" << QVariantMap{{"jsonDic", json}, {"step", "1"}};
+    }
+    void resultCallOpensTheResultScreen()
+    {
+        QFETCH(QString, builder);
+        QFETCH(QVariantMap, expected);
+        WebViewController *page = open(site("/pay/index"), {{"step", "1"}}, builder);
+        click(page, "broken");
+        click(page, "paid");
+        WAIT_COMPARE(nameOf(top()), QStringLiteral("WebSuccessViewController"));
+        QCOMPARE(top()->passDic(), expected);
+        QCOMPARE(m_nav->viewControllers().size(), 3);
+    }
+
+    void callsFromAnotherHostDoNothing()
+    {
+        QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
+        // The same development server, reached under another host name.
+        WebViewController *page = open(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort()));
+        for (const char *id : {"buy", "result", "feed", "event", "login"})
+            click(page, QLatin1String(id));
+        page->webView()->evaluateJavaScript(
+            "document.getElementById('frame').contentDocument.getElementById('tip').click()", [](const QVariant &) {});
+        // A call from the site afterwards still works, so the forged ones had their turn first.
+        page->webView()->evaluateJavaScript("location.href='" + site("/dynamic/index?feedId=3001") + "'",
+                                            [](const QVariant &) {});
+        WAIT_COMPARE(requestsFor("dynamic/index"), 1);
+        WAIT_COMPARE(page->title(), QStringLiteral("动态详情"));
+        click(page, "favourite");
+        WAIT_COMPARE(Toast::history(), QStringList{"收藏成功"});
+        QCOMPARE(m_nav->viewControllers().size(), 2);
+        QVERIFY(!m_nav->presentedViewController());
+        QCOMPARE(AlertView::visibleAlerts().size(), 0);
+        QCOMPARE(events(), QStringList());
+        QCOMPARE(shared.size(), 0);
+    }
+
+    void loadFailureShowsInTheTitle()
+    {
+        WebViewController *page = open(QStringLiteral("http://127.0.0.1:1/unreachable"));
+        QCOMPARE(page->title(), QStringLiteral("加载失败"));
+        QVERIFY(!page->HUD()->isShowing());
+    }
+
+    void ownFeedOffersDeleteOthersReport_data()
+    {
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("own") << "1001" << "1001" << "删除";
+        QTest::newRow("another user's") << "2001" << "1001" << "举报";
+        QTest::newRow("nobody's") << "" << "" << "举报";
+    }
+    void ownFeedOffersDeleteOthersReport()
+    {
+        QFETCH(QString, author);
+        QFETCH(QString, userId);
+        QFETCH(QString, title);
+        User::shareInstance()->userId = userId;
+        User::shareInstance()->userAuthStr = "auth1";
+        WebViewController *page = open(site("/dynamic/index?feedId=3001"),
+                                       {{"WEB_USEAGE", "hotPoint"},
+                                        {"dynameicModel", HandOverModel::make("DynameicModel", {{"fid", "3001"}, {"user_id", author}})}});
+        QVERIFY(page->rightBtn()->isVisible());
+        QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
+        auto *menu = m_window->findChild<Drapemenu *>();
+        QVERIFY(menu);
+        QCOMPARE(menu->titleArray(), QStringList{title});
+        if (title == "举报") {
+            waitForPaint(page);
+            renderToPng(m_window.get(), "webview_feedmenu");
+        }
+        menu->tableView()->selectRow({0, 0});
+        if (title == "删除") {
+            WAIT_COMPARE(requestsFor("feed/delfeed"), 1);
+            const DevServer::Request request = m_server->requestsFor("feed/delfeed").first();
+            QCOMPARE(request.method, QStringLiteral("GET"));
+            QCOMPARE(request.params, (QMap<QString, QString>{{"feedId", "3001"}, {"userId", "1001"}, {"userAuthStr", "auth1"}}));
+            WAIT_COMPARE(Toast::visibleTexts(), QStringList{"删除成功"});
+            QCOMPARE(m_nav->topViewController(), page);
+            WAIT_VERIFY(m_nav->viewControllers().size() == 1);
+            return;
+        }
+        WAIT_COMPARE(ActionSheet::visibleSheets().size(), 1);
+        ActionSheet *sheet = ActionSheet::visibleSheets().first();
+        QCOMPARE(sheet->buttonTitles(), QStringList({"广告", "色情", "违法/政治敏感", "取消"}));
+        sheet->clickButtonAtIndex(2);
+        WAIT_COMPARE(requestsFor("feed/report"), 1);
+        const DevServer::Request request = m_server->requestsFor("feed/report").first();
+        QCOMPARE(request.method, QStringLiteral("POST"));
+        QCOMPARE(request.params.value("type"), QStringLiteral("2"));
+        WAIT_COMPARE(Toast::history(), QStringList{"已举报"});
+    }
+
+    void signedOutMenuInvitesToSignIn()
+    {
+        signOut();
+        WebViewController *page = open(site("/dynamic/index?feedId=3001"),
+                                       {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "3001"}}}});
+        QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
+        m_window->findChild<Drapemenu *>()->tableView()->selectRow({0, 0});
+        QVERIFY(m_window->findChild<JoinInduce *>());
+        QCOMPARE(ActionSheet::visibleSheets().size(), 0);
+    }
+
+private:
+    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<Window> m_window;
+    NavigationController *m_nav = nullptr;
+};
+
+ORBELUNE_TEST_MAIN(tst_WebViewController)
+#include "tst_webviewcontroller.moc"

@@ -13,7 +13,6 @@
 #include "platform/AlertView.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
-#include "platform/SocialKit.h"
 
 #include <QPointer>
 
@@ -144,11 +143,7 @@ void WebViewBridge::share(const BridgeRequest &request)
     m_container->hideProgress();
     const QString title = request.param(QStringLiteral("title"));
     const QString summary = request.param(QStringLiteral("summary"));
-    SocialKit::Share content;
-    content.title = title.isEmpty() ? summary : title;
-    content.text = summary;
-    content.url = QUrl(request.param(QStringLiteral("shareUrl")));
-    SocialKit::shared()->presentShare(content, [](SocialKit::ShareResult, const QString &) {});
+    Utils::sharePlatform(title.isEmpty() ? summary : title, summary, request.param(QStringLiteral("shareUrl")));
 }
 
 void WebViewBridge::openUserPage(const BridgeRequest &request)

@@ -1,5 +1,6 @@
 #include "core/widgets/Drapemenu.h"
 
+#include "core/toolbox/Utils.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -160,7 +161,7 @@ TableViewCell *Drapemenu::cellForRow(TableView *tableView, const IndexPath &inde
         cell = new MenuCell;
     cell->title = m_titleArray.value(indexPath.row);
     cell->icon = hasIcons() ? Image::named(m_imageArray.at(indexPath.row)) : QPixmap();
-    cell->color = indexPath.row == 1 ? QColor(QStringLiteral("#ef443d")) : QColor(Qt::black);
+    cell->color = indexPath.row == 1 ? Utils::getHexColor(QStringLiteral("ef443d")) : QColor(Qt::black);
     cell->update();
     return cell;
 }

@@ -1,5 +1,6 @@
 #include "core/widgets/Ribbonel.h"
 
+#include "core/toolbox/Utils.h"
 #include "core/widgets/RibbonelScrollView.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
@@ -85,7 +86,7 @@ void Ribbonel::commonInit()
     m_font = Fonts::system(16);
     m_textColor = Qt::black;
     m_selectedTextColor = Qt::black;
-    m_selectionIndicatorColor = QColor(QStringLiteral("#53a3ed"));
+    m_selectionIndicatorColor = Utils::getHexColor(QStringLiteral("53a3ed"));
     m_verticalDividerColor = Qt::transparent;
     m_segmentEdgeInset = QMarginsF(5, 0, 5, 0);
     setAutoFillBackground(false);

@@ -70,6 +70,7 @@ void AppDelegate::registNotifcation()
     PushCenter *push = PushCenter::shared();
     connect(push, &PushCenter::registered, this, &AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken,
             Qt::UniqueConnection);
+    connect(push, &PushCenter::received, this, &AppDelegate::didReceiveRemoteNotification, Qt::UniqueConnection);
     // A failed registration is ignored: sign-in then sends an empty token.
     push->registerForRemoteNotifications();
 }

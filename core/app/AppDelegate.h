@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/AlertView.h"
+#include "platform/PushCenter.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
@@ -9,8 +12,8 @@
 class Window;
 
 // The application's delegate: the launch sequence, the device token, the icon badge, URLs handed over by other
-// apps, and the set-up of the sharing, sign-in and analytics kits.
-class AppDelegate : public QObject
+// apps, the set-up of the sharing, sign-in and analytics kits, and the screens that pushes open.
+class AppDelegate : public QObject, public AlertViewDelegate
 {
     Q_OBJECT
 public:
@@ -32,6 +35,12 @@ public:
     bool handleOpenURL(const QUrl &url);
     void setUpLoginKit();
     void setUpSharingKit();
+
+    // Push routing (AppDelegatePush.cpp). On screen, a push first asks whether to look at it.
+    static constexpr int PushAlertTag = 102;
+    void didReceiveRemoteNotification(const QVariantMap &payload, PushCenter::AppState state);
+    void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
+    void pushToViewControllerFromNotification();
 
     Window *window() const { return m_window.get(); }
     QVariantMap notificationUserInfo() const { return m_notificationUserInfo; }

@@ -74,6 +74,19 @@ void write(void *model, const ModelClass::Property &property, const QVariant &va
     property.meta.writeOnGadget(model, value);
 }
 
+// Calls visit(property, value) for every declared property the reply, a dictionary, has a value for.
+template <class Tree, class Visit>
+void forEachValue(const typename Tree::Value &reply, const ModelClass &modelClass, Visit visit) {
+    if (!Tree::isDictionary(reply))
+        return;
+    const typename Tree::Dictionary values = Tree::dictionary(reply);
+    for (const ModelClass::Property &property : modelClass.properties()) {
+        const auto found = Tree::find(values, property);
+        if (found != values.constEnd())
+            visit(property, typename Tree::Value(*found));
+    }
+}
+
 template <class Tree> void fillPlain(const typename Tree::Value &reply, const ModelClass &modelClass, void *model) {
     // A missing reply fills every field with the empty text; any other value that is no dictionary fills none.
     if (!Tree::isMissing(reply) && !Tree::isDictionary(reply))
@@ -100,18 +113,11 @@ template <class Tree> QVariant mapPlain(const typename Tree::Value &reply, const
 template <class Tree>
 void fillKind(const typename Tree::Value &reply, const ModelClass &modelClass, const QHash<QString, QString> &kinds,
               void *model) {
-    if (!Tree::isDictionary(reply))
-        return;
-    const typename Tree::Dictionary values = Tree::dictionary(reply);
-    for (const ModelClass::Property &property : modelClass.properties()) {
-        const auto found = Tree::find(values, property);
-        if (found == values.constEnd())
-            continue;
-        const typename Tree::Value value = *found;
+    forEachValue<Tree>(reply, modelClass, [&](const ModelClass::Property &property, const auto &value) {
+        const ModelClass nested = ModelClass::named(kinds.value(property.name));
         if (Tree::isDictionary(value)) {
-            write(model, property, mapKind<Tree>(value, ModelClass::named(kinds.value(property.name)), kinds));
+            write(model, property, mapKind<Tree>(value, nested, kinds));
         } else if (Tree::isArray(value)) {
-            const ModelClass nested = ModelClass::named(kinds.value(property.name));
             QVariantList models;
             for (const auto &element : Tree::array(value)) {
                 if (nested.isValid() && Tree::isDictionary(element))
@@ -121,7 +127,7 @@ void fillKind(const typename Tree::Value &reply, const ModelClass &modelClass, c
         } else {
             write(model, property, Tree::text(value));
         }
-    }
+    });
 }
 
 template <class Tree>
@@ -135,21 +141,16 @@ QVariant mapKind(const typename Tree::Value &reply, const ModelClass &modelClass
 
 template <class Tree> QVariant mapRecursion(const typename Tree::Value &reply, const ModelClass &modelClass) {
     QVariant model = modelClass.create();
-    if (!model.isValid() || !Tree::isDictionary(reply))
+    if (!model.isValid())
         return model;
-    const typename Tree::Dictionary values = Tree::dictionary(reply);
-    for (const ModelClass::Property &property : modelClass.properties()) {
-        const auto found = Tree::find(values, property);
-        if (found == values.constEnd())
-            continue;
-        const typename Tree::Value value = *found;
+    forEachValue<Tree>(reply, modelClass, [&](const ModelClass::Property &property, const auto &value) {
         const ModelClass nested = ModelClass::named(upperFirst(property.name));
         if (Tree::isDictionary(value)) {
             write(model.data(), property, mapPlain<Tree>(value, nested));
         } else if (Tree::isArray(value)) {
             const auto elements = Tree::array(value);
             if (elements.isEmpty())
-                continue;
+                return;
             QVariantList models;
             for (const auto &element : elements) {
                 const QVariant mapped = mapPlain<Tree>(element, nested);
@@ -160,7 +161,7 @@ template <class Tree> QVariant mapRecursion(const typename Tree::Value &reply, c
         } else if (Tree::isScalar(value)) {
             write(model.data(), property, Tree::text(value));
         }
-    }
+    });
     return model;
 }
 

@@ -137,8 +137,8 @@ public:
     static bool deleteObjectsWithType(const QString &className, const QString &condition = QString(),
                                       const QStringList &values = {});
 
-    // Colours (UtilsText.cpp): six hexadecimal digits, red, green, blue, without "#". A channel that cannot be
-    // read is 0 as far as its digits are missing or not hexadecimal.
+    // Colours (UtilsText.cpp): six hexadecimal digits, red, green, blue, without "#". Reading a channel stops at
+    // a digit that is missing or not hexadecimal, so malformed text still gives a defined colour.
     static QColor getHexColor(const QString &hex, qreal alpha = 1);
 
     // Text measuring (UtilsText.cpp); the default font is the system font of 13 px and the default width 300.

@@ -29,6 +29,7 @@ void NavigationBar::setTitleTextAttributes(const QFont &font, const QColor &colo
 {
     m_titleColor = color;
     m_titleLabel->setFont(font);
+    layoutItems();
     QPalette pal = m_titleLabel->palette();
     pal.setColor(QPalette::WindowText, color);
     m_titleLabel->setPalette(pal);
@@ -47,7 +48,7 @@ void NavigationBar::showItem(NavigationItem *item, bool canGoBack)
 
 QString NavigationBar::title() const
 {
-    return m_titleLabel->text();
+    return m_title;
 }
 
 void NavigationBar::refresh()
@@ -61,7 +62,7 @@ void NavigationBar::refresh()
     }
     m_left = m_item ? m_item->leftItem() : nullptr;
     m_right = m_item ? m_item->rightItem() : nullptr;
-    m_titleLabel->setText(m_item ? m_item->title() : QString());
+    m_title = m_item ? m_item->title() : QString();
     for (QWidget *item : {m_left.data(), m_right.data()}) {
         if (!item)
             continue;
@@ -80,6 +81,7 @@ void NavigationBar::layoutItems()
 {
     const int y = StatusBarHeight;
     m_titleLabel->setGeometry(80, y, width() - 160, BarHeight);
+    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, m_titleLabel->width()));
     m_backButton->setGeometry(4, y, 64, BarHeight);
     if (m_left) {
         const QSize size = m_left->size().isEmpty() ? m_left->sizeHint() : m_left->size();

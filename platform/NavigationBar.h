@@ -47,6 +47,7 @@ private:
     QColor m_barColor = QColor(0xf9f9f9);
     QColor m_titleColor = QColor(0x333333);
     QColor m_tintColor = QColor(0x53a3ed);
+    QString m_title;
     QLabel *m_titleLabel;
     Button *m_backButton;
     QPointer<NavigationItem> m_item;

@@ -127,8 +127,6 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
         if (outgoing)
             outgoing->beginAppearanceTransition(false, animated);
         incoming->beginAppearanceTransition(true, animated);
-    } else {
-        incoming->loadViewIfNeeded();
     }
     showTopItem();
     incoming->setGeometry(contentRect());

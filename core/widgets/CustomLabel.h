@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that takes the dark input colour every time its text is set.
+class CustomLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit CustomLabel(QWidget *parent = nullptr);
+    void setText(const QString &text);
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// Hairlines drawn along a view's edge. The stroke is centred on the edge, so half of its width shows.
+
+// A solid line along the top edge, in strokColor ("dedede" at first).
+class SepratorLineHorizontal : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SepratorLineHorizontal(QWidget *parent = nullptr);
+    QColor strokColor() const { return m_strokColor; }
+    void setStrokColor(const QColor &color) { m_strokColor = color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_strokColor;
+};
+
+// A solid line along the left edge, in strokColor ("dedede" at first).
+class SepratorLineVertical : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SepratorLineVertical(QWidget *parent = nullptr);
+    QColor strokColor() const { return m_strokColor; }
+    void setStrokColor(const QColor &color) { m_strokColor = color; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_strokColor;
+};
+
+// A thin "666666" line along the top edge.
+class SeptarLine : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Dashes of 2 points with gaps of 2 along the top edge.
+class LlineOfDashesHorizontal : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Dashes of 2 points with gaps of 2 along the left edge.
+class LineOfDashesVertical : public QWidget
+{
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

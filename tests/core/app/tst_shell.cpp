@@ -1,0 +1,201 @@
+#include "core/app/AppDelegate.h"
+#include "core/app/KitSettings.h"
+#include "core/app/TabItemView.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/SocialKit.h"
+#include "platform/UserDefaults.h"
+#include "platform/Window.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QFile>
+#include <QLabel>
+
+class tst_Shell : public QObject
+{
+    Q_OBJECT
+
+    ZOVTabBarViewController *shell() const
+    {
+        return qobject_cast<ZOVTabBarViewController *>(m_delegate->window()->rootViewController());
+    }
+    QList<int> highlighted() const
+    {
+        QList<int> items;
+        for (int i = 0; i < shell()->tabBarItemViewArr().size(); ++i) {
+            if (shell()->tabBarItemViewArr().at(i)->isHighlighted())
+                items.append(i);
+        }
+        return items;
+    }
+    NavigationController *stack(int index) const
+    {
+        return qobject_cast<NavigationController *>(shell()->viewControllers().at(index));
+    }
+    QStringList analyticsKinds(const QString &kind) const
+    {
+        QFile file(AnalyticsKit::shared()->logFilePath());
+        QStringList lines;
+        if (file.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : file.readAll().split('\n')) {
+                if (line.contains(QByteArray("\"kind\":\"" + kind.toUtf8() + "\"")))
+                    lines.append(QString::fromUtf8(line));
+            }
+        }
+        return lines;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        prepareScreenTests();
+        m_server = std::make_unique<TestServer>();
+    }
+
+    void init()
+    {
+        UpdateCheck::reset();
+        QFile::remove(AnalyticsKit::shared()->logFilePath());
+        m_delegate = std::make_unique<AppDelegate>();
+        QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
+    }
+
+    void cleanup()
+    {
+        m_delegate.reset();
+        MobileSession::shareInstance()->setIsLogin(false);
+        User::shareInstance()->userId.clear();
+    }
+
+    void launchShowsTheFiveTabs()
+    {
+        QVERIFY(shell());
+        QCOMPARE(shell()->tabBarTitleArr(), (QStringList{"首页", "自选", "买什么", "动态", "我的"}));
+        QCOMPARE(shell()->selectedIndex(), 0);
+        QCOMPARE(highlighted(), QList<int>{0});
+        QVERIFY(shell()->isMyBottomBarShown());
+        QCOMPARE(shell()->tabBar()->geometry(), QRect(-1, 667 - 49, 377, 49));
+        for (int i = 0; i < 5; ++i) {
+            ViewController *root = stack(i)->viewControllers().first();
+            QCOMPARE(ScreenRegistry::screenName(root), ZOVTabBarViewController::RootScreens.at(i));
+        }
+        // Only the first tab's root has loaded, so only it asked for the version.
+        QTRY_VERIFY(UpdateCheck::isDone());
+        QCOMPARE(m_server->requestsFor("version/getVersion").size(), 1);
+        QVERIFY(!stack(1)->viewControllers().first()->isViewLoaded());
+        renderToPng(m_delegate->window(), "shell-tab0");
+    }
+
+    void tappingAnItemSwitchesTheTab()
+    {
+        shell()->tabBarItemButtonArr().at(2)->click();
+        QCOMPARE(shell()->selectedIndex(), 2);
+        QCOMPARE(highlighted(), QList<int>{2});
+        QVERIFY(stack(2)->isVisible());
+        QVERIFY(!stack(0)->isVisible());
+        QCOMPARE(stack(0)->topViewController()->appearance(), ViewController::Appearance::Disappeared);
+        QCOMPARE(stack(2)->topViewController()->appearance(), ViewController::Appearance::Appeared);
+        for (int i = 1; i < 5; ++i) {
+            shell()->setSelectedIndex(i);
+            renderToPng(m_delegate->window(), QStringLiteral("shell-tab%1").arg(i));
+        }
+    }
+
+    void selectingFromCodeHighlightsTheItem()
+    {
+        shell()->setSelectedIndex(1);
+        QCOMPARE(highlighted(), QList<int>{1});
+        QCOMPARE(shell()->selectedViewController(), stack(1));
+        QVERIFY(shell()->isMyBottomBarShown());
+    }
+
+    void pushedScreensHideTheBarAndRootsBringItBack()
+    {
+        ViewController *pushed = ScreenRegistry::shared()->create("StockAndFundsDetail2ViewController");
+        stack(0)->pushViewController(pushed, true);
+        QVERIFY(!shell()->isMyBottomBarShown());
+        renderToPng(m_delegate->window(), "shell-pushed");
+        stack(0)->popViewController(true);
+        QVERIFY(shell()->isMyBottomBarShown());
+        // On top of everything in the shell.
+        QCOMPARE(shell()->childAt(QPoint(10, 667 - 20)) == shell()->tabBar() ||
+                     shell()->tabBar()->isAncestorOf(shell()->childAt(QPoint(10, 667 - 20))),
+                 true);
+    }
+
+    void deviceTokenIsStoredAsHex()
+    {
+        m_delegate->didRegisterForRemoteNotificationsWithDeviceToken(QByteArray("\x01\xab", 2));
+        QCOMPARE(AppDelegate::deviceTokenString(), QStringLiteral("01ab"));
+    }
+
+    void analyticsStartAndSignIn_data()
+    {
+        QTest::addColumn<bool>("isLogin");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<bool>("signsIn");
+        QTest::newRow("signed in") << true << "42" << true;
+        QTest::newRow("signed in, no id") << true << "" << false;
+        QTest::newRow("signed out") << false << "42" << false;
+    }
+
+    void analyticsStartAndSignIn()
+    {
+        QFETCH(bool, isLogin);
+        QFETCH(QString, userId);
+        QFETCH(bool, signsIn);
+        m_delegate.reset();
+        QFile::remove(AnalyticsKit::shared()->logFilePath());
+        MobileSession::shareInstance()->setIsLogin(isLogin);
+        User::shareInstance()->userId = userId;
+        m_delegate = std::make_unique<AppDelegate>();
+        m_delegate->didFinishLaunchingWithOptions({});
+        QCOMPARE(analyticsKinds("start").size(), 1);
+        QVERIFY(analyticsKinds("start").first().contains("\"encrypted\":true"));
+        const QStringList signIns = analyticsKinds("signIn");
+        QCOMPARE(signIns.size(), signsIn ? 1 : 0);
+        if (signsIn)
+            QVERIFY(signIns.first().contains("\"provider\":\"Quibra\""));
+    }
+
+    void kitKeysComeFromSettings()
+    {
+        QCOMPARE(SocialKit::shared()->appKey(), KitSettings::defaultValue(KitSettings::SocialAppKey));
+        QCOMPARE(SocialKit::shared()->activePlatforms().size(), 3);
+        UserDefaults::standardUserDefaults()->setValue(KitSettings::settingName(KitSettings::SocialAppKey), "0123456789ab");
+        m_delegate->setUpSharingKit();
+        QCOMPARE(SocialKit::shared()->appKey(), QStringLiteral("0123456789ab"));
+        UserDefaults::standardUserDefaults()->remove(KitSettings::settingName(KitSettings::SocialAppKey));
+    }
+
+    void launchOptionsNoteAPush()
+    {
+        QVERIFY(!m_delegate->isLaunchedByNotification());
+        m_delegate.reset();
+        m_delegate = std::make_unique<AppDelegate>();
+        m_delegate->didFinishLaunchingWithOptions({{AppDelegate::RemoteNotificationKey, QVariantMap{{"relate_type", "2"}}}});
+        QVERIFY(m_delegate->isLaunchedByNotification());
+    }
+
+    void urlsGoToTheWeChatClient()
+    {
+        QVERIFY(m_delegate->handleOpenURL(QUrl("wx7c4e91a2b3d5f608://oauth?code=1")));
+        QVERIFY(!m_delegate->handleOpenURL(QUrl("https://m.orbelune.cn/")));
+    }
+
+private:
+    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<AppDelegate> m_delegate;
+};
+
+ORBELUNE_TEST_MAIN(tst_Shell)
+#include "tst_shell.moc"

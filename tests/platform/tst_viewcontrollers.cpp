@@ -1,0 +1,182 @@
+#include "platform/Animation.h"
+#include "platform/Button.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/TabBarController.h"
+#include "platform/Window.h"
+#include "tests/support/TestSetup.h"
+
+// Writes every life-cycle call into a shared log as "<name> <event>".
+class Recorder : public ViewController
+{
+    Q_OBJECT
+public:
+    Recorder(const QString &name, QStringList *log)
+        : m_name(name)
+        , m_log(log)
+    {
+        setTitle(name);
+    }
+
+protected:
+    void viewDidLoad() override { m_log->append(m_name + " didLoad"); }
+    void viewWillAppear(bool) override { m_log->append(m_name + " willAppear"); }
+    void viewDidAppear(bool) override { m_log->append(m_name + " didAppear"); }
+    void viewWillDisappear(bool) override { m_log->append(m_name + " willDisappear"); }
+    void viewDidDisappear(bool) override { m_log->append(m_name + " didDisappear"); }
+
+private:
+    QString m_name;
+    QStringList *m_log;
+};
+
+class tst_ViewControllers : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        Animation::setInstant(true);
+        m_log.clear();
+        m_window = std::make_unique<Window>();
+        m_root = new Recorder("A", &m_log);
+        m_nav = new NavigationController(m_root);
+        m_window->setRootViewController(m_nav);
+        m_window->makeKeyAndVisible();
+        m_log.clear();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void pushCoversAndPopUncovers()
+    {
+        auto *b = new Recorder("B", &m_log);
+        m_nav->pushViewController(b, true);
+        QCOMPARE(m_log, (QStringList{"A willDisappear", "B didLoad", "B willAppear", "A didDisappear", "B didAppear"}));
+        QCOMPARE(m_nav->viewControllers(), (QList<ViewController *>{m_root, b}));
+        QCOMPARE(m_nav->navigationBar()->title(), QStringLiteral("B"));
+        QVERIFY(m_nav->navigationBar()->backButton()->isVisible());
+        QCOMPARE(b->navigationController(), m_nav);
+
+        m_log.clear();
+        QPointer<ViewController> popped = m_nav->popViewController(true);
+        QCOMPARE(m_log, (QStringList{"B willDisappear", "A willAppear", "B didDisappear", "A didAppear"}));
+        QCOMPARE(m_nav->navigationBar()->title(), QStringLiteral("A"));
+        QVERIFY(!m_nav->navigationBar()->backButton()->isVisible());
+        QTRY_VERIFY(!popped);
+        QVERIFY(!m_nav->popViewController(true));
+    }
+
+    void popToAnIndexSkipsTheScreensBetween()
+    {
+        auto *b = new Recorder("B", &m_log);
+        auto *c = new Recorder("C", &m_log);
+        m_nav->pushViewController(b, false);
+        m_nav->pushViewController(c, false);
+        m_log.clear();
+        const auto removed = m_nav->popToViewController(m_root, true);
+        QCOMPARE(removed, (QList<ViewController *>{b, c}));
+        QCOMPARE(m_log, (QStringList{"C willDisappear", "A willAppear", "C didDisappear", "A didAppear"}));
+        QCOMPARE(m_nav->viewControllers().size(), 1);
+    }
+
+    void animatedPushEndsAppeared()
+    {
+        Animation::setInstant(false);
+        auto *b = new Recorder("B", &m_log);
+        m_nav->pushViewController(b, true);
+        QCOMPARE(b->appearance(), ViewController::Appearance::Appearing);
+        QTRY_COMPARE(b->appearance(), ViewController::Appearance::Appeared);
+        QCOMPARE(b->pos(), QPoint(0, NavigationBar::Height));
+        // A second push while one runs finishes the first at once.
+        auto *c = new Recorder("C", &m_log);
+        m_nav->pushViewController(c, true);
+        m_nav->pushViewController(new Recorder("D", &m_log), true);
+        QCOMPARE(c->appearance(), ViewController::Appearance::Disappearing);
+        QTRY_COMPARE(m_nav->topViewController()->appearance(), ViewController::Appearance::Appeared);
+        QTRY_COMPARE(c->appearance(), ViewController::Appearance::Disappeared);
+    }
+
+    void presentationCoversEverything()
+    {
+        auto *modal = new Recorder("M", &m_log);
+        QPointer<NavigationController> sheet = new NavigationController(modal);
+        bool presented = false;
+        m_root->presentViewController(sheet, true, [&] { presented = true; });
+        QVERIFY(presented);
+        QCOMPARE(m_log, (QStringList{"A willDisappear", "M didLoad", "M willAppear", "A didDisappear", "M didAppear"}));
+        QCOMPARE(m_root->presentedViewController(), sheet.data());
+        QCOMPARE(modal->presentingViewController(), m_nav);
+        QCOMPARE(sheet->geometry(), m_window->rect());
+
+        m_log.clear();
+        bool dismissed = false;
+        modal->dismissViewController(true, [&] { dismissed = true; });
+        QVERIFY(dismissed);
+        QCOMPARE(m_log, (QStringList{"M willDisappear", "A willAppear", "M didDisappear", "A didAppear"}));
+        QVERIFY(!m_root->presentedViewController());
+        QTRY_VERIFY(!sheet);
+    }
+
+    void tabsSwitchTheirStacks()
+    {
+        QStringList log;
+        auto *first = new Recorder("T0", &log);
+        auto *second = new Recorder("T1", &log);
+        auto *tabs = new TabBarController;
+        tabs->setViewControllers({new NavigationController(first), new NavigationController(second)});
+        m_window->setRootViewController(tabs);
+        QCOMPARE(log, (QStringList{"T0 didLoad", "T0 willAppear", "T0 didAppear"}));
+        log.clear();
+        tabs->setSelectedIndex(1);
+        QCOMPARE(log, (QStringList{"T0 willDisappear", "T1 didLoad", "T1 willAppear", "T0 didDisappear", "T1 didAppear"}));
+        QCOMPARE(second->tabBarController(), tabs);
+        QVERIFY(second->isVisible());
+        QVERIFY(!first->isVisible());
+    }
+
+    void screenItemsShowInTheBar()
+    {
+        auto *b = new Recorder("B", &m_log);
+        auto *right = new QWidget;
+        right->resize(30, 20);
+        right->hide();
+        b->navigationItem()->setRightItem(right);
+        m_nav->pushViewController(b, false);
+        // An item its screen hid stays hidden.
+        QVERIFY(!right->isVisible());
+        right->show();
+        m_nav->pushViewController(new Recorder("C", &m_log), false);
+        QVERIFY(!right->isVisible());
+        m_nav->popViewController(false);
+        QVERIFY(right->isVisible());
+        QCOMPARE(m_nav->navigationBar()->rightWidget(), right);
+    }
+
+    void registryCreatesByNameOrAPlaceholder()
+    {
+        ScreenRegistry registry;
+        registry.registerScreen("KnownScreen", [] { return new ViewController; });
+        ViewController *known = registry.create("KnownScreen");
+        QVERIFY(!ScreenRegistry::isPlaceholder(known));
+        QCOMPARE(ScreenRegistry::screenName(known), QStringLiteral("KnownScreen"));
+        ViewController *unknown = registry.create("LaterScreen");
+        QVERIFY(ScreenRegistry::isPlaceholder(unknown));
+        QCOMPARE(ScreenRegistry::screenName(unknown), QStringLiteral("LaterScreen"));
+        QCOMPARE(unknown->title(), QStringLiteral("LaterScreen"));
+        delete known;
+        delete unknown;
+    }
+
+private:
+    QStringList m_log;
+    std::unique_ptr<Window> m_window;
+    Recorder *m_root = nullptr;
+    NavigationController *m_nav = nullptr;
+};
+
+ORBELUNE_TEST_MAIN(tst_ViewControllers)
+#include "tst_viewcontrollers.moc"

@@ -1,6 +1,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 
 #include "core/app/TabItemView.h"
+#include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/NavigationController.h"
@@ -31,8 +32,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0xf9f9f9));
-        painter.setPen(QPen(QColor(0xdedede), 0.5));
+        painter.fillRect(rect(), Utils::getHexColor(QStringLiteral("f9f9f9")));
+        painter.setPen(QPen(Utils::getHexColor(QStringLiteral("dedede")), 0.5));
         painter.drawLine(QPointF(0, 0.25), QPointF(width(), 0.25));
         painter.drawLine(QPointF(0, height() - 0.25), QPointF(width(), height() - 0.25));
     }
@@ -86,7 +87,7 @@ void ZOVTabBarViewController::viewDidLoad()
         item->setImages(Image::named(m_tabBarIconNameArr.at(i), QSize(25, 25)),
                         Image::named(m_tabBarIconHighlightNameArr.at(i), QSize(25, 25)));
         item->titleLB()->setText(m_tabBarTitleArr.at(i));
-        item->setTitleColors(QColor(172, 172, 172), QColor(0x53a3ed));
+        item->setTitleColors(QColor(172, 172, 172), Utils::getHexColor(QStringLiteral("53a3ed")));
         item->setGeometry(1 + i * w, 0, w, BarHeight);
         button->setGeometry(item->geometry());
         m_tabBarItemViewArr.append(item);

@@ -35,14 +35,14 @@ const QString FullScreenViewController::HideKeyBoardNotification = QStringLitera
 namespace {
 constexpr int UpdateOptionalTag = 101;
 constexpr int UpdateRequiredTag = 102;
-const QColor BarTitleColor(0xc1cdd9);
+const QString BarTitleColor = QStringLiteral("c1cdd9");
 } // namespace
 
 FullScreenViewController::FullScreenViewController(QWidget *parent)
     : ViewController(parent)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xf5f5f5));
+    pal.setColor(QPalette::Window, Utils::getHexColor(QStringLiteral("f5f5f5")));
     setPalette(pal);
 }
 
@@ -89,8 +89,8 @@ void FullScreenViewController::styleNavigationBar()
     NavigationController *nav = navigationController();
     if (!nav)
         return;
-    nav->navigationBar()->setTitleTextAttributes(Fonts::system(18), BarTitleColor);
-    nav->navigationBar()->setBarColor(QColor(0x282d3e));
+    nav->navigationBar()->setTitleTextAttributes(Fonts::system(18), Utils::getHexColor(BarTitleColor));
+    nav->navigationBar()->setBarColor(Utils::getHexColor(QStringLiteral("282d3e")));
 }
 
 void FullScreenViewController::initNaviation()
@@ -98,7 +98,7 @@ void FullScreenViewController::initNaviation()
     m_leftbtn = new Button(this);
     m_leftbtn->setFixedSize(20, 20);
     m_leftbtn->setImage(Image::named(QStringLiteral("back_icon_1.png"), QSize(20, 20)));
-    m_leftbtn->setTitleColor(BarTitleColor);
+    m_leftbtn->setTitleColor(Utils::getHexColor(BarTitleColor));
     m_leftbtn->setFont(Fonts::system(15));
     connect(m_leftbtn, &Button::clicked, this, [this] { leftAction(); });
     navigationItem()->setLeftItem(m_leftbtn);
@@ -106,7 +106,7 @@ void FullScreenViewController::initNaviation()
     m_rightBtn = new Button(this);
     m_rightBtn->setFixedSize(30, 20);
     m_rightBtn->setFont(Fonts::system(15));
-    m_rightBtn->setTitleColor(BarTitleColor);
+    m_rightBtn->setTitleColor(Utils::getHexColor(BarTitleColor));
     m_rightBtn->hide();
     connect(m_rightBtn, &Button::clicked, this, [this] { rightAction(); });
     navigationItem()->setRightItem(m_rightBtn);

@@ -19,28 +19,28 @@ void strokeLine(QWidget *view, QPointF to, const QColor &color, qreal width, boo
 
 } // namespace
 
-SepratorLineHorizontal::SepratorLineHorizontal(QWidget *parent)
+SepratorLine::SepratorLine(Qt::Orientation orientation, QWidget *parent)
     : QWidget(parent)
+    , m_orientation(orientation)
     , m_strokColor(Utils::getHexColor(QStringLiteral("dedede")))
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void SepratorLineHorizontal::paintEvent(QPaintEvent *)
+void SepratorLine::paintEvent(QPaintEvent *)
 {
-    strokeLine(this, QPointF(width(), 0), m_strokColor, 1.0, false);
+    const QPointF end = m_orientation == Qt::Horizontal ? QPointF(width(), 0) : QPointF(0, height());
+    strokeLine(this, end, m_strokColor, 1.0, false);
+}
+
+SepratorLineHorizontal::SepratorLineHorizontal(QWidget *parent)
+    : SepratorLine(Qt::Horizontal, parent)
+{
 }
 
 SepratorLineVertical::SepratorLineVertical(QWidget *parent)
-    : QWidget(parent)
-    , m_strokColor(Utils::getHexColor(QStringLiteral("dedede")))
+    : SepratorLine(Qt::Vertical, parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
-void SepratorLineVertical::paintEvent(QPaintEvent *)
-{
-    strokeLine(this, QPointF(0, height()), m_strokColor, 1.0, false);
 }
 
 void SeptarLine::paintEvent(QPaintEvent *)

@@ -5,36 +5,37 @@
 
 // Hairlines drawn along a view's edge. The stroke is centred on the edge, so half of its width shows.
 
-// A solid line along the top edge, in strokColor ("dedede" at first).
-class SepratorLineHorizontal : public QWidget
+// A solid line along one edge, in strokColor ("dedede" at first).
+class SepratorLine : public QWidget
+{
+    Q_OBJECT
+public:
+    QColor strokColor() const { return m_strokColor; }
+    void setStrokColor(const QColor &color) { m_strokColor = color; }
+
+protected:
+    SepratorLine(Qt::Orientation orientation, QWidget *parent);
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Qt::Orientation m_orientation;
+    QColor m_strokColor;
+};
+
+// Along the top edge.
+class SepratorLineHorizontal : public SepratorLine
 {
     Q_OBJECT
 public:
     explicit SepratorLineHorizontal(QWidget *parent = nullptr);
-    QColor strokColor() const { return m_strokColor; }
-    void setStrokColor(const QColor &color) { m_strokColor = color; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor m_strokColor;
 };
 
-// A solid line along the left edge, in strokColor ("dedede" at first).
-class SepratorLineVertical : public QWidget
+// Along the left edge.
+class SepratorLineVertical : public SepratorLine
 {
     Q_OBJECT
 public:
     explicit SepratorLineVertical(QWidget *parent = nullptr);
-    QColor strokColor() const { return m_strokColor; }
-    void setStrokColor(const QColor &color) { m_strokColor = color; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QColor m_strokColor;
 };
 
 // A thin "666666" line along the top edge.

@@ -13,40 +13,34 @@ constexpr int TransferTimeout = 30000;
 // In pixels of 4 bytes: about 64 MB of decoded pictures.
 constexpr int MemoryCost = 16 * 1024 * 1024;
 
-bool isWebAddress(const QUrl &url)
-{
+bool isWebAddress(const QUrl &url) {
     return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
 } // namespace
 
-ImageLoader *ImageLoader::shared()
-{
+ImageLoader *ImageLoader::shared() {
     static ImageLoader loader;
     return &loader;
 }
 
 ImageLoader::ImageLoader()
     : m_memory(MemoryCost)
-    , m_folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images"))
-{
+    , m_folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images")) {
     m_manager.setTransferTimeout(TransferTimeout);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
-QString ImageLoader::diskPath(const QUrl &url) const
-{
+QString ImageLoader::diskPath(const QUrl &url) const {
     const QByteArray key = QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha256).toHex();
     return m_folder + QLatin1Char('/') + QString::fromLatin1(key);
 }
 
-bool ImageLoader::isCached(const QUrl &url) const
-{
+bool ImageLoader::isCached(const QUrl &url) const {
     return m_memory.contains(url) || QFile::exists(diskPath(url));
 }
 
-QImage ImageLoader::cachedImage(const QUrl &url)
-{
+QImage ImageLoader::cachedImage(const QUrl &url) {
     if (const QImage *image = m_memory.object(url))
         return *image;
     QImage image(diskPath(url));
@@ -55,8 +49,7 @@ QImage ImageLoader::cachedImage(const QUrl &url)
     return image;
 }
 
-void ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Completion completion)
-{
+void ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Completion completion) {
     const QImage cached = cachedImage(url);
     if (!cached.isNull() || !isWebAddress(url)) {
         completion(cached);

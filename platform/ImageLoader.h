@@ -10,8 +10,7 @@
 
 // Pictures by address, kept in memory and in a disk cache under the app's cache folder, so a picture seen once
 // shows at once afterwards, also after a restart. Only http and https addresses are fetched.
-class ImageLoader : public QObject
-{
+class ImageLoader : public QObject {
     Q_OBJECT
 public:
     using Progress = std::function<void(qint64 received, qint64 expected)>;

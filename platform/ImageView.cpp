@@ -3,26 +3,21 @@
 #include <QPainter>
 
 ImageView::ImageView(QWidget *parent)
-    : QWidget(parent)
-{
-}
+    : QWidget(parent) {}
 
-void ImageView::setImage(const QPixmap &image)
-{
+void ImageView::setImage(const QPixmap &image) {
     ++m_request;
     m_image = image;
     update();
 }
 
-void ImageView::setContentMode(ContentMode mode)
-{
+void ImageView::setContentMode(ContentMode mode) {
     m_contentMode = mode;
     update();
 }
 
 void ImageView::setImageWithURL(const QUrl &url, const QPixmap &placeholder, ImageLoader::Progress progress,
-                                ImageLoader::Completion completion)
-{
+                                ImageLoader::Completion completion) {
     setImage(placeholder);
     const quint64 request = m_request;
     ImageLoader::shared()->load(url, this, std::move(progress), [this, request, completion](const QImage &image) {
@@ -36,8 +31,7 @@ void ImageView::setImageWithURL(const QUrl &url, const QPixmap &placeholder, Ima
     });
 }
 
-QRectF ImageView::imageRect() const
-{
+QRectF ImageView::imageRect() const {
     const QSizeF size = m_image.deviceIndependentSize();
     if (size.isEmpty())
         return {};
@@ -57,8 +51,7 @@ QRectF ImageView::imageRect() const
     return QRectF(QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), drawn);
 }
 
-void ImageView::paintEvent(QPaintEvent *)
-{
+void ImageView::paintEvent(QPaintEvent *) {
     if (m_image.isNull())
         return;
     QPainter painter(this);

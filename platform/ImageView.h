@@ -7,8 +7,7 @@
 #include <QWidget>
 
 // Shows one picture, scaled by its content mode; the picture may come from an address.
-class ImageView : public QWidget
-{
+class ImageView : public QWidget {
     Q_OBJECT
 public:
     enum class ContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill, Center };

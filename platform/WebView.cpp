@@ -15,8 +15,7 @@
 
 namespace {
 
-QStringList &appSchemes()
-{
+QStringList &appSchemes() {
     static QStringList schemes;
     return schemes;
 }
@@ -27,15 +26,13 @@ constexpr int PullDistance = 60;
 constexpr int WheelPullDistance = 360;
 
 // Answers any request that still reaches an app scheme with a refusal, so such an address never loads.
-class RefusingSchemeHandler : public QWebEngineUrlSchemeHandler
-{
+class RefusingSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
     void requestStarted(QWebEngineUrlRequestJob *job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
 };
 
-QWebEngineProfile *appProfile()
-{
+QWebEngineProfile *appProfile() {
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     static bool prepared = false;
     if (!prepared) {
@@ -47,18 +44,14 @@ QWebEngineProfile *appProfile()
     return profile;
 }
 
-class Page : public QWebEnginePage
-{
+class Page : public QWebEnginePage {
 public:
     Page(QWebEngineProfile *profile, const WebView::NavigationHandler *handler, QObject *parent)
         : QWebEnginePage(profile, parent)
-        , m_handler(handler)
-    {
-    }
+        , m_handler(handler) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override
-    {
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
         const bool load = !*m_handler || (*m_handler)(url, this->url(), isMainFrame);
         // An app scheme never loads, whatever the handler answers.
         return load && !appSchemes().contains(url.scheme().toLower());
@@ -70,8 +63,7 @@ private:
 
 } // namespace
 
-void WebView::registerSchemes(const QStringList &schemes)
-{
+void WebView::registerSchemes(const QStringList &schemes) {
     for (const QString &name : schemes) {
         if (appSchemes().contains(name))
             continue;
@@ -82,14 +74,12 @@ void WebView::registerSchemes(const QStringList &schemes)
     }
 }
 
-bool WebView::isEngineStarted()
-{
+bool WebView::isEngineStarted() {
     return engineStarted;
 }
 
 WebView::WebView(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(LoadTimeout);
     connect(&m_timeout, &QTimer::timeout, this, &WebView::loadTimedOut);
@@ -97,22 +87,19 @@ WebView::WebView(QWidget *parent)
 
 WebView::~WebView() = default;
 
-void WebView::showEvent(QShowEvent *event)
-{
+void WebView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     if (!m_view)
         startEngine();
 }
 
-void WebView::resizeEvent(QResizeEvent *event)
-{
+void WebView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (m_view)
         m_view->setGeometry(rect());
 }
 
-void WebView::startEngine()
-{
+void WebView::startEngine() {
     engineStarted = true;
     m_view = new QWebEngineView(this);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -133,35 +120,30 @@ void WebView::startEngine()
         loadNow(std::exchange(m_pendingUrl, QUrl()));
 }
 
-void WebView::loadRequest(const QUrl &url)
-{
+void WebView::loadRequest(const QUrl &url) {
     if (m_view)
         loadNow(url);
     else
         m_pendingUrl = url;
 }
 
-void WebView::loadNow(const QUrl &url)
-{
+void WebView::loadNow(const QUrl &url) {
     QWebEngineHttpRequest request(url);
     request.setHeader("Cache-Control", "no-cache");
     request.setHeader("Pragma", "no-cache");
     m_view->page()->load(request);
 }
 
-void WebView::reload()
-{
+void WebView::reload() {
     if (m_view)
         m_view->page()->triggerAction(QWebEnginePage::Reload);
 }
 
-QUrl WebView::url() const
-{
+QUrl WebView::url() const {
     return m_view ? m_view->page()->url() : m_pendingUrl;
 }
 
-void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> done)
-{
+void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> done) {
     if (!m_view)
         return;
     QPointer<WebView> self(this);
@@ -171,8 +153,7 @@ void WebView::evaluateJavaScript(const QString &script, std::function<void(const
     });
 }
 
-void WebView::loadingChanged(const QWebEngineLoadingInfo &info)
-{
+void WebView::loadingChanged(const QWebEngineLoadingInfo &info) {
     // Refused app-scheme navigations and the engine's own error pages are not page loads.
     if (info.isErrorPage() || appSchemes().contains(info.url().scheme().toLower()))
         return;
@@ -201,8 +182,7 @@ void WebView::loadingChanged(const QWebEngineLoadingInfo &info)
     }
 }
 
-void WebView::loadTimedOut()
-{
+void WebView::loadTimedOut() {
     if (!std::exchange(m_loading, false))
         return;
     m_timedOut = true;
@@ -210,14 +190,12 @@ void WebView::loadTimedOut()
     Q_EMIT didFailLoad(QStringLiteral("The request timed out."));
 }
 
-void WebView::watchInput(QObject *child)
-{
+void WebView::watchInput(QObject *child) {
     if (child->isWidgetType())
         child->installEventFilter(this);
 }
 
-bool WebView::eventFilter(QObject *watched, QEvent *event)
-{
+bool WebView::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_view && event->type() == QEvent::ChildAdded) {
         watchInput(static_cast<QChildEvent *>(event)->child());
         return false;

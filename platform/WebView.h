@@ -14,8 +14,7 @@ class QWebEngineView;
 // A web page on Qt WebEngine. The engine starts when the first web view is shown; a load asked for before that
 // waits until then. Every page load has a 10-second time-out. Navigations to the registered app schemes are
 // handed to the navigation handler and never loaded.
-class WebView : public QWidget
-{
+class WebView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int LoadTimeout = 10000;

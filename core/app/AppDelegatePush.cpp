@@ -12,8 +12,7 @@
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 
-void AppDelegate::didReceiveRemoteNotification(const QVariantMap &payload, PushCenter::AppState state)
-{
+void AppDelegate::didReceiveRemoteNotification(const QVariantMap &payload, PushCenter::AppState state) {
     // Only the last payload is kept: a later push replaces what an open question would open.
     m_notificationUserInfo = payload;
     if (state != PushCenter::AppState::Background) {
@@ -27,23 +26,23 @@ void AppDelegate::didReceiveRemoteNotification(const QVariantMap &payload, PushC
     m_isLaunchedByNotification = false;
 }
 
-void AppDelegate::clickedButtonAtIndex(AlertView *alertView, int buttonIndex)
-{
+void AppDelegate::clickedButtonAtIndex(AlertView *alertView, int buttonIndex) {
     if (alertView->tag() == PushAlertTag && buttonIndex == 1)
         pushToViewControllerFromNotification();
 }
 
-void AppDelegate::pushToViewControllerFromNotification()
-{
+void AppDelegate::pushToViewControllerFromNotification() {
     const int relateType = Utils::getNotNilString(m_notificationUserInfo.value(QStringLiteral("relate_type"))).toInt();
     const QString content = Utils::getNotNilString(m_notificationUserInfo.value(QStringLiteral("relate_content")));
     const User *user = MobileSession::shareInstance()->user();
-    auto *nav = qobject_cast<NavigationController *>(ZOVTabBarViewController::shareInstance()->selectedViewController());
+    auto *nav =
+        qobject_cast<NavigationController *>(ZOVTabBarViewController::shareInstance()->selectedViewController());
     ViewController *screen = nullptr;
     if (relateType == 3) {
         screen = ScreenRegistry::shared()->create(QStringLiteral("AttentionUserViewController"));
         if (auto *page = qobject_cast<FullScreenViewController *>(screen)) {
-            page->setPassValue(HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), content}}));
+            page->setPassValue(
+                HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), content}}));
             QVariantMap passDic{{QStringLiteral("segSelectIndex"), QStringLiteral("holdShare")},
                                 {QStringLiteral("ori"), QStringLiteral("home")}};
             // An empty id is nobody's, not the signed-in user's.
@@ -54,13 +53,15 @@ void AppDelegate::pushToViewControllerFromNotification()
     } else if (relateType == 2) {
         screen = ScreenRegistry::shared()->create(QStringLiteral("StockAndFundsDetail2ViewController"));
         if (auto *page = qobject_cast<FullScreenViewController *>(screen))
-            page->setPassDic({{QStringLiteral("FundInfo"), HandOverModel::make(QStringLiteral("DepositionPlan_FundInfo"),
-                                                                               {{QStringLiteral("fundCode"), content}})}});
+            page->setPassDic(
+                {{QStringLiteral("FundInfo"), HandOverModel::make(QStringLiteral("DepositionPlan_FundInfo"),
+                                                                  {{QStringLiteral("fundCode"), content}})}});
     } else if (relateType == 1) {
         auto *page = new WebViewController;
         page->setBuilder(QStringLiteral("message"));
-        page->setReqUrlStr(WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                                WebAddress::Query{{QStringLiteral("feedId"), content}} + WebAddress::credentials()));
+        page->setReqUrlStr(
+            WebAddress::sitePage(QStringLiteral("/dynamic/index"),
+                                 WebAddress::Query{{QStringLiteral("feedId"), content}} + WebAddress::credentials()));
         screen = page;
     }
     if (screen && nav)

@@ -5,16 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-QStringList BridgeRequest::schemes()
-{
+QStringList BridgeRequest::schemes() {
     return {ThirdPartCallBack, HybridInteraction, OrvexStatistic};
 }
 
 namespace {
 
 // JSON with fragments allowed: a bare string or number parses as well as an object.
-QVariant parseJson(const QString &text)
-{
+QVariant parseJson(const QString &text) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
     if (error.error != QJsonParseError::NoError || document.array().size() != 1)
@@ -24,13 +22,11 @@ QVariant parseJson(const QString &text)
 
 } // namespace
 
-bool BridgeRequest::isBridgeAddress(const QUrl &url)
-{
+bool BridgeRequest::isBridgeAddress(const QUrl &url) {
     return schemes().contains(url.scheme().toLower());
 }
 
-BridgeRequest BridgeRequest::fromUrl(const QUrl &url)
-{
+BridgeRequest BridgeRequest::fromUrl(const QUrl &url) {
     BridgeRequest request;
     request.address = url.toString(QUrl::FullyEncoded);
     request.scheme = url.scheme().toLower();
@@ -44,7 +40,6 @@ BridgeRequest BridgeRequest::fromUrl(const QUrl &url)
     return request;
 }
 
-QString BridgeRequest::param(const QString &key) const
-{
+QString BridgeRequest::param(const QString &key) const {
     return Utils::getNotNilString(params.value(key));
 }

@@ -23,10 +23,10 @@ struct BridgeRequest {
     QString param(const QString &key) const;
     bool hasJsonFragment() const { return fragment.isValid(); }
 
-    QString address; // the whole address as the engine handed it over
-    QString scheme;  // lower case
-    QString host;    // lower case
-    QVariant fragment; // the parsed JSON value; invalid when the fragment is not JSON
+    QString address;    // the whole address as the engine handed it over
+    QString scheme;     // lower case
+    QString host;       // lower case
+    QVariant fragment;  // the parsed JSON value; invalid when the fragment is not JSON
     QVariantMap params; // the fragment when it is an object
     QString action;
 };

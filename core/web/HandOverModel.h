@@ -6,8 +6,7 @@
 
 // Models that screens of later folders take over (the feed, the fund, the user reference), made and read by class
 // name. Until a folder registers its model class, the same fields travel as a dictionary.
-class HandOverModel
-{
+class HandOverModel {
 public:
     HandOverModel() = delete;
 

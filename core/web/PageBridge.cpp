@@ -3,18 +3,15 @@
 #include "core/web/WebAddress.h"
 #include "platform/WebView.h"
 
-void PageBridge::registerSchemes()
-{
+void PageBridge::registerSchemes() {
     WebView::registerSchemes(BridgeRequest::schemes());
 }
 
-void PageBridge::add(const QString &pattern, Handler handler)
-{
+void PageBridge::add(const QString &pattern, Handler handler) {
     m_table.append({QRegularExpression(QRegularExpression::anchoredPattern(pattern)), std::move(handler)});
 }
 
-QString PageBridge::route(const BridgeRequest &request)
-{
+QString PageBridge::route(const BridgeRequest &request) {
     const bool onSite = !request.host.isEmpty() && request.host == WebAddress::siteHost();
     if (request.scheme == BridgeRequest::ThirdPartCallBack) {
         if (request.host == QLatin1String("dyname"))
@@ -26,8 +23,7 @@ QString PageBridge::route(const BridgeRequest &request)
     return request.scheme + QLatin1Char('/') + request.action;
 }
 
-bool PageBridge::handle(const QUrl &url, const QUrl &page, bool isMainFrame) const
-{
+bool PageBridge::handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
     if (!BridgeRequest::isBridgeAddress(url))
         return false;
     if (!isMainFrame || !WebAddress::isSitePage(page))

@@ -12,8 +12,7 @@
 // "hybridinteraction/goLogin", "orvexstatistic/showBuyWhat", "thirdpartcallback/dyname" and
 // "thirdpartcallback/site". A call acts only when the page that makes it is on the configured site; an address
 // naming another host, an unknown action or a fragment that is not JSON does nothing.
-class PageBridge
-{
+class PageBridge {
 public:
     using Handler = std::function<void(const BridgeRequest &request)>;
 

@@ -9,20 +9,17 @@
 
 namespace {
 
-QUrl siteBase()
-{
+QUrl siteBase() {
     return QUrl(Config::shareInstance()->webBasePath());
 }
 
 } // namespace
 
-QString WebAddress::siteHost()
-{
+QString WebAddress::siteHost() {
     return siteBase().host().toLower();
 }
 
-bool WebAddress::isSitePage(const QUrl &page)
-{
+bool WebAddress::isSitePage(const QUrl &page) {
     const QUrl base = siteBase();
     if (!page.isValid() || !base.isValid())
         return false;
@@ -34,8 +31,7 @@ bool WebAddress::isSitePage(const QUrl &page)
            page.port(defaultPort) == base.port(defaultPort);
 }
 
-QString WebAddress::sitePage(const QString &path, const Query &query)
-{
+QString WebAddress::sitePage(const QString &path, const Query &query) {
     QString address = Config::shareInstance()->webBasePath() + QLatin1Char('/') + path;
     QChar separator = QLatin1Char('?');
     for (const auto &[key, value] : query) {
@@ -45,14 +41,12 @@ QString WebAddress::sitePage(const QString &path, const Query &query)
     return address;
 }
 
-WebAddress::Query WebAddress::credentials()
-{
+WebAddress::Query WebAddress::credentials() {
     const User *user = MobileSession::shareInstance()->user();
     return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
 }
 
-QString WebAddress::withSourceMarker(const QString &address)
-{
+QString WebAddress::withSourceMarker(const QString &address) {
     if (!address.contains(QLatin1Char('?')))
         return address + QStringLiteral("?src=ios");
     if (!address.contains(QLatin1String("src=ios")))
@@ -60,8 +54,7 @@ QString WebAddress::withSourceMarker(const QString &address)
     return address;
 }
 
-bool WebAddress::isSitePath(const QString &path)
-{
+bool WebAddress::isSitePath(const QString &path) {
     static const QRegularExpression scheme(QStringLiteral("^\\s*[A-Za-z][A-Za-z0-9+.-]*:"));
     static const QRegularExpression queryOrFragment(QStringLiteral("[?#]"));
     // Decoded once as well, since the engine reads "%2e%2e" as "..".

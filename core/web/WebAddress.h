@@ -7,8 +7,7 @@
 #include <utility>
 
 // Addresses of the maker's mobile web site, as configured for the current work mode.
-class WebAddress
-{
+class WebAddress {
 public:
     using Query = QList<std::pair<QString, QString>>;
 

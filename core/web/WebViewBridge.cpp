@@ -20,19 +20,16 @@ namespace {
 
 const QString Hybrid = BridgeRequest::HybridInteraction + QLatin1Char('/');
 
-User *user()
-{
+User *user() {
     return MobileSession::shareInstance()->user();
 }
 
-QVariantMap userAttributes()
-{
+QVariantMap userAttributes() {
     return {{QStringLiteral("userID"), user()->userId}};
 }
 
 // The analytics events pages report, by action.
-const QHash<QString, QString> &statisticEvents()
-{
+const QHash<QString, QString> &statisticEvents() {
     static const QHash<QString, QString> events{
         {QStringLiteral("orvexStatisticMessageList"), QStringLiteral("messageList")},
         {QStringLiteral("orvexStatisticMessageOfAlter"), QStringLiteral("messageOfAlter")},
@@ -52,8 +49,7 @@ const QHash<QString, QString> &statisticEvents()
 } // namespace
 
 WebViewBridge::WebViewBridge(WebViewController *container)
-    : m_container(container)
-{
+    : m_container(container) {
     const QString third = BridgeRequest::ThirdPartCallBack + QLatin1Char('/');
     m_bridge.add(third + QStringLiteral("dyname"), [this](const BridgeRequest &r) { openFeed(r); });
     m_bridge.add(third + QStringLiteral("site"), [this](const BridgeRequest &r) { showResult(r); });
@@ -75,7 +71,8 @@ WebViewBridge::WebViewBridge(WebViewController *container)
     m_bridge.add(Hybrid + QStringLiteral("goNewWebPage"), [this](const BridgeRequest &r) { openPage(r); });
     m_bridge.add(Hybrid + QStringLiteral("goFundDetail"), [this](const BridgeRequest &r) { openFund(r); });
     m_bridge.add(Hybrid + QStringLiteral("goLogin"), [this](const BridgeRequest &) { signIn(); });
-    m_bridge.add(Hybrid + QStringLiteral("holdShareModify"), [this](const BridgeRequest &r) { openPositionChanges(r); });
+    m_bridge.add(Hybrid + QStringLiteral("holdShareModify"),
+                 [this](const BridgeRequest &r) { openPositionChanges(r); });
     m_bridge.add(Hybrid + QStringLiteral("showBigImage"), [this](const BridgeRequest &r) { showBigImage(r); });
     m_bridge.add(Hybrid + QStringLiteral("buyFundInput"), [this](const BridgeRequest &r) { buyFund(r); });
 
@@ -86,18 +83,15 @@ WebViewBridge::WebViewBridge(WebViewController *container)
     });
 }
 
-ViewController *WebViewBridge::screen(const QString &className) const
-{
+ViewController *WebViewBridge::screen(const QString &className) const {
     return ScreenRegistry::shared()->create(className);
 }
 
-void WebViewBridge::showToast(const QString &text)
-{
+void WebViewBridge::showToast(const QString &text) {
     m_container->showAlert(text);
 }
 
-void WebViewBridge::openFeed(const BridgeRequest &request)
-{
+void WebViewBridge::openFeed(const BridgeRequest &request) {
     if (!request.address.contains(QLatin1String("feedId="))) {
         showToast(QStringLiteral("参数错误"));
         return;
@@ -111,21 +105,24 @@ void WebViewBridge::openFeed(const BridgeRequest &request)
         values.insert(parts.first(), Utils::URLDecodedString(parts.size() > 1 ? parts.last() : QString()));
     }
     const QString feedId = values.value(QStringLiteral("feedId"));
-    const QVariant feed = HandOverModel::make(
-        QStringLiteral("DynameicModel"),
-        {{QStringLiteral("fid"), feedId}, {QStringLiteral("type"), QStringLiteral("1")}, {QStringLiteral("content"), QString()},
-         {QStringLiteral("nickname"), QString()}, {QStringLiteral("user_id"), QString()}});
+    const QVariant feed =
+        HandOverModel::make(QStringLiteral("DynameicModel"), {{QStringLiteral("fid"), feedId},
+                                                              {QStringLiteral("type"), QStringLiteral("1")},
+                                                              {QStringLiteral("content"), QString()},
+                                                              {QStringLiteral("nickname"), QString()},
+                                                              {QStringLiteral("user_id"), QString()}});
     auto *page = new WebViewController;
-    page->setPassDic({{QStringLiteral("dynameicModel"), feed}, {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
-    page->setReqUrlStr(WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                            WebAddress::Query{{QStringLiteral("feedId"), feedId},
-                                                              {QStringLiteral("fuserId"), values.value(QStringLiteral("fuserId"))}} +
-                                                WebAddress::credentials()));
+    page->setPassDic(
+        {{QStringLiteral("dynameicModel"), feed}, {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
+    page->setReqUrlStr(
+        WebAddress::sitePage(QStringLiteral("/dynamic/index"),
+                             WebAddress::Query{{QStringLiteral("feedId"), feedId},
+                                               {QStringLiteral("fuserId"), values.value(QStringLiteral("fuserId"))}} +
+                                 WebAddress::credentials()));
     m_container->pushScreen(page);
 }
 
-void WebViewBridge::showResult(const BridgeRequest &request)
-{
+void WebViewBridge::showResult(const BridgeRequest &request) {
     if (!request.hasJsonFragment())
         return;
     QVariantMap handOver{{QStringLiteral("jsonDic"), request.fragment}};
@@ -138,28 +135,26 @@ void WebViewBridge::showResult(const BridgeRequest &request)
     m_container->pushScreen(result);
 }
 
-void WebViewBridge::share(const BridgeRequest &request)
-{
+void WebViewBridge::share(const BridgeRequest &request) {
     m_container->hideProgress();
     const QString title = request.param(QStringLiteral("title"));
     const QString summary = request.param(QStringLiteral("summary"));
     Utils::sharePlatform(title.isEmpty() ? summary : title, summary, request.param(QStringLiteral("shareUrl")));
 }
 
-void WebViewBridge::openUserPage(const BridgeRequest &request)
-{
+void WebViewBridge::openUserPage(const BridgeRequest &request) {
     const QString destId = request.param(QStringLiteral("destId"));
     ViewController *page = screen(QStringLiteral("AttentionUserViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page)) {
-        full->setPassValue(HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), destId}}));
+        full->setPassValue(
+            HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), destId}}));
         if (!destId.isEmpty() && destId == user()->userId)
             full->setPassDic({{QStringLiteral("from"), QStringLiteral("self")}});
     }
     m_container->pushScreen(page);
 }
 
-void WebViewBridge::comment(const BridgeRequest &request)
-{
+void WebViewBridge::comment(const BridgeRequest &request) {
     ViewController *editor = screen(QStringLiteral("FundCriticleEditViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(editor)) {
         full->setPassDic({{QStringLiteral("feedId"), request.param(QStringLiteral("feedId"))}});
@@ -175,8 +170,7 @@ void WebViewBridge::comment(const BridgeRequest &request)
     m_container->presentScreen(editor);
 }
 
-void WebViewBridge::openPage(const BridgeRequest &request)
-{
+void WebViewBridge::openPage(const BridgeRequest &request) {
     const QString path = request.param(QStringLiteral("reqUrl"));
     if (!WebAddress::isSitePath(path))
         return;
@@ -186,19 +180,18 @@ void WebViewBridge::openPage(const BridgeRequest &request)
     m_container->pushScreen(page);
 }
 
-void WebViewBridge::openFund(const BridgeRequest &request)
-{
+void WebViewBridge::openFund(const BridgeRequest &request) {
     QVariantMap fields;
     for (const char *key : {"fundCode", "fundName", "fund_money_type", "changeDate"})
         fields.insert(QLatin1String(key), request.param(QLatin1String(key)));
     ViewController *page = screen(QStringLiteral("StockAndFundsDetail2ViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page))
-        full->setPassDic({{QStringLiteral("FundInfo"), HandOverModel::make(QStringLiteral("DepositionPlan_FundInfo"), fields)}});
+        full->setPassDic(
+            {{QStringLiteral("FundInfo"), HandOverModel::make(QStringLiteral("DepositionPlan_FundInfo"), fields)}});
     m_container->pushScreen(page);
 }
 
-void WebViewBridge::signIn()
-{
+void WebViewBridge::signIn() {
     ViewController *login = screen(QStringLiteral("LoginViewController"));
     login->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
     if (auto *full = qobject_cast<FullScreenViewController *>(login)) {
@@ -213,8 +206,7 @@ void WebViewBridge::signIn()
     m_container->presentScreen(login);
 }
 
-void WebViewBridge::openPositionChanges(const BridgeRequest &request)
-{
+void WebViewBridge::openPositionChanges(const BridgeRequest &request) {
     ViewController *page = screen(QStringLiteral("HoldShareModifyViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page))
         full->setPassDic({{QStringLiteral("tuserId"), request.param(QStringLiteral("tuserId"))}});
@@ -222,8 +214,7 @@ void WebViewBridge::openPositionChanges(const BridgeRequest &request)
     record(QStringLiteral("clickAlterHouldShareInWebView"));
 }
 
-void WebViewBridge::showBigImage(const BridgeRequest &request)
-{
+void WebViewBridge::showBigImage(const BridgeRequest &request) {
     const QString address = request.param(QStringLiteral("imgUrl"));
     const QString scheme = QUrl(address).scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
@@ -231,8 +222,7 @@ void WebViewBridge::showBigImage(const BridgeRequest &request)
     m_container->hideProgress();
 }
 
-void WebViewBridge::buyFund(const BridgeRequest &request)
-{
+void WebViewBridge::buyFund(const BridgeRequest &request) {
     m_container->hideProgress();
     record(QStringLiteral("realFirmBuyInBuyWhat"));
     const QString code = request.param(QStringLiteral("fundCode"));
@@ -254,12 +244,11 @@ void WebViewBridge::buyFund(const BridgeRequest &request)
     m_container->presentScreen(login);
 }
 
-void WebViewBridge::passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType)
-{
+void WebViewBridge::passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType) {
     // Read now, so a sign-in just made counts.
     if (user()->id_card.isEmpty()) {
-        auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("您还未实名认证,请先实名认证再购买"), m_container,
-                                    QStringLiteral("取消"), {QStringLiteral("确认")});
+        auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("您还未实名认证,请先实名认证再购买"),
+                                    m_container, QStringLiteral("取消"), {QStringLiteral("确认")});
         alert->setTag(WebViewController::RealNameAlertTag);
         alert->show();
         return;
@@ -282,7 +271,6 @@ void WebViewBridge::passBuyGates(const QString &fundCode, const QString &fundNam
     m_container->pushScreen(buy);
 }
 
-void WebViewBridge::record(const QString &event)
-{
+void WebViewBridge::record(const QString &event) {
     OrvexStatistician::event(event, userAttributes());
 }

@@ -9,13 +9,14 @@ class WebViewController;
 
 // What page calls do in the web container: the native screens they open, their toasts, the share sheet and
 // the analytics events, each an entry of the container's routing table.
-class WebViewBridge
-{
+class WebViewBridge {
 public:
     explicit WebViewBridge(WebViewController *container);
 
     // True for a bridge address, which the web view must not load.
-    bool handle(const QUrl &url, const QUrl &page, bool isMainFrame) const { return m_bridge.handle(url, page, isMainFrame); }
+    bool handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
+        return m_bridge.handle(url, page, isMainFrame);
+    }
 
 private:
     void openFeed(const BridgeRequest &request);

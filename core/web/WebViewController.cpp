@@ -30,22 +30,17 @@ const QString ReportFeed = QStringLiteral("feed/report");
 } // namespace
 
 WebViewController::WebViewController(QWidget *parent)
-    : FullScreenViewController(parent)
-{
-}
+    : FullScreenViewController(parent) {}
 
-WebViewController::~WebViewController()
-{
+WebViewController::~WebViewController() {
     delete m_bridge;
 }
 
-bool WebViewController::isFeedPage()
-{
+bool WebViewController::isFeedPage() {
     return passDic().value(QStringLiteral("WEB_USEAGE")).toString() == FeedUsage;
 }
 
-void WebViewController::viewDidLoad()
-{
+void WebViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     setTitle(QStringLiteral("加载中..."));
     if (!m_reqUrlStr.isEmpty()) {
@@ -57,16 +52,17 @@ void WebViewController::viewDidLoad()
         rightBtn()->setImage(Image::named(QStringLiteral("举报按钮"), QSize(20, 20)));
         rightBtn()->show();
     }
-    const QList<ViewController *> stack = navigationController() ? navigationController()->viewControllers()
-                                                                 : QList<ViewController *>();
+    const QList<ViewController *> stack =
+        navigationController() ? navigationController()->viewControllers() : QList<ViewController *>();
     const qsizetype index = stack.indexOf(this);
     setPassDelegate(index > 0 ? static_cast<QObject *>(stack.at(index - 1)) : this);
 
     m_bridge = new WebViewBridge(this);
     m_webView = new WebView(this);
     m_webView->setGeometry(rect());
-    m_webView->setNavigationHandler(
-        [this](const QUrl &url, const QUrl &page, bool isMainFrame) { return shouldStartLoadWithRequest(url, page, isMainFrame); });
+    m_webView->setNavigationHandler([this](const QUrl &url, const QUrl &page, bool isMainFrame) {
+        return shouldStartLoadWithRequest(url, page, isMainFrame);
+    });
     connect(m_webView, &WebView::didFinishLoad, this, &WebViewController::webViewDidFinishLoad);
     connect(m_webView, &WebView::didFailLoad, this, &WebViewController::didFailLoadWithError);
     m_webView->show();
@@ -78,15 +74,13 @@ void WebViewController::viewDidLoad()
     setShouldRecordInSuperVC(false);
 }
 
-void WebViewController::resizeEvent(QResizeEvent *event)
-{
+void WebViewController::resizeEvent(QResizeEvent *event) {
     FullScreenViewController::resizeEvent(event);
     if (m_webView)
         m_webView->setGeometry(rect());
 }
 
-void WebViewController::loadDataForWebView()
-{
+void WebViewController::loadDataForWebView() {
     if (m_reqUrlStr.isEmpty()) {
         leftbtn()->hide();
         m_reqUrlStr = config()->webBasePath() + WhatToBuyPath;
@@ -95,21 +89,23 @@ void WebViewController::loadDataForWebView()
     }
     if (builder() == QLatin1String("shouldLogin")) {
         if (isFeedPage()) {
-            const QString fid = HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"));
-            m_reqUrlStr = WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                               WebAddress::Query{{QStringLiteral("feedId"), fid}} + WebAddress::credentials());
+            const QString fid =
+                HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"));
+            m_reqUrlStr =
+                WebAddress::sitePage(QStringLiteral("/dynamic/index"),
+                                     WebAddress::Query{{QStringLiteral("feedId"), fid}} + WebAddress::credentials());
         } else {
             const QString articleId = passDic().value(QStringLiteral("article_id")).toString();
-            m_reqUrlStr = WebAddress::sitePage(QStringLiteral("/article/detail"),
-                                               WebAddress::Query{{QStringLiteral("id"), articleId}} + WebAddress::credentials());
+            m_reqUrlStr =
+                WebAddress::sitePage(QStringLiteral("/article/detail"),
+                                     WebAddress::Query{{QStringLiteral("id"), articleId}} + WebAddress::credentials());
         }
     }
     m_reqUrlStr = WebAddress::withSourceMarker(m_reqUrlStr);
     m_webView->loadRequest(QUrl(m_reqUrlStr));
 }
 
-void WebViewController::viewWillAppear(bool animated)
-{
+void WebViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (builder() == QLatin1String("shouldLogin") && m_webView)
         loadDataForWebView();
@@ -120,30 +116,26 @@ void WebViewController::viewWillAppear(bool animated)
     }
 }
 
-void WebViewController::viewDidAppear(bool animated)
-{
+void WebViewController::viewDidAppear(bool animated) {
     FullScreenViewController::viewDidAppear(animated);
     navigationItem()->setHidesBackButton(true);
     if (!title().isEmpty())
         OrvexStatistician::endLogPageView(title());
 }
 
-bool WebViewController::shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame)
-{
+bool WebViewController::shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame) {
     HUD()->show(true);
     return !m_bridge->handle(url, page, isMainFrame);
 }
 
-void WebViewController::reportLoadToBase()
-{
+void WebViewController::reportLoadToBase() {
     NetTask local(this);
     local.code = QStringLiteral("100");
     local.isNetWorkReachable = Communication::shareInstance()->isNetWorkingReachable();
     processTask(&local);
 }
 
-void WebViewController::webViewDidFinishLoad()
-{
+void WebViewController::webViewDidFinishLoad() {
     reportLoadToBase();
     QPointer<WebViewController> self(this);
     m_webView->evaluateJavaScript(QStringLiteral("document.title"), [self](const QVariant &result) {
@@ -154,14 +146,12 @@ void WebViewController::webViewDidFinishLoad()
     });
 }
 
-void WebViewController::didFailLoadWithError()
-{
+void WebViewController::didFailLoadWithError() {
     reportLoadToBase();
     setTitle(QStringLiteral("加载失败"));
 }
 
-void WebViewController::rightAction()
-{
+void WebViewController::rightAction() {
     const QVariant feed = passDic().value(QStringLiteral("dynameicModel"));
     const QString author = HandOverModel::field(feed, QStringLiteral("user_id"));
     const QString userId = mobileSession()->user()->userId;
@@ -181,8 +171,9 @@ void WebViewController::rightAction()
             return;
         }
         if (value == 0) {
-            auto *sheet = new ActionSheet(QString(), self, QStringLiteral("取消"),
-                                          {QStringLiteral("广告"), QStringLiteral("色情"), QStringLiteral("违法/政治敏感")});
+            auto *sheet =
+                new ActionSheet(QString(), self, QStringLiteral("取消"),
+                                {QStringLiteral("广告"), QStringLiteral("色情"), QStringLiteral("违法/政治敏感")});
             sheet->setTag(-1);
             sheet->show();
         } else {
@@ -192,8 +183,7 @@ void WebViewController::rightAction()
     menu->show();
 }
 
-void WebViewController::deleteFeed()
-{
+void WebViewController::deleteFeed() {
     HUD()->show(true);
     const User *user = mobileSession()->user();
     QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
@@ -206,8 +196,7 @@ void WebViewController::deleteFeed()
     DataCenter::datacenter()->requestServer(task);
 }
 
-void WebViewController::report(int type)
-{
+void WebViewController::report(int type) {
     HUD()->show(true);
     const User *user = mobileSession()->user();
     QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
@@ -220,14 +209,12 @@ void WebViewController::report(int type)
     DataCenter::datacenter()->requestServer(task);
 }
 
-void WebViewController::clickedButtonAtIndex(ActionSheet *, int buttonIndex)
-{
+void WebViewController::clickedButtonAtIndex(ActionSheet *, int buttonIndex) {
     if (buttonIndex >= 0 && buttonIndex <= 2)
         report(buttonIndex);
 }
 
-void WebViewController::processTask(NetTask *task)
-{
+void WebViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     hideHUD();
     if (task->ident == DeleteFeed) {
@@ -241,8 +228,7 @@ void WebViewController::processTask(NetTask *task)
     }
 }
 
-void WebViewController::clickedButtonAtIndex(AlertView *alertView, int buttonIndex)
-{
+void WebViewController::clickedButtonAtIndex(AlertView *alertView, int buttonIndex) {
     const int tag = alertView->tag();
     if (tag != RealNameAlertTag && tag != RiskTestAlertTag) {
         FullScreenViewController::clickedButtonAtIndex(alertView, buttonIndex);
@@ -262,20 +248,17 @@ void WebViewController::clickedButtonAtIndex(AlertView *alertView, int buttonInd
     }
 }
 
-void WebViewController::pushScreen(ViewController *screen)
-{
+void WebViewController::pushScreen(ViewController *screen) {
     if (NavigationController *nav = navigationController())
         nav->pushViewController(screen, true);
     else
         screen->deleteLater();
 }
 
-void WebViewController::presentScreen(ViewController *screen)
-{
+void WebViewController::presentScreen(ViewController *screen) {
     presentViewController(new NavigationController(screen), true);
 }
 
-int WebViewController::indexInNavigationStack() const
-{
+int WebViewController::indexInNavigationStack() const {
     return navigationController() ? int(navigationController()->viewControllers().size()) - 1 : 0;
 }

@@ -11,8 +11,7 @@ class WebViewBridge;
 // The screen that shows pages of the maker's mobile site. Opened with a page address (reqUrlStr), a mode
 // (builder) and a hand-over; without an address it is the what-to-buy tab. Pages call the app through the
 // bridge; feed pages offer delete or report in a pop-over menu.
-class WebViewController : public FullScreenViewController, public ActionSheetDelegate
-{
+class WebViewController : public FullScreenViewController, public ActionSheetDelegate {
     Q_OBJECT
 public:
     static const QString WhatToBuyPath;

@@ -6,8 +6,7 @@
 
 AlertContentView::AlertContentView(const QRect &frame, const QVariantList &messageArray, QWidget *parent)
     : QWidget(parent)
-    , m_messageArray(messageArray)
-{
+    , m_messageArray(messageArray) {
     setGeometry(frame);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -41,11 +40,11 @@ AlertContentView::AlertContentView(const QRect &frame, const QVariantList &messa
 }
 
 QString AlertContentView::filterLinkWithContent(const QString &content, const QString &highLightText,
-                                                const QColor &highLightColor)
-{
+                                                const QColor &highLightColor) {
     const qsizetype at = highLightText.isEmpty() ? -1 : content.indexOf(highLightText);
     if (at < 0)
         return content.toHtmlEscaped();
     return content.left(at).toHtmlEscaped() + QStringLiteral("<span style=\"color:%1\">").arg(highLightColor.name()) +
-           highLightText.toHtmlEscaped() + QStringLiteral("</span>") + content.mid(at + highLightText.size()).toHtmlEscaped();
+           highLightText.toHtmlEscaped() + QStringLiteral("</span>") +
+           content.mid(at + highLightText.size()).toHtmlEscaped();
 }

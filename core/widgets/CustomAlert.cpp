@@ -18,8 +18,7 @@ namespace {
 constexpr int SideInset = 50;
 constexpr int ContentInset = 15;
 
-QWidget *hairline(QWidget *parent, int y)
-{
+QWidget *hairline(QWidget *parent, int y) {
     auto *line = new QWidget(parent);
     line->setGeometry(0, y, parent->width(), 1);
     line->setStyleSheet(QStringLiteral("background: #dedede;"));
@@ -28,28 +27,24 @@ QWidget *hairline(QWidget *parent, int y)
 
 } // namespace
 
-CustomAlert *CustomAlert::shareInstance()
-{
+CustomAlert *CustomAlert::shareInstance() {
     static QPointer<CustomAlert> alert;
     if (!alert)
         alert = new CustomAlert;
     return alert;
 }
 
-CustomAlert::CustomAlert()
-{
+CustomAlert::CustomAlert() {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(Window::Width, Window::Height);
 }
 
-void CustomAlert::paintEvent(QPaintEvent *)
-{
+void CustomAlert::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 128));
 }
 
-void CustomAlert::setButtons(const QString &cancelTitle, const QString &confirmTitle)
-{
+void CustomAlert::setButtons(const QString &cancelTitle, const QString &confirmTitle) {
     m_btnTitleArray.clear();
     for (const QString &title : {cancelTitle, confirmTitle}) {
         if (!title.isEmpty())
@@ -57,8 +52,7 @@ void CustomAlert::setButtons(const QString &cancelTitle, const QString &confirmT
     }
 }
 
-CustomAlert *CustomAlert::initLoginAlert()
-{
+CustomAlert *CustomAlert::initLoginAlert() {
     m_alertStyle = PasswordPrompt;
     m_title = QStringLiteral("请输入登录密码");
     m_message.clear();
@@ -77,8 +71,8 @@ CustomAlert *CustomAlert::initLoginAlert()
 }
 
 CustomAlert *CustomAlert::initWithTitle(const QString &title, const QString &message, const QString &cancelButtonTitle,
-                                        const QString &confirmButtonTitle, std::function<void(int)> alertDidSelectBlock)
-{
+                                        const QString &confirmButtonTitle,
+                                        std::function<void(int)> alertDidSelectBlock) {
     m_alertStyle = TitleAndMessage;
     m_title = title;
     m_message = message;
@@ -89,8 +83,7 @@ CustomAlert *CustomAlert::initWithTitle(const QString &title, const QString &mes
 
 CustomAlert *CustomAlert::initWithTitle(const QString &title, const QVariantList &messageArray,
                                         const QString &cancelButtonTitle, const QString &confirmButtonTitle,
-                                        std::function<void(int)> alertDidSelectBlock)
-{
+                                        std::function<void(int)> alertDidSelectBlock) {
     m_alertStyle = MessageList;
     m_title = title;
     m_messageArray = messageArray;
@@ -99,14 +92,12 @@ CustomAlert *CustomAlert::initWithTitle(const QString &title, const QVariantList
     return this;
 }
 
-void CustomAlert::showWihtClikHandler(std::function<void(int)> block)
-{
+void CustomAlert::showWihtClikHandler(std::function<void(int)> block) {
     m_alertDidSelectIndex = std::move(block);
     show();
 }
 
-void CustomAlert::show()
-{
+void CustomAlert::show() {
     delete m_panel;
     const int panelWidth = Window::Width - 2 * SideInset;
     m_panel = new QWidget(this);
@@ -164,8 +155,7 @@ void CustomAlert::show()
     raise();
 }
 
-int CustomAlert::addButtons(int top)
-{
+int CustomAlert::addButtons(int top) {
     const int panelWidth = m_panel->width();
     const auto makeButton = [this](int tag, const QString &title) {
         auto *button = new Button(title, m_panel);
@@ -192,15 +182,13 @@ int CustomAlert::addButtons(int top)
     return top;
 }
 
-void CustomAlert::dismiss()
-{
+void CustomAlert::dismiss() {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
     hide();
 }
 
-void CustomAlert::btnAction(int tag)
-{
+void CustomAlert::btnAction(int tag) {
     dismiss();
     if (m_alertDidSelectIndex)
         m_alertDidSelectIndex(tag);

@@ -12,8 +12,7 @@ class CustomTextfield2;
 // The app's own alert over the whole window: a title and a message (style 1), a list of highlighted lines
 // (style 2) or the login password prompt (style 0), with one or two buttons. One shared instance is configured
 // and shown; showing it again rebuilds its panel.
-class CustomAlert : public QWidget
-{
+class CustomAlert : public QWidget {
     Q_OBJECT
 public:
     enum Style { PasswordPrompt = 0, TitleAndMessage = 1, MessageList = 2 };

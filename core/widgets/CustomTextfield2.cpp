@@ -1,7 +1,6 @@
 #include "core/widgets/CustomTextfield2.h"
 
 CustomTextfield2::CustomTextfield2(QWidget *parent)
-    : QLineEdit(parent)
-{
+    : QLineEdit(parent) {
     setTextMargins(10, 0, 10, 0);
 }

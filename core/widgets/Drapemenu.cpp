@@ -19,12 +19,10 @@ constexpr qreal ArrowHeight = 10;
 constexpr qreal MaxTextWidth = 300;
 constexpr qreal MaxTextHeight = 100;
 
-class MenuCell : public TableViewCell
-{
+class MenuCell : public TableViewCell {
 public:
     MenuCell()
-        : TableViewCell(QStringLiteral("cell"))
-    {
+        : TableViewCell(QStringLiteral("cell")) {
         setSeparatorVisible(false);
     }
 
@@ -33,8 +31,7 @@ public:
     QColor color = Qt::black;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillRect(rect(), PanelColor);
@@ -51,29 +48,25 @@ protected:
 };
 
 // Stands in for the menu while it grows from or shrinks into its arrow.
-class ScaledSnapshot : public QWidget
-{
+class ScaledSnapshot : public QWidget {
 public:
     ScaledSnapshot(const QPixmap &pixmap, const QRectF &frame, const QPointF &anchor, QWidget *parent)
         : QWidget(parent)
         , m_pixmap(pixmap)
         , m_frame(frame)
-        , m_anchor(anchor)
-    {
+        , m_anchor(anchor) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(parent->rect());
     }
 
-    void set(qreal scale, qreal alpha)
-    {
+    void set(qreal scale, qreal alpha) {
         m_scale = scale;
         m_alpha = alpha;
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setOpacity(m_alpha);
@@ -96,14 +89,12 @@ private:
 
 Drapemenu::Drapemenu(QWidget *parent)
     : QWidget(parent)
-    , m_borderColor(200, 199, 204)
-{
+    , m_borderColor(200, 199, 204) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
 Drapemenu::Drapemenu(const QPointF &point, const QStringList &titles, const QStringList &images)
-    : Drapemenu(nullptr)
-{
+    : Drapemenu(nullptr) {
     m_showPoint = point;
     m_titleArray = titles;
     m_imageArray = images;
@@ -111,8 +102,7 @@ Drapemenu::Drapemenu(const QPointF &point, const QStringList &titles, const QStr
     tableView();
 }
 
-TableView *Drapemenu::tableView()
-{
+TableView *Drapemenu::tableView() {
     if (!m_tableView) {
         m_tableView = new TableView(this);
         m_tableView->setGeometry(QRectF(2, 12, width() - 4, height() + 8).toRect());
@@ -126,12 +116,12 @@ TableView *Drapemenu::tableView()
     return m_tableView;
 }
 
-QRectF Drapemenu::getViewFrame() const
-{
+QRectF Drapemenu::getViewFrame() const {
     const QFontMetricsF metrics(Fonts::system(16));
     qreal textWidth = 0;
     for (const QString &title : m_titleArray) {
-        const QRectF bounds = metrics.boundingRect(QRectF(0, 0, MaxTextWidth, MaxTextHeight), Qt::TextWrapAnywhere, title);
+        const QRectF bounds =
+            metrics.boundingRect(QRectF(0, 0, MaxTextWidth, MaxTextHeight), Qt::TextWrapAnywhere, title);
         textWidth = qMax(textWidth, qMin(bounds.width(), MaxTextWidth));
     }
     const qreal width = textWidth + (hasIcons() ? 45 : 10) + 40;
@@ -139,23 +129,19 @@ QRectF Drapemenu::getViewFrame() const
     return QRectF(Window::Width - width - 2, m_showPoint.y(), width, height);
 }
 
-QPointF Drapemenu::arrowPoint() const
-{
+QPointF Drapemenu::arrowPoint() const {
     return m_showPoint - getViewFrame().topLeft();
 }
 
-int Drapemenu::numberOfRowsInSection(TableView *, int)
-{
+int Drapemenu::numberOfRowsInSection(TableView *, int) {
     return int(m_titleArray.size());
 }
 
-qreal Drapemenu::heightForRow(TableView *, const IndexPath &)
-{
+qreal Drapemenu::heightForRow(TableView *, const IndexPath &) {
     return RowHeight;
 }
 
-TableViewCell *Drapemenu::cellForRow(TableView *tableView, const IndexPath &indexPath)
-{
+TableViewCell *Drapemenu::cellForRow(TableView *tableView, const IndexPath &indexPath) {
     auto *cell = static_cast<MenuCell *>(tableView->dequeueReusableCell(QStringLiteral("cell")));
     if (!cell)
         cell = new MenuCell;
@@ -166,15 +152,13 @@ TableViewCell *Drapemenu::cellForRow(TableView *tableView, const IndexPath &inde
     return cell;
 }
 
-void Drapemenu::didSelectRow(TableView *, const IndexPath &)
-{
+void Drapemenu::didSelectRow(TableView *, const IndexPath &) {
     if (m_selectRowAtIndex)
         m_selectRowAtIndex(m_builder == QLatin1String("report") ? 0 : 1);
     dismiss(true);
 }
 
-void Drapemenu::paintEvent(QPaintEvent *)
-{
+void Drapemenu::paintEvent(QPaintEvent *) {
     const QPointF arrow = arrowPoint();
     const qreal w = width();
     const qreal h = height();
@@ -191,8 +175,7 @@ void Drapemenu::paintEvent(QPaintEvent *)
     painter.fillPath(path, PanelColor);
 }
 
-void Drapemenu::show()
-{
+void Drapemenu::show() {
     Window *window = Window::keyWindow();
     if (!window || m_handerView)
         return;
@@ -205,8 +188,7 @@ void Drapemenu::show()
     animateScale(0.1, 0, 1.05, 1, 200, [this] { animateScale(1.05, 1, 1, 1, 80, {}); });
 }
 
-void Drapemenu::dismiss(bool animated)
-{
+void Drapemenu::dismiss(bool animated) {
     if (!m_handerView)
         return;
     QPointer<Button> catcher = m_handerView;
@@ -223,8 +205,7 @@ void Drapemenu::dismiss(bool animated)
 }
 
 void Drapemenu::animateScale(qreal fromScale, qreal fromAlpha, qreal toScale, qreal toAlpha, int msec,
-                             std::function<void()> done)
-{
+                             std::function<void()> done) {
     if (Animation::isInstant()) {
         if (done)
             done();

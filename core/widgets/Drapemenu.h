@@ -14,8 +14,7 @@
 // arrow at the point and one 44-point row per title. It hugs the right edge of the screen and sits on the key
 // window inside a full-screen catcher; a tap outside closes it. The block receives 0 for a "report" menu and 1
 // for any other, whichever row was tapped.
-class Drapemenu : public QWidget, public TableViewDataSource, public TableViewDelegate
-{
+class Drapemenu : public QWidget, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
     static constexpr qreal RowHeight = 44;

@@ -20,8 +20,7 @@ const char *const Keys[5][2] = {{"firstTitle", "firstValue"},
                                 {"fourthTitle", "forthValue"},
                                 {"fifthTitle", "fifthValue"}};
 
-QWidget *roundedPanel(QWidget *parent, const QString &name)
-{
+QWidget *roundedPanel(QWidget *parent, const QString &name) {
     auto *panel = new QWidget(parent);
     panel->setObjectName(name);
     panel->setAttribute(Qt::WA_StyledBackground);
@@ -29,8 +28,7 @@ QWidget *roundedPanel(QWidget *parent, const QString &name)
     return panel;
 }
 
-Button *panelButton(QWidget *parent, const QString &title, int tag)
-{
+Button *panelButton(QWidget *parent, const QString &title, int tag) {
     auto *button = new Button(title, parent);
     button->setTag(tag);
     button->setFont(Fonts::system(16));
@@ -41,15 +39,13 @@ Button *panelButton(QWidget *parent, const QString &title, int tag)
 } // namespace
 
 MyAlertView::MyAlertView(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setGeometry(0, 0, Window::Width, Window::Height);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
 MyAlertView::MyAlertView(const QString &title, const QVariantMap &dictionary, QWidget *parent)
-    : MyAlertView(parent)
-{
+    : MyAlertView(parent) {
     m_contentView = roundedPanel(this, QStringLiteral("myAlertRows"));
     m_titleLB = new QLabel(title, m_contentView);
     m_titleLB->setFont(Fonts::boldSystem(16));
@@ -72,8 +68,7 @@ MyAlertView::MyAlertView(const QString &title, const QVariantMap &dictionary, QW
     configWihtDic(dictionary);
 }
 
-MyAlertView *MyAlertView::initHintSetGesture()
-{
+MyAlertView *MyAlertView::initHintSetGesture() {
     auto *view = new MyAlertView(nullptr);
     view->m_contentView2 = roundedPanel(view, QStringLiteral("myAlertHint"));
     QWidget *panel = view->m_contentView2;
@@ -101,8 +96,7 @@ MyAlertView *MyAlertView::initHintSetGesture()
     return view;
 }
 
-void MyAlertView::configWihtDic(const QVariantMap &dictionary)
-{
+void MyAlertView::configWihtDic(const QVariantMap &dictionary) {
     for (auto it = m_labels.cbegin(); it != m_labels.cend(); ++it)
         it.value()->setText(dictionary.value(it.key()).toString());
     // Without a fifth row the panel closes up under the fourth.
@@ -111,8 +105,7 @@ void MyAlertView::configWihtDic(const QVariantMap &dictionary)
     layoutRows();
 }
 
-void MyAlertView::layoutRows()
-{
+void MyAlertView::layoutRows() {
     for (int row = 0; row < 5; ++row) {
         const int y = RowsTop + row * RowHeight;
         m_labels.value(QLatin1String(Keys[row][0]))->setGeometry(20, y, PanelWidth / 2 - 20, RowHeight);
@@ -125,8 +118,7 @@ void MyAlertView::layoutRows()
     m_contentView->setGeometry((Window::Width - PanelWidth) / 2, (Window::Height - height) / 2, PanelWidth, height);
 }
 
-void MyAlertView::showWidSelectBlock(std::function<void(int)> block)
-{
+void MyAlertView::showWidSelectBlock(std::function<void(int)> block) {
     m_alertDidSelectAtIndex = std::move(block);
     AppDelegate *delegate = AppDelegate::sharedDelegate();
     Window *window = delegate && delegate->window() ? delegate->window() : Window::keyWindow();
@@ -134,16 +126,14 @@ void MyAlertView::showWidSelectBlock(std::function<void(int)> block)
         window->addOverlay(this);
 }
 
-void MyAlertView::btnAction(int tag)
-{
+void MyAlertView::btnAction(int tag) {
     if (m_alertDidSelectAtIndex)
         m_alertDidSelectAtIndex(tag);
     hide();
     deleteLater();
 }
 
-void MyAlertView::paintEvent(QPaintEvent *)
-{
+void MyAlertView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 128));
 }

@@ -8,8 +8,7 @@
 
 // An alert panel of the app's own drawing over the whole window: a title with up to five title and value rows,
 // or the reminder to set a gesture password. The block receives the tag of the button pressed.
-class MyAlertView : public QWidget
-{
+class MyAlertView : public QWidget {
     Q_OBJECT
 public:
     static constexpr int FourRowSpace = 7;

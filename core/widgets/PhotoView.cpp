@@ -20,8 +20,7 @@ constexpr qreal PanThreshold = 5;
 
 PhotoView::PhotoView(const QRect &frame, const QString &photoUrl, QWidget *parent)
     : QWidget(parent)
-    , m_imageView(new ImageView(this))
-{
+    , m_imageView(new ImageView(this)) {
     setGeometry(frame);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -58,47 +57,40 @@ PhotoView::PhotoView(const QRect &frame, const QString &photoUrl, QWidget *paren
     connect(&m_longPress, &QTimer::timeout, this, &PhotoView::longPressed);
 }
 
-void PhotoView::resizeEvent(QResizeEvent *event)
-{
+void PhotoView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     layoutImage();
 }
 
-void PhotoView::layoutImage()
-{
+void PhotoView::layoutImage() {
     m_imageView->setGeometry(QRectF(-m_contentOffset, QSizeF(size()) * m_zoomScale).toRect());
 }
 
-QPointF PhotoView::clampedOffset(const QPointF &offset, qreal scale) const
-{
+QPointF PhotoView::clampedOffset(const QPointF &offset, qreal scale) const {
     const QSizeF content = QSizeF(size()) * scale;
     return QPointF(qBound<qreal>(0, offset.x(), qMax<qreal>(0, content.width() - width())),
                    qBound<qreal>(0, offset.y(), qMax<qreal>(0, content.height() - height())));
 }
 
-void PhotoView::applyZoom(qreal scale, const QPointF &offset)
-{
+void PhotoView::applyZoom(qreal scale, const QPointF &offset) {
     m_zoomScale = qBound(MinimumZoomScale, scale, MaximumZoomScale);
     m_contentOffset = clampedOffset(offset, m_zoomScale);
     layoutImage();
 }
 
-void PhotoView::setZoomScale(qreal scale)
-{
+void PhotoView::setZoomScale(qreal scale) {
     // Keeps the centre of what is shown in place.
     const QPointF centre = (m_contentOffset + QPointF(width() / 2.0, height() / 2.0)) / m_zoomScale;
     zoomToRect(zoomRectForScale(qBound(MinimumZoomScale, scale, MaximumZoomScale), centre), false);
 }
 
-QRectF PhotoView::zoomRectForScale(qreal scale, const QPointF &center) const
-{
+QRectF PhotoView::zoomRectForScale(qreal scale, const QPointF &center) const {
     const qreal w = width() / scale;
     const qreal h = height() / scale;
     return QRectF(center.x() - w / 2, center.y() - h / 2, w, h);
 }
 
-void PhotoView::zoomToRect(const QRectF &rect, bool animated)
-{
+void PhotoView::zoomToRect(const QRectF &rect, bool animated) {
     const qreal scale = qBound(MinimumZoomScale, width() / rect.width(), MaximumZoomScale);
     const QPointF target = clampedOffset(rect.topLeft() * scale, scale);
     if (!animated) {
@@ -113,42 +105,36 @@ void PhotoView::zoomToRect(const QRectF &rect, bool animated)
 }
 
 // Tap points arrive in view coordinates; zooming works in the unzoomed picture's.
-void PhotoView::handleDoubleTap(const QPointF &point)
-{
+void PhotoView::handleDoubleTap(const QPointF &point) {
     const QPointF center = (point + m_contentOffset) / m_zoomScale;
     const qreal scale = qFuzzyCompare(m_zoomScale, 1.0) ? m_zoomScale * 2 : m_zoomScale / 2;
     zoomToRect(zoomRectForScale(scale, center), true);
 }
 
-void PhotoView::handleTwoFingerTap(const QPointF &point)
-{
+void PhotoView::handleTwoFingerTap(const QPointF &point) {
     const QPointF center = (point + m_contentOffset) / m_zoomScale;
     zoomToRect(zoomRectForScale(m_zoomScale / 2, center), true);
 }
 
-void PhotoView::handleSingleTap()
-{
+void PhotoView::handleSingleTap() {
     if (m_delegate)
         m_delegate->TapHiddenPhotoView();
 }
 
-void PhotoView::longPressed()
-{
+void PhotoView::longPressed() {
     m_singleTap.stop();
     if (m_delegate)
         m_delegate->saveImage(m_imageView);
 }
 
-void PhotoView::mousePressEvent(QMouseEvent *event)
-{
+void PhotoView::mousePressEvent(QMouseEvent *event) {
     m_pressPoint = event->position();
     m_pressOffset = m_contentOffset;
     m_panning = false;
     m_longPress.start();
 }
 
-void PhotoView::mouseMoveEvent(QMouseEvent *event)
-{
+void PhotoView::mouseMoveEvent(QMouseEvent *event) {
     const QPointF moved = event->position() - m_pressPoint;
     if (!m_panning && moved.manhattanLength() < PanThreshold)
         return;
@@ -158,30 +144,26 @@ void PhotoView::mouseMoveEvent(QMouseEvent *event)
     layoutImage();
 }
 
-void PhotoView::mouseReleaseEvent(QMouseEvent *)
-{
+void PhotoView::mouseReleaseEvent(QMouseEvent *) {
     const bool wasPress = m_longPress.isActive();
     m_longPress.stop();
     if (wasPress && !m_panning)
         m_singleTap.start();
 }
 
-void PhotoView::mouseDoubleClickEvent(QMouseEvent *event)
-{
+void PhotoView::mouseDoubleClickEvent(QMouseEvent *event) {
     m_singleTap.stop();
     m_longPress.stop();
     handleDoubleTap(event->position());
 }
 
-void PhotoView::wheelEvent(QWheelEvent *event)
-{
+void PhotoView::wheelEvent(QWheelEvent *event) {
     const qreal factor = event->angleDelta().y() > 0 ? 1.25 : 0.8;
     const QPointF center = (event->position() + m_contentOffset) / m_zoomScale;
     zoomToRect(zoomRectForScale(qBound(MinimumZoomScale, m_zoomScale * factor, MaximumZoomScale), center), false);
 }
 
-bool PhotoView::event(QEvent *event)
-{
+bool PhotoView::event(QEvent *event) {
     if (event->type() == QEvent::TouchEnd) {
         const auto *touch = static_cast<QTouchEvent *>(event);
         if (touch->points().size() == 2) {

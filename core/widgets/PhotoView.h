@@ -10,8 +10,7 @@ class ProgressHUD;
 
 // One picture full size on black, zoomable from 1 to 3 times: a tap hides it, a double tap zooms in or back
 // out, a two-finger tap zooms out, a press of half a second asks to save it. The wheel zooms as a pinch does.
-class PhotoView : public QWidget
-{
+class PhotoView : public QWidget {
     Q_OBJECT
 public:
     static constexpr qreal MinimumZoomScale = 1.0;

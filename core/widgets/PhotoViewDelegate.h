@@ -3,8 +3,7 @@
 class ImageView;
 
 // What the photo view asks of its owner.
-class PhotoViewDelegate
-{
+class PhotoViewDelegate {
 public:
     virtual ~PhotoViewDelegate() = default;
     // The user tapped the picture once.

@@ -21,13 +21,11 @@ constexpr qreal BadgeHeight = 15;
 constexpr int IndicatorDuration = 150;
 
 // Halves away from zero, like the platform's round().
-qreal roundPoint(qreal value)
-{
+qreal roundPoint(qreal value) {
     return std::round(value);
 }
 
-QRectF lerp(const QRectF &from, const QRectF &to, qreal t)
-{
+QRectF lerp(const QRectF &from, const QRectF &to, qreal t) {
     return QRectF(from.x() + (to.x() - from.x()) * t, from.y() + (to.y() - from.y()) * t,
                   from.width() + (to.width() - from.width()) * t, from.height() + (to.height() - from.height()) * t);
 }
@@ -35,21 +33,18 @@ QRectF lerp(const QRectF &from, const QRectF &to, qreal t)
 } // namespace
 
 Ribbonel::Ribbonel(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     commonInit();
 }
 
 Ribbonel::Ribbonel(const QStringList &sectionTitles, QWidget *parent)
-    : Ribbonel(parent)
-{
+    : Ribbonel(parent) {
     m_titles = sectionTitles;
     m_type = TypeText;
 }
 
 Ribbonel::Ribbonel(const QList<QPixmap> &sectionImages, const QList<QPixmap> &sectionSelectedImages, QWidget *parent)
-    : Ribbonel(parent)
-{
+    : Ribbonel(parent) {
     m_images = sectionImages;
     m_selectedImages = sectionSelectedImages;
     m_type = TypeImages;
@@ -57,11 +52,11 @@ Ribbonel::Ribbonel(const QList<QPixmap> &sectionImages, const QList<QPixmap> &se
 
 Ribbonel::Ribbonel(const QList<QPixmap> &sectionImages, const QList<QPixmap> &sectionSelectedImages,
                    const QStringList &sectionTitles, QWidget *parent)
-    : Ribbonel(parent)
-{
+    : Ribbonel(parent) {
     const qsizetype count = qMin(sectionImages.size(), sectionTitles.size());
     if (sectionImages.size() != sectionTitles.size())
-        qWarning("Ribbonel: %lld images for %lld titles", qlonglong(sectionImages.size()), qlonglong(sectionTitles.size()));
+        qWarning("Ribbonel: %lld images for %lld titles", qlonglong(sectionImages.size()),
+                 qlonglong(sectionTitles.size()));
     m_images = sectionImages.first(count);
     m_selectedImages = sectionSelectedImages;
     m_titles = sectionTitles.first(count);
@@ -69,10 +64,10 @@ Ribbonel::Ribbonel(const QList<QPixmap> &sectionImages, const QList<QPixmap> &se
 }
 
 Ribbonel::Ribbonel(const QStringList &sectionBadges, const QStringList &sectionTitles, QWidget *parent)
-    : Ribbonel(parent)
-{
+    : Ribbonel(parent) {
     if (sectionBadges.size() != sectionTitles.size())
-        qWarning("Ribbonel: %lld badges for %lld titles", qlonglong(sectionBadges.size()), qlonglong(sectionTitles.size()));
+        qWarning("Ribbonel: %lld badges for %lld titles", qlonglong(sectionBadges.size()),
+                 qlonglong(sectionTitles.size()));
     m_badges = sectionBadges.first(qMin(sectionBadges.size(), sectionTitles.size()));
     while (m_badges.size() < sectionTitles.size())
         m_badges.append(QString());
@@ -80,8 +75,7 @@ Ribbonel::Ribbonel(const QStringList &sectionBadges, const QStringList &sectionT
     m_type = TypeTextBadges;
 }
 
-void Ribbonel::commonInit()
-{
+void Ribbonel::commonInit() {
     m_scrollView = new RibbonelScrollView(this);
     m_font = Fonts::system(16);
     m_textColor = Qt::black;
@@ -93,29 +87,25 @@ void Ribbonel::commonInit()
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void Ribbonel::setSectionTitles(const QStringList &titles)
-{
+void Ribbonel::setSectionTitles(const QStringList &titles) {
     m_titles = titles;
     updateSegmentsRects();
     setNeedsDisplay();
 }
 
-void Ribbonel::setSectionImages(const QList<QPixmap> &images)
-{
+void Ribbonel::setSectionImages(const QList<QPixmap> &images) {
     m_images = images;
     updateSegmentsRects();
     setNeedsDisplay();
 }
 
-void Ribbonel::setSelectionIndicatorLocation(int location)
-{
+void Ribbonel::setSelectionIndicatorLocation(int location) {
     m_selectionIndicatorLocation = location;
     if (location == LocationNone)
         m_selectionIndicatorHeight = 0;
 }
 
-int Ribbonel::sectionCount() const
-{
+int Ribbonel::sectionCount() const {
     switch (m_type) {
     case TypeText:
     case TypeTextBadges:
@@ -128,23 +118,20 @@ int Ribbonel::sectionCount() const
     }
 }
 
-QSizeF Ribbonel::measureTitle(int index) const
-{
+QSizeF Ribbonel::measureTitle(int index) const {
     if (index < 0 || index >= m_titles.size())
         return {};
     return QFontMetricsF(m_font).size(Qt::TextSingleLine, m_titles.at(index));
 }
 
-qreal Ribbonel::widthsBefore(int index) const
-{
+qreal Ribbonel::widthsBefore(int index) const {
     qreal sum = 0;
     for (int i = 0; i < index && i < m_segmentWidths.size(); ++i)
         sum += m_segmentWidths.at(i);
     return sum;
 }
 
-void Ribbonel::updateSegmentsRects()
-{
+void Ribbonel::updateSegmentsRects() {
     const qreal left = m_segmentEdgeInset.left();
     const qreal right = m_segmentEdgeInset.right();
     m_scrollView->setGeometry(0, 0, width(), height());
@@ -174,8 +161,7 @@ void Ribbonel::updateSegmentsRects()
     m_scrollView->setContentWidth(totalSegmentedControlWidth());
 }
 
-qreal Ribbonel::totalSegmentedControlWidth() const
-{
+qreal Ribbonel::totalSegmentedControlWidth() const {
     if ((m_type == TypeText || m_type == TypeTextBadges) && m_segmentWidthStyle == WidthStyleFixed)
         return m_titles.size() * m_segmentWidth;
     if (m_segmentWidthStyle == WidthStyleDynamic)
@@ -183,31 +169,27 @@ qreal Ribbonel::totalSegmentedControlWidth() const
     return m_images.size() * m_segmentWidth;
 }
 
-qreal Ribbonel::titleY(int index) const
-{
+qreal Ribbonel::titleY(int index) const {
     const qreal h = m_selectionIndicatorHeight;
     const qreal titleHeight = roundPoint(measureTitle(index).height());
     const qreal y = roundPoint(height() - h) / 2 - titleHeight / 2;
     return m_selectionIndicatorLocation == LocationUp ? y + h : y;
 }
 
-void Ribbonel::setNeedsDisplay()
-{
+void Ribbonel::setNeedsDisplay() {
     m_needsDisplay = true;
     update();
     m_scrollView->update();
 }
 
-void Ribbonel::paintEvent(QPaintEvent *)
-{
+void Ribbonel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (std::exchange(m_needsDisplay, false))
         drawRect();
 }
 
-void Ribbonel::drawRect()
-{
+void Ribbonel::drawRect() {
     m_layers.clear();
     m_stripAttached = m_boxAttached = m_arrowAttached = false;
     for (int i = 0; i < sectionCount(); ++i) {
@@ -240,15 +222,13 @@ void Ribbonel::drawRect()
     m_scrollView->update();
 }
 
-qreal Ribbonel::textSegmentX(int index, qreal textWidth) const
-{
+qreal Ribbonel::textSegmentX(int index, qreal textWidth) const {
     if (m_segmentWidthStyle == WidthStyleDynamic)
         return widthsBefore(index);
     return m_segmentWidth * index + (m_segmentWidth - textWidth) / 2;
 }
 
-void Ribbonel::drawTextSegment(int index)
-{
+void Ribbonel::drawTextSegment(int index) {
     const qreal h = m_selectionIndicatorHeight;
     const QSizeF title = measureTitle(index);
     const bool dynamic = m_segmentWidthStyle == WidthStyleDynamic;
@@ -275,8 +255,7 @@ void Ribbonel::drawTextSegment(int index)
         drawBadge(index, text.frame);
 }
 
-void Ribbonel::drawBadge(int index, const QRectF &titleFrame)
-{
+void Ribbonel::drawBadge(int index, const QRectF &titleFrame) {
     const QString badge = m_badges.value(index);
     if (badge.isEmpty() || badge == QLatin1String("0"))
         return;
@@ -284,7 +263,8 @@ void Ribbonel::drawBadge(int index, const QRectF &titleFrame)
     const qreal width = qMax<qreal>(roundPoint(QFontMetricsF(font).size(Qt::TextSingleLine, badge).width()) + 10, 15);
     RibbonelLayer background;
     background.kind = RibbonelLayer::BadgeBackground;
-    background.frame = QRectF(titleFrame.right() - BadgeHeight / 2, titleFrame.top() - BadgeHeight / 2, width, BadgeHeight);
+    background.frame =
+        QRectF(titleFrame.right() - BadgeHeight / 2, titleFrame.top() - BadgeHeight / 2, width, BadgeHeight);
     background.background = Qt::red;
     background.cornerRadius = BadgeHeight / 2;
     m_layers.append(background);
@@ -298,8 +278,7 @@ void Ribbonel::drawBadge(int index, const QRectF &titleFrame)
     m_layers.append(text);
 }
 
-void Ribbonel::drawImageSegment(int index)
-{
+void Ribbonel::drawImageSegment(int index) {
     const qreal h = m_selectionIndicatorHeight;
     const QPixmap &plain = m_images.at(index);
     const QSizeF size = plain.deviceIndependentSize();
@@ -322,8 +301,7 @@ void Ribbonel::drawImageSegment(int index)
     }
 }
 
-void Ribbonel::drawTextImageSegment(int index)
-{
+void Ribbonel::drawTextImageSegment(int index) {
     const QPixmap &plain = m_images.at(index);
     const QSizeF imageSize = plain.deviceIndependentSize();
     const qreal y = titleY(index);
@@ -340,15 +318,15 @@ void Ribbonel::drawTextImageSegment(int index)
     text.kind = RibbonelLayer::Text;
     const qreal textWidth = m_segmentWidths.value(index) - imageSize.width() - ImageTitleGap -
                             m_segmentEdgeInset.left() - m_segmentEdgeInset.right();
-    text.frame = QRectF(imageX + imageSize.width() + ImageTitleGap, y, textWidth, roundPoint(measureTitle(index).height()));
+    text.frame =
+        QRectF(imageX + imageSize.width() + ImageTitleGap, y, textWidth, roundPoint(measureTitle(index).height()));
     text.text = m_titles.value(index);
     text.font = m_font;
     text.foreground = selected ? m_selectedTextColor : m_textColor;
     m_layers.append(text);
 }
 
-QRectF Ribbonel::frameForSelectionIndicator() const
-{
+QRectF Ribbonel::frameForSelectionIndicator() const {
     const int i = m_selectedSegmentIndex;
     const qreal h = m_selectionIndicatorHeight;
     const qreal y = m_selectionIndicatorLocation == LocationDown ? height() - h : 0;
@@ -374,16 +352,14 @@ QRectF Ribbonel::frameForSelectionIndicator() const
     return QRectF(m_segmentWidth * i + (m_segmentWidth - titleWidth) / 2, y + 2, titleWidth, 3);
 }
 
-QRectF Ribbonel::frameForFillerSelectionIndicator() const
-{
+QRectF Ribbonel::frameForFillerSelectionIndicator() const {
     const int i = m_selectedSegmentIndex;
     if (m_segmentWidthStyle == WidthStyleDynamic)
         return QRectF(widthsBefore(i), 0, m_segmentWidths.value(i), height());
     return QRectF(m_segmentWidth * i, 0, m_segmentWidth, height());
 }
 
-void Ribbonel::setArrowFrame()
-{
+void Ribbonel::setArrowFrame() {
     m_arrowFrame = frameForSelectionIndicator();
     const qreal w = m_arrowFrame.width();
     const qreal t = m_arrowFrame.height();
@@ -395,8 +371,7 @@ void Ribbonel::setArrowFrame()
         m_arrowTriangle = QPolygonF({QPointF(), QPointF(), QPointF()});
 }
 
-void Ribbonel::touchesEnded(const QPointF &location)
-{
+void Ribbonel::touchesEnded(const QPointF &location) {
     if (!rect().contains(location.toPoint()))
         return;
     const qreal position = location.x() + m_scrollView->contentOffsetX();
@@ -421,8 +396,7 @@ void Ribbonel::touchesEnded(const QPointF &location)
         setSelectedSegmentIndex(segment, m_shouldAnimateUserSelection, true);
 }
 
-void Ribbonel::scrollToSelectedSegmentIndex()
-{
+void Ribbonel::scrollToSelectedSegmentIndex() {
     const int i = m_selectedSegmentIndex;
     const QRectF segment = m_segmentWidthStyle == WidthStyleFixed
                                ? QRectF(m_segmentWidth * i, 0, m_segmentWidth, height())
@@ -431,16 +405,14 @@ void Ribbonel::scrollToSelectedSegmentIndex()
     m_scrollView->scrollRectToVisible(segment.adjusted(-offset, 0, offset, 0), true);
 }
 
-void Ribbonel::moveIndicators()
-{
+void Ribbonel::moveIndicators() {
     setArrowFrame();
     m_stripFrame = frameForSelectionIndicator();
     m_boxFrame = frameForFillerSelectionIndicator();
     m_scrollView->update();
 }
 
-void Ribbonel::setSelectedSegmentIndex(int index, bool animated, bool notify)
-{
+void Ribbonel::setSelectedSegmentIndex(int index, bool animated, bool notify) {
     m_selectedSegmentIndex = index;
     setNeedsDisplay();
     if (index == -1) {
@@ -480,30 +452,26 @@ void Ribbonel::setSelectedSegmentIndex(int index, bool animated, bool notify)
     });
 }
 
-void Ribbonel::notifyForSegmentChangeToIndex(int index)
-{
+void Ribbonel::notifyForSegmentChangeToIndex(int index) {
     if (parentWidget())
         Q_EMIT valueChanged(index);
     if (m_indexChangeBlock)
         m_indexChangeBlock(index);
 }
 
-void Ribbonel::resizeEvent(QResizeEvent *event)
-{
+void Ribbonel::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     updateSegmentsRects();
     setNeedsDisplay();
 }
 
-bool Ribbonel::event(QEvent *event)
-{
+bool Ribbonel::event(QEvent *event) {
     if (event->type() == QEvent::ParentChange && parentWidget() && (!m_titles.isEmpty() || !m_images.isEmpty()))
         updateSegmentsRects();
     return QWidget::event(event);
 }
 
-void Ribbonel::paintLayers(QPainter &painter) const
-{
+void Ribbonel::paintLayers(QPainter &painter) const {
     if (m_boxAttached) {
         painter.setOpacity(0.2);
         painter.fillRect(m_boxFrame, m_selectionIndicatorColor);

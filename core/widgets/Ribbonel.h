@@ -29,8 +29,7 @@ struct RibbonelLayer {
 // The app's segmented tab strip: text, image, image-and-text or text-with-badge segments with an indicator
 // (stripe, box or arrow) at the selected one, scrolled so the selection is centred. Each redraw rebuilds the
 // segment layers from the arrays; the owner hears of a user's change through valueChanged() or the block.
-class Ribbonel : public QWidget
-{
+class Ribbonel : public QWidget {
     Q_OBJECT
 public:
     enum Type { TypeText = 0, TypeImages = 1, TypeTextImages = 2, TypeTextBadges = 3 };

@@ -13,24 +13,19 @@ constexpr int ScrollDuration = 300;
 
 RibbonelScrollView::RibbonelScrollView(Ribbonel *strip)
     : QWidget(strip)
-    , m_strip(strip)
-{
-}
+    , m_strip(strip) {}
 
-qreal RibbonelScrollView::clamped(qreal offset) const
-{
+qreal RibbonelScrollView::clamped(qreal offset) const {
     return qBound<qreal>(0, offset, qMax<qreal>(0, m_contentWidth - width()));
 }
 
-void RibbonelScrollView::setContentWidth(qreal width)
-{
+void RibbonelScrollView::setContentWidth(qreal width) {
     m_contentWidth = width;
     m_offset = clamped(m_offset);
     update();
 }
 
-void RibbonelScrollView::setContentOffsetX(qreal offset, bool animated)
-{
+void RibbonelScrollView::setContentOffsetX(qreal offset, bool animated) {
     Animation::finish(m_animation);
     const qreal from = m_offset;
     const qreal to = clamped(offset);
@@ -45,8 +40,7 @@ void RibbonelScrollView::setContentOffsetX(qreal offset, bool animated)
     });
 }
 
-void RibbonelScrollView::scrollRectToVisible(const QRectF &rect, bool animated)
-{
+void RibbonelScrollView::scrollRectToVisible(const QRectF &rect, bool animated) {
     qreal offset = m_offset;
     if (rect.right() > offset + width())
         offset = rect.right() - width();
@@ -55,24 +49,21 @@ void RibbonelScrollView::scrollRectToVisible(const QRectF &rect, bool animated)
     setContentOffsetX(offset, animated);
 }
 
-void RibbonelScrollView::paintEvent(QPaintEvent *)
-{
+void RibbonelScrollView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-m_offset, 0);
     m_strip->paintLayers(painter);
 }
 
-void RibbonelScrollView::mousePressEvent(QMouseEvent *event)
-{
+void RibbonelScrollView::mousePressEvent(QMouseEvent *event) {
     Animation::finish(m_animation);
     m_dragging = false;
     m_pressX = event->position().x();
     m_pressOffset = m_offset;
 }
 
-void RibbonelScrollView::mouseMoveEvent(QMouseEvent *event)
-{
+void RibbonelScrollView::mouseMoveEvent(QMouseEvent *event) {
     const qreal distance = event->position().x() - m_pressX;
     if (m_scrollEnabled && (m_dragging || qAbs(distance) > DragThreshold)) {
         m_dragging = true;
@@ -81,8 +72,7 @@ void RibbonelScrollView::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void RibbonelScrollView::mouseReleaseEvent(QMouseEvent *event)
-{
+void RibbonelScrollView::mouseReleaseEvent(QMouseEvent *event) {
     if (!std::exchange(m_dragging, false))
         m_strip->touchesEnded(mapTo(m_strip, event->position()));
 }

@@ -7,8 +7,7 @@ class QVariantAnimation;
 class Ribbonel;
 
 // The strip's horizontally scrolling surface. A tap goes on to the strip; a drag scrolls when scrolling is on.
-class RibbonelScrollView : public QWidget
-{
+class RibbonelScrollView : public QWidget {
     Q_OBJECT
 public:
     explicit RibbonelScrollView(Ribbonel *strip);

@@ -15,14 +15,14 @@
 
 namespace {
 
-void fade(QWidget *view, qreal from, qreal to, std::function<void()> done = {})
-{
+void fade(QWidget *view, qreal from, qreal to, std::function<void()> done = {}) {
     auto *effect = new QGraphicsOpacityEffect(view);
     effect->setOpacity(from);
     view->setGraphicsEffect(effect);
     QPointer<QWidget> guard(view);
     Animation::run(
-        view, SJAvatarBrowser::FadeDuration, [effect, from, to](qreal t) { effect->setOpacity(from + (to - from) * t); },
+        view, SJAvatarBrowser::FadeDuration,
+        [effect, from, to](qreal t) { effect->setOpacity(from + (to - from) * t); },
         [guard, done] {
             // A fully shown view drops the effect, which would otherwise repaint it off-screen every time.
             if (guard)
@@ -34,14 +34,12 @@ void fade(QWidget *view, qreal from, qreal to, std::function<void()> done = {})
 
 } // namespace
 
-SJAvatarBrowser *SJAvatarBrowser::instance()
-{
+SJAvatarBrowser *SJAvatarBrowser::instance() {
     static SJAvatarBrowser *browser = new SJAvatarBrowser;
     return browser;
 }
 
-QString SJAvatarBrowser::fullSizeAddress(const QString &address)
-{
+QString SJAvatarBrowser::fullSizeAddress(const QString &address) {
     static const QString Marker = QStringLiteral("_min");
     qsizetype end = address.indexOf(QRegularExpression(QStringLiteral("[?#]")));
     if (end < 0)
@@ -61,8 +59,7 @@ QString SJAvatarBrowser::fullSizeAddress(const QString &address)
     return address.left(dot - Marker.size()) + address.mid(dot);
 }
 
-void SJAvatarBrowser::showWebImage(const QString &address)
-{
+void SJAvatarBrowser::showWebImage(const QString &address) {
     Window *window = Window::keyWindow();
     if (!window)
         return;
@@ -73,8 +70,7 @@ void SJAvatarBrowser::showWebImage(const QString &address)
     fade(view, 0, 1);
 }
 
-void SJAvatarBrowser::TapHiddenPhotoView()
-{
+void SJAvatarBrowser::TapHiddenPhotoView() {
     QPointer<PhotoView> view = m_photoView;
     if (!view)
         return;
@@ -84,27 +80,23 @@ void SJAvatarBrowser::TapHiddenPhotoView()
     });
 }
 
-void SJAvatarBrowser::saveImage(ImageView *imageView)
-{
+void SJAvatarBrowser::saveImage(ImageView *imageView) {
     m_imageView = imageView;
     showActionSheet();
 }
 
-void SJAvatarBrowser::showActionSheet()
-{
+void SJAvatarBrowser::showActionSheet() {
     auto *sheet = new ActionSheet(QString(), this, QStringLiteral("取消"), {QStringLiteral("保存图片到相册")});
     sheet->show();
 }
 
-void SJAvatarBrowser::clickedButtonAtIndex(ActionSheet *, int buttonIndex)
-{
+void SJAvatarBrowser::clickedButtonAtIndex(ActionSheet *, int buttonIndex) {
     if (buttonIndex == 1 || !m_imageView)
         return;
     saveImageToPhotos(m_imageView->image().toImage());
 }
 
-void SJAvatarBrowser::saveImageToPhotos(const QImage &image)
-{
+void SJAvatarBrowser::saveImageToPhotos(const QImage &image) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
     QString path = folder + QStringLiteral("/Orbelune_%1.png").arg(stamp);
@@ -115,8 +107,7 @@ void SJAvatarBrowser::saveImageToPhotos(const QImage &image)
     QTimer::singleShot(ReportDelay, this, [this, saved] { didFinishSaving(!saved); });
 }
 
-void SJAvatarBrowser::didFinishSaving(bool failed)
-{
+void SJAvatarBrowser::didFinishSaving(bool failed) {
     if (Window *window = Window::keyWindow())
         Toast::show(window, failed ? QStringLiteral("保存图片失败") : QStringLiteral("保存图片成功"), 1000);
 }

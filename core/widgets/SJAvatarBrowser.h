@@ -8,11 +8,9 @@
 #include <QObject>
 #include <QPointer>
 
-
 // The one photo viewer: shows a picture by address full screen over the window, fades it in and out, and
 // offers to save it to the user's pictures folder on a long press.
-class SJAvatarBrowser : public QObject, public PhotoViewDelegate, public ActionSheetDelegate
-{
+class SJAvatarBrowser : public QObject, public PhotoViewDelegate, public ActionSheetDelegate {
     Q_OBJECT
 public:
     static constexpr int FadeDuration = 300;

@@ -5,8 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-void SeptarLineUpright::paintEvent(QPaintEvent *event)
-{
+void SeptarLineUpright::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setPen(QPen(Utils::getHexColor(QStringLiteral("dedede")), 0.5));
     const QRectF drawn = event->rect();

@@ -7,8 +7,7 @@
 class ImageView;
 
 // A moving picture or view for simple animations, with the frame it started from.
-class SpriteObject
-{
+class SpriteObject {
 public:
     ImageView *spriteImg() const { return m_spriteImg; }
     void setSpriteImg(ImageView *image) { m_spriteImg = image; }

@@ -5,14 +5,12 @@
 #include <QSignalSpy>
 
 // Pictures by address: placeholder, memory and disk cache, failures.
-class tst_ImageView : public QObject
-{
+class tst_ImageView : public QObject {
     Q_OBJECT
 
     QUrl picture(const QString &name) const { return QUrl(m_server->webBasePath() + QStringLiteral("/img/") + name); }
 
-    static QPixmap placeholder()
-    {
+    static QPixmap placeholder() {
         QPixmap pixmap(4, 4);
         pixmap.fill(Qt::magenta);
         return pixmap;
@@ -22,15 +20,14 @@ private Q_SLOTS:
     void initTestCase() { m_server = std::make_unique<TestServer>(); }
     void init() { m_server->clearRequests(); }
 
-    void placeholderUntilLoadedThenCached()
-    {
+    void placeholderUntilLoadedThenCached() {
         ImageView view;
         QList<qint64> received;
         QImage loaded;
         bool done = false;
-        view.setImageWithURL(picture(QStringLiteral("photo.png")), placeholder(),
-                             [&](qint64 got, qint64) { received << got; },
-                             [&](const QImage &image) { loaded = image, done = true; });
+        view.setImageWithURL(
+            picture(QStringLiteral("photo.png")), placeholder(), [&](qint64 got, qint64) { received << got; },
+            [&](const QImage &image) { loaded = image, done = true; });
         QCOMPARE(view.image().size(), QSize(4, 4));
         QTRY_VERIFY(done);
         QCOMPARE(loaded.size(), QSize(750, 560));
@@ -51,15 +48,13 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor(QStringLiteral("img/photo.png")).size(), 1);
     }
 
-    void failureKeepsPlaceholder_data()
-    {
+    void failureKeepsPlaceholder_data() {
         QTest::addColumn<QString>("address");
         QTest::newRow("missing") << QStringLiteral("missing.png");
         QTest::newRow("not a picture") << QStringLiteral("../css/site.css");
         QTest::newRow("not http") << QStringLiteral("file:///etc/hostname");
     }
-    void failureKeepsPlaceholder()
-    {
+    void failureKeepsPlaceholder() {
         QFETCH(QString, address);
         const QUrl url = address.contains(QLatin1Char(':')) ? QUrl(address) : picture(address);
         ImageView view;
@@ -73,18 +68,18 @@ private Q_SLOTS:
         QVERIFY(!ImageLoader::shared()->isCached(url));
     }
 
-    void laterPictureWins()
-    {
+    void laterPictureWins() {
         ImageView view;
         int answers = 0;
-        view.setImageWithURL(picture(QStringLiteral("avatar.png")), placeholder(), {}, [&](const QImage &) { ++answers; });
-        view.setImageWithURL(picture(QStringLiteral("photo_min.png")), placeholder(), {}, [&](const QImage &) { ++answers; });
+        view.setImageWithURL(picture(QStringLiteral("avatar.png")), placeholder(), {},
+                             [&](const QImage &) { ++answers; });
+        view.setImageWithURL(picture(QStringLiteral("photo_min.png")), placeholder(), {},
+                             [&](const QImage &) { ++answers; });
         QTRY_COMPARE(answers, 2);
         QCOMPARE(view.image().size(), QSize(200, 150));
     }
 
-    void nothingArrivesAfterTheViewIsGone()
-    {
+    void nothingArrivesAfterTheViewIsGone() {
         bool answered = false;
         {
             ImageView view;
@@ -95,8 +90,7 @@ private Q_SLOTS:
         QVERIFY(!answered);
     }
 
-    void aspectFitCentresThePicture()
-    {
+    void aspectFitCentresThePicture() {
         ImageView view;
         view.resize(375, 667);
         QPixmap wide(750, 560);

@@ -8,15 +8,13 @@
 #include <QWebEngineView>
 #include <QWheelEvent>
 
-static void registerAppSchemes()
-{
+static void registerAppSchemes() {
     WebView::registerSchemes({QStringLiteral("hybridinteraction"), QStringLiteral("thirdpartcallback")});
 }
 Q_CONSTRUCTOR_FUNCTION(registerAppSchemes)
 
 // The engine-backed page view against the development server's pages.
-class tst_WebView : public QObject
-{
+class tst_WebView : public QObject {
     Q_OBJECT
 
     struct Navigation {
@@ -27,8 +25,7 @@ class tst_WebView : public QObject
 
     QUrl page(const QString &path) const { return QUrl(m_server->webBasePath() + path); }
 
-    std::unique_ptr<WebView> shownView(const QUrl &url)
-    {
+    std::unique_ptr<WebView> shownView(const QUrl &url) {
         auto view = std::make_unique<WebView>();
         view->resize(375, 603);
         view->setNavigationHandler([this](const QUrl &to, const QUrl &from, bool mainFrame) {
@@ -43,21 +40,18 @@ class tst_WebView : public QObject
         return view;
     }
 
-    static void click(WebView *view, const QString &script)
-    {
+    static void click(WebView *view, const QString &script) {
         view->evaluateJavaScript(script + QStringLiteral(".click()"), [](const QVariant &) {});
     }
 
 private Q_SLOTS:
     void initTestCase() { m_server = std::make_unique<TestServer>(); }
-    void init()
-    {
+    void init() {
         m_server->clearRequests();
         m_navigations.clear();
     }
 
-    void engineStartsWhenFirstShownAndLoadsWaitingRequest()
-    {
+    void engineStartsWhenFirstShownAndLoadsWaitingRequest() {
         WebView view;
         view.loadRequest(page(QStringLiteral("/article/detail")));
         QVERIFY(!WebView::isEngineStarted());
@@ -76,8 +70,7 @@ private Q_SLOTS:
         QTRY_COMPARE(documentTitle.toString(), QStringLiteral("投资笔记"));
     }
 
-    void appSchemeGoesToHandlerAndNeverLoads()
-    {
+    void appSchemeGoesToHandlerAndNeverLoads() {
         auto view = shownView(page(QStringLiteral("/dynamic/index?feedId=3001")));
         QSignalSpy started(view.get(), &WebView::didStartLoad);
         QSignalSpy failed(view.get(), &WebView::didFailLoad);
@@ -98,8 +91,7 @@ private Q_SLOTS:
         QCOMPARE(view->url(), page(QStringLiteral("/dynamic/index?feedId=3001")));
     }
 
-    void loadRightAfterARefusedCallStillFinishes()
-    {
+    void loadRightAfterARefusedCallStillFinishes() {
         auto view = shownView(page(QStringLiteral("/message/index")));
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
         click(view.get(), QStringLiteral("document.getElementById('badFeed')"));
@@ -108,8 +100,7 @@ private Q_SLOTS:
         QCOMPARE(view->url().path(), QStringLiteral("/article/detail"));
     }
 
-    void frameNavigationIsNotMainFrame()
-    {
+    void frameNavigationIsNotMainFrame() {
         auto view = shownView(QUrl(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort())));
         m_navigations.clear();
         click(view.get(), QStringLiteral("document.getElementById('frame').contentDocument.getElementById('tip')"));
@@ -118,8 +109,7 @@ private Q_SLOTS:
         QVERIFY(!m_navigations.first().mainFrame);
     }
 
-    void unreachableServerFails()
-    {
+    void unreachableServerFails() {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         const quint16 port = probe.serverPort();
@@ -133,8 +123,7 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 0);
     }
 
-    void silentServerTimesOutAfterTenSeconds()
-    {
+    void silentServerTimesOutAfterTenSeconds() {
         QTcpServer silent;
         QList<QTcpSocket *> held;
         connect(&silent, &QTcpServer::newConnection, this, [&] {
@@ -153,8 +142,7 @@ private Q_SLOTS:
         QVERIFY(!view.isLoading());
     }
 
-    void pullingAtTheTopAsksForRefresh()
-    {
+    void pullingAtTheTopAsksForRefresh() {
         auto view = shownView(page(QStringLiteral("/Recommend/index")));
         QSignalSpy refresh(view.get(), &WebView::refreshRequested);
         QWidget *input = view->engineView()->focusProxy();

@@ -8,8 +8,7 @@
 
 // Waits for a condition inside a running event loop. QTRY_* and qWaitFor sleep between their checks, which
 // starves the web engine's messages to the main thread and makes every page load take seconds.
-inline bool waitUntil(const std::function<bool()> &condition, int timeout = 10000)
-{
+inline bool waitUntil(const std::function<bool()> &condition, int timeout = 10000) {
     if (condition())
         return true;
     QEventLoop loop;
@@ -24,14 +23,14 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeout = 1000
     return condition();
 }
 
-#define WAIT_VERIFY(condition)                                                                                     \
-    do {                                                                                                           \
-        (void)waitUntil([&] { return bool(condition); });                                                          \
-        QVERIFY(condition);                                                                                        \
+#define WAIT_VERIFY(condition)                                                                                         \
+    do {                                                                                                               \
+        (void)waitUntil([&] { return bool(condition); });                                                              \
+        QVERIFY(condition);                                                                                            \
     } while (false)
 
-#define WAIT_COMPARE(actual, expected)                                                                             \
-    do {                                                                                                           \
-        (void)waitUntil([&] { return (actual) == (expected); });                                                   \
-        QCOMPARE(actual, expected);                                                                                \
+#define WAIT_COMPARE(actual, expected)                                                                                 \
+    do {                                                                                                               \
+        (void)waitUntil([&] { return (actual) == (expected); });                                                       \
+        QCOMPARE(actual, expected);                                                                                    \
     } while (false)

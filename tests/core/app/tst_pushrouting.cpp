@@ -20,8 +20,7 @@
 
 #include <QFile>
 
-static void registerBridgeSchemes()
-{
+static void registerBridgeSchemes() {
     PageBridge::registerSchemes();
 }
 Q_CONSTRUCTOR_FUNCTION(registerBridgeSchemes)
@@ -29,22 +28,18 @@ Q_CONSTRUCTOR_FUNCTION(registerBridgeSchemes)
 using State = PushCenter::AppState;
 
 // What a push opens, by the app's state and the payload's relate_type.
-class tst_PushRouting : public QObject
-{
+class tst_PushRouting : public QObject {
     Q_OBJECT
 
-    NavigationController *selectedStack() const
-    {
+    NavigationController *selectedStack() const {
         return qobject_cast<NavigationController *>(ZOVTabBarViewController::shareInstance()->selectedViewController());
     }
 
-    FullScreenViewController *top() const
-    {
+    FullScreenViewController *top() const {
         return qobject_cast<FullScreenViewController *>(selectedStack()->topViewController());
     }
 
-    static int eventCount(const QString &id)
-    {
+    static int eventCount(const QString &id) {
         QFile file(AnalyticsKit::shared()->logFilePath());
         if (!file.open(QIODevice::ReadOnly))
             return 0;
@@ -52,16 +47,14 @@ class tst_PushRouting : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         UpdateCheck::setDone();
         m_server = std::make_unique<TestServer>();
         m_delegate.didFinishLaunchingWithOptions({});
     }
 
-    void init()
-    {
+    void init() {
         resetPromptsAndToasts();
         selectedStack()->popToRootViewController(false);
         MobileSession::shareInstance()->setIsLogin(true);
@@ -69,21 +62,24 @@ private Q_SLOTS:
         User::shareInstance()->userAuthStr = QStringLiteral("a&b");
     }
 
-    void backgroundPushOpensAtOnce_data()
-    {
+    void backgroundPushOpensAtOnce_data() {
         QTest::addColumn<QVariant>("type");
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QVariantMap>("passDic");
-        QTest::newRow("user") << QVariant(3) << "2001" << "AttentionUserViewController"
+        QTest::newRow("user") << QVariant(3) << "2001"
+                              << "AttentionUserViewController"
                               << QVariantMap{{"segSelectIndex", "holdShare"}, {"ori", "home"}};
-        QTest::newRow("own user page") << QVariant("3") << "1001" << "AttentionUserViewController"
-                                       << QVariantMap{{"segSelectIndex", "holdShare"}, {"ori", "home"}, {"from", "self"}};
-        QTest::newRow("fund, number") << QVariant(2) << "000001" << "StockAndFundsDetail2ViewController" << QVariantMap();
-        QTest::newRow("fund, text") << QVariant("2") << "000001" << "StockAndFundsDetail2ViewController" << QVariantMap();
+        QTest::newRow("own user page") << QVariant("3") << "1001"
+                                       << "AttentionUserViewController"
+                                       << QVariantMap{
+                                              {"segSelectIndex", "holdShare"}, {"ori", "home"}, {"from", "self"}};
+        QTest::newRow("fund, number") << QVariant(2) << "000001"
+                                      << "StockAndFundsDetail2ViewController" << QVariantMap();
+        QTest::newRow("fund, text") << QVariant("2") << "000001"
+                                    << "StockAndFundsDetail2ViewController" << QVariantMap();
     }
-    void backgroundPushOpensAtOnce()
-    {
+    void backgroundPushOpensAtOnce() {
         QFETCH(QVariant, type);
         QFETCH(QString, content);
         QFETCH(QString, screen);
@@ -101,19 +97,18 @@ private Q_SLOTS:
         QCOMPARE(eventCount("viewMessageFromNotification"), events + 1);
     }
 
-    void messagePushOpensTheFeedPage()
-    {
+    void messagePushOpensTheFeedPage() {
         PushCenter::shared()->deliver({{"relate_type", 1}, {"relate_content", "30&01"}}, State::Background);
         auto *page = qobject_cast<WebViewController *>(selectedStack()->topViewController());
         QVERIFY(page);
         QCOMPARE(page->builder(), QStringLiteral("message"));
-        QCOMPARE(page->reqUrlStr(), m_server->webBasePath() + "//dynamic/index?feedId=30%2601&userId=1001&userAuthStr=a%26b&src=ios");
+        QCOMPARE(page->reqUrlStr(),
+                 m_server->webBasePath() + "//dynamic/index?feedId=30%2601&userId=1001&userAuthStr=a%26b&src=ios");
         WAIT_COMPARE(page->title(), QStringLiteral("动态详情"));
         QCOMPARE(m_server->requestsFor("dynamic/index").last().params.value("feedId"), QStringLiteral("30&01"));
     }
 
-    void unknownTypeOpensNothingButIsReported()
-    {
+    void unknownTypeOpensNothingButIsReported() {
         const int events = eventCount("viewMessageFromNotification");
         for (const QVariantMap &payload : {QVariantMap{{"relate_type", 7}}, QVariantMap{{"relate_content", "1"}}})
             PushCenter::shared()->deliver(payload, State::Background);
@@ -121,14 +116,12 @@ private Q_SLOTS:
         QCOMPARE(eventCount("viewMessageFromNotification"), events + 2);
     }
 
-    void pushOnScreenAsksFirst_data()
-    {
+    void pushOnScreenAsksFirst_data() {
         QTest::addColumn<int>("state");
         QTest::newRow("active") << int(State::Active);
         QTest::newRow("inactive") << int(State::Inactive);
     }
-    void pushOnScreenAsksFirst()
-    {
+    void pushOnScreenAsksFirst() {
         QFETCH(int, state);
         PushCenter::shared()->deliver({{"relate_type", 2}, {"relate_content", "000001"}}, State(state));
         QCOMPARE(selectedStack()->viewControllers().size(), 1);

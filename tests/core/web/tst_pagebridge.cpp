@@ -6,18 +6,16 @@
 #include "tests/support/TestSetup.h"
 
 // Addresses and routing of page calls, without a web engine. The site is configured as in production.
-class tst_PageBridge : public QObject
-{
+class tst_PageBridge : public QObject {
     Q_OBJECT
 
-    static QUrl call(const QString &scheme, const QString &host, const QByteArray &json)
-    {
-        return QUrl(scheme + QStringLiteral("://") + host + QStringLiteral("#") + QString::fromLatin1(json.toPercentEncoding()));
+    static QUrl call(const QString &scheme, const QString &host, const QByteArray &json) {
+        return QUrl(scheme + QStringLiteral("://") + host + QStringLiteral("#") +
+                    QString::fromLatin1(json.toPercentEncoding()));
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         Config *config = Config::shareInstance();
         config->setWorkModel(Config::Production);
         config->setWebBasePath(QStringLiteral("https://m.orbelune.cn"));
@@ -26,33 +24,33 @@ private Q_SLOTS:
         user->userAuthStr = QStringLiteral("a&b=c d");
     }
 
-    void sourceMarker_data()
-    {
+    void sourceMarker_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no query") << "https://m/x" << "https://m/x?src=ios";
-        QTest::newRow("query") << "https://m/x?id=1" << "https://m/x?id=1&src=ios";
-        QTest::newRow("already marked") << "https://m/x?src=ios&id=1" << "https://m/x?src=ios&id=1";
+        QTest::newRow("no query") << "https://m/x"
+                                  << "https://m/x?src=ios";
+        QTest::newRow("query") << "https://m/x?id=1"
+                               << "https://m/x?id=1&src=ios";
+        QTest::newRow("already marked") << "https://m/x?src=ios&id=1"
+                                        << "https://m/x?src=ios&id=1";
     }
-    void sourceMarker()
-    {
+    void sourceMarker() {
         QFETCH(QString, address);
         QFETCH(QString, expected);
         QCOMPARE(WebAddress::withSourceMarker(address), expected);
         QCOMPARE(WebAddress::withSourceMarker(WebAddress::withSourceMarker(address)), expected);
     }
 
-    void sitePageEncodesEveryValue()
-    {
-        const QString address = WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                                     WebAddress::Query{{"feedId", "7&userId=1#x"}} + WebAddress::credentials());
+    void sitePageEncodesEveryValue() {
+        const QString address =
+            WebAddress::sitePage(QStringLiteral("/dynamic/index"),
+                                 WebAddress::Query{{"feedId", "7&userId=1#x"}} + WebAddress::credentials());
         QCOMPARE(address, QStringLiteral("https://m.orbelune.cn//dynamic/index?feedId=7%26userId%3D1%23x&userId=42&"
                                          "userAuthStr=a%26b%3Dc%20d"));
         QCOMPARE(QUrl(address).host(), QStringLiteral("m.orbelune.cn"));
     }
 
-    void sitePage_data()
-    {
+    void sitePage_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("workModel");
         QTest::addColumn<bool>("onSite");
@@ -66,8 +64,7 @@ private Q_SLOTS:
         QTest::newRow("user info trick") << "https://m.orbelune.cn@evil.example/x" << 1 << false;
         QTest::newRow("no page") << "" << 1 << false;
     }
-    void sitePage()
-    {
+    void sitePage() {
         QFETCH(QString, page);
         QFETCH(int, workModel);
         QFETCH(bool, onSite);
@@ -75,8 +72,7 @@ private Q_SLOTS:
         QCOMPARE(WebAddress::isSitePage(QUrl(page)), onSite);
     }
 
-    void developmentSiteIsHttpWithPort()
-    {
+    void developmentSiteIsHttpWithPort() {
         Config::shareInstance()->setWorkModel(Config::Development);
         Config::shareInstance()->setWebBasePath(QStringLiteral("http://127.0.0.1:8081"));
         QVERIFY(WebAddress::isSitePage(QUrl(QStringLiteral("http://127.0.0.1:8081/dynamic/index"))));
@@ -84,8 +80,7 @@ private Q_SLOTS:
         QVERIFY(!WebAddress::isSitePage(QUrl(QStringLiteral("http://localhost:8081/dynamic/index"))));
     }
 
-    void sitePath_data()
-    {
+    void sitePath_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("relative") << "article/detail?id=7" << true;
@@ -99,15 +94,13 @@ private Q_SLOTS:
         QTest::newRow("backslash") << "\\\\evil.example" << false;
         QTest::newRow("empty") << "" << false;
     }
-    void sitePath()
-    {
+    void sitePath() {
         QFETCH(QString, path);
         QFETCH(bool, accepted);
         QCOMPARE(WebAddress::isSitePath(path), accepted);
     }
 
-    void fragmentDecoding()
-    {
+    void fragmentDecoding() {
         const BridgeRequest request = BridgeRequest::fromUrl(
             call(QStringLiteral("HybridInteraction"), QStringLiteral("M.orbelune.cn"),
                  R"({"action":"goFundDetail","fundCode":"000001","fundName":"华夏成长","n":2,"b":true,"z":null})"));
@@ -121,8 +114,7 @@ private Q_SLOTS:
         QCOMPARE(request.param(QStringLiteral("missing")), QString());
     }
 
-    void fragmentThatIsNotAnObject_data()
-    {
+    void fragmentThatIsNotAnObject_data() {
         QTest::addColumn<QByteArray>("fragment");
         QTest::addColumn<bool>("json");
         QTest::newRow("not json") << QByteArray("{action:") << false;
@@ -131,8 +123,7 @@ private Q_SLOTS:
         QTest::newRow("bare string") << QByteArray("\"ok\"") << true;
         QTest::newRow("array") << QByteArray("[1]") << true;
     }
-    void fragmentThatIsNotAnObject()
-    {
+    void fragmentThatIsNotAnObject() {
         QFETCH(QByteArray, fragment);
         QFETCH(bool, json);
         const BridgeRequest request = BridgeRequest::fromUrl(call("hybridinteraction", "m.orbelune.cn", fragment));
@@ -141,8 +132,7 @@ private Q_SLOTS:
         QCOMPARE(PageBridge::route(request), QString());
     }
 
-    void routes_data()
-    {
+    void routes_data() {
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<QString>("route");
         const QByteArray login = R"({"action":"goLogin"})";
@@ -156,15 +146,13 @@ private Q_SLOTS:
                                      << "thirdpartcallback/site";
         QTest::newRow("result road, other host") << call("thirdpartcallback", "evil.example", "{}") << "";
     }
-    void routes()
-    {
+    void routes() {
         QFETCH(QUrl, url);
         QFETCH(QString, route);
         QCOMPARE(PageBridge::route(BridgeRequest::fromUrl(url)), route);
     }
 
-    void handleActsOnlyForMainFrameOfSitePage()
-    {
+    void handleActsOnlyForMainFrameOfSitePage() {
         PageBridge bridge;
         QStringList seen;
         bridge.add(QStringLiteral("hybridinteraction/goLogin"), [&](const BridgeRequest &r) { seen << r.action; });

@@ -32,23 +32,20 @@
 #include <QUrlQuery>
 #include <QWebEngineView>
 
-static void registerBridgeSchemes()
-{
+static void registerBridgeSchemes() {
     PageBridge::registerSchemes();
 }
 Q_CONSTRUCTOR_FUNCTION(registerBridgeSchemes)
 
 // The web container and its bridge, driven through the development server's pages in the real web engine.
 // Screens of later folders are the placeholders; the gates are answered through them.
-class tst_WebViewController : public QObject
-{
+class tst_WebViewController : public QObject {
     Q_OBJECT
 
     QString site(const QString &path) const { return m_server->webBasePath() + path; }
 
     // Pushes a container over a root screen and waits until its page has loaded.
-    WebViewController *open(const QString &address, const QVariantMap &passDic = {}, const QString &builder = {})
-    {
+    WebViewController *open(const QString &address, const QVariantMap &passDic = {}, const QString &builder = {}) {
         auto *page = new WebViewController;
         page->setReqUrlStr(address);
         page->setPassDic(passDic);
@@ -58,15 +55,13 @@ class tst_WebViewController : public QObject
         return page;
     }
 
-    static void waitForPage(WebViewController *page)
-    {
+    static void waitForPage(WebViewController *page) {
         if (!waitUntil([page] { return page->title() != QStringLiteral("加载中..."); }, 20000))
             qFatal("page did not load");
     }
 
     // Waits until the engine has drawn the page, so a rendering shows it.
-    static void waitForPaint(WebViewController *page)
-    {
+    static void waitForPaint(WebViewController *page) {
         (void)waitUntil([page] {
             const QImage image = page->webView()->engineView()->grab().toImage();
             for (int y = 0; y < image.height(); y += 40)
@@ -77,23 +72,22 @@ class tst_WebViewController : public QObject
         });
     }
 
-    static void click(WebViewController *page, const QString &id)
-    {
+    static void click(WebViewController *page, const QString &id) {
         page->webView()->evaluateJavaScript(QStringLiteral("document.getElementById('%1').click()").arg(id),
                                             [](const QVariant &) {});
     }
 
-    FullScreenViewController *top() const { return qobject_cast<FullScreenViewController *>(m_nav->topViewController()); }
+    FullScreenViewController *top() const {
+        return qobject_cast<FullScreenViewController *>(m_nav->topViewController());
+    }
     static QString nameOf(ViewController *screen) { return screen ? ScreenRegistry::screenName(screen) : QString(); }
 
-    FullScreenViewController *presentedScreen() const
-    {
+    FullScreenViewController *presentedScreen() const {
         auto *stack = qobject_cast<NavigationController *>(m_nav->visibleViewController());
         return stack ? qobject_cast<FullScreenViewController *>(stack->topViewController()) : nullptr;
     }
 
-    static QStringList events()
-    {
+    static QStringList events() {
         QFile file(AnalyticsKit::shared()->logFilePath());
         QStringList found;
         if (!file.open(QIODevice::ReadOnly))
@@ -101,13 +95,13 @@ class tst_WebViewController : public QObject
         for (const QByteArray &line : file.readAll().split('\n')) {
             const QVariantMap entry = QJsonDocument::fromJson(line).toVariant().toMap();
             if (entry.value("kind") == "event")
-                found << entry.value("id").toString() + ":" + entry.value("attributes").toMap().value("userID").toString();
+                found << entry.value("id").toString() + ":" +
+                             entry.value("attributes").toMap().value("userID").toString();
         }
         return found;
     }
 
-    static void signIn(const QString &idCard = "110101199001011234", const QString &risk = "2")
-    {
+    static void signIn(const QString &idCard = "110101199001011234", const QString &risk = "2") {
         MobileSession::shareInstance()->setIsLogin(true);
         User *user = User::shareInstance();
         user->userId = "1001";
@@ -116,8 +110,7 @@ class tst_WebViewController : public QObject
         user->risk_level = risk;
     }
 
-    static void signOut()
-    {
+    static void signOut() {
         MobileSession::shareInstance()->setIsLogin(false);
         User::shareInstance()->clear();
     }
@@ -125,15 +118,13 @@ class tst_WebViewController : public QObject
     int requestsFor(const QString &path) const { return int(m_server->requestsFor(path).size()); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         UpdateCheck::setDone();
         m_server = std::make_unique<TestServer>();
     }
 
-    void init()
-    {
+    void init() {
         resetPromptsAndToasts();
         m_server->clearRequests();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
@@ -144,15 +135,13 @@ private Q_SLOTS:
         m_window->makeKeyAndVisible();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         if (SJAvatarBrowser::instance()->photoView())
             delete SJAvatarBrowser::instance()->photoView();
         m_window.reset();
     }
 
-    void addressGetsTheMarkerOnce()
-    {
+    void addressGetsTheMarkerOnce() {
         WebViewController *page = open(site("/fundinfo/company?fCode=000001"));
         QCOMPARE(page->reqUrlStr(), site("/fundinfo/company?fCode=000001&src=ios"));
         QCOMPARE(page->title(), QStringLiteral("基金公司"));
@@ -162,8 +151,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor("fundinfo/company").first().params.value("src"), QStringLiteral("ios"));
     }
 
-    void signedInPagesCarryTheCurrentCredentials()
-    {
+    void signedInPagesCarryTheCurrentCredentials() {
         WebViewController *page = open(site("/ignored"), {}, "shouldLogin");
         QCOMPARE(page->reqUrlStr(), site("//article/detail?id=&userId=1001&userAuthStr=auth%2B1%2F%3D&src=ios"));
         const DevServer::Request first = m_server->requestsFor("article/detail").last();
@@ -179,8 +167,7 @@ private Q_SLOTS:
         QVERIFY(!page->reqUrlStr().contains("src=ios&src=ios"));
     }
 
-    void whatToBuyTabIsTheSiteRecommendPage()
-    {
+    void whatToBuyTabIsTheSiteRecommendPage() {
         ZOVTabBarViewController *shell = ZOVTabBarViewController::shareInstance();
         m_window->setRootViewController(shell);
         shell->setSelectedIndex(2);
@@ -207,23 +194,39 @@ private Q_SLOTS:
         m_window->setRootViewController(m_nav);
     }
 
-    void statisticCallsRecordEvents_data()
-    {
+    void statisticCallsRecordEvents_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("event");
-        QTest::newRow("risk high") << "/Recommend/index" << "riskHigh" << "clickRiskHeighLevelRank";
-        QTest::newRow("risk middle") << "/Recommend/index" << "riskMiddle" << "clickRiskMiddleLevelRank";
-        QTest::newRow("new release") << "/Recommend/index" << "newRelease" << "clickNewReleaseFund";
-        QTest::newRow("theme") << "/Recommend/index" << "theme" << "clickInvestmentTheme";
-        QTest::newRow("reserved theme") << "/Recommend/index" << "reservedTheme" << "clickReservedFundTheme";
-        QTest::newRow("reserved detail") << "/Recommend/index" << "reservedDetail" << "clickReservedFundDetail";
-        QTest::newRow("real buy") << "/Recommend/index" << "realBuy" << "realFirmBuyInBuyWhat";
-        QTest::newRow("message of alter") << "/message/index" << "alterMessage" << "messageOfAlter";
-        QTest::newRow("hold share") << "/message/index" << "alterHoldShare" << "clickAlterHouldShareInWebView";
+        QTest::newRow("risk high") << "/Recommend/index"
+                                   << "riskHigh"
+                                   << "clickRiskHeighLevelRank";
+        QTest::newRow("risk middle") << "/Recommend/index"
+                                     << "riskMiddle"
+                                     << "clickRiskMiddleLevelRank";
+        QTest::newRow("new release") << "/Recommend/index"
+                                     << "newRelease"
+                                     << "clickNewReleaseFund";
+        QTest::newRow("theme") << "/Recommend/index"
+                               << "theme"
+                               << "clickInvestmentTheme";
+        QTest::newRow("reserved theme") << "/Recommend/index"
+                                        << "reservedTheme"
+                                        << "clickReservedFundTheme";
+        QTest::newRow("reserved detail") << "/Recommend/index"
+                                         << "reservedDetail"
+                                         << "clickReservedFundDetail";
+        QTest::newRow("real buy") << "/Recommend/index"
+                                  << "realBuy"
+                                  << "realFirmBuyInBuyWhat";
+        QTest::newRow("message of alter") << "/message/index"
+                                          << "alterMessage"
+                                          << "messageOfAlter";
+        QTest::newRow("hold share") << "/message/index"
+                                    << "alterHoldShare"
+                                    << "clickAlterHouldShareInWebView";
     }
-    void statisticCallsRecordEvents()
-    {
+    void statisticCallsRecordEvents() {
         QFETCH(QString, path);
         QFETCH(QString, id);
         QFETCH(QString, event);
@@ -236,24 +239,26 @@ private Q_SLOTS:
         QCOMPARE(page->webView()->url().path(), path);
     }
 
-    void messagePageReportsItsList()
-    {
+    void messagePageReportsItsList() {
         open(site("/message/index"), {}, "message");
         WAIT_VERIFY(events().contains("messageList:1001"));
     }
 
-    void toastActions_data()
-    {
+    void toastActions_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("tip") << "favourite" << "收藏成功";
-        QTest::newRow("publish") << "publish" << "publishHotPoint";
-        QTest::newRow("delete") << "delete" << "deleteHotPointItem";
-        QTest::newRow("inform") << "inform" << "informHotPoint";
-        QTest::newRow("no more") << "more" << "没有更多数据了";
+        QTest::newRow("tip") << "favourite"
+                             << "收藏成功";
+        QTest::newRow("publish") << "publish"
+                                 << "publishHotPoint";
+        QTest::newRow("delete") << "delete"
+                                << "deleteHotPointItem";
+        QTest::newRow("inform") << "inform"
+                                << "informHotPoint";
+        QTest::newRow("no more") << "more"
+                                 << "没有更多数据了";
     }
-    void toastActions()
-    {
+    void toastActions() {
         QFETCH(QString, id);
         QFETCH(QString, toast);
         WebViewController *page = open(site("/dynamic/index?feedId=3001&fuserId=2001"));
@@ -261,8 +266,7 @@ private Q_SLOTS:
         WAIT_COMPARE(Toast::history(), QStringList{toast});
     }
 
-    void shareUsesTheSummaryWhenTheTitleIsEmpty()
-    {
+    void shareUsesTheSummaryWhenTheTitleIsEmpty() {
         QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
         WebViewController *page = open(site("/article/detail"));
         click(page, "share");
@@ -273,24 +277,30 @@ private Q_SLOTS:
         QVERIFY(!page->HUD()->isShowing());
     }
 
-    void pageCallsOpenScreens_data()
-    {
+    void pageCallsOpenScreens_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QVariantMap>("passDic");
-        QTest::newRow("user page") << "/dynamic/index?feedId=3001&fuserId=2001" << "author"
+        QTest::newRow("user page") << "/dynamic/index?feedId=3001&fuserId=2001"
+                                   << "author"
                                    << "AttentionUserViewController" << QVariantMap();
-        QTest::newRow("own user page") << "/dynamic/index?feedId=3001&fuserId=1001" << "author"
+        QTest::newRow("own user page") << "/dynamic/index?feedId=3001&fuserId=1001"
+                                       << "author"
                                        << "AttentionUserViewController" << QVariantMap{{"from", "self"}};
-        QTest::newRow("position changes") << "/dynamic/index?feedId=3001&fuserId=2001" << "holdShare"
+        QTest::newRow("position changes") << "/dynamic/index?feedId=3001&fuserId=2001"
+                                          << "holdShare"
                                           << "HoldShareModifyViewController" << QVariantMap{{"tuserId", "2001"}};
-        QTest::newRow("buy") << "/Recommend/index" << "buy1" << "BuyFundInputViewController"
-                             << QVariantMap{{"code", "000001"}, {"name", "华夏成长混合"}, {"state", "real"},
-                                            {"fund_money_type", "0"}, {"step", "1"}};
+        QTest::newRow("buy") << "/Recommend/index"
+                             << "buy1"
+                             << "BuyFundInputViewController"
+                             << QVariantMap{{"code", "000001"},
+                                            {"name", "华夏成长混合"},
+                                            {"state", "real"},
+                                            {"fund_money_type", "0"},
+                                            {"step", "1"}};
     }
-    void pageCallsOpenScreens()
-    {
+    void pageCallsOpenScreens() {
         QFETCH(QString, path);
         QFETCH(QString, id);
         QFETCH(QString, screen);
@@ -300,13 +310,13 @@ private Q_SLOTS:
         WAIT_COMPARE(nameOf(top()), screen);
         QCOMPARE(top()->passDic(), passDic);
         if (screen == "AttentionUserViewController")
-            QCOMPARE(HandOverModel::field(top()->passValue(), "user_id"), QUrlQuery(QUrl(site(path))).queryItemValue("fuserId"));
+            QCOMPARE(HandOverModel::field(top()->passValue(), "user_id"),
+                     QUrlQuery(QUrl(site(path))).queryItemValue("fuserId"));
         if (screen == "HoldShareModifyViewController")
             QVERIFY(events().contains("clickAlterHouldShareInWebView:1001"));
     }
 
-    void fundPageGetsTheFund()
-    {
+    void fundPageGetsTheFund() {
         WebViewController *page = open(site("/Recommend/index"));
         click(page, "fund3");
         WAIT_COMPARE(nameOf(top()), QStringLiteral("StockAndFundsDetail2ViewController"));
@@ -317,8 +327,7 @@ private Q_SLOTS:
         QCOMPARE(HandOverModel::field(fund, "changeDate"), QStringLiteral("1"));
     }
 
-    void newPageOpensOnTheSiteOnly()
-    {
+    void newPageOpensOnTheSiteOnly() {
         WebViewController *page = open(site("/dynamic/index?feedId=3001"));
         click(page, "article");
         WAIT_VERIFY(qobject_cast<WebViewController *>(m_nav->topViewController()) != page);
@@ -339,8 +348,7 @@ private Q_SLOTS:
         QCOMPARE(m_nav->topViewController(), next);
     }
 
-    void bigImageShowsTheFullPicture()
-    {
+    void bigImageShowsTheFullPicture() {
         WebViewController *page = open(site("/dynamic/index?feedId=3001"));
         click(page, "bigImage");
         WAIT_VERIFY(SJAvatarBrowser::instance()->photoView());
@@ -349,14 +357,14 @@ private Q_SLOTS:
 
         // Only web addresses load; the scheme given is kept.
         delete SJAvatarBrowser::instance()->photoView();
-        page->webView()->evaluateJavaScript("hybrid('showBigImage',{imgUrl:'file:///etc/hostname'})", [](const QVariant &) {});
+        page->webView()->evaluateJavaScript("hybrid('showBigImage',{imgUrl:'file:///etc/hostname'})",
+                                            [](const QVariant &) {});
         click(page, "favourite");
         WAIT_COMPARE(Toast::history(), QStringList{"收藏成功"});
         QVERIFY(!SJAvatarBrowser::instance()->photoView());
     }
 
-    void commentReloadsThePageWhenSent()
-    {
+    void commentReloadsThePageWhenSent() {
         WebViewController *page = open(site("/dynamic/index?feedId=3001"));
         click(page, "comment");
         WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("FundCriticleEditViewController"));
@@ -369,11 +377,10 @@ private Q_SLOTS:
         QCOMPARE(Toast::history(), QStringList{"评论成功"});
     }
 
-    void signInFromAPageSwitchesToSignedInMode()
-    {
+    void signInFromAPageSwitchesToSignedInMode() {
         signOut();
-        WebViewController *page = open(site("/dynamic/index?feedId=3001"), {{"WEB_USEAGE", "hotPoint"},
-                                                                          {"dynameicModel", QVariantMap{{"fid", "3001"}}}});
+        WebViewController *page = open(site("/dynamic/index?feedId=3001"),
+                                       {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "3001"}}}});
         click(page, "login");
         WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("LoginViewController"));
         FullScreenViewController *login = presentedScreen();
@@ -387,17 +394,17 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor("dynamic/index").last().params.value("userId"), QStringLiteral("1001"));
     }
 
-    void buyGates_data()
-    {
+    void buyGates_data() {
         QTest::addColumn<QString>("idCard");
         QTest::addColumn<QString>("risk");
         QTest::addColumn<int>("tag");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("no real name, no risk") << "" << "0" << 100 << "AuthMeViewController";
-        QTest::newRow("no risk level") << "110101199001011234" << "" << 101 << "VentureTestViewController";
+        QTest::newRow("no real name, no risk") << ""
+                                               << "0" << 100 << "AuthMeViewController";
+        QTest::newRow("no risk level") << "110101199001011234"
+                                       << "" << 101 << "VentureTestViewController";
     }
-    void buyGates()
-    {
+    void buyGates() {
         QFETCH(QString, idCard);
         QFETCH(QString, risk);
         QFETCH(int, tag);
@@ -423,8 +430,7 @@ private Q_SLOTS:
             QCOMPARE(top()->passDic(), (QVariantMap{{"step", "2"}}));
     }
 
-    void buyWhileSignedOutSignsInFirst()
-    {
+    void buyWhileSignedOutSignsInFirst() {
         signOut();
         WebViewController *page = open(site("/Recommend/index"));
         click(page, "buy1");
@@ -445,8 +451,7 @@ private Q_SLOTS:
         WAIT_COMPARE(nameOf(top()), QStringLiteral("BuyFundInputViewController"));
     }
 
-    void feedCallOpensAFeedPage()
-    {
+    void feedCallOpensAFeedPage() {
         WebViewController *page = open(site("/message/index"), {{"step", "1"}}, "message");
         click(page, "feedMessage");
         WAIT_VERIFY(qobject_cast<WebViewController *>(m_nav->topViewController()) != page);
@@ -454,7 +459,8 @@ private Q_SLOTS:
         QVERIFY(feed && feed->isFeedPage());
         QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "fid"), QStringLiteral("3001"));
         QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "type"), QStringLiteral("1"));
-        QVERIFY(feed->reqUrlStr().startsWith(site("//dynamic/index?feedId=3001&fuserId=2001&userId=1001&userAuthStr=auth%2B1")));
+        QVERIFY(feed->reqUrlStr().startsWith(
+            site("//dynamic/index?feedId=3001&fuserId=2001&userId=1001&userAuthStr=auth%2B1")));
         m_nav->popViewController(false);
 
         click(page, "badFeed");
@@ -462,16 +468,14 @@ private Q_SLOTS:
         QCOMPARE(m_nav->topViewController(), page);
     }
 
-    void resultCallOpensTheResultScreen_data()
-    {
+    void resultCallOpensTheResultScreen_data() {
         QTest::addColumn<QString>("builder");
         QTest::addColumn<QVariantMap>("expected");
         const QVariantMap json{{"state", "1"}, {"hintMessage", "支付成功"}};
         QTest::newRow("payment") << "rich" << QVariantMap{{"jsonDic", json}, {"builder", "rich"}, {"step", "1"}};
         QTest::newRow("no mode") << "" << QVariantMap{{"jsonDic", json}, {"step", "1"}};
     }
-    void resultCallOpensTheResultScreen()
-    {
+    void resultCallOpensTheResultScreen() {
         QFETCH(QString, builder);
         QFETCH(QVariantMap, expected);
         WebViewController *page = open(site("/pay/index"), {{"step", "1"}}, builder);
@@ -482,8 +486,7 @@ private Q_SLOTS:
         QCOMPARE(m_nav->viewControllers().size(), 3);
     }
 
-    void callsFromAnotherHostDoNothing()
-    {
+    void callsFromAnotherHostDoNothing() {
         QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
         // The same development server, reached under another host name.
         WebViewController *page = open(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort()));
@@ -505,32 +508,36 @@ private Q_SLOTS:
         QCOMPARE(shared.size(), 0);
     }
 
-    void loadFailureShowsInTheTitle()
-    {
+    void loadFailureShowsInTheTitle() {
         WebViewController *page = open(QStringLiteral("http://127.0.0.1:1/unreachable"));
         QCOMPARE(page->title(), QStringLiteral("加载失败"));
         QVERIFY(!page->HUD()->isShowing());
     }
 
-    void ownFeedOffersDeleteOthersReport_data()
-    {
+    void ownFeedOffersDeleteOthersReport_data() {
         QTest::addColumn<QString>("author");
         QTest::addColumn<QString>("userId");
         QTest::addColumn<QString>("title");
-        QTest::newRow("own") << "1001" << "1001" << "删除";
-        QTest::newRow("another user's") << "2001" << "1001" << "举报";
-        QTest::newRow("nobody's") << "" << "" << "举报";
+        QTest::newRow("own") << "1001"
+                             << "1001"
+                             << "删除";
+        QTest::newRow("another user's") << "2001"
+                                        << "1001"
+                                        << "举报";
+        QTest::newRow("nobody's") << ""
+                                  << ""
+                                  << "举报";
     }
-    void ownFeedOffersDeleteOthersReport()
-    {
+    void ownFeedOffersDeleteOthersReport() {
         QFETCH(QString, author);
         QFETCH(QString, userId);
         QFETCH(QString, title);
         User::shareInstance()->userId = userId;
         User::shareInstance()->userAuthStr = "auth1";
-        WebViewController *page = open(site("/dynamic/index?feedId=3001"),
-                                       {{"WEB_USEAGE", "hotPoint"},
-                                        {"dynameicModel", HandOverModel::make("DynameicModel", {{"fid", "3001"}, {"user_id", author}})}});
+        WebViewController *page =
+            open(site("/dynamic/index?feedId=3001"),
+                 {{"WEB_USEAGE", "hotPoint"},
+                  {"dynameicModel", HandOverModel::make("DynameicModel", {{"fid", "3001"}, {"user_id", author}})}});
         QVERIFY(page->rightBtn()->isVisible());
         QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
         auto *menu = m_window->findChild<Drapemenu *>();
@@ -545,7 +552,8 @@ private Q_SLOTS:
             WAIT_COMPARE(requestsFor("feed/delfeed"), 1);
             const DevServer::Request request = m_server->requestsFor("feed/delfeed").first();
             QCOMPARE(request.method, QStringLiteral("GET"));
-            QCOMPARE(request.params, (QMap<QString, QString>{{"feedId", "3001"}, {"userId", "1001"}, {"userAuthStr", "auth1"}}));
+            QCOMPARE(request.params,
+                     (QMap<QString, QString>{{"feedId", "3001"}, {"userId", "1001"}, {"userAuthStr", "auth1"}}));
             WAIT_COMPARE(Toast::visibleTexts(), QStringList{"删除成功"});
             QCOMPARE(m_nav->topViewController(), page);
             WAIT_VERIFY(m_nav->viewControllers().size() == 1);
@@ -562,8 +570,7 @@ private Q_SLOTS:
         WAIT_COMPARE(Toast::history(), QStringList{"已举报"});
     }
 
-    void signedOutMenuInvitesToSignIn()
-    {
+    void signedOutMenuInvitesToSignIn() {
         signOut();
         WebViewController *page = open(site("/dynamic/index?feedId=3001"),
                                        {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "3001"}}}});

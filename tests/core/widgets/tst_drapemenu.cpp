@@ -8,17 +8,16 @@
 #include <QFontMetricsF>
 
 // The pop-over menu: its frame, what its block receives, closing, and how it looks.
-class tst_Drapemenu : public QObject
-{
+class tst_Drapemenu : public QObject {
     Q_OBJECT
 
-    static qreal measured(const QString &title)
-    {
-        return QFontMetricsF(Fonts::system(16)).boundingRect(QRectF(0, 0, 300, 100), Qt::TextWrapAnywhere, title).width();
+    static qreal measured(const QString &title) {
+        return QFontMetricsF(Fonts::system(16))
+            .boundingRect(QRectF(0, 0, 300, 100), Qt::TextWrapAnywhere, title)
+            .width();
     }
 
-    static int redPixels(QWidget *widget)
-    {
+    static int redPixels(QWidget *widget) {
         const QImage image = widget->grab().toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -30,14 +29,12 @@ class tst_Drapemenu : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         Animation::setInstant(true);
         m_window.makeKeyAndVisible();
     }
 
-    void frameHugsTheRightEdge()
-    {
+    void frameHugsTheRightEdge() {
         Drapemenu menu(QPointF(300, 84), {"item1", "选项2", "选项3"}, {});
         const qreal widest = qMax(measured("item1"), measured("选项2"));
         QCOMPARE(menu.getViewFrame(), QRectF(Window::Width - (widest + 50) - 2, 84, widest + 50, 3 * 44 + 12));
@@ -45,16 +42,14 @@ private Q_SLOTS:
         QCOMPARE(menu.borderColor(), QColor(200, 199, 204));
     }
 
-    void longTitleIsMeasuredAtMost300Points()
-    {
+    void longTitleIsMeasuredAtMost300Points() {
         // Wrapped at any character within 300 points: the widest full line counts.
         Drapemenu menu(QPointF(300, 84), {QString(60, QChar(0x6d4b))}, {});
         const qreal textWidth = menu.getViewFrame().width() - 50;
         QVERIFY2(textWidth <= 300 && textWidth > 300 - 16, qPrintable(QString::number(textWidth)));
     }
 
-    void iconsOnlyWithOnePerTitle()
-    {
+    void iconsOnlyWithOnePerTitle() {
         Drapemenu mismatched(QPointF(300, 84), {"删除", "举报"}, {"举报按钮"});
         QVERIFY(!mismatched.hasIcons());
         QCOMPARE(mismatched.getViewFrame().width(), measured("删除") + 50);
@@ -63,8 +58,7 @@ private Q_SLOTS:
         QCOMPARE(matched.getViewFrame().width(), measured("删除") + 85);
     }
 
-    void blockValueComesFromTheBuilder_data()
-    {
+    void blockValueComesFromTheBuilder_data() {
         QTest::addColumn<QString>("builder");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("value");
@@ -72,8 +66,7 @@ private Q_SLOTS:
         QTest::newRow("delete") << "delete" << 0 << 1;
         QTest::newRow("none, second row") << "" << 1 << 1;
     }
-    void blockValueComesFromTheBuilder()
-    {
+    void blockValueComesFromTheBuilder() {
         QFETCH(QString, builder);
         QFETCH(int, row);
         QFETCH(int, value);
@@ -90,8 +83,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!catcher);
     }
 
-    void tapOutsideClosesWithoutCallingTheBlock()
-    {
+    void tapOutsideClosesWithoutCallingTheBlock() {
         auto *menu = new Drapemenu(QPointF(350, 84), {"举报"}, {});
         bool called = false;
         menu->setSelectRowAtIndex([&](int) { called = true; });
@@ -102,8 +94,7 @@ private Q_SLOTS:
         QVERIFY(!called);
     }
 
-    void secondRowIsRed()
-    {
+    void secondRowIsRed() {
         Drapemenu menu(QPointF(350, 84), {"举报", "举报"}, {});
         menu.resize(menu.getViewFrame().size().toSize());
         menu.QWidget::show();
@@ -111,8 +102,7 @@ private Q_SLOTS:
         QVERIFY(redPixels(menu.tableView()->cellForRow({0, 1})) > 20);
     }
 
-    void rendersBelowANavigationButton()
-    {
+    void rendersBelowANavigationButton() {
         auto *menu = new Drapemenu(QPointF(355, 64), {"举报", "删除", "分享给好友"}, {});
         menu->show();
         m_window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/drapemenu.png"));

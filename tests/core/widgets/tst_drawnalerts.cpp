@@ -16,31 +16,28 @@
 #include <QLabel>
 
 // The alerts the app draws itself, and the sprite records.
-class tst_DrawnAlerts : public QObject
-{
+class tst_DrawnAlerts : public QObject {
     Q_OBJECT
 
-    static QList<Button *> buttons(QWidget *panel)
-    {
+    static QList<Button *> buttons(QWidget *panel) {
         QList<Button *> found = panel->findChildren<Button *>();
         std::sort(found.begin(), found.end(), [](Button *a, Button *b) { return a->tag() < b->tag(); });
         return found;
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         m_window.makeKeyAndVisible();
         User::shareInstance()->phone = QStringLiteral("13812345678");
         User::shareInstance()->userId = QStringLiteral("1001");
     }
 
-    void fourRowsCloseUpTheGap()
-    {
-        const QVariantMap four{{"firstTitle", "基金名称"},  {"firstValue", "华夏成长混合"}, {"secondTitle", "买入金额"},
-                               {"secondValue", "1,000.00元"}, {"thirdTitle", "手续费"},       {"thirdValue", "1.50元"},
-                               {"fourthTitle", "支付方式"},   {"forthValue", "现金宝"}};
+    void fourRowsCloseUpTheGap() {
+        const QVariantMap four{{"firstTitle", "基金名称"},  {"firstValue", "华夏成长混合"},
+                               {"secondTitle", "买入金额"}, {"secondValue", "1,000.00元"},
+                               {"thirdTitle", "手续费"},    {"thirdValue", "1.50元"},
+                               {"fourthTitle", "支付方式"}, {"forthValue", "现金宝"}};
         auto *alert = new MyAlertView(QStringLiteral("确认购买"), four);
         QCOMPARE(alert->separateLineVerticalSpace(), MyAlertView::FourRowSpace);
         QCOMPARE(alert->label("forthValue")->text(), QStringLiteral("现金宝"));
@@ -59,8 +56,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!guard);
     }
 
-    void gestureHintAnswersWithTheButtonTag()
-    {
+    void gestureHintAnswersWithTheButtonTag() {
         MyAlertView *hint = MyAlertView::initHintSetGesture();
         QVERIFY(hint->contentView2());
         QList<int> tags;
@@ -70,16 +66,16 @@ private Q_SLOTS:
         QCOMPARE(tags, QList<int>{1});
     }
 
-    void customAlertButtons_data()
-    {
+    void customAlertButtons_data() {
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("confirm");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("two") << "取消" << "确定" << QStringList{"取消", "确定"};
-        QTest::newRow("no cancel") << "" << "我知道了" << QStringList{"我知道了"};
+        QTest::newRow("two") << "取消"
+                             << "确定" << QStringList{"取消", "确定"};
+        QTest::newRow("no cancel") << ""
+                                   << "我知道了" << QStringList{"我知道了"};
     }
-    void customAlertButtons()
-    {
+    void customAlertButtons() {
         QFETCH(QString, cancel);
         QFETCH(QString, confirm);
         QFETCH(QStringList, titles);
@@ -101,13 +97,14 @@ private Q_SLOTS:
         QVERIFY(!alert->isVisible());
     }
 
-    void messageListAlert()
-    {
+    void messageListAlert() {
         const QVariantList lines{QVariantMap{{"title", "基金名称"}, {"content", "华夏成长混合"}},
-                                 QVariantMap{{"title", "赎回份额"}, {"content", "共 500.00 份"},
-                                             {"heighLightText", "500.00"}, {"heighLightTexColort", QColor(0xef443d)}}};
-        CustomAlert *alert = CustomAlert::shareInstance()->initWithTitle(QStringLiteral("确认赎回"), lines,
-                                                                         QStringLiteral("取消"), QStringLiteral("赎回"), {});
+                                 QVariantMap{{"title", "赎回份额"},
+                                             {"content", "共 500.00 份"},
+                                             {"heighLightText", "500.00"},
+                                             {"heighLightTexColort", QColor(0xef443d)}}};
+        CustomAlert *alert = CustomAlert::shareInstance()->initWithTitle(
+            QStringLiteral("确认赎回"), lines, QStringLiteral("取消"), QStringLiteral("赎回"), {});
         alert->show();
         QCOMPARE(alert->alertStyle(), int(CustomAlert::MessageList));
         QVERIFY(alert->panel()->findChild<AlertContentView *>());
@@ -115,8 +112,7 @@ private Q_SLOTS:
         alert->btnAction(0);
     }
 
-    void loginPromptTakesTwentyCharacters()
-    {
+    void loginPromptTakesTwentyCharacters() {
         CustomAlert *alert = CustomAlert::shareInstance()->initLoginAlert();
         alert->show();
         QCOMPARE(alert->title(), QStringLiteral("请输入登录密码"));
@@ -133,22 +129,20 @@ private Q_SLOTS:
         alert->btnAction(0);
     }
 
-    void contentHighlightsTheFirstOccurrence()
-    {
+    void contentHighlightsTheFirstOccurrence() {
         QCOMPARE(AlertContentView::filterLinkWithContent("a 5 b 5", "5", QColor(0xef443d)),
                  QStringLiteral("a <span style=\"color:#ef443d\">5</span> b 5"));
         QCOMPARE(AlertContentView::filterLinkWithContent("a<b>", "x", Qt::red), QStringLiteral("a&lt;b&gt;"));
         QCOMPARE(AlertContentView::filterLinkWithContent("abc", "", Qt::red), QStringLiteral("abc"));
         AlertContentView view(QRect(0, 0, 275, 0), {QVariantMap{{"title", "一"}, {"content", "二"}},
-                                                     QVariantMap{{"title", "三"}, {"content", "四"}}});
+                                                    QVariantMap{{"title", "三"}, {"content", "四"}}});
         const QList<QLabel *> labels = view.findChildren<QLabel *>();
         QCOMPARE(labels.size(), 4);
         QCOMPARE(view.height(), labels.at(2)->geometry().bottom() + 1);
         QCOMPARE(labels.at(2)->y(), labels.at(0)->height() + AlertContentView::RowGap);
     }
 
-    void spriteSteps()
-    {
+    void spriteSteps() {
         SpriteObject sprite;
         QWidget view;
         ImageView image;

@@ -15,14 +15,12 @@
 #include <QStandardPaths>
 
 // The photo viewer: full-size address, loading, gestures and saving.
-class tst_PhotoViewer : public QObject
-{
+class tst_PhotoViewer : public QObject {
     Q_OBJECT
 
     QString picture(const QString &name) const { return m_server->webBasePath() + QStringLiteral("/img/") + name; }
 
-    PhotoView *show(const QString &address)
-    {
+    PhotoView *show(const QString &address) {
         SJAvatarBrowser::instance()->showWebImage(address);
         PhotoView *view = SJAvatarBrowser::instance()->photoView();
         if (!view || !QTest::qWaitFor([view] { return view->imageView()->image().width() > 200; }, 5000))
@@ -30,48 +28,50 @@ class tst_PhotoViewer : public QObject
         return view;
     }
 
-    static QStringList savedPictures()
-    {
+    static QStringList savedPictures() {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
             .entryList({QStringLiteral("*.png")}, QDir::Files);
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         m_server = std::make_unique<TestServer>();
         m_window.makeKeyAndVisible();
     }
 
-    void init()
-    {
+    void init() {
         resetPromptsAndToasts();
         m_server->clearRequests();
     }
 
-    void fullSizeAddress_data()
-    {
+    void fullSizeAddress_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("thumbnail") << "http://h/img/photo_min.png" << "http://h/img/photo.png";
-        QTest::newRow("no extension") << "http://h/img/photo_min" << "http://h/img/photo";
-        QTest::newRow("query kept") << "http://h/a_min.jpg?v=_min.jpg" << "http://h/a.jpg?v=_min.jpg";
-        QTest::newRow("inside the name") << "http://h/img/a_min_b.png" << "http://h/img/a_min_b.png";
-        QTest::newRow("in a folder") << "http://h/img_min/a.png" << "http://h/img_min/a.png";
-        QTest::newRow("in the host") << "http://a_min.example" << "http://a_min.example";
-        QTest::newRow("name is only the marker") << "http://h/_min.png" << "http://h/_min.png";
-        QTest::newRow("twice") << "http://h/a_min_min.png" << "http://h/a_min.png";
+        QTest::newRow("thumbnail") << "http://h/img/photo_min.png"
+                                   << "http://h/img/photo.png";
+        QTest::newRow("no extension") << "http://h/img/photo_min"
+                                      << "http://h/img/photo";
+        QTest::newRow("query kept") << "http://h/a_min.jpg?v=_min.jpg"
+                                    << "http://h/a.jpg?v=_min.jpg";
+        QTest::newRow("inside the name") << "http://h/img/a_min_b.png"
+                                         << "http://h/img/a_min_b.png";
+        QTest::newRow("in a folder") << "http://h/img_min/a.png"
+                                     << "http://h/img_min/a.png";
+        QTest::newRow("in the host") << "http://a_min.example"
+                                     << "http://a_min.example";
+        QTest::newRow("name is only the marker") << "http://h/_min.png"
+                                                 << "http://h/_min.png";
+        QTest::newRow("twice") << "http://h/a_min_min.png"
+                               << "http://h/a_min.png";
     }
-    void fullSizeAddress()
-    {
+    void fullSizeAddress() {
         QFETCH(QString, address);
         QFETCH(QString, expected);
         QCOMPARE(SJAvatarBrowser::fullSizeAddress(address), expected);
     }
 
-    void showsTheFullSizePictureWithProgress()
-    {
+    void showsTheFullSizePictureWithProgress() {
         SJAvatarBrowser::instance()->showWebImage(picture(QStringLiteral("photo_min.png")));
         PhotoView *view = SJAvatarBrowser::instance()->photoView();
         QVERIFY(view);
@@ -90,16 +90,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!guard);
     }
 
-    void cachedPictureShowsWithoutProgress()
-    {
+    void cachedPictureShowsWithoutProgress() {
         PhotoView *view = show(picture(QStringLiteral("photo.png")));
         QVERIFY(view);
         QVERIFY(!view->hud());
         view->deleteLater();
     }
 
-    void failedPictureKeepsThePlaceholder()
-    {
+    void failedPictureKeepsThePlaceholder() {
         SJAvatarBrowser::instance()->showWebImage(picture(QStringLiteral("missing_min.png")));
         PhotoView *view = SJAvatarBrowser::instance()->photoView();
         QTRY_VERIFY(!view->hud()->isShowing());
@@ -107,8 +105,7 @@ private Q_SLOTS:
         view->deleteLater();
     }
 
-    void doubleTapZoomsInAndBack()
-    {
+    void doubleTapZoomsInAndBack() {
         PhotoView *view = show(picture(QStringLiteral("photo.png")));
         const QPoint point(100, 200);
         QTest::mouseDClick(view, Qt::LeftButton, {}, point);
@@ -128,8 +125,7 @@ private Q_SLOTS:
         view->deleteLater();
     }
 
-    void longPressOffersToSave()
-    {
+    void longPressOffersToSave() {
         PhotoView *view = show(picture(QStringLiteral("photo.png")));
         const QStringList before = savedPictures();
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(180, 300));

@@ -12,12 +12,10 @@
 using Layers = QList<RibbonelLayer>;
 
 // The segmented strip: layout of its segments, badges, the indicator, taps and scrolling.
-class tst_Ribbonel : public QObject
-{
+class tst_Ribbonel : public QObject {
     Q_OBJECT
 
-    static Layers ofKind(const Ribbonel &strip, RibbonelLayer::Kind kind)
-    {
+    static Layers ofKind(const Ribbonel &strip, RibbonelLayer::Kind kind) {
         Layers found;
         for (const RibbonelLayer &layer : strip.layers()) {
             if (layer.kind == kind)
@@ -26,14 +24,12 @@ class tst_Ribbonel : public QObject
         return found;
     }
 
-    static qreal titleWidth(const QString &title, int size = 16)
-    {
+    static qreal titleWidth(const QString &title, int size = 16) {
         return QFontMetricsF(Fonts::system(size)).size(Qt::TextSingleLine, title).width();
     }
 
     // Shows a strip as owners do, inside a parent (declared before the strip), so it sends value-changed events.
-    static void host(QWidget &parent, Ribbonel &strip, int height = 40)
-    {
+    static void host(QWidget &parent, Ribbonel &strip, int height = 40) {
         parent.resize(Window::Width, height);
         strip.setParent(&parent);
         strip.setGeometry(0, 0, Window::Width, height);
@@ -41,16 +37,14 @@ class tst_Ribbonel : public QObject
         strip.grab();
     }
 
-    static void save(QWidget *widget, const QString &name)
-    {
+    static void save(QWidget *widget, const QString &name) {
         widget->grab().save(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
     }
 
 private Q_SLOTS:
     void initTestCase() { Animation::setInstant(true); }
 
-    void fixedSegmentsShareTheScreenWidth()
-    {
+    void fixedSegmentsShareTheScreenWidth() {
         QWidget parent;
         Ribbonel strip(QStringList{"基金", "组合", "用户", "问答"});
         host(parent, strip);
@@ -63,8 +57,7 @@ private Q_SLOTS:
         QCOMPARE(strip.totalSegmentedControlWidth(), qreal(Window::Width));
     }
 
-    void wideTitleWidensEverySegment()
-    {
+    void wideTitleWidensEverySegment() {
         const QString wide = QStringLiteral("一个相当长的分段标题文字");
         QWidget parent;
         Ribbonel strip(QStringList{"短", wide, "短", "短"});
@@ -73,8 +66,7 @@ private Q_SLOTS:
         QVERIFY(strip.totalSegmentedControlWidth() > Window::Width);
     }
 
-    void badgesDrawOnlyWhereThereIsACount()
-    {
+    void badgesDrawOnlyWhereThereIsACount() {
         QWidget parent;
         Ribbonel strip(QStringList{"", "", "3", "0"}, QStringList{"动态", "观点", "问答", "持仓"});
         host(parent, strip);
@@ -90,8 +82,7 @@ private Q_SLOTS:
         QCOMPARE(texts[0].frame, backgrounds[0].frame.translated(0, 2));
     }
 
-    void badgeWidthFollowsItsText()
-    {
+    void badgeWidthFollowsItsText() {
         QWidget parent;
         Ribbonel strip(QStringList{"12", "999"}, QStringList{"问答", "消息"});
         host(parent, strip);
@@ -101,8 +92,7 @@ private Q_SLOTS:
         QVERIFY(backgrounds[1].frame.width() > backgrounds[0].frame.width());
     }
 
-    void changedBadgesShowOnlyAfterARedraw()
-    {
+    void changedBadgesShowOnlyAfterARedraw() {
         QWidget parent;
         Ribbonel strip(QStringList{"", ""}, QStringList{"动态", "问答"});
         host(parent, strip);
@@ -114,8 +104,7 @@ private Q_SLOTS:
         QCOMPARE(ofKind(strip, RibbonelLayer::BadgeText).size(), 1);
     }
 
-    void mismatchedListsNeverCrash()
-    {
+    void mismatchedListsNeverCrash() {
         QPixmap icon(16, 16);
         icon.fill(Qt::blue);
         QWidget parent_images;
@@ -135,8 +124,7 @@ private Q_SLOTS:
         QCOMPARE(ofKind(badges, RibbonelLayer::BadgeText).size(), 0);
     }
 
-    void indicatorLocationMovesTitles()
-    {
+    void indicatorLocationMovesTitles() {
         QWidget parent_down;
         Ribbonel down(QStringList{"一", "二"});
         down.setSelectionIndicatorLocation(Ribbonel::LocationDown);
@@ -157,8 +145,7 @@ private Q_SLOTS:
                  std::round(40.0) / 2 - std::round(QFontMetricsF(Fonts::system(16)).height()) / 2);
     }
 
-    void dividersAreClearUnlessAColourIsUnset()
-    {
+    void dividersAreClearUnlessAColourIsUnset() {
         QWidget parent;
         Ribbonel strip(QStringList{"一", "二", "三"});
         strip.setShowVerticalDivider(true);
@@ -174,8 +161,7 @@ private Q_SLOTS:
         QCOMPARE(ofKind(strip, RibbonelLayer::Divider)[0].background, QColor(QStringLiteral("#666666")));
     }
 
-    void tapsSelectBySegment_data()
-    {
+    void tapsSelectBySegment_data() {
         QTest::addColumn<int>("widthStyle");
         QTest::addColumn<qreal>("x");
         QTest::addColumn<int>("selected");
@@ -184,8 +170,7 @@ private Q_SLOTS:
         QTest::newRow("dynamic, on a boundary") << int(Ribbonel::WidthStyleDynamic) << -1.0 << 0;
         QTest::newRow("dynamic, just past it") << int(Ribbonel::WidthStyleDynamic) << -0.5 << 1;
     }
-    void tapsSelectBySegment()
-    {
+    void tapsSelectBySegment() {
         QFETCH(int, widthStyle);
         QFETCH(qreal, x);
         QFETCH(int, selected);
@@ -200,8 +185,7 @@ private Q_SLOTS:
         QCOMPARE(strip.selectedSegmentIndex(), selected);
     }
 
-    void userTapNotifiesOnceButCodeDoesNot()
-    {
+    void userTapNotifiesOnceButCodeDoesNot() {
         QWidget parent;
         Ribbonel strip(QStringList{"一", "二", "三"});
         strip.setSelectionIndicatorLocation(Ribbonel::LocationDown);
@@ -227,8 +211,7 @@ private Q_SLOTS:
         QCOMPARE(changed.size(), 1);
     }
 
-    void animatedSelectionBeforeFirstDrawNotifies()
-    {
+    void animatedSelectionBeforeFirstDrawNotifies() {
         QWidget parent;
         Ribbonel strip(QStringList{"一", "二"}, &parent);
         QSignalSpy changed(&strip, &Ribbonel::valueChanged);
@@ -237,8 +220,7 @@ private Q_SLOTS:
         QVERIFY(strip.isStripAttached());
     }
 
-    void noSelectionRemovesTheIndicator()
-    {
+    void noSelectionRemovesTheIndicator() {
         QWidget parent;
         Ribbonel strip(QStringList{"一", "二"});
         strip.setSelectionStyle(Ribbonel::Box);
@@ -249,8 +231,7 @@ private Q_SLOTS:
         QVERIFY(!strip.isStripAttached() && !strip.isBoxAttached());
     }
 
-    void arrowPointsAtTheSegment()
-    {
+    void arrowPointsAtTheSegment() {
         QWidget parent;
         Ribbonel strip(QStringList{"一", "二"});
         strip.setSelectionStyle(Ribbonel::Arrow);
@@ -263,8 +244,7 @@ private Q_SLOTS:
         QCOMPARE(strip.arrowTriangle(), QPolygonF({QPointF(4, 0), QPointF(0, 8), QPointF(8, 8)}));
     }
 
-    void selectionScrollsIntoViewAndDragScrolls()
-    {
+    void selectionScrollsIntoViewAndDragScrolls() {
         QStringList titles;
         for (int i = 0; i < 8; ++i)
             titles << QStringLiteral("第%1个分类").arg(i + 1);
@@ -299,8 +279,7 @@ private Q_SLOTS:
         QTest::mouseRelease(scroll, Qt::LeftButton, {}, QPoint(200, 20));
     }
 
-    void rendersAsOwnersConfigureIt()
-    {
+    void rendersAsOwnersConfigureIt() {
         QWidget page;
         page.resize(Window::Width, 170);
         page.setStyleSheet(QStringLiteral("background: #f5f5f5"));

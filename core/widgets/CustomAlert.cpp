@@ -5,6 +5,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/AlertContentView.h"
 #include "core/widgets/CustomTextfield2.h"
+#include "core/widgets/SepratorLines.h"
 #include "core/widgets/SeptarLineUpright.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int SideInset = 50;
 constexpr int ContentInset = 15;
-
-QWidget *hairline(QWidget *parent, int y) {
-    auto *line = new QWidget(parent);
-    line->setGeometry(0, y, parent->width(), 1);
-    line->setStyleSheet(QStringLiteral("background: #dedede;"));
-    return line;
-}
 
 } // namespace
 
@@ -139,7 +133,8 @@ void CustomAlert::show() {
         auto *content = new AlertContentView(QRect(0, y, panelWidth, 0), m_messageArray, m_panel);
         y += content->height() + 15;
     }
-    hairline(m_panel, y);
+    auto *separator = new SeptarLine(m_panel);
+    separator->setGeometry(0, y, panelWidth, 1);
     y = addButtons(y + 1);
     m_panel->resize(panelWidth, y);
     m_panel->move((width() - panelWidth) / 2, (height() - y) / 2);

@@ -178,6 +178,8 @@ void TableView::recycle(int itemIndex, QWidget *widget)
     auto *cell = static_cast<TableViewCell *>(widget);
     if (cell->reuseIdentifier().isEmpty()) {
         m_liveCells.remove(cell);
+        // It may outlive this view until the event loop deletes it.
+        disconnect(cell, &QObject::destroyed, this, nullptr);
         cell->deleteLater();
     } else {
         m_reusePool[cell->reuseIdentifier()].append(cell);

@@ -1,6 +1,8 @@
 #include "funds/detail/FundDetailTitleView.h"
 
 #include "platform/Fonts.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,4 +31,18 @@ FundDetailTitleView::FundDetailTitleView(QWidget *parent)
     layout->addWidget(m_titleLB);
     layout->addWidget(m_subTtitleLB);
     layout->addStretch();
+}
+
+void FundDetailTitleView::showInBar(NavigationController *navigationController) {
+    if (!navigationController || parentWidget())
+        return;
+    NavigationBar *bar = navigationController->navigationBar();
+    setParent(bar);
+    setGeometry(60, NavigationBar::StatusBarHeight, bar->width() - 120, NavigationBar::BarHeight);
+    show();
+}
+
+void FundDetailTitleView::removeFromBar() {
+    hide();
+    setParent(nullptr);
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/widgets/SepratorLineHorizontal.h"
+#include "core/widgets/SepratorLineVertical.h"
+#include "platform/Fonts.h"
+#include "platform/Window.h"
+
+#include <QLabel>
+
+// Building blocks of the fund screens' rows, laid out in code on the phone's 375-point width.
+namespace CellKit {
+
+constexpr int ScreenWidth = Window::Width;
+
+template <class Label = QLabel>
+Label *label(QWidget *parent, const QRect &frame, int pixelSize,
+             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto *label = new Label(parent);
+    label->setGeometry(frame);
+    label->setFont(Fonts::system(pixelSize));
+    label->setAlignment(alignment);
+    return label;
+}
+
+// A caption fixed in the row's layout.
+QLabel *caption(QWidget *parent, const QString &text, const QRect &frame, int pixelSize = 13,
+                const char *color = "999999", Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+SepratorLineHorizontal *hline(QWidget *parent, qreal y, qreal x = 0, qreal width = ScreenWidth);
+SepratorLineVertical *vline(QWidget *parent, qreal x, qreal y, qreal height);
+
+} // namespace CellKit

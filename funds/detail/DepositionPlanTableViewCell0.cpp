@@ -1,0 +1,29 @@
+#include "funds/detail/DepositionPlanTableViewCell0.h"
+
+#include "core/widgets/BlackLabel.h"
+#include "funds/detail/CellKit.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+
+#include <cmath>
+
+using namespace CellKit;
+
+DepositionPlanTableViewCell0::DepositionPlanTableViewCell0(QWidget *parent)
+    : BaseCell({}, parent)
+    , introductionLB(label<BlackLabel>(this, QRect(15, 10, ScreenWidth - 30, 68), 16, Qt::AlignLeft | Qt::AlignTop))
+    , drawImageView(new QLabel(this))
+    , actionBtn(new Button(this))
+    , sepratorLine(hline(this, 0)) {
+    introductionLB->setWordWrap(true);
+    drawImageView->setPixmap(Image::named(QStringLiteral("下拉"), QSize(14, 8)));
+    connect(actionBtn, &Button::clicked, this, [this] { btnAction(actionBtn); });
+    setLabelHeight(68);
+}
+
+void DepositionPlanTableViewCell0::setLabelHeight(qreal height) {
+    const int h = int(std::ceil(height));
+    introductionLB->setGeometry(15, 10, ScreenWidth - 30, h);
+    drawImageView->setGeometry(ScreenWidth / 2 - 7, 10 + h + 8, 14, 8);
+    actionBtn->setGeometry(0, 10 + h, ScreenWidth, 25);
+}

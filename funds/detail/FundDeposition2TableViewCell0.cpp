@@ -1,0 +1,22 @@
+#include "funds/detail/FundDeposition2TableViewCell0.h"
+
+#include "core/widgets/BlackLabel.h"
+#include "core/widgets/GrayLabel.h"
+#include "funds/detail/CellKit.h"
+
+using namespace CellKit;
+
+FundDeposition2TableViewCell0::FundDeposition2TableViewCell0(QWidget *parent)
+    : TableViewCell(QStringLiteral("FundDeposition2TableViewCell0"), parent)
+    , titleLB(label<BlackLabel>(this, QRect(15, 0, 150, 40), 16))
+    , timeLB(label<GrayLabel>(this, QRect(ScreenWidth - 165, 0, 150, 40), 12, Qt::AlignRight | Qt::AlignVCenter))
+    , stockPropertyView(new QWidget(this)) {
+    hline(this, 39, 15, ScreenWidth - 15);
+}
+
+void FundDeposition2TableViewCell0::resizeEvent(QResizeEvent *event) {
+    TableViewCell::resizeEvent(event);
+    stockPropertyView->setGeometry(0, 40, width(), height() - 40);
+    for (QWidget *pie : stockPropertyView->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        pie->setGeometry(stockPropertyView->rect());
+}

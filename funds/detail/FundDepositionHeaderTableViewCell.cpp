@@ -1,0 +1,16 @@
+#include "funds/detail/FundDepositionHeaderTableViewCell.h"
+
+#include "core/widgets/BlackLabel.h"
+#include "funds/detail/CellKit.h"
+
+using namespace CellKit;
+
+FundDepositionHeaderTableViewCell::FundDepositionHeaderTableViewCell(QWidget *parent)
+    : TableViewCell({}, parent)
+    , titleLB(label<BlackLabel>(this, QRect(15, 0, ScreenWidth - 30, 40), 16)) {
+    auto *mark = new QWidget(this);
+    mark->setGeometry(0, 12, 3, 16);
+    mark->setAutoFillBackground(true);
+    mark->setStyleSheet(QStringLiteral("background: #53a3ed;"));
+    hline(this, 39, 15, ScreenWidth - 15);
+}

@@ -1,0 +1,16 @@
+#include "funds/detail/FundDepositionTableViewCell3_2.h"
+
+#include "core/widgets/BlackLabel.h"
+#include "core/widgets/GrayLabel.h"
+#include "core/widgets/RedLabel.h"
+#include "funds/detail/CellKit.h"
+
+using namespace CellKit;
+
+FundDepositionTableViewCell3_2::FundDepositionTableViewCell3_2(QWidget *parent)
+    : TableViewCell({}, parent) {
+    const int column = (ScreenWidth - 30) / 3;
+    leftTitleLB = label<GrayLabel>(this, QRect(15, 0, column + 20, 35), 13);
+    originalRateLB = label<BlackLabel>(this, QRect(15 + column, 0, column, 35), 13, Qt::AlignCenter);
+    discountLB = label<RedLabel>(this, QRect(15 + 2 * column, 0, column, 35), 13, Qt::AlignRight | Qt::AlignVCenter);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/web/PageBridge.h"
+
+#include <QPointer>
+
+class StockAndFundsDetail2ViewController;
+
+// The guaranteed-fund page's own copy of the page-to-app bridge: the web container's calls, except that payment
+// results and sign-in requests do nothing, a sent comment reloads the page shown, and the buy road's gates are
+// answered by the fund page.
+class FundPageBridge {
+public:
+    explicit FundPageBridge(StockAndFundsDetail2ViewController *page);
+
+    // Whether the web view may load `url`; bridge addresses are answered here and never loaded.
+    bool shouldStartLoad(const QUrl &url, const QUrl &pageUrl, bool isMainFrame);
+    void webViewDidFinishLoad();
+    void didFailLoadWithError();
+
+private:
+    void reportLoad();
+    void buyFund(const BridgeRequest &request);
+    void passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType);
+
+    QPointer<StockAndFundsDetail2ViewController> m_page;
+    PageBridge m_bridge;
+};

@@ -1,0 +1,20 @@
+#include "funds/detail/FundScreens.h"
+
+#include "funds/detail/FundDepositionPagedViewController.h"
+#include "funds/detail/FundDepositionViewController.h"
+#include "funds/detail/FundDepositionViewController2.h"
+#include "funds/detail/ManagerInfoViewController.h"
+#include "funds/detail/PureValueViewController.h"
+#include "funds/detail/StockAndFundsDetail2ViewController.h"
+#include "platform/ScreenRegistry.h"
+
+void registerFundScreens() {
+    Q_INIT_RESOURCE(detail);
+    ScreenRegistry *registry = ScreenRegistry::shared();
+    registry->registerScreen<StockAndFundsDetail2ViewController>(QStringLiteral("StockAndFundsDetail2ViewController"));
+    registry->registerScreen<FundDepositionPagedViewController>(QStringLiteral("FundDepositionPagedViewController"));
+    registry->registerScreen<FundDepositionViewController>(QStringLiteral("FundDepositionViewController"));
+    registry->registerScreen<FundDepositionViewController2>(QStringLiteral("FundDepositionViewController2"));
+    registry->registerScreen<PureValueViewController>(QStringLiteral("PureValueViewController"));
+    registry->registerScreen<ManagerInfoViewController>(QStringLiteral("ManagerInfoViewController"));
+}

@@ -1,0 +1,144 @@
+#include "funds/detail/PureValueViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/BlackLabel.h"
+#include "funds/charts/PercentLB.h"
+#include "funds/detail/FundDetailTitleView.h"
+#include "funds/detail/FundFigures.h"
+#include "funds/detail/PureValueHeaderTableViewCell.h"
+#include "funds/detail/PureValueTableViewCell.h"
+#include "funds/detail/ReplyModels.h"
+#include "funds/models/PureValueInfo.h"
+#include "platform/Fonts.h"
+
+#include <QLabel>
+
+const QString PureValueViewController::Path = QStringLiteral("/fund/GetHisNet");
+
+namespace {
+constexpr int DaysPerPage = 15;
+}
+
+PureValueViewController::PureValueViewController()
+    : PagedTableViewController() {}
+
+PureValueViewController::~PureValueViewController() {
+    delete m_titleView;
+}
+
+void PureValueViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
+    m_titleView = new FundDetailTitleView;
+    const QString name = m_fundInfo.fundName;
+    m_titleView->titleLB()->setText(name.size() >= 13 ? name.left(12) + QStringLiteral("...") : name);
+    m_titleView->subTtitleLB()->setText(m_fundInfo.fundCode);
+
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setSeparatorsVisible(false);
+    setMyTableView(m_tableView);
+    m_tableView->addHeaderWithCallback([this] { refreshAction(); });
+    m_tableView->addFooterWithCallback([this] { loadMoreAction(); });
+    refreshAction();
+}
+
+void PureValueViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    m_titleView->showInBar(navigationController());
+}
+
+void PureValueViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    m_titleView->removeFromBar();
+}
+
+void PureValueViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void PureValueViewController::refreshAction() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    setPageSize(DaysPerPage);
+    sendReqestData();
+}
+
+void PureValueViewController::loadMoreAction() {
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    sendReqestData();
+}
+
+void PureValueViewController::sendReqestData() {
+    m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
+    QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode},
+                       {QStringLiteral("pageNum"), QString::number(pageSize())},
+                       {QStringLiteral("Page"), QString::number(currentPage())}};
+    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+}
+
+void PureValueViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    QWidget *noData = nodataView();
+    noData->hide();
+    const QVariant result = ReplyModels::result(task->datas);
+    if (result.typeId() != QMetaType::QVariantList) {
+        noData->setGeometry(rect());
+        noData->show();
+        noData->raise();
+        m_tableView->reloadData();
+        return;
+    }
+    const QVariantList items = result.toList();
+    int page = currentPage();
+    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
+    setCurrentPage(page);
+    if (!stop)
+        appendPage(items, task);
+    m_tableView->reloadData();
+}
+
+int PureValueViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int PureValueViewController::numberOfRowsInSection(TableView *, int) {
+    return int(dataArray().size()) + 2;
+}
+
+qreal PureValueViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return indexPath.row < 2 ? 35 : 40;
+}
+
+TableViewCell *PureValueViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.row == 0) {
+        auto *cell = new TableViewCell;
+        auto *title = new QLabel(QStringLiteral("历史净值"), cell);
+        title->setFont(Fonts::system(16));
+        title->setStyleSheet(QStringLiteral("color: #333333;"));
+        title->setGeometry(15, 0, 200, 35);
+        return cell;
+    }
+    if (indexPath.row == 1)
+        return new PureValueHeaderTableViewCell;
+    auto *cell =
+        static_cast<PureValueTableViewCell *>(tableView->dequeueReusableCell(QStringLiteral("PureValueTableViewCell")));
+    if (!cell)
+        cell = new PureValueTableViewCell;
+    const PureValueInfo day = Utils::objectWithDictionary<PureValueInfo>(dataArray().at(indexPath.row - 2));
+    cell->dateLB->setText(day.DATE);
+    cell->pureValueLB->setText(FundFigures::fourDecimals(day.PERNAV));
+    cell->totalPureValueLB->setText(FundFigures::fourDecimals(day.ACCUNAV));
+    cell->dayRangeLB->setText(day.daygain);
+    return cell;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
+
+#include <QPointer>
+
+#include "funds/detail/FundDetailTitleView.h"
+
+// A fund's daily net asset values, fifteen days a page, with pull-to-refresh and load-more.
+class PureValueViewController : public PagedTableViewController {
+    Q_OBJECT
+public:
+    static const QString Path;
+
+    PureValueViewController();
+    ~PureValueViewController() override;
+
+    TableView *tableView() const { return m_tableView; }
+    FundDetailTitleView *titleView() const { return m_titleView; }
+
+    void sendReqestData();
+    void refreshAction();
+    void loadMoreAction();
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    TableView *m_tableView = nullptr;
+    QPointer<FundDetailTitleView> m_titleView;
+    DepositionPlan_FundInfo m_fundInfo;
+};

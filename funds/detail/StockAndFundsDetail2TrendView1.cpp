@@ -1,0 +1,30 @@
+#include "funds/detail/StockAndFundsDetail2TrendView1.h"
+
+#include "funds/detail/CellKit.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/PagingScrollView.h"
+
+StockAndFundsDetail2TrendView1::StockAndFundsDetail2TrendView1(QWidget *parent)
+    : BaseTableHeaderView(parent)
+    , trendScrollContainer(new PagingScrollView(this)) {
+    trendScrollContainer->setGeometry(0, 0, CellKit::ScreenWidth, ChartHeight);
+    const QStringList titles{QStringLiteral("近1月"), QStringLiteral("近3月"), QStringLiteral("近6月"),
+                             QStringLiteral("近1年")};
+    const int width = 62;
+    const int gap = (CellKit::ScreenWidth - 4 * width) / 5;
+    QList<Button *> made;
+    for (int tag = 0; tag < titles.size(); ++tag) {
+        auto *button = new Button(titles.at(tag), this);
+        button->setTag(tag);
+        button->setFont(Fonts::system(13));
+        button->setTitleColor(QColor(0x53a3ed));
+        button->setGeometry(gap + tag * (width + gap), ChartHeight + 15, width, 26);
+        connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
+        made.append(button);
+    }
+    btn1 = made.at(0);
+    btn2 = made.at(1);
+    btn3 = made.at(2);
+    btn4 = made.at(3);
+}

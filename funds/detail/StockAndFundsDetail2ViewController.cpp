@@ -1,0 +1,401 @@
+#include "funds/detail/StockAndFundsDetail2ViewController.h"
+
+#include "core/app/OrvexStatistician.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/web/WebAddress.h"
+#include "core/widgets/BlueLable.h"
+#include "funds/charts/TrendChartPlusViw.h"
+#include "funds/charts/TrendChartView1.h"
+#include "funds/detail/FundDetailTitleView.h"
+#include "funds/detail/FundFigures.h"
+#include "funds/detail/FundPageBridge.h"
+#include "funds/detail/ReplyModels.h"
+#include "funds/detail/StockAndFundsDetail2TrendView2.h"
+#include "funds/detail/TrendPeriod.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
+#include "platform/WebView.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString FundInfoPath = QStringLiteral("/fund/getFundInfo");
+const QString MoneyFundInfoPath = QStringLiteral("/fund/GetMoneyFundInfo");
+const QString HisDataPath = QStringLiteral("/fund/GetHisData");
+const QString SevenHisInfoPath = QStringLiteral("/fund/GetSevenHisInfo");
+const QString EstimatePath = QStringLiteral("/fund/getValue");
+const QString AddOptionalPath = QStringLiteral("optional/addoptional");
+const QString DelOptionalPath = QStringLiteral("optional/delOptional");
+
+constexpr int BottomBarHeight = 50;
+constexpr int SideButtonWidth = 95;
+
+} // namespace
+
+StockAndFundsDetail2ViewController::StockAndFundsDetail2ViewController()
+    : PagedTableViewController()
+    , m_data(DepositionPlan_FundInfo()) {}
+
+StockAndFundsDetail2ViewController::~StockAndFundsDetail2ViewController() {
+    // The title view lives in the navigation bar, which outlives the page.
+    delete m_titleView;
+}
+
+void StockAndFundsDetail2ViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    m_data = FundDetailData(passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>());
+
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setSeparatorsVisible(false);
+    buildBottomBar();
+    buildTrendArea();
+
+    m_maxWithDrawContainer = new QWidget(this);
+    m_maxWithDrawContainer->hide();
+
+    const int months = TrendPeriod::monthsForChangeDate(m_data.fundInfo.changeDate);
+    switch (m_data.kind()) {
+    case FundDetailData::Money:
+        hideFeeLabels();
+        sendReqestDataForMoneyInfo();
+        if (months >= 2)
+            sendReqestDataForMoneyInfoTrendWihtType(months);
+        break;
+    case FundDetailData::Guaranteed:
+        m_tableView->hide();
+        buildWebPage();
+        sendReqestData();
+        OrvexStatistician::event(QStringLiteral("clickReservedFundDetail"),
+                                 {{QStringLiteral("userID"), User::shareInstance()->userId}});
+        break;
+    case FundDetailData::Ordinary:
+        sendReqestData();
+        if (months >= 2)
+            sendReqestDataForProfitTrendWihtType(months);
+        break;
+    }
+
+    buildTitleView();
+    buildRightButton();
+    OrvexStatistician::event(QStringLiteral("fundDetail"), {{QStringLiteral("userID"), User::shareInstance()->userId}});
+}
+
+void StockAndFundsDetail2ViewController::buildBottomBar() {
+    m_buyView = new QWidget(this);
+    m_buyView->setAutoFillBackground(true);
+    m_buyView->setStyleSheet(QStringLiteral("background: #ef443d;"));
+
+    m_buyButton = new Button(m_buyView);
+    m_buyButton->setTag(1);
+    m_buyButtonTitle = new QLabel(QStringLiteral("购买"), m_buyView);
+    m_buyButtonTitle->setFont(Fonts::system(16));
+    m_buyButtonTitle->setAlignment(Qt::AlignCenter);
+    m_buyButtonTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_buyButtonTitle->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+    const auto feeLabel = [this](const QString &text) {
+        auto *label = new QLabel(text, m_buyView);
+        label->setFont(Fonts::system(11));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+        return label;
+    };
+    m_rateLabel = feeLabel(QStringLiteral("费率"));
+    m_nowRateLB = feeLabel(QString());
+    m_originRateLB = feeLabel(QString());
+    m_originRateLB->setStyleSheet(QStringLiteral("color: #fcd9d7; background: transparent;"));
+
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("fundBottomBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#fundBottomBar { background: #ffffff; border-top: 1px solid #dedede; }"));
+    m_critiqueButton = new Button(QStringLiteral("评论"), bar);
+    m_critiqueButton->setTag(0);
+    m_critiqueButton->setFont(Fonts::system(14));
+    m_critiqueButton->setTitleColor(QColor(0x666666));
+    m_critiqueButton->setImage(Image::named(QStringLiteral("评论"), QSize(18, 18)));
+    m_bbsNumLabel = new BlueLable(bar);
+    m_bbsNumLabel->setFont(Fonts::system(10));
+    m_bbsNumLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_OptionButton = new Button(QStringLiteral("加自选"), bar);
+    m_OptionButton->setTag(2);
+    m_OptionButton->setFont(Fonts::system(14));
+    m_OptionButton->setTitleColor(QColor(0x666666));
+    m_OptionButton->setImage(Image::named(QStringLiteral("自选星"), QSize(18, 18)));
+    for (Button *button : {m_critiqueButton, m_buyButton, m_OptionButton})
+        connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
+    m_buyView->setParent(bar);
+}
+
+void StockAndFundsDetail2ViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    layoutViews();
+}
+
+void StockAndFundsDetail2ViewController::layoutViews() {
+    const int w = width();
+    const int contentHeight = height() - BottomBarHeight;
+    if (m_tableView)
+        m_tableView->setGeometry(0, 0, w, contentHeight);
+    if (m_webView)
+        m_webView->setGeometry(0, 0, w, contentHeight);
+    if (m_maxWithDrawContainer) {
+        m_maxWithDrawContainer->setGeometry(rect());
+        for (QWidget *child : m_maxWithDrawContainer->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->setGeometry(m_maxWithDrawContainer->rect());
+    }
+    if (!m_buyView)
+        return;
+    QWidget *bar = m_buyView->parentWidget();
+    bar->setGeometry(0, contentHeight, w, BottomBarHeight);
+    const int buyWidth = w - 2 * SideButtonWidth;
+    m_critiqueButton->setGeometry(0, 0, SideButtonWidth - 8, BottomBarHeight);
+    m_bbsNumLabel->setGeometry(SideButtonWidth - 22, 9, 22, 12);
+    m_buyView->setGeometry(SideButtonWidth, 0, buyWidth, BottomBarHeight);
+    m_buyButton->setGeometry(m_buyView->rect());
+    m_buyButtonTitle->setGeometry(0, m_buyLabelTopConstraints, buyWidth, 26);
+    // The fee line: caption, rate and the old rate struck through, centred under the title.
+    const QList<QLabel *> fees{m_rateLabel, m_nowRateLB, m_originRateLB};
+    int feeWidth = 0;
+    for (QLabel *label : fees)
+        feeWidth += label->isHidden() ? 0 : label->sizeHint().width() + 3;
+    int x = (buyWidth - feeWidth) / 2;
+    for (QLabel *label : fees) {
+        if (label->isHidden())
+            continue;
+        label->setGeometry(x, 29, label->sizeHint().width(), 15);
+        x += label->sizeHint().width() + 3;
+    }
+    m_OptionButton->setGeometry(w - SideButtonWidth, 0, SideButtonWidth, BottomBarHeight);
+}
+
+void StockAndFundsDetail2ViewController::hideFeeLabels() {
+    m_rateLabel->hide();
+    m_nowRateLB->hide();
+    m_originRateLB->hide();
+    // The buy caption moves to the middle of the button.
+    m_buyLabelTopConstraints = 12;
+    layoutViews();
+}
+
+void StockAndFundsDetail2ViewController::buildTitleView() {
+    m_titleView = new FundDetailTitleView;
+    m_titleView->titleLB()->setText(m_data.fundInfo.fundName + QLatin1Char(' ') + m_data.fundInfo.fundCode);
+    m_titleView->subTtitleLB()->setText(QStringLiteral("--"));
+}
+
+void StockAndFundsDetail2ViewController::buildRightButton() {
+    Button *button = rightBtn();
+    button->setText(QStringLiteral("查看测评"));
+    button->setTitleColor(QColor(0xc1cdd9));
+    button->setFont(Fonts::system(15));
+    button->setFixedSize(button->sizeHint());
+    button->setVisible(!m_data.isMoneyFund());
+}
+
+void StockAndFundsDetail2ViewController::buildWebPage() {
+    m_webView = new WebView(this);
+    m_webView->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    m_webView->lower();
+    m_bridge = new FundPageBridge(this);
+    m_webView->setNavigationHandler([this](const QUrl &url, const QUrl &page, bool isMainFrame) {
+        return m_bridge->shouldStartLoad(url, page, isMainFrame);
+    });
+    connect(m_webView, &WebView::didFinishLoad, this, [this] { m_bridge->webViewDidFinishLoad(); });
+    connect(m_webView, &WebView::didFailLoad, this, [this] { m_bridge->didFailLoadWithError(); });
+    m_webView->loadRequest(QUrl(WebAddress::sitePage(
+        QStringLiteral("guarantee/GuaraFundDetail.html"),
+        {{QStringLiteral("code"), m_data.fundInfo.fundCode}, {QStringLiteral("src"), QStringLiteral("ios")}})));
+}
+
+void StockAndFundsDetail2ViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+    if (m_titleView)
+        m_titleView->showInBar(navigationController());
+}
+
+void StockAndFundsDetail2ViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    if (m_titleView)
+        m_titleView->removeFromBar();
+}
+
+QVariantMap StockAndFundsDetail2ViewController::userParams() const {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userAuthStr"), user->userAuthStr}, {QStringLiteral("userId"), user->userId}};
+}
+
+void StockAndFundsDetail2ViewController::send(const QString &method, const QString &path, QVariantMap params,
+                                              bool hud) {
+    NetTask *task = constructNetTask(method, path, QString(), params, QString(), QStringLiteral("vc"), QString());
+    if (hud)
+        HUD()->show(true);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void StockAndFundsDetail2ViewController::sendReqestData() {
+    m_data.fundType = FundInfoPath;
+    QVariantMap params = userParams();
+    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
+    send(QStringLiteral("GET"), FundInfoPath, params, true);
+}
+
+void StockAndFundsDetail2ViewController::sendReqestDataForMoneyInfo() {
+    m_data.fundType = MoneyFundInfoPath;
+    QVariantMap params = userParams();
+    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
+    send(QStringLiteral("GET"), MoneyFundInfoPath, params, true);
+}
+
+void StockAndFundsDetail2ViewController::sendReqestDataForProfitTrendWihtType(int months) {
+    QVariantMap params = userParams();
+    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
+    params.insert(QStringLiteral("changeDate"), QString::number(months));
+    send(QStringLiteral("GET"), HisDataPath, params, true);
+}
+
+void StockAndFundsDetail2ViewController::sendReqestDataForMoneyInfoTrendWihtType(int months) {
+    QVariantMap params = userParams();
+    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
+    params.insert(QStringLiteral("changeDate"), QString::number(months));
+    send(QStringLiteral("GET"), SevenHisInfoPath, params, true);
+}
+
+void StockAndFundsDetail2ViewController::sendReqestDataForfundValueEstimate() {
+    if (!m_data.netValueArray.isEmpty())
+        return;
+    send(QStringLiteral("GET"), EstimatePath, {{QStringLiteral("fundCode"), m_data.fundInfo.fundCode}}, false);
+}
+
+void StockAndFundsDetail2ViewController::getData0(int page) {
+    const int months = TrendPeriod::monthsForPage(page);
+    if (months == 0 || m_data.hasPeriod(page))
+        return;
+    if (m_data.isMoneyFund())
+        sendReqestDataForMoneyInfoTrendWihtType(months);
+    else
+        sendReqestDataForProfitTrendWihtType(months);
+}
+
+void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QVariantMap result = ReplyModels::result(task->datas).toMap();
+    const QString &ident = task->ident;
+    if (ident == EstimatePath) {
+        m_data.applyEstimate(result);
+        updateEstimate();
+    } else if (ident == AddOptionalPath || ident == DelOptionalPath) {
+        const bool added = ident == AddOptionalPath;
+        m_data.setAttention(added ? QStringLiteral("1") : QStringLiteral("0"));
+        m_OptionButton->setText(FundFigures::watchListTitle(m_data.header().attention));
+        OrvexStatistician::event(added ? QStringLiteral("focusedOnFund") : QStringLiteral("unFocusedOnFund"),
+                                 {{QStringLiteral("from"), QStringLiteral("fundDetailView")},
+                                  {QStringLiteral("userID"), User::shareInstance()->userId}});
+    } else if (ident == SevenHisInfoPath) {
+        const int page = m_data.applySevenHisInfo(result);
+        if (page > 0)
+            updateTrendChart(page);
+    } else if (ident == MoneyFundInfoPath) {
+        m_data.applyMoneyFundInfo(result);
+        applyHeader();
+        if (!m_data.periods[0].yields.isEmpty()) {
+            for (TrendChartView1 *chart : m_trendCharts) {
+                chart->setTitle1(QStringLiteral("日期"));
+                chart->setTitle2(QStringLiteral("七日年化"));
+                chart->setTitle3(QStringLiteral("万份收益"));
+            }
+        }
+        m_tableView->reloadData();
+    } else if (ident == HisDataPath) {
+        const int page = m_data.applyHisData(result);
+        if (page > 0)
+            updateTrendChart(page);
+    } else if (ident == FundInfoPath) {
+        m_data.applyFundInfo(result);
+        applyHeader();
+        const FundTypeInfo &info = m_data.fundTypeInfo;
+        // The parentheses stay unstruck.
+        const QString old = FundFigures::oldRate(info.old_rate);
+        m_originRateLB->setText(QStringLiteral("(<s>%1</s>)").arg(old.mid(1, old.size() - 2).toHtmlEscaped()));
+        m_nowRateLB->setText(FundFigures::feeRate(info.fee_rate));
+        layoutViews();
+        m_tableView->reloadData();
+    }
+}
+
+void StockAndFundsDetail2ViewController::updateTrendChart(int page) {
+    TrendChartView1 *chart = m_trendCharts.at(page);
+    const FundDetailData::Period &period = m_data.periods.at(page);
+    if (m_data.isMoneyFund()) {
+        chart->setTitle1(QStringLiteral("日期"));
+        chart->setTitle2(QStringLiteral("七日年化"));
+        chart->setTitle3(QStringLiteral("万份收益"));
+        chart->setDataArray(period.yields);
+        return;
+    }
+    chart->setHsProfit(period.hsChangeProfit);
+    chart->setPgProfit(period.tlChangeProfit);
+    chart->setLjProfit(period.ljChangeProfit);
+    chart->setTitle1(QStringLiteral("本基金"));
+    chart->setTitle2(QStringLiteral("沪深300"));
+    chart->setTitle3(QStringLiteral("同类均值"));
+    chart->setDataArray(period.profits);
+}
+
+void StockAndFundsDetail2ViewController::updateEstimate() {
+    TrendChartPlusViw *chart = m_trendView2 ? m_trendView2->trendCharPlustView : nullptr;
+    if (!chart)
+        return;
+    chart->setDataArray(m_data.netValueArray);
+    chart->setCurrentValue(m_data.currentValue);
+    chart->setCurrentRate(m_data.currentRate);
+    chart->setDate(m_data.date);
+}
+
+void StockAndFundsDetail2ViewController::applyHeader() {
+    const FundDetailData::Header header = m_data.header();
+    if (!FundFigures::showsScoreButton(header.year_num))
+        rightBtn()->hide();
+    m_bbsNumLabel->setText(header.messageNum);
+    applyStatus(header.fund_status);
+    m_OptionButton->setText(FundFigures::watchListTitle(header.attention));
+}
+
+void StockAndFundsDetail2ViewController::applyStatus(const QString &fundStatus) {
+    const FundFigures::Status status = FundFigures::status(fundStatus);
+    if (!status.title.isEmpty() && m_titleView)
+        m_titleView->subTtitleLB()->setText(status.title);
+    if (status.canBuy)
+        return;
+    // Nothing enables buying again while the page lives.
+    m_buyButton->setEnabled(false);
+    m_buyButtonTitle->setText(QStringLiteral("暂不销售"));
+    m_buyView->setStyleSheet(QStringLiteral("background: #999999;"));
+}
+
+void StockAndFundsDetail2ViewController::reloadHeader() {
+    if (m_data.isMoneyFund()) {
+        hideFeeLabels();
+        sendReqestDataForMoneyInfo();
+    } else {
+        sendReqestData();
+    }
+}
+
+void StockAndFundsDetail2ViewController::passValue(const QVariant &) {
+    reloadHeader();
+}
+
+void StockAndFundsDetail2ViewController::loginSucessProcess() {
+    reloadHeader();
+}

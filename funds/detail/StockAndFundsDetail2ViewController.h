@@ -1,0 +1,164 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+#include "funds/detail/FundDetailData.h"
+#include "platform/ActionSheet.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class BlueLable;
+#include "funds/detail/FundDetailTitleView.h"
+class FundPageBridge;
+class LineLabel;
+class PagingScrollView;
+class QLabel;
+class Ribbonel;
+class StockAndFundsDetail2TableViewCell1_0;
+class StockAndFundsDetail2TrendView1;
+class StockAndFundsDetail2TrendView2;
+class TrendChartPlusViw;
+class TrendChartView1;
+class WebView;
+
+// The fund detail page: header figures, trend charts, intraday estimate, market phases and the rows leading to
+// the fund's sub-pages, over a bottom bar with critiques, buy and watch list. Opened with passDic
+// {"FundInfo": a DepositionPlan_FundInfo}. A money fund ("1") shows yields, a guaranteed fund ("2") a web page.
+class StockAndFundsDetail2ViewController : public PagedTableViewController, public ActionSheetDelegate {
+    Q_OBJECT
+public:
+    StockAndFundsDetail2ViewController();
+    ~StockAndFundsDetail2ViewController() override;
+
+    const FundDetailData &data() const { return m_data; }
+
+    // Outlets.
+    TableView *tableView() const { return m_tableView; }
+    QWidget *buyView() const { return m_buyView; }
+    Button *buyButton() const { return m_buyButton; }
+    QLabel *buyButtonTitle() const { return m_buyButtonTitle; }
+    Button *optionButton() const { return m_OptionButton; }
+    Button *critiqueButton() const { return m_critiqueButton; }
+    BlueLable *bbsNumLabel() const { return m_bbsNumLabel; }
+    QLabel *rateLabel() const { return m_rateLabel; }
+    QLabel *nowRateLB() const { return m_nowRateLB; }
+    QLabel *originRateLB() const { return m_originRateLB; }
+    QWidget *maxWithDrawContainer() const { return m_maxWithDrawContainer; }
+    FundDetailTitleView *titleView() const { return m_titleView; }
+    WebView *webView() const { return m_webView; }
+    TrendChartView1 *trendChartView(int page) const { return m_trendCharts.at(page); }
+    StockAndFundsDetail2TrendView1 *trendView1() const { return m_trendView1; }
+    StockAndFundsDetail2TrendView2 *trendView2() const { return m_trendView2; }
+    Ribbonel *segmentedControl1() const { return m_segmentedControl1; }
+    PagingScrollView *scrollViewContainer() const;
+
+    // Requests.
+    void sendReqestData();
+    void sendReqestDataForMoneyInfo();
+    void sendReqestDataForProfitTrendWihtType(int months);
+    void sendReqestDataForMoneyInfoTrendWihtType(int months);
+    void sendReqestDataForfundValueEstimate();
+    // Fetches the period shown on page 1, 2 or 3 of the trend area unless it is already there.
+    void getData0(int page);
+
+    // Actions.
+    void btnAction(Button *sender);
+    ActionSheet *showActionSheet(int tag);
+    void goAhead();
+    void AuthMe();
+    void ventrueTest();
+    void toBuyInput();
+    void toSimulateBuyInput();
+    void requestAddOption();
+    void requestDeleFund();
+
+    void passValue(const QVariant &value) override;
+    void loginSucessProcess() override;
+
+    // Table.
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+    void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
+    void didClickInView(Button *btn, QWidget *view) override;
+    void segmentedControlChangedValue(int index);
+
+    void clickedButtonAtIndex(ActionSheet *actionSheet, int buttonIndex) override;
+    using PagedTableViewController::clickedButtonAtIndex;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void rightAction() override;
+    void processTask(NetTask *task) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class FundPageBridge;
+
+    void buildBottomBar();
+    void layoutViews();
+    void buildTitleView();
+    void buildRightButton();
+    void buildWebPage();
+    void hideFeeLabels();
+    QVariantMap userParams() const;
+    void send(const QString &method, const QString &path, QVariantMap params, bool hud);
+
+    void applyHeader();
+    void applyStatus(const QString &fundStatus);
+    void reloadHeader();
+    void updateTrendChart(int page);
+    void updateEstimate();
+
+    // Table parts.
+    void buildTrendArea();
+    void refreshTrendArea();
+    void selectPeriodButton(int page);
+    void trendScrollEnded();
+    void contentScrollEnded();
+    TableViewCell *tagCell();
+    qreal tagRowHeight() const;
+    TableViewCell *summaryCell(const IndexPath &indexPath);
+    TableViewCell *phaseCell(int row);
+    TableViewCell *linkCell(int row);
+    void showMaxWithdraw();
+    void pushSubPage(const QString &className);
+
+    // Actions' parts.
+    void signInThen(std::function<void()> next);
+    void showCritiques();
+    void pushCritiques();
+    void report(const QString &event, bool withFund);
+    QString stackIndex() const;
+
+    FundDetailData m_data;
+    TableView *m_tableView = nullptr;
+    QWidget *m_buyView = nullptr;
+    Button *m_buyButton = nullptr;
+    QLabel *m_buyButtonTitle = nullptr;
+    QLabel *m_rateLabel = nullptr;
+    QLabel *m_nowRateLB = nullptr;
+    QLabel *m_originRateLB = nullptr;
+    int m_buyLabelTopConstraints = 3;
+    Button *m_OptionButton = nullptr;
+    Button *m_critiqueButton = nullptr;
+    BlueLable *m_bbsNumLabel = nullptr;
+    QWidget *m_maxWithDrawContainer = nullptr;
+    QPointer<FundDetailTitleView> m_titleView;
+    WebView *m_webView = nullptr;
+    FundPageBridge *m_bridge = nullptr;
+
+    QPointer<StockAndFundsDetail2TableViewCell1_0> m_cell1_0;
+    StockAndFundsDetail2TrendView1 *m_trendView1 = nullptr;
+    StockAndFundsDetail2TrendView2 *m_trendView2 = nullptr;
+    Ribbonel *m_segmentedControl1 = nullptr;
+    std::array<TrendChartView1 *, 4> m_trendCharts{};
+};

@@ -1,0 +1,483 @@
+// The fund page's table: sections, rows, the trend area and the sub-pages the rows open.
+#include "funds/detail/StockAndFundsDetail2ViewController.h"
+
+#include "core/toolbox/Utils.h"
+#include "core/web/WebAddress.h"
+#include "core/web/WebViewController.h"
+#include "core/widgets/BlackLabel.h"
+#include "core/widgets/GrayLabel.h"
+#include "core/widgets/OrangeLabel.h"
+#include "core/widgets/Ribbonel.h"
+#include "funds/charts/PercentLB.h"
+#include "funds/charts/TrendChartPlusViw.h"
+#include "funds/charts/TrendChartView1.h"
+#include "funds/detail/CellKit.h"
+#include "funds/detail/FundFigures.h"
+#include "funds/detail/FundTagLayout.h"
+#include "funds/detail/MaxWithdrawView.h"
+#include "funds/detail/StockAndFundsDetail2HeaderTableViewCell0_0.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell0_1.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell0_2.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell0_3.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell1_0.h"
+#include "funds/detail/StockAndFundsDetail2TrendView1.h"
+#include "funds/detail/StockAndFundsDetail2TrendView2.h"
+#include "funds/detail/StockAndFundsDetailTableViewCell1_0.h"
+#include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
+#include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
+#include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
+#include "funds/detail/TrendPeriod.h"
+#include "platform/Animation.h"
+#include "platform/Image.h"
+#include "platform/NavigationController.h"
+#include "platform/PagingScrollView.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
+
+using namespace CellKit;
+
+namespace {
+
+constexpr int TrendAreaHeight = 340;
+constexpr int FadeDuration = 300;
+
+QFont tagFont() {
+    return Fonts::system(12);
+}
+
+} // namespace
+
+PagingScrollView *StockAndFundsDetail2ViewController::scrollViewContainer() const {
+    return m_cell1_0 ? m_cell1_0->scrollViewContainer : nullptr;
+}
+
+// The trend area is made once, with the page, so replies that come before the table shows it still fill it.
+void StockAndFundsDetail2ViewController::buildTrendArea() {
+    auto *cell = new StockAndFundsDetail2TableViewCell1_0;
+    m_cell1_0 = cell;
+    cell->setParent(this);
+    cell->hide();
+    const bool money = m_data.isMoneyFund();
+    QWidget *tabs = cell->tabContainer;
+    if (money) {
+        auto *title = label<BlackLabel>(tabs, QRect(15, 0, ScreenWidth, tabs->height()), 16);
+        title->setText(QStringLiteral("收益率走势"));
+        hline(tabs, tabs->height() - 0.5);
+    } else {
+        m_segmentedControl1 = new Ribbonel({QStringLiteral("收益率走势"), QStringLiteral("实时估值")}, tabs);
+        m_segmentedControl1->setGeometry(0, 0, ScreenWidth, tabs->height());
+        m_segmentedControl1->setFont(Fonts::system(15));
+        m_segmentedControl1->setTextColor(QColor(0x999999));
+        m_segmentedControl1->setSelectedTextColor(QColor(0x53a3ed));
+        m_segmentedControl1->setSelectionIndicatorColor(QColor(0x53a3ed));
+        m_segmentedControl1->setSelectionIndicatorLocation(Ribbonel::LocationDown);
+        m_segmentedControl1->setSelectionStyle(Ribbonel::TextWidthStripe);
+        m_segmentedControl1->setShowVerticalDivider(true);
+        m_segmentedControl1->setVerticalDividerColor(QColor(0xdedede));
+        connect(m_segmentedControl1, &Ribbonel::valueChanged, this,
+                &StockAndFundsDetail2ViewController::segmentedControlChangedValue);
+        hline(tabs, m_segmentedControl1->height() - 1);
+        vline(tabs, ScreenWidth / 2.0, 10, tabs->height() - 20);
+        hline(cell, 0);
+    }
+
+    PagingScrollView *content = cell->scrollViewContainer;
+    content->setContentWidth(money ? ScreenWidth : 2 * ScreenWidth);
+    content->setPagingEnabled(!money);
+    connect(content, &PagingScrollView::didEndDecelerating, this,
+            &StockAndFundsDetail2ViewController::contentScrollEnded);
+
+    m_trendView1 = new StockAndFundsDetail2TrendView1(content->contentView());
+    m_trendView1->setGeometry(0, 0, ScreenWidth, TrendAreaHeight);
+    m_trendView1->setDelegate(this);
+    const QPixmap selectedBackground = [] {
+        QPixmap pixmap(62, 26);
+        pixmap.fill(QColor(0x53a3ed));
+        return pixmap;
+    }();
+    for (Button *button : m_trendView1->buttons()) {
+        button->setCornerRadius(4);
+        button->setBorder(0.5, QColor(0x53a3ed));
+        button->setBackgroundImage(selectedBackground, Button::Selected);
+        button->setTitleColor(QColor(0xffffff), Button::Selected);
+    }
+    m_trendView1->btn1->setSelected(true);
+    PagingScrollView *charts = m_trendView1->trendScrollContainer;
+    charts->setPagingEnabled(true);
+    charts->setContentWidth(4 * ScreenWidth);
+    connect(charts, &PagingScrollView::didEndDecelerating, this, &StockAndFundsDetail2ViewController::trendScrollEnded);
+    for (int page = 0; page < 4; ++page) {
+        auto *chart =
+            new TrendChartView1(QRect(page * ScreenWidth, 0, ScreenWidth, charts->height()), charts->contentView());
+        if (money) {
+            chart->setNumOfLine(1);
+            chart->setIsMoneyType(true);
+        } else if (m_data.fundInfo.fund_type == QLatin1String("10300")) {
+            chart->setNumOfLine(2);
+        }
+        m_trendCharts[page] = chart;
+    }
+    if (money) {
+        m_trendCharts[0]->setTitle1(QStringLiteral("日期"));
+        m_trendCharts[0]->setTitle2(QStringLiteral("七日年化"));
+        m_trendCharts[0]->setTitle3(QStringLiteral("万份收益"));
+        m_trendCharts[0]->setDataArray(m_data.periods[0].yields);
+    } else {
+        if (m_data.fundInfo.fund_type == QLatin1String("10300")) {
+            m_trendCharts[0]->setTitle1(QStringLiteral("本基金"));
+            m_trendCharts[0]->setTitle2(QStringLiteral("沪深300"));
+            m_trendCharts[0]->setTitle3(QStringLiteral("同类均值"));
+        }
+        m_trendCharts[0]->setDataArray(m_data.periods[0].profits);
+        m_trendView2 = new StockAndFundsDetail2TrendView2(content->contentView());
+        m_trendView2->setGeometry(ScreenWidth, 0, ScreenWidth, TrendAreaHeight);
+        updateEstimate();
+    }
+}
+
+// Every later showing of the trend cell, after a reply: the first period's legend and points, and once the
+// period the opener asked for.
+void StockAndFundsDetail2ViewController::refreshTrendArea() {
+    if (m_trendView1->trendScrollContainer->contentOffsetX() == 0) {
+        TrendChartView1 *first = m_trendCharts[0];
+        if (m_data.isMoneyFund()) {
+            const SevenRateInfo &rate = m_data.sevenRateInfo;
+            const QString day = Utils::formatTimeInterval(rate.CHANGEDATE.toDouble(), QStringLiteral("yyyy-MM-dd"));
+            for (TrendChartView1 *chart : m_trendCharts) {
+                chart->setLjProfit(day);
+                chart->setHsProfit(rate.YIELD7DAY);
+                chart->setPgProfit(rate.NVGR52W);
+            }
+            first->setDataArray(m_data.periods[0].yields);
+        } else {
+            const FundDetailData::Period &period = m_data.periods[0];
+            first->setHsProfit(period.hsChangeProfit);
+            first->setPgProfit(period.tlChangeProfit);
+            first->setLjProfit(period.ljChangeProfit);
+            first->setTitle1(QStringLiteral("本基金"));
+            first->setTitle2(QStringLiteral("沪深300"));
+            first->setTitle3(QStringLiteral("同类均值"));
+            first->setDataArray(period.profits);
+        }
+    }
+    const int months = TrendPeriod::monthsForChangeDate(m_data.fundInfo.changeDate);
+    if (months >= 2) {
+        const int page = TrendPeriod::pageForMonths(months);
+        m_trendView1->trendScrollContainer->setContentOffsetX(page * ScreenWidth, true);
+        selectPeriodButton(page);
+        // The period is shown once; coming back to the page later keeps where the user left it.
+        m_data.fundInfo.changeDate = QStringLiteral("1");
+        QVariantMap &handOver = passDic();
+        handOver.insert(QStringLiteral("FundInfo"), QVariant::fromValue(m_data.fundInfo));
+    }
+}
+
+void StockAndFundsDetail2ViewController::selectPeriodButton(int page) {
+    for (Button *button : m_trendView1->buttons())
+        button->setSelected(button->tag() == page);
+}
+
+void StockAndFundsDetail2ViewController::trendScrollEnded() {
+    PagingScrollView *charts = m_trendView1->trendScrollContainer;
+    const qreal page = charts->contentOffsetX() / ScreenWidth;
+    if (page != 0 && page != 1 && page != 2 && page != 3)
+        return;
+    selectPeriodButton(int(page));
+    getData0(int(page));
+}
+
+void StockAndFundsDetail2ViewController::contentScrollEnded() {
+    const int page = int(scrollViewContainer()->contentOffsetX() / ScreenWidth);
+    if (m_segmentedControl1)
+        m_segmentedControl1->setSelectedSegmentIndex(page, true);
+    if (page == 1 && m_data.netValueArray.isEmpty())
+        sendReqestDataForfundValueEstimate();
+}
+
+void StockAndFundsDetail2ViewController::segmentedControlChangedValue(int index) {
+    scrollViewContainer()->setContentOffsetX(qreal(ScreenWidth) * index, true);
+    sendReqestDataForfundValueEstimate();
+}
+
+int StockAndFundsDetail2ViewController::numberOfSections(TableView *) {
+    return 4;
+}
+
+int StockAndFundsDetail2ViewController::numberOfRowsInSection(TableView *, int section) {
+    const bool money = m_data.isMoneyFund();
+    switch (section) {
+    case 0:
+        return money ? 2 : 5;
+    case 1:
+        return 1;
+    case 2:
+        return money ? 0 : FundFigures::phaseRowCount(m_data.fundCowInfoArray.size(), m_data.isLoadeMoreBtnSelected);
+    case 3:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+qreal StockAndFundsDetail2ViewController::tagRowHeight() const {
+    const QFontMetricsF metrics(tagFont());
+    return FundTagLayout::layout(
+               m_data.header().type, ScreenWidth,
+               [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); }, m_data.isMoneyFund())
+        .height;
+}
+
+qreal StockAndFundsDetail2ViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    switch (indexPath.section) {
+    case 0:
+        if (indexPath.row == 0)
+            return tagRowHeight();
+        return indexPath.row == 1 ? 74 : 45;
+    case 1:
+        return 375;
+    case 2:
+        if (m_data.isMoneyFund())
+            return 0;
+        return indexPath.row == 0 ? 76 : 45;
+    default:
+        return 45;
+    }
+}
+
+qreal StockAndFundsDetail2ViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? 0.1 : 1;
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    switch (indexPath.section) {
+    case 0:
+        return indexPath.row == 0 ? tagCell() : summaryCell(indexPath);
+    case 1:
+        // The kept cell may wait in the table's reuse pool; take it out so it is not handed out twice.
+        tableView->dequeueReusableCell(m_cell1_0->reuseIdentifier());
+        refreshTrendArea();
+        return m_cell1_0;
+    case 2:
+        return phaseCell(indexPath.row);
+    default:
+        return linkCell(indexPath.row);
+    }
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::tagCell() {
+    auto *cell = new StockAndFundsDetail2HeaderTableViewCell0_0;
+    const QFontMetricsF metrics(tagFont());
+    const QStringList tags = m_data.header().type;
+    const FundTagLayout::Result layout = FundTagLayout::layout(
+        tags, ScreenWidth, [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); },
+        m_data.isMoneyFund());
+    for (int i = 0; i < layout.frames.size(); ++i) {
+        auto *tag = new OrangeLabel(cell);
+        tag->setGeometry(layout.frames.at(i).toRect());
+        tag->setText(tags.at(i));
+        tag->setFont(tagFont());
+        tag->setAlignment(Qt::AlignCenter);
+        tag->setStyleSheet(tag->styleSheet() + QStringLiteral("background: transparent; border: 0.5px solid #fb9402;"));
+    }
+    return cell;
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::summaryCell(const IndexPath &indexPath) {
+    const FundTypeInfo &info = m_data.fundTypeInfo;
+    switch (indexPath.row) {
+    case 1: {
+        auto *cell = new StockAndFundsDetail2TableViewCell0_0;
+        if (m_data.isMoneyFund()) {
+            const SevenRateInfo &rate = m_data.sevenRateInfo;
+            cell->hintTitleLB1->setText(QStringLiteral("七日年化"));
+            cell->pctValueLB1->setText(rate.YIELD7DAY);
+            cell->hintTitleLB2->setText(QStringLiteral("近一年"));
+            cell->pctValueLB2->setText(rate.WANPERNAV);
+            cell->hintTitleLB3->setText(
+                QStringLiteral("万份收益(%1)")
+                    .arg(Utils::formatTimeInterval(rate.CHANGEDATE.toDouble(), QStringLiteral("MM-dd"))));
+            cell->pctValueLB3->setText(FundFigures::fourDecimals(rate.NVGR52W));
+            cell->arrowImageView->hide();
+            cell->pureValueBtn->hide();
+            hline(cell, 73.5);
+        } else {
+            cell->hintTitleLB1->setText(FundFigures::lastRiseCaption(info.last_rise_name));
+            cell->pctValueLB1->setText(info.last_rise);
+            cell->hintTitleLB2->setText(QStringLiteral("周涨跌幅"));
+            cell->pctValueLB2->setText(info.week_rise);
+            cell->hintTitleLB3->setText(FundFigures::netValueCaption(info.fund_net_time));
+            cell->pctValueLB3->setText(FundFigures::fourDecimals(info.fund_net));
+            cell->setDelegate(this);
+            cell->setIndexPath(indexPath);
+        }
+        return cell;
+    }
+    case 2: {
+        auto *cell = new StockAndFundsDetail2TableViewCell0_1;
+        cell->yearProfitLB->setText(info.year_income);
+        cell->creatTimeLB->setText(FundFigures::founded(info.year_num));
+        cell->rankLB->setText(FundFigures::ranking(info.income_curr_ranking, info.income_max_ranking));
+        return cell;
+    }
+    case 3: {
+        auto *cell = new StockAndFundsDetail2TableViewCell0_2;
+        cell->rangeLB->setText(FundFigures::percent(info.month_rise_chance));
+        cell->rankLB->setText(FundFigures::ranking(info.rise_curr_ranking, info.rise_max_ranking));
+        return cell;
+    }
+    default: {
+        auto *cell = new StockAndFundsDetail2TableViewCell0_3;
+        cell->maxHistWithDrawLB->setText(FundFigures::percent(info.maxinum));
+        cell->fundScaleLB->setText(FundFigures::orDash(info.FNVSUM));
+        return cell;
+    }
+    }
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::phaseCell(int row) {
+    if (row == 0) {
+        auto *cell = new StockAndFundsDetailTableViewCell1_0;
+        hline(cell, 0);
+        return cell;
+    }
+    const int phases = m_data.fundCowInfoArray.size();
+    const bool foldRow = phases >= 4 && row == numberOfRowsInSection(m_tableView, 2) - 1;
+    if (foldRow) {
+        auto *cell = new StockAndFundsDetailTableViewCell1_L;
+        if (m_data.isLoadeMoreBtnSelected)
+            cell->drawImageView->setPixmap(Image::named(QStringLiteral("上拉"), QSize(14, 8)));
+        cell->setDelegate(this);
+        cell->setIndexPath({2, row});
+        return cell;
+    }
+    const FundCowInfo &phase = m_data.fundCowInfoArray.at(row - 1);
+    auto *cell = new StockAndFundsDetailTableViewCell1_X;
+    cell->startTimeLB->setText(phase.start_time + QLatin1Char('-'));
+    cell->endTimeLB->setText(phase.end_time);
+    const QString feature = FundFigures::phaseFeature(phase.feature);
+    if (!feature.isEmpty())
+        cell->featureLB->setText(feature);
+    cell->rangeLB->setText(phase.profit);
+    cell->rankLB->setText(FundFigures::ranking(phase.ranking, phase.count_amount));
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Window, QColor(QLatin1Char('#') + FundFigures::phaseRowBackground(row)));
+    cell->setPalette(palette);
+    return cell;
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::linkCell(int row) {
+    const FundDetailData::Header header = m_data.header();
+    auto *cell = new StockAndFundsDetailTableViewCell3_x;
+    switch (row) {
+    case 0:
+        cell->leftTitleLB->setText(QStringLiteral("基金公司"));
+        cell->rightTitleLB->setText(header.ta_name);
+        hline(cell, 0);
+        hline(cell, 44.5, 15, ScreenWidth - 15);
+        break;
+    case 1:
+        cell->leftTitleLB->setText(QStringLiteral("基金经理"));
+        cell->rightTitleLB->setText(header.manager_name);
+        hline(cell, 44.5, 15, ScreenWidth - 15);
+        break;
+    default:
+        cell->leftTitleLB->setText(QStringLiteral("基金档案"));
+        cell->rightTitleLB->setText(FundFigures::archiveText(m_data.isMoneyFund()));
+        if (m_data.isMoneyFund())
+            hline(cell, 44.5, 15, ScreenWidth - 15);
+        else
+            hline(cell, 44.5);
+        break;
+    }
+    return cell;
+}
+
+void StockAndFundsDetail2ViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section == 0 && indexPath.row == 4) {
+        showMaxWithdraw();
+        return;
+    }
+    if (indexPath.section != 3)
+        return;
+    switch (indexPath.row) {
+    case 0: {
+        auto *web = new WebViewController;
+        web->setReqUrlStr(WebAddress::sitePage(QStringLiteral("fundinfo/company"),
+                                               {{QStringLiteral("fCode"), m_data.fundInfo.fundCode}}));
+        web->setTitle(m_data.header().ta_name);
+        navigationController()->pushViewController(web, true);
+        break;
+    }
+    case 1:
+        pushSubPage(QStringLiteral("ManagerInfoViewController"));
+        break;
+    default:
+        pushSubPage(QStringLiteral("FundDepositionPagedViewController"));
+        break;
+    }
+}
+
+void StockAndFundsDetail2ViewController::pushSubPage(const QString &className) {
+    ViewController *screen = ScreenRegistry::shared()->create(className);
+    if (auto *page = qobject_cast<FullScreenViewController *>(screen))
+        page->setPassDic(passDic());
+    navigationController()->pushViewController(screen, true);
+}
+
+void StockAndFundsDetail2ViewController::didClickInView(Button *, QWidget *, const IndexPath &indexPath) {
+    if (indexPath.section == 0) {
+        pushSubPage(QStringLiteral("PureValueViewController"));
+        return;
+    }
+    m_data.isLoadeMoreBtnSelected = !m_data.isLoadeMoreBtnSelected;
+    m_tableView->reloadData();
+}
+
+void StockAndFundsDetail2ViewController::didClickInView(Button *btn, QWidget *view) {
+    PagedTableViewController::didClickInView(btn, view);
+    const int tag = btn->tag();
+    if (tag == 1001 || tag == 1002 || view != m_trendView1)
+        return;
+    selectPeriodButton(tag);
+    m_trendView1->trendScrollContainer->setContentOffsetX(qreal(ScreenWidth) * tag, true);
+    getData0(tag);
+}
+
+void StockAndFundsDetail2ViewController::viewDidAppear(bool animated) {
+    PagedTableViewController::viewDidAppear(animated);
+    if (!m_maxWithDrawContainer->findChildren<MaxWithdrawView *>().isEmpty())
+        return;
+    auto *explanation = new MaxWithdrawView(m_maxWithDrawContainer);
+    explanation->setGeometry(m_maxWithDrawContainer->rect());
+    QPointer<QWidget> container = m_maxWithDrawContainer;
+    explanation->setDismissProcess([container](int) {
+        if (!container)
+            return;
+        auto *effect = new QGraphicsOpacityEffect(container);
+        container->setGraphicsEffect(effect);
+        Animation::run(
+            container, FadeDuration, [effect](qreal t) { effect->setOpacity(1 - t); },
+            [container] {
+                if (container) {
+                    container->hide();
+                    container->setGraphicsEffect(nullptr);
+                }
+            });
+    });
+}
+
+void StockAndFundsDetail2ViewController::showMaxWithdraw() {
+    QWidget *container = m_maxWithDrawContainer;
+    container->setGeometry(rect());
+    container->raise();
+    auto *effect = new QGraphicsOpacityEffect(container);
+    effect->setOpacity(0);
+    container->setGraphicsEffect(effect);
+    container->show();
+    Animation::run(
+        container, FadeDuration, [effect](qreal t) { effect->setOpacity(t); },
+        [container] { container->setGraphicsEffect(nullptr); });
+}

@@ -1,0 +1,18 @@
+#include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
+
+#include "funds/detail/CellKit.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+
+using namespace CellKit;
+
+StockAndFundsDetailTableViewCell1_L::StockAndFundsDetailTableViewCell1_L(QWidget *parent)
+    : BaseCell({}, parent)
+    , drawImageView(new QLabel(this))
+    , loadeMoreBtn(new Button(this)) {
+    drawImageView->setGeometry(ScreenWidth / 2 - 7, 19, 14, 8);
+    drawImageView->setPixmap(Image::named(QStringLiteral("下拉"), QSize(14, 8)));
+    loadeMoreBtn->setGeometry(0, 0, ScreenWidth, 45);
+    connect(loadeMoreBtn, &Button::clicked, this, [this] { btnAction(loadeMoreBtn); });
+    hline(this, 44.5);
+}

@@ -1,16 +1,55 @@
 #include "FundPageTesting.h"
 
+#include "core/widgets/BlackLabel.h"
+#include "core/widgets/BlueLable.h"
+#include "core/widgets/GrayLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/charts/TrendChartPlusViw.h"
 #include "funds/charts/TrendChartView1.h"
+#include "funds/detail/MaxWithdrawView.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell0_1.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell0_2.h"
+#include "funds/detail/StockAndFundsDetail2TableViewCell0_3.h"
 #include "funds/detail/StockAndFundsDetail2TrendView1.h"
 #include "funds/detail/StockAndFundsDetail2TrendView2.h"
+#include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
+#include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
+#include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
 #include "platform/PagingScrollView.h"
+#include "platform/Image.h"
+#include "platform/Toast.h"
 #include "platform/WebView.h"
 
 #include <QLabel>
+
+namespace {
+
+template <class Cell> Cell *cellAt(StockAndFundsDetail2ViewController *page, int section, int row)
+{
+    TableView *table = page->tableView();
+    table->scrollToRow({section, row}, false);
+    return qobject_cast<Cell *>(table->cellForRow({section, row}));
+}
+
+QList<int> rowCounts(StockAndFundsDetail2ViewController *page)
+{
+    QList<int> counts;
+    for (int section = 0; section < page->tableView()->numberOfSections(); ++section)
+        counts.append(page->tableView()->numberOfRowsInSection(section));
+    return counts;
+}
+
+QStringList sentPeriods(const QList<DevServer::Request> &requests)
+{
+    QStringList periods;
+    for (const DevServer::Request &request : requests)
+        periods.append(request.params.value("changeDate"));
+    return periods;
+}
+
+} // namespace
 
 class TestFundDetailPage : public QObject
 {
@@ -21,37 +60,359 @@ private Q_SLOTS:
     void init() { m_fixture->reset(); }
     void cleanup() { m_fixture->close(); }
 
-    void rendersEachVariant_data();
-    void rendersEachVariant();
+    void variants_data();
+    void variants();
+    void ordinaryFigures();
+    void moneyFigures();
+    void marketPhasesFoldAndUnfold();
+    void unknownStatusAndYoungFund();
+    void firstPeriodFromTheHandOver_data();
+    void firstPeriodFromTheHandOver();
+    void periodButtonsFetchEachPeriodOnce();
+    void swipingTheChartsSelectsThePeriod();
+    void periodReplyForAnotherPeriodIsIgnored();
+    void estimateFetchedOnceFromItsTab();
+    void drawdownExplanationShownAndClosed();
+    void guaranteedFundShowsItsWebPage();
 
 private:
     std::unique_ptr<FundScreenFixture> m_fixture;
 };
 
-void TestFundDetailPage::rendersEachVariant_data()
+void TestFundDetailPage::variants_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("moneyType");
     QTest::addColumn<QString>("fundType");
-    QTest::newRow("equity") << "960004" << "澄岚新兴动力股票" << "0" << "10100";
-    QTest::newRow("bond") << "960003" << "澄岚稳泰纯债债券A" << "0" << "10300";
-    QTest::newRow("suspended") << "960005" << "澄岚医疗创新混合" << "0" << "10200";
-    QTest::newRow("money") << "960001" << "澄岚添益货币A" << "1" << "10400";
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("canBuy");
+    QTest::addColumn<QString>("watch");
+    QTest::addColumn<bool>("scoreButton");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("equity") << "960004" << "澄岚新兴动力股票" << "0" << "10100" << QList<int>{5, 1, 5, 3}
+                            << "开放买入 开放卖出" << true << "加自选" << true << 3;
+    QTest::newRow("bond") << "960003" << "澄岚稳泰纯债债券A" << "0" << "10300" << QList<int>{5, 1, 3, 3}
+                          << "开放买入 开放卖出" << true << "删除自选" << true << 2;
+    QTest::newRow("suspended") << "960005" << "澄岚医疗创新混合" << "0" << "10200" << QList<int>{5, 1, 5, 3}
+                               << "暂停买入 暂停卖出" << false << "加自选" << true << 3;
+    QTest::newRow("money") << "960001" << "澄岚添益货币A" << "1" << "10400" << QList<int>{2, 1, 0, 3}
+                           << "开放买入 开放卖出" << true << "加自选" << false << 1;
 }
 
-void TestFundDetailPage::rendersEachVariant()
+void TestFundDetailPage::variants()
 {
     QFETCH(QString, code);
     QFETCH(QString, name);
     QFETCH(QString, moneyType);
     QFETCH(QString, fundType);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, state);
+    QFETCH(bool, canBuy);
+    QFETCH(QString, watch);
+    QFETCH(bool, scoreButton);
+    QFETCH(int, lines);
+
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund(code, name, moneyType, QString(), fundType));
-    QTest::qWait(200);
+    const bool money = moneyType == "1";
+    QCOMPARE(m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").size(), 1);
+    QCOMPARE(m_fixture->requests(money ? "fund/getFundInfo" : "fund/GetMoneyFundInfo").size(), 0);
+    QCOMPARE(m_fixture->requests(money ? "fund/GetSevenHisInfo" : "fund/GetHisData").size(), 0);
+    const DevServer::Request sent = m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").first();
+    QCOMPARE(sent.params.value("fCode"), code);
+    QVERIFY(sent.params.contains("userId") && sent.params.contains("userAuthStr"));
+
+    QCOMPARE(rowCounts(page), rows);
+    QCOMPARE(page->titleView()->titleLB()->text(), name + " " + code);
+    QCOMPARE(page->titleView()->subTtitleLB()->text(), state);
+    QCOMPARE(page->buyButton()->isEnabled(), canBuy);
+    QCOMPARE(page->buyButtonTitle()->text(), canBuy ? QString("购买") : QString("暂不销售"));
+    QCOMPARE(page->buyView()->styleSheet().contains("999999"), !canBuy);
+    QCOMPARE(page->optionButton()->text(), watch);
+    QCOMPARE(page->rightBtn()->isVisible(), scoreButton);
+    QCOMPARE(page->rateLabel()->isHidden(), money);
+    QCOMPARE(page->trendChartView(0)->numOfLine(), lines);
+    QCOMPARE(page->segmentedControl1() != nullptr, !money);
+    QVERIFY(!page->trendChartView(0)->content().array1.isEmpty());
+    QCOMPARE(FundScreenFixture::eventIds(), QStringList{"fundDetail"});
+
+    QTest::qWait(100);
     renderToPng(m_fixture->window.get(), QStringLiteral("fundpage-%1").arg(QTest::currentDataTag()));
     page->tableView()->setContentOffsetY(page->tableView()->maxOffsetY());
     renderToPng(m_fixture->window.get(), QStringLiteral("fundpage-%1-bottom").arg(QTest::currentDataTag()));
+}
+
+void TestFundDetailPage::ordinaryFigures()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+
+    auto *figures = cellAt<StockAndFundsDetail2TableViewCell0_0>(page, 0, 1);
+    QVERIFY(figures);
+    QCOMPARE(figures->hintTitleLB1->text(), QString("昨日涨幅"));
+    QCOMPARE(figures->pctValueLB1->text(), QString("+1.27%"));
+    QCOMPARE(figures->pctValueLB1->textColor(), QColor(0xef443b));
+    QCOMPARE(figures->hintTitleLB2->text(), QString("周涨跌幅"));
+    QCOMPARE(figures->pctValueLB2->text(), QString("-0.86%"));
+    QCOMPARE(figures->pctValueLB2->textColor(), QColor(0x3fae30));
+    QCOMPARE(figures->hintTitleLB3->text(), QString("单位净值(12-11)"));
+    QCOMPARE(figures->pctValueLB3->text(), QString("1.8432"));
+    QVERIFY(!figures->pureValueBtn->isHidden());
+
+    auto *year = cellAt<StockAndFundsDetail2TableViewCell0_1>(page, 0, 2);
+    QCOMPARE(year->yearProfitLB->text(), QString("+18.35%"));
+    QCOMPARE(year->creatTimeLB->text(), QString("(已成立4.6年)"));
+    QCOMPARE(year->rankLB->text(), QString("126/1873"));
+    auto *months = cellAt<StockAndFundsDetail2TableViewCell0_2>(page, 0, 3);
+    QCOMPARE(months->rangeLB->text(), QString("58.33%"));
+    QCOMPARE(months->rankLB->text(), QString("311/1873"));
+    auto *drawdown = cellAt<StockAndFundsDetail2TableViewCell0_3>(page, 0, 4);
+    QCOMPARE(drawdown->maxHistWithDrawLB->text(), QString("-27.64%"));
+    QCOMPARE(drawdown->fundScaleLB->text(), QString("23.57亿"));
+
+    auto *phase = cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 1);
+    QCOMPARE(phase->startTimeLB->text(), QString("2021.02.18-"));
+    QCOMPARE(phase->endTimeLB->text(), QString("2021.07.26"));
+    QCOMPARE(phase->featureLB->text(), QString("熊市"));
+    QCOMPARE(phase->rangeLB->text(), QString("-12.36%"));
+    QCOMPARE(phase->rankLB->text(), QString("1203/1634"));
+    QCOMPARE(phase->palette().color(QPalette::Window), QColor(0xffffff));
+    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 2)->palette().color(QPalette::Window),
+             QColor(0xf8f8f8));
+    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 2)->featureLB->text(), QString("震荡市"));
+
+    auto *company = cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 0);
+    QCOMPARE(company->rightTitleLB->text(), QString("澄岚基金管理有限公司"));
+    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 1)->rightTitleLB->text(), QString("周岚清、陆衡"));
+    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 2)->rightTitleLB->text(),
+             QString("基金概况,投资组合,基金公告"));
+
+    // The old fee is struck through between its parentheses.
+    QCOMPARE(page->originRateLB()->text(), QString("(<s>原:1.50%</s>)"));
+    QCOMPARE(page->nowRateLB()->text(), QString("0.15%"));
+    QCOMPARE(page->bbsNumLabel()->text(), QString("128"));
+}
+
+void TestFundDetailPage::moneyFigures()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960001", "澄岚添益货币A", "1"));
+    auto *figures = cellAt<StockAndFundsDetail2TableViewCell0_0>(page, 0, 1);
+    QCOMPARE(figures->hintTitleLB1->text(), QString("七日年化"));
+    QCOMPARE(figures->pctValueLB1->text(), QString("+1.65%"));
+    QCOMPARE(figures->hintTitleLB2->text(), QString("近一年"));
+    QCOMPARE(figures->pctValueLB2->text(), QString("+1.78%"));
+    QCOMPARE(figures->hintTitleLB3->text(), QString("万份收益(12-11)"));
+    QCOMPARE(figures->pctValueLB3->text(), QString("0.4463"));
+    QVERIFY(figures->pureValueBtn->isHidden());
+    QVERIFY(figures->arrowImageView->isHidden());
+
+    const TrendChartView1::Content &chart = page->trendChartView(0)->content();
+    QVERIFY(chart.isMoneyType);
+    QCOMPARE(chart.title2, QString("七日年化"));
+    QCOMPARE(chart.ljProfit, QString("2025-12-11"));
+    QCOMPARE(chart.hsProfit, QString("1.6520"));
+    QCOMPARE(chart.pgProfit, QString("0.4463"));
+    // One page only: no intraday estimate.
+    QCOMPARE(page->scrollViewContainer()->contentWidth(), 375.0);
+    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 2)->rightTitleLB->text(), QString("基金概况,投资组合"));
+}
+
+void TestFundDetailPage::marketPhasesFoldAndUnfold()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 5);
+    auto *fold = cellAt<StockAndFundsDetailTableViewCell1_L>(page, 2, 4);
+    QVERIFY(fold);
+    fold->loadeMoreBtn->click();
+    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 8);
+    QVERIFY(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 6));
+    fold = cellAt<StockAndFundsDetailTableViewCell1_L>(page, 2, 7);
+    QVERIFY(fold);
+    QVERIFY(fold->drawImageView->pixmap().toImage() != Image::named("下拉", QSize(14, 8)).toImage());
+    fold->loadeMoreBtn->click();
+    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 5);
+}
+
+void TestFundDetailPage::unknownStatusAndYoungFund()
+{
+    QByteArray body = m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960004"}}).body;
+    body.replace("\"fund_status\": \"0\"", "\"fund_status\": \"3\"").replace("\"year_num\": \"4.6\"",
+                                                                               "\"year_num\": \"0.5\"");
+    m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(body));
+    // A code of its own, so no cached reply of another test comes first.
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960099", "澄岚新兴动力股票", "0"));
+    QCOMPARE(page->data().fundTypeInfo.fund_status, QString("3"));
+    QCOMPARE(page->titleView()->subTtitleLB()->text(), QString("--"));
+    QVERIFY(!page->buyButton()->isEnabled());
+    QVERIFY(!page->rightBtn()->isVisible());
+}
+
+void TestFundDetailPage::firstPeriodFromTheHandOver_data()
+{
+    QTest::addColumn<QString>("moneyType");
+    QTest::addColumn<QString>("changeDate");
+    QTest::addColumn<QStringList>("periods");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("ordinary, twelve") << "0" << "12" << QStringList{"12"} << 3;
+    QTest::newRow("ordinary, six") << "0" << "6" << QStringList{"6"} << 2;
+    QTest::newRow("ordinary, one") << "0" << "1" << QStringList{} << 0;
+    QTest::newRow("ordinary, none") << "0" << "" << QStringList{} << 0;
+    // Periods the server does not know are asked for as twelve months.
+    QTest::newRow("ordinary, five") << "0" << "5" << QStringList{"12"} << 3;
+    QTest::newRow("money, six") << "1" << "6" << QStringList{"6"} << 2;
+    QTest::newRow("money, twenty-four") << "1" << "24" << QStringList{"12"} << 3;
+}
+
+void TestFundDetailPage::firstPeriodFromTheHandOver()
+{
+    QFETCH(QString, moneyType);
+    QFETCH(QString, changeDate);
+    QFETCH(QStringList, periods);
+    QFETCH(int, page);
+
+    const bool money = moneyType == "1";
+    const QString code = money ? "960001" : "960004";
+    StockAndFundsDetail2ViewController *screen =
+        m_fixture->openLoaded(FundScreenFixture::fund(code, "基金", moneyType, changeDate));
+    const QString path = money ? "fund/GetSevenHisInfo" : "fund/GetHisData";
+    if (!periods.isEmpty())
+        QTRY_VERIFY(screen->data().hasPeriod(page));
+    QCOMPARE(sentPeriods(m_fixture->requests(path)), periods);
+    QCOMPARE(screen->trendView1()->trendScrollContainer->contentOffsetX(), 375.0 * page);
+    for (Button *button : screen->trendView1()->buttons())
+        QCOMPARE(button->isSelected(), button->tag() == page);
+    if (page > 0)
+        QVERIFY(!screen->trendChartView(page)->content().array1.isEmpty());
+
+    // The period is shown once: the hand-over now opens on one month.
+    const auto handOver = screen->passDic().value("FundInfo").value<DepositionPlan_FundInfo>();
+    QCOMPARE(handOver.changeDate, page > 0 ? QString("1") : changeDate);
+}
+
+void TestFundDetailPage::periodButtonsFetchEachPeriodOnce()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+    StockAndFundsDetail2TrendView1 *trend = page->trendView1();
+    trend->btn3->click();
+    QCOMPARE(trend->trendScrollContainer->contentOffsetX(), 750.0);
+    QVERIFY(trend->btn3->isSelected() && !trend->btn1->isSelected());
+    QTRY_VERIFY(page->data().hasPeriod(2));
+    const TrendChartView1::Content &six = page->trendChartView(2)->content();
+    QCOMPARE(six.title2, QString("沪深300"));
+    QVERIFY(!six.ljProfit.isEmpty());
+    QVERIFY(!six.array3.isEmpty());
+
+    trend->btn1->click();
+    trend->btn3->click();
+    QTest::qWait(50);
+    QCOMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
+
+    // Until a failed period has a reply, choosing it again asks again.
+    m_fixture->server->script("fund/GetHisData", DevServer::Reply::json(R"({"code":"201","message":"稍后再试"})"));
+    trend->btn2->click();
+    QTRY_COMPARE(Toast::history(), QStringList{"稍后再试"});
+    trend->btn2->click();
+    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList({"6", "3", "3"}));
+}
+
+void TestFundDetailPage::swipingTheChartsSelectsThePeriod()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+    StockAndFundsDetail2TrendView1 *trend = page->trendView1();
+    trend->trendScrollContainer->swipe(2);
+    QVERIFY(trend->btn3->isSelected());
+    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
+    trend->trendScrollContainer->swipe(1);
+    QVERIFY(trend->btn4->isSelected());
+    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList({"6", "12"}));
+    QTRY_VERIFY(page->data().hasPeriod(3));
+    QTest::qWait(100);
+    renderToPng(m_fixture->window.get(), "fundpage-equity-twelve-months");
+}
+
+void TestFundDetailPage::periodReplyForAnotherPeriodIsIgnored()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+    QByteArray body = m_fixture->server->fixtureReply("fund/GetHisData", {{"changeDate", "3"}}).body;
+    body.replace("\"changeDate\": \"3\"", "\"changeDate\": \"1\"");
+    m_fixture->server->script("fund/GetHisData", DevServer::Reply::json(body));
+    page->trendView1()->btn2->click();
+    QTRY_COMPARE(m_fixture->requests("fund/GetHisData").size(), 1);
+    QTest::qWait(200);
+    for (int period = 1; period < 4; ++period)
+        QVERIFY(page->trendChartView(period)->content().array1.isEmpty());
+    QCOMPARE(page->trendChartView(0)->content().ljProfit, QString("3.12"));
+}
+
+void TestFundDetailPage::estimateFetchedOnceFromItsTab()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+    Ribbonel *tabs = page->segmentedControl1();
+    tabs->touchesEnded(QPointF(tabs->width() * 0.75, tabs->height() / 2));
+    QCOMPARE(page->scrollViewContainer()->contentOffsetX(), 375.0);
+    QTRY_COMPARE(page->data().netValueArray.size(), 241);
+    const DevServer::Request sent = m_fixture->requests("fund/getValue").first();
+    QCOMPARE(sent.params, (QMap<QString, QString>{{"fundCode", "960004"}}));
+    const TrendChartPlusViw::Content &chart = page->trendView2()->trendCharPlustView->content();
+    QCOMPARE(chart.array1.size(), 241);
+    QCOMPARE(chart.currentRate, QString("1.18"));
+    QCOMPARE(chart.date, QString("2025-12-11 15:00"));
+    QTest::qWait(100);
+    renderToPng(m_fixture->window.get(), "fundpage-equity-estimate");
+
+    // Back and forth by swiping: the estimate is not asked for again.
+    page->scrollViewContainer()->swipe(-1);
+    QCOMPARE(tabs->selectedSegmentIndex(), 0);
+    page->scrollViewContainer()->swipe(1);
+    QCOMPARE(tabs->selectedSegmentIndex(), 1);
+    QTest::qWait(50);
+    QCOMPARE(m_fixture->requests("fund/getValue").size(), 1);
+}
+
+void TestFundDetailPage::drawdownExplanationShownAndClosed()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+    QVERIFY(page->maxWithDrawContainer()->isHidden());
+    page->tableView()->selectRow({0, 4});
+    QVERIFY(!page->maxWithDrawContainer()->isHidden());
+    renderToPng(m_fixture->window.get(), "fundpage-drawdown");
+
+    // Shown again after a sub-page: still one explanation.
+    page->tableView()->selectRow({3, 1});
+    QTRY_COMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("ManagerInfoViewController"));
+    m_fixture->nav->popViewController(false);
+    const QList<MaxWithdrawView *> views = page->maxWithDrawContainer()->findChildren<MaxWithdrawView *>();
+    QCOMPARE(views.size(), 1);
+    views.first()->btnAction();
+    QVERIFY(page->maxWithDrawContainer()->isHidden());
+}
+
+void TestFundDetailPage::guaranteedFundShowsItsWebPage()
+{
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
+    QVERIFY(page->tableView()->isHidden());
+    QVERIFY(page->webView());
+    QCOMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
+    QCOMPARE(page->titleView()->subTtitleLB()->text(), QString("暂停买入 开放卖出"));
+    QVERIFY(!page->buyButton()->isEnabled());
+    QCOMPARE(FundScreenFixture::eventIds(), QStringList({"clickReservedFundDetail", "fundDetail"}));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").isEmpty(), 15000);
+    const DevServer::Request sent = m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").first();
+    QCOMPARE(sent.params.value("code"), QString("960002"));
+    QCOMPARE(sent.params.value("src"), QString("ios"));
 }
 
 ORBELUNE_TEST_MAIN(TestFundDetailPage)

@@ -1,0 +1,367 @@
+#include "FundPageTesting.h"
+
+#include "core/screens/JoinInduce.h"
+#include "core/web/WebViewController.h"
+#include "platform/ActionSheet.h"
+#include "platform/AlertView.h"
+#include "platform/Toast.h"
+
+namespace {
+
+JoinInduce *panel(Window *window)
+{
+    for (QWidget *overlay : window->overlays()) {
+        if (auto *found = qobject_cast<JoinInduce *>(overlay))
+            return found;
+    }
+    return nullptr;
+}
+
+// Leaves a presented placeholder the way the real screen would: dismissed, then its block called.
+void finish(ViewController *screen, int status)
+{
+    auto *full = qobject_cast<FullScreenViewController *>(screen);
+    QVERIFY(full);
+    const auto process = full->dismissProcess();
+    QVERIFY(process);
+    screen->dismissViewController(false);
+    process(status);
+}
+
+AlertView *lastAlert()
+{
+    const QList<AlertView *> alerts = AlertView::visibleAlerts();
+    return alerts.isEmpty() ? nullptr : alerts.last();
+}
+
+const QString RealNameMessage = QStringLiteral("您还未实名认证,请先实名认证再购买");
+const QString RiskMessage = QStringLiteral("您还未进行风险评测,请先进行风险评测再购买");
+
+} // namespace
+
+class TestFundActions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<FundScreenFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void watchListToggles();
+    void watchListFailureChangesNothing();
+    void watchListSignedOutInvitesAndReloads();
+    void buySheet();
+    void buyPassesEveryGate();
+    void realNameThenRiskTest();
+    void cancelledQuestionnaireNeverBuys();
+    void finishedQuestionnaireStillNeedsARiskLevel();
+    void signedOutRegistersThenBuys();
+    void simulatedBuySkipsTheGates();
+    void critiquesCarryEveryKey_data();
+    void critiquesCarryEveryKey();
+    void critiquesSignedOutAfterSignIn();
+    void versionAlertKeepsItsOwnHandling();
+    void scoreAndCompanyPages();
+
+private:
+    StockAndFundsDetail2ViewController *openEquity()
+    {
+        return m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0", QString(), "10100"));
+    }
+    void chooseRealBuy(StockAndFundsDetail2ViewController *page)
+    {
+        page->buyButton()->click();
+        QCOMPARE(ActionSheet::visibleSheets().size(), 1);
+        ActionSheet::visibleSheets().first()->clickButtonAtIndex(0);
+    }
+
+    std::unique_ptr<FundScreenFixture> m_fixture;
+};
+
+void TestFundActions::watchListToggles()
+{
+    FundScreenFixture::signIn("110101199001011234", "3");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    QCOMPARE(page->optionButton()->text(), QString("加自选"));
+
+    page->optionButton()->click();
+    QTRY_COMPARE(page->optionButton()->text(), QString("删除自选"));
+    const DevServer::Request added = m_fixture->requests("optional/addoptional").first();
+    QCOMPARE(added.method, QString("POST"));
+    QCOMPARE(added.params, (QMap<QString, QString>{
+                               {"code", "960004"}, {"type", "2"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+    QCOMPARE(page->data().fundTypeInfo.attention, QString("1"));
+
+    page->optionButton()->click();
+    QTRY_COMPARE(page->optionButton()->text(), QString("加自选"));
+    QCOMPARE(m_fixture->requests("optional/delOptional").size(), 1);
+    QCOMPARE(page->data().fundTypeInfo.attention, QString("0"));
+
+    const QList<QVariantMap> events = FundScreenFixture::events();
+    QCOMPARE(FundScreenFixture::eventIds(), QStringList({"fundDetail", "focusedOnFund", "unFocusedOnFund"}));
+    QCOMPARE(events.at(1).value("attributes").toMap(),
+             (QVariantMap{{"from", "fundDetailView"}, {"userID", "20417"}}));
+}
+
+void TestFundActions::watchListFailureChangesNothing()
+{
+    FundScreenFixture::signIn("110101199001011234", "3");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    m_fixture->server->script("optional/addoptional",
+                              DevServer::Reply::json(R"({"code":"201","message":"自选数量已达上限"})"));
+    page->optionButton()->click();
+    QTRY_COMPARE(Toast::history(), QStringList{"自选数量已达上限"});
+    QCOMPARE(page->optionButton()->text(), QString("加自选"));
+    QCOMPARE(page->data().fundTypeInfo.attention, QString("0"));
+}
+
+void TestFundActions::watchListSignedOutInvitesAndReloads()
+{
+    StockAndFundsDetail2ViewController *page = openEquity();
+    page->optionButton()->click();
+    JoinInduce *invitation = panel(m_fixture->window.get());
+    QVERIFY(invitation);
+    QVERIFY(m_fixture->requests("optional/addoptional").isEmpty());
+
+    invitation->loginBtn()->click();
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("LoginViewController"));
+    FundScreenFixture::signIn("110101199001011234", "3");
+    const int headers = m_fixture->requests("fund/getFundInfo").size();
+    finish(m_fixture->presented(), 0);
+    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
+    QCOMPARE(m_fixture->requests("fund/getFundInfo").last().params.value("userId"), QString("20417"));
+
+    page->optionButton()->click();
+    QTRY_COMPARE(m_fixture->requests("optional/addoptional").size(), 1);
+}
+
+void TestFundActions::buySheet()
+{
+    FundScreenFixture::signIn("110101199001011234", "3");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    page->buyButton()->click();
+    ActionSheet *sheet = ActionSheet::visibleSheets().value(0);
+    QVERIFY(sheet);
+    QCOMPARE(sheet->title(), QString());
+    QCOMPARE(sheet->buttonTitles(), QStringList({"实盘购买", "模拟购买", "取消"}));
+    QCOMPARE(sheet->tag(), 0);
+    renderToPng(m_fixture->window.get(), "fundpage-buy-sheet");
+    sheet->clickButtonAtIndex(2);
+    QCOMPARE(m_fixture->top(), page);
+    QVERIFY(!m_fixture->presented());
+}
+
+void TestFundActions::buyPassesEveryGate()
+{
+    FundScreenFixture::signIn("110101199001011234", "2");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    chooseRealBuy(page);
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
+    auto *buy = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(buy->passDic(), (QVariantMap{{"code", "960004"},
+                                          {"name", "澄岚新兴动力股票"},
+                                          {"state", "real"},
+                                          {"fund_money_type", "0"},
+                                          {"step", "1"}}));
+    const QVariantMap event = FundScreenFixture::events().last();
+    QCOMPARE(event.value("id").toString(), QString("realFirmBuy"));
+    QCOMPARE(event.value("attributes").toMap(), (QVariantMap{{"userID", "20417"},
+                                                             {"fundCode", "960004"},
+                                                             {"fundName", "澄岚新兴动力股票"},
+                                                             {"fundType", "unKnown"}}));
+}
+
+void TestFundActions::realNameThenRiskTest()
+{
+    FundScreenFixture::signIn("", "0");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    chooseRealBuy(page);
+    AlertView *alert = lastAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->title(), QString("提示"));
+    QCOMPARE(alert->message(), RealNameMessage);
+    QCOMPARE(alert->buttonTitles(), QStringList({"取消", "确认"}));
+    renderToPng(m_fixture->window.get(), "fundpage-realname-gate");
+    alert->clickButtonAtIndex(1);
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("AuthMeViewController"));
+    QCOMPARE(m_fixture->presented()->property("authorStyle").toString(), QString("step1"));
+
+    User::shareInstance()->id_card = "110101199001011234";
+    finish(m_fixture->presented(), 0);
+    alert = lastAlert();
+    QVERIFY(alert);
+    QCOMPARE(alert->message(), RiskMessage);
+    QCOMPARE(alert->buttonTitles(), QStringList({"取消", "评测"}));
+    alert->clickButtonAtIndex(0);
+    QCOMPARE(m_fixture->top(), page);
+    QVERIFY(!m_fixture->presented());
+}
+
+void TestFundActions::cancelledQuestionnaireNeverBuys()
+{
+    FundScreenFixture::signIn("110101199001011234", "0");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    chooseRealBuy(page);
+    QCOMPARE(lastAlert()->message(), RiskMessage);
+    lastAlert()->clickButtonAtIndex(1);
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("VentureTestViewController"));
+    finish(m_fixture->presented(), 2);
+    QCOMPARE(m_fixture->top(), page);
+    QVERIFY(AlertView::visibleAlerts().isEmpty());
+}
+
+void TestFundActions::finishedQuestionnaireStillNeedsARiskLevel()
+{
+    FundScreenFixture::signIn("110101199001011234", "0");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    chooseRealBuy(page);
+    lastAlert()->clickButtonAtIndex(1);
+    // Finished, but no level came back: the gate stops the road again.
+    finish(m_fixture->presented(), 0);
+    QCOMPARE(m_fixture->top(), page);
+    QCOMPARE(lastAlert()->message(), RiskMessage);
+    lastAlert()->clickButtonAtIndex(1);
+    User::shareInstance()->risk_level = "3";
+    finish(m_fixture->presented(), 0);
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
+}
+
+void TestFundActions::signedOutRegistersThenBuys()
+{
+    StockAndFundsDetail2ViewController *page = openEquity();
+    chooseRealBuy(page);
+    JoinInduce *invitation = panel(m_fixture->window.get());
+    QVERIFY(invitation);
+    invitation->registerBtn()->click();
+    auto *regist = qobject_cast<FullScreenViewController *>(m_fixture->presented());
+    QCOMPARE(FundScreenFixture::screenName(regist), QString("RegistCommitViewController"));
+    QCOMPARE(regist->builder(), QString("regist"));
+    // Cancelling leads nowhere.
+    FundScreenFixture::signIn("110101199001011234", "4");
+    finish(regist, 2);
+    QCOMPARE(m_fixture->top(), page);
+
+    chooseRealBuy(page);
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
+}
+
+void TestFundActions::simulatedBuySkipsTheGates()
+{
+    FundScreenFixture::signIn("", "0");
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960001", "澄岚添益货币A", "1"));
+    page->buyButton()->click();
+    ActionSheet::visibleSheets().first()->clickButtonAtIndex(1);
+    QVERIFY(AlertView::visibleAlerts().isEmpty());
+    auto *simulated = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(FundScreenFixture::screenName(simulated), QString("FundMoneyInputViewController"));
+    QCOMPARE(simulated->builder(), QString("simulat_buy"));
+    QCOMPARE(simulated->passDic(), (QVariantMap{{"code", "960001"},
+                                                {"name", "澄岚添益货币A"},
+                                                {"state", "virtual"},
+                                                {"money_type", "1"},
+                                                {"step", "1"}}));
+}
+
+void TestFundActions::critiquesCarryEveryKey_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("moneyType");
+    QTest::addColumn<QVariantMap>("handOver");
+    QTest::newRow("ordinary") << "960004" << "0"
+                              << QVariantMap{{"fundId", "30417"}, {"fundName", "澄岚新兴动力股票"}, {"fundCode", "960004"},
+                                             {"objId", "30417"}, {"fund_money_type", "0"}};
+    QTest::newRow("money") << "960001" << "1"
+                           << QVariantMap{{"fundId", "30106"}, {"fundName", "澄岚添益货币A"}, {"fundCode", "960001"},
+                                          {"objId", "30106"}, {"fund_money_type", "1"}};
+}
+
+void TestFundActions::critiquesCarryEveryKey()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, moneyType);
+    QFETCH(QVariantMap, handOver);
+    FundScreenFixture::signIn("110101199001011234", "3");
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund(code, "", moneyType));
+    page->critiqueButton()->click();
+    auto *critiques = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(FundScreenFixture::screenName(critiques), QString("FundCriticleTableViewCellViewController"));
+    QCOMPARE(critiques->passDic(), handOver);
+    QCOMPARE(critiques->passDelegate(), static_cast<PassValueDelegate *>(page));
+    QCOMPARE(FundScreenFixture::eventIds().last(), QString("viewFundCriticism"));
+
+    // Leaving the list refreshes the critique count.
+    const QString path = moneyType == "1" ? "fund/GetMoneyFundInfo" : "fund/getFundInfo";
+    const int headers = m_fixture->requests(path).size();
+    m_fixture->nav->popViewController(false);
+    page->passValue(QVariant());
+    QTRY_COMPARE(m_fixture->requests(path).size(), headers + 1);
+}
+
+void TestFundActions::critiquesSignedOutAfterSignIn()
+{
+    // A fund opened from a push has only its code; the list still gets every key.
+    m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","data":{"result":{}}})"));
+    DepositionPlan_FundInfo fund;
+    fund.fundCode = "960004";
+    StockAndFundsDetail2ViewController *page = m_fixture->open(fund);
+    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
+    page->critiqueButton()->click();
+    JoinInduce *invitation = panel(m_fixture->window.get());
+    QVERIFY(invitation);
+    invitation->loginBtn()->click();
+    FundScreenFixture::signIn("110101199001011234", "3");
+    finish(m_fixture->presented(), 0);
+    auto *critiques = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(FundScreenFixture::screenName(critiques), QString("FundCriticleTableViewCellViewController"));
+    QCOMPARE(critiques->passDic(), (QVariantMap{{"fundId", ""}, {"fundName", ""}, {"fundCode", "960004"},
+                                                {"objId", ""}, {"fund_money_type", ""}}));
+}
+
+void TestFundActions::versionAlertKeepsItsOwnHandling()
+{
+    UpdateCheck::reset();
+    m_fixture->server->script(
+        "version/getVersion",
+        DevServer::Reply::json(
+            R"({"code":"100","data":{"result":{"version":"1.4.0","isUpdate":"0","IOSUrl":"https://m.orbelune.cn/download"}},"version":"1.4.0","isUpdate":"0","IOSUrl":"https://m.orbelune.cn/download"})"));
+    FundScreenFixture::signIn("110101199001011234", "0");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    QTRY_VERIFY(lastAlert());
+    AlertView *update = lastAlert();
+    QCOMPARE(update->tag(), 101);
+    QCOMPARE(update->buttonTitles(), QStringList({"暂不", "更新"}));
+
+    // The risk gate's alert answers for itself, whatever the version alert does.
+    chooseRealBuy(page);
+    AlertView *risk = lastAlert();
+    QVERIFY(risk != update);
+    QCOMPARE(risk->message(), RiskMessage);
+    risk->clickButtonAtIndex(1);
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("VentureTestViewController"));
+    finish(m_fixture->presented(), 2);
+    QCOMPARE(m_fixture->top(), page);
+    QVERIFY(AlertView::visibleAlerts().contains(update));
+}
+
+void TestFundActions::scoreAndCompanyPages()
+{
+    StockAndFundsDetail2ViewController *page = openEquity();
+    page->rightBtn()->click();
+    auto *score = qobject_cast<WebViewController *>(m_fixture->top());
+    QVERIFY(score);
+    QCOMPARE(score->reqUrlStr(), m_fixture->server->webBasePath() + "/wx/FundScore?fCode=960004");
+    m_fixture->nav->popViewController(false);
+
+    page->tableView()->scrollToRow({3, 0}, false);
+    page->tableView()->selectRow({3, 0});
+    auto *company = qobject_cast<WebViewController *>(m_fixture->top());
+    QVERIFY(company);
+    QCOMPARE(company->reqUrlStr(), m_fixture->server->webBasePath() + "/fundinfo/company?fCode=960004");
+    QCOMPARE(company->title(), QString("澄岚基金管理有限公司"));
+}
+
+ORBELUNE_TEST_MAIN(TestFundActions)
+#include "tst_fundactions.moc"

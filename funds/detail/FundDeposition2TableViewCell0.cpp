@@ -16,7 +16,9 @@ FundDeposition2TableViewCell0::FundDeposition2TableViewCell0(QWidget *parent)
 
 void FundDeposition2TableViewCell0::resizeEvent(QResizeEvent *event) {
     TableViewCell::resizeEvent(event);
-    stockPropertyView->setGeometry(0, 40, width(), height() - 40);
+    // The pie stands under the title row, centred in the whole cell.
+    stockPropertyView->setGeometry(rect());
+    stockPropertyView->lower();
     for (QWidget *pie : stockPropertyView->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         pie->setGeometry(stockPropertyView->rect());
 }

@@ -18,6 +18,8 @@
 #include <QFontMetricsF>
 #include <QTextDocument>
 
+#include <cmath>
+
 using namespace CellKit;
 
 const QString FundDepositionViewController::Path = QStringLiteral("/fund/GetFundBasic");
@@ -198,7 +200,9 @@ TableViewCell *FundDepositionViewController::textCell(const IndexPath &indexPath
         cell->drawImageView->hide();
         cell->actionBtn->hide();
     } else if (!isExpanded(indexPath.section)) {
-        cell->setLabelHeight(FoldedTextHeight);
+        // Folded, the text shows the whole lines that fit.
+        const qreal line = QFontMetricsF(Fonts::system(16)).lineSpacing() + LineSpacing;
+        cell->setLabelHeight(std::floor(FoldedTextHeight / line) * line);
     } else {
         cell->setLabelHeight(h);
         cell->drawImageView->setPixmap(Image::named(QStringLiteral("上拉"), QSize(14, 8)));

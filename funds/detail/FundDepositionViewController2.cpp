@@ -57,6 +57,7 @@ void FundDepositionViewController2::processTask(NetTask *task) {
         row.pctnv = bond.PCTNV;
         m_bondInfoArray.append(row);
     }
+    m_loaded = true;
     m_tableView->reloadData();
 }
 
@@ -112,21 +113,24 @@ TableViewCell *FundDepositionViewController2::cellForRow(TableView *tableView, c
     }
 }
 
-// Each allocation cell is made once; the first time only with its title, then with its pie.
+// Each allocation cell is made once; its pie joins it once the reply is in.
 TableViewCell *FundDepositionViewController2::pieCell(TableView *tableView, int index) {
     FundDeposition2TableViewCell0 *cell = m_cells[index];
     if (!cell) {
         cell = new FundDeposition2TableViewCell0;
         cell->titleLB->setText(index == 0 ? QStringLiteral("资产配置") : QStringLiteral("行业配置"));
         m_cells[index] = cell;
-        return cell;
+    } else {
+        // The kept cell may wait in the table's reuse pool; take it out so it is not handed out twice.
+        tableView->dequeueReusableCell(cell->reuseIdentifier());
     }
-    // The kept cell may wait in the table's reuse pool; take it out so it is not handed out twice.
-    tableView->dequeueReusableCell(cell->reuseIdentifier());
+    if (!m_loaded)
+        return cell;
     StockPropertyView *pie = m_stockPropertyViews[index];
     if (!pie) {
         pie = new StockPropertyView(cell->stockPropertyView);
         pie->setGeometry(cell->stockPropertyView->rect());
+        pie->show();
         m_stockPropertyViews[index] = pie;
     }
     pie->setDataArray(index == 0 ? assetSlices() : m_fundConfigInfoArray);

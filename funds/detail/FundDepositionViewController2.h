@@ -52,6 +52,7 @@ private:
     QList<FundConfigInfo> m_fundConfigInfoArray;
     QList<TenStockInfo> m_tenStockInfoArray;
     QList<TenStockInfo> m_bondInfoArray;
+    bool m_loaded = false;
     QPointer<FundDeposition2TableViewCell0> m_cells[2];
     QPointer<StockPropertyView> m_stockPropertyViews[2];
 };

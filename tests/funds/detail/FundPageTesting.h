@@ -25,18 +25,15 @@
 
 // A phone window whose stack starts on a plain screen, from which the tests open the fund screens against the
 // development server.
-class FundScreenFixture
-{
+class FundScreenFixture {
 public:
-    FundScreenFixture()
-    {
+    FundScreenFixture() {
         prepareScreenTests();
         registerFundScreens();
         server = std::make_unique<TestServer>();
     }
 
-    void reset()
-    {
+    void reset() {
         UpdateCheck::reset();
         UpdateCheck::setDone();
         resetPromptsAndToasts();
@@ -53,14 +50,12 @@ public:
 
     void close() { window.reset(); }
 
-    static void signOut()
-    {
+    static void signOut() {
         MobileSession::shareInstance()->setIsLogin(false);
         User::shareInstance()->clear();
     }
 
-    static void signIn(const QString &idCard, const QString &riskLevel)
-    {
+    static void signIn(const QString &idCard, const QString &riskLevel) {
         User *user = User::shareInstance();
         user->userId = QStringLiteral("20417");
         user->userAuthStr = QStringLiteral("auth-20417");
@@ -70,8 +65,7 @@ public:
     }
 
     static DepositionPlan_FundInfo fund(const QString &code, const QString &name, const QString &moneyType,
-                                        const QString &changeDate = QString(), const QString &fundType = QString())
-    {
+                                        const QString &changeDate = QString(), const QString &fundType = QString()) {
         DepositionPlan_FundInfo info;
         info.fundCode = code;
         info.fundName = name;
@@ -81,8 +75,7 @@ public:
         return info;
     }
 
-    StockAndFundsDetail2ViewController *open(const DepositionPlan_FundInfo &info)
-    {
+    StockAndFundsDetail2ViewController *open(const DepositionPlan_FundInfo &info) {
         auto *page = new StockAndFundsDetail2ViewController;
         page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
         nav->pushViewController(page, false);
@@ -90,11 +83,10 @@ public:
     }
 
     // The fund page once its header reply has been shown.
-    StockAndFundsDetail2ViewController *openLoaded(const DepositionPlan_FundInfo &info)
-    {
+    StockAndFundsDetail2ViewController *openLoaded(const DepositionPlan_FundInfo &info) {
         StockAndFundsDetail2ViewController *page = open(info);
         const QString path = info.fund_money_type == QLatin1String("1") ? QStringLiteral("fund/GetMoneyFundInfo")
-                                                                         : QStringLiteral("fund/getFundInfo");
+                                                                        : QStringLiteral("fund/getFundInfo");
         if (!QTest::qWaitFor([&] { return !page->data().header().fund_name.isEmpty(); }, 5000))
             qWarning("no header reply for %s on %s", qPrintable(info.fundCode), qPrintable(path));
         return page;
@@ -105,22 +97,19 @@ public:
     ViewController *top() const { return nav->topViewController(); }
 
     // The screen presented over the stack (the root of its own stack), if any.
-    ViewController *presented() const
-    {
+    ViewController *presented() const {
         ViewController *shown = nav->presentedViewController();
         if (auto *stack = qobject_cast<NavigationController *>(shown))
             return stack->topViewController();
         return shown;
     }
 
-    static QString screenName(const ViewController *screen)
-    {
+    static QString screenName(const ViewController *screen) {
         return screen ? ScreenRegistry::screenName(screen) : QString();
     }
 
     // Events recorded by the analytics kit, oldest first, as {"id", "attributes"}.
-    static QList<QVariantMap> events()
-    {
+    static QList<QVariantMap> events() {
         QList<QVariantMap> found;
         QFile file(AnalyticsKit::shared()->logFilePath());
         if (!file.open(QIODevice::ReadOnly))
@@ -133,8 +122,7 @@ public:
         return found;
     }
 
-    static QStringList eventIds()
-    {
+    static QStringList eventIds() {
         QStringList ids;
         for (const QVariantMap &event : events())
             ids.append(event.value(QStringLiteral("id")).toString());

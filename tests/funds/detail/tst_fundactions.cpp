@@ -8,8 +8,7 @@
 
 namespace {
 
-JoinInduce *panel(Window *window)
-{
+JoinInduce *panel(Window *window) {
     for (QWidget *overlay : window->overlays()) {
         if (auto *found = qobject_cast<JoinInduce *>(overlay))
             return found;
@@ -18,8 +17,7 @@ JoinInduce *panel(Window *window)
 }
 
 // Leaves a presented placeholder the way the real screen would: dismissed, then its block called.
-void finish(ViewController *screen, int status)
-{
+void finish(ViewController *screen, int status) {
     auto *full = qobject_cast<FullScreenViewController *>(screen);
     QVERIFY(full);
     const auto process = full->dismissProcess();
@@ -28,8 +26,7 @@ void finish(ViewController *screen, int status)
     process(status);
 }
 
-AlertView *lastAlert()
-{
+AlertView *lastAlert() {
     const QList<AlertView *> alerts = AlertView::visibleAlerts();
     return alerts.isEmpty() ? nullptr : alerts.last();
 }
@@ -39,8 +36,7 @@ const QString RiskMessage = QStringLiteral("您还未进行风险评测,请先�
 
 } // namespace
 
-class TestFundActions : public QObject
-{
+class TestFundActions : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -65,12 +61,10 @@ private Q_SLOTS:
     void scoreAndCompanyPages();
 
 private:
-    StockAndFundsDetail2ViewController *openEquity()
-    {
+    StockAndFundsDetail2ViewController *openEquity() {
         return m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0", QString(), "10100"));
     }
-    void chooseRealBuy(StockAndFundsDetail2ViewController *page)
-    {
+    void chooseRealBuy(StockAndFundsDetail2ViewController *page) {
         page->buyButton()->click();
         QCOMPARE(ActionSheet::visibleSheets().size(), 1);
         ActionSheet::visibleSheets().first()->clickButtonAtIndex(0);
@@ -79,8 +73,7 @@ private:
     std::unique_ptr<FundScreenFixture> m_fixture;
 };
 
-void TestFundActions::watchListToggles()
-{
+void TestFundActions::watchListToggles() {
     FundScreenFixture::signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
     QCOMPARE(page->optionButton()->text(), QString("加自选"));
@@ -100,12 +93,10 @@ void TestFundActions::watchListToggles()
 
     const QList<QVariantMap> events = FundScreenFixture::events();
     QCOMPARE(FundScreenFixture::eventIds(), QStringList({"fundDetail", "focusedOnFund", "unFocusedOnFund"}));
-    QCOMPARE(events.at(1).value("attributes").toMap(),
-             (QVariantMap{{"from", "fundDetailView"}, {"userID", "20417"}}));
+    QCOMPARE(events.at(1).value("attributes").toMap(), (QVariantMap{{"from", "fundDetailView"}, {"userID", "20417"}}));
 }
 
-void TestFundActions::watchListFailureChangesNothing()
-{
+void TestFundActions::watchListFailureChangesNothing() {
     FundScreenFixture::signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
     m_fixture->server->script("optional/addoptional",
@@ -116,8 +107,7 @@ void TestFundActions::watchListFailureChangesNothing()
     QCOMPARE(page->data().fundTypeInfo.attention, QString("0"));
 }
 
-void TestFundActions::watchListSignedOutInvitesAndReloads()
-{
+void TestFundActions::watchListSignedOutInvitesAndReloads() {
     StockAndFundsDetail2ViewController *page = openEquity();
     page->optionButton()->click();
     JoinInduce *invitation = panel(m_fixture->window.get());
@@ -136,8 +126,7 @@ void TestFundActions::watchListSignedOutInvitesAndReloads()
     QTRY_COMPARE(m_fixture->requests("optional/addoptional").size(), 1);
 }
 
-void TestFundActions::buySheet()
-{
+void TestFundActions::buySheet() {
     FundScreenFixture::signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
     page->buyButton()->click();
@@ -152,8 +141,7 @@ void TestFundActions::buySheet()
     QVERIFY(!m_fixture->presented());
 }
 
-void TestFundActions::buyPassesEveryGate()
-{
+void TestFundActions::buyPassesEveryGate() {
     FundScreenFixture::signIn("110101199001011234", "2");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
@@ -166,14 +154,13 @@ void TestFundActions::buyPassesEveryGate()
                                           {"step", "1"}}));
     const QVariantMap event = FundScreenFixture::events().last();
     QCOMPARE(event.value("id").toString(), QString("realFirmBuy"));
-    QCOMPARE(event.value("attributes").toMap(), (QVariantMap{{"userID", "20417"},
-                                                             {"fundCode", "960004"},
-                                                             {"fundName", "澄岚新兴动力股票"},
-                                                             {"fundType", "unKnown"}}));
+    QCOMPARE(
+        event.value("attributes").toMap(),
+        (QVariantMap{
+            {"userID", "20417"}, {"fundCode", "960004"}, {"fundName", "澄岚新兴动力股票"}, {"fundType", "unKnown"}}));
 }
 
-void TestFundActions::realNameThenRiskTest()
-{
+void TestFundActions::realNameThenRiskTest() {
     FundScreenFixture::signIn("", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
@@ -198,8 +185,7 @@ void TestFundActions::realNameThenRiskTest()
     QVERIFY(!m_fixture->presented());
 }
 
-void TestFundActions::cancelledQuestionnaireNeverBuys()
-{
+void TestFundActions::cancelledQuestionnaireNeverBuys() {
     FundScreenFixture::signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
@@ -211,8 +197,7 @@ void TestFundActions::cancelledQuestionnaireNeverBuys()
     QVERIFY(AlertView::visibleAlerts().isEmpty());
 }
 
-void TestFundActions::finishedQuestionnaireStillNeedsARiskLevel()
-{
+void TestFundActions::finishedQuestionnaireStillNeedsARiskLevel() {
     FundScreenFixture::signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
@@ -227,8 +212,7 @@ void TestFundActions::finishedQuestionnaireStillNeedsARiskLevel()
     QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
 }
 
-void TestFundActions::signedOutRegistersThenBuys()
-{
+void TestFundActions::signedOutRegistersThenBuys() {
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
     JoinInduce *invitation = panel(m_fixture->window.get());
@@ -246,8 +230,7 @@ void TestFundActions::signedOutRegistersThenBuys()
     QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
 }
 
-void TestFundActions::simulatedBuySkipsTheGates()
-{
+void TestFundActions::simulatedBuySkipsTheGates() {
     FundScreenFixture::signIn("", "0");
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960001", "澄岚添益货币A", "1"));
@@ -257,34 +240,38 @@ void TestFundActions::simulatedBuySkipsTheGates()
     auto *simulated = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(FundScreenFixture::screenName(simulated), QString("FundMoneyInputViewController"));
     QCOMPARE(simulated->builder(), QString("simulat_buy"));
-    QCOMPARE(simulated->passDic(), (QVariantMap{{"code", "960001"},
-                                                {"name", "澄岚添益货币A"},
-                                                {"state", "virtual"},
-                                                {"money_type", "1"},
-                                                {"step", "1"}}));
+    QCOMPARE(
+        simulated->passDic(),
+        (QVariantMap{
+            {"code", "960001"}, {"name", "澄岚添益货币A"}, {"state", "virtual"}, {"money_type", "1"}, {"step", "1"}}));
 }
 
-void TestFundActions::critiquesCarryEveryKey_data()
-{
+void TestFundActions::critiquesCarryEveryKey_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("moneyType");
     QTest::addColumn<QVariantMap>("handOver");
-    QTest::newRow("ordinary") << "960004" << "0"
-                              << QVariantMap{{"fundId", "30417"}, {"fundName", "澄岚新兴动力股票"}, {"fundCode", "960004"},
-                                             {"objId", "30417"}, {"fund_money_type", "0"}};
-    QTest::newRow("money") << "960001" << "1"
-                           << QVariantMap{{"fundId", "30106"}, {"fundName", "澄岚添益货币A"}, {"fundCode", "960001"},
-                                          {"objId", "30106"}, {"fund_money_type", "1"}};
+    QTest::newRow("ordinary") << "960004"
+                              << "0"
+                              << QVariantMap{{"fundId", "30417"},
+                                             {"fundName", "澄岚新兴动力股票"},
+                                             {"fundCode", "960004"},
+                                             {"objId", "30417"},
+                                             {"fund_money_type", "0"}};
+    QTest::newRow("money") << "960001"
+                           << "1"
+                           << QVariantMap{{"fundId", "30106"},
+                                          {"fundName", "澄岚添益货币A"},
+                                          {"fundCode", "960001"},
+                                          {"objId", "30106"},
+                                          {"fund_money_type", "1"}};
 }
 
-void TestFundActions::critiquesCarryEveryKey()
-{
+void TestFundActions::critiquesCarryEveryKey() {
     QFETCH(QString, code);
     QFETCH(QString, moneyType);
     QFETCH(QVariantMap, handOver);
     FundScreenFixture::signIn("110101199001011234", "3");
-    StockAndFundsDetail2ViewController *page =
-        m_fixture->openLoaded(FundScreenFixture::fund(code, "", moneyType));
+    StockAndFundsDetail2ViewController *page = m_fixture->openLoaded(FundScreenFixture::fund(code, "", moneyType));
     page->critiqueButton()->click();
     auto *critiques = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(FundScreenFixture::screenName(critiques), QString("FundCriticleTableViewCellViewController"));
@@ -300,8 +287,7 @@ void TestFundActions::critiquesCarryEveryKey()
     QTRY_COMPARE(m_fixture->requests(path).size(), headers + 1);
 }
 
-void TestFundActions::critiquesSignedOutAfterSignIn()
-{
+void TestFundActions::critiquesSignedOutAfterSignIn() {
     // A fund opened from a push has only its code; the list still gets every key.
     m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","data":{"result":{}}})"));
     DepositionPlan_FundInfo fund;
@@ -316,12 +302,12 @@ void TestFundActions::critiquesSignedOutAfterSignIn()
     finish(m_fixture->presented(), 0);
     auto *critiques = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(FundScreenFixture::screenName(critiques), QString("FundCriticleTableViewCellViewController"));
-    QCOMPARE(critiques->passDic(), (QVariantMap{{"fundId", ""}, {"fundName", ""}, {"fundCode", "960004"},
-                                                {"objId", ""}, {"fund_money_type", ""}}));
+    QCOMPARE(critiques->passDic(),
+             (QVariantMap{
+                 {"fundId", ""}, {"fundName", ""}, {"fundCode", "960004"}, {"objId", ""}, {"fund_money_type", ""}}));
 }
 
-void TestFundActions::versionAlertKeepsItsOwnHandling()
-{
+void TestFundActions::versionAlertKeepsItsOwnHandling() {
     UpdateCheck::reset();
     m_fixture->server->script(
         "version/getVersion",
@@ -346,8 +332,7 @@ void TestFundActions::versionAlertKeepsItsOwnHandling()
     QVERIFY(AlertView::visibleAlerts().contains(update));
 }
 
-void TestFundActions::scoreAndCompanyPages()
-{
+void TestFundActions::scoreAndCompanyPages() {
     StockAndFundsDetail2ViewController *page = openEquity();
     page->rightBtn()->click();
     auto *score = qobject_cast<WebViewController *>(m_fixture->top());

@@ -17,8 +17,8 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
-#include "platform/PagingScrollView.h"
 #include "platform/Image.h"
+#include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 
@@ -26,23 +26,20 @@
 
 namespace {
 
-template <class Cell> Cell *cellAt(StockAndFundsDetail2ViewController *page, int section, int row)
-{
+template <class Cell> Cell *cellAt(StockAndFundsDetail2ViewController *page, int section, int row) {
     TableView *table = page->tableView();
     table->scrollToRow({section, row}, false);
     return qobject_cast<Cell *>(table->cellForRow({section, row}));
 }
 
-QList<int> rowCounts(StockAndFundsDetail2ViewController *page)
-{
+QList<int> rowCounts(StockAndFundsDetail2ViewController *page) {
     QList<int> counts;
     for (int section = 0; section < page->tableView()->numberOfSections(); ++section)
         counts.append(page->tableView()->numberOfRowsInSection(section));
     return counts;
 }
 
-QStringList sentPeriods(const QList<DevServer::Request> &requests)
-{
+QStringList sentPeriods(const QList<DevServer::Request> &requests) {
     QStringList periods;
     for (const DevServer::Request &request : requests)
         periods.append(request.params.value("changeDate"));
@@ -51,8 +48,7 @@ QStringList sentPeriods(const QList<DevServer::Request> &requests)
 
 } // namespace
 
-class TestFundDetailPage : public QObject
-{
+class TestFundDetailPage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -79,8 +75,7 @@ private:
     std::unique_ptr<FundScreenFixture> m_fixture;
 };
 
-void TestFundDetailPage::variants_data()
-{
+void TestFundDetailPage::variants_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("moneyType");
@@ -92,18 +87,29 @@ void TestFundDetailPage::variants_data()
     QTest::addColumn<bool>("scoreButton");
     QTest::addColumn<int>("lines");
 
-    QTest::newRow("equity") << "960004" << "澄岚新兴动力股票" << "0" << "10100" << QList<int>{5, 1, 5, 3}
-                            << "开放买入 开放卖出" << true << "加自选" << true << 3;
-    QTest::newRow("bond") << "960003" << "澄岚稳泰纯债债券A" << "0" << "10300" << QList<int>{5, 1, 3, 3}
-                          << "开放买入 开放卖出" << true << "删除自选" << true << 2;
-    QTest::newRow("suspended") << "960005" << "澄岚医疗创新混合" << "0" << "10200" << QList<int>{5, 1, 5, 3}
-                               << "暂停买入 暂停卖出" << false << "加自选" << true << 3;
-    QTest::newRow("money") << "960001" << "澄岚添益货币A" << "1" << "10400" << QList<int>{2, 1, 0, 3}
-                           << "开放买入 开放卖出" << true << "加自选" << false << 1;
+    QTest::newRow("equity") << "960004"
+                            << "澄岚新兴动力股票"
+                            << "0"
+                            << "10100" << QList<int>{5, 1, 5, 3} << "开放买入 开放卖出" << true << "加自选" << true
+                            << 3;
+    QTest::newRow("bond") << "960003"
+                          << "澄岚稳泰纯债债券A"
+                          << "0"
+                          << "10300" << QList<int>{5, 1, 3, 3} << "开放买入 开放卖出" << true << "删除自选" << true
+                          << 2;
+    QTest::newRow("suspended") << "960005"
+                               << "澄岚医疗创新混合"
+                               << "0"
+                               << "10200" << QList<int>{5, 1, 5, 3} << "暂停买入 暂停卖出" << false << "加自选" << true
+                               << 3;
+    QTest::newRow("money") << "960001"
+                           << "澄岚添益货币A"
+                           << "1"
+                           << "10400" << QList<int>{2, 1, 0, 3} << "开放买入 开放卖出" << true << "加自选" << false
+                           << 1;
 }
 
-void TestFundDetailPage::variants()
-{
+void TestFundDetailPage::variants() {
     QFETCH(QString, code);
     QFETCH(QString, name);
     QFETCH(QString, moneyType);
@@ -145,8 +151,7 @@ void TestFundDetailPage::variants()
     renderToPng(m_fixture->window.get(), QStringLiteral("fundpage-%1-bottom").arg(QTest::currentDataTag()));
 }
 
-void TestFundDetailPage::ordinaryFigures()
-{
+void TestFundDetailPage::ordinaryFigures() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
 
@@ -196,8 +201,7 @@ void TestFundDetailPage::ordinaryFigures()
     QCOMPARE(page->bbsNumLabel()->text(), QString("128"));
 }
 
-void TestFundDetailPage::moneyFigures()
-{
+void TestFundDetailPage::moneyFigures() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960001", "澄岚添益货币A", "1"));
     auto *figures = cellAt<StockAndFundsDetail2TableViewCell0_0>(page, 0, 1);
@@ -218,11 +222,11 @@ void TestFundDetailPage::moneyFigures()
     QCOMPARE(chart.pgProfit, QString("0.4463"));
     // One page only: no intraday estimate.
     QCOMPARE(page->scrollViewContainer()->contentWidth(), 375.0);
-    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 2)->rightTitleLB->text(), QString("基金概况,投资组合"));
+    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 2)->rightTitleLB->text(),
+             QString("基金概况,投资组合"));
 }
 
-void TestFundDetailPage::marketPhasesFoldAndUnfold()
-{
+void TestFundDetailPage::marketPhasesFoldAndUnfold() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 5);
@@ -238,11 +242,10 @@ void TestFundDetailPage::marketPhasesFoldAndUnfold()
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 5);
 }
 
-void TestFundDetailPage::unknownStatusAndYoungFund()
-{
+void TestFundDetailPage::unknownStatusAndYoungFund() {
     QByteArray body = m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960004"}}).body;
-    body.replace("\"fund_status\": \"0\"", "\"fund_status\": \"3\"").replace("\"year_num\": \"4.6\"",
-                                                                               "\"year_num\": \"0.5\"");
+    body.replace("\"fund_status\": \"0\"", "\"fund_status\": \"3\"")
+        .replace("\"year_num\": \"4.6\"", "\"year_num\": \"0.5\"");
     m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(body));
     // A code of its own, so no cached reply of another test comes first.
     StockAndFundsDetail2ViewController *page =
@@ -253,25 +256,30 @@ void TestFundDetailPage::unknownStatusAndYoungFund()
     QVERIFY(!page->rightBtn()->isVisible());
 }
 
-void TestFundDetailPage::firstPeriodFromTheHandOver_data()
-{
+void TestFundDetailPage::firstPeriodFromTheHandOver_data() {
     QTest::addColumn<QString>("moneyType");
     QTest::addColumn<QString>("changeDate");
     QTest::addColumn<QStringList>("periods");
     QTest::addColumn<int>("page");
 
-    QTest::newRow("ordinary, twelve") << "0" << "12" << QStringList{"12"} << 3;
-    QTest::newRow("ordinary, six") << "0" << "6" << QStringList{"6"} << 2;
-    QTest::newRow("ordinary, one") << "0" << "1" << QStringList{} << 0;
-    QTest::newRow("ordinary, none") << "0" << "" << QStringList{} << 0;
+    QTest::newRow("ordinary, twelve") << "0"
+                                      << "12" << QStringList{"12"} << 3;
+    QTest::newRow("ordinary, six") << "0"
+                                   << "6" << QStringList{"6"} << 2;
+    QTest::newRow("ordinary, one") << "0"
+                                   << "1" << QStringList{} << 0;
+    QTest::newRow("ordinary, none") << "0"
+                                    << "" << QStringList{} << 0;
     // Periods the server does not know are asked for as twelve months.
-    QTest::newRow("ordinary, five") << "0" << "5" << QStringList{"12"} << 3;
-    QTest::newRow("money, six") << "1" << "6" << QStringList{"6"} << 2;
-    QTest::newRow("money, twenty-four") << "1" << "24" << QStringList{"12"} << 3;
+    QTest::newRow("ordinary, five") << "0"
+                                    << "5" << QStringList{"12"} << 3;
+    QTest::newRow("money, six") << "1"
+                                << "6" << QStringList{"6"} << 2;
+    QTest::newRow("money, twenty-four") << "1"
+                                        << "24" << QStringList{"12"} << 3;
 }
 
-void TestFundDetailPage::firstPeriodFromTheHandOver()
-{
+void TestFundDetailPage::firstPeriodFromTheHandOver() {
     QFETCH(QString, moneyType);
     QFETCH(QString, changeDate);
     QFETCH(QStringList, periods);
@@ -296,8 +304,7 @@ void TestFundDetailPage::firstPeriodFromTheHandOver()
     QCOMPARE(handOver.changeDate, page > 0 ? QString("1") : changeDate);
 }
 
-void TestFundDetailPage::periodButtonsFetchEachPeriodOnce()
-{
+void TestFundDetailPage::periodButtonsFetchEachPeriodOnce() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
     StockAndFundsDetail2TrendView1 *trend = page->trendView1();
@@ -323,8 +330,7 @@ void TestFundDetailPage::periodButtonsFetchEachPeriodOnce()
     QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList({"6", "3", "3"}));
 }
 
-void TestFundDetailPage::swipingTheChartsSelectsThePeriod()
-{
+void TestFundDetailPage::swipingTheChartsSelectsThePeriod() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
     StockAndFundsDetail2TrendView1 *trend = page->trendView1();
@@ -339,8 +345,7 @@ void TestFundDetailPage::swipingTheChartsSelectsThePeriod()
     renderToPng(m_fixture->window.get(), "fundpage-equity-twelve-months");
 }
 
-void TestFundDetailPage::periodReplyForAnotherPeriodIsIgnored()
-{
+void TestFundDetailPage::periodReplyForAnotherPeriodIsIgnored() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
     QByteArray body = m_fixture->server->fixtureReply("fund/GetHisData", {{"changeDate", "3"}}).body;
@@ -354,8 +359,7 @@ void TestFundDetailPage::periodReplyForAnotherPeriodIsIgnored()
     QCOMPARE(page->trendChartView(0)->content().ljProfit, QString("3.12"));
 }
 
-void TestFundDetailPage::estimateFetchedOnceFromItsTab()
-{
+void TestFundDetailPage::estimateFetchedOnceFromItsTab() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
     Ribbonel *tabs = page->segmentedControl1();
@@ -380,8 +384,7 @@ void TestFundDetailPage::estimateFetchedOnceFromItsTab()
     QCOMPARE(m_fixture->requests("fund/getValue").size(), 1);
 }
 
-void TestFundDetailPage::drawdownExplanationShownAndClosed()
-{
+void TestFundDetailPage::drawdownExplanationShownAndClosed() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
     QVERIFY(page->maxWithDrawContainer()->isHidden());
@@ -399,8 +402,7 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed()
     QVERIFY(page->maxWithDrawContainer()->isHidden());
 }
 
-void TestFundDetailPage::guaranteedFundShowsItsWebPage()
-{
+void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
     QVERIFY(page->tableView()->isHidden());

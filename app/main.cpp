@@ -2,6 +2,7 @@
 #include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
 #include "core/web/PageBridge.h"
+#include "funds/detail/FundScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char **argv)
 
     // Every folder registers its screens before the shell asks for its tab roots.
     registerCoreScreens();
+    registerFundScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

@@ -1,21 +1,54 @@
 #include "funds/detail/FundPageBridge.h"
 
+#include "core/app/AppDelegate.h"
 #include "core/app/OrvexStatistician.h"
 #include "core/net/Communication.h"
+#include "core/net/Config.h"
 #include "core/net/NetTask.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/web/HandOverModel.h"
+#include "core/web/WebAddress.h"
+#include "core/web/WebViewController.h"
+#include "core/widgets/PhotoView.h"
+#include "core/widgets/SJAvatarBrowser.h"
 #include "funds/detail/BuyGate.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/SocialKit.h"
 #include "platform/WebView.h"
 
 namespace {
 
 constexpr int RealNameAlertTag = 100;
 constexpr int RiskTestAlertTag = 101;
+// A literal: another file's constants may not be initialised yet when this one's are.
+const QString Hybrid = QStringLiteral("hybridinteraction/");
+
+QVariantMap userAttributes() {
+    return {{QStringLiteral("userID"), User::shareInstance()->userId}};
+}
+
+// The analytics events pages report, by action.
+const QHash<QString, QString> &statisticEvents() {
+    static const QHash<QString, QString> events{
+        {QStringLiteral("orvexStatisticMessageList"), QStringLiteral("messageList")},
+        {QStringLiteral("orvexStatisticMessageOfAlter"), QStringLiteral("messageOfAlter")},
+        {QStringLiteral("orvexStatisticAlterHouldShareInWebView"), QStringLiteral("clickAlterHouldShareInWebView")},
+        {QStringLiteral("showBuyWhat"), QStringLiteral("showBuyWhat")},
+        {QStringLiteral("clickRiskHeighLevelRank"), QStringLiteral("clickRiskHeighLevelRank")},
+        {QStringLiteral("clickRiskMiddleLevelRank"), QStringLiteral("clickRiskMiddleLevelRank")},
+        {QStringLiteral("clickNewReleaseFund"), QStringLiteral("clickNewReleaseFund")},
+        {QStringLiteral("clickInvestmentTheme"), QStringLiteral("clickInvestmentTheme")},
+        {QStringLiteral("clickReservedFundTheme"), QStringLiteral("clickReservedFundTheme")},
+        {QStringLiteral("clickReservedFundDetail"), QStringLiteral("clickReservedFundDetail")},
+        {QStringLiteral("realFirmBuyInBuyWhat"), QStringLiteral("realFirmBuyInBuyWhat")},
+    };
+    return events;
+}
 
 FullScreenViewController *createScreen(const QString &className) {
     ViewController *screen = ScreenRegistry::shared()->create(className);
@@ -29,15 +62,162 @@ FullScreenViewController *createScreen(const QString &className) {
 
 FundPageBridge::FundPageBridge(StockAndFundsDetail2ViewController *page)
     : m_page(page) {
-    m_bridge.add(QStringLiteral("thirdpartcallback/site"), [](const BridgeRequest &) {});
-    m_bridge.add(QStringLiteral("hybridinteraction/buyFundInput"),
-                 [this](const BridgeRequest &request) { buyFund(request); });
+    // A payment result and a sign-in request do nothing on this page.
+    const QString third = BridgeRequest::ThirdPartCallBack + QLatin1Char('/');
+    m_bridge.add(third + QStringLiteral("dyname"), [this](const BridgeRequest &r) { openFeed(r); });
+    m_bridge.add(third + QStringLiteral("site"), [](const BridgeRequest &) {});
+    m_bridge.add(Hybrid + QStringLiteral("tipHotPoint"), [this](const BridgeRequest &r) {
+        QPointer<StockAndFundsDetail2ViewController> page = m_page;
+        m_page->showAlert(r.param(QStringLiteral("tipcnt")), [page] {
+            if (page)
+                page->hideHUD();
+        });
+    });
+    m_bridge.add(Hybrid + QStringLiteral("shareHotPoint"), [this](const BridgeRequest &r) { share(r); });
+    m_bridge.add(Hybrid + QStringLiteral("othersUserInfoIndex"), [this](const BridgeRequest &r) { openUserPage(r); });
+    m_bridge.add(Hybrid + QStringLiteral("(deleteHotPointItem|informHotPoint|publishHotPoint)"),
+                 [this](const BridgeRequest &r) { showToast(r.action); });
+    m_bridge.add(Hybrid + QStringLiteral("showNoMoreData"),
+                 [this](const BridgeRequest &) { showToast(QStringLiteral("没有更多数据了")); });
+    m_bridge.add(Hybrid + QStringLiteral("commentHotPoint"), [this](const BridgeRequest &r) { comment(r); });
+    m_bridge.add(Hybrid + QStringLiteral("goNewWebPage"), [this](const BridgeRequest &r) { openPage(r); });
+    m_bridge.add(Hybrid + QStringLiteral("goFundDetail"), [this](const BridgeRequest &r) { openFund(r); });
+    m_bridge.add(Hybrid + QStringLiteral("holdShareModify"),
+                 [this](const BridgeRequest &r) { openPositionChanges(r); });
+    m_bridge.add(Hybrid + QStringLiteral("showBigImage"), [this](const BridgeRequest &r) { showBigImage(r); });
+    m_bridge.add(Hybrid + QStringLiteral("buyFundInput"), [this](const BridgeRequest &r) { buyFund(r); });
+    m_bridge.add(BridgeRequest::OrvexStatistic + QStringLiteral("/.+"), [](const BridgeRequest &r) {
+        const auto event = statisticEvents().constFind(r.action);
+        if (event != statisticEvents().cend())
+            OrvexStatistician::event(*event, userAttributes());
+    });
 }
 
 bool FundPageBridge::shouldStartLoad(const QUrl &url, const QUrl &pageUrl, bool isMainFrame) {
-    if (m_page)
-        m_page->HUD()->show(true);
+    if (!m_page)
+        return false;
+    m_page->HUD()->show(true);
     return !m_bridge.handle(url, pageUrl, isMainFrame);
+}
+
+void FundPageBridge::push(ViewController *screen) {
+    if (NavigationController *nav = m_page->navigationController())
+        nav->pushViewController(screen, true);
+    else
+        delete screen;
+}
+
+void FundPageBridge::showToast(const QString &text) {
+    m_page->showAlert(text);
+}
+
+void FundPageBridge::openFeed(const BridgeRequest &request) {
+    if (!request.address.contains(QLatin1String("feedId="))) {
+        showToast(QStringLiteral("参数错误"));
+        return;
+    }
+    QString query = request.address.mid(request.address.lastIndexOf(QLatin1Char('?')) + 1);
+    query = query.left(query.indexOf(QLatin1Char('#')));
+    QHash<QString, QString> values;
+    for (const QString &pair : query.split(QLatin1Char('&'))) {
+        const QStringList parts = pair.split(QLatin1Char('='));
+        // Decoded here and encoded again below, so a value stays one value in the new address.
+        values.insert(parts.first(), Utils::URLDecodedString(parts.size() > 1 ? parts.last() : QString()));
+    }
+    const QString feedId = values.value(QStringLiteral("feedId"));
+    const QVariant feed =
+        HandOverModel::make(QStringLiteral("DynameicModel"), {{QStringLiteral("fid"), feedId},
+                                                              {QStringLiteral("type"), QStringLiteral("1")},
+                                                              {QStringLiteral("content"), QString()},
+                                                              {QStringLiteral("nickname"), QString()},
+                                                              {QStringLiteral("user_id"), QString()}});
+    auto *page = new WebViewController;
+    page->setPassDic(
+        {{QStringLiteral("dynameicModel"), feed}, {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
+    page->setReqUrlStr(
+        WebAddress::sitePage(QStringLiteral("/dynamic/index"),
+                             WebAddress::Query{{QStringLiteral("feedId"), feedId},
+                                               {QStringLiteral("fuserId"), values.value(QStringLiteral("fuserId"))}} +
+                                 WebAddress::credentials()));
+    push(page);
+}
+
+void FundPageBridge::share(const BridgeRequest &request) {
+    m_page->hideHUD();
+    const QString title = request.param(QStringLiteral("title"));
+    const QString summary = request.param(QStringLiteral("summary"));
+    SocialKit::Share content;
+    content.title = title.isEmpty() ? summary : title;
+    content.text = summary;
+    content.url = QUrl(request.param(QStringLiteral("shareUrl")));
+    SocialKit::shared()->presentShare(content, [](SocialKit::ShareResult, const QString &) {});
+}
+
+void FundPageBridge::openUserPage(const BridgeRequest &request) {
+    const QString destId = request.param(QStringLiteral("destId"));
+    FullScreenViewController *page = createScreen(QStringLiteral("AttentionUserViewController"));
+    if (!page)
+        return;
+    page->setPassValue(HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), destId}}));
+    if (!destId.isEmpty() && destId == User::shareInstance()->userId)
+        page->setPassDic({{QStringLiteral("from"), QStringLiteral("self")}});
+    push(page);
+}
+
+// A sent comment reloads whatever page the web view shows at that moment.
+void FundPageBridge::comment(const BridgeRequest &request) {
+    FullScreenViewController *editor = createScreen(QStringLiteral("FundCriticleEditViewController"));
+    if (!editor)
+        return;
+    editor->setPassDic({{QStringLiteral("feedId"), request.param(QStringLiteral("feedId"))}});
+    editor->setBuilder(QStringLiteral("dynameic"));
+    QPointer<StockAndFundsDetail2ViewController> page = m_page;
+    editor->setDismissProcess([page](int) {
+        if (!page)
+            return;
+        page->showAlert(QStringLiteral("评论成功"));
+        if (page->webView())
+            page->webView()->reload();
+    });
+    m_page->presentViewController(new NavigationController(editor), true);
+}
+
+void FundPageBridge::openPage(const BridgeRequest &request) {
+    const QString path = request.param(QStringLiteral("reqUrl"));
+    if (!WebAddress::isSitePath(path))
+        return;
+    auto *page = new WebViewController;
+    page->setBuilder(QStringLiteral("showPage"));
+    page->setReqUrlStr(m_page->config()->webBasePath() + QLatin1Char('/') + path);
+    push(page);
+}
+
+void FundPageBridge::openFund(const BridgeRequest &request) {
+    DepositionPlan_FundInfo fund;
+    fund.fundCode = request.param(QStringLiteral("fundCode"));
+    fund.fundName = request.param(QStringLiteral("fundName"));
+    fund.fund_money_type = request.param(QStringLiteral("fund_money_type"));
+    fund.changeDate = request.param(QStringLiteral("changeDate"));
+    auto *page = new StockAndFundsDetail2ViewController;
+    page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(fund)}});
+    push(page);
+}
+
+void FundPageBridge::openPositionChanges(const BridgeRequest &request) {
+    FullScreenViewController *page = createScreen(QStringLiteral("HoldShareModifyViewController"));
+    if (!page)
+        return;
+    page->setPassDic({{QStringLiteral("tuserId"), request.param(QStringLiteral("tuserId"))}});
+    push(page);
+    OrvexStatistician::event(QStringLiteral("clickAlterHouldShareInWebView"), userAttributes());
+}
+
+void FundPageBridge::showBigImage(const BridgeRequest &request) {
+    const QString address = request.param(QStringLiteral("imgUrl"));
+    const QString scheme = QUrl(address).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        SJAvatarBrowser::instance()->showWebImage(address);
+    m_page->hideHUD();
 }
 
 void FundPageBridge::reportLoad() {
@@ -61,8 +241,7 @@ void FundPageBridge::didFailLoadWithError() {
 
 void FundPageBridge::buyFund(const BridgeRequest &request) {
     m_page->hideHUD();
-    OrvexStatistician::event(QStringLiteral("realFirmBuyInBuyWhat"),
-                             {{QStringLiteral("userID"), User::shareInstance()->userId}});
+    OrvexStatistician::event(QStringLiteral("realFirmBuyInBuyWhat"), userAttributes());
     const QString code = request.param(QStringLiteral("fundCode"));
     const QString name = request.param(QStringLiteral("fundName"));
     const QString moneyType = request.param(QStringLiteral("fund_money_type"));
@@ -73,6 +252,7 @@ void FundPageBridge::buyFund(const BridgeRequest &request) {
     FullScreenViewController *login = createScreen(QStringLiteral("LoginViewController"));
     if (!login)
         return;
+    login->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
     QPointer<StockAndFundsDetail2ViewController> page = m_page;
     login->setDismissProcess([this, page, code, name, moneyType](int status) {
         if (status == 0 && page)

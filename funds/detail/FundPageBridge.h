@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class StockAndFundsDetail2ViewController;
+class ViewController;
 
 // The guaranteed-fund page's own copy of the page-to-app bridge: the web container's calls, except that payment
 // results and sign-in requests do nothing, a sent comment reloads the page shown, and the buy road's gates are
@@ -20,6 +21,16 @@ public:
 
 private:
     void reportLoad();
+    void showToast(const QString &text);
+    void openFeed(const BridgeRequest &request);
+    void share(const BridgeRequest &request);
+    void openUserPage(const BridgeRequest &request);
+    void comment(const BridgeRequest &request);
+    void openPage(const BridgeRequest &request);
+    void openFund(const BridgeRequest &request);
+    void openPositionChanges(const BridgeRequest &request);
+    void showBigImage(const BridgeRequest &request);
+    void push(ViewController *screen);
     void buyFund(const BridgeRequest &request);
     void passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType);
 

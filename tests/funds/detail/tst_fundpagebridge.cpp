@@ -1,0 +1,173 @@
+#include "FundPageTesting.h"
+
+#include "core/net/Config.h"
+#include "core/web/PageBridge.h"
+#include "platform/AlertView.h"
+#include "platform/NavigationItem.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Toast.h"
+#include "platform/WebView.h"
+
+#include <QSignalSpy>
+#include <QWebEngineView>
+
+namespace {
+
+// The page-to-app schemes must be known to the engine before the application object exists.
+const bool schemesRegistered = (PageBridge::registerSchemes(), true);
+
+void finish(ViewController *screen, int status) {
+    auto *full = qobject_cast<FullScreenViewController *>(screen);
+    QVERIFY(full);
+    const auto process = full->dismissProcess();
+    screen->dismissViewController(false);
+    process(status);
+}
+
+} // namespace
+
+class TestFundPageBridge : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(schemesRegistered);
+        m_fixture = std::make_unique<FundScreenFixture>();
+    }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void pageLoadsAndBuysThroughTheGates();
+    void realNameGatePushesAuthentication();
+    void riskGatePushesTheQuestionnaireAndReloads();
+    void resultAndSignInCallsDoNothing();
+    void commentReloadsThePageShown();
+    void loadFailureKeepsTheBottomBar();
+
+private:
+    // The guaranteed fund's page, loaded in the engine.
+    StockAndFundsDetail2ViewController *openLoadedPage() {
+        StockAndFundsDetail2ViewController *page =
+            m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
+        QSignalSpy loaded(page->webView(), &WebView::didFinishLoad);
+        if (!loaded.wait(20000))
+            qWarning("the guaranteed fund's page did not load");
+        return page;
+    }
+    // A finger's tap on a link of the page: the engine lets only a user's gesture leave for an app scheme.
+    void tap(StockAndFundsDetail2ViewController *page, const QString &id) {
+        QPointF centre;
+        bool found = false;
+        page->webView()->evaluateJavaScript(
+            QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                           "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+                .arg(id),
+            [&](const QVariant &value) {
+                const QVariantList xy = value.toList();
+                centre = QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+                found = xy.size() == 2;
+            });
+        QTRY_VERIFY(found);
+        QWidget *target = page->webView()->engineView()->focusProxy();
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    std::unique_ptr<FundScreenFixture> m_fixture;
+};
+
+void TestFundPageBridge::pageLoadsAndBuysThroughTheGates() {
+    FundScreenFixture::signIn("110101199001011234", "2");
+    StockAndFundsDetail2ViewController *page = openLoadedPage();
+    QVERIFY(!page->HUD()->isShowing());
+    QTest::qWait(300);
+    renderToPng(m_fixture->window.get(), "fundpage-guaranteed");
+
+    tap(page, "buy");
+    QTRY_COMPARE_WITH_TIMEOUT(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"),
+                              10000);
+    auto *buy = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(buy->passDic().value("code").toString(), QString("960002"));
+    QCOMPARE(buy->passDic().value("state").toString(), QString("real"));
+    QCOMPARE(buy->passDic().value("fund_money_type").toString(), QString("2"));
+    QCOMPARE(buy->passDic().value("step").toString(), QString("1"));
+    QVERIFY(FundScreenFixture::eventIds().contains("realFirmBuyInBuyWhat"));
+}
+
+void TestFundPageBridge::realNameGatePushesAuthentication() {
+    FundScreenFixture::signIn("", "0");
+    StockAndFundsDetail2ViewController *page = openLoadedPage();
+    tap(page, "buy");
+    QTRY_COMPARE_WITH_TIMEOUT(AlertView::visibleAlerts().size(), 1, 10000);
+    AlertView *alert = AlertView::visibleAlerts().first();
+    QCOMPARE(alert->tag(), 100);
+    QCOMPARE(alert->message(), QString("您还未实名认证,请先实名认证再购买"));
+    alert->clickButtonAtIndex(1);
+    QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("AuthMeViewController"));
+    QCOMPARE(m_fixture->top()->property("authorStyle").toString(), QString("step1"));
+}
+
+void TestFundPageBridge::riskGatePushesTheQuestionnaireAndReloads() {
+    FundScreenFixture::signIn("110101199001011234", "0");
+    StockAndFundsDetail2ViewController *page = openLoadedPage();
+    tap(page, "buy");
+    QTRY_COMPARE_WITH_TIMEOUT(AlertView::visibleAlerts().size(), 1, 10000);
+    AlertView *alert = AlertView::visibleAlerts().first();
+    QCOMPARE(alert->tag(), 101);
+    QCOMPARE(alert->buttonTitles(), QStringList({"取消", "评测"}));
+    alert->clickButtonAtIndex(1);
+    auto *test = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(FundScreenFixture::screenName(test), QString("VentureTestViewController"));
+    QCOMPARE(test->passDic().value("step").toString(), QString("2"));
+    const auto process = test->dismissProcess();
+    m_fixture->nav->popViewController(false);
+    const int headers = m_fixture->requests("fund/getFundInfo").size();
+    process(0);
+    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
+    QCOMPARE(m_fixture->top(), page);
+}
+
+void TestFundPageBridge::resultAndSignInCallsDoNothing() {
+    StockAndFundsDetail2ViewController *page = openLoadedPage();
+    tap(page, "result");
+    tap(page, "login");
+    QTest::qWait(1000);
+    QCOMPARE(m_fixture->top(), page);
+    QVERIFY(!m_fixture->presented());
+    QCOMPARE(page->webView()->url().path(), QString("/guarantee/GuaraFundDetail.html"));
+}
+
+void TestFundPageBridge::commentReloadsThePageShown() {
+    FundScreenFixture::signIn("110101199001011234", "2");
+    StockAndFundsDetail2ViewController *page = openLoadedPage();
+    tap(page, "comment");
+    QTRY_COMPARE_WITH_TIMEOUT(FundScreenFixture::screenName(m_fixture->presented()),
+                              QString("FundCriticleEditViewController"), 10000);
+    auto *editor = qobject_cast<FullScreenViewController *>(m_fixture->presented());
+    QCOMPARE(editor->builder(), QString("dynameic"));
+    QCOMPARE(editor->passDic().value("feedId").toString(), QString("3001"));
+    const int loads = m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").size();
+    finish(editor, 0);
+    QCOMPARE(Toast::history().last(), QString("评论成功"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").size(), loads + 1,
+                              10000);
+}
+
+void TestFundPageBridge::loadFailureKeepsTheBottomBar() {
+    Config *config = Config::shareInstance();
+    const QString site = config->webBasePath();
+    // Nothing listens on port 1 of this machine.
+    config->setWebBasePath("http://127.0.0.1:1");
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
+    QSignalSpy failed(page->webView(), &WebView::didFailLoad);
+    const bool gotFailure = failed.wait(20000);
+    config->setWebBasePath(site);
+    QVERIFY(gotFailure);
+    QCOMPARE(page->navigationItem()->title(), QString("加载失败"));
+    QVERIFY(!page->HUD()->isShowing());
+    QVERIFY(!page->critiqueButton()->isHidden());
+}
+
+ORBELUNE_TEST_MAIN(TestFundPageBridge)
+#include "tst_fundpagebridge.moc"

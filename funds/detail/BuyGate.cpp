@@ -23,3 +23,12 @@ bool BuyGate::hasRiskLevel(const QString &riskLevel) {
     const double level = riskLevel.toDouble(&ok);
     return ok && level >= 1;
 }
+
+QString BuyGate::alertMessage(Gate gate) {
+    return gate == RealName ? QStringLiteral("您还未实名认证,请先实名认证再购买")
+                            : QStringLiteral("您还未进行风险评测,请先进行风险评测再购买");
+}
+
+QString BuyGate::alertButton(Gate gate) {
+    return gate == RealName ? QStringLiteral("确认") : QStringLiteral("评测");
+}

@@ -13,6 +13,10 @@ public:
     static Gate check(const MobileSession *session);
     static Gate check(bool isLogin, const QString &idCard, const QString &riskLevel);
 
+    // What the alert of a stopping gate says, and its button that opens the gate's screen.
+    static QString alertMessage(Gate gate);
+    static QString alertButton(Gate gate);
+
     // A risk level counts only when it is a number of at least 1; empty or unreadable text is no level.
     static bool hasRiskLevel(const QString &riskLevel);
 };

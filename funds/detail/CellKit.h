@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/screens/FullScreenViewController.h"
 #include "core/widgets/SepratorLineHorizontal.h"
 #include "core/widgets/SepratorLineVertical.h"
 #include "platform/Fonts.h"
@@ -25,6 +26,9 @@ Label *label(QWidget *parent, const QRect &frame, int pixelSize,
 // A caption fixed in the row's layout.
 QLabel *caption(QWidget *parent, const QString &text, const QRect &frame, int pixelSize = 13,
                 const char *color = "999999", Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A screen's list, the screen its data source and delegate, rows drawing their own separators.
+TableView *table(FullScreenViewController *screen);
 
 SepratorLineHorizontal *hline(QWidget *parent, qreal y, qreal x = 0, qreal width = ScreenWidth);
 SepratorLineVertical *vline(QWidget *parent, qreal x, qreal y, qreal height);

@@ -40,10 +40,7 @@ FundDepositionViewController::FundDepositionViewController()
 
 void FundDepositionViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setSeparatorsVisible(false);
+    m_tableView = CellKit::table(this);
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
     sendReqestData();
 }
@@ -155,31 +152,19 @@ TableViewCell *FundDepositionViewController::cellForRow(TableView *, const Index
 
     auto *cell = new FundDepositionTableViewCell0_x;
     const FundDepInfo &info = *m_fundDepInfo;
-    QString caption;
-    QString value;
-    if (indexPath.section == 0) {
-        switch (indexPath.row) {
-        case 1:
-            caption = QStringLiteral("基金全称"), value = info.SECURITYNAME;
-            break;
-        case 2:
-            caption = QStringLiteral("成立日期"), value = info.FOUNDDATE;
-            break;
-        case 3:
-            caption = QStringLiteral("资产规模"), value = Utils::toFormatPriceString(info.FNVSUM);
-            break;
-        case 4:
-            caption = QStringLiteral("基金管理人"), value = info.COMPANYNAME_M;
-            break;
-        default:
-            caption = QStringLiteral("基金托管人"), value = info.COMPANYNAME_T;
-            break;
-        }
-    } else {
-        const bool admin = indexPath.row == 1;
-        caption = admin ? QStringLiteral("管理费") : QStringLiteral("托管费");
-        value = QString::asprintf("%0.2f%%", double((admin ? info.ADMINRATET : info.TRUSTRATET).toFloat()));
-    }
+    const auto rate = [](const QString &value) { return QString::asprintf("%0.2f%%", double(value.toFloat())); };
+    const QList<std::pair<QString, QString>> facts{
+        {QStringLiteral("基金全称"), info.SECURITYNAME},
+        {QStringLiteral("成立日期"), info.FOUNDDATE},
+        {QStringLiteral("资产规模"), Utils::toFormatPriceString(info.FNVSUM)},
+        {QStringLiteral("基金管理人"), info.COMPANYNAME_M},
+        {QStringLiteral("基金托管人"), info.COMPANYNAME_T},
+    };
+    const QList<std::pair<QString, QString>> fees{
+        {QStringLiteral("管理费"), rate(info.ADMINRATET)},
+        {QStringLiteral("托管费"), rate(info.TRUSTRATET)},
+    };
+    const auto &[caption, value] = (indexPath.section == 0 ? facts : fees).at(indexPath.row - 1);
     cell->leftTItleLB->setText(caption);
     cell->rightTItleLB->setText(value);
     return cell;

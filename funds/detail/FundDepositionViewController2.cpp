@@ -21,10 +21,7 @@ FundDepositionViewController2::FundDepositionViewController2(QWidget *parent)
 
 void FundDepositionViewController2::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setSeparatorsVisible(false);
+    m_tableView = CellKit::table(this);
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
     sendReqestData();
 }

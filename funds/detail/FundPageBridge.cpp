@@ -14,10 +14,10 @@
 #include "core/widgets/PhotoView.h"
 #include "core/widgets/SJAvatarBrowser.h"
 #include "funds/detail/BuyGate.h"
+#include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
-#include "platform/ScreenRegistry.h"
 #include "platform/SocialKit.h"
 #include "platform/WebView.h"
 
@@ -48,14 +48,6 @@ const QHash<QString, QString> &statisticEvents() {
         {QStringLiteral("realFirmBuyInBuyWhat"), QStringLiteral("realFirmBuyInBuyWhat")},
     };
     return events;
-}
-
-FullScreenViewController *createScreen(const QString &className) {
-    ViewController *screen = ScreenRegistry::shared()->create(className);
-    auto *full = qobject_cast<FullScreenViewController *>(screen);
-    if (!full)
-        delete screen;
-    return full;
 }
 
 } // namespace
@@ -269,8 +261,8 @@ void FundPageBridge::passBuyGates(const QString &fundCode, const QString &fundNa
     case BuyGate::SignIn:
         return;
     case BuyGate::RealName: {
-        auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("您还未实名认证,请先实名认证再购买"),
-                                    nullptr, QStringLiteral("取消"), {QStringLiteral("确认")});
+        auto *alert = new AlertView(QStringLiteral("提示"), BuyGate::alertMessage(BuyGate::RealName), nullptr,
+                                    QStringLiteral("取消"), {BuyGate::alertButton(BuyGate::RealName)});
         alert->setTag(RealNameAlertTag);
         QPointer<NavigationController> stack = nav;
         alert->setCallback([stack](int index) {
@@ -286,8 +278,8 @@ void FundPageBridge::passBuyGates(const QString &fundCode, const QString &fundNa
         return;
     }
     case BuyGate::RiskTest: {
-        auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("您还未进行风险评测,请先进行风险评测再购买"),
-                                    nullptr, QStringLiteral("取消"), {QStringLiteral("评测")});
+        auto *alert = new AlertView(QStringLiteral("提示"), BuyGate::alertMessage(BuyGate::RiskTest), nullptr,
+                                    QStringLiteral("取消"), {BuyGate::alertButton(BuyGate::RiskTest)});
         alert->setTag(RiskTestAlertTag);
         QPointer<StockAndFundsDetail2ViewController> guard = page;
         alert->setCallback([guard](int index) {

@@ -1,5 +1,7 @@
 #include "funds/detail/FundScreens.h"
 
+#include "core/screens/FullScreenViewController.h"
+
 #include "funds/detail/FundDepositionPagedViewController.h"
 #include "funds/detail/FundDepositionViewController.h"
 #include "funds/detail/FundDepositionViewController2.h"
@@ -17,4 +19,12 @@ void registerFundScreens() {
     registry->registerScreen<FundDepositionViewController2>(QStringLiteral("FundDepositionViewController2"));
     registry->registerScreen<PureValueViewController>(QStringLiteral("PureValueViewController"));
     registry->registerScreen<ManagerInfoViewController>(QStringLiteral("ManagerInfoViewController"));
+}
+
+FullScreenViewController *createScreen(const QString &className) {
+    ViewController *screen = ScreenRegistry::shared()->create(className);
+    auto *full = qobject_cast<FullScreenViewController *>(screen);
+    if (!full)
+        delete screen;
+    return full;
 }

@@ -19,6 +19,7 @@ ManagerInfoTableViewCell::ManagerInfoTableViewCell(QWidget *parent)
     potraitImageView->setImage(Image::named(QStringLiteral("头像占位"), QSize(50, 50)));
     caption(this, QStringLiteral("任职回报"), QRect(ScreenWidth - 125, 38, 110, 18), 12, "999999",
             Qt::AlignRight | Qt::AlignVCenter);
+    hline(this, 69, 15, ScreenWidth - 15);
 }
 
 void ManagerInfoTableViewCell::setStrImageURL(const QString &address) {

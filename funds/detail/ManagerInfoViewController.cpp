@@ -1,4 +1,5 @@
 #include "funds/detail/ManagerInfoViewController.h"
+#include "funds/detail/CellKit.h"
 
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -24,9 +25,7 @@ DepositionPlan_FundInfo ManagerInfoViewController::fundInfo() {
 
 void ManagerInfoViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
+    m_tableView = CellKit::table(this);
     setNavTitle(fundInfo().fundName);
     sendReqestData();
 }

@@ -1,4 +1,5 @@
 #include "funds/detail/PureValueViewController.h"
+#include "funds/detail/CellKit.h"
 
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -36,10 +37,7 @@ void PureValueViewController::viewDidLoad() {
     m_titleView->titleLB()->setText(name.size() >= 13 ? name.left(12) + QStringLiteral("...") : name);
     m_titleView->subTtitleLB()->setText(m_fundInfo.fundCode);
 
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setSeparatorsVisible(false);
+    m_tableView = CellKit::table(this);
     setMyTableView(m_tableView);
     m_tableView->addHeaderWithCallback([this] { refreshAction(); });
     m_tableView->addFooterWithCallback([this] { loadMoreAction(); });

@@ -1,4 +1,5 @@
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
+#include "funds/detail/CellKit.h"
 
 #include "core/app/OrvexStatistician.h"
 #include "core/app/ZOVTabBarViewController.h"
@@ -52,10 +53,7 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_data = FundDetailData(passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>());
 
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->setSeparatorsVisible(false);
+    m_tableView = CellKit::table(this);
     buildBottomBar();
     buildTrendArea();
 
@@ -309,11 +307,8 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
         m_data.applyMoneyFundInfo(result);
         applyHeader();
         if (!m_data.periods[0].yields.isEmpty()) {
-            for (TrendChartView1 *chart : m_trendCharts) {
-                chart->setTitle1(QStringLiteral("日期"));
-                chart->setTitle2(QStringLiteral("七日年化"));
-                chart->setTitle3(QStringLiteral("万份收益"));
-            }
+            for (TrendChartView1 *chart : m_trendCharts)
+                setTrendTitles(chart);
         }
         m_tableView->reloadData();
     } else if (ident == HisDataPath) {
@@ -337,19 +332,22 @@ void StockAndFundsDetail2ViewController::updateTrendChart(int page) {
     TrendChartView1 *chart = m_trendCharts.at(page);
     const FundDetailData::Period &period = m_data.periods.at(page);
     if (m_data.isMoneyFund()) {
-        chart->setTitle1(QStringLiteral("日期"));
-        chart->setTitle2(QStringLiteral("七日年化"));
-        chart->setTitle3(QStringLiteral("万份收益"));
+        setTrendTitles(chart);
         chart->setDataArray(period.yields);
         return;
     }
     chart->setHsProfit(period.hsChangeProfit);
     chart->setPgProfit(period.tlChangeProfit);
     chart->setLjProfit(period.ljChangeProfit);
-    chart->setTitle1(QStringLiteral("本基金"));
-    chart->setTitle2(QStringLiteral("沪深300"));
-    chart->setTitle3(QStringLiteral("同类均值"));
+    setTrendTitles(chart);
     chart->setDataArray(period.profits);
+}
+
+void StockAndFundsDetail2ViewController::setTrendTitles(TrendChartView1 *chart) const {
+    const bool money = m_data.isMoneyFund();
+    chart->setTitle1(money ? QStringLiteral("日期") : QStringLiteral("本基金"));
+    chart->setTitle2(money ? QStringLiteral("七日年化") : QStringLiteral("沪深300"));
+    chart->setTitle3(money ? QStringLiteral("万份收益") : QStringLiteral("同类均值"));
 }
 
 void StockAndFundsDetail2ViewController::updateEstimate() {

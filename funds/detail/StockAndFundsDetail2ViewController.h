@@ -116,6 +116,8 @@ private:
     void applyStatus(const QString &fundStatus);
     void reloadHeader();
     void updateTrendChart(int page);
+    // The legend captions: date, yield and income of a money fund, else this fund, the HS300 and the average.
+    void setTrendTitles(TrendChartView1 *chart) const;
     void updateEstimate();
 
     // Table parts.

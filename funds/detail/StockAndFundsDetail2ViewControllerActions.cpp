@@ -12,20 +12,10 @@
 #include "funds/detail/BuyGate.h"
 #include "funds/detail/CritiqueHandOver.h"
 #include "funds/detail/FundFigures.h"
+#include "funds/detail/FundScreens.h"
 #include "platform/NavigationController.h"
-#include "platform/ScreenRegistry.h"
 
-namespace {
-
-FullScreenViewController *createScreen(const QString &className) {
-    ViewController *screen = ScreenRegistry::shared()->create(className);
-    auto *full = qobject_cast<FullScreenViewController *>(screen);
-    if (!full)
-        delete screen;
-    return full;
-}
-
-} // namespace
+namespace {} // namespace
 
 void StockAndFundsDetail2ViewController::btnAction(Button *sender) {
     switch (sender->tag()) {
@@ -138,29 +128,22 @@ void StockAndFundsDetail2ViewController::clickedButtonAtIndex(ActionSheet *, int
 // The gates before a real purchase, checked afresh every time: after sign-in, real-name authentication and the
 // risk questionnaire each come back here, so the buy screen opens only when all of them are passed.
 void StockAndFundsDetail2ViewController::goAhead() {
-    switch (BuyGate::check(mobileSession())) {
+    const BuyGate::Gate gate = BuyGate::check(mobileSession());
+    switch (gate) {
     case BuyGate::SignIn:
         signInThen([this] { goAhead(); });
         break;
-    case BuyGate::RealName: {
-        auto *alert =
-            new AlertViewWihtBlock(QStringLiteral("提示"), QStringLiteral("您还未实名认证,请先实名认证再购买"),
-                                   QStringLiteral("取消"), QStringLiteral("确认"));
-        QPointer<StockAndFundsDetail2ViewController> guard(this);
-        alert->setDismissProcess([guard](int status) {
-            if (status == 0 && guard)
-                guard->AuthMe();
-        });
-        alert->show();
-        break;
-    }
+    case BuyGate::RealName:
     case BuyGate::RiskTest: {
-        auto *alert =
-            new AlertViewWihtBlock(QStringLiteral("提示"), QStringLiteral("您还未进行风险评测,请先进行风险评测再购买"),
-                                   QStringLiteral("取消"), QStringLiteral("评测"));
+        auto *alert = new AlertViewWihtBlock(QStringLiteral("提示"), BuyGate::alertMessage(gate),
+                                             QStringLiteral("取消"), BuyGate::alertButton(gate));
         QPointer<StockAndFundsDetail2ViewController> guard(this);
-        alert->setDismissProcess([guard](int status) {
-            if (status == 0 && guard)
+        alert->setDismissProcess([guard, gate](int status) {
+            if (status != 0 || !guard)
+                return;
+            if (gate == BuyGate::RealName)
+                guard->AuthMe();
+            else
                 guard->ventrueTest();
         });
         alert->show();

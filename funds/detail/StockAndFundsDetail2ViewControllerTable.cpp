@@ -13,6 +13,7 @@
 #include "funds/charts/TrendChartView1.h"
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundFigures.h"
+#include "funds/detail/FundScreens.h"
 #include "funds/detail/FundTagLayout.h"
 #include "funds/detail/MaxWithdrawView.h"
 #include "funds/detail/StockAndFundsDetail2HeaderTableViewCell0_0.h"
@@ -32,7 +33,6 @@
 #include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/PagingScrollView.h"
-#include "platform/ScreenRegistry.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -121,15 +121,11 @@ void StockAndFundsDetail2ViewController::buildTrendArea() {
         m_trendCharts[page] = chart;
     }
     if (money) {
-        m_trendCharts[0]->setTitle1(QStringLiteral("日期"));
-        m_trendCharts[0]->setTitle2(QStringLiteral("七日年化"));
-        m_trendCharts[0]->setTitle3(QStringLiteral("万份收益"));
+        setTrendTitles(m_trendCharts[0]);
         m_trendCharts[0]->setDataArray(m_data.periods[0].yields);
     } else {
         if (m_data.fundInfo.fund_type == QLatin1String("10300")) {
-            m_trendCharts[0]->setTitle1(QStringLiteral("本基金"));
-            m_trendCharts[0]->setTitle2(QStringLiteral("沪深300"));
-            m_trendCharts[0]->setTitle3(QStringLiteral("同类均值"));
+            setTrendTitles(m_trendCharts[0]);
         }
         m_trendCharts[0]->setDataArray(m_data.periods[0].profits);
         m_trendView2 = new StockAndFundsDetail2TrendView2(content->contentView());
@@ -157,9 +153,7 @@ void StockAndFundsDetail2ViewController::refreshTrendArea() {
             first->setHsProfit(period.hsChangeProfit);
             first->setPgProfit(period.tlChangeProfit);
             first->setLjProfit(period.ljChangeProfit);
-            first->setTitle1(QStringLiteral("本基金"));
-            first->setTitle2(QStringLiteral("沪深300"));
-            first->setTitle3(QStringLiteral("同类均值"));
+            setTrendTitles(first);
             first->setDataArray(period.profits);
         }
     }
@@ -421,10 +415,10 @@ void StockAndFundsDetail2ViewController::didSelectRow(TableView *, const IndexPa
 }
 
 void StockAndFundsDetail2ViewController::pushSubPage(const QString &className) {
-    ViewController *screen = ScreenRegistry::shared()->create(className);
-    if (auto *page = qobject_cast<FullScreenViewController *>(screen))
+    if (FullScreenViewController *page = createScreen(className)) {
         page->setPassDic(passDic());
-    navigationController()->pushViewController(screen, true);
+        navigationController()->pushViewController(page, true);
+    }
 }
 
 void StockAndFundsDetail2ViewController::didClickInView(Button *, QWidget *, const IndexPath &indexPath) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/screens/FullScreenViewController.h"
-#include "core/widgets/SepratorLineHorizontal.h"
-#include "core/widgets/SepratorLineVertical.h"
+#include "core/widgets/SepratorLines.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 

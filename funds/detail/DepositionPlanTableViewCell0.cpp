@@ -1,6 +1,6 @@
 #include "funds/detail/DepositionPlanTableViewCell0.h"
 
-#include "core/widgets/BlackLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -1,7 +1,6 @@
 #include "funds/detail/FundDeposition2TableViewCell1.h"
 
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/charts/GridTableView.h"
 #include "funds/detail/CellKit.h"
 

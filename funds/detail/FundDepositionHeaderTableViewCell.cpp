@@ -1,6 +1,6 @@
 #include "funds/detail/FundDepositionHeaderTableViewCell.h"
 
-#include "core/widgets/BlackLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 
 using namespace CellKit;

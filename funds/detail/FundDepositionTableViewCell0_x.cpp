@@ -1,7 +1,6 @@
 #include "funds/detail/FundDepositionTableViewCell0_x.h"
 
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 
 using namespace CellKit;

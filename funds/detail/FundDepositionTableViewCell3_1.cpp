@@ -1,6 +1,6 @@
 #include "funds/detail/FundDepositionTableViewCell3_1.h"
 
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 
 using namespace CellKit;

@@ -1,7 +1,6 @@
 #include "funds/detail/FundDepositionTableViewCell3_2.h"
 
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "funds/detail/CellKit.h"
 

@@ -2,8 +2,7 @@
 
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/charts/GridTableView.h"
 #include "funds/charts/StockPropertyView.h"
 #include "funds/detail/CellKit.h"

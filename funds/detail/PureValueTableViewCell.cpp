@@ -1,6 +1,6 @@
 #include "funds/detail/PureValueTableViewCell.h"
 
-#include "core/widgets/BlackLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/CellKit.h"
 

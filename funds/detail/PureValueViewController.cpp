@@ -4,7 +4,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/toolbox/Utils.h"
-#include "core/widgets/BlackLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "funds/detail/FundFigures.h"

@@ -1,6 +1,6 @@
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_2.h"
 
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 
 using namespace CellKit;

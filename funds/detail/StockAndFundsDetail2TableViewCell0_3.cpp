@@ -1,7 +1,6 @@
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_3.h"
 
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 #include "platform/Image.h"
 

@@ -8,7 +8,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/web/WebAddress.h"
-#include "core/widgets/BlueLable.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/charts/TrendChartPlusViw.h"
 #include "funds/charts/TrendChartView1.h"
 #include "funds/detail/FundDetailTitleView.h"

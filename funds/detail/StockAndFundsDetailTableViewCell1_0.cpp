@@ -1,6 +1,6 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_0.h"
 
-#include "core/widgets/OrangeLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 
 using namespace CellKit;

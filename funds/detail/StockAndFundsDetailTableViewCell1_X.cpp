@@ -1,7 +1,6 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
 
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/CellKit.h"
 

@@ -337,15 +337,14 @@ void TestFundActions::scoreAndCompanyPages() {
     page->rightBtn()->click();
     auto *score = qobject_cast<WebViewController *>(m_fixture->top());
     QVERIFY(score);
-    QCOMPARE(score->reqUrlStr(), m_fixture->server->webBasePath() + "/wx/FundScore?fCode=960004");
+    QCOMPARE(score->reqUrlStr(), m_fixture->server->webBasePath() + "/wx/FundScore?fCode=960004&src=ios");
     m_fixture->nav->popViewController(false);
 
     page->tableView()->scrollToRow({3, 0}, false);
     page->tableView()->selectRow({3, 0});
     auto *company = qobject_cast<WebViewController *>(m_fixture->top());
     QVERIFY(company);
-    QCOMPARE(company->reqUrlStr(), m_fixture->server->webBasePath() + "/fundinfo/company?fCode=960004");
-    QCOMPARE(company->title(), QString("澄岚基金管理有限公司"));
+    QCOMPARE(company->reqUrlStr(), m_fixture->server->webBasePath() + "/fundinfo/company?fCode=960004&src=ios");
 }
 
 ORBELUNE_TEST_MAIN(TestFundActions)

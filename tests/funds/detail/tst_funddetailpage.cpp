@@ -1,8 +1,6 @@
 #include "FundPageTesting.h"
 
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/BlueLable.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/charts/TrendChartPlusViw.h"

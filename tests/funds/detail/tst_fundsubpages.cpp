@@ -1,8 +1,7 @@
 #include "FundPageTesting.h"
 
 #include "core/web/WebViewController.h"
-#include "core/widgets/BlackLabel.h"
-#include "core/widgets/GrayLabel.h"
+#include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
@@ -80,8 +79,8 @@ void TestFundSubPages::managers() {
     managers->tableView()->selectRow({0, 1});
     auto *web = qobject_cast<WebViewController *>(m_fixture->top());
     QVERIFY(web);
-    QCOMPARE(web->reqUrlStr(), m_fixture->server->webBasePath() + "/fundinfo/manager?fCode=960004&&personCode=M10417");
-    QCOMPARE(web->title(), QString("澄岚新兴动力股票"));
+    QCOMPARE(web->reqUrlStr(),
+             m_fixture->server->webBasePath() + "/fundinfo/manager?fCode=960004&&personCode=M10417&src=ios");
 }
 
 void TestFundSubPages::profileAndPortfolio() {

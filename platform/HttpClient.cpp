@@ -60,25 +60,34 @@ bool HttpClient::deliverCachedCopy(const QUrl &url, QObject *context, const Comp
     return expires.isValid() && expires > QDateTime::currentDateTimeUtc();
 }
 
-void HttpClient::postForm(const QUrl &url, const QUrlQuery &form, QObject *context, Completion completion,
+QByteArray HttpClient::formEncoded(const QVariantMap &fields)
+{
+    QByteArray encoded;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += QUrl::toPercentEncoding(it.key()) + '=' + QUrl::toPercentEncoding(it.value().toString());
+    }
+    return encoded;
+}
+
+void HttpClient::postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
                           Failure failure)
 {
     QNetworkRequest request = makeRequest(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    const QByteArray body = form.toString(QUrl::FullyEncoded).toUtf8();
-    watch(m_manager.post(request, body), context, std::move(completion), std::move(failure));
+    watch(m_manager.post(request, formEncoded(fields)), context, std::move(completion), std::move(failure));
 }
 
-void HttpClient::postMultipart(const QUrl &url, const QUrlQuery &fields, const QString &fileField,
+void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
                                const QStringList &files, QObject *context, Completion completion, Failure failure)
 {
     auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    const auto items = fields.queryItems(QUrl::FullyDecoded);
-    for (const auto &[name, value] : items) {
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(name));
-        part.setBody(value.toUtf8());
+                       QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
+        part.setBody(it.value().toString().toUtf8());
         multiPart->append(part);
     }
     for (const QString &path : files) {

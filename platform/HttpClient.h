@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <QUrlQuery>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -27,8 +27,12 @@ public:
     static HttpClient *shared();
 
     void get(const QUrl &url, QObject *context, Completion completion, Failure failure);
-    void postForm(const QUrl &url, const QUrlQuery &form, QObject *context, Completion completion, Failure failure);
-    void postMultipart(const QUrl &url, const QUrlQuery &fields, const QString &fileField, const QStringList &files,
+    // Form fields travel as "application/x-www-form-urlencoded": every key and value fully percent-encoded.
+    static QByteArray formEncoded(const QVariantMap &fields);
+
+    void postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
+                  Failure failure);
+    void postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField, const QStringList &files,
                        QObject *context, Completion completion, Failure failure);
 
     int transferTimeout() const { return m_transferTimeout; }

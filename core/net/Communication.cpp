@@ -6,19 +6,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QUrlQuery>
-
-namespace {
-
-QUrlQuery toQuery(const QVariantMap &params)
-{
-    QUrlQuery query;
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        query.addQueryItem(it.key(), it.value().toString());
-    return query;
-}
-
-} // namespace
 
 Communication *Communication::shareInstance()
 {
@@ -71,9 +58,9 @@ void Communication::requestWithParameter(const QVariantMap &params, const QStrin
     HttpClient *client = HttpClient::shared();
     QUrl url = addressForPath(path);
     if (isPost) {
-        client->postForm(url, toQuery(params), context, completion, error);
+        client->postForm(url, params, context, completion, error);
     } else {
-        url.setQuery(toQuery(params));
+        url.setQuery(QString::fromLatin1(HttpClient::formEncoded(params)), QUrl::StrictMode);
         client->get(url, context, completion, error);
     }
 }
@@ -84,7 +71,7 @@ void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, cons
 {
     const QString field = params.value(QStringLiteral("keyForFile")).toString();
     HttpClient::shared()->postMultipart(
-        addressForPath(path), toQuery(params), field, filePaths, context,
+        addressForPath(path), params, field, filePaths, context,
         [completion, error](const QByteArray &body, bool fromCache) { handleBody(body, fromCache, completion, error); },
         error);
 }

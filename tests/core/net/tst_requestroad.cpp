@@ -112,6 +112,27 @@ private Q_SLOTS:
         QCOMPARE(sent[0].params.value("fundCode"), QStringLiteral("000001"));
     }
 
+    void valuesArriveExactly_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("GET") << "GET";
+        QTest::newRow("POST") << "POST";
+    }
+
+    void valuesArriveExactly()
+    {
+        QFETCH(QString, method);
+        const QString value = QStringLiteral("a+b c&d=e/%2B?#中文");
+        m_server->script("account/login", DevServer::Reply::json(R"({"code":"100"})"));
+        Screen screen;
+        screen.send(method, "account/login", {{"userAuthStr", value}, {"k+&=", "v"}});
+        QTRY_COMPARE(screen.deliveries.size(), 1);
+        const auto sent = m_server->requestsFor("account/login");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].params.value("userAuthStr"), value);
+        QCOMPARE(sent[0].params.value("k+&="), QStringLiteral("v"));
+    }
+
     void getIsAnsweredFromCacheThenFresh()
     {
         m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"first"})"));

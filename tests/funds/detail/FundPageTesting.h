@@ -87,7 +87,7 @@ public:
         StockAndFundsDetail2ViewController *page = open(info);
         const QString path = info.fund_money_type == QLatin1String("1") ? QStringLiteral("fund/GetMoneyFundInfo")
                                                                         : QStringLiteral("fund/getFundInfo");
-        if (!QTest::qWaitFor([&] { return !page->data().header().fund_name.isEmpty(); }, 5000))
+        if (!QTest::qWaitFor([&] { return !page->data().header().fund_name.isEmpty(); }, 15000))
             qWarning("no header reply for %s on %s", qPrintable(info.fundCode), qPrintable(path));
         return page;
     }

@@ -117,6 +117,8 @@ void TestFundActions::watchListSignedOutInvitesAndReloads() {
     invitation->loginBtn()->click();
     QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("LoginViewController"));
     FundScreenFixture::signIn("110101199001011234", "3");
+    // A cached header may have come first; the page's own request reaches the server too.
+    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     const int headers = m_fixture->requests("fund/getFundInfo").size();
     finish(m_fixture->presented(), 0);
     QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
@@ -281,6 +283,8 @@ void TestFundActions::critiquesCarryEveryKey() {
 
     // Leaving the list refreshes the critique count.
     const QString path = moneyType == "1" ? "fund/GetMoneyFundInfo" : "fund/getFundInfo";
+    // A cached header may have come first; the page's own request reaches the server too.
+    QTRY_COMPARE(m_fixture->requests(path).size(), 1);
     const int headers = m_fixture->requests(path).size();
     m_fixture->nav->popViewController(false);
     page->passValue(QVariant());

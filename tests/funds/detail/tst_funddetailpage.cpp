@@ -122,7 +122,8 @@ void TestFundDetailPage::variants() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund(code, name, moneyType, QString(), fundType));
     const bool money = moneyType == "1";
-    QCOMPARE(m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").size(), 1);
+    // A cached reply may come first; the request itself reaches the server all the same.
+    QTRY_COMPARE(m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").size(), 1);
     QCOMPARE(m_fixture->requests(money ? "fund/getFundInfo" : "fund/GetMoneyFundInfo").size(), 0);
     QCOMPARE(m_fixture->requests(money ? "fund/GetSevenHisInfo" : "fund/GetHisData").size(), 0);
     const DevServer::Request sent = m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").first();
@@ -290,7 +291,7 @@ void TestFundDetailPage::firstPeriodFromTheHandOver() {
     const QString path = money ? "fund/GetSevenHisInfo" : "fund/GetHisData";
     if (!periods.isEmpty())
         QTRY_VERIFY(screen->data().hasPeriod(page));
-    QCOMPARE(sentPeriods(m_fixture->requests(path)), periods);
+    QTRY_COMPARE(sentPeriods(m_fixture->requests(path)), periods);
     QCOMPARE(screen->trendView1()->trendScrollContainer->contentOffsetX(), 375.0 * page);
     for (Button *button : screen->trendView1()->buttons())
         QCOMPARE(button->isSelected(), button->tag() == page);
@@ -315,6 +316,7 @@ void TestFundDetailPage::periodButtonsFetchEachPeriodOnce() {
     QVERIFY(!six.ljProfit.isEmpty());
     QVERIFY(!six.array3.isEmpty());
 
+    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
     trend->btn1->click();
     trend->btn3->click();
     QTest::qWait(50);
@@ -364,6 +366,7 @@ void TestFundDetailPage::estimateFetchedOnceFromItsTab() {
     tabs->touchesEnded(QPointF(tabs->width() * 0.75, tabs->height() / 2));
     QCOMPARE(page->scrollViewContainer()->contentOffsetX(), 375.0);
     QTRY_COMPARE(page->data().netValueArray.size(), 241);
+    QTRY_COMPARE(m_fixture->requests("fund/getValue").size(), 1);
     const DevServer::Request sent = m_fixture->requests("fund/getValue").first();
     QCOMPARE(sent.params, (QMap<QString, QString>{{"fundCode", "960004"}}));
     const TrendChartPlusViw::Content &chart = page->trendView2()->trendCharPlustView->content();
@@ -405,7 +408,7 @@ void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
         m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
     QVERIFY(page->tableView()->isHidden());
     QVERIFY(page->webView());
-    QCOMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
+    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     QCOMPARE(page->titleView()->subTtitleLB()->text(), QString("暂停买入 开放卖出"));
     QVERIFY(!page->buyButton()->isEnabled());
     QCOMPARE(FundScreenFixture::eventIds(), QStringList({"clickReservedFundDetail", "fundDetail"}));

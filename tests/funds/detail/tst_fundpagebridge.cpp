@@ -121,6 +121,8 @@ void TestFundPageBridge::riskGatePushesTheQuestionnaireAndReloads() {
     QCOMPARE(test->passDic().value("step").toString(), QString("2"));
     const auto process = test->dismissProcess();
     m_fixture->nav->popViewController(false);
+    // A cached header may have come first; the page's own request reaches the server too.
+    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     const int headers = m_fixture->requests("fund/getFundInfo").size();
     process(0);
     QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);

@@ -64,6 +64,7 @@ void TestFundSubPages::managers() {
     QVERIFY(managers);
     QCOMPARE(managers->navigationItem()->title(), QString("澄岚新兴动力股票"));
     QTRY_COMPARE(managers->managers().size(), 3);
+    QTRY_COMPARE(m_fixture->requests("fund/GetManagerList").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetManagerList").first().params, (QMap<QString, QString>{{"fCode", "960004"}}));
 
     auto *current = cellAt<ManagerInfoTableViewCell>(managers->tableView(), 0, 0);
@@ -169,6 +170,7 @@ void TestFundSubPages::moneyFundPortfolio() {
     portfolio->setPassDic({{"FundInfo", QVariant::fromValue(FundScreenFixture::fund("960001", "澄岚添益货币A", "1"))}});
     m_fixture->nav->pushViewController(portfolio, false);
     QTRY_COMPARE(portfolio->bondInfoArray().size(), 4);
+    QTRY_COMPARE(m_fixture->requests("fund/GetPortfolio").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetPortfolio").first().params.value("fCodeType"), QString("1"));
     QCOMPARE(portfolio->tableView()->numberOfSections(), 2);
     QCOMPARE(portfolio->heightForRow(portfolio->tableView(), {1, 0}), 35.0 * 4 + 90);
@@ -184,6 +186,7 @@ void TestFundSubPages::historyPagesThroughTheList() {
     auto *history = qobject_cast<PureValueViewController *>(m_fixture->top());
     QVERIFY(history);
     QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
+    QTRY_COMPARE(m_fixture->requests("fund/GetHisNet").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetHisNet").first().params,
              (QMap<QString, QString>{{"fCode", "960004"}, {"pageNum", "15"}, {"Page", "1"}}));
     auto *day = cellAt<PureValueTableViewCell>(history->tableView(), 0, 2);

@@ -284,7 +284,7 @@ void TestFundActions::critiquesCarryEveryKey() {
     // Leaving the list refreshes the critique count.
     const QString path = moneyType == "1" ? "fund/GetMoneyFundInfo" : "fund/getFundInfo";
     // A cached header may have come first; the page's own request reaches the server too.
-    QTRY_COMPARE(m_fixture->requests(path).size(), 1);
+    QTRY_VERIFY(!m_fixture->requests(path).isEmpty());
     const int headers = m_fixture->requests(path).size();
     m_fixture->nav->popViewController(false);
     page->passValue(QVariant());

@@ -35,7 +35,7 @@ const QByteArray &replyBytes() {
         for (int i = 0; i < 10000; ++i) {
             if (i)
                 json += ',';
-            json += QStringLiteral(R"({"fund_code":"%1","fund_name":"华夏成长混合%2","fund_type":"混合型",)"
+            json += QStringLiteral(R"({"fund_code":"%1","fund_name":"澄岚新兴动力股票%2","fund_type":"混合型",)"
                                    R"("nav":%3,"nav_date":"2016-05-01","day_rate":%4,"year_rate":"12.34",)"
                                    R"("risk_level":3,"fund_money_type":"3","is_follow":false})")
                         .arg(i, 6, 10, QChar(u'0'))

@@ -141,10 +141,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QStringList, buttons);
         SocialKit::shared()->setNextShareResult(SocialKit::ShareResult(result), "未安装客户端");
-        Utils::sharePlatform("华夏成长混合", "我在Orbelune发现一只好基金", "http://127.0.0.1:8081/fund?id=1");
+        Utils::sharePlatform("澄岚新兴动力股票", "我在Orbelune发现一只好基金", "http://127.0.0.1:8081/fund?id=1");
 
         const SocialKit::Share &share = SocialKit::shared()->lastShare();
-        QCOMPARE(share.title, QString("华夏成长混合"));
+        QCOMPARE(share.title, QString("澄岚新兴动力股票"));
         QCOMPARE(share.text, QString("我在Orbelune发现一只好基金"));
         QCOMPARE(share.url, QUrl("http://127.0.0.1:8081/fund?id=1"));
         QVERIFY(!share.image.isNull());

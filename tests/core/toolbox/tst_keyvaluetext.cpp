@@ -132,8 +132,8 @@ private Q_SLOTS:
                                   << "%3A%2F%3F%23%5B%5D%40%21%24%26%27%28%29%2A%2B%2C%3B%3D";
         QTest::newRow("percent and blank") << "100% sure"
                                            << "100%25%20sure";
-        QTest::newRow("Chinese") << "华夏"
-                                 << "%E5%8D%8E%E5%A4%8F";
+        QTest::newRow("Chinese") << "澄岚"
+                                 << "%E6%BE%84%E5%B2%9A";
         QTest::newRow("outside the BMP") << "😀"
                                          << "%F0%9F%98%80";
         QTest::newRow("JSON") << R"({"action":"share"})"
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::newRow("backslash") << R"(C:\funds\)";
         QTest::newRow("line end and tab") << "a\r\n\tb";
         QTest::newRow("control character") << QString("a") + QChar(1) + "b";
-        QTest::newRow("Chinese and emoji") << "华夏😀";
+        QTest::newRow("Chinese and emoji") << "澄岚😀";
         QTest::newRow("closing braces") << "\"},\"x\":{\"";
     }
 

@@ -105,17 +105,17 @@ private Q_SLOTS:
     void init() { QFile::remove(databasePath()); }
 
     void writeReadDelete() {
-        QVERIFY(Utils::addObjects({hist("基金", "1462068000.000000"), hist("华夏", "1462068100.000000")},
+        QVERIFY(Utils::addObjects({hist("基金", "1462068000.000000"), hist("澄岚", "1462068100.000000")},
                                   "SearchHistInfo", {"histText"}));
         QVERIFY(QFile::exists(databasePath()));
         QCOMPARE(tables(), QStringList{"SearchHistInfo_tb"});
 
         const QVariantList all = Utils::objectsInSqliteDBWihtType("SearchHistInfo");
-        QCOMPARE(texts(all), (QStringList{"基金", "华夏"}));
+        QCOMPARE(texts(all), (QStringList{"基金", "澄岚"}));
         QCOMPARE(all.first().value<SearchHistInfo>().timeStamp, QString("1462068000.000000"));
 
         QVERIFY(Utils::deleteObjectsWithType("SearchHistInfo", "histText = ?", {"基金"}));
-        QCOMPARE(texts(Utils::objectsInSqliteDBWihtType("SearchHistInfo")), QStringList{"华夏"});
+        QCOMPARE(texts(Utils::objectsInSqliteDBWihtType("SearchHistInfo")), QStringList{"澄岚"});
         QVERIFY(Utils::deleteObjectsWithType("SearchHistInfo"));
         QVERIFY(Utils::objectsInSqliteDBWihtType("SearchHistInfo").isEmpty());
     }

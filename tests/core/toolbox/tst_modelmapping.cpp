@@ -166,8 +166,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::newRow("number and missing key") << QByteArray(R"({"code": 100})") << "100"
                                                 << "";
-        QTest::newRow("text") << QByteArray(R"({"code": "000001", "name": "华夏成长"})") << "000001"
-                              << "华夏成长";
+        QTest::newRow("text") << QByteArray(R"({"code": "000001", "name": "澄岚新兴"})") << "000001"
+                              << "澄岚新兴";
         QTest::newRow("null") << QByteArray(R"({"code": null, "name": ""})") << ""
                               << "";
         QTest::newRow("fraction and true") << QByteArray(R"({"code": 0.5, "name": true})") << "0.5"

@@ -53,7 +53,7 @@ private Q_SLOTS:
 
     void textIsEscapedNotMarkup() {
         QLabel label;
-        const QString text = "<b>华夏</b> & <a href='x'>y</a>\n第二行";
+        const QString text = "<b>澄岚</b> & <a href='x'>y</a>\n第二行";
         Utils::getMulitColorLabel(text, &label, Qt::red, {0, 3});
         Shown shown(&label);
         QCOMPARE(shown.text, text);
@@ -124,8 +124,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("links");
         QTest::addColumn<QList<TextRange>>("ranges");
         QTest::newRow("fund link")
-            << R"(看好<a href="/fundInfo/fundInfoPc?fund_id=1&amp;code=000001">$华夏成长$</a>的走势)"
-            << "看好$华夏成长$的走势" << QStringList{"http://127.0.0.1:8081/fundInfo/fundInfoPc?fund_id=1&code=000001"}
+            << R"(看好<a href="/fundInfo/fundInfoPc?fund_id=1&amp;code=000001">$澄岚新兴$</a>的走势)"
+            << "看好$澄岚新兴$的走势" << QStringList{"http://127.0.0.1:8081/fundInfo/fundInfoPc?fund_id=1&code=000001"}
             << QList<TextRange>{{2, 6}};
         QTest::newRow("relative to the site")
             << R"(<a href="user/home?id=7">@小明</a> 你好)"
@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     void richTextSize() {
         const AttributedString text =
-            Utils::attributedString(QString("华夏成长混合基金").repeated(6), Grey, Fonts::system(15));
+            Utils::attributedString(QString("澄岚新兴动力股票基金").repeated(6), Grey, Fonts::system(15));
         const QSizeF wide = Utils::caleTextSize(text, 375);
         const QSizeF narrow = Utils::caleTextSize(text, 120);
         QVERIFY(wide.width() <= 375);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QList<TextRange> ranges;
         const AttributedString text = Utils::attributedString(
             &links, &ranges,
-            R"(长期看好<a href="/fundInfo/fundInfoPc?fund_id=1">$华夏成长混合$</a>，定投三年收益不错，大家怎么看？)",
+            R"(长期看好<a href="/fundInfo/fundInfoPc?fund_id=1">$澄岚新兴动力股票$</a>，定投三年收益不错，大家怎么看？)",
             Utils::getHexColor("333333"), Fonts::system(15), 4);
         feed->setText(text.toHtml());
         for (QLabel *label : {amount, rate, mixed, feed})

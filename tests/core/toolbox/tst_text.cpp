@@ -39,7 +39,7 @@ private Q_SLOTS:
         const QFont font = Fonts::system(13);
         const QFontMetricsF metrics(font);
         const QString line = "基金净值";
-        const QString long_ = QString("华夏成长混合基金").repeated(10);
+        const QString long_ = QString("澄岚新兴动力股票基金").repeated(10);
 
         QCOMPARE(Utils::sizeOfText(""), QSizeF(0, 0));
         QCOMPARE(Utils::sizeOfText(QString(), 100, font), QSizeF(0, 0));
@@ -72,7 +72,7 @@ private Q_SLOTS:
     }
 
     void labelHeight() {
-        QLabel label("华夏成长混合基金华夏成长混合基金华夏成长混合基金");
+        QLabel label("澄岚新兴动力股票基金澄岚新兴动力股票基金澄岚新兴动力股票基金");
         label.setFont(Fonts::system(15));
         label.resize(90, 20);
         QCOMPARE(Utils::heightForLabel(&label), Utils::sizeOfText(label.text(), 90, Fonts::system(15)).height());

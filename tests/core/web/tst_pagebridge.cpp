@@ -103,11 +103,11 @@ private Q_SLOTS:
     void fragmentDecoding() {
         const BridgeRequest request = BridgeRequest::fromUrl(
             call(QStringLiteral("HybridInteraction"), QStringLiteral("M.orbelune.cn"),
-                 R"({"action":"goFundDetail","fundCode":"000001","fundName":"华夏成长","n":2,"b":true,"z":null})"));
+                 R"({"action":"goFundDetail","fundCode":"960004","fundName":"澄岚新兴动力","n":2,"b":true,"z":null})"));
         QCOMPARE(request.scheme, QStringLiteral("hybridinteraction"));
         QCOMPARE(request.host, QStringLiteral("m.orbelune.cn"));
         QCOMPARE(request.action, QStringLiteral("goFundDetail"));
-        QCOMPARE(request.param(QStringLiteral("fundName")), QStringLiteral("华夏成长"));
+        QCOMPARE(request.param(QStringLiteral("fundName")), QStringLiteral("澄岚新兴动力"));
         QCOMPARE(request.param(QStringLiteral("n")), QStringLiteral("2"));
         QCOMPARE(request.param(QStringLiteral("b")), QStringLiteral("1"));
         QCOMPARE(request.param(QStringLiteral("z")), QString());

@@ -142,12 +142,12 @@ private Q_SLOTS:
     }
 
     void addressGetsTheMarkerOnce() {
-        WebViewController *page = open(site("/fundinfo/company?fCode=000001"));
-        QCOMPARE(page->reqUrlStr(), site("/fundinfo/company?fCode=000001&src=ios"));
+        WebViewController *page = open(site("/fundinfo/company?fCode=960004"));
+        QCOMPARE(page->reqUrlStr(), site("/fundinfo/company?fCode=960004&src=ios"));
         QCOMPARE(page->title(), QStringLiteral("基金公司"));
         QVERIFY(!page->HUD()->isShowing());
         page->loadDataForWebView();
-        QCOMPARE(page->reqUrlStr(), site("/fundinfo/company?fCode=000001&src=ios"));
+        QCOMPARE(page->reqUrlStr(), site("/fundinfo/company?fCode=960004&src=ios"));
         QCOMPARE(m_server->requestsFor("fundinfo/company").first().params.value("src"), QStringLiteral("ios"));
     }
 
@@ -294,8 +294,8 @@ private Q_SLOTS:
         QTest::newRow("buy") << "/Recommend/index"
                              << "buy1"
                              << "BuyFundInputViewController"
-                             << QVariantMap{{"code", "000001"},
-                                            {"name", "华夏成长混合"},
+                             << QVariantMap{{"code", "960004"},
+                                            {"name", "澄岚新兴动力股票"},
                                             {"state", "real"},
                                             {"fund_money_type", "0"},
                                             {"step", "1"}};
@@ -321,8 +321,8 @@ private Q_SLOTS:
         click(page, "fund3");
         WAIT_COMPARE(nameOf(top()), QStringLiteral("StockAndFundsDetail2ViewController"));
         const QVariant fund = top()->passDic().value("FundInfo");
-        QCOMPARE(HandOverModel::field(fund, "fundCode"), QStringLiteral("000198"));
-        QCOMPARE(HandOverModel::field(fund, "fundName"), QStringLiteral("天弘余额宝货币"));
+        QCOMPARE(HandOverModel::field(fund, "fundCode"), QStringLiteral("960001"));
+        QCOMPARE(HandOverModel::field(fund, "fundName"), QStringLiteral("澄岚添益货币A"));
         QCOMPARE(HandOverModel::field(fund, "fund_money_type"), QStringLiteral("1"));
         QCOMPARE(HandOverModel::field(fund, "changeDate"), QStringLiteral("1"));
     }

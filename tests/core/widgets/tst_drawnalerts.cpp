@@ -34,7 +34,7 @@ private Q_SLOTS:
     }
 
     void fourRowsCloseUpTheGap() {
-        const QVariantMap four{{"firstTitle", "基金名称"},  {"firstValue", "华夏成长混合"},
+        const QVariantMap four{{"firstTitle", "基金名称"},  {"firstValue", "澄岚新兴动力股票"},
                                {"secondTitle", "买入金额"}, {"secondValue", "1,000.00元"},
                                {"thirdTitle", "手续费"},    {"thirdValue", "1.50元"},
                                {"fourthTitle", "支付方式"}, {"forthValue", "现金宝"}};
@@ -98,7 +98,7 @@ private Q_SLOTS:
     }
 
     void messageListAlert() {
-        const QVariantList lines{QVariantMap{{"title", "基金名称"}, {"content", "华夏成长混合"}},
+        const QVariantList lines{QVariantMap{{"title", "基金名称"}, {"content", "澄岚新兴动力股票"}},
                                  QVariantMap{{"title", "赎回份额"},
                                              {"content", "共 500.00 份"},
                                              {"heighLightText", "500.00"},

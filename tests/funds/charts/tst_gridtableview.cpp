@@ -6,8 +6,8 @@
 namespace {
 
 QList<TenStockInfo> holdings(int count) {
-    const QStringList names{"贵州茅台", "中国平安", "招商银行", "五粮液",   "格力电器",
-                            "伊利股份", "美的集团", "兴业银行", "恒瑞医药", "上汽集团"};
+    const QStringList names{"青禾酒业", "远帆保险", "津港银行", "岷江酒",   "禾风电器",
+                            "北牧乳业", "澄家电器", "汇川银行", "泓康医药", "申程汽车"};
     QList<TenStockInfo> rows;
     for (int i = 0; i < count; ++i) {
         TenStockInfo row;

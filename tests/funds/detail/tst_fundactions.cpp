@@ -4,7 +4,10 @@
 #include "core/web/WebViewController.h"
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
+#include "platform/HttpClient.h"
 #include "platform/Toast.h"
+
+#include <QAbstractNetworkCache>
 
 namespace {
 
@@ -292,7 +295,9 @@ void TestFundActions::critiquesCarryEveryKey() {
 }
 
 void TestFundActions::critiquesSignedOutAfterSignIn() {
-    // A fund opened from a push has only its code; the list still gets every key.
+    // A fund opened from a push has only its code; the list still gets every key. No cached copy of an
+    // earlier test's full reply may fill the names in.
+    HttpClient::shared()->manager()->cache()->clear();
     m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","data":{"result":{}}})"));
     DepositionPlan_FundInfo fund;
     fund.fundCode = "960004";

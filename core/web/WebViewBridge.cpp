@@ -91,11 +91,9 @@ void WebViewBridge::showToast(const QString &text) {
     m_container->showAlert(text);
 }
 
-void WebViewBridge::openFeed(const BridgeRequest &request) {
-    if (!request.address.contains(QLatin1String("feedId="))) {
-        showToast(QStringLiteral("参数错误"));
-        return;
-    }
+WebViewController *WebViewBridge::feedPage(const BridgeRequest &request) {
+    if (!request.address.contains(QLatin1String("feedId=")))
+        return nullptr;
     QString query = request.address.mid(request.address.lastIndexOf(QLatin1Char('?')) + 1);
     query = query.left(query.indexOf(QLatin1Char('#')));
     QHash<QString, QString> values;
@@ -119,7 +117,14 @@ void WebViewBridge::openFeed(const BridgeRequest &request) {
                              WebAddress::Query{{QStringLiteral("feedId"), feedId},
                                                {QStringLiteral("fuserId"), values.value(QStringLiteral("fuserId"))}} +
                                  WebAddress::credentials()));
-    m_container->pushScreen(page);
+    return page;
+}
+
+void WebViewBridge::openFeed(const BridgeRequest &request) {
+    if (WebViewController *page = feedPage(request))
+        m_container->pushScreen(page);
+    else
+        showToast(QStringLiteral("参数错误"));
 }
 
 void WebViewBridge::showResult(const BridgeRequest &request) {

@@ -11,6 +11,8 @@ class WebViewController;
 // the analytics events, each an entry of the container's routing table.
 class WebViewBridge {
 public:
+    // The feed page a "dyname" call asks for; null when the call names no feed.
+    static WebViewController *feedPage(const BridgeRequest &request);
     explicit WebViewBridge(WebViewController *container);
 
     // True for a bridge address, which the web view must not load.

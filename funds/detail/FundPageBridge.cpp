@@ -10,6 +10,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/WebAddress.h"
+#include "core/web/WebViewBridge.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/PhotoView.h"
 #include "core/widgets/SJAvatarBrowser.h"
@@ -104,34 +105,10 @@ void FundPageBridge::showToast(const QString &text) {
 }
 
 void FundPageBridge::openFeed(const BridgeRequest &request) {
-    if (!request.address.contains(QLatin1String("feedId="))) {
+    if (WebViewController *page = WebViewBridge::feedPage(request))
+        push(page);
+    else
         showToast(QStringLiteral("参数错误"));
-        return;
-    }
-    QString query = request.address.mid(request.address.lastIndexOf(QLatin1Char('?')) + 1);
-    query = query.left(query.indexOf(QLatin1Char('#')));
-    QHash<QString, QString> values;
-    for (const QString &pair : query.split(QLatin1Char('&'))) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        // Decoded here and encoded again below, so a value stays one value in the new address.
-        values.insert(parts.first(), Utils::URLDecodedString(parts.size() > 1 ? parts.last() : QString()));
-    }
-    const QString feedId = values.value(QStringLiteral("feedId"));
-    const QVariant feed =
-        HandOverModel::make(QStringLiteral("DynameicModel"), {{QStringLiteral("fid"), feedId},
-                                                              {QStringLiteral("type"), QStringLiteral("1")},
-                                                              {QStringLiteral("content"), QString()},
-                                                              {QStringLiteral("nickname"), QString()},
-                                                              {QStringLiteral("user_id"), QString()}});
-    auto *page = new WebViewController;
-    page->setPassDic(
-        {{QStringLiteral("dynameicModel"), feed}, {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
-    page->setReqUrlStr(
-        WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                             WebAddress::Query{{QStringLiteral("feedId"), feedId},
-                                               {QStringLiteral("fuserId"), values.value(QStringLiteral("fuserId"))}} +
-                                 WebAddress::credentials()));
-    push(page);
 }
 
 void FundPageBridge::share(const BridgeRequest &request) {

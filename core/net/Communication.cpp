@@ -30,7 +30,7 @@ QUrl Communication::addressForPath(const QString &path) const
     return QUrl(scheme + QStringLiteral("://") + m_hostName + QLatin1Char('/') + path);
 }
 
-QVariantMap Communication::offlineReply()
+QJsonObject Communication::offlineReply()
 {
     return {{QStringLiteral("isNetWorkReachable"), false}, {QStringLiteral("code"), QStringLiteral("-800")}};
 }
@@ -86,7 +86,7 @@ void Communication::handleBody(const QByteArray &body, bool fromCache, const Res
         error(QStringLiteral("reply is not a JSON object"));
         return;
     }
-    QVariantMap reply = document.object().toVariantMap();
+    QJsonObject reply = document.object();
     reply.insert(QStringLiteral("isDataFromCache"), fromCache);
     reply.insert(QStringLiteral("isNetWorkReachable"), true);
     response(reply);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
@@ -15,7 +16,7 @@ class Communication : public QObject
 {
     Q_OBJECT
 public:
-    using ResponseBlock = std::function<void(const QVariantMap &reply)>;
+    using ResponseBlock = std::function<void(const QJsonObject &reply)>;
     using ErrorBlock = std::function<void(const QString &error)>;
 
     static Communication *shareInstance();
@@ -34,7 +35,7 @@ public:
     void uploadImagesFromFilePaths(const QStringList &filePaths, const QString &path, const QVariantMap &params,
                                    QObject *context, ResponseBlock completion, ErrorBlock error);
 
-    static QVariantMap offlineReply();
+    static QJsonObject offlineReply();
 
 private:
     Communication();

@@ -23,7 +23,7 @@ DataCenter::DataCenter()
 void DataCenter::requestServer(NetTask *task)
 {
     QPointer<NetTask> guard(task);
-    auto onReply = [this, guard](const QVariantMap &reply) {
+    auto onReply = [this, guard](const QJsonObject &reply) {
         if (guard)
             processResponseData(reply, guard);
     };
@@ -39,16 +39,17 @@ void DataCenter::requestServer(NetTask *task)
     m_comm->requestWithParameter(task->params, task->method, task->ident, task, onReply, onError);
 }
 
-void DataCenter::processResponseData(const QVariantMap &reply, NetTask *task)
+void DataCenter::processResponseData(const QJsonObject &reply, NetTask *task)
 {
-    task->isDataFromCache = reply.value(QStringLiteral("isDataFromCache")).toBool();
-    task->isNetWorkReachable = reply.value(QStringLiteral("isNetWorkReachable")).toBool();
-    task->code = reply.value(QStringLiteral("code")).toString();
-    task->message = reply.value(QStringLiteral("message")).toString();
+    task->isDataFromCache = reply.value(QLatin1StringView("isDataFromCache")).toBool();
+    task->isNetWorkReachable = reply.value(QLatin1StringView("isNetWorkReachable")).toBool();
+    task->code = Utils::getNotNilString(reply.value(QLatin1StringView("code")).toVariant());
+    task->message = Utils::getNotNilString(reply.value(QLatin1StringView("message")).toVariant());
     task->datas = reply;
     // The offline reply and a reply without a clock leave the last known server clock in place.
-    if (reply.contains(QStringLiteral("systime")))
-        Utils::setSystime(reply.value(QStringLiteral("systime")));
+    const auto systime = reply.constFind(QLatin1StringView("systime"));
+    if (systime != reply.constEnd())
+        Utils::setSystime(systime->toVariant());
     if (task->code.toInt() == -800) {
         processErrorResponseData(task);
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantMap>
+#include <QJsonObject>
 
 class Communication;
 class NetTask;
@@ -17,7 +17,7 @@ public:
 
     void requestServer(NetTask *task);
 
-    void processResponseData(const QVariantMap &reply, NetTask *task);
+    void processResponseData(const QJsonObject &reply, NetTask *task);
     void processErrorResponseData(NetTask *task);
     void pushResponseResults(NetTask *task);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -27,7 +28,7 @@ public:
     QString param;
     QString ident;
     QString nofication;
-    QVariantMap datas;
+    QJsonObject datas;
     QString code;
     QString message;
     QStringList filepaths;

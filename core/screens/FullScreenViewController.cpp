@@ -5,6 +5,7 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/screens/JoinInduce.h"
 #include "core/screens/NetworkErrorView.h"
 #include "core/screens/NoDataView.h"
@@ -219,7 +220,7 @@ void FullScreenViewController::processTask(NetTask *task)
         processVersionReply(task);
         return;
     } else if (task->datas.contains(QStringLiteral("newCnt"))) {
-        User::shareInstance()->msgCnt = task->datas.value(QStringLiteral("newCnt")).toString();
+        User::shareInstance()->msgCnt = Utils::getNotNilString(task->datas.value(QLatin1StringView("newCnt")).toVariant());
     }
     hideHUD();
 }
@@ -272,12 +273,12 @@ void FullScreenViewController::checkVersion()
 void FullScreenViewController::processVersionReply(NetTask *task)
 {
     UpdateCheck::setDone();
-    const QVariantMap result =
-        task->datas.value(QStringLiteral("data")).toMap().value(QStringLiteral("result")).toMap();
-    m_IOSUrl = result.value(QStringLiteral("IOSUrl")).toString();
-    m_isUpdate = result.contains(QStringLiteral("isUpdate")) ? result.value(QStringLiteral("isUpdate")).toString()
-                                                             : QStringLiteral("0");
-    const QString version = result.value(QStringLiteral("version")).toString();
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
+    m_IOSUrl = result.value(QLatin1StringView("IOSUrl")).toString();
+    m_isUpdate = result.contains(QLatin1StringView("isUpdate"))
+                     ? Utils::getNotNilString(result.value(QLatin1StringView("isUpdate")).toVariant())
+                     : QStringLiteral("0");
+    const QString version = Utils::getNotNilString(result.value(QLatin1StringView("version")).toVariant());
     Utils::setSoftVersion(version);
     if (!UpdateCheck::isNewer(version) || !UpdateCheck::mayShowAlert())
         return;

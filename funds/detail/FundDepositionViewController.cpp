@@ -11,7 +11,7 @@
 #include "funds/detail/FundDepositionTableViewCell0_x.h"
 #include "funds/detail/FundDepositionTableViewCell3_1.h"
 #include "funds/detail/FundDepositionTableViewCell3_2.h"
-#include "funds/detail/ReplyModels.h"
+#include "core/net/ReplyModels.h"
 #include "platform/Image.h"
 
 #include <QFontMetricsF>
@@ -60,7 +60,7 @@ void FundDepositionViewController::processTask(NetTask *task) {
         PagedTableViewController::processTask(task);
         return;
     }
-    const QVariantMap result = ReplyModels::result(task->datas).toMap();
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
     m_fundDepInfo = Utils::objectWithDictionary<FundDepInfo>(result);
     m_payInfoArray = ReplyModels::listOf<FundDepPayInfo>(result.value(QStringLiteral("payInfo")));
     m_saleInfoArray = ReplyModels::listOf<FundDepSaleInfo>(result.value(QStringLiteral("saleInfo")));

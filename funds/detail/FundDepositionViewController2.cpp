@@ -8,7 +8,7 @@
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundDeposition2TableViewCell0.h"
 #include "funds/detail/FundDeposition2TableViewCell1.h"
-#include "funds/detail/ReplyModels.h"
+#include "core/net/ReplyModels.h"
 #include "funds/models/BondInfo.h"
 
 using namespace CellKit;
@@ -42,7 +42,7 @@ void FundDepositionViewController2::processTask(NetTask *task) {
         FullScreenViewController::processTask(task);
         return;
     }
-    const QVariantMap result = ReplyModels::result(task->datas).toMap();
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
     m_tenStockInfoArray = ReplyModels::listOf<TenStockInfo>(result.value(QStringLiteral("tenStock")));
     m_fundConfigInfoArray = ReplyModels::listOf<FundConfigInfo>(result.value(QStringLiteral("fundConfigInfo")));
     m_fundAssetInfo = Utils::objectWithDictionary<FundAssetInfo>(result.value(QStringLiteral("fundAssetInfo")));

@@ -1,14 +1,14 @@
 #include "funds/detail/FundDetailData.h"
 
-#include "funds/detail/ReplyModels.h"
+#include "core/net/ReplyModels.h"
 #include "funds/detail/TrendPeriod.h"
 
 #include "core/toolbox/Utils.h"
 
 namespace {
 
-QString text(const QVariantMap &map, const char *key) {
-    return Utils::getNotNilString(map.value(QLatin1String(key)));
+QString text(const QJsonObject &map, const char *key) {
+    return Utils::getNotNilString(map.value(QLatin1StringView(key)).toVariant());
 }
 
 } // namespace
@@ -47,14 +47,14 @@ bool FundDetailData::hasPeriod(int page) const {
     return isMoneyFund() ? !period.yields.isEmpty() : !period.profits.isEmpty();
 }
 
-int FundDetailData::pageOfReply(const QVariantMap &result) {
+int FundDetailData::pageOfReply(const QJsonObject &result) {
     bool ok = false;
     const int months = text(result, "changeDate").toInt(&ok);
     const int page = ok ? TrendPeriod::pageForMonths(months) : 0;
     return page > 0 ? page : -1;
 }
 
-int FundDetailData::applyHisData(const QVariantMap &result) {
+int FundDetailData::applyHisData(const QJsonObject &result) {
     const int page = pageOfReply(result);
     if (page < 0)
         return page;
@@ -66,25 +66,25 @@ int FundDetailData::applyHisData(const QVariantMap &result) {
     return page;
 }
 
-int FundDetailData::applySevenHisInfo(const QVariantMap &result) {
+int FundDetailData::applySevenHisInfo(const QJsonObject &result) {
     const int page = pageOfReply(result);
     if (page >= 0)
         periods[page].yields = ReplyModels::listOf<MoneyFundInfo>(result.value(QStringLiteral("moneyFundInfo")));
     return page;
 }
 
-QStringList FundDetailData::tagsOf(const QVariantMap &result) {
+QStringList FundDetailData::tagsOf(const QJsonObject &result) {
     fundCowInfoArray = ReplyModels::listOf<FundCowInfo>(result.value(QStringLiteral("fundCowInfo")));
     QStringList tags;
-    const QVariantList list =
-        result.value(QStringLiteral("fundTypeInfo")).toMap().value(QStringLiteral("type")).toList();
-    for (const QVariant &tag : list)
-        tags.append(Utils::getNotNilString(tag));
+    const QJsonArray list =
+        result.value(QLatin1StringView("fundTypeInfo")).toObject().value(QLatin1StringView("type")).toArray();
+    for (const QJsonValue &tag : list)
+        tags.append(Utils::getNotNilString(tag.toVariant()));
     return tags;
 }
 
-void FundDetailData::applyFundInfo(const QVariantMap &result) {
-    const QVariantMap oneMonth = result.value(QStringLiteral("oneMonthData")).toMap();
+void FundDetailData::applyFundInfo(const QJsonObject &result) {
+    const QJsonObject oneMonth = result.value(QLatin1StringView("oneMonthData")).toObject();
     Period &period = periods[0];
     period.hsChangeProfit = text(oneMonth, "hsChangeProfit");
     period.tlChangeProfit = text(oneMonth, "tlChangeProfit");
@@ -94,15 +94,15 @@ void FundDetailData::applyFundInfo(const QVariantMap &result) {
     fundTypeInfo.type = tagsOf(result);
 }
 
-void FundDetailData::applyMoneyFundInfo(const QVariantMap &result) {
+void FundDetailData::applyMoneyFundInfo(const QJsonObject &result) {
     moneyFundTypeInfo = Utils::objectWithDictionary<MoneyFundTypeInfo>(result.value(QStringLiteral("fundTypeInfo")));
     moneyFundTypeInfo.type = tagsOf(result);
     sevenRateInfo = Utils::objectWithDictionary<SevenRateInfo>(result.value(QStringLiteral("sevenRateInfo")));
     periods[0].yields = ReplyModels::listOf<MoneyFundInfo>(
-        result.value(QStringLiteral("oneMonthData")).toMap().value(QStringLiteral("moneyFundInfo")));
+        result.value(QLatin1StringView("oneMonthData")).toObject().value(QLatin1StringView("moneyFundInfo")));
 }
 
-void FundDetailData::applyEstimate(const QVariantMap &result) {
+void FundDetailData::applyEstimate(const QJsonObject &result) {
     currentValue = text(result, "currentValue");
     currentRate = text(result, "currentRate");
     date = text(result, "date");

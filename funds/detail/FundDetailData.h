@@ -10,7 +10,7 @@
 #include "funds/models/SevenRateInfo.h"
 
 #include <QStringList>
-#include <QVariantMap>
+#include <QJsonObject>
 
 #include <array>
 
@@ -44,11 +44,11 @@ public:
     bool hasPeriod(int page) const;
 
     // Each returns the page of the period filled, or -1 when the reply names no period the page shows.
-    int applyHisData(const QVariantMap &result);
-    int applySevenHisInfo(const QVariantMap &result);
-    void applyFundInfo(const QVariantMap &result);
-    void applyMoneyFundInfo(const QVariantMap &result);
-    void applyEstimate(const QVariantMap &result);
+    int applyHisData(const QJsonObject &result);
+    int applySevenHisInfo(const QJsonObject &result);
+    void applyFundInfo(const QJsonObject &result);
+    void applyMoneyFundInfo(const QJsonObject &result);
+    void applyEstimate(const QJsonObject &result);
 
     DepositionPlan_FundInfo fundInfo;
     QString fundType;
@@ -62,7 +62,7 @@ public:
     QList<DetailEvalueInfo> netValueArray;
 
 private:
-    static int pageOfReply(const QVariantMap &result);
+    static int pageOfReply(const QJsonObject &result);
     // The steps both header replies share: tags and market phases.
-    QStringList tagsOf(const QVariantMap &result);
+    QStringList tagsOf(const QJsonObject &result);
 };

@@ -9,7 +9,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/ManagerInfoTableViewCell.h"
-#include "funds/detail/ReplyModels.h"
+#include "core/net/ReplyModels.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/NavigationController.h"
 

@@ -10,7 +10,7 @@
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/PureValueHeaderTableViewCell.h"
 #include "funds/detail/PureValueTableViewCell.h"
-#include "funds/detail/ReplyModels.h"
+#include "core/net/ReplyModels.h"
 #include "funds/models/PureValueInfo.h"
 #include "platform/Fonts.h"
 
@@ -89,15 +89,15 @@ void PureValueViewController::processTask(NetTask *task) {
         return;
     QWidget *noData = nodataView();
     noData->hide();
-    const QVariant result = ReplyModels::result(task->datas);
-    if (result.typeId() != QMetaType::QVariantList) {
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (!result.isArray()) {
         noData->setGeometry(rect());
         noData->show();
         noData->raise();
         m_tableView->reloadData();
         return;
     }
-    const QVariantList items = result.toList();
+    const QVariantList items = result.toArray().toVariantList();
     int page = currentPage();
     const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
     setCurrentPage(page);

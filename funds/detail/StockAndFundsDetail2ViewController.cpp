@@ -14,7 +14,7 @@
 #include "funds/detail/FundDetailTitleView.h"
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/FundPageBridge.h"
-#include "funds/detail/ReplyModels.h"
+#include "core/net/ReplyModels.h"
 #include "funds/detail/StockAndFundsDetail2TrendView2.h"
 #include "funds/detail/TrendPeriod.h"
 #include "platform/Fonts.h"
@@ -287,7 +287,7 @@ void StockAndFundsDetail2ViewController::getData0(int page) {
 
 void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    const QVariantMap result = ReplyModels::result(task->datas).toMap();
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
     const QString &ident = task->ident;
     if (ident == EstimatePath) {
         m_data.applyEstimate(result);

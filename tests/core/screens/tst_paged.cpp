@@ -1,4 +1,5 @@
 #include "core/net/DataCenter.h"
+#include "core/net/ReplyModels.h"
 #include "core/net/NetTask.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/screens/UpdateCheck.h"
@@ -58,7 +59,7 @@ protected:
         if (task->ident != QLatin1String("fund/list"))
             return;
         ++deliveries;
-        const QVariantList items = task->datas.value("data").toMap().value("result").toList();
+        const QVariantList items = ReplyModels::result(task->datas).toArray().toVariantList();
         if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), currentPageRef(), task))
             appendPage(items, task);
     }

@@ -1,5 +1,5 @@
 #include "funds/detail/FundDetailData.h"
-#include "funds/detail/ReplyModels.h"
+#include "core/net/ReplyModels.h"
 
 #include "devserver/DevServer.h"
 #include "tests/support/TestSetup.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
-QVariantMap fixtureResult(const QString &path, const QMap<QString, QString> &params) {
+QJsonObject fixtureResult(const QString &path, const QMap<QString, QString> &params) {
     const DevServer server;
-    const QVariantMap reply = QJsonDocument::fromJson(server.fixtureReply(path, params).body).toVariant().toMap();
-    return ReplyModels::result(reply).toMap();
+    const QJsonObject reply = QJsonDocument::fromJson(server.fixtureReply(path, params).body).object();
+    return ReplyModels::result(reply).toObject();
 }
 
 DepositionPlan_FundInfo fund(const QString &code, const QString &moneyType) {
@@ -90,7 +90,7 @@ void TestFundDetailData::periodRepliesFillTheirPage() {
 
 void TestFundDetailData::periodReplyForAnotherPeriodChangesNothing() {
     FundDetailData data(fund("960004", "0"));
-    QVariantMap reply = fixtureResult("/fund/GetHisData", {{"changeDate", "3"}});
+    QJsonObject reply = fixtureResult("/fund/GetHisData", {{"changeDate", "3"}});
     reply["changeDate"] = "1";
     QCOMPARE(data.applyHisData(reply), -1);
     reply["changeDate"] = "5";
@@ -101,7 +101,7 @@ void TestFundDetailData::periodReplyForAnotherPeriodChangesNothing() {
 
 void TestFundDetailData::headerWithoutTagsOrPhases() {
     FundDetailData data(fund("960004", "0"));
-    data.applyFundInfo({{"fundTypeInfo", QVariantMap{{"fund_name", "澄岚新兴动力股票"}}}});
+    data.applyFundInfo({{"fundTypeInfo", QJsonObject{{"fund_name", "澄岚新兴动力股票"}}}});
     QVERIFY(data.header().type.isEmpty());
     QVERIFY(data.fundCowInfoArray.isEmpty());
     QCOMPARE(data.header().fund_status, QString(""));

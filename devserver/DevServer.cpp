@@ -2,7 +2,12 @@
 
 #include <httplib.h>
 
+#include "devserver/Routes.h"
+
+#include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QFileInfo>
 #include <QMimeDatabase>
 
@@ -50,6 +55,9 @@ struct DevServer::Private {
     std::condition_variable stopping;
     std::atomic<bool> stopped{false};
     QMap<QString, Reply> scripts;
+    QHash<QString, Handler> routes;
+    // Routes share the server's state; one at a time keeps it simple.
+    std::mutex routeMutex;
     QList<Request> requests;
 
     Request record(const httplib::Request &req)
@@ -86,10 +94,17 @@ struct DevServer::Private {
     {
         const Request request = record(req);
         std::optional<Reply> scripted;
+        Handler handler;
         {
             std::lock_guard lock(mutex);
             if (scripts.contains(request.path))
                 scripted = scripts.value(request.path);
+            else
+                handler = routes.value(request.path);
+        }
+        if (!scripted && handler) {
+            std::lock_guard lock(routeMutex);
+            scripted = handler(request);
         }
         send(scripted ? *scripted : owner->fixtureReply(request.path, request.params), res);
     }
@@ -139,6 +154,30 @@ DevServer::DevServer(const QString &fixtureRoot)
     d->api.Post(".*", api);
     d->web.Get(".*", web);
     d->web.Post(".*", web);
+    installRoutes(*this);
+}
+
+DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QString &message)
+{
+    const QJsonObject reply{{QStringLiteral("code"), QStringLiteral("100")},
+                            {QStringLiteral("message"), message},
+                            {QStringLiteral("systime"), QString::number(QDateTime::currentSecsSinceEpoch())},
+                            {QStringLiteral("data"), QJsonObject{{QStringLiteral("result"), result}}}};
+    return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+}
+
+DevServer::Reply DevServer::Reply::failure(const QString &code, const QString &message)
+{
+    const QJsonObject reply{{QStringLiteral("code"), code},
+                            {QStringLiteral("message"), message},
+                            {QStringLiteral("systime"), QString::number(QDateTime::currentSecsSinceEpoch())}};
+    return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+}
+
+void DevServer::route(const QString &path, Handler handler)
+{
+    std::lock_guard lock(d->mutex);
+    d->routes.insert(normalizedPath(path), std::move(handler));
 }
 
 DevServer::~DevServer()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QMetaType>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The development server: the API (JSON fixtures under fixtures/api) and the mobile web pages (fixtures/web),
@@ -34,7 +36,14 @@ public:
         {
             return Reply{200, body, "application/json; charset=utf-8", delayMs, {}};
         }
+        // The API's envelope: {"code": "100", "message", "systime", "data": {"result": result}}.
+        static Reply success(const QJsonValue &result, const QString &message = QString());
+        static Reply failure(const QString &code, const QString &message);
     };
+
+    // A path answered by code rather than a fixture file, for replies that depend on what came before (accounts,
+    // orders, balances). Handlers run one at a time on a server thread.
+    using Handler = std::function<Reply(const Request &request)>;
 
     // `fixtureRoot` holds api/ and web/; by default the fixtures built into the server.
     explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"));
@@ -46,7 +55,10 @@ public:
     quint16 apiPort() const;
     quint16 webPort() const;
 
-    // Every later request for `path` (leading slashes ignored) gets `reply` instead of its fixture.
+    // Requests for `path` (leading slashes ignored) are answered by `handler` instead of a fixture file.
+    void route(const QString &path, Handler handler);
+
+    // Every later request for `path` (leading slashes ignored) gets `reply` instead of its fixture or route.
     void script(const QString &path, const Reply &reply);
     void clearScripts();
 

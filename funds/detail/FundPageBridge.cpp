@@ -14,7 +14,7 @@
 #include "core/web/WebViewController.h"
 #include "core/widgets/PhotoView.h"
 #include "core/widgets/SJAvatarBrowser.h"
-#include "funds/detail/BuyGate.h"
+#include "core/session/BuyGate.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "platform/AlertView.h"

@@ -9,7 +9,7 @@
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/AlertViewWihtBlock.h"
-#include "funds/detail/BuyGate.h"
+#include "core/session/BuyGate.h"
 #include "funds/detail/CritiqueHandOver.h"
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/FundScreens.h"

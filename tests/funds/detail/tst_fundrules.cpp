@@ -1,4 +1,4 @@
-#include "funds/detail/BuyGate.h"
+#include "core/session/BuyGate.h"
 #include "funds/detail/CritiqueHandOver.h"
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/FundTagLayout.h"

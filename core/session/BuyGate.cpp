@@ -1,4 +1,4 @@
-#include "funds/detail/BuyGate.h"
+#include "core/session/BuyGate.h"
 
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -11,11 +11,19 @@ BuyGate::Gate BuyGate::check(const MobileSession *session) {
 BuyGate::Gate BuyGate::check(bool isLogin, const QString &idCard, const QString &riskLevel) {
     if (!isLogin)
         return SignIn;
-    if (idCard.trimmed().isEmpty())
+    if (!isRealNameAuthenticated(idCard))
         return RealName;
     if (!hasRiskLevel(riskLevel))
         return RiskTest;
     return Passed;
+}
+
+bool BuyGate::isRealNameAuthenticated(const User *user) {
+    return isRealNameAuthenticated(user->id_card);
+}
+
+bool BuyGate::isRealNameAuthenticated(const QString &idCard) {
+    return !idCard.trimmed().isEmpty();
 }
 
 bool BuyGate::hasRiskLevel(const QString &riskLevel) {

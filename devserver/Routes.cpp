@@ -1,0 +1,15 @@
+#include "devserver/Routes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <memory>
+
+void installRoutes(DevServer &server)
+{
+    // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
+    // later replies say.
+    const auto accounts = std::make_shared<DevAccounts>();
+    Q_UNUSED(server);
+    Q_UNUSED(accounts);
+}

@@ -26,6 +26,7 @@ AppDelegate::AppDelegate(QObject *parent)
     : QObject(parent)
 {
     current = this;
+    WeChatClient::shared()->setDelegate(this);
 }
 
 AppDelegate::~AppDelegate() = default;

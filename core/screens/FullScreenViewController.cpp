@@ -1,6 +1,5 @@
 #include "core/screens/FullScreenViewController.h"
 
-#include "core/app/AppDelegate.h"
 #include "core/app/OrvexStatistician.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -23,6 +22,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Toast.h"
+#include "platform/WeChatClient.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -351,7 +351,7 @@ void FullScreenViewController::didClickInView(Button *btn, QWidget *)
     const bool registering = tag == JoinInduce::RegisterTag;
     ViewController *screen = ScreenRegistry::shared()->create(
         registering ? QStringLiteral("RegistCommitViewController") : QStringLiteral("LoginViewController"));
-    screen->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
+    screen->setProperty("wxdelegate", QVariant::fromValue(WeChatClient::shared()->delegate()));
     if (auto *full = qobject_cast<FullScreenViewController *>(screen)) {
         if (registering)
             full->setBuilder(QStringLiteral("regist"));

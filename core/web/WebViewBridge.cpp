@@ -1,8 +1,8 @@
 #include "core/web/WebViewBridge.h"
 
-#include "core/app/AppDelegate.h"
 #include "core/app/OrvexStatistician.h"
 #include "core/net/Config.h"
+#include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -10,9 +10,9 @@
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/SJAvatarBrowser.h"
-#include "platform/AlertView.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/WeChatClient.h"
 
 #include <QPointer>
 
@@ -198,7 +198,7 @@ void WebViewBridge::openFund(const BridgeRequest &request) {
 
 void WebViewBridge::signIn() {
     ViewController *login = screen(QStringLiteral("LoginViewController"));
-    login->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
+    login->setProperty("wxdelegate", QVariant::fromValue(WeChatClient::shared()->delegate()));
     if (auto *full = qobject_cast<FullScreenViewController *>(login)) {
         QPointer<WebViewController> container(m_container);
         full->setDismissProcess([container](int status) {
@@ -233,47 +233,21 @@ void WebViewBridge::buyFund(const BridgeRequest &request) {
     const QString code = request.param(QStringLiteral("fundCode"));
     const QString name = request.param(QStringLiteral("fundName"));
     const QString moneyType = request.param(QStringLiteral("fund_money_type"));
-    if (MobileSession::shareInstance()->isLogin()) {
-        passBuyGates(code, name, moneyType);
-        return;
-    }
-    ViewController *login = screen(QStringLiteral("LoginViewController"));
-    login->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
-    if (auto *full = qobject_cast<FullScreenViewController *>(login)) {
-        QPointer<WebViewController> container(m_container);
-        full->setDismissProcess([this, container, code, name, moneyType](int status) {
-            if (status == 0 && container)
-                passBuyGates(code, name, moneyType);
-        });
-    }
-    m_container->presentScreen(login);
-}
-
-void WebViewBridge::passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType) {
-    // Read now, so a sign-in just made counts.
-    if (user()->id_card.isEmpty()) {
-        auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("您还未实名认证,请先实名认证再购买"),
-                                    m_container, QStringLiteral("取消"), {QStringLiteral("确认")});
-        alert->setTag(WebViewController::RealNameAlertTag);
-        alert->show();
-        return;
-    }
-    if (user()->risk_level.toInt() == 0) {
-        auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("您还未进行风险评测,请先进行风险评测再购买"),
-                                    m_container, QStringLiteral("取消"), {QStringLiteral("评测")});
-        alert->setTag(WebViewController::RiskTestAlertTag);
-        alert->show();
-        return;
-    }
-    ViewController *buy = screen(QStringLiteral("BuyFundInputViewController"));
-    if (auto *full = qobject_cast<FullScreenViewController *>(buy)) {
-        full->setPassDic({{QStringLiteral("code"), fundCode},
-                          {QStringLiteral("name"), fundName},
-                          {QStringLiteral("state"), QStringLiteral("real")},
-                          {QStringLiteral("fund_money_type"), moneyType},
-                          {QStringLiteral("step"), QString::number(m_container->indexInNavigationStack())}});
-    }
-    m_container->pushScreen(buy);
+    QPointer<WebViewController> container(m_container);
+    MoneyGate::pass(
+        m_container,
+        [container, code, name, moneyType] {
+            ViewController *buy = ScreenRegistry::shared()->create(QStringLiteral("BuyFundInputViewController"));
+            if (auto *full = qobject_cast<FullScreenViewController *>(buy)) {
+                full->setPassDic({{QStringLiteral("code"), code},
+                                  {QStringLiteral("name"), name},
+                                  {QStringLiteral("state"), QStringLiteral("real")},
+                                  {QStringLiteral("fund_money_type"), moneyType},
+                                  {QStringLiteral("step"), QString::number(container->indexInNavigationStack())}});
+            }
+            container->pushScreen(buy);
+        },
+        {MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push});
 }
 
 void WebViewBridge::record(const QString &event) {

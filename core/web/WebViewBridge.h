@@ -33,7 +33,6 @@ private:
     void openPositionChanges(const BridgeRequest &request);
     void showBigImage(const BridgeRequest &request);
     void buyFund(const BridgeRequest &request);
-    void passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType);
     void record(const QString &event);
 
     ViewController *screen(const QString &className) const;

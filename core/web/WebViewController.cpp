@@ -228,26 +228,6 @@ void WebViewController::processTask(NetTask *task) {
     }
 }
 
-void WebViewController::clickedButtonAtIndex(AlertView *alertView, int buttonIndex) {
-    const int tag = alertView->tag();
-    if (tag != RealNameAlertTag && tag != RiskTestAlertTag) {
-        FullScreenViewController::clickedButtonAtIndex(alertView, buttonIndex);
-        return;
-    }
-    if (buttonIndex != 1)
-        return;
-    if (tag == RealNameAlertTag) {
-        ViewController *screen = ScreenRegistry::shared()->create(QStringLiteral("AuthMeViewController"));
-        screen->setProperty("authorStyle", QStringLiteral("step1"));
-        pushScreen(screen);
-    } else {
-        ViewController *screen = ScreenRegistry::shared()->create(QStringLiteral("VentureTestViewController"));
-        if (auto *full = qobject_cast<FullScreenViewController *>(screen))
-            full->setPassDic({{QStringLiteral("step"), QString::number(indexInNavigationStack() + 1)}});
-        pushScreen(screen);
-    }
-}
-
 void WebViewController::pushScreen(ViewController *screen) {
     if (NavigationController *nav = navigationController())
         nav->pushViewController(screen, true);

@@ -15,8 +15,6 @@ class WebViewController : public FullScreenViewController, public ActionSheetDel
     Q_OBJECT
 public:
     static const QString WhatToBuyPath;
-    static constexpr int RealNameAlertTag = 100;
-    static constexpr int RiskTestAlertTag = 101;
 
     explicit WebViewController(QWidget *parent = nullptr);
     ~WebViewController() override;
@@ -35,7 +33,6 @@ public:
     void hideProgress() { hideHUD(); }
 
     using FullScreenViewController::clickedButtonAtIndex;
-    void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
     void clickedButtonAtIndex(ActionSheet *actionSheet, int buttonIndex) override;
 
 protected:

@@ -1,10 +1,10 @@
 #include "funds/detail/FundPageBridge.h"
 
-#include "core/app/AppDelegate.h"
 #include "core/app/OrvexStatistician.h"
 #include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/NetTask.h"
+#include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -14,7 +14,6 @@
 #include "core/web/WebViewController.h"
 #include "core/widgets/PhotoView.h"
 #include "core/widgets/SJAvatarBrowser.h"
-#include "core/session/BuyGate.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "platform/AlertView.h"
@@ -24,8 +23,6 @@
 
 namespace {
 
-constexpr int RealNameAlertTag = 100;
-constexpr int RiskTestAlertTag = 101;
 // A literal: another file's constants may not be initialised yet when this one's are.
 const QString Hybrid = QStringLiteral("hybridinteraction/");
 
@@ -214,78 +211,24 @@ void FundPageBridge::buyFund(const BridgeRequest &request) {
     const QString code = request.param(QStringLiteral("fundCode"));
     const QString name = request.param(QStringLiteral("fundName"));
     const QString moneyType = request.param(QStringLiteral("fund_money_type"));
-    if (MobileSession::shareInstance()->isLogin()) {
-        passBuyGates(code, name, moneyType);
-        return;
-    }
-    FullScreenViewController *login = createScreen(QStringLiteral("LoginViewController"));
-    if (!login)
-        return;
-    login->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
     QPointer<StockAndFundsDetail2ViewController> page = m_page;
-    login->setDismissProcess([this, page, code, name, moneyType](int status) {
-        if (status == 0 && page)
-            passBuyGates(code, name, moneyType);
-    });
-    m_page->presentViewController(new NavigationController(login), true);
-}
-
-// Each gate alert answers for itself; the screens it opens are pushed on the fund page's stack.
-void FundPageBridge::passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType) {
-    StockAndFundsDetail2ViewController *page = m_page;
-    NavigationController *nav = page->navigationController();
-    switch (BuyGate::check(MobileSession::shareInstance())) {
-    case BuyGate::SignIn:
-        return;
-    case BuyGate::RealName: {
-        auto *alert = new AlertView(QStringLiteral("提示"), BuyGate::alertMessage(BuyGate::RealName), nullptr,
-                                    QStringLiteral("取消"), {BuyGate::alertButton(BuyGate::RealName)});
-        alert->setTag(RealNameAlertTag);
-        QPointer<NavigationController> stack = nav;
-        alert->setCallback([stack](int index) {
-            if (index != 1 || !stack)
+    MoneyGate::Style style{MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push, [page] {
+                               if (page)
+                                   page->reloadHeader();
+                           }};
+    MoneyGate::pass(
+        m_page,
+        [page, code, name, moneyType] {
+            NavigationController *nav = page->navigationController();
+            FullScreenViewController *buy = nav ? createScreen(QStringLiteral("BuyFundInputViewController")) : nullptr;
+            if (!buy)
                 return;
-            FullScreenViewController *authMe = createScreen(QStringLiteral("AuthMeViewController"));
-            if (!authMe)
-                return;
-            authMe->setProperty("authorStyle", QStringLiteral("step1"));
-            stack->pushViewController(authMe, true);
-        });
-        alert->show();
-        return;
-    }
-    case BuyGate::RiskTest: {
-        auto *alert = new AlertView(QStringLiteral("提示"), BuyGate::alertMessage(BuyGate::RiskTest), nullptr,
-                                    QStringLiteral("取消"), {BuyGate::alertButton(BuyGate::RiskTest)});
-        alert->setTag(RiskTestAlertTag);
-        QPointer<StockAndFundsDetail2ViewController> guard = page;
-        alert->setCallback([guard](int index) {
-            if (index != 1 || !guard || !guard->navigationController())
-                return;
-            FullScreenViewController *test = createScreen(QStringLiteral("VentureTestViewController"));
-            if (!test)
-                return;
-            NavigationController *stack = guard->navigationController();
-            test->setPassDic({{QStringLiteral("step"), QString::number(stack->viewControllers().size())}});
-            test->setDismissProcess([guard](int) {
-                if (guard)
-                    guard->reloadHeader();
-            });
-            stack->pushViewController(test, true);
-        });
-        alert->show();
-        return;
-    }
-    case BuyGate::Passed:
-        break;
-    }
-    FullScreenViewController *buy = createScreen(QStringLiteral("BuyFundInputViewController"));
-    if (!buy)
-        return;
-    buy->setPassDic({{QStringLiteral("code"), fundCode},
-                     {QStringLiteral("name"), fundName},
-                     {QStringLiteral("state"), QStringLiteral("real")},
-                     {QStringLiteral("fund_money_type"), moneyType},
-                     {QStringLiteral("step"), QString::number(nav->viewControllers().size() - 1)}});
-    nav->pushViewController(buy, true);
+            buy->setPassDic({{QStringLiteral("code"), code},
+                             {QStringLiteral("name"), name},
+                             {QStringLiteral("state"), QStringLiteral("real")},
+                             {QStringLiteral("fund_money_type"), moneyType},
+                             {QStringLiteral("step"), QString::number(nav->viewControllers().size() - 1)}});
+            nav->pushViewController(buy, true);
+        },
+        style);
 }

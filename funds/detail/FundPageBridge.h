@@ -32,7 +32,6 @@ private:
     void showBigImage(const BridgeRequest &request);
     void push(ViewController *screen);
     void buyFund(const BridgeRequest &request);
-    void passBuyGates(const QString &fundCode, const QString &fundName, const QString &moneyType);
 
     QPointer<StockAndFundsDetail2ViewController> m_page;
     PageBridge m_bridge;

@@ -67,8 +67,6 @@ public:
     void btnAction(Button *sender);
     ActionSheet *showActionSheet(int tag);
     void goAhead();
-    void AuthMe();
-    void ventrueTest();
     void toBuyInput();
     void toSimulateBuyInput();
     void requestAddOption();

@@ -1,21 +1,16 @@
 // The fund page's actions: critiques, buying through the gates, the watch list and "查看测评".
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 
-#include "core/app/AppDelegate.h"
 #include "core/app/OrvexStatistician.h"
-#include "core/screens/JoinInduce.h"
+#include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
-#include "core/widgets/AlertViewWihtBlock.h"
-#include "core/session/BuyGate.h"
 #include "funds/detail/CritiqueHandOver.h"
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/NavigationController.h"
-
-namespace {} // namespace
 
 void StockAndFundsDetail2ViewController::btnAction(Button *sender) {
     switch (sender->tag()) {
@@ -57,29 +52,8 @@ void StockAndFundsDetail2ViewController::report(const QString &event, bool withF
     OrvexStatistician::event(event, attributes);
 }
 
-// Signed out, the invitation panel leads to sign-in or registration, each presented; `next` runs only once the
-// user is signed in.
 void StockAndFundsDetail2ViewController::signInThen(std::function<void()> next) {
-    QPointer<StockAndFundsDetail2ViewController> guard(this);
-    showJoinInduceViewWithProcess([guard, next](Button *btn) {
-        if (!guard)
-            return;
-        const bool registering = btn->tag() == JoinInduce::RegisterTag;
-        if (!registering && btn->tag() != JoinInduce::LoginTag)
-            return;
-        FullScreenViewController *screen = createScreen(registering ? QStringLiteral("RegistCommitViewController")
-                                                                    : QStringLiteral("LoginViewController"));
-        if (!screen)
-            return;
-        if (registering)
-            screen->setBuilder(QStringLiteral("regist"));
-        screen->setProperty("wxdelegate", QVariant::fromValue<QObject *>(AppDelegate::sharedDelegate()));
-        screen->setDismissProcess([guard, next](int status) {
-            if (status == 0 && guard)
-                next();
-        });
-        guard->presentViewController(new NavigationController(screen), true);
-    });
+    MoneyGate::signIn(this, MoneyGate::SignIn::InvitationPanel, std::move(next));
 }
 
 void StockAndFundsDetail2ViewController::showCritiques() {
@@ -125,60 +99,8 @@ void StockAndFundsDetail2ViewController::clickedButtonAtIndex(ActionSheet *, int
     }
 }
 
-// The gates before a real purchase, checked afresh every time: after sign-in, real-name authentication and the
-// risk questionnaire each come back here, so the buy screen opens only when all of them are passed.
 void StockAndFundsDetail2ViewController::goAhead() {
-    const BuyGate::Gate gate = BuyGate::check(mobileSession());
-    switch (gate) {
-    case BuyGate::SignIn:
-        signInThen([this] { goAhead(); });
-        break;
-    case BuyGate::RealName:
-    case BuyGate::RiskTest: {
-        auto *alert = new AlertViewWihtBlock(QStringLiteral("提示"), BuyGate::alertMessage(gate),
-                                             QStringLiteral("取消"), BuyGate::alertButton(gate));
-        QPointer<StockAndFundsDetail2ViewController> guard(this);
-        alert->setDismissProcess([guard, gate](int status) {
-            if (status != 0 || !guard)
-                return;
-            if (gate == BuyGate::RealName)
-                guard->AuthMe();
-            else
-                guard->ventrueTest();
-        });
-        alert->show();
-        break;
-    }
-    case BuyGate::Passed:
-        toBuyInput();
-        break;
-    }
-}
-
-void StockAndFundsDetail2ViewController::AuthMe() {
-    FullScreenViewController *screen = createScreen(QStringLiteral("AuthMeViewController"));
-    if (!screen)
-        return;
-    screen->setProperty("authorStyle", QStringLiteral("step1"));
-    QPointer<StockAndFundsDetail2ViewController> guard(this);
-    screen->setDismissProcess([guard](int status) {
-        if (status == 0 && guard)
-            guard->goAhead();
-    });
-    presentViewController(new NavigationController(screen), true);
-}
-
-void StockAndFundsDetail2ViewController::ventrueTest() {
-    FullScreenViewController *screen = createScreen(QStringLiteral("VentureTestViewController"));
-    if (!screen)
-        return;
-    QPointer<StockAndFundsDetail2ViewController> guard(this);
-    // Only a finished questionnaire leads on, and only through the gates again.
-    screen->setDismissProcess([guard](int status) {
-        if (status == 0 && guard)
-            guard->goAhead();
-    });
-    presentViewController(new NavigationController(screen), true);
+    MoneyGate::pass(this, [this] { toBuyInput(); }, {MoneyGate::SignIn::InvitationPanel, MoneyGate::Open::Present});
 }
 
 QString StockAndFundsDetail2ViewController::stackIndex() const {

@@ -14,6 +14,7 @@
 #include <netinet/tcp.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -40,6 +41,12 @@ QByteArray readFile(const QString &fileName, bool *found)
     return *found ? file.readAll() : QByteArray();
 }
 
+void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &done)
+{
+    while (!server.is_running() && !done)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
 } // namespace
 
 struct DevServer::Private {
@@ -48,6 +55,8 @@ struct DevServer::Private {
     httplib::Server web;
     std::thread apiThread;
     std::thread webThread;
+    std::atomic<bool> apiDone{false};
+    std::atomic<bool> webDone{false};
     int apiPort = 0;
     int webPort = 0;
 
@@ -195,9 +204,20 @@ bool DevServer::start(quint16 apiPort, quint16 webPort)
     if (d->apiPort <= 0 || d->webPort <= 0)
         return false;
     d->stopped = false;
-    d->apiThread = std::thread([this] { d->api.listen_after_bind(); });
-    d->webThread = std::thread([this] { d->web.listen_after_bind(); });
-    // The sockets already listen, so a connection made before the accept loops run simply waits.
+    d->apiDone = false;
+    d->webDone = false;
+    d->apiThread = std::thread([this] {
+        d->api.listen_after_bind();
+        d->apiDone = true;
+    });
+    d->webThread = std::thread([this] {
+        d->web.listen_after_bind();
+        d->webDone = true;
+    });
+    // The sockets already listen, so a connection made before the accept loops run simply waits. A server stops
+    // only once its loop runs, so wait for that: a stop() right after would otherwise be missed and its join hang.
+    waitUntilRunning(d->api, d->apiDone);
+    waitUntilRunning(d->web, d->webDone);
     return true;
 }
 

@@ -4,8 +4,15 @@
 #include "platform/Fonts.h"
 #include "platform/NavigationItem.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+
+namespace {
+// The title keeps at least this far from either edge, and this far from the items beside it.
+constexpr int MinTitleSide = 44;
+constexpr int TitleGap = 8;
+} // namespace
 
 NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent)
@@ -54,7 +61,7 @@ QString NavigationBar::title() const
 void NavigationBar::refresh()
 {
     // Items of the screen going away are parked, so a screen's own hide() is told apart from ours.
-    for (QWidget *old : {m_left.data(), m_right.data()}) {
+    for (QWidget *old : {m_left.data(), m_right.data(), m_titleView.data()}) {
         if (old && old->parentWidget() == this && old->isVisibleTo(this)) {
             old->setProperty("navigationBarParked", true);
             old->hide();
@@ -62,12 +69,16 @@ void NavigationBar::refresh()
     }
     m_left = m_item ? m_item->leftItem() : nullptr;
     m_right = m_item ? m_item->rightItem() : nullptr;
+    m_titleView = m_item ? m_item->titleView() : nullptr;
     m_title = m_item ? m_item->title() : QString();
-    for (QWidget *item : {m_left.data(), m_right.data()}) {
+    // A title view takes the title's place; the title text never draws over it.
+    m_titleLabel->setVisible(!m_titleView);
+    for (QWidget *item : {m_left.data(), m_right.data(), m_titleView.data()}) {
         if (!item)
             continue;
         if (item->parentWidget() != this)
             item->setParent(this);
+        item->installEventFilter(this);
         // An item the screen hid itself stays hidden.
         if (item->property("navigationBarParked").toBool() || !item->testAttribute(Qt::WA_WState_ExplicitShowHide))
             item->show();
@@ -77,11 +88,21 @@ void NavigationBar::refresh()
     layoutItems();
 }
 
+QRect NavigationBar::titleRect() const
+{
+    int side = MinTitleSide;
+    if (m_left && m_left->isVisibleTo(this))
+        side = qMax(side, m_left->geometry().right() + 1 + TitleGap);
+    else if (m_backButton->isVisibleTo(this))
+        side = qMax(side, m_backButton->geometry().right() + 1 + TitleGap);
+    if (m_right && m_right->isVisibleTo(this))
+        side = qMax(side, width() - m_right->geometry().left() + TitleGap);
+    return QRect(side, StatusBarHeight, qMax(0, width() - 2 * side), BarHeight);
+}
+
 void NavigationBar::layoutItems()
 {
     const int y = StatusBarHeight;
-    m_titleLabel->setGeometry(80, y, width() - 160, BarHeight);
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, m_titleLabel->width()));
     m_backButton->setGeometry(4, y, 64, BarHeight);
     if (m_left) {
         const QSize size = m_left->size().isEmpty() ? m_left->sizeHint() : m_left->size();
@@ -92,11 +113,26 @@ void NavigationBar::layoutItems()
         m_right->setGeometry(width() - 12 - size.width(), y + (BarHeight - size.height()) / 2, size.width(),
                              size.height());
     }
+    const QRect title = titleRect();
+    m_titleLabel->setGeometry(title);
+    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, title.width()));
+    if (m_titleView)
+        m_titleView->setGeometry(title);
 }
 
 void NavigationBar::resizeEvent(QResizeEvent *)
 {
     layoutItems();
+}
+
+bool NavigationBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // An item shown, hidden or resized by its screen moves the title's bounds.
+    const bool item = watched == m_left || watched == m_right;
+    const QEvent::Type type = event->type();
+    if (item && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize))
+        layoutItems();
+    return false;
 }
 
 void NavigationBar::paintEvent(QPaintEvent *)

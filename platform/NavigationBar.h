@@ -10,7 +10,8 @@ class NavigationItem;
 class QLabel;
 
 // The bar at the top of a navigation stack: the status-bar strip and a 44-point bar with the top screen's title
-// and left and right items. A back button appears when the top screen sets no left item and can go back.
+// (or title view) and left and right items. A back button appears when the top screen sets no left item and can
+// go back. The title sits centred in the space the items leave free and is cut short to fit it.
 class NavigationBar : public QWidget
 {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     QString title() const;
     QWidget *leftWidget() const { return m_left; }
     QWidget *rightWidget() const { return m_right; }
+    QWidget *titleView() const { return m_titleView; }
+    // Where the title or title view goes: centred, clear of the items on either side.
+    QRect titleRect() const;
     Button *backButton() const { return m_backButton; }
 
 Q_SIGNALS:
@@ -39,6 +43,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
@@ -53,5 +58,6 @@ private:
     QPointer<NavigationItem> m_item;
     QPointer<QWidget> m_left;
     QPointer<QWidget> m_right;
+    QPointer<QWidget> m_titleView;
     bool m_canGoBack = false;
 };

@@ -6,6 +6,12 @@ void NavigationItem::setTitle(const QString &title)
     Q_EMIT changed();
 }
 
+void NavigationItem::setTitleView(QWidget *view)
+{
+    m_titleView = view;
+    Q_EMIT changed();
+}
+
 void NavigationItem::setLeftItem(QWidget *item)
 {
     m_left = item;

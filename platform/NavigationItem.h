@@ -4,7 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
-// What a screen shows in the navigation bar while it is on top: a title and left and right items.
+// What a screen shows in the navigation bar while it is on top: a title, or a view of its own in the title's
+// place, and left and right items.
 class NavigationItem : public QObject
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    QWidget *titleView() const { return m_titleView; }
+    void setTitleView(QWidget *view);
     QWidget *leftItem() const { return m_left; }
     void setLeftItem(QWidget *item);
     QWidget *rightItem() const { return m_right; }
@@ -26,6 +29,7 @@ Q_SIGNALS:
 
 private:
     QString m_title;
+    QPointer<QWidget> m_titleView;
     QPointer<QWidget> m_left;
     QPointer<QWidget> m_right;
     bool m_hidesBackButton = false;

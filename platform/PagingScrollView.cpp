@@ -1,6 +1,7 @@
 #include "platform/PagingScrollView.h"
 
 #include "platform/Animation.h"
+#include "platform/DragArbiter.h"
 
 #include <QMouseEvent>
 #include <QVariantAnimation>
@@ -8,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr qreal DragThreshold = 6;
 // A drag this far moves to the next page even when it ends nearer the old one.
 constexpr qreal PageTurnDistance = 40;
 constexpr int SettleDuration = 250;
@@ -18,6 +18,7 @@ PagingScrollView::PagingScrollView(QWidget *parent)
     : QWidget(parent)
     , m_content(new QWidget(this)) {
     setAttribute(Qt::WA_StyledBackground);
+    DragArbiter::ensureInstalled();
 }
 
 void PagingScrollView::setContentWidth(qreal width) {
@@ -72,27 +73,17 @@ void PagingScrollView::resizeEvent(QResizeEvent *) {
     applyOffset(m_offset);
 }
 
-void PagingScrollView::mousePressEvent(QMouseEvent *event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    Animation::finish(m_animation);
-    m_pressed = true;
-    m_dragging = false;
-    m_pressX = event->globalPosition().x();
-    m_pressOffset = m_offset;
-    event->accept();
+bool PagingScrollView::canScroll(qreal delta) const {
+    return delta > 0 ? m_offset > 0 : m_offset < maxOffset();
 }
 
-void PagingScrollView::mouseMoveEvent(QMouseEvent *event) {
-    if (!m_pressed)
-        return;
-    const qreal delta = event->globalPosition().x() - m_pressX;
-    if (!m_dragging && qAbs(delta) < DragThreshold)
-        return;
-    m_dragging = true;
-    qreal offset = m_pressOffset - delta;
+void PagingScrollView::beginDrag() {
+    Animation::finish(m_animation);
+    m_dragStartOffset = m_offset;
+}
+
+void PagingScrollView::dragBy(qreal delta) {
+    qreal offset = m_dragStartOffset - delta;
     // Past either end the content follows the finger at half speed.
     if (offset < 0)
         offset /= 2;
@@ -101,17 +92,10 @@ void PagingScrollView::mouseMoveEvent(QMouseEvent *event) {
     applyOffset(offset);
 }
 
-void PagingScrollView::mouseReleaseEvent(QMouseEvent *event) {
-    if (!m_pressed)
-        return;
-    m_pressed = false;
-    if (!m_dragging)
-        return;
-    m_dragging = false;
-    const qreal delta = event->globalPosition().x() - m_pressX;
+void PagingScrollView::endDrag(qreal delta) {
     qreal target = qBound(0.0, m_offset, maxOffset());
     if (m_paging && width() > 0) {
-        const int startPage = int(std::lround(m_pressOffset / width()));
+        const int startPage = int(std::lround(m_dragStartOffset / width()));
         int page = int(std::lround(m_offset / width()));
         if (delta <= -PageTurnDistance)
             page = qMax(page, startPage + 1);
@@ -120,4 +104,14 @@ void PagingScrollView::mouseReleaseEvent(QMouseEvent *event) {
         target = qBound(0.0, page * qreal(width()), maxOffset());
     }
     settle(target);
+}
+
+void PagingScrollView::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    // A touch stops a settling page where it is, as on the phone.
+    Animation::finish(m_animation);
+    event->accept();
 }

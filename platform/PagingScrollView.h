@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DragScroller.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,8 +9,9 @@ class QVariantAnimation;
 
 // A horizontally scrolling view whose content is a row of pages as wide as the view. A swipe settles on the
 // nearest page in the swipe's direction and then reports didEndDecelerating(); moving it from code reports
-// nothing. Pages are children of contentView(), placed in content coordinates.
-class PagingScrollView : public QWidget {
+// nothing. Pages are children of contentView(), placed in content coordinates. Drags come from the drag arbiter,
+// so a horizontal swipe over a vertical list inside still turns the page.
+class PagingScrollView : public QWidget, public DragScroller {
     Q_OBJECT
 public:
     explicit PagingScrollView(QWidget *parent = nullptr);
@@ -27,14 +30,18 @@ public:
     // A swipe from the current page by `pages` (negative: to the left), as a finger would do it.
     void swipe(int pages);
 
+    Qt::Orientation scrollOrientation() const override { return Qt::Horizontal; }
+    bool canScroll(qreal delta) const override;
+    void beginDrag() override;
+    void dragBy(qreal delta) override;
+    void endDrag(qreal delta) override;
+
 Q_SIGNALS:
     void didScroll();
     void didEndDecelerating();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -46,9 +53,6 @@ private:
     qreal m_contentWidth = 0;
     qreal m_offset = 0;
     bool m_paging = false;
-    bool m_pressed = false;
-    bool m_dragging = false;
-    qreal m_pressX = 0;
-    qreal m_pressOffset = 0;
+    qreal m_dragStartOffset = 0;
     QPointer<QVariantAnimation> m_animation;
 };

@@ -3,6 +3,7 @@
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,10 +21,30 @@ ProgressHUD::ProgressHUD(QWidget *host)
     QWidget::hide();
 }
 
+QRect ProgressHUD::boxGeometry() const
+{
+    return QRect((width() - BoxSize) / 2, (height() - BoxSize) / 2, BoxSize, BoxSize).translated(pos());
+}
+
+void ProgressHUD::watchSibling(QObject *sibling)
+{
+    // Two spinners on one host would raise each other for ever.
+    if (sibling != this && sibling->isWidgetType() && !qobject_cast<ProgressHUD *>(sibling))
+        sibling->installEventFilter(this);
+}
+
 bool ProgressHUD::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if (watched == parent()) {
+        if (event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        else if (event->type() == QEvent::ChildAdded && m_showing)
+            watchSibling(static_cast<QChildEvent *>(event)->child());
+        return false;
+    }
+    if (m_showing && watched->parent() == parent() && !qobject_cast<ProgressHUD *>(watched)
+        && (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show))
+        raise();
     return false;
 }
 
@@ -31,6 +52,8 @@ void ProgressHUD::show(bool)
 {
     m_showing = true;
     setGeometry(parentWidget()->rect());
+    for (QObject *sibling : parent()->children())
+        watchSibling(sibling);
     QWidget::show();
     raise();
     if (!m_spin && !Animation::isInstant()) {
@@ -50,10 +73,15 @@ void ProgressHUD::show(bool)
 void ProgressHUD::hide(bool)
 {
     m_showing = false;
+    for (QObject *sibling : parent()->children()) {
+        if (sibling != this)
+            sibling->removeEventFilter(this);
+    }
     if (m_spin)
         m_spin->stop();
     delete m_spin;
     QWidget::hide();
+    Q_EMIT hidden();
 }
 
 void ProgressHUD::setOpacity(qreal opacity)

@@ -1,6 +1,7 @@
 #include "platform/ScrollView.h"
 
 #include "platform/Animation.h"
+#include "platform/DragArbiter.h"
 #include "platform/RefreshControl.h"
 
 #include <QMouseEvent>
@@ -8,7 +9,6 @@
 #include <QWheelEvent>
 
 namespace {
-constexpr qreal DragThreshold = 6;
 constexpr int BounceDuration = 200;
 constexpr qreal WheelStep = 60;
 } // namespace
@@ -17,6 +17,7 @@ ScrollView::ScrollView(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_StyledBackground);
+    DragArbiter::ensureInstalled();
 }
 
 ScrollView::~ScrollView() = default;
@@ -76,49 +77,63 @@ void ScrollView::resizeEvent(QResizeEvent *)
     applyOffset(m_dragging ? m_offset : clamped(m_offset));
 }
 
-void ScrollView::mousePressEvent(QMouseEvent *event)
+bool ScrollView::canScroll(qreal delta) const
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    Animation::finish(m_animation);
-    m_pressed = true;
-    m_dragging = false;
-    m_pressY = event->globalPosition().y();
-    m_pressOffset = m_offset;
-    event->accept();
+    return delta > 0 ? m_offset > minOffsetY() : m_offset < maxOffsetY();
 }
 
-void ScrollView::mouseMoveEvent(QMouseEvent *event)
+void ScrollView::beginDrag()
 {
-    if (!m_pressed)
-        return;
-    const qreal delta = event->globalPosition().y() - m_pressY;
-    if (!m_dragging && qAbs(delta) < DragThreshold)
-        return;
+    Animation::finish(m_animation);
+    m_pressed = false;
     m_dragging = true;
-    qreal offset = m_pressOffset - delta;
+    m_dragStartOffset = m_offset;
+}
+
+void ScrollView::dragBy(qreal delta)
+{
+    qreal offset = m_dragStartOffset - delta;
     // Past either end the content follows the finger at half speed.
     if (offset < minOffsetY())
         offset = minOffsetY() - (minOffsetY() - offset) / 2;
     else if (offset > maxOffsetY())
         offset = maxOffsetY() + (offset - maxOffsetY()) / 2;
     applyOffset(offset);
+}
+
+void ScrollView::endDrag(qreal)
+{
+    Q_EMIT willEndDragging();
+    m_dragging = false;
+    if (clamped(m_offset) != m_offset)
+        setContentOffsetY(clamped(m_offset), true);
+}
+
+void ScrollView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    Animation::finish(m_animation);
+    m_pressed = true;
+    m_pressPosition = event->globalPosition();
+    event->accept();
+}
+
+void ScrollView::mouseMoveEvent(QMouseEvent *event)
+{
+    // A finger that wandered off is no tap, even when the drag went to nobody.
+    const QPointF moved = event->globalPosition() - m_pressPosition;
+    if (m_pressed && qMax(qAbs(moved.x()), qAbs(moved.y())) >= DragArbiter::LockDistance)
+        m_pressed = false;
     event->accept();
 }
 
 void ScrollView::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_pressed)
-        return;
+    const bool tap = m_pressed && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (!m_dragging) {
+    if (tap)
         tapped(event->position().toPoint());
-        return;
-    }
-    Q_EMIT willEndDragging();
-    m_dragging = false;
-    if (clamped(m_offset) != m_offset)
-        setContentOffsetY(clamped(m_offset), true);
 }
 
 void ScrollView::wheelEvent(QWheelEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DragScroller.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -9,9 +11,10 @@ class QVariantAnimation;
 class RefreshControl;
 
 // A vertically scrolling view moved by dragging (with the phone's rubber band past either end) or by the wheel.
+// Drags come from the drag arbiter, so a vertical drag over a horizontal scroller inside still moves this view.
 // Subclasses place their content in layoutContent() from contentOffsetY(). A pull-down header and a pull-up
 // footer can start a refresh and a load-more.
-class ScrollView : public QWidget
+class ScrollView : public QWidget, public DragScroller
 {
     Q_OBJECT
 public:
@@ -42,6 +45,12 @@ public:
     RefreshControl *refreshHeader() const { return m_header; }
     RefreshControl *refreshFooter() const { return m_footer; }
 
+    Qt::Orientation scrollOrientation() const override { return Qt::Vertical; }
+    bool canScroll(qreal delta) const override;
+    void beginDrag() override;
+    void dragBy(qreal delta) override;
+    void endDrag(qreal delta) override;
+
 Q_SIGNALS:
     void didScroll();
     // The finger left the view; the offset is still where the drag left it.
@@ -68,8 +77,8 @@ private:
     qreal m_bottomInset = 0;
     bool m_pressed = false;
     bool m_dragging = false;
-    qreal m_pressY = 0;
-    qreal m_pressOffset = 0;
+    QPointF m_pressPosition;
+    qreal m_dragStartOffset = 0;
     QPointer<QVariantAnimation> m_animation;
     RefreshControl *m_header = nullptr;
     RefreshControl *m_footer = nullptr;

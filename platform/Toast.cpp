@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
+#include "platform/ProgressHUD.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@ namespace {
 constexpr int MaxTextWidth = 260;
 constexpr int PaddingX = 16;
 constexpr int PaddingY = 10;
+constexpr int BoxGap = 12;
 
 QList<QPointer<Toast>> &live()
 {
@@ -35,6 +37,12 @@ Toast::Toast(QWidget *host, const QString &text)
     const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 1000), Qt::TextWordWrap, text);
     resize(textRect.width() + 2 * PaddingX, textRect.height() + 2 * PaddingY);
     move((host->width() - width()) / 2, (host->height() - height()) / 2);
+    // Both sit in the middle; the text goes under a spinner's box rather than being hidden by it.
+    for (ProgressHUD *hud : host->findChildren<ProgressHUD *>(Qt::FindDirectChildrenOnly)) {
+        const QRect box = hud->boxGeometry();
+        if (hud->isShowing() && box.intersects(geometry()))
+            move(x(), box.bottom() + BoxGap);
+    }
 }
 
 Toast *Toast::show(QWidget *host, const QString &text, int msec, std::function<void()> completion)

@@ -6,6 +6,9 @@
 #include "platform/TabBarController.h"
 #include "platform/Window.h"
 
+#include <QCoreApplication>
+#include <QResizeEvent>
+
 namespace {
 constexpr int PresentDuration = 300;
 }
@@ -27,7 +30,30 @@ void ViewController::loadViewIfNeeded()
     if (m_viewLoaded)
         return;
     m_viewLoaded = true;
+    const QObjectList before = children();
     viewDidLoad();
+    if (!isVisible())
+        return;
+    // Qt shows a visible parent's new children only when asked; do what showing the view later would have done.
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (widget && !before.contains(child) && !widget->isWindow()
+            && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
+    }
+}
+
+void ViewController::loadViewTreeIfNeeded()
+{
+    // A container resized while hidden lays its children out only when it next gets its resize event.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+        QResizeEvent resize(size(), QSize());
+        QCoreApplication::sendEvent(this, &resize);
+    }
+    loadViewIfNeeded();
+    for (ViewController *child : childViewControllersOnScreen())
+        child->loadViewTreeIfNeeded();
 }
 
 void ViewController::setTitle(const QString &title)
@@ -136,7 +162,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
     const bool onScreen = host->isOnScreen();
     if (onScreen)
         host->beginAppearanceTransition(false, animated);
-    controller->loadViewIfNeeded();
+    controller->loadViewTreeIfNeeded();
     controller->show();
     controller->raise();
     if (win)

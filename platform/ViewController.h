@@ -23,8 +23,12 @@ public:
     explicit ViewController(QWidget *parent = nullptr);
     ~ViewController() override;
 
+    // Loads this screen's view; what viewDidLoad builds shows with it, even when the view is already visible.
     void loadViewIfNeeded();
     bool isViewLoaded() const { return m_viewLoaded; }
+    // Loads this screen and the children that will show with it, laid out at their final size, so nothing
+    // comes on screen before it is built.
+    void loadViewTreeIfNeeded();
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);

@@ -34,6 +34,8 @@ Window *Window::keyWindow()
 void Window::makeKeyAndVisible()
 {
     key = this;
+    if (m_root)
+        m_root->loadViewTreeIfNeeded();
     show();
     if (m_root && !m_root->isOnScreen()) {
         m_root->beginAppearanceTransition(true, false);
@@ -53,6 +55,8 @@ void Window::setRootViewController(ViewController *controller)
     m_root = controller;
     controller->setParent(this);
     controller->setGeometry(rect());
+    if (isVisible())
+        controller->loadViewTreeIfNeeded();
     controller->show();
     controller->lower();
     if (isVisible()) {

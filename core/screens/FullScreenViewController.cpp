@@ -148,14 +148,17 @@ void FullScreenViewController::viewWillAppear(bool animated)
         });
     }
     center->removeObserver(this, HideKeyBoardNotification);
-    center->addObserver(this, HideKeyBoardNotification, [this](const Notification &) {
-        QWidget *focused = QApplication::focusWidget();
-        if (focused && isAncestorOf(focused))
-            focused->clearFocus();
-    });
+    center->addObserver(this, HideKeyBoardNotification, [this](const Notification &) { hideKeyBoardAction(); });
     watchTextFields(true);
     if (m_shouldRecordInSuperVC)
         OrvexStatistician::beginLogPageView(m_clzname);
+}
+
+void FullScreenViewController::hideKeyBoardAction()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
 }
 
 void FullScreenViewController::viewWillDisappear(bool animated)
@@ -252,6 +255,7 @@ void FullScreenViewController::showNetworkError()
     if (!m_networkErrorView)
         return;
     m_networkErrorView->setParent(this);
+    m_networkErrorView->setGeometry(rect());
     m_networkErrorView->show();
     m_networkErrorView->raise();
 }

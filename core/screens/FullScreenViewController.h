@@ -107,6 +107,8 @@ protected:
     virtual void leftAction();
     virtual void rightAction() {}
     virtual void textFieldTextDidChange(QLineEdit *field) { Q_UNUSED(field) }
+    // Answers the hide-keyboard notification while on screen: the focused field of this screen lets go.
+    virtual void hideKeyBoardAction();
     // Overriders call the base first, then act on the task's ident.
     virtual void processTask(NetTask *task);
     virtual void processTaskError(NetTask *task);

@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int CardWidth = 290;
 constexpr int Radius = 5;
+constexpr int CloseSize = 32;
 
 // The white card with rounded corners.
 class RoundCard : public QWidget
@@ -47,6 +49,7 @@ JoinInduce::JoinInduce(QWidget *parent)
     , m_frameRoundView(new RoundCard(this))
     , m_registerBtn(new Button(QStringLiteral("立即注册"), m_frameRoundView))
     , m_loginBtn(new Button(QStringLiteral("已有账号,立即登录"), m_frameRoundView))
+    , m_closeBtn(new Button(QStringLiteral("×"), m_frameRoundView))
 {
     auto *icon = new QLabel(m_frameRoundView);
     icon->setPixmap(Image::named(QStringLiteral("join_induce"), QSize(64, 64)));
@@ -80,12 +83,35 @@ JoinInduce::JoinInduce(QWidget *parent)
     layout->addWidget(m_loginBtn);
     m_frameRoundView->setFixedWidth(CardWidth);
     m_frameRoundView->adjustSize();
+
+    m_closeBtn->setFont(Fonts::system(22));
+    m_closeBtn->setTitleColor(QColor(0x999999));
+    m_closeBtn->setGeometry(CardWidth - CloseSize - 4, 4, CloseSize, CloseSize);
+    m_closeBtn->raise();
+    connect(m_closeBtn, &Button::clicked, this, &JoinInduce::close);
+}
+
+void JoinInduce::close()
+{
+    hide();
+    deleteLater();
+}
+
+void JoinInduce::mousePressEvent(QMouseEvent *event)
+{
+    // The panel takes every touch; nothing below it reacts while it is up.
+    event->accept();
+}
+
+void JoinInduce::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !m_frameRoundView->geometry().contains(event->position().toPoint()))
+        close();
 }
 
 void JoinInduce::btnAction(Button *btn)
 {
-    hide();
-    deleteLater();
+    close();
     if (m_joinIntroduceDismissProcess)
         m_joinIntroduceDismissProcess(btn);
     else

@@ -10,6 +10,11 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     : QWidget(parent)
     , m_refreshNetworkBtn(new Button(QStringLiteral("重新加载"), this))
 {
+    // Opaque, so whatever the screen shows below (its no-data view, stale rows) stays hidden.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xf5f5f5));
+    setPalette(pal);
     auto *label = new QLabel(QStringLiteral("网络不给力,请稍后再试"), this);
     label->setFont(Fonts::system(14));
     label->setAlignment(Qt::AlignCenter);

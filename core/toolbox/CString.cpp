@@ -3,6 +3,6 @@
 #include <QRegularExpression>
 
 QString CString::trim(const QString &text) {
-    static const QRegularExpression ends(QStringLiteral("^[ \\t]+|[ \\t]+$"));
+    static const QRegularExpression ends(QStringLiteral("^[ \\t]+|[ \\t]+\\z"));
     return QString(text).remove(ends);
 }

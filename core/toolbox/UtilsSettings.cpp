@@ -35,7 +35,7 @@ QString Utils::getStringForKey(const QString &key)
 
 void Utils::setBool(bool value, const QString &key)
 {
-    UserDefaults::standardUserDefaults()->setValue(key, value);
+    UserDefaults::standardUserDefaults()->setValue(key, value ? 1 : 0);
 }
 
 bool Utils::getBoolForKey(const QString &key)

@@ -91,7 +91,7 @@ QString Utils::stringTriming(const QString &text) {
 }
 
 QString Utils::trimwhiteSpaceString(const QString &text) {
-    static const QRegularExpression ends(QStringLiteral("^[\\t\\p{Zs}]+|[\\t\\p{Zs}]+$"));
+    static const QRegularExpression ends(QStringLiteral("^[\\t\\p{Zs}]+|[\\t\\p{Zs}]+\\z"));
     return QString(text).remove(ends);
 }
 

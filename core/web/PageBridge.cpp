@@ -23,20 +23,18 @@ QString PageBridge::route(const BridgeRequest &request) {
     return request.scheme + QLatin1Char('/') + request.action;
 }
 
-bool PageBridge::handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
+PageBridge::Outcome PageBridge::handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
     if (!BridgeRequest::isBridgeAddress(url))
-        return false;
+        return Outcome::Load;
     if (!isMainFrame || !WebAddress::isSitePage(page))
-        return true;
+        return Outcome::Settled;
     const BridgeRequest request = BridgeRequest::fromUrl(url);
     const QString route = PageBridge::route(request);
     if (route.isEmpty())
-        return true;
+        return Outcome::Settled;
     for (const Entry &entry : m_table) {
-        if (entry.pattern.match(route).hasMatch()) {
-            entry.handler(request);
-            break;
-        }
+        if (entry.pattern.match(route).hasMatch())
+            return entry.handler(request) ? Outcome::Acting : Outcome::Settled;
     }
-    return true;
+    return Outcome::Settled;
 }

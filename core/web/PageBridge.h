@@ -14,7 +14,14 @@
 // naming another host, an unknown action or a fragment that is not JSON does nothing.
 class PageBridge {
 public:
-    using Handler = std::function<void(const BridgeRequest &request)>;
+    // False when the call turned out to do nothing the user waits on (a bad parameter, a report).
+    using Handler = std::function<bool(const BridgeRequest &request)>;
+
+    enum class Outcome {
+        Load,    // not a bridge address: the web view loads it
+        Settled, // a call that did nothing to wait on: refused, unknown, malformed or a report
+        Acting,  // a call that opened a screen or showed something
+    };
 
     // Registers the schemes with the web engine; call before the application object exists.
     static void registerSchemes();
@@ -25,9 +32,9 @@ public:
     // The route of a call, or the empty text when its host or fragment rules it out.
     static QString route(const BridgeRequest &request);
 
-    // True when `url` is a bridge address, which is never loaded. `page` is the address of the page that
+    // Anything but Load is a bridge address, which is never loaded. `page` is the address of the page that
     // navigates; a call from a sub-frame or from a page off the site is refused before it is parsed.
-    bool handle(const QUrl &url, const QUrl &page, bool isMainFrame) const;
+    Outcome handle(const QUrl &url, const QUrl &page, bool isMainFrame) const;
 
 private:
     struct Entry {

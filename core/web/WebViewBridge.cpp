@@ -51,35 +51,44 @@ const QHash<QString, QString> &statisticEvents() {
 WebViewBridge::WebViewBridge(WebViewController *container)
     : m_container(container) {
     const QString third = BridgeRequest::ThirdPartCallBack + QLatin1Char('/');
-    m_bridge.add(third + QStringLiteral("dyname"), [this](const BridgeRequest &r) { openFeed(r); });
-    m_bridge.add(third + QStringLiteral("site"), [this](const BridgeRequest &r) { showResult(r); });
+    const auto acting = [](auto action) {
+        return [action](const BridgeRequest &r) {
+            action(r);
+            return true;
+        };
+    };
+    m_bridge.add(third + QStringLiteral("dyname"), acting([this](const BridgeRequest &r) { openFeed(r); }));
+    m_bridge.add(third + QStringLiteral("site"), [this](const BridgeRequest &r) { return showResult(r); });
 
-    m_bridge.add(Hybrid + QStringLiteral("tipHotPoint"), [this](const BridgeRequest &r) {
-        QPointer<WebViewController> container(m_container);
-        m_container->showAlert(r.param(QStringLiteral("tipcnt")), [container] {
-            if (container)
-                container->hideProgress();
-        });
-    });
-    m_bridge.add(Hybrid + QStringLiteral("shareHotPoint"), [this](const BridgeRequest &r) { share(r); });
-    m_bridge.add(Hybrid + QStringLiteral("othersUserInfoIndex"), [this](const BridgeRequest &r) { openUserPage(r); });
+    m_bridge.add(Hybrid + QStringLiteral("tipHotPoint"), acting([this](const BridgeRequest &r) {
+                     QPointer<WebViewController> container(m_container);
+                     m_container->showAlert(r.param(QStringLiteral("tipcnt")), [container] {
+                         if (container)
+                             container->hideProgress();
+                     });
+                 }));
+    m_bridge.add(Hybrid + QStringLiteral("shareHotPoint"), acting([this](const BridgeRequest &r) { share(r); }));
+    m_bridge.add(Hybrid + QStringLiteral("othersUserInfoIndex"),
+                 acting([this](const BridgeRequest &r) { openUserPage(r); }));
     m_bridge.add(Hybrid + QStringLiteral("(deleteHotPointItem|informHotPoint|publishHotPoint)"),
-                 [this](const BridgeRequest &r) { showToast(r.action); });
+                 acting([this](const BridgeRequest &r) { showToast(r.action); }));
     m_bridge.add(Hybrid + QStringLiteral("showNoMoreData"),
-                 [this](const BridgeRequest &) { showToast(QStringLiteral("没有更多数据了")); });
-    m_bridge.add(Hybrid + QStringLiteral("commentHotPoint"), [this](const BridgeRequest &r) { comment(r); });
-    m_bridge.add(Hybrid + QStringLiteral("goNewWebPage"), [this](const BridgeRequest &r) { openPage(r); });
-    m_bridge.add(Hybrid + QStringLiteral("goFundDetail"), [this](const BridgeRequest &r) { openFund(r); });
-    m_bridge.add(Hybrid + QStringLiteral("goLogin"), [this](const BridgeRequest &) { signIn(); });
+                 acting([this](const BridgeRequest &) { showToast(QStringLiteral("没有更多数据了")); }));
+    m_bridge.add(Hybrid + QStringLiteral("commentHotPoint"), acting([this](const BridgeRequest &r) { comment(r); }));
+    m_bridge.add(Hybrid + QStringLiteral("goNewWebPage"), [this](const BridgeRequest &r) { return openPage(r); });
+    m_bridge.add(Hybrid + QStringLiteral("goFundDetail"), acting([this](const BridgeRequest &r) { openFund(r); }));
+    m_bridge.add(Hybrid + QStringLiteral("goLogin"), acting([this](const BridgeRequest &) { signIn(); }));
     m_bridge.add(Hybrid + QStringLiteral("holdShareModify"),
-                 [this](const BridgeRequest &r) { openPositionChanges(r); });
-    m_bridge.add(Hybrid + QStringLiteral("showBigImage"), [this](const BridgeRequest &r) { showBigImage(r); });
-    m_bridge.add(Hybrid + QStringLiteral("buyFundInput"), [this](const BridgeRequest &r) { buyFund(r); });
+                 acting([this](const BridgeRequest &r) { openPositionChanges(r); }));
+    m_bridge.add(Hybrid + QStringLiteral("showBigImage"), acting([this](const BridgeRequest &r) { showBigImage(r); }));
+    m_bridge.add(Hybrid + QStringLiteral("buyFundInput"), acting([this](const BridgeRequest &r) { buyFund(r); }));
 
+    // A report leaves nothing to wait for.
     m_bridge.add(BridgeRequest::OrvexStatistic + QStringLiteral("/.+"), [](const BridgeRequest &r) {
         const auto event = statisticEvents().constFind(r.action);
         if (event != statisticEvents().cend())
             OrvexStatistician::event(*event, userAttributes());
+        return false;
     });
 }
 
@@ -127,9 +136,9 @@ void WebViewBridge::openFeed(const BridgeRequest &request) {
         showToast(QStringLiteral("参数错误"));
 }
 
-void WebViewBridge::showResult(const BridgeRequest &request) {
+bool WebViewBridge::showResult(const BridgeRequest &request) {
     if (!request.hasJsonFragment())
-        return;
+        return false;
     QVariantMap handOver{{QStringLiteral("jsonDic"), request.fragment}};
     if (!m_container->builder().isEmpty())
         handOver.insert(QStringLiteral("builder"), m_container->builder());
@@ -138,6 +147,7 @@ void WebViewBridge::showResult(const BridgeRequest &request) {
     if (auto *full = qobject_cast<FullScreenViewController *>(result))
         full->setPassDic(handOver);
     m_container->pushScreen(result);
+    return true;
 }
 
 void WebViewBridge::share(const BridgeRequest &request) {
@@ -175,14 +185,15 @@ void WebViewBridge::comment(const BridgeRequest &request) {
     m_container->presentScreen(editor);
 }
 
-void WebViewBridge::openPage(const BridgeRequest &request) {
+bool WebViewBridge::openPage(const BridgeRequest &request) {
     const QString path = request.param(QStringLiteral("reqUrl"));
     if (!WebAddress::isSitePath(path))
-        return;
+        return false;
     auto *page = new WebViewController;
     page->setBuilder(QStringLiteral("showPage"));
     page->setReqUrlStr(m_container->config()->webBasePath() + QLatin1Char('/') + path);
     m_container->pushScreen(page);
+    return true;
 }
 
 void WebViewBridge::openFund(const BridgeRequest &request) {

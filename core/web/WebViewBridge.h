@@ -15,19 +15,18 @@ public:
     static WebViewController *feedPage(const BridgeRequest &request);
     explicit WebViewBridge(WebViewController *container);
 
-    // True for a bridge address, which the web view must not load.
-    bool handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
+    PageBridge::Outcome handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
         return m_bridge.handle(url, page, isMainFrame);
     }
 
 private:
     void openFeed(const BridgeRequest &request);
-    void showResult(const BridgeRequest &request);
+    bool showResult(const BridgeRequest &request);
     void showToast(const QString &text);
     void share(const BridgeRequest &request);
     void openUserPage(const BridgeRequest &request);
     void comment(const BridgeRequest &request);
-    void openPage(const BridgeRequest &request);
+    bool openPage(const BridgeRequest &request);
     void openFund(const BridgeRequest &request);
     void signIn();
     void openPositionChanges(const BridgeRequest &request);

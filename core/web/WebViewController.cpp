@@ -9,6 +9,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/web/HandOverModel.h"
+#include "core/web/PageCallSpinner.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewBridge.h"
 #include "core/widgets/Drapemenu.h"
@@ -58,8 +59,9 @@ void WebViewController::viewDidLoad() {
     setPassDelegate(index > 0 ? static_cast<QObject *>(stack.at(index - 1)) : this);
 
     m_bridge = new WebViewBridge(this);
+    m_spinner = new PageCallSpinner(this);
     m_webView = new WebView(this);
-    m_webView->setGeometry(rect());
+    m_webView->setGeometry(0, 0, width(), height() - WebViewInset);
     m_webView->setNavigationHandler([this](const QUrl &url, const QUrl &page, bool isMainFrame) {
         return shouldStartLoadWithRequest(url, page, isMainFrame);
     });
@@ -68,7 +70,7 @@ void WebViewController::viewDidLoad() {
     m_webView->show();
     if (builder() != QLatin1String("hybridInteraction")) {
         loadDataForWebView();
-        HUD()->show(true);
+        m_spinner->begin();
     }
     // Pages are reported under their titles instead of the class name.
     setShouldRecordInSuperVC(false);
@@ -77,7 +79,7 @@ void WebViewController::viewDidLoad() {
 void WebViewController::resizeEvent(QResizeEvent *event) {
     FullScreenViewController::resizeEvent(event);
     if (m_webView)
-        m_webView->setGeometry(rect());
+        m_webView->setGeometry(0, 0, width(), height() - WebViewInset);
 }
 
 void WebViewController::loadDataForWebView() {
@@ -124,8 +126,17 @@ void WebViewController::viewDidAppear(bool animated) {
 }
 
 bool WebViewController::shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame) {
-    HUD()->show(true);
-    return !m_bridge->handle(url, page, isMainFrame);
+    m_spinner->begin();
+    switch (m_bridge->handle(url, page, isMainFrame)) {
+    case PageBridge::Outcome::Load:
+        return true;
+    case PageBridge::Outcome::Settled:
+        m_spinner->end();
+        return false;
+    case PageBridge::Outcome::Acting:
+        break;
+    }
+    return false;
 }
 
 void WebViewController::reportLoadToBase() {

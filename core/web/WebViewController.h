@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class PageCallSpinner;
 class WebView;
 class WebViewBridge;
 
@@ -15,6 +16,8 @@ class WebViewController : public FullScreenViewController, public ActionSheetDel
     Q_OBJECT
 public:
     static const QString WhatToBuyPath;
+    // The web view is the screen's view made this much shorter, so no bar covers the end of a page.
+    static constexpr int WebViewInset = 64;
 
     explicit WebViewController(QWidget *parent = nullptr);
     ~WebViewController() override;
@@ -54,4 +57,5 @@ private:
     QString m_reqUrlStr;
     WebView *m_webView = nullptr;
     WebViewBridge *m_bridge = nullptr;
+    PageCallSpinner *m_spinner = nullptr;
 };

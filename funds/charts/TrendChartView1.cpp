@@ -90,6 +90,7 @@ namespace {
 QList<TrendLegend::Entry> legendEntries(const TrendChartView1::Content &content, const QColor (&colors)[3]) {
     const bool third = content.numOfLine == 3 || content.isMoneyType;
     const QString titles[3] = {content.title1, content.title2, content.title3};
+    const QString raw[3] = {content.ljProfit, content.hsProfit, content.pgProfit};
     QString values[3];
     QColor valueColors[3];
     if (content.isMoneyType) {
@@ -98,7 +99,6 @@ QList<TrendLegend::Entry> legendEntries(const TrendChartView1::Content &content,
         values[2] = QString::asprintf("%0.4f", ChartStyle::floatValue(content.pgProfit));
         valueColors[0] = valueColors[1] = valueColors[2] = Utils::getHexColor(QStringLiteral("999999"));
     } else {
-        const QString raw[3] = {content.ljProfit, content.hsProfit, content.pgProfit};
         for (int i = 0; i < 3; ++i) {
             const float value = ChartStyle::floatValue(raw[i]);
             values[i] = QString::asprintf("%0.2f%%", value);
@@ -106,9 +106,15 @@ QList<TrendLegend::Entry> legendEntries(const TrendChartView1::Content &content,
         }
     }
     QList<TrendLegend::Entry> entries;
-    for (int i = 0; i < (third ? 3 : 2); ++i)
+    for (int i = 0; i < (third ? 3 : 2); ++i) {
+        // A period without data has no value to show, and an entry with neither caption nor value no square.
+        if (raw[i].isEmpty())
+            values[i].clear();
+        if (titles[i].isEmpty() && values[i].isEmpty())
+            continue;
         entries.append(
             {content.isMoneyType ? QColor(Qt::transparent) : colors[i], titles[i], values[i], valueColors[i]});
+    }
     return entries;
 }
 

@@ -1,28 +1,40 @@
 #include "funds/detail/FundDetailTitleView.h"
 
 #include "platform/Fonts.h"
-#include "platform/NavigationBar.h"
-#include "platform/NavigationController.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *titleLabel(int pixelSize, const char *color, QWidget *parent) {
-    auto *label = new QLabel(parent);
-    label->setFont(Fonts::system(pixelSize));
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(QLatin1String(color)));
-    return label;
-}
+// A one-line label that draws its text cut short to its width instead of growing past it.
+class ElidingLabel : public QLabel {
+public:
+    ElidingLabel(int pixelSize, const char *color, QWidget *parent)
+        : QLabel(parent)
+        , m_color(QColor(QLatin1Char('#') + QLatin1String(color))) {
+        setFont(Fonts::system(pixelSize));
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setPen(m_color);
+        painter.drawText(rect(), Qt::AlignCenter, fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+    }
+
+private:
+    QColor m_color;
+};
 
 } // namespace
 
 FundDetailTitleView::FundDetailTitleView(QWidget *parent)
     : QWidget(parent)
-    , m_titleLB(titleLabel(16, "ffffff", this))
-    , m_subTtitleLB(titleLabel(11, "c1cdd9", this)) {
+    , m_titleLB(new ElidingLabel(16, "ffffff", this))
+    , m_subTtitleLB(new ElidingLabel(11, "c1cdd9", this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 2, 0, 2);
@@ -31,18 +43,4 @@ FundDetailTitleView::FundDetailTitleView(QWidget *parent)
     layout->addWidget(m_titleLB);
     layout->addWidget(m_subTtitleLB);
     layout->addStretch();
-}
-
-void FundDetailTitleView::showInBar(NavigationController *navigationController) {
-    if (!navigationController || parentWidget())
-        return;
-    NavigationBar *bar = navigationController->navigationBar();
-    setParent(bar);
-    setGeometry(60, NavigationBar::StatusBarHeight, bar->width() - 120, NavigationBar::BarHeight);
-    show();
-}
-
-void FundDetailTitleView::removeFromBar() {
-    hide();
-    setParent(nullptr);
 }

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-class NavigationController;
 class QLabel;
 
-// The two-line title the fund screens put into the navigation bar: the fund's name above, its code or its
-// trading state below.
+// The two-line title the fund screens put into the navigation bar as their title view: the fund's name above,
+// its code or its trading state below. Either line is cut short with "…" when it is wider than the space the
+// bar's buttons leave.
 class FundDetailTitleView : public QWidget {
     Q_OBJECT
 public:
@@ -14,10 +14,6 @@ public:
 
     QLabel *titleLB() const { return m_titleLB; }
     QLabel *subTtitleLB() const { return m_subTtitleLB; }
-
-    // Lays the view over the title of the stack's bar, clear of its buttons, while its screen is on top.
-    void showInBar(NavigationController *navigationController);
-    void removeFromBar();
 
 private:
     QLabel *m_titleLB;

@@ -9,6 +9,7 @@
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
+#include "core/web/PageCallSpinner.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewBridge.h"
 #include "core/web/WebViewController.h"
@@ -51,43 +52,62 @@ const QHash<QString, QString> &statisticEvents() {
 } // namespace
 
 FundPageBridge::FundPageBridge(StockAndFundsDetail2ViewController *page)
-    : m_page(page) {
+    : m_page(page)
+    , m_spinner(new PageCallSpinner(page)) {
+    const auto acting = [](auto action) {
+        return [action](const BridgeRequest &r) {
+            action(r);
+            return true;
+        };
+    };
     // A payment result and a sign-in request do nothing on this page.
     const QString third = BridgeRequest::ThirdPartCallBack + QLatin1Char('/');
-    m_bridge.add(third + QStringLiteral("dyname"), [this](const BridgeRequest &r) { openFeed(r); });
-    m_bridge.add(third + QStringLiteral("site"), [](const BridgeRequest &) {});
-    m_bridge.add(Hybrid + QStringLiteral("tipHotPoint"), [this](const BridgeRequest &r) {
-        QPointer<StockAndFundsDetail2ViewController> page = m_page;
-        m_page->showAlert(r.param(QStringLiteral("tipcnt")), [page] {
-            if (page)
-                page->hideHUD();
-        });
-    });
-    m_bridge.add(Hybrid + QStringLiteral("shareHotPoint"), [this](const BridgeRequest &r) { share(r); });
-    m_bridge.add(Hybrid + QStringLiteral("othersUserInfoIndex"), [this](const BridgeRequest &r) { openUserPage(r); });
+    m_bridge.add(third + QStringLiteral("dyname"), acting([this](const BridgeRequest &r) { openFeed(r); }));
+    m_bridge.add(third + QStringLiteral("site"), [](const BridgeRequest &) { return false; });
+    m_bridge.add(Hybrid + QStringLiteral("tipHotPoint"), acting([this](const BridgeRequest &r) {
+                     QPointer<StockAndFundsDetail2ViewController> page = m_page;
+                     m_page->showAlert(r.param(QStringLiteral("tipcnt")), [page] {
+                         if (page)
+                             page->hideHUD();
+                     });
+                 }));
+    m_bridge.add(Hybrid + QStringLiteral("shareHotPoint"), acting([this](const BridgeRequest &r) { share(r); }));
+    m_bridge.add(Hybrid + QStringLiteral("othersUserInfoIndex"),
+                 [this](const BridgeRequest &r) { return openUserPage(r); });
     m_bridge.add(Hybrid + QStringLiteral("(deleteHotPointItem|informHotPoint|publishHotPoint)"),
-                 [this](const BridgeRequest &r) { showToast(r.action); });
+                 acting([this](const BridgeRequest &r) { showToast(r.action); }));
     m_bridge.add(Hybrid + QStringLiteral("showNoMoreData"),
-                 [this](const BridgeRequest &) { showToast(QStringLiteral("没有更多数据了")); });
-    m_bridge.add(Hybrid + QStringLiteral("commentHotPoint"), [this](const BridgeRequest &r) { comment(r); });
-    m_bridge.add(Hybrid + QStringLiteral("goNewWebPage"), [this](const BridgeRequest &r) { openPage(r); });
-    m_bridge.add(Hybrid + QStringLiteral("goFundDetail"), [this](const BridgeRequest &r) { openFund(r); });
+                 acting([this](const BridgeRequest &) { showToast(QStringLiteral("没有更多数据了")); }));
+    m_bridge.add(Hybrid + QStringLiteral("commentHotPoint"), [this](const BridgeRequest &r) { return comment(r); });
+    m_bridge.add(Hybrid + QStringLiteral("goNewWebPage"), [this](const BridgeRequest &r) { return openPage(r); });
+    m_bridge.add(Hybrid + QStringLiteral("goFundDetail"), acting([this](const BridgeRequest &r) { openFund(r); }));
     m_bridge.add(Hybrid + QStringLiteral("holdShareModify"),
-                 [this](const BridgeRequest &r) { openPositionChanges(r); });
-    m_bridge.add(Hybrid + QStringLiteral("showBigImage"), [this](const BridgeRequest &r) { showBigImage(r); });
-    m_bridge.add(Hybrid + QStringLiteral("buyFundInput"), [this](const BridgeRequest &r) { buyFund(r); });
+                 [this](const BridgeRequest &r) { return openPositionChanges(r); });
+    m_bridge.add(Hybrid + QStringLiteral("showBigImage"), acting([this](const BridgeRequest &r) { showBigImage(r); }));
+    m_bridge.add(Hybrid + QStringLiteral("buyFundInput"), acting([this](const BridgeRequest &r) { buyFund(r); }));
+    // A report leaves nothing to wait for.
     m_bridge.add(BridgeRequest::OrvexStatistic + QStringLiteral("/.+"), [](const BridgeRequest &r) {
         const auto event = statisticEvents().constFind(r.action);
         if (event != statisticEvents().cend())
             OrvexStatistician::event(*event, userAttributes());
+        return false;
     });
 }
 
 bool FundPageBridge::shouldStartLoad(const QUrl &url, const QUrl &pageUrl, bool isMainFrame) {
     if (!m_page)
         return false;
-    m_page->HUD()->show(true);
-    return !m_bridge.handle(url, pageUrl, isMainFrame);
+    m_spinner->begin();
+    switch (m_bridge.handle(url, pageUrl, isMainFrame)) {
+    case PageBridge::Outcome::Load:
+        return true;
+    case PageBridge::Outcome::Settled:
+        m_spinner->end();
+        return false;
+    case PageBridge::Outcome::Acting:
+        break;
+    }
+    return false;
 }
 
 void FundPageBridge::push(ViewController *screen) {
@@ -119,22 +139,23 @@ void FundPageBridge::share(const BridgeRequest &request) {
     SocialKit::shared()->presentShare(content, [](SocialKit::ShareResult, const QString &) {});
 }
 
-void FundPageBridge::openUserPage(const BridgeRequest &request) {
+bool FundPageBridge::openUserPage(const BridgeRequest &request) {
     const QString destId = request.param(QStringLiteral("destId"));
     FullScreenViewController *page = createScreen(QStringLiteral("AttentionUserViewController"));
     if (!page)
-        return;
+        return false;
     page->setPassValue(HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), destId}}));
     if (!destId.isEmpty() && destId == User::shareInstance()->userId)
         page->setPassDic({{QStringLiteral("from"), QStringLiteral("self")}});
     push(page);
+    return true;
 }
 
 // A sent comment reloads whatever page the web view shows at that moment.
-void FundPageBridge::comment(const BridgeRequest &request) {
+bool FundPageBridge::comment(const BridgeRequest &request) {
     FullScreenViewController *editor = createScreen(QStringLiteral("FundCriticleEditViewController"));
     if (!editor)
-        return;
+        return false;
     editor->setPassDic({{QStringLiteral("feedId"), request.param(QStringLiteral("feedId"))}});
     editor->setBuilder(QStringLiteral("dynameic"));
     QPointer<StockAndFundsDetail2ViewController> page = m_page;
@@ -146,16 +167,18 @@ void FundPageBridge::comment(const BridgeRequest &request) {
             page->webView()->reload();
     });
     m_page->presentViewController(new NavigationController(editor), true);
+    return true;
 }
 
-void FundPageBridge::openPage(const BridgeRequest &request) {
+bool FundPageBridge::openPage(const BridgeRequest &request) {
     const QString path = request.param(QStringLiteral("reqUrl"));
     if (!WebAddress::isSitePath(path))
-        return;
+        return false;
     auto *page = new WebViewController;
     page->setBuilder(QStringLiteral("showPage"));
     page->setReqUrlStr(m_page->config()->webBasePath() + QLatin1Char('/') + path);
     push(page);
+    return true;
 }
 
 void FundPageBridge::openFund(const BridgeRequest &request) {
@@ -169,13 +192,14 @@ void FundPageBridge::openFund(const BridgeRequest &request) {
     push(page);
 }
 
-void FundPageBridge::openPositionChanges(const BridgeRequest &request) {
+bool FundPageBridge::openPositionChanges(const BridgeRequest &request) {
     FullScreenViewController *page = createScreen(QStringLiteral("HoldShareModifyViewController"));
     if (!page)
-        return;
+        return false;
     page->setPassDic({{QStringLiteral("tuserId"), request.param(QStringLiteral("tuserId"))}});
     push(page);
     OrvexStatistician::event(QStringLiteral("clickAlterHouldShareInWebView"), userAttributes());
+    return true;
 }
 
 void FundPageBridge::showBigImage(const BridgeRequest &request) {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class PageCallSpinner;
 class StockAndFundsDetail2ViewController;
 class ViewController;
 
@@ -24,15 +25,16 @@ private:
     void showToast(const QString &text);
     void openFeed(const BridgeRequest &request);
     void share(const BridgeRequest &request);
-    void openUserPage(const BridgeRequest &request);
-    void comment(const BridgeRequest &request);
-    void openPage(const BridgeRequest &request);
+    bool openUserPage(const BridgeRequest &request);
+    bool comment(const BridgeRequest &request);
+    bool openPage(const BridgeRequest &request);
     void openFund(const BridgeRequest &request);
-    void openPositionChanges(const BridgeRequest &request);
+    bool openPositionChanges(const BridgeRequest &request);
     void showBigImage(const BridgeRequest &request);
     void push(ViewController *screen);
     void buyFund(const BridgeRequest &request);
 
     QPointer<StockAndFundsDetail2ViewController> m_page;
     PageBridge m_bridge;
+    PageCallSpinner *m_spinner;
 };

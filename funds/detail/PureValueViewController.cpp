@@ -3,6 +3,7 @@
 
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
@@ -10,9 +11,9 @@
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/PureValueHeaderTableViewCell.h"
 #include "funds/detail/PureValueTableViewCell.h"
-#include "core/net/ReplyModels.h"
 #include "funds/models/PureValueInfo.h"
 #include "platform/Fonts.h"
+#include "platform/NavigationItem.h"
 
 #include <QLabel>
 
@@ -36,22 +37,13 @@ void PureValueViewController::viewDidLoad() {
     const QString name = m_fundInfo.fundName;
     m_titleView->titleLB()->setText(name.size() >= 13 ? name.left(12) + QStringLiteral("...") : name);
     m_titleView->subTtitleLB()->setText(m_fundInfo.fundCode);
+    navigationItem()->setTitleView(m_titleView);
 
     m_tableView = CellKit::table(this);
     setMyTableView(m_tableView);
     m_tableView->addHeaderWithCallback([this] { refreshAction(); });
     m_tableView->addFooterWithCallback([this] { loadMoreAction(); });
     refreshAction();
-}
-
-void PureValueViewController::viewWillAppear(bool animated) {
-    PagedTableViewController::viewWillAppear(animated);
-    m_titleView->showInBar(navigationController());
-}
-
-void PureValueViewController::viewWillDisappear(bool animated) {
-    PagedTableViewController::viewWillDisappear(animated);
-    m_titleView->removeFromBar();
 }
 
 void PureValueViewController::resizeEvent(QResizeEvent *event) {

@@ -5,6 +5,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/web/WebAddress.h"
@@ -14,13 +15,13 @@
 #include "funds/detail/FundDetailTitleView.h"
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/FundPageBridge.h"
-#include "core/net/ReplyModels.h"
 #include "funds/detail/StockAndFundsDetail2TrendView2.h"
 #include "funds/detail/TrendPeriod.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/WebView.h"
 
 #include <QLabel>
@@ -84,13 +85,14 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
 
     buildTitleView();
     buildRightButton();
+    // The rows show from the start, empty until the header fills them, and stay after a failed header.
+    m_tableView->reloadData();
     OrvexStatistician::event(QStringLiteral("fundDetail"), {{QStringLiteral("userID"), User::shareInstance()->userId}});
 }
 
 void StockAndFundsDetail2ViewController::buildBottomBar() {
     m_buyView = new QWidget(this);
     m_buyView->setAutoFillBackground(true);
-    m_buyView->setStyleSheet(QStringLiteral("background: #ef443d;"));
 
     m_buyButton = new Button(m_buyView);
     m_buyButton->setTag(1);
@@ -131,6 +133,13 @@ void StockAndFundsDetail2ViewController::buildBottomBar() {
     for (Button *button : {m_critiqueButton, m_buyButton, m_OptionButton})
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
     m_buyView->setParent(bar);
+    setBuyOffered(false, QStringLiteral("购买"));
+}
+
+void StockAndFundsDetail2ViewController::setBuyOffered(bool offered, const QString &title) {
+    m_buyButton->setEnabled(offered);
+    m_buyButtonTitle->setText(title);
+    m_buyView->setStyleSheet(offered ? QStringLiteral("background: #ef443d;") : QStringLiteral("background: #999999;"));
 }
 
 void StockAndFundsDetail2ViewController::resizeEvent(QResizeEvent *event) {
@@ -188,6 +197,7 @@ void StockAndFundsDetail2ViewController::buildTitleView() {
     m_titleView = new FundDetailTitleView;
     m_titleView->titleLB()->setText(m_data.fundInfo.fundName + QLatin1Char(' ') + m_data.fundInfo.fundCode);
     m_titleView->subTtitleLB()->setText(QStringLiteral("--"));
+    navigationItem()->setTitleView(m_titleView);
 }
 
 void StockAndFundsDetail2ViewController::buildRightButton() {
@@ -218,14 +228,6 @@ void StockAndFundsDetail2ViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
         shell->hidesMyBottomBar();
-    if (m_titleView)
-        m_titleView->showInBar(navigationController());
-}
-
-void StockAndFundsDetail2ViewController::viewWillDisappear(bool animated) {
-    PagedTableViewController::viewWillDisappear(animated);
-    if (m_titleView)
-        m_titleView->removeFromBar();
 }
 
 QVariantMap StockAndFundsDetail2ViewController::userParams() const {
@@ -294,7 +296,9 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
         updateEstimate();
     } else if (ident == AddOptionalPath || ident == DelOptionalPath) {
         const bool added = ident == AddOptionalPath;
-        m_data.setAttention(added ? QStringLiteral("1") : QStringLiteral("0"));
+        m_watchListPending = false;
+        m_attentionSet = added ? QStringLiteral("1") : QStringLiteral("0");
+        m_data.setAttention(m_attentionSet);
         m_OptionButton->setText(FundFigures::watchListTitle(m_data.header().attention));
         OrvexStatistician::event(added ? QStringLiteral("focusedOnFund") : QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("fundDetailView")},
@@ -305,7 +309,7 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
             updateTrendChart(page);
     } else if (ident == MoneyFundInfoPath) {
         m_data.applyMoneyFundInfo(result);
-        applyHeader();
+        applyHeader(task->isDataFromCache);
         if (!m_data.periods[0].yields.isEmpty()) {
             for (TrendChartView1 *chart : m_trendCharts)
                 setTrendTitles(chart);
@@ -317,7 +321,7 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
             updateTrendChart(page);
     } else if (ident == FundInfoPath) {
         m_data.applyFundInfo(result);
-        applyHeader();
+        applyHeader(task->isDataFromCache);
         const FundTypeInfo &info = m_data.fundTypeInfo;
         // The parentheses stay unstruck.
         const QString old = FundFigures::oldRate(info.old_rate);
@@ -326,6 +330,12 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
         layoutViews();
         m_tableView->reloadData();
     }
+}
+
+void StockAndFundsDetail2ViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == AddOptionalPath || task->ident == DelOptionalPath)
+        m_watchListPending = false;
 }
 
 void StockAndFundsDetail2ViewController::updateTrendChart(int page) {
@@ -360,7 +370,12 @@ void StockAndFundsDetail2ViewController::updateEstimate() {
     chart->setDate(m_data.date);
 }
 
-void StockAndFundsDetail2ViewController::applyHeader() {
+void StockAndFundsDetail2ViewController::applyHeader(bool fromCache) {
+    // A fresh header is the server's latest word; a cached one is older than a change made since.
+    if (!fromCache)
+        m_attentionSet.clear();
+    else if (!m_attentionSet.isEmpty())
+        m_data.setAttention(m_attentionSet);
     const FundDetailData::Header header = m_data.header();
     if (!FundFigures::showsScoreButton(header.year_num))
         rightBtn()->hide();
@@ -373,12 +388,16 @@ void StockAndFundsDetail2ViewController::applyStatus(const QString &fundStatus) 
     const FundFigures::Status status = FundFigures::status(fundStatus);
     if (!status.title.isEmpty() && m_titleView)
         m_titleView->subTtitleLB()->setText(status.title);
-    if (status.canBuy)
+    if (status.title.isEmpty() || m_buyState == BuyState::Closed)
         return;
+    if (status.canBuy) {
+        m_buyState = BuyState::Offered;
+        setBuyOffered(true, QStringLiteral("购买"));
+        return;
+    }
     // Nothing enables buying again while the page lives.
-    m_buyButton->setEnabled(false);
-    m_buyButtonTitle->setText(QStringLiteral("暂不销售"));
-    m_buyView->setStyleSheet(QStringLiteral("background: #999999;"));
+    m_buyState = BuyState::Closed;
+    setBuyOffered(false, QStringLiteral("暂不销售"));
 }
 
 void StockAndFundsDetail2ViewController::reloadHeader() {

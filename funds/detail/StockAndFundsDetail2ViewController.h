@@ -93,9 +93,9 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void rightAction() override;
     void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -110,8 +110,9 @@ private:
     QVariantMap userParams() const;
     void send(const QString &method, const QString &path, QVariantMap params, bool hud);
 
-    void applyHeader();
+    void applyHeader(bool fromCache);
     void applyStatus(const QString &fundStatus);
+    void setBuyOffered(bool offered, const QString &title);
     void reloadHeader();
     void updateTrendChart(int page);
     // The legend captions: date, yield and income of a money fund, else this fund, the HS300 and the average.
@@ -148,6 +149,13 @@ private:
     QLabel *m_nowRateLB = nullptr;
     QLabel *m_originRateLB = nullptr;
     int m_buyLabelTopConstraints = 3;
+    // Buying is offered only once a header said the fund is for sale, and never again once one said it is not.
+    enum class BuyState { Unknown, Offered, Closed };
+    BuyState m_buyState = BuyState::Unknown;
+    // A watch-list change is out: taps on the toggle wait for its reply.
+    bool m_watchListPending = false;
+    // The watch-list state of the latest change; a cached header is older and must not undo it.
+    QString m_attentionSet;
     Button *m_OptionButton = nullptr;
     Button *m_critiqueButton = nullptr;
     BlueLable *m_bbsNumLabel = nullptr;

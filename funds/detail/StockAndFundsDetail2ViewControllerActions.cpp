@@ -21,6 +21,8 @@ void StockAndFundsDetail2ViewController::btnAction(Button *sender) {
         showActionSheet(0);
         break;
     case 2:
+        if (m_watchListPending)
+            break;
         if (!mobileSession()->isLogin()) {
             showJoinInduceView();
         } else if (FundFigures::isOnWatchList(m_data.header().attention)) {
@@ -137,6 +139,7 @@ void StockAndFundsDetail2ViewController::toSimulateBuyInput() {
 }
 
 void StockAndFundsDetail2ViewController::requestAddOption() {
+    m_watchListPending = true;
     QVariantMap params = userParams();
     params.insert(QStringLiteral("code"), m_data.fundInfo.fundCode);
     params.insert(QStringLiteral("type"), QStringLiteral("2"));
@@ -144,6 +147,7 @@ void StockAndFundsDetail2ViewController::requestAddOption() {
 }
 
 void StockAndFundsDetail2ViewController::requestDeleFund() {
+    m_watchListPending = true;
     QVariantMap params = userParams();
     params.insert(QStringLiteral("code"), m_data.fundInfo.fundCode);
     params.insert(QStringLiteral("type"), QStringLiteral("2"));

@@ -35,6 +35,8 @@
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 
+#include <cmath>
+
 using namespace CellKit;
 
 namespace {
@@ -266,9 +268,11 @@ TableViewCell *StockAndFundsDetail2ViewController::tagCell() {
     const FundTagLayout::Result layout = FundTagLayout::layout(
         tags, ScreenWidth, [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); },
         m_data.isMoneyFund());
+    // The chips grow about their line to the font's own height, so no text is clipped.
+    const qreal grow = qMax(0.0, std::ceil(metrics.height()) + 2 - layout.frames.value(0).height()) / 2;
     for (int i = 0; i < layout.frames.size(); ++i) {
         auto *tag = new OrangeLabel(cell);
-        tag->setGeometry(layout.frames.at(i).toRect());
+        tag->setGeometry(layout.frames.at(i).adjusted(0, -grow, 0, grow).toAlignedRect());
         tag->setText(tags.at(i));
         tag->setFont(tagFont());
         tag->setAlignment(Qt::AlignCenter);

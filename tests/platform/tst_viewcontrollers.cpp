@@ -3,10 +3,15 @@
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TabBarController.h"
+#include "platform/Toast.h"
 #include "platform/Window.h"
 #include "tests/support/TestSetup.h"
+
+#include <QLabel>
+#include <QPointer>
 
 // Writes every life-cycle call into a shared log as "<name> <event>".
 class Recorder : public ViewController
@@ -32,9 +37,46 @@ private:
     QStringList *m_log;
 };
 
+// Builds a label while loading, as screens build their views; optionally shows a spinner on its stack's view
+// when it first appears, as a screen sending its first request does.
+class Builder : public ViewController
+{
+    Q_OBJECT
+public:
+    QLabel *label = nullptr;
+    QPointer<ProgressHUD> hud;
+    bool spinOnAppear = false;
+
+protected:
+    void viewDidLoad() override
+    {
+        label = new QLabel(QStringLiteral("built"), this);
+        label->setGeometry(10, 10, width() - 20, 30);
+        if (spinOnAppear)
+            hud = new ProgressHUD(navigationController());
+    }
+    void viewWillAppear(bool) override
+    {
+        if (hud)
+            hud->show(true);
+    }
+};
+
 class tst_ViewControllers : public QObject
 {
     Q_OBJECT
+
+    // The widget drawn at the centre of `host`, the spinner included though it lets touches through.
+    static QWidget *topmostChildAtCentre(QWidget *host)
+    {
+        const auto children = host->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            auto *widget = qobject_cast<QWidget *>(*it);
+            if (widget && widget->isVisible() && widget->geometry().contains(host->rect().center()))
+                return widget;
+        }
+        return nullptr;
+    }
 
 private Q_SLOTS:
     void init()
@@ -136,6 +178,52 @@ private Q_SLOTS:
         QCOMPARE(second->tabBarController(), tabs);
         QVERIFY(second->isVisible());
         QVERIFY(!first->isVisible());
+    }
+
+    void presentedScreenShowsWhatItBuiltWhileLoading()
+    {
+        auto *modal = new Builder;
+        m_root->presentViewController(new NavigationController(modal), true);
+        QVERIFY(modal->label->isVisible());
+        QCOMPARE(modal->label->width(), Window::Width - 20);
+    }
+
+    void firstTabRootShowsWhatItBuiltWhileLoading()
+    {
+        Window window;
+        auto *root = new Builder;
+        auto *tabs = new TabBarController;
+        tabs->setViewControllers({new NavigationController(root), new NavigationController(new Builder)});
+        window.setRootViewController(tabs);
+        window.makeKeyAndVisible();
+        QVERIFY(root->label->isVisible());
+        QCOMPARE(root->label->width(), Window::Width - 20);
+    }
+
+    void screenLoadedWhileVisibleShowsWhatItBuilt()
+    {
+        auto *late = new Builder;
+        late->setParent(m_root);
+        late->resize(200, 100);
+        late->show();
+        late->loadViewIfNeeded();
+        QVERIFY(late->label->isVisible());
+    }
+
+    void spinnerStaysAboveThePushedScreenThatShowedIt()
+    {
+        auto *screen = new Builder;
+        screen->spinOnAppear = true;
+        m_nav->pushViewController(screen, true);
+        QVERIFY(screen->hud->isVisible());
+        QCOMPARE(topmostChildAtCentre(m_nav), screen->hud.data());
+        // A toast laid over the stack later stays clear of the spinner's box.
+        Toast *toast = Toast::show(m_nav, QStringLiteral("加载失败"));
+        QCOMPARE(topmostChildAtCentre(m_nav), screen->hud.data());
+        QVERIFY(!toast->geometry().intersects(screen->hud->boxGeometry()));
+        screen->hud->hide(true);
+        m_nav->pushViewController(new Recorder("C", &m_log), false);
+        QVERIFY(topmostChildAtCentre(m_nav) != screen->hud.data());
     }
 
     void screenItemsShowInTheBar()

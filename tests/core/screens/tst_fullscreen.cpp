@@ -39,9 +39,15 @@ public:
 
     QList<Call> calls;
     int interfaceBuilt = 0;
+    int keyboardHidden = 0;
 
 protected:
     void initInterface() override { ++interfaceBuilt; }
+    void hideKeyBoardAction() override
+    {
+        FullScreenViewController::hideKeyBoardAction();
+        ++keyboardHidden;
+    }
     void processTask(NetTask *task) override
     {
         FullScreenViewController::processTask(task);
@@ -214,6 +220,17 @@ private Q_SLOTS:
         QVERIFY(!m_screen->presentedViewController());
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
         QTRY_VERIFY(!presented);
+    }
+
+    void hideKeyboardNotificationReachesTheScreensOwnAction()
+    {
+        auto *covered = new ProbeScreen;
+        m_nav->pushViewController(covered, false);
+        auto *top = new ProbeScreen;
+        m_nav->pushViewController(top, false);
+        NotificationCenter::defaultCenter()->post(FullScreenViewController::HideKeyBoardNotification);
+        QCOMPARE(top->keyboardHidden, 1);
+        QCOMPARE(covered->keyboardHidden, 0);
     }
 
     void looksLikeTheAppsScreen()

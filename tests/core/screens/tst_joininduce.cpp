@@ -10,6 +10,8 @@
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
 
+#include <QPointer>
+
 class MemberScreen : public FullScreenViewController
 {
     Q_OBJECT
@@ -121,6 +123,36 @@ private Q_SLOTS:
         panel()->loginBtn()->click();
         QCOMPARE(tapped, QList<int>{1002});
         QVERIFY(!panel());
+        QVERIFY(!m_screen->presentedViewController());
+        QCOMPARE(m_nav->viewControllers().size(), 1);
+    }
+
+    void panelClosesWithoutAnAnswer_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("tap outside the card") << true;
+        QTest::newRow("close control") << false;
+    }
+
+    void panelClosesWithoutAnAnswer()
+    {
+        QFETCH(bool, outside);
+        QList<int> tapped;
+        m_screen->showJoinInduceViewWithProcess([&](Button *btn) { tapped.append(btn->tag()); });
+        JoinInduce *shown = panel();
+        QPointer<JoinInduce> guard(shown);
+        if (outside) {
+            // A tap on the card itself keeps the panel.
+            QTest::mouseClick(shown, Qt::LeftButton, {}, shown->frameRoundView()->geometry().center());
+            QVERIFY(panel());
+            QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(10, 10));
+        } else {
+            QVERIFY(shown->closeBtn()->isVisible());
+            shown->closeBtn()->click();
+        }
+        QVERIFY(!panel());
+        QTRY_VERIFY(!guard);
+        QVERIFY(tapped.isEmpty());
         QVERIFY(!m_screen->presentedViewController());
         QCOMPARE(m_nav->viewControllers().size(), 1);
     }

@@ -103,6 +103,11 @@ private Q_SLOTS:
         QVERIFY(!Utils::getBoolForKey("everShow"));
         Utils::setBool(true, "everShow");
         QVERIFY(Utils::getBoolForKey("everShow"));
+        // A flag is stored as a number, so it reads as text like one.
+        QCOMPARE(Utils::getStringForKey("everShow"), QStringLiteral("1"));
+        Utils::setBool(false, "everShow");
+        QVERIFY(!Utils::getBoolForKey("everShow"));
+        QCOMPARE(Utils::getStringForKey("everShow"), QStringLiteral("0"));
         Utils::setString("3", "gesturePasswordErrorTimes");
         QCOMPARE(Utils::getStringForKey("gesturePasswordErrorTimes"), QStringLiteral("3"));
     }

@@ -17,6 +17,8 @@ private Q_SLOTS:
                                     << "a  b";
         QTest::newRow("line ends stay") << " \n a \r\n "
                                         << "\n a \r\n";
+        QTest::newRow("blanks before a final line end stay") << "a \n"
+                                                             << "a \n";
         QTest::newRow("ideographic space stays") << "\u3000a\u3000"
                                                  << "\u3000a\u3000";
         QTest::newRow("only blanks") << " \t "

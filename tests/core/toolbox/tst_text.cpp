@@ -120,6 +120,9 @@ private Q_SLOTS:
         QTest::newRow("white space: keeps line end") << "white space"
                                                      << " \t基金\n"
                                                      << "基金\n";
+        QTest::newRow("white space: blanks before a final line end stay") << "white space"
+                                                                          << " 基金 \n"
+                                                                          << "基金 \n";
         QTest::newRow("white space: inner kept") << "white space"
                                                  << "  a b  "
                                                  << "a b";

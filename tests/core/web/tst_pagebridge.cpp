@@ -153,22 +153,39 @@ private Q_SLOTS:
     }
 
     void handleActsOnlyForMainFrameOfSitePage() {
+        using Outcome = PageBridge::Outcome;
         PageBridge bridge;
         QStringList seen;
-        bridge.add(QStringLiteral("hybridinteraction/goLogin"), [&](const BridgeRequest &r) { seen << r.action; });
-        bridge.add(QStringLiteral("orvexstatistic/.*"), [&](const BridgeRequest &r) { seen << "event:" + r.action; });
+        bridge.add(QStringLiteral("hybridinteraction/goLogin"), [&](const BridgeRequest &r) {
+            seen << r.action;
+            return true;
+        });
+        bridge.add(QStringLiteral("hybridinteraction/goNewWebPage"), [&](const BridgeRequest &r) {
+            seen << r.action;
+            return !r.param(QStringLiteral("reqUrl")).isEmpty();
+        });
+        bridge.add(QStringLiteral("orvexstatistic/.*"), [&](const BridgeRequest &r) {
+            seen << "event:" + r.action;
+            return false;
+        });
         const QUrl site(QStringLiteral("https://m.orbelune.cn/dynamic/index"));
         const QUrl login = call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLogin"})");
 
-        QVERIFY(!bridge.handle(QUrl(QStringLiteral("https://m.orbelune.cn/article/detail")), site, true));
-        QVERIFY(bridge.handle(login, QUrl(QStringLiteral("https://evil.example/")), true));
-        QVERIFY(bridge.handle(login, site, false));
+        QCOMPARE(bridge.handle(QUrl(QStringLiteral("https://m.orbelune.cn/article/detail")), site, true),
+                 Outcome::Load);
+        QCOMPARE(bridge.handle(login, QUrl(QStringLiteral("https://evil.example/")), true), Outcome::Settled);
+        QCOMPARE(bridge.handle(login, site, false), Outcome::Settled);
         QVERIFY(seen.isEmpty());
 
-        QVERIFY(bridge.handle(login, site, true));
-        QVERIFY(bridge.handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLoginNow"})"), site, true));
-        QVERIFY(bridge.handle(call("orvexstatistic", "m.orbelune.cn", R"({"action":"showBuyWhat"})"), site, true));
-        QCOMPARE(seen, QStringList({"goLogin", "event:showBuyWhat"}));
+        QCOMPARE(bridge.handle(login, site, true), Outcome::Acting);
+        QCOMPARE(bridge.handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLoginNow"})"), site, true),
+                 Outcome::Settled);
+        QCOMPARE(bridge.handle(call("hybridinteraction", "m.orbelune.cn", "{broken"), site, true), Outcome::Settled);
+        QCOMPARE(bridge.handle(call("orvexstatistic", "m.orbelune.cn", R"({"action":"showBuyWhat"})"), site, true),
+                 Outcome::Settled);
+        QCOMPARE(bridge.handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goNewWebPage"})"), site, true),
+                 Outcome::Settled);
+        QCOMPARE(seen, QStringList({"goLogin", "event:showBuyWhat", "goNewWebPage"}));
     }
 };
 

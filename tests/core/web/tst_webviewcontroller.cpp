@@ -21,6 +21,7 @@
 #include "platform/WebView.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
@@ -179,7 +180,11 @@ private Q_SLOTS:
         QCOMPARE(page->reqUrlStr(), site("/Recommend/index?src=ios"));
         QVERIFY(!page->leftbtn()->isVisible());
         QVERIFY(shell->isMyBottomBarShown());
+        // The end of the page, its risk note included, stays above the tab bar.
+        QVERIFY(page->webView()->mapTo(shell, QPoint(0, page->webView()->height())).y() <= shell->tabBar()->y());
         WAIT_VERIFY(events().contains("showBuyWhat:1001"));
+        // The page reports itself once loaded; that leaves no spinner over it.
+        WAIT_VERIFY(!page->HUD()->isShowing());
         waitForPaint(page);
         renderToPng(m_window.get(), "webview_whattobuy");
 
@@ -237,6 +242,41 @@ private Q_SLOTS:
         WAIT_VERIFY(events().contains(event + ":1001"));
         QCOMPARE(int(m_nav->viewControllers().size()), before);
         QCOMPARE(page->webView()->url().path(), path);
+    }
+
+    void callsThatDoNothingDropTheSpinner_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("tile tap") << "statistic('clickRiskHeighLevelRank')";
+        QTest::newRow("unknown report") << "statistic('noSuchReport')";
+        QTest::newRow("unknown action") << "hybrid('noSuchAction')";
+        QTest::newRow("malformed call") << "location.href = 'hybridInteraction://' + location.hostname + '#%7Bbroken'";
+        QTest::newRow("page off the site") << "hybrid('goNewWebPage', {reqUrl: 'https://elsewhere.example/x'})";
+    }
+    void callsThatDoNothingDropTheSpinner() {
+        QFETCH(QString, script);
+        WebViewController *page = open(site("/Recommend/index"));
+        WAIT_VERIFY(!page->HUD()->isShowing());
+        QSignalSpy hidden(page->HUD(), &ProgressHUD::hidden);
+        page->webView()->evaluateJavaScript(script, [](const QVariant &) {});
+        WAIT_VERIFY(!hidden.isEmpty());
+        QVERIFY(!page->HUD()->isShowing());
+        QCOMPARE(m_nav->topViewController(), page);
+    }
+
+    void pendingCallSpinnerEndsWithTheLoadTimeOut() {
+        WebViewController *page = open(site("/dynamic/index?feedId=3001&fuserId=2001"));
+        ManualClock clock;
+        click(page, "publish");
+        WAIT_COMPARE(Toast::history(), QStringList{"publishHotPoint"});
+        QVERIFY(page->HUD()->isShowing());
+        // The toast is laid clear of the spinner's box.
+        Toast *toast = m_nav->findChild<Toast *>();
+        QVERIFY(toast);
+        QVERIFY(!toast->geometry().intersects(page->HUD()->boxGeometry()));
+        clock.advance(WebView::LoadTimeout - 1);
+        QVERIFY(page->HUD()->isShowing());
+        clock.advance(1);
+        QVERIFY(!page->HUD()->isShowing());
     }
 
     void messagePageReportsItsList() {

@@ -115,6 +115,34 @@ private Q_SLOTS:
         }
     }
 
+    void periodWithoutDataDrawsNoLegendValues_data() {
+        QTest::addColumn<bool>("money");
+        QTest::addColumn<QString>("title1");
+        QTest::addColumn<int>("squares");
+        QTest::addColumn<QStringList>("legend");
+        QTest::newRow("no captions") << false << "" << 0 << QStringList{};
+        QTest::newRow("captions only") << false << "本基金" << 1 << QStringList{"本基金"};
+        QTest::newRow("money fund") << true << "日期" << 0 << QStringList{"日期"};
+    }
+    void periodWithoutDataDrawsNoLegendValues() {
+        QFETCH(bool, money);
+        QFETCH(QString, title1);
+        QFETCH(int, squares);
+        QFETCH(QStringList, legend);
+        TrendChartView1::Content content;
+        content.numOfLine = 3;
+        content.isMoneyType = money;
+        content.title1 = title1;
+        const ChartScene scene = TrendChartView1::scene(content, OriginY, 375);
+        QCOMPARE(scene.all<ChartRect>().size(), squares);
+        QStringList shown;
+        for (const ChartText &text : scene.all<ChartText>()) {
+            if (text.rect.top() == OriginY - 180 - 31)
+                shown.append(text.text);
+        }
+        QCOMPARE(shown, legend);
+    }
+
     void moneyFundLegendShowsTheRawDateAndFourDecimals() {
         TrendChartView1::Content content;
         content.numOfLine = 1;

@@ -5,6 +5,7 @@
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
 #include "platform/HttpClient.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
 
 #include <QAbstractNetworkCache>
@@ -49,6 +50,7 @@ private Q_SLOTS:
 
     void watchListToggles();
     void watchListFailureChangesNothing();
+    void watchListTakesOneTapAtATime();
     void watchListSignedOutInvitesAndReloads();
     void buySheet();
     void buyPassesEveryGate();
@@ -108,6 +110,42 @@ void TestFundActions::watchListFailureChangesNothing() {
     QTRY_COMPARE(Toast::history(), QStringList{"自选数量已达上限"});
     QCOMPARE(page->optionButton()->text(), QString("加自选"));
     QCOMPARE(page->data().fundTypeInfo.attention, QString("0"));
+}
+
+void TestFundActions::watchListTakesOneTapAtATime() {
+    FundScreenFixture::signIn("110101199001011234", "3");
+    StockAndFundsDetail2ViewController *page = openEquity();
+    DevServer::Reply slow = m_fixture->server->fixtureReply("optional/addoptional", {});
+    slow.delayMs = 300;
+    m_fixture->server->script("optional/addoptional", slow);
+    page->optionButton()->click();
+    page->optionButton()->click();
+    QTRY_COMPARE(page->optionButton()->text(), QString("删除自选"));
+    QCOMPARE(m_fixture->requests("optional/addoptional").size(), 1);
+    QCOMPARE(m_fixture->requests("optional/delOptional").size(), 0);
+
+    // The server now says the fund is watched; a cached copy of the earlier header must not undo the change.
+    QByteArray body = m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960004"}}).body;
+    body.replace("\"attention\": \"0\"", "\"attention\": \"1\"");
+    m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(body));
+    QStringList shown;
+    QObject listener;
+    NotificationCenter::defaultCenter()->addObserver(
+        &listener, "StockAndFundsDetail2ViewController",
+        [&](const Notification &) { shown.append(page->optionButton()->text()); });
+    const int headers = m_fixture->requests("fund/getFundInfo").size();
+    page->loginSucessProcess();
+    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
+    QTRY_VERIFY(!shown.isEmpty() && page->data().fundTypeInfo.attention == "1");
+    QTest::qWait(100);
+    QVERIFY(!shown.contains("加自选"));
+    QCOMPARE(page->optionButton()->text(), QString("删除自选"));
+
+    page->optionButton()->click();
+    QTRY_COMPARE(page->optionButton()->text(), QString("加自选"));
+    QCOMPARE(m_fixture->requests("optional/delOptional").size(), 1);
+    // Later tests must not start from the watched header cached here.
+    HttpClient::shared()->manager()->cache()->clear();
 }
 
 void TestFundActions::watchListSignedOutInvitesAndReloads() {

@@ -15,11 +15,17 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
+#include "platform/ActionSheet.h"
+#include "platform/HttpClient.h"
 #include "platform/Image.h"
+#include "platform/NavigationBar.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 
+#include "tests/support/Finger.h"
+
+#include <QAbstractNetworkCache>
 #include <QLabel>
 
 namespace {
@@ -68,8 +74,21 @@ private Q_SLOTS:
     void estimateFetchedOnceFromItsTab();
     void drawdownExplanationShownAndClosed();
     void guaranteedFundShowsItsWebPage();
+    void firstLoadShowsTheRowsUnderTheSpinner();
+    void failedFirstLoadKeepsTheRows();
+    void longNameStaysInsideItsTitleArea();
+    void verticalDragOverTheChartsScrollsThePage();
 
 private:
+    // A header reply that the server holds back for a moment, for a fund no earlier reply was cached for.
+    StockAndFundsDetail2ViewController *openWithSlowHeader(const QString &code, const DevServer::Reply &reply) {
+        DevServer::Reply slow = reply;
+        slow.delayMs = 300;
+        m_fixture->server->script("fund/getFundInfo", slow);
+        HttpClient::shared()->manager()->cache()->clear();
+        return m_fixture->open(FundScreenFixture::fund(code, "澄岚新兴动力股票", "0"));
+    }
+
     std::unique_ptr<FundScreenFixture> m_fixture;
 };
 
@@ -416,6 +435,88 @@ void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
     const DevServer::Request sent = m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").first();
     QCOMPARE(sent.params.value("code"), QString("960002"));
     QCOMPARE(sent.params.value("src"), QString("ios"));
+}
+
+void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
+    StockAndFundsDetail2ViewController *page =
+        openWithSlowHeader("960004", m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960004"}}));
+    // While the header is out: the rows with empty figures, the spinner above the page, no buying.
+    QVERIFY(page->HUD()->isShowing());
+    QWidget *topmost = nullptr;
+    for (QObject *layer : m_fixture->nav->children()) {
+        auto *widget = qobject_cast<QWidget *>(layer);
+        if (widget && widget->isVisible() && widget->geometry().contains(m_fixture->nav->rect().center()))
+            topmost = widget;
+    }
+    QCOMPARE(topmost, page->HUD());
+    QVERIFY(!page->tableView()->visibleCells().isEmpty());
+    QVERIFY(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 0));
+    page->tableView()->setContentOffsetY(0);
+    QVERIFY(!page->buyButton()->isEnabled());
+    renderToPng(m_fixture->window.get(), "fundpage-first-load");
+
+    QTRY_VERIFY(!page->data().header().fund_name.isEmpty());
+    QVERIFY(!page->HUD()->isShowing());
+    QVERIFY(page->buyButton()->isEnabled());
+}
+
+void TestFundDetailPage::failedFirstLoadKeepsTheRows() {
+    StockAndFundsDetail2ViewController *page =
+        openWithSlowHeader("960097", DevServer::Reply::json(R"({"code":"201","message":"基金信息暂时无法获取"})"));
+    QTRY_COMPARE(Toast::history(), QStringList{"基金信息暂时无法获取"});
+    QVERIFY(!page->HUD()->isShowing());
+    QCOMPARE(rowCounts(page), (QList<int>{5, 1, 1, 3}));
+    QVERIFY(!page->tableView()->visibleCells().isEmpty());
+    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 0)->leftTitleLB->text(), QString("基金公司"));
+    page->tableView()->setContentOffsetY(0);
+    QVERIFY(!page->buyButton()->isEnabled());
+    page->buyButton()->click();
+    QVERIFY(ActionSheet::visibleSheets().isEmpty());
+    renderToPng(m_fixture->window.get(), "fundpage-failed-load");
+}
+
+void TestFundDetailPage::longNameStaysInsideItsTitleArea() {
+    const QString name = QString("澄岚新兴动力精选混合型证券投资基金").repeated(3).left(40);
+    StockAndFundsDetail2ViewController *page = m_fixture->openLoaded(FundScreenFixture::fund("960004", name, "0"));
+    NavigationBar *bar = m_fixture->nav->navigationBar();
+    FundDetailTitleView *title = page->titleView();
+    QCOMPARE(bar->titleView(), title);
+    QVERIFY(title->isVisible());
+    QVERIFY(page->rightBtn()->isVisible());
+    const QRect area = title->geometry();
+    QVERIFY(area.right() < page->rightBtn()->geometry().left());
+    QVERIFY(area.left() > page->leftbtn()->geometry().right());
+    for (QLabel *line : {title->titleLB(), title->subTtitleLB()})
+        QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < area.width());
+    // Another screen pushed over the page shows its own title, not the page's view.
+    m_fixture->nav->pushViewController(new FullScreenViewController, false);
+    QVERIFY(!title->isVisible());
+    m_fixture->nav->popViewController(false);
+    QVERIFY(title->isVisible());
+    QTest::qWait(100);
+    renderToPng(m_fixture->window.get(), "fundpage-long-name");
+}
+
+void TestFundDetailPage::verticalDragOverTheChartsScrollsThePage() {
+    StockAndFundsDetail2ViewController *page =
+        m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
+    TableView *table = page->tableView();
+    TrendChartView1 *chart = page->trendChartView(0);
+    QTRY_VERIFY(chart->isVisible());
+    const QPoint onChart = chart->mapTo(page, chart->rect().center());
+    QVERIFY(page->rect().contains(onChart));
+    PagingScrollView *charts = page->trendView1()->trendScrollContainer;
+
+    Finger::drag(page, onChart, onChart - QPoint(-8, 150));
+    QCOMPARE(table->contentOffsetY(), 150.0);
+    QCOMPARE(charts->contentOffsetX(), 0.0);
+    QCOMPARE(page->scrollViewContainer()->contentOffsetX(), 0.0);
+
+    // Sideways, the same place turns to the next period.
+    const QPoint again = chart->mapTo(page, chart->rect().center());
+    Finger::drag(page, again, again - QPoint(200, 6));
+    QCOMPARE(charts->currentPage(), 1);
+    QCOMPARE(table->contentOffsetY(), 150.0);
 }
 
 ORBELUNE_TEST_MAIN(TestFundDetailPage)

@@ -3,11 +3,13 @@
 #include "core/net/Config.h"
 #include "core/web/PageBridge.h"
 #include "platform/AlertView.h"
+#include "platform/NavigationBar.h"
 #include "platform/NavigationItem.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QWebEngineView>
 
@@ -131,9 +133,14 @@ void TestFundPageBridge::riskGatePushesTheQuestionnaireAndReloads() {
 
 void TestFundPageBridge::resultAndSignInCallsDoNothing() {
     StockAndFundsDetail2ViewController *page = openLoadedPage();
+    QSignalSpy hidden(page->HUD(), &ProgressHUD::hidden);
     tap(page, "result");
+    // Calls that do nothing leave no spinner behind.
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.size(), 1, 10000);
+    QVERIFY(!page->HUD()->isShowing());
     tap(page, "login");
-    QTest::qWait(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.size(), 2, 10000);
+    QVERIFY(!page->HUD()->isShowing());
     QCOMPARE(m_fixture->top(), page);
     QVERIFY(!m_fixture->presented());
     QCOMPARE(page->webView()->url().path(), QString("/guarantee/GuaraFundDetail.html"));
@@ -169,6 +176,12 @@ void TestFundPageBridge::loadFailureKeepsTheBottomBar() {
     QCOMPARE(page->navigationItem()->title(), QString("加载失败"));
     QVERIFY(!page->HUD()->isShowing());
     QVERIFY(!page->critiqueButton()->isHidden());
+    // The page's own title view keeps the bar; the failure text is not drawn over it.
+    NavigationBar *bar = m_fixture->nav->navigationBar();
+    QCOMPARE(bar->titleView(), page->titleView());
+    for (QLabel *label : bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        QVERIFY(!label->isVisible() || label->text() != QString("加载失败"));
+    renderToPng(m_fixture->window.get(), "fundpage-guaranteed-failed");
 }
 
 ORBELUNE_TEST_MAIN(TestFundPageBridge)

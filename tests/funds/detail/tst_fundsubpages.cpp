@@ -22,6 +22,8 @@
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
 
+#include "tests/support/Finger.h"
+
 #include <QLabel>
 
 namespace {
@@ -125,7 +127,11 @@ void TestFundSubPages::profileAndPortfolio() {
     renderToPng(m_fixture->window.get(), "fundpage-portfolio");
     portfolio->tableView()->setContentOffsetY(portfolio->tableView()->maxOffsetY());
     renderToPng(m_fixture->window.get(), "fundpage-portfolio-bottom");
-    archive->pageViewController()->scrollView()->swipe(-1);
+    // A finger swiping right over the portfolio's list turns back to the profile; the list stays put.
+    const qreal listOffset = portfolio->tableView()->contentOffsetY();
+    const QPoint onList = portfolio->tableView()->mapTo(archive, portfolio->tableView()->rect().center());
+    Finger::drag(archive, onList, onList + QPoint(260, 12));
+    QCOMPARE(portfolio->tableView()->contentOffsetY(), listOffset);
     QCOMPARE(archive->currentIndex(), 0);
     QCOMPARE(strip->selectedSegmentIndex(), 0);
 }

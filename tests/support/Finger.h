@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+
+// Touches as the window delivers them: to the deepest widget under the finger, which keeps every later event of
+// the touch. Points are in `root`'s coordinates.
+namespace Finger {
+
+inline QWidget *under(QWidget *root, QPoint at)
+{
+    QWidget *child = root->childAt(at);
+    return child ? child : root;
+}
+
+inline void drag(QWidget *root, QPoint from, QPoint to, int steps = 8)
+{
+    QWidget *target = under(root, from);
+    const auto local = [&](QPoint p) { return target->mapFrom(root, p); };
+    QTest::mousePress(target, Qt::LeftButton, {}, local(from));
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(target, local(from + (to - from) * i / steps));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, local(to));
+}
+
+inline void tap(QWidget *root, QPoint at)
+{
+    QWidget *target = under(root, at);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(root, at));
+}
+
+} // namespace Finger

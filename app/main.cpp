@@ -3,6 +3,7 @@
 #include "core/net/Config.h"
 #include "core/web/PageBridge.h"
 #include "funds/detail/FundScreens.h"
+#include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     // Every folder registers its screens before the shell asks for its tab roots.
     registerCoreScreens();
     registerFundScreens();
+    registerHomeScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

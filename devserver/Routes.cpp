@@ -2,6 +2,7 @@
 
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
+#include "devserver/FundListRoutes.h"
 
 #include <memory>
 
@@ -10,6 +11,6 @@ void installRoutes(DevServer &server)
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>();
-    Q_UNUSED(server);
     Q_UNUSED(accounts);
+    installFundListRoutes(server);
 }

@@ -27,7 +27,10 @@ PercentLB::Shown PercentLB::format(const QString &value) {
     const float rounded = ChartStyle::floatValue(QString::asprintf("%+0.2f", number));
     if (rounded > 0)
         return {QString::asprintf("%+0.2f%%", number), Rise};
-    return {QString::asprintf("%0.2f%%", number), rounded < 0 ? Fall : Neutral};
+    if (rounded < 0)
+        return {QString::asprintf("%0.2f%%", number), Fall};
+    // A value that rounds to zero has no sign: never "-0.00%".
+    return {QStringLiteral("0.00%"), Neutral};
 }
 
 void PercentLB::setText(const QString &value) {

@@ -34,7 +34,7 @@ private Q_SLOTS:
                                         << "0.00%"
                                         << "333333";
         QTest::newRow("rounds to minus zero") << "-0.004"
-                                              << "-0.00%"
+                                              << "0.00%"
                                               << "333333";
         QTest::newRow("smallest rise") << "0.006"
                                        << "+0.01%"

@@ -1,0 +1,7 @@
+#pragma once
+
+class DevServer;
+
+// The fund lists: all funds by type and by tag filter, the filter's tags, the what-to-buy recommendations, the
+// funds by subject and the fund news, generated from a fixed seed so every run serves the same invented funds.
+void installFundListRoutes(DevServer &server);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+
+#include <QPointer>
+
+class AllFundChipsView;
+class AllFundTitleView;
+class SidewaysScrollView;
+
+// All funds of one type in two linked tables: the frozen name column (the list's table) and the eight figures in
+// a block that also scrolls sideways. A page of the all-funds screen by fund type, or, with passDic "searchDic",
+// the result of the tag filter with its choices as chips.
+class AllFundViewController : public PagedTableViewController {
+    Q_OBJECT
+public:
+    static const QString PagePath;
+    static const QString FilterPath;
+
+    explicit AllFundViewController(const QString &orderBy = QString());
+
+    QString orderType() const { return m_orderType; }
+    bool isFilter() const { return !m_params.isEmpty(); }
+    QVariantMap params() const { return m_params; }
+    TableView *leftTableView() const { return myTableView(); }
+    TableView *rightTableView() const { return m_rightTableView; }
+    SidewaysScrollView *rightTableViewContainer() const { return m_rightTableViewContainer; }
+    AllFundChipsView *chipsView() const { return m_chipsView; }
+
+    void refresh();
+    void loadMore();
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    QWidget *viewForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void request();
+    void endRefreshing();
+    void follow(TableView *from, TableView *to);
+    void highlightRow(int row, bool highlighted);
+    void placeRightTable();
+
+    QString m_orderType;
+    QVariantMap m_params;
+    int m_page = 1;
+    bool m_loaded = false;
+    int m_highlightedRow = -1;
+    QWidget *m_container = nullptr;
+    SidewaysScrollView *m_rightTableViewContainer = nullptr;
+    TableView *m_rightTableView = nullptr;
+    AllFundChipsView *m_chipsView = nullptr;
+    QPointer<AllFundTitleView> m_leftTitle;
+    QPointer<AllFundTitleView> m_rightTitle;
+};

@@ -1,0 +1,202 @@
+#include "home/funds/IndexViewController.h"
+
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/MoreFundHeadView.h"
+#include "home/FundPageHandOver.h"
+#include "home/funds/AllFundPagedViewController.h"
+#include "home/funds/IndexFundTableViewCell0_x.h"
+#include "home/funds/IndexFundTableViewCell12_x.h"
+#include "home/funds/IndexHeaderTableViewCell.h"
+#include "home/models/IndexFundInfo.h"
+#include "home/models/IndexFundsInfo.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/Window.h"
+
+#include <QJsonArray>
+#include <QLabel>
+
+#include <limits>
+
+const QString IndexViewController::Path = QStringLiteral("/home/index");
+
+namespace {
+constexpr int TitleRows = 4;
+} // namespace
+
+void IndexViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("买什么"));
+    rightBtn()->setText(QStringLiteral("基金超市"));
+    rightBtn()->setFixedSize(rightBtn()->sizeHint().width() + 4, 20);
+    rightBtn()->show();
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->addHeaderWithCallback([this] { refresh(); });
+    table->addFooterWithCallback([this] { loadMore(); });
+    setMyTableView(table);
+    table->show();
+    resizeEvent(nullptr);
+    refresh();
+}
+
+void IndexViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+void IndexViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+}
+
+qreal IndexViewController::screenWidth() const {
+    return width() > 0 ? width() : Window::Width;
+}
+
+void IndexViewController::refresh() {
+    refreshActionWithCurrentPage(m_page);
+    setPageSize(6);
+    request();
+}
+
+void IndexViewController::loadMore() {
+    loadMoreActionWithCurrentPage(m_page, surplusArray());
+    setPageSize(6);
+    request();
+}
+
+void IndexViewController::request() {
+    QVariantMap params{{QStringLiteral("page"), QString::number(m_page)},
+                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
+    if (HUD())
+        HUD()->show(true);
+    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+}
+
+void IndexViewController::rightAction() {
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(new AllFundPagedViewController, true);
+}
+
+void IndexViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (!result.isObject() || result.toObject().isEmpty())
+        return;
+    const QJsonValue fund = result.toObject().value(QLatin1StringView("fund"));
+    if (!fund.isArray()) {
+        myTableView()->reloadData();
+        return;
+    }
+    QVariantList groups;
+    for (const QJsonValue &element : fund.toArray()) {
+        auto group = Utils::objectWithDictionaryKind<IndexFundsInfo>(
+            QVariant(element), {{QStringLiteral("fundList"), QStringLiteral("IndexFundInfo")}});
+        group.classDes = QStringLiteral("fund");
+        group.hasFundList = element.toObject().value(QLatin1StringView("fundList")).isArray();
+        groups.append(QVariant::fromValue(group));
+    }
+    if (!configPagedInfo(groups, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task)) {
+        // Sections may now stand for other recommendations.
+        for (const auto &header : std::as_const(m_headers)) {
+            if (header)
+                header->deleteLater();
+        }
+        m_headers.clear();
+        appendPage(groups, task);
+    }
+}
+
+int IndexViewController::numberOfSections(TableView *) {
+    return int(dataArray().size());
+}
+
+int IndexViewController::numberOfRowsInSection(TableView *, int section) {
+    const auto group = dataArray().at(section).value<IndexFundsInfo>();
+    return group.hasFundList ? TitleRows + int(group.fundList.size()) : 1;
+}
+
+TableViewCell *IndexViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    const auto group = dataArray().at(indexPath.section).value<IndexFundsInfo>();
+    if (indexPath.row == 1) {
+        auto *cell = new IndexHeaderTableViewCell;
+        cell->setDelegate(this);
+        cell->setIndexPath(indexPath);
+        cell->resize(int(screenWidth()), int(heightForRow(tableView, indexPath)));
+        cell->setReason(group.describe, group.shouldFould);
+        return cell;
+    }
+    if (indexPath.row < TitleRows) {
+        auto *cell = new IndexFundTableViewCell12_x;
+        if (indexPath.row != 3) {
+            cell->title1Label()->setText(indexPath.row == 0 ? QStringLiteral("推荐理由") : QStringLiteral("相关基金"));
+            cell->title2Label()->hide();
+        }
+        return cell;
+    }
+    auto *cell =
+        static_cast<IndexFundTableViewCell0_x *>(tableView->dequeueReusableCell(IndexFundTableViewCell0_x::Identifier));
+    if (!cell)
+        cell = new IndexFundTableViewCell0_x(false);
+    cell->setRecommendedFund(group.fundList.at(indexPath.row - TitleRows).value<IndexFundInfo>());
+    return cell;
+}
+
+qreal IndexViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    switch (indexPath.row) {
+    case 0:
+    case 2:
+        return 45;
+    case 1: {
+        const auto group = dataArray().at(indexPath.section).value<IndexFundsInfo>();
+        return IndexHeaderTableViewCell::rowHeight(IndexHeaderTableViewCell::textHeight(group.describe, screenWidth()),
+                                                   group.shouldFould);
+    }
+    default:
+        return 60;
+    }
+}
+
+qreal IndexViewController::heightForHeader(TableView *, int) {
+    return 40;
+}
+
+QWidget *IndexViewController::viewForHeader(TableView *, int section) {
+    if (MoreFundHeadView *existing = m_headers.value(section))
+        return existing;
+    const auto group = dataArray().at(section).value<IndexFundsInfo>();
+    const double time = group.add_time.toDouble();
+    auto *header = new MoreFundHeadView;
+    header->titleLB()->setText(
+        QStringLiteral("%1, %2 推荐")
+            .arg(Utils::formatTimeInterval(time, QStringLiteral("yy-MM-dd")), Utils::formatTimeWeek(time)));
+    m_headers.insert(section, header);
+    return header;
+}
+
+void IndexViewController::didClickInView(Button *, QWidget *, const IndexPath &indexPath) {
+    if (indexPath.section < 0 || indexPath.section >= dataArray().size())
+        return;
+    auto group = dataArray().at(indexPath.section).value<IndexFundsInfo>();
+    group.shouldFould = !group.shouldFould;
+    dataArray()[indexPath.section] = QVariant::fromValue(group);
+    myTableView()->reloadData();
+}
+
+void IndexViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row < TitleRows)
+        return;
+    const auto group = dataArray().at(indexPath.section).value<IndexFundsInfo>();
+    const auto fund = group.fundList.value(indexPath.row - TitleRows).value<IndexFundInfo>();
+    FundPageHandOver::push(navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
+}

@@ -1,0 +1,99 @@
+#include "home/funds/MoreArticlViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "funds/detail/FundScreens.h"
+#include "home/funds/IndexFundTableViewCell2_x.h"
+#include "home/funds/PageItems.h"
+#include "home/models/IndexArticleInfo.h"
+#include "platform/NavigationController.h"
+
+#include <limits>
+
+const QString MoreArticlViewController::Path = QStringLiteral("/article/index");
+
+void MoreArticlViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("基金资讯"));
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->addHeaderWithCallback([this] { refresh(); });
+    table->addFooterWithCallback([this] { loadMore(); });
+    setMyTableView(table);
+    table->show();
+    resizeEvent(nullptr);
+    refresh();
+}
+
+void MoreArticlViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+void MoreArticlViewController::refresh() {
+    refreshActionWithCurrentPage(m_page);
+    setPageSize(20);
+    request();
+}
+
+void MoreArticlViewController::loadMore() {
+    loadMoreActionWithCurrentPage(m_page, surplusArray());
+    request();
+}
+
+void MoreArticlViewController::request() {
+    QVariantMap params{{QStringLiteral("pageSize"), QString::number(pageSize())},
+                       {QStringLiteral("page"), QString::number(m_page)}};
+    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+}
+
+void MoreArticlViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    // A page without a result counts as an empty one.
+    const QVariantList items = pageItems<IndexArticleInfo>(ReplyModels::result(task->datas));
+    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+        appendPage(items, task);
+}
+
+int MoreArticlViewController::numberOfRowsInSection(TableView *, int) {
+    return showNoData() ? 0 : int(dataArray().size());
+}
+
+TableViewCell *MoreArticlViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    auto *cell =
+        static_cast<IndexFundTableViewCell2_x *>(tableView->dequeueReusableCell(IndexFundTableViewCell2_x::Identifier));
+    if (!cell)
+        cell = new IndexFundTableViewCell2_x;
+    cell->setArticle(dataArray().at(indexPath.row).value<IndexArticleInfo>());
+    return cell;
+}
+
+qreal MoreArticlViewController::heightForRow(TableView *, const IndexPath &) {
+    return 100;
+}
+
+qreal MoreArticlViewController::heightForFooter(TableView *, int) {
+    return showNoData() ? height() : std::numeric_limits<float>::min();
+}
+
+QWidget *MoreArticlViewController::viewForFooter(TableView *, int) {
+    return showNoData() ? nodataView() : nullptr;
+}
+
+void MoreArticlViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    NavigationController *nav = navigationController();
+    if (!nav || indexPath.row >= dataArray().size())
+        return;
+    FullScreenViewController *web = createScreen(QStringLiteral("WebViewController"));
+    if (!web)
+        return;
+    web->setBuilder(QStringLiteral("shouldLogin"));
+    web->setPassDic(
+        {{QStringLiteral("article_id"), dataArray().at(indexPath.row).value<IndexArticleInfo>().article_id}});
+    nav->pushViewController(web, true);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+
+#include <QHash>
+#include <QPointer>
+
+class MoreFundHeadView;
+class MaxWithdrawView;
+
+// "基金推荐": recommended funds grouped by investment subject, three subjects a page, with the explanation of
+// the maximum drawdown laid over the screen on demand.
+class MoreFundViewController : public PagedTableViewController {
+    Q_OBJECT
+public:
+    static const QString Path;
+
+    QWidget *maxWithDrawContainer() const { return m_maxWithDrawContainer; }
+    MaxWithdrawView *maxWithdrawView() const { return m_maxWithdrawView; }
+
+    void refresh();
+    void loadMore();
+    // "全部基金".
+    void rightAction() override;
+
+    using PagedTableViewController::didClickInView;
+    void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    QWidget *viewForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    void request();
+    void fadeExplanation(bool in);
+
+    int m_page = 1;
+    QWidget *m_maxWithDrawContainer = nullptr;
+    MaxWithdrawView *m_maxWithdrawView = nullptr;
+    QHash<int, QPointer<MoreFundHeadView>> m_headers;
+};

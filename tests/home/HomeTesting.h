@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/screens/FullScreenViewController.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "funds/detail/FundScreens.h"
+#include "home/HomeScreens.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/HttpClient.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/TableView.h"
+#include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QAbstractNetworkCache>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <memory>
+
+// A screen that notes what a pushed or presented screen hands back to it.
+class OpenerScreen : public FullScreenViewController {
+public:
+    int passValueCalls = 0;
+    void passValue(const QVariant &) override { ++passValueCalls; }
+};
+
+// A phone window whose stack starts on a plain screen, over the development server, for the home folder's screens.
+class HomeScreenFixture {
+public:
+    HomeScreenFixture() {
+        prepareScreenTests();
+        registerFundScreens();
+        registerHomeScreens();
+        server = std::make_unique<TestServer>();
+    }
+
+    // `root` becomes the stack's root; by default a plain screen.
+    void reset(ViewController *root = nullptr) {
+        UpdateCheck::reset();
+        UpdateCheck::setDone();
+        resetPromptsAndToasts();
+        HttpClient::shared()->manager()->cache()->clear();
+        server->clearScripts();
+        server->clearRequests();
+        QFile::remove(AnalyticsKit::shared()->logFilePath());
+        window = std::make_unique<Window>();
+        opener = new OpenerScreen;
+        nav = new NavigationController(root ? root : opener);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+
+    void close() { window.reset(); }
+
+    static void signIn() {
+        User *user = User::shareInstance();
+        user->userId = QStringLiteral("20417");
+        user->userAuthStr = QStringLiteral("auth-20417");
+        MobileSession::shareInstance()->setIsLogin(true);
+    }
+
+    static void signOut() {
+        MobileSession::shareInstance()->setIsLogin(false);
+        User::shareInstance()->clear();
+    }
+
+    void push(ViewController *screen) { nav->pushViewController(screen, false); }
+
+    QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
+
+    ViewController *top() const { return nav->topViewController(); }
+
+    // The top screen of what is presented over the window's stack, if anything.
+    ViewController *presented() const {
+        ViewController *shown = nav->presentedViewController();
+        if (auto *stack = qobject_cast<NavigationController *>(shown))
+            return stack->topViewController();
+        return shown;
+    }
+
+    static QString screenName(const ViewController *screen) {
+        return screen ? ScreenRegistry::screenName(screen) : QString();
+    }
+
+    static QStringList eventIds() {
+        QStringList ids;
+        QFile file(AnalyticsKit::shared()->logFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return ids;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QVariantMap entry = QJsonDocument::fromJson(line).toVariant().toMap();
+            if (entry.value(QStringLiteral("kind")) == QLatin1String("event"))
+                ids.append(entry.value(QStringLiteral("id")).toString());
+        }
+        return ids;
+    }
+
+    static DevServer::Reply list(const QJsonArray &items) { return DevServer::Reply::success(items); }
+
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<Window> window;
+    OpenerScreen *opener = nullptr;
+    NavigationController *nav = nullptr;
+};

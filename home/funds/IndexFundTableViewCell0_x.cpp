@@ -79,6 +79,7 @@ void IndexFundTableViewCell0_x::setSubjectFund(const IndexFundInfo &fund) {
     m_fundCodeLB->setText(fund.fund_code);
     m_yearProfitLB->setText(fund.year_income);
     m_maxWithDrawLB->setText(fund.maxinum);
+    m_maxWithDrawLB->zero();
     m_descritionLB->setText(fund.describe);
     qDeleteAll(m_tags);
     m_tags.clear();

@@ -163,6 +163,8 @@ void WebViewController::didFailLoadWithError() {
 }
 
 void WebViewController::rightAction() {
+    if (m_feedRequestPending)
+        return;
     const QVariant feed = passDic().value(QStringLiteral("dynameicModel"));
     const QString author = HandOverModel::field(feed, QStringLiteral("user_id"));
     const QString userId = mobileSession()->user()->userId;
@@ -195,6 +197,7 @@ void WebViewController::rightAction() {
 }
 
 void WebViewController::deleteFeed() {
+    m_feedRequestPending = true;
     HUD()->show(true);
     const User *user = mobileSession()->user();
     QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
@@ -208,6 +211,7 @@ void WebViewController::deleteFeed() {
 }
 
 void WebViewController::report(int type) {
+    m_feedRequestPending = true;
     HUD()->show(true);
     const User *user = mobileSession()->user();
     QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
@@ -228,6 +232,8 @@ void WebViewController::clickedButtonAtIndex(ActionSheet *, int buttonIndex) {
 void WebViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     hideHUD();
+    if (task->ident == DeleteFeed || task->ident == ReportFeed)
+        m_feedRequestPending = false;
     if (task->ident == DeleteFeed) {
         QPointer<WebViewController> self(this);
         showAlert(QStringLiteral("删除成功"), [self] {
@@ -237,6 +243,12 @@ void WebViewController::processTask(NetTask *task) {
     } else if (task->ident == ReportFeed) {
         showAlert(QStringLiteral("已举报"));
     }
+}
+
+void WebViewController::processTaskError(NetTask *task) {
+    FullScreenViewController::processTaskError(task);
+    if (task->ident == DeleteFeed || task->ident == ReportFeed)
+        m_feedRequestPending = false;
 }
 
 void WebViewController::pushScreen(ViewController *screen) {

@@ -44,6 +44,7 @@ protected:
     void viewDidAppear(bool animated) override;
     void rightAction() override;
     void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -58,4 +59,6 @@ private:
     WebView *m_webView = nullptr;
     WebViewBridge *m_bridge = nullptr;
     PageCallSpinner *m_spinner = nullptr;
+    // A delete or report is out: the menu waits for its reply.
+    bool m_feedRequestPending = false;
 };

@@ -233,6 +233,21 @@ private Q_SLOTS:
         QCOMPARE(covered->keyboardHidden, 0);
     }
 
+    void networkErrorViewCoversTheScreenWithItsOwnBackground()
+    {
+        auto *error = new NetworkErrorView;
+        m_screen->setNetworkErrorView(error);
+        m_screen->nodataView()->show();
+        m_screen->showNetworkError();
+        QCOMPARE(error->geometry(), m_screen->rect());
+        QVERIFY(error->autoFillBackground());
+        QVERIFY(error->palette().color(QPalette::Window).alpha() == 255);
+        const QImage shown = m_screen->grab().toImage();
+        QCOMPARE(QColor(shown.pixel(5, shown.height() - 5)), error->palette().color(QPalette::Window));
+        m_screen->hideNetworkError();
+        QVERIFY(!error->isVisible());
+    }
+
     void looksLikeTheAppsScreen()
     {
         m_screen->setNavTitle("基金详情");

@@ -610,6 +610,25 @@ private Q_SLOTS:
         WAIT_COMPARE(Toast::history(), QStringList{"已举报"});
     }
 
+    void feedMenuWaitsForTheDeleteItSent() {
+        User::shareInstance()->userId = "1001";
+        m_server->script("feed/delfeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"ok"})"));
+        WebViewController *page =
+            open(site("/dynamic/index?feedId=3001"),
+                 {{"WEB_USEAGE", "hotPoint"},
+                  {"dynameicModel", HandOverModel::make("DynameicModel", {{"fid", "3001"}, {"user_id", "1001"}})}});
+        QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
+        auto *menu = m_window->findChild<Drapemenu *>();
+        QVERIFY(menu);
+        menu->tableView()->selectRow({0, 0});
+        QTRY_VERIFY(!m_window->findChild<Drapemenu *>());
+        // A second tap while the delete is out opens no menu and sends nothing.
+        QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
+        QVERIFY(!m_window->findChild<Drapemenu *>());
+        WAIT_COMPARE(Toast::visibleTexts(), QStringList{"删除成功"});
+        QCOMPARE(requestsFor("feed/delfeed"), 1);
+    }
+
     void signedOutMenuInvitesToSignIn() {
         signOut();
         WebViewController *page = open(site("/dynamic/index?feedId=3001"),

@@ -6,6 +6,7 @@
 #include "funds/charts/TrendChartPlusViw.h"
 #include "funds/charts/TrendChartView1.h"
 #include "funds/detail/MaxWithdrawView.h"
+#include "funds/detail/StockAndFundsDetail2HeaderTableViewCell0_0.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_1.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_2.h"
@@ -488,6 +489,15 @@ void TestFundDetailPage::longNameStaysInsideItsTitleArea() {
     QVERIFY(area.left() > page->leftbtn()->geometry().right());
     for (QLabel *line : {title->titleLB(), title->subTtitleLB()})
         QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < area.width());
+    // The tag chips are as high as their text.
+    auto *tags = cellAt<StockAndFundsDetail2HeaderTableViewCell0_0>(page, 0, 0);
+    QVERIFY(tags);
+    const QList<OrangeLabel *> chips = tags->findChildren<OrangeLabel *>();
+    QVERIFY(!chips.isEmpty());
+    for (OrangeLabel *chip : chips) {
+        QVERIFY(chip->height() >= chip->fontMetrics().height());
+        QVERIFY(chip->width() > chip->fontMetrics().horizontalAdvance(chip->text()));
+    }
     // Another screen pushed over the page shows its own title, not the page's view.
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     QVERIFY(!title->isVisible());

@@ -2,18 +2,20 @@
 
 #include "core/widgets/Ribbonel.h"
 #include "platform/Animation.h"
+#include "platform/DragArbiter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-constexpr qreal DragThreshold = 5;
 constexpr int ScrollDuration = 300;
 } // namespace
 
 RibbonelScrollView::RibbonelScrollView(Ribbonel *strip)
     : QWidget(strip)
-    , m_strip(strip) {}
+    , m_strip(strip) {
+    DragArbiter::ensureInstalled();
+}
 
 qreal RibbonelScrollView::clamped(qreal offset) const {
     return qBound<qreal>(0, offset, qMax<qreal>(0, m_contentWidth - width()));
@@ -56,23 +58,41 @@ void RibbonelScrollView::paintEvent(QPaintEvent *) {
     m_strip->paintLayers(painter);
 }
 
+bool RibbonelScrollView::canScroll(qreal delta) const {
+    return m_scrollEnabled && (delta > 0 ? m_offset > 0 : m_offset < clamped(m_contentWidth));
+}
+
+void RibbonelScrollView::beginDrag() {
+    Animation::finish(m_animation);
+    m_dragging = true;
+    m_tapping = false;
+    m_dragStartOffset = m_offset;
+}
+
+void RibbonelScrollView::dragBy(qreal delta) {
+    if (!m_scrollEnabled)
+        return;
+    m_offset = clamped(m_dragStartOffset - delta);
+    update();
+}
+
+void RibbonelScrollView::endDrag(qreal) {
+    m_dragging = false;
+}
+
 void RibbonelScrollView::mousePressEvent(QMouseEvent *event) {
     Animation::finish(m_animation);
-    m_dragging = false;
-    m_pressX = event->position().x();
-    m_pressOffset = m_offset;
+    m_tapping = true;
+    m_pressPosition = event->globalPosition();
 }
 
 void RibbonelScrollView::mouseMoveEvent(QMouseEvent *event) {
-    const qreal distance = event->position().x() - m_pressX;
-    if (m_scrollEnabled && (m_dragging || qAbs(distance) > DragThreshold)) {
-        m_dragging = true;
-        m_offset = clamped(m_pressOffset - distance);
-        update();
-    }
+    const QPointF moved = event->globalPosition() - m_pressPosition;
+    if (qMax(qAbs(moved.x()), qAbs(moved.y())) >= DragArbiter::LockDistance)
+        m_tapping = false;
 }
 
 void RibbonelScrollView::mouseReleaseEvent(QMouseEvent *event) {
-    if (!std::exchange(m_dragging, false))
+    if (std::exchange(m_tapping, false))
         m_strip->touchesEnded(mapTo(m_strip, event->position()));
 }

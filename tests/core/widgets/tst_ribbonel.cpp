@@ -2,6 +2,7 @@
 #include "core/widgets/RibbonelScrollView.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
+#include "platform/PagingScrollView.h"
 #include "platform/Window.h"
 #include "tests/support/TestSetup.h"
 
@@ -277,6 +278,39 @@ private Q_SLOTS:
         QTest::mouseMove(scroll, QPoint(200, 20));
         QCOMPARE(scroll->contentOffsetX(), fixed);
         QTest::mouseRelease(scroll, Qt::LeftButton, {}, QPoint(200, 20));
+    }
+
+    void stripInsideAPagerTakesTheSwipeUntilItsEnd() {
+        QStringList titles;
+        for (int i = 0; i < 8; ++i)
+            titles << QStringLiteral("第%1个分类").arg(i + 1);
+        PagingScrollView pager;
+        pager.resize(Window::Width, 200);
+        pager.setPagingEnabled(true);
+        pager.setContentWidth(2.0 * Window::Width);
+        Ribbonel strip(titles, pager.contentView());
+        strip.setSegmentWidthStyle(Ribbonel::WidthStyleDynamic);
+        strip.setGeometry(0, 0, Window::Width, 40);
+        pager.show();
+        strip.grab();
+        RibbonelScrollView *scroll = strip.scrollView();
+        const qreal end = scroll->contentWidth() - Window::Width;
+        QVERIFY(end > 0);
+
+        const auto swipe = [&](int dx) {
+            QTest::mousePress(scroll, Qt::LeftButton, {}, QPoint(300, 20));
+            for (int step = 1; step <= 4; ++step)
+                QTest::mouseMove(scroll, QPoint(300 + dx * step / 4, 20));
+            QTest::mouseRelease(scroll, Qt::LeftButton, {}, QPoint(300 + dx, 20));
+        };
+        swipe(-2 * Window::Width);
+        QCOMPARE(scroll->contentOffsetX(), end);
+        QCOMPARE(pager.currentPage(), 0);
+        QCOMPARE(strip.selectedSegmentIndex(), 0);
+        // At its end the strip hands the next swipe to the pager.
+        swipe(-200);
+        QCOMPARE(scroll->contentOffsetX(), end);
+        QCOMPARE(pager.currentPage(), 1);
     }
 
     void rendersAsOwnersConfigureIt() {

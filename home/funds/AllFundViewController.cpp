@@ -11,8 +11,8 @@
 #include "home/funds/AllFundTitleView.h"
 #include "home/funds/FundFilterChoices.h"
 #include "home/funds/PageItems.h"
-#include "home/funds/SidewaysScrollView.h"
 #include "home/models/MoreAllFundInfo.h"
+#include "platform/PagingScrollView.h"
 #include "platform/RefreshControl.h"
 #include "platform/Window.h"
 
@@ -61,12 +61,11 @@ void AllFundViewController::viewDidLoad() {
     left->setSeparatorsVisible(false);
     setMyTableView(left);
 
-    m_rightTableViewContainer = new SidewaysScrollView(m_container);
+    m_rightTableViewContainer = new PagingScrollView(m_container);
     m_rightTableView = new TableView(m_rightTableViewContainer->contentView());
     m_rightTableView->setDataSource(this);
     m_rightTableView->setDelegate(this);
     m_rightTableView->setSeparatorsVisible(false);
-    m_rightTableViewContainer->watch(m_rightTableView);
 
     for (TableView *table : {left, m_rightTableView}) {
         table->addHeaderWithCallback([this] { refresh(); });

@@ -6,7 +6,7 @@
 
 class AllFundChipsView;
 class AllFundTitleView;
-class SidewaysScrollView;
+class PagingScrollView;
 
 // All funds of one type in two linked tables: the frozen name column (the list's table) and the eight figures in
 // a block that also scrolls sideways. A page of the all-funds screen by fund type, or, with passDic "searchDic",
@@ -24,7 +24,7 @@ public:
     QVariantMap params() const { return m_params; }
     TableView *leftTableView() const { return myTableView(); }
     TableView *rightTableView() const { return m_rightTableView; }
-    SidewaysScrollView *rightTableViewContainer() const { return m_rightTableViewContainer; }
+    PagingScrollView *rightTableViewContainer() const { return m_rightTableViewContainer; }
     AllFundChipsView *chipsView() const { return m_chipsView; }
 
     void refresh();
@@ -60,7 +60,7 @@ private:
     bool m_loaded = false;
     int m_highlightedRow = -1;
     QWidget *m_container = nullptr;
-    SidewaysScrollView *m_rightTableViewContainer = nullptr;
+    PagingScrollView *m_rightTableViewContainer = nullptr;
     TableView *m_rightTableView = nullptr;
     AllFundChipsView *m_chipsView = nullptr;
     QPointer<AllFundTitleView> m_leftTitle;

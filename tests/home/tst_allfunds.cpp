@@ -12,12 +12,12 @@
 #include "home/funds/AllMoneyFundTableViewCell.h"
 #include "home/funds/AllMoneyFundViewController.h"
 #include "home/funds/FundSelectCells.h"
-#include "home/funds/SidewaysScrollView.h"
 #include "home/models/AllMoneyFundInfo.h"
 #include "home/models/MoreAllFundInfo.h"
 #include "platform/Button.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
+#include "tests/support/Finger.h"
 
 #include <QLabel>
 
@@ -154,12 +154,8 @@ private Q_SLOTS:
         QCOMPARE(name->codeLB()->text(), page->dataArray().at(row).value<MoreAllFundInfo>().code);
 
         // A sideways drag on the figures moves the block, never the names.
-        SidewaysScrollView *block = page->rightTableViewContainer();
-        const QPoint start(200, 200);
-        QTest::mousePress(right, Qt::LeftButton, {}, start);
-        QTest::mouseMove(right, start - QPoint(20, 0));
-        QTest::mouseMove(right, start - QPoint(120, 2));
-        QTest::mouseRelease(right, Qt::LeftButton, {}, start - QPoint(120, 2));
+        PagingScrollView *block = page->rightTableViewContainer();
+        Finger::drag(m_fixture->window.get(), QPoint(300, 400), QPoint(180, 402));
         QVERIFY(block->contentOffsetX() >= 100);
         QCOMPARE(left->contentOffsetY(), 720.0);
         QCOMPARE(left->x(), 0);

@@ -99,24 +99,35 @@ void scrollScreens(benchmark::State &state) {
 }
 BENCHMARK(scrollScreens)->Arg(100)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-// Prints the cost of a screen of the long list against the short one after the usual table.
+// Prints the cost of a screen of the long list against the short one after the usual table; with repetitions
+// (--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true on a busy machine) from the medians.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median)
+                continue;
+            (median ? m_medians : m_times)[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double shortList = m_times["scrollScreens/100"];
-        const double longList = m_times["scrollScreens/5000"];
+        const auto &times = m_medians.empty() ? m_times : m_medians;
+        const auto time = [&times](const std::string &name) {
+            const auto it = times.find(name);
+            return it == times.end() ? 0.0 : it->second;
+        };
+        const double shortList = time("scrollScreens/100");
+        const double longList = time("scrollScreens/5000");
         if (shortList > 0)
             std::cout << "cost per screen, 5,000 funds / 100 funds: " << longList / shortList << " (target <= 1.2)\n";
     }
 
 private:
     std::map<std::string, double> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "HomeTesting.h"
 
+#include "core/net/NetTask.h"
 #include "core/screens/PlaceholderViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/MoreFundHeadView.h"
@@ -19,6 +20,7 @@
 #include "home/models/MoreFundInfo.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
 
 #include <QLabel>
@@ -196,6 +198,27 @@ private Q_SLOTS:
         m_fixture->nav->popViewController(false);
         screen->rightAction();
         QVERIFY(qobject_cast<AllFundPagedViewController *>(m_fixture->top()));
+    }
+
+    void subjectsRefreshReplacesCachedAndFreshPages() {
+        auto *screen = new MoreFundViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 3);
+        screen->loadMore();
+        WAIT_COMPARE(screen->dataArray().size(), 6);
+        // Page 1 again: its cached copy first, then the fresh one; neither is added twice.
+        QList<bool> fromCache;
+        QObject watcher;
+        NotificationCenter::defaultCenter()->addObserver(
+            &watcher, "MoreFundViewController", [&](const Notification &notification) {
+                if (auto *task = qobject_cast<NetTask *>(notification.object))
+                    fromCache.append(task->isDataFromCache);
+            });
+        screen->refresh();
+        WAIT_COMPARE(fromCache, (QList<bool>{true, false}));
+        QVERIFY(screen->pageSizeCacheArray().isEmpty());
+        QCOMPARE(screen->dataArray().size(), 3);
+        QCOMPARE(screen->myTableView()->numberOfSections(), 3);
     }
 
     void subjectWithoutFundsAndEmptyPages() {

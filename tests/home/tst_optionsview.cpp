@@ -1,5 +1,6 @@
 #include "HomeTesting.h"
 
+#include "core/app/ZOVTabBarViewController.h"
 #include "core/net/NetTask.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
@@ -105,6 +106,12 @@ private Q_SLOTS:
         QCOMPARE(cell.value2Label()->text(), change);
         QCOMPARE(cell.value2Label()->textColor(), Utils::getHexColor(color));
         QCOMPARE(cell.numberLabel()->isVisibleTo(&cell), !programme);
+    }
+
+    void isTheSecondTabRoot() {
+        QCOMPARE(ZOVTabBarViewController::RootScreens.value(1), QString("OptionsViewController"));
+        std::unique_ptr<ViewController> root(ScreenRegistry::shared()->create("OptionsViewController"));
+        QVERIFY(qobject_cast<OptionsViewController *>(root.get()));
     }
 
     void showsTheFundsThenTheProgrammes() {

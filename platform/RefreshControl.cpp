@@ -63,11 +63,13 @@ void RefreshControl::beginRefreshing()
         return;
     m_refreshing = true;
     if (m_kind == Kind::Header) {
-        m_scroll->setContentInsets(Height, m_scroll->bottomInset());
+        m_restInset = m_scroll->topInset();
+        m_scroll->setContentInsets(m_restInset + Height, m_scroll->bottomInset());
         if (!m_scroll->isDragging())
-            m_scroll->setContentOffsetY(-Height, true);
+            m_scroll->setContentOffsetY(m_scroll->minOffsetY(), true);
     } else {
-        m_scroll->setContentInsets(m_scroll->topInset(), Height);
+        m_restInset = m_scroll->bottomInset();
+        m_scroll->setContentInsets(m_scroll->topInset(), m_restInset + Height);
         if (!m_scroll->isDragging())
             m_scroll->setContentOffsetY(m_scroll->maxOffsetY(), true);
     }
@@ -81,10 +83,11 @@ void RefreshControl::endRefreshing()
     if (!m_refreshing)
         return;
     m_refreshing = false;
+    // The list's own inset comes back, not none.
     if (m_kind == Kind::Header)
-        m_scroll->setContentInsets(0, m_scroll->bottomInset());
+        m_scroll->setContentInsets(m_restInset, m_scroll->bottomInset());
     else
-        m_scroll->setContentInsets(m_scroll->topInset(), 0);
+        m_scroll->setContentInsets(m_scroll->topInset(), m_restInset);
     const qreal offset = qBound(m_scroll->minOffsetY(), m_scroll->contentOffsetY(), m_scroll->maxOffsetY());
     m_scroll->setContentOffsetY(offset, true);
     update();

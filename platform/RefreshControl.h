@@ -35,4 +35,6 @@ private:
     Kind m_kind;
     std::function<void()> m_action;
     bool m_refreshing = false;
+    // The scroller's own inset on this control's edge, while the control adds its height to it.
+    qreal m_restInset = 0;
 };

@@ -36,6 +36,7 @@ void AllMoneyFundViewController::viewDidLoad() {
     table->addHeaderWithCallback([this] { refresh(); });
     table->addFooterWithCallback([this] { loadMore(); });
     table->setContentInsets(10, 0);
+    table->setContentOffsetY(table->minOffsetY());
     setMyTableView(table);
     table->show();
     if (m_chipsView)

@@ -117,6 +117,24 @@ private Q_SLOTS:
         QCOMPARE(table.contentOffsetY(), 0.0);
     }
 
+    void refreshKeepsTheListsOwnInset()
+    {
+        Rows rows;
+        rows.counts = {5};
+        TableView table;
+        table.resize(375, 667);
+        table.setDataSource(&rows);
+        table.setContentInsets(10, 0);
+        table.reloadData();
+        table.show();
+        table.addHeaderWithCallback([] {});
+        table.headerBeginRefreshing();
+        QCOMPARE(table.contentOffsetY(), -qreal(10 + RefreshControl::Height));
+        table.headerEndRefreshing();
+        QCOMPARE(table.topInset(), 10.0);
+        QCOMPARE(table.contentOffsetY(), -10.0);
+    }
+
     void pullUpAtTheEndLoadsMore()
     {
         Rows rows;

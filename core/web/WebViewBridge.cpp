@@ -7,18 +7,24 @@
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
+#include "core/web/PageBridgeHost.h"
+#include "core/web/PageCallSpinner.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/SJAvatarBrowser.h"
+#include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
-#include "platform/WeChatClient.h"
 
 #include <QPointer>
 
 namespace {
 
 const QString Hybrid = BridgeRequest::HybridInteraction + QLatin1Char('/');
+
+ViewController *create(const QString &className) {
+    return ScreenRegistry::shared()->create(className);
+}
 
 User *user() {
     return MobileSession::shareInstance()->user();
@@ -48,8 +54,10 @@ const QHash<QString, QString> &statisticEvents() {
 
 } // namespace
 
-WebViewBridge::WebViewBridge(WebViewController *container)
-    : m_container(container) {
+WebViewBridge::WebViewBridge(PageBridgeHost *host)
+    : m_host(host)
+    , m_spinner(new PageCallSpinner(host->bridgeScreen())) {
+    m_host->addOwnCalls(m_bridge);
     const QString third = BridgeRequest::ThirdPartCallBack + QLatin1Char('/');
     const auto acting = [](auto action) {
         return [action](const BridgeRequest &r) {
@@ -61,10 +69,10 @@ WebViewBridge::WebViewBridge(WebViewController *container)
     m_bridge.add(third + QStringLiteral("site"), [this](const BridgeRequest &r) { return showResult(r); });
 
     m_bridge.add(Hybrid + QStringLiteral("tipHotPoint"), acting([this](const BridgeRequest &r) {
-                     QPointer<WebViewController> container(m_container);
-                     m_container->showAlert(r.param(QStringLiteral("tipcnt")), [container] {
-                         if (container)
-                             container->hideProgress();
+                     QPointer<FullScreenViewController> shown(screen());
+                     shown->showAlert(r.param(QStringLiteral("tipcnt")), [this, shown] {
+                         if (shown)
+                             hideProgress();
                      });
                  }));
     m_bridge.add(Hybrid + QStringLiteral("shareHotPoint"), acting([this](const BridgeRequest &r) { share(r); }));
@@ -92,12 +100,46 @@ WebViewBridge::WebViewBridge(WebViewController *container)
     });
 }
 
-ViewController *WebViewBridge::screen(const QString &className) const {
-    return ScreenRegistry::shared()->create(className);
+bool WebViewBridge::shouldStartLoad(const QUrl &url, const QUrl &page, bool isMainFrame) {
+    m_spinner->begin();
+    switch (m_bridge.handle(url, page, isMainFrame)) {
+    case PageBridge::Outcome::Load:
+        return true;
+    case PageBridge::Outcome::Settled:
+        m_spinner->end();
+        return false;
+    case PageBridge::Outcome::Acting:
+        break;
+    }
+    return false;
+}
+
+FullScreenViewController *WebViewBridge::screen() const {
+    return m_host->bridgeScreen();
+}
+
+void WebViewBridge::pushScreen(ViewController *opened) {
+    if (NavigationController *nav = screen()->navigationController())
+        nav->pushViewController(opened, true);
+    else
+        opened->deleteLater();
+}
+
+void WebViewBridge::presentScreen(ViewController *opened) {
+    screen()->presentViewController(new NavigationController(opened), true);
+}
+
+void WebViewBridge::hideProgress() {
+    m_spinner->end();
 }
 
 void WebViewBridge::showToast(const QString &text) {
-    m_container->showAlert(text);
+    screen()->showAlert(text);
+}
+
+int WebViewBridge::indexInNavigationStack() const {
+    NavigationController *nav = screen()->navigationController();
+    return nav ? int(nav->viewControllers().size()) - 1 : 0;
 }
 
 WebViewController *WebViewBridge::feedPage(const BridgeRequest &request) {
@@ -131,7 +173,7 @@ WebViewController *WebViewBridge::feedPage(const BridgeRequest &request) {
 
 void WebViewBridge::openFeed(const BridgeRequest &request) {
     if (WebViewController *page = feedPage(request))
-        m_container->pushScreen(page);
+        pushScreen(page);
     else
         showToast(QStringLiteral("参数错误"));
 }
@@ -140,18 +182,18 @@ bool WebViewBridge::showResult(const BridgeRequest &request) {
     if (!request.hasJsonFragment())
         return false;
     QVariantMap handOver{{QStringLiteral("jsonDic"), request.fragment}};
-    if (!m_container->builder().isEmpty())
-        handOver.insert(QStringLiteral("builder"), m_container->builder());
-    handOver.insert(m_container->passDic());
-    ViewController *result = screen(QStringLiteral("WebSuccessViewController"));
+    if (!screen()->builder().isEmpty())
+        handOver.insert(QStringLiteral("builder"), screen()->builder());
+    handOver.insert(screen()->passDic());
+    ViewController *result = create(QStringLiteral("WebSuccessViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(result))
         full->setPassDic(handOver);
-    m_container->pushScreen(result);
+    pushScreen(result);
     return true;
 }
 
 void WebViewBridge::share(const BridgeRequest &request) {
-    m_container->hideProgress();
+    hideProgress();
     const QString title = request.param(QStringLiteral("title"));
     const QString summary = request.param(QStringLiteral("summary"));
     Utils::sharePlatform(title.isEmpty() ? summary : title, summary, request.param(QStringLiteral("shareUrl")));
@@ -159,30 +201,31 @@ void WebViewBridge::share(const BridgeRequest &request) {
 
 void WebViewBridge::openUserPage(const BridgeRequest &request) {
     const QString destId = request.param(QStringLiteral("destId"));
-    ViewController *page = screen(QStringLiteral("AttentionUserViewController"));
+    ViewController *page = create(QStringLiteral("AttentionUserViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page)) {
         full->setPassValue(
             HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), destId}}));
         if (!destId.isEmpty() && destId == user()->userId)
             full->setPassDic({{QStringLiteral("from"), QStringLiteral("self")}});
     }
-    m_container->pushScreen(page);
+    pushScreen(page);
 }
 
 void WebViewBridge::comment(const BridgeRequest &request) {
-    ViewController *editor = screen(QStringLiteral("FundCriticleEditViewController"));
+    ViewController *editor = create(QStringLiteral("FundCriticleEditViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(editor)) {
         full->setPassDic({{QStringLiteral("feedId"), request.param(QStringLiteral("feedId"))}});
         full->setBuilder(QStringLiteral("dynameic"));
-        QPointer<WebViewController> container(m_container);
-        full->setDismissProcess([container](int) {
-            if (!container)
+        QPointer<FullScreenViewController> shown(screen());
+        PageBridgeHost *host = m_host;
+        full->setDismissProcess([shown, host](int) {
+            if (!shown)
                 return;
-            container->showAlert(QStringLiteral("评论成功"));
-            container->loadDataForWebView();
+            shown->showAlert(QStringLiteral("评论成功"));
+            host->reloadPage();
         });
     }
-    m_container->presentScreen(editor);
+    presentScreen(editor);
 }
 
 bool WebViewBridge::openPage(const BridgeRequest &request) {
@@ -191,8 +234,8 @@ bool WebViewBridge::openPage(const BridgeRequest &request) {
         return false;
     auto *page = new WebViewController;
     page->setBuilder(QStringLiteral("showPage"));
-    page->setReqUrlStr(m_container->config()->webBasePath() + QLatin1Char('/') + path);
-    m_container->pushScreen(page);
+    page->setReqUrlStr(Config::shareInstance()->webBasePath() + QLatin1Char('/') + path);
+    pushScreen(page);
     return true;
 }
 
@@ -200,33 +243,30 @@ void WebViewBridge::openFund(const BridgeRequest &request) {
     QVariantMap fields;
     for (const char *key : {"fundCode", "fundName", "fund_money_type", "changeDate"})
         fields.insert(QLatin1String(key), request.param(QLatin1String(key)));
-    ViewController *page = screen(QStringLiteral("StockAndFundsDetail2ViewController"));
+    ViewController *page = create(QStringLiteral("StockAndFundsDetail2ViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page))
         full->setPassDic(
             {{QStringLiteral("FundInfo"), HandOverModel::make(QStringLiteral("DepositionPlan_FundInfo"), fields)}});
-    m_container->pushScreen(page);
+    pushScreen(page);
 }
 
+// The page comes back with the signed-in user's credentials.
 void WebViewBridge::signIn() {
-    ViewController *login = screen(QStringLiteral("LoginViewController"));
-    login->setProperty("wxdelegate", QVariant::fromValue(WeChatClient::shared()->delegate()));
-    if (auto *full = qobject_cast<FullScreenViewController *>(login)) {
-        QPointer<WebViewController> container(m_container);
-        full->setDismissProcess([container](int status) {
-            if (status != 0 || !container)
-                return;
-            container->setBuilder(QStringLiteral("shouldLogin"));
-            container->loadDataForWebView();
-        });
-    }
-    m_container->presentScreen(login);
+    QPointer<FullScreenViewController> shown(screen());
+    PageBridgeHost *host = m_host;
+    MoneyGate::signIn(screen(), MoneyGate::SignIn::SignInScreen, [shown, host] {
+        if (!shown)
+            return;
+        shown->setBuilder(QStringLiteral("shouldLogin"));
+        host->reloadPage();
+    });
 }
 
 void WebViewBridge::openPositionChanges(const BridgeRequest &request) {
-    ViewController *page = screen(QStringLiteral("HoldShareModifyViewController"));
+    ViewController *page = create(QStringLiteral("HoldShareModifyViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page))
         full->setPassDic({{QStringLiteral("tuserId"), request.param(QStringLiteral("tuserId"))}});
-    m_container->pushScreen(page);
+    pushScreen(page);
     record(QStringLiteral("clickAlterHouldShareInWebView"));
 }
 
@@ -235,30 +275,31 @@ void WebViewBridge::showBigImage(const BridgeRequest &request) {
     const QString scheme = QUrl(address).scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         SJAvatarBrowser::instance()->showWebImage(address);
-    m_container->hideProgress();
+    hideProgress();
 }
 
 void WebViewBridge::buyFund(const BridgeRequest &request) {
-    m_container->hideProgress();
+    hideProgress();
     record(QStringLiteral("realFirmBuyInBuyWhat"));
-    const QString code = request.param(QStringLiteral("fundCode"));
-    const QString name = request.param(QStringLiteral("fundName"));
-    const QString moneyType = request.param(QStringLiteral("fund_money_type"));
-    QPointer<WebViewController> container(m_container);
+    const QVariantMap order{{QStringLiteral("code"), request.param(QStringLiteral("fundCode"))},
+                            {QStringLiteral("name"), request.param(QStringLiteral("fundName"))},
+                            {QStringLiteral("state"), QStringLiteral("real")},
+                            {QStringLiteral("fund_money_type"), request.param(QStringLiteral("fund_money_type"))}};
+    PageBridgeHost *host = m_host;
+    MoneyGate::Style style{MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push, [host] { host->riskTestClosed(); }};
+    // The gate runs the blocks only while the host's screen exists, and the bridge lives as long as its host.
     MoneyGate::pass(
-        m_container,
-        [container, code, name, moneyType] {
-            ViewController *buy = ScreenRegistry::shared()->create(QStringLiteral("BuyFundInputViewController"));
+        screen(),
+        [this, order] {
+            ViewController *buy = create(QStringLiteral("BuyFundInputViewController"));
             if (auto *full = qobject_cast<FullScreenViewController *>(buy)) {
-                full->setPassDic({{QStringLiteral("code"), code},
-                                  {QStringLiteral("name"), name},
-                                  {QStringLiteral("state"), QStringLiteral("real")},
-                                  {QStringLiteral("fund_money_type"), moneyType},
-                                  {QStringLiteral("step"), QString::number(container->indexInNavigationStack())}});
+                QVariantMap handOver = order;
+                handOver.insert(QStringLiteral("step"), QString::number(indexInNavigationStack()));
+                full->setPassDic(handOver);
             }
-            container->pushScreen(buy);
+            pushScreen(buy);
         },
-        {MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push});
+        style);
 }
 
 void WebViewBridge::record(const QString &event) {

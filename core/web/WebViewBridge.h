@@ -4,25 +4,36 @@
 
 #include <QString>
 
+class FullScreenViewController;
+class PageBridgeHost;
+class PageCallSpinner;
 class ViewController;
 class WebViewController;
 
-// What page calls do in the web container: the native screens they open, their toasts, the share sheet and
-// the analytics events, each an entry of the container's routing table.
+// What page calls do: the native screens they open, their toasts, the share sheet and the analytics events, each
+// an entry of one routing table. The web container and the fund page are its hosts; a host may put calls of its
+// own ahead of the shared ones.
 class WebViewBridge {
 public:
-    // The feed page a "dyname" call asks for; null when the call names no feed.
-    static WebViewController *feedPage(const BridgeRequest &request);
-    explicit WebViewBridge(WebViewController *container);
+    explicit WebViewBridge(PageBridgeHost *host);
 
-    PageBridge::Outcome handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
-        return m_bridge.handle(url, page, isMainFrame);
-    }
+    // Whether the web view may load `url`: the host's spinner shows while a load or a call is under way; bridge
+    // addresses are answered here and never loaded.
+    bool shouldStartLoad(const QUrl &url, const QUrl &page, bool isMainFrame);
+    PageCallSpinner *spinner() const { return m_spinner; }
 
 private:
+    // The feed page a "dyname" call asks for; null when the call names no feed.
+    static WebViewController *feedPage(const BridgeRequest &request);
+    FullScreenViewController *screen() const;
+    void pushScreen(ViewController *screen);
+    void presentScreen(ViewController *screen);
+    void hideProgress();
+    void showToast(const QString &text);
+    int indexInNavigationStack() const;
+
     void openFeed(const BridgeRequest &request);
     bool showResult(const BridgeRequest &request);
-    void showToast(const QString &text);
     void share(const BridgeRequest &request);
     void openUserPage(const BridgeRequest &request);
     void comment(const BridgeRequest &request);
@@ -34,8 +45,7 @@ private:
     void buyFund(const BridgeRequest &request);
     void record(const QString &event);
 
-    ViewController *screen(const QString &className) const;
-
-    WebViewController *m_container;
+    PageBridgeHost *m_host;
     PageBridge m_bridge;
+    PageCallSpinner *m_spinner; // owned by the host's screen
 };

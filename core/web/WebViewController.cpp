@@ -18,7 +18,6 @@
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ProgressHUD.h"
-#include "platform/ScreenRegistry.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
 
@@ -33,9 +32,7 @@ const QString ReportFeed = QStringLiteral("feed/report");
 WebViewController::WebViewController(QWidget *parent)
     : FullScreenViewController(parent) {}
 
-WebViewController::~WebViewController() {
-    delete m_bridge;
-}
+WebViewController::~WebViewController() = default;
 
 bool WebViewController::isFeedPage() {
     return passDic().value(QStringLiteral("WEB_USEAGE")).toString() == FeedUsage;
@@ -58,8 +55,7 @@ void WebViewController::viewDidLoad() {
     const qsizetype index = stack.indexOf(this);
     setPassDelegate(index > 0 ? static_cast<QObject *>(stack.at(index - 1)) : this);
 
-    m_bridge = new WebViewBridge(this);
-    m_spinner = new PageCallSpinner(this);
+    m_bridge = std::make_unique<WebViewBridge>(this);
     m_webView = new WebView(this);
     m_webView->setGeometry(0, 0, width(), height() - WebViewInset);
     m_webView->setNavigationHandler([this](const QUrl &url, const QUrl &page, bool isMainFrame) {
@@ -70,7 +66,7 @@ void WebViewController::viewDidLoad() {
     m_webView->show();
     if (builder() != QLatin1String("hybridInteraction")) {
         loadDataForWebView();
-        m_spinner->begin();
+        m_bridge->spinner()->begin();
     }
     // Pages are reported under their titles instead of the class name.
     setShouldRecordInSuperVC(false);
@@ -126,17 +122,7 @@ void WebViewController::viewDidAppear(bool animated) {
 }
 
 bool WebViewController::shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame) {
-    m_spinner->begin();
-    switch (m_bridge->handle(url, page, isMainFrame)) {
-    case PageBridge::Outcome::Load:
-        return true;
-    case PageBridge::Outcome::Settled:
-        m_spinner->end();
-        return false;
-    case PageBridge::Outcome::Acting:
-        break;
-    }
-    return false;
+    return m_bridge->shouldStartLoad(url, page, isMainFrame);
 }
 
 void WebViewController::reportLoadToBase() {
@@ -249,19 +235,4 @@ void WebViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
     if (task->ident == DeleteFeed || task->ident == ReportFeed)
         m_feedRequestPending = false;
-}
-
-void WebViewController::pushScreen(ViewController *screen) {
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(screen, true);
-    else
-        screen->deleteLater();
-}
-
-void WebViewController::presentScreen(ViewController *screen) {
-    presentViewController(new NavigationController(screen), true);
-}
-
-int WebViewController::indexInNavigationStack() const {
-    return navigationController() ? int(navigationController()->viewControllers().size()) - 1 : 0;
 }

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "core/screens/FullScreenViewController.h"
+#include "core/web/PageBridgeHost.h"
 #include "platform/ActionSheet.h"
 
 #include <QString>
 
-class PageCallSpinner;
+#include <memory>
+
 class WebView;
 class WebViewBridge;
 
 // The screen that shows pages of the maker's mobile site. Opened with a page address (reqUrlStr), a mode
 // (builder) and a hand-over; without an address it is the what-to-buy tab. Pages call the app through the
 // bridge; feed pages offer delete or report in a pop-over menu.
-class WebViewController : public FullScreenViewController, public ActionSheetDelegate {
+class WebViewController : public FullScreenViewController, public ActionSheetDelegate, public PageBridgeHost {
     Q_OBJECT
 public:
     static const QString WhatToBuyPath;
@@ -28,12 +30,10 @@ public:
 
     // Builds the address (base path, credentials, "src=ios") and loads it.
     void loadDataForWebView();
-    // A screen of the app by class name, pushed on this screen's stack or presented in a stack of its own.
-    void pushScreen(ViewController *screen);
-    void presentScreen(ViewController *screen);
-    int indexInNavigationStack() const;
     bool isFeedPage();
-    void hideProgress() { hideHUD(); }
+
+    FullScreenViewController *bridgeScreen() override { return this; }
+    void reloadPage() override { loadDataForWebView(); }
 
     using FullScreenViewController::clickedButtonAtIndex;
     void clickedButtonAtIndex(ActionSheet *actionSheet, int buttonIndex) override;
@@ -57,8 +57,7 @@ private:
 
     QString m_reqUrlStr;
     WebView *m_webView = nullptr;
-    WebViewBridge *m_bridge = nullptr;
-    PageCallSpinner *m_spinner = nullptr;
+    std::unique_ptr<WebViewBridge> m_bridge;
     // A delete or report is out: the menu waits for its reply.
     bool m_feedRequestPending = false;
 };

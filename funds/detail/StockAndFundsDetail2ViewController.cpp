@@ -8,13 +8,12 @@
 #include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "core/web/WebAddress.h"
+#include "core/web/WebViewBridge.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/TrendChartPlusViw.h"
 #include "funds/charts/TrendChartView1.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "funds/detail/FundFigures.h"
-#include "funds/detail/FundPageBridge.h"
 #include "funds/detail/StockAndFundsDetail2TrendView2.h"
 #include "funds/detail/TrendPeriod.h"
 #include "platform/Fonts.h"
@@ -207,21 +206,6 @@ void StockAndFundsDetail2ViewController::buildRightButton() {
     button->setFont(Fonts::system(15));
     button->setFixedSize(button->sizeHint());
     button->setVisible(!m_data.isMoneyFund());
-}
-
-void StockAndFundsDetail2ViewController::buildWebPage() {
-    m_webView = new WebView(this);
-    m_webView->setStyleSheet(QStringLiteral("background: #ffffff;"));
-    m_webView->lower();
-    m_bridge = new FundPageBridge(this);
-    m_webView->setNavigationHandler([this](const QUrl &url, const QUrl &page, bool isMainFrame) {
-        return m_bridge->shouldStartLoad(url, page, isMainFrame);
-    });
-    connect(m_webView, &WebView::didFinishLoad, this, [this] { m_bridge->webViewDidFinishLoad(); });
-    connect(m_webView, &WebView::didFailLoad, this, [this] { m_bridge->didFailLoadWithError(); });
-    m_webView->loadRequest(QUrl(WebAddress::sitePage(
-        QStringLiteral("guarantee/GuaraFundDetail.html"),
-        {{QStringLiteral("code"), m_data.fundInfo.fundCode}, {QStringLiteral("src"), QStringLiteral("ios")}})));
 }
 
 void StockAndFundsDetail2ViewController::viewWillAppear(bool animated) {

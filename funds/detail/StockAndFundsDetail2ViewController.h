@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
+#include "core/web/PageBridgeHost.h"
 #include "funds/detail/FundDetailData.h"
 #include "platform/ActionSheet.h"
 
@@ -8,10 +9,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class BlueLable;
 #include "funds/detail/FundDetailTitleView.h"
-class FundPageBridge;
 class LineLabel;
 class PagingScrollView;
 class QLabel;
@@ -22,11 +23,14 @@ class StockAndFundsDetail2TrendView2;
 class TrendChartPlusViw;
 class TrendChartView1;
 class WebView;
+class WebViewBridge;
 
 // The fund detail page: header figures, trend charts, intraday estimate, market phases and the rows leading to
 // the fund's sub-pages, over a bottom bar with critiques, buy and watch list. Opened with passDic
 // {"FundInfo": a DepositionPlan_FundInfo}. A money fund ("1") shows yields, a guaranteed fund ("2") a web page.
-class StockAndFundsDetail2ViewController : public PagedTableViewController, public ActionSheetDelegate {
+class StockAndFundsDetail2ViewController : public PagedTableViewController,
+                                           public ActionSheetDelegate,
+                                           public PageBridgeHost {
     Q_OBJECT
 public:
     StockAndFundsDetail2ViewController();
@@ -75,6 +79,12 @@ public:
     void passValue(const QVariant &value) override;
     void loginSucessProcess() override;
 
+    // The guaranteed fund's web page answers its calls through the shared bridge (…ViewControllerWeb.cpp).
+    FullScreenViewController *bridgeScreen() override { return this; }
+    void reloadPage() override;
+    void addOwnCalls(PageBridge &table) override;
+    void riskTestClosed() override { reloadHeader(); }
+
     // Table.
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -99,13 +109,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class FundPageBridge;
-
     void buildBottomBar();
     void layoutViews();
     void buildTitleView();
     void buildRightButton();
     void buildWebPage();
+    void webViewDidFinishLoad();
+    void didFailLoadWithError();
+    void reportLoad();
     void hideFeeLabels();
     QVariantMap userParams() const;
     void send(const QString &method, const QString &path, QVariantMap params, bool hud);
@@ -162,7 +173,7 @@ private:
     QWidget *m_maxWithDrawContainer = nullptr;
     QPointer<FundDetailTitleView> m_titleView;
     WebView *m_webView = nullptr;
-    FundPageBridge *m_bridge = nullptr;
+    std::unique_ptr<WebViewBridge> m_bridge;
 
     QPointer<StockAndFundsDetail2TableViewCell1_0> m_cell1_0;
     StockAndFundsDetail2TrendView1 *m_trendView1 = nullptr;

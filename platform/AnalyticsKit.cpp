@@ -1,12 +1,11 @@
 #include "platform/AnalyticsKit.h"
 
+#include "platform/AppFolders.h"
+
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 
 AnalyticsKit *AnalyticsKit::shared()
 {
@@ -16,7 +15,7 @@ AnalyticsKit *AnalyticsKit::shared()
 
 QString AnalyticsKit::logFilePath() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/analytics.jsonl");
+    return AppFolders::data() + QStringLiteral("/analytics.jsonl");
 }
 
 void AnalyticsKit::start(const QString &appKey, int reportPolicy, const QString &channelId)
@@ -58,9 +57,8 @@ void AnalyticsKit::append(const QString &kind, QVariantMap fields)
 {
     fields.insert(QStringLiteral("kind"), kind);
     fields.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
-    QDir().mkpath(QFileInfo(logFilePath()).path());
     QFile file(logFilePath());
-    if (!file.open(QIODevice::Append | QIODevice::Text))
+    if (!AppFolders::ensurePrivateFile(file.fileName()) || !file.open(QIODevice::Append | QIODevice::Text))
         return;
     file.write(QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact));
     file.write("\n");

@@ -1,13 +1,14 @@
 #include "platform/HttpClient.h"
 
+#include "platform/AppFolders.h"
+#include "platform/ReplyGuard.h"
+
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
-#include <QStandardPaths>
 #include <QTimer>
 
 HttpClient *HttpClient::shared()
@@ -20,9 +21,7 @@ HttpClient::HttpClient(QObject *parent)
     : QObject(parent)
 {
     auto *cache = new QNetworkDiskCache(&m_manager);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/http");
-    QDir().mkpath(folder);
-    cache->setCacheDirectory(folder);
+    cache->setCacheDirectory(AppFolders::cacheFolder(QStringLiteral("http")));
     m_manager.setCache(cache);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -55,7 +54,10 @@ bool HttpClient::deliverCachedCopy(const QUrl &url, QObject *context, const Comp
     if (!device)
         return false;
     const QByteArray body = device->readAll();
-    QTimer::singleShot(0, context, [completion, body] { completion(body, true); });
+    QTimer::singleShot(0, context, [this, url, completion, body] {
+        if (!completion(body, true))
+            m_manager.cache()->remove(url);
+    });
     const QDateTime expires = metaData.expirationDate();
     return expires.isValid() && expires > QDateTime::currentDateTimeUtc();
 }
@@ -118,17 +120,21 @@ void HttpClient::watch(QNetworkReply *reply, QObject *context, Completion comple
         if (guard)
             guard->abort();
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > MaxReplySize)
-            reply->abort();
-    });
+    const ReplyGuard *limits = ReplyGuard::watch(reply, m_deadline, MaxReplySize);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    connect(reply, &QNetworkReply::finished, context, [reply, completion = std::move(completion),
+    connect(reply, &QNetworkReply::finished, context, [this, reply, limits, completion = std::move(completion),
                                                        failure = std::move(failure)] {
+        const QUrl url = reply->request().url();
+        if (limits->breach() != ReplyGuard::Breach::None) {
+            m_manager.cache()->remove(url);
+            failure(limits->breachText());
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError) {
             failure(reply->errorString());
             return;
         }
-        completion(reply->readAll(), false);
+        if (!completion(reply->readAll(), false))
+            m_manager.cache()->remove(url);
     });
 }

@@ -13,15 +13,19 @@ class QNetworkReply;
 // The app's one HTTP engine: form GET/POST and multipart uploads on one QNetworkAccessManager with a disk cache.
 // A GET whose reply is in the cache is answered with the cached copy first and then with the fresh reply,
 // unless the cached copy is still fresh by its "Expires" header, in which case it is the only answer.
-// Every delivery is bound to a context object: when the context is destroyed, nothing is delivered.
+// Every delivery is bound to a context object: when the context is destroyed, nothing is delivered. Each reply is
+// bounded: it fails when it has not finished within the deadline counted from sending or when it grows past
+// MaxReplySize, and such a reply never enters the cache.
 class HttpClient : public QObject
 {
     Q_OBJECT
 public:
-    using Completion = std::function<void(const QByteArray &body, bool fromCache)>;
+    // True when the caller accepts the body; a refused body is dropped from the cache, so it is never replayed.
+    using Completion = std::function<bool(const QByteArray &body, bool fromCache)>;
     using Failure = std::function<void(const QString &error)>;
 
     static constexpr int DefaultTransferTimeout = 30000;
+    static constexpr int DefaultDeadline = 30000;
     static constexpr qint64 MaxReplySize = 16 * 1024 * 1024;
 
     static HttpClient *shared();
@@ -37,6 +41,8 @@ public:
 
     int transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
+    int deadline() const { return m_deadline; }
+    void setDeadline(int milliseconds) { m_deadline = milliseconds; }
 
     QNetworkAccessManager *manager() { return &m_manager; }
 
@@ -48,4 +54,5 @@ private:
 
     QNetworkAccessManager m_manager;
     int m_transferTimeout = DefaultTransferTimeout;
+    int m_deadline = DefaultDeadline;
 };

@@ -1,15 +1,17 @@
 #include "platform/ImageLoader.h"
 
+#include "platform/AppFolders.h"
+#include "platform/ReplyGuard.h"
+
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
 constexpr int TransferTimeout = 30000;
+constexpr int Deadline = 30000;
 // In pixels of 4 bytes: about 64 MB of decoded pictures.
 constexpr int MemoryCost = 16 * 1024 * 1024;
 
@@ -26,7 +28,7 @@ ImageLoader *ImageLoader::shared() {
 
 ImageLoader::ImageLoader()
     : m_memory(MemoryCost)
-    , m_folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images")) {
+    , m_folder(AppFolders::cacheFolder(QStringLiteral("images"))) {
     m_manager.setTransferTimeout(TransferTimeout);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -62,20 +64,19 @@ void ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Com
         reply->abort();
         reply->deleteLater();
     });
-    connect(reply, &QNetworkReply::downloadProgress, context, [reply, progress](qint64 received, qint64 expected) {
-        if (received > MaxImageSize || expected > MaxImageSize)
-            reply->abort();
-        else if (progress)
-            progress(received, expected);
-    });
-    connect(reply, &QNetworkReply::finished, context, [this, reply, url, completion] {
+    const ReplyGuard *limits = ReplyGuard::watch(reply, Deadline, MaxImageSize);
+    if (progress)
+        connect(reply, &QNetworkReply::downloadProgress, context, progress);
+    connect(reply, &QNetworkReply::finished, context, [this, reply, limits, url, completion] {
         reply->deleteLater();
-        const QByteArray bytes = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        const bool whole = reply->error() == QNetworkReply::NoError && limits->breach() == ReplyGuard::Breach::None;
+        const QByteArray bytes = whole ? reply->readAll() : QByteArray();
         QImage image = QImage::fromData(bytes);
         if (!image.isNull()) {
-            QDir().mkpath(m_folder);
+            AppFolders::cacheFolder(QStringLiteral("images"));
             QSaveFile file(diskPath(url));
-            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+            if (file.open(QIODevice::WriteOnly) && file.setPermissions(AppFolders::FilePermissions) &&
+                file.write(bytes) == bytes.size())
                 file.commit();
             m_memory.insert(url, new QImage(image), int(qMin<qsizetype>(image.sizeInBytes() / 4, MemoryCost)));
         }

@@ -1,8 +1,6 @@
 #include "platform/UserDefaults.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
+#include "platform/AppFolders.h"
 
 UserDefaults *UserDefaults::standardUserDefaults()
 {
@@ -12,9 +10,10 @@ UserDefaults *UserDefaults::standardUserDefaults()
 
 UserDefaults::UserDefaults()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    m_settings = std::make_unique<QSettings>(folder + QStringLiteral("/UserDefaults.ini"), QSettings::IniFormat);
+    // Created owner-only before the first write; later writes replace it with the same rights.
+    const QString path = AppFolders::data() + QStringLiteral("/UserDefaults.ini");
+    AppFolders::ensurePrivateFile(path);
+    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QVariant UserDefaults::value(const QString &key) const
@@ -42,7 +41,6 @@ bool UserDefaults::contains(const QString &key) const
 void UserDefaults::synchronize()
 {
     m_settings->sync();
-    QFile::setPermissions(m_settings->fileName(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QString UserDefaults::fileName() const

@@ -1,13 +1,12 @@
 #include "core/app/AppDelegate.h"
 
 #include "core/app/OrvexStatistician.h"
+#include "core/app/PushPayload.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
-#include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
@@ -32,8 +31,9 @@ void AppDelegate::clickedButtonAtIndex(AlertView *alertView, int buttonIndex) {
 }
 
 void AppDelegate::pushToViewControllerFromNotification() {
-    const int relateType = Utils::getNotNilString(m_notificationUserInfo.value(QStringLiteral("relate_type"))).toInt();
-    const QString content = Utils::getNotNilString(m_notificationUserInfo.value(QStringLiteral("relate_content")));
+    const PushPayload push = PushPayload::fromPayload(m_notificationUserInfo);
+    const int relateType = push.relateType;
+    const QString &content = push.content;
     const User *user = MobileSession::shareInstance()->user();
     auto *nav =
         qobject_cast<NavigationController *>(ZOVTabBarViewController::shareInstance()->selectedViewController());
@@ -59,9 +59,7 @@ void AppDelegate::pushToViewControllerFromNotification() {
     } else if (relateType == 1) {
         auto *page = new WebViewController;
         page->setBuilder(QStringLiteral("message"));
-        page->setReqUrlStr(
-            WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                 WebAddress::Query{{QStringLiteral("feedId"), content}} + WebAddress::credentials()));
+        page->setReqUrlStr(push.feedAddress());
         screen = page;
     }
     if (screen && nav)

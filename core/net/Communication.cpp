@@ -53,7 +53,7 @@ void Communication::requestWithParameter(const QVariantMap &params, const QStrin
         error = [](const QString &) {};
     }
     auto completion = [response, error](const QByteArray &body, bool fromCache) {
-        handleBody(body, fromCache, response, error);
+        return handleBody(body, fromCache, response, error);
     };
     HttpClient *client = HttpClient::shared();
     QUrl url = addressForPath(path);
@@ -72,22 +72,26 @@ void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, cons
     const QString field = params.value(QStringLiteral("keyForFile")).toString();
     HttpClient::shared()->postMultipart(
         addressForPath(path), params, field, filePaths, context,
-        [completion, error](const QByteArray &body, bool fromCache) { handleBody(body, fromCache, completion, error); },
+        [completion, error](const QByteArray &body, bool fromCache) {
+            return handleBody(body, fromCache, completion, error);
+        },
         error);
 }
 
-// Anything but a JSON object fails, so a caller waiting on the reply always hears back.
-void Communication::handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
+// Anything but a JSON object fails, so a caller waiting on the reply always hears back; the body is refused, so
+// it is not kept in the cache.
+bool Communication::handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
                                const ErrorBlock &error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
         error(QStringLiteral("reply is not a JSON object"));
-        return;
+        return false;
     }
     QJsonObject reply = document.object();
     reply.insert(QStringLiteral("isDataFromCache"), fromCache);
     reply.insert(QStringLiteral("isNetWorkReachable"), true);
     response(reply);
+    return true;
 }

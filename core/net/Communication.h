@@ -39,7 +39,7 @@ public:
 
 private:
     Communication();
-    static void handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
+    static bool handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
                            const ErrorBlock &error);
 
     Config *m_config;

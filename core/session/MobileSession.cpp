@@ -1,5 +1,6 @@
 #include "core/session/MobileSession.h"
 
+#include "core/session/SessionArchiveReader.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 
@@ -12,7 +13,6 @@ const QString MobileSession::ArchiveKey = QStringLiteral("mobileSessionData");
 namespace {
 const QString IsLoginKey = QStringLiteral("isLogin");
 const QString UserKey = QStringLiteral("user");
-constexpr quint32 ArchiveMagic = 0x4f524253; // "ORBS"
 } // namespace
 
 MobileSession *MobileSession::shareInstance()
@@ -33,26 +33,17 @@ QByteArray MobileSession::archive() const
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
-    stream << ArchiveMagic << QVariantMap{{IsLoginKey, m_isLogin}, {UserKey, m_user->encode()}};
+    stream << SessionArchiveReader::Magic << QVariantMap{{IsLoginKey, m_isLogin}, {UserKey, m_user->encode()}};
     return data;
 }
 
 bool MobileSession::unarchive(const QByteArray &data)
 {
-    if (data.isEmpty())
+    const std::optional<QVariantMap> values = SessionArchiveReader::read(data);
+    if (!values)
         return false;
-    QDataStream stream(data);
-    stream.setVersion(QDataStream::Qt_6_0);
-    quint32 magic = 0;
-    stream >> magic;
-    if (magic != ArchiveMagic)
-        return false;
-    QVariantMap values;
-    stream >> values;
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    m_isLogin = values.value(IsLoginKey).toBool();
-    m_user->decode(values.value(UserKey).toMap());
+    m_isLogin = values->value(IsLoginKey).toBool();
+    m_user->decode(values->value(UserKey).toMap());
     return true;
 }
 

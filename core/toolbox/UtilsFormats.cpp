@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,8 +29,16 @@ QString formatMoney(const QString &text, int decimals) {
     return (value < 0 && !isZero ? QStringLiteral("-") : QString()) + Utils::toFormatNumberString(figure);
 }
 
+// Server times arrive as any double: kept within four-digit years in every time zone, not-a-number as 0, so the
+// conversion to whole milliseconds below is always defined.
+double clampedSeconds(double time) {
+    constexpr double first = -62135510400.0; // 0001-01-02T00:00:00Z
+    constexpr double last = 253402128000.0;  // 9999-12-30T00:00:00Z
+    return std::isnan(time) ? 0 : std::clamp(time, first, last);
+}
+
 QDateTime dateOf(double time) {
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(time * 1000)), Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(clampedSeconds(time) * 1000)), Qt::LocalTime);
 }
 
 QDateTime now() {
@@ -44,7 +53,7 @@ QString format(const QDateTime &date, const QString &pattern) {
 qint64 serverSeconds() {
     const QVariant stored = Utils::systemtimeInt();
     const double seconds = stored.typeId() == QMetaType::QString ? numberValue(stored.toString()) : stored.toDouble();
-    return qint64(seconds);
+    return qint64(clampedSeconds(seconds));
 }
 
 } // namespace

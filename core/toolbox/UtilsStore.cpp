@@ -1,16 +1,16 @@
 #include "core/toolbox/Utils.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "platform/AppFolders.h"
 
 #include <sqlite3.h>
 
 namespace {
 
+// SQLite would create the file readable by all; made owner-only first, its journals follow its rights.
 QString databasePath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
-    return folder + QStringLiteral("/mySqliteDB.sqlite");
+    const QString path = AppFolders::data() + QStringLiteral("/mySqliteDB.sqlite");
+    AppFolders::ensurePrivateFile(path);
+    return path;
 }
 
 // Table and column names come from model metadata only; quoting keeps them names whatever they hold.

@@ -1,7 +1,9 @@
 #include "platform/ImageView.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 
 // Pictures by address: placeholder, memory and disk cache, failures.
@@ -88,6 +90,27 @@ private Q_SLOTS:
         }
         QTest::qWait(200);
         QVERIFY(!answered);
+    }
+
+    void overSizePictureFailsAndIsNotCached() {
+        // A small valid picture followed by bytes past the cap, its length not announced.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(2, 2, QImage::Format_RGB32).save(&buffer, "PNG");
+        bytes += QByteArray(ImageLoader::MaxImageSize, '\0');
+        LoopbackServer server;
+        server.serve(bytes, false);
+        const QUrl url = server.url(QStringLiteral("flood.png"));
+        ImageView view;
+        bool done = false;
+        view.setImageWithURL(url, placeholder(), {}, [&](const QImage &image) {
+            QVERIFY(image.isNull());
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QCOMPARE(view.image().size(), QSize(4, 4));
+        QVERIFY(!ImageLoader::shared()->isCached(url));
     }
 
     void aspectFitCentresThePicture() {

@@ -196,6 +196,31 @@ private Q_SLOTS:
         QVERIFY(!screen.deliveries[0].reachable);
     }
 
+    void brokenReplyIsNeverReplayedFromCache_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not json") << QByteArray("<html>");
+        QTest::newRow("cut short") << QByteArray(R"({"code":"100","message":)");
+        QTest::newRow("array") << QByteArray("[]");
+    }
+
+    void brokenReplyIsNeverReplayedFromCache()
+    {
+        QFETCH(QByteArray, body);
+        m_server->script("fund/list", DevServer::Reply::json(body));
+        Screen first;
+        first.send("GET", "fund/list");
+        QTRY_COMPARE(first.deliveries.size(), 1);
+        QCOMPARE(first.deliveries[0].code, QStringLiteral("-800"));
+
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"fresh"})"));
+        Screen second;
+        second.send("GET", "fund/list");
+        QTRY_COMPARE(second.deliveries.size(), 1);
+        QCOMPARE(second.deliveries[0].message, QStringLiteral("fresh"));
+        QVERIFY(!second.deliveries[0].fromCache);
+    }
+
     void failureAfterCachedCopyKeepsReachable()
     {
         m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100"})"));

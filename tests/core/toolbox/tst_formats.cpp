@@ -143,6 +143,17 @@ private Q_SLOTS:
                                                  << "1970-01-01 08:00";
         QTest::newRow("before 1970") << -1.0 << "yyyy-MM-dd HH:mm:ss"
                                      << "1970-01-01 07:59:59";
+        // Times past what fits in 64-bit milliseconds, or no number at all, are held to the first and last days.
+        QTest::newRow("not a number") << qQNaN() << "yyyy-MM-dd HH:mm"
+                                      << "1970-01-01 08:00";
+        QTest::newRow("infinity") << qInf() << "yyyy-MM-dd"
+                                  << "9999-12-30";
+        QTest::newRow("minus infinity") << -qInf() << "yyyy-MM-dd"
+                                        << "0001-01-02";
+        QTest::newRow("past 64-bit milliseconds") << 9.3e15 << "yyyy-MM-dd"
+                                                  << "9999-12-30";
+        QTest::newRow("far before 1970") << -1e300 << "yyyy-MM-dd"
+                                         << "0001-01-02";
     }
 
     void timePatterns() {
@@ -191,6 +202,9 @@ private Q_SLOTS:
         QTest::newRow("text") << QVariant("1735660800") << "20250101";
         QTest::newRow("text with a fraction") << QVariant("1735660799.9") << "20241231";
         QTest::newRow("double") << QVariant(1462068000.5) << "20160501";
+        QTest::newRow("not a number") << QVariant(qQNaN()) << today;
+        QTest::newRow("huge number") << QVariant(1e300) << "99991230";
+        QTest::newRow("huge text") << QVariant("9.3e15") << "99991230";
     }
 
     void serverDate() {

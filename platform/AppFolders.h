@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+// The app's own folders and files, readable by the user alone: they hold the session, the local store, analytics
+// and cached replies and pictures.
+class AppFolders {
+public:
+    static constexpr QFileDevice::Permissions FolderPermissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    static constexpr QFileDevice::Permissions FilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+    // The folder, created when missing and closed to others.
+    static QString data();
+    static QString cache();
+    // A folder inside the cache folder, likewise.
+    static QString cacheFolder(const QString &name);
+
+    // Creates the file empty and owner-only when it is missing, so it never exists with wider rights; closes an
+    // existing one to others too. False when it cannot be created.
+    static bool ensurePrivateFile(const QString &path);
+};

@@ -1,0 +1,53 @@
+#include "platform/ReplyGuard.h"
+
+#include <QNetworkReply>
+#include <QTimer>
+
+ReplyGuard *ReplyGuard::watch(QNetworkReply *reply, int deadlineMs, qint64 maxSize) {
+    return new ReplyGuard(reply, deadlineMs, maxSize);
+}
+
+ReplyGuard::ReplyGuard(QNetworkReply *reply, int deadlineMs, qint64 maxSize)
+    : QObject(reply)
+    , m_reply(reply)
+    , m_maxSize(maxSize) {
+    auto *deadline = new QTimer(this);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this] { stop(Breach::Deadline); });
+    connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(deadlineMs);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxSize)
+            stop(Breach::Size);
+    });
+    // Checked on every chunk: the progress signal is throttled and may first fire with the whole body.
+    connect(reply, &QNetworkReply::readyRead, this, [this] {
+        if (m_reply->bytesAvailable() > m_maxSize)
+            stop(Breach::Size);
+    });
+}
+
+void ReplyGuard::stop(Breach breach) {
+    if (m_reply->isFinished())
+        return;
+    m_breach = breach;
+    m_reply->abort();
+}
+
+ReplyGuard::Breach ReplyGuard::breach() const {
+    if (m_breach == Breach::None && m_reply->bytesAvailable() > m_maxSize)
+        return Breach::Size;
+    return m_breach;
+}
+
+QString ReplyGuard::breachText() const {
+    switch (breach()) {
+    case Breach::Deadline:
+        return QStringLiteral("the reply timed out");
+    case Breach::Size:
+        return QStringLiteral("the reply is too large");
+    case Breach::None:
+        break;
+    }
+    return QString();
+}

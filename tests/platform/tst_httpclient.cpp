@@ -1,0 +1,108 @@
+#include "platform/HttpClient.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QAbstractNetworkCache>
+
+// Replies bounded in time and size: a drip cannot hold a caller past the deadline, nor a flood fill its memory or
+// the disk cache.
+class tst_HttpClient : public QObject {
+    Q_OBJECT
+
+    struct Outcome {
+        bool done = false;
+        bool succeeded = false;
+        QString error;
+    };
+
+    // A GET whose outcome is recorded; the completion accepts every body.
+    static void get(const QUrl &url, QObject *context, Outcome &outcome) {
+        HttpClient::shared()->get(
+            url, context,
+            [&outcome](const QByteArray &, bool) {
+                outcome = {true, true, QString()};
+                return true;
+            },
+            [&outcome](const QString &error) {
+                outcome = {true, false, error};
+            });
+    }
+
+private Q_SLOTS:
+    void init() {
+        HttpClient::shared()->setDeadline(HttpClient::DefaultDeadline);
+        HttpClient::shared()->manager()->cache()->clear();
+    }
+
+    void dripFailsAtTheDeadline() {
+        // 200 bytes at one each 20 ms would take 4 s; every byte restarts the transfer time-out.
+        LoopbackServer server;
+        server.drip(QByteArray(200, 'x'), 20);
+        HttpClient::shared()->setDeadline(300);
+        QObject context;
+        Outcome outcome;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        get(server.url("drip"), &context, outcome);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 3000);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(outcome.error, QStringLiteral("the reply timed out"));
+        QVERIFY(elapsed.elapsed() < 3000);
+    }
+
+    void overSizeReplyFailsAndIsNotCached_data() {
+        QTest::addColumn<bool>("announceLength");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("length not announced") << false;
+    }
+
+    void overSizeReplyFailsAndIsNotCached() {
+        QFETCH(bool, announceLength);
+        LoopbackServer server;
+        server.serve(QByteArray(HttpClient::MaxReplySize + 1024, 'x'), announceLength);
+        QObject context;
+        Outcome outcome;
+        const QUrl url = server.url("flood");
+        get(url, &context, outcome);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 10000);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(outcome.error, QStringLiteral("the reply is too large"));
+        QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+    }
+
+    void replyAtTheCapArrives() {
+        LoopbackServer server;
+        server.serve(QByteArray(HttpClient::MaxReplySize, 'x'), false);
+        QObject context;
+        Outcome outcome;
+        get(server.url("full"), &context, outcome);
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 10000);
+        QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
+    }
+
+    void refusedBodyLeavesTheCache() {
+        LoopbackServer server;
+        server.serve("a body", true);
+        const QUrl url = server.url("refused");
+        QObject context;
+        Outcome outcome;
+        get(url, &context, outcome);
+        QTRY_VERIFY(outcome.done);
+        QVERIFY(HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+
+        // Both the cached copy and the fresh body are refused: neither stays.
+        int refused = 0;
+        HttpClient::shared()->get(
+            url, &context,
+            [&refused](const QByteArray &, bool) {
+                ++refused;
+                return false;
+            },
+            [](const QString &) {});
+        QTRY_COMPARE(refused, 2);
+        QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_HttpClient)
+#include "tst_httpclient.moc"

@@ -1,3 +1,4 @@
+#include "account/AccountScreens.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
@@ -34,6 +35,7 @@ int main(int argc, char **argv)
     // Every folder registers its screens before the shell asks for its tab roots.
     registerCoreScreens();
     registerFundScreens();
+    registerAccountScreens();
     registerHomeScreens();
 
     AppDelegate delegate;

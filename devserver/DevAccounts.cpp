@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 
+const QString DevAccounts::DevelopmentSmsCode = QStringLiteral("246810");
+
 DevAccounts::DevAccounts()
 {
     Account &ready = create(QStringLiteral("13800138000"), QStringLiteral("abc12345"));
@@ -12,6 +14,7 @@ DevAccounts::DevAccounts()
     ready.user.insert(QStringLiteral("bank_name"), QStringLiteral("澄岚银行"));
     ready.user.insert(QStringLiteral("bank_phone"), QStringLiteral("13800138000"));
     ready.user.insert(QStringLiteral("risk_level"), QStringLiteral("3"));
+    ready.user.insert(QStringLiteral("openId"), QStringLiteral("wx-open-13800138000"));
     ready.tradePassword = QStringLiteral("135790");
     Account &fresh = create(QStringLiteral("13800138001"), QStringLiteral("abc12345"));
     fresh.user.insert(QStringLiteral("nick"), QStringLiteral("新手小岚"));
@@ -28,11 +31,38 @@ DevAccounts::Account *DevAccounts::byUserId(const QString &userId)
 
 DevAccounts::Account *DevAccounts::byPhone(const QString &phone)
 {
+    if (phone.isEmpty())
+        return nullptr;
     for (Account &account : m_accounts) {
         if (account.user.value(QStringLiteral("phone")).toString() == phone)
             return &account;
     }
     return nullptr;
+}
+
+DevAccounts::Account *DevAccounts::byOpenId(const QString &openId)
+{
+    if (openId.isEmpty())
+        return nullptr;
+    for (Account &account : m_accounts) {
+        if (account.user.value(QStringLiteral("openId")).toString() == openId)
+            return &account;
+    }
+    return nullptr;
+}
+
+void DevAccounts::noteCodeSent(const QString &phone)
+{
+    if (!m_codesSent.contains(phone))
+        m_codesSent.append(phone);
+}
+
+bool DevAccounts::takeCode(const QString &phone, const QString &code)
+{
+    if (code != DevelopmentSmsCode || !m_codesSent.contains(phone))
+        return false;
+    m_codesSent.removeAll(phone);
+    return true;
 }
 
 DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request)

@@ -5,11 +5,14 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The development server's users. Each account holds the user record the API sends (the app's `User` keys) and
 // the secrets the server checks. Two accounts exist from the start:
 //   "13800138000" / "abc12345": real-name done, bank card bound, trade password "135790", risk level 3;
 //   "13800138001" / "abc12345": signed up only.
+// The first is also bound to the WeChat user "wx-open-13800138000". Every SMS code the server sends is
+// DevelopmentSmsCode, so tests can type it.
 class DevAccounts
 {
 public:
@@ -19,18 +22,26 @@ public:
         QString tradePassword;
     };
 
+    static const QString DevelopmentSmsCode;
+
     DevAccounts();
 
     Account *byUserId(const QString &userId);
     Account *byPhone(const QString &phone);
+    Account *byOpenId(const QString &openId);
     // The account whose "userId" and "userAuthStr" the request carries, or null when the pair does not match.
     Account *authorised(const DevServer::Request &request);
     Account &create(const QString &phone, const QString &password);
+
+    // An SMS code went to `phone`; a code typed for it is good once, when one was sent.
+    void noteCodeSent(const QString &phone);
+    bool takeCode(const QString &phone, const QString &code);
 
     // The reply a private path gives when its id/auth pair is missing or wrong.
     static DevServer::Reply notSignedIn();
 
 private:
     QList<Account> m_accounts;
+    QStringList m_codesSent;
     int m_nextId = 20001;
 };

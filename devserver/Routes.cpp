@@ -1,5 +1,6 @@
 #include "devserver/Routes.h"
 
+#include "devserver/AccountRoutes.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
@@ -11,6 +12,6 @@ void installRoutes(DevServer &server)
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>();
-    Q_UNUSED(accounts);
+    installAccountRoutes(server, accounts);
     installFundListRoutes(server);
 }

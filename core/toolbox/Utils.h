@@ -106,6 +106,11 @@ public:
     static bool checkUserIdCard(const QString &text);
     // A mobile number with its middle five digits shown as "****"; "号码不正确" for anything else.
     static QString getMaskPhoneNo(const QString &text);
+    // A card number of 15 or more characters as its first ten, eleven stars and its last five; shorter texts as
+    // they are.
+    static QString getMaskUMNo(const QString &text);
+    // The same with seven stars, for identity-card numbers.
+    static QString getMaskIDCardNo(const QString &text);
 
     // Numbers and dates (UtilsFormats.cpp). Times are seconds since 1970 shown in the device's time zone.
     // Money: two decimals, thousands commas, "-" for negatives; text that is no number gives "0.00".

@@ -40,3 +40,21 @@ QString Utils::getMaskPhoneNo(const QString &text) {
         return QStringLiteral("号码不正确");
     return QString(text).replace(3, 5, QStringLiteral("****"));
 }
+
+namespace {
+
+QString maskMiddle(const QString &text, const QString &stars) {
+    if (text.size() < 15)
+        return text;
+    return text.left(10) + stars + text.right(5);
+}
+
+} // namespace
+
+QString Utils::getMaskUMNo(const QString &text) {
+    return maskMiddle(text, QStringLiteral("***********"));
+}
+
+QString Utils::getMaskIDCardNo(const QString &text) {
+    return maskMiddle(text, QStringLiteral("*******"));
+}

@@ -1,0 +1,24 @@
+#include "account/AccountScreens.h"
+
+#include "account/login/LoginViewController.h"
+#include "account/realname/AuthMeViewController.h"
+#include "account/realname/AuthorInfoViewController.h"
+#include "account/regist/RegistCommitViewController.h"
+#include "account/risk/RiskTestResultViewController.h"
+#include "account/risk/RiskTestViewController.h"
+#include "account/risk/VentureTestViewController.h"
+#include "account/wechat/WxRegistViewController.h"
+#include "platform/ScreenRegistry.h"
+
+void registerAccountScreens() {
+    Q_INIT_RESOURCE(account);
+    ScreenRegistry *registry = ScreenRegistry::shared();
+    registry->registerScreen<LoginViewController>(QStringLiteral("LoginViewController"));
+    registry->registerScreen<RegistCommitViewController>(QStringLiteral("RegistCommitViewController"));
+    registry->registerScreen<WxRegistViewController>(QStringLiteral("WxRegistViewController"));
+    registry->registerScreen<VentureTestViewController>(QStringLiteral("VentureTestViewController"));
+    registry->registerScreen<RiskTestViewController>(QStringLiteral("RiskTestViewController"));
+    registry->registerScreen<RiskTestResultViewController>(QStringLiteral("RiskTestResultViewController"));
+    registry->registerScreen<AuthMeViewController>(QStringLiteral("AuthMeViewController"));
+    registry->registerScreen<AuthorInfoViewController>(QStringLiteral("AuthorInfoViewController"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class Button;
+#include "platform/Timer.h"
+
+// The get-code button's resend countdown: a one-second timer counting from 60 that shows "再次获取(%d)" on the
+// greyed button and gives back "获取验证码" when the count is spent or the countdown is stopped. It belongs to the
+// screen, so its timer ends with it.
+class SmsCountdown : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int Seconds = 60;
+
+    // `restoreStyle` gives the button its look when it is usable again.
+    SmsCountdown(Button *button, std::function<void(Button *)> restoreStyle, QObject *owner);
+
+    void start();
+    void stop();
+    bool isRunning() const { return m_timer != nullptr; }
+    int count() const { return m_count; }
+
+private:
+    void updateTime();
+
+    QPointer<Button> m_button;
+    std::function<void(Button *)> m_restoreStyle;
+    QPointer<Timer> m_timer;
+    int m_count = Seconds;
+};

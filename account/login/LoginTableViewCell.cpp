@@ -1,0 +1,18 @@
+#include "account/login/LoginTableViewCell.h"
+
+#include "account/common/AccountField.h"
+
+LoginTableViewCell::LoginTableViewCell(QWidget *parent)
+    : TableViewCell(QString(), parent)
+    , m_valueTF(new AccountField(this)) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setSeparatorInset(0);
+}
+
+void LoginTableViewCell::resizeEvent(QResizeEvent *event) {
+    TableViewCell::resizeEvent(event);
+    m_valueTF->setGeometry(0, 0, width(), height());
+}

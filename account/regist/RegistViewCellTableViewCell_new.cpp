@@ -1,0 +1,18 @@
+#include "account/regist/RegistViewCellTableViewCell_new.h"
+
+#include "account/common/AccountField.h"
+
+RegistViewCellTableViewCell_new::RegistViewCellTableViewCell_new(QWidget *parent)
+    : TableViewCell(QString(), parent)
+    , m_valueTF(new AccountField(this)) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setFixedHeight(45);
+}
+
+void RegistViewCellTableViewCell_new::resizeEvent(QResizeEvent *event) {
+    TableViewCell::resizeEvent(event);
+    m_valueTF->setGeometry(15, 0, width() - 15, height());
+}

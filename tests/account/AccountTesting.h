@@ -1,0 +1,143 @@
+#pragma once
+
+#include "account/AccountScreens.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/screens/FullScreenViewController.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "devserver/DevAccounts.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/Toast.h"
+#include "platform/UserDefaults.h"
+#include "platform/Window.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+// A phone window whose stack starts on a plain screen, from which the tests open the account screens against the
+// development server, and the reports the screens' completion blocks made.
+class AccountScreenFixture {
+public:
+    AccountScreenFixture() {
+        prepareScreenTests();
+        registerAccountScreens();
+        server = std::make_unique<TestServer>();
+    }
+
+    void reset() {
+        UpdateCheck::reset();
+        UpdateCheck::setDone();
+        resetPromptsAndToasts();
+        server->clearScripts();
+        server->clearRequests();
+        signOut();
+        reports.clear();
+        window = std::make_unique<Window>();
+        home = new FullScreenViewController;
+        nav = new NavigationController(home);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+
+    void close() { window.reset(); }
+
+    static void signOut() {
+        MobileSession::shareInstance()->setIsLogin(false);
+        User::shareInstance()->clear();
+        User::shareInstance()->phone.clear();
+        MobileSession::shareInstance()->save();
+    }
+
+    // Signs a seeded account in without the sign-in screen: 20001 is ready to buy, 20002 only signed up.
+    static void signInSeeded(const QString &userId) {
+        User *user = User::shareInstance();
+        user->userId = userId;
+        user->userAuthStr = QString::fromLatin1(
+            QCryptographicHash::hash(("orbelune-dev-" + userId).toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
+        MobileSession::shareInstance()->setIsLogin(true);
+    }
+
+    FullScreenViewController *create(const QString &name) {
+        auto *screen = qobject_cast<FullScreenViewController *>(ScreenRegistry::shared()->create(name));
+        screen->setDismissProcess([this](int status) { reports.append(status); });
+        return screen;
+    }
+
+    // Presents the screen as the root of its own stack, as the gates do.
+    FullScreenViewController *present(const QString &name) {
+        FullScreenViewController *screen = create(name);
+        nav->presentViewController(new NavigationController(screen), false);
+        return screen;
+    }
+
+    FullScreenViewController *push(const QString &name, const QVariantMap &passDic = {}) {
+        FullScreenViewController *screen = create(name);
+        screen->setPassDic(passDic);
+        nav->pushViewController(screen, false);
+        return screen;
+    }
+
+    ViewController *top() const { return nav->topViewController(); }
+
+    // The screen on top of the stack presented over the window's stack, if any.
+    ViewController *presented() const {
+        ViewController *shown = nav->presentedViewController();
+        if (auto *stack = qobject_cast<NavigationController *>(shown))
+            return stack->topViewController();
+        return shown;
+    }
+
+    NavigationController *presentedStack() const {
+        return qobject_cast<NavigationController *>(nav->presentedViewController());
+    }
+
+    static QString screenName(const ViewController *screen) {
+        return screen ? ScreenRegistry::screenName(screen) : QString();
+    }
+
+    QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
+
+    // True when the stored settings file, read from disk, holds `secret` in any form the archive could take.
+    static bool settingsFileHolds(const QString &secret) {
+        UserDefaults::standardUserDefaults()->synchronize();
+        const QString path = UserDefaults::standardUserDefaults()->fileName();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray raw = file.readAll();
+        if (raw.contains(secret.toUtf8()))
+            return true;
+        QSettings settings(path, QSettings::IniFormat);
+        const QByteArray archive = settings.value(MobileSession::ArchiveKey).toByteArray();
+        QByteArray utf16;
+        for (QChar c : secret) {
+            utf16.append(char(c.unicode() >> 8));
+            utf16.append(char(c.unicode() & 0xff));
+        }
+        return archive.contains(secret.toUtf8()) || archive.contains(utf16);
+    }
+
+    static bool archiveStored() {
+        UserDefaults::standardUserDefaults()->synchronize();
+        QSettings settings(UserDefaults::standardUserDefaults()->fileName(), QSettings::IniFormat);
+        return !settings.value(MobileSession::ArchiveKey).toByteArray().isEmpty();
+    }
+
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<Window> window;
+    FullScreenViewController *home = nullptr;
+    NavigationController *nav = nullptr;
+    QList<int> reports;
+};

@@ -1,0 +1,171 @@
+#include "AccountTesting.h"
+
+#include "account/realname/AuthMeViewController.h"
+#include "account/realname/AuthorFooterView.h"
+#include "account/realname/AuthorInfoCell.h"
+#include "account/realname/AuthorInfoViewController.h"
+#include "account/realname/AuthorStyleTwoCell.h"
+#include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "core/session/BuyGate.h"
+#include "core/widgets/ColouredLabels.h"
+#include "platform/Button.h"
+#include "platform/PickerView.h"
+
+#include <QLineEdit>
+
+class TestRealName : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<AccountScreenFixture>(); }
+    void init() {
+        m_fixture->reset();
+        AccountScreenFixture::signInSeeded("20002");
+    }
+    void cleanup() { m_fixture->close(); }
+
+    void formRulesAndHandOver();
+    void nextNeedsABank();
+    void phoneFieldCapAllowsDeletion();
+    void bankListTwiceListsEachBankOnce();
+    void leavingTheFormReportsCancelled();
+    void pushedFormReturnsToOpener();
+    void detailsPageMasksNumbers();
+
+private:
+    AuthMeViewController *presentForm() {
+        auto *form = qobject_cast<AuthMeViewController *>(m_fixture->create("AuthMeViewController"));
+        form->setAuthorStyle("step1");
+        m_fixture->nav->presentViewController(new NavigationController(form), false);
+        return form;
+    }
+    static void fill(AuthMeViewController *form) {
+        form->nameInput()->setText("林小岚");
+        QTest::keyClicks(form->idCardInput(), "330106199202023456");
+        QTest::keyClicks(form->cardNoInput(), "6217000020002345678");
+        form->phoneInput()->clear();
+        QTest::keyClicks(form->phoneInput(), "13800138001");
+    }
+    static void chooseBank(AuthMeViewController *form, int row) {
+        QTRY_VERIFY(form->pickview());
+        form->bankCell()->tapped();
+        QVERIFY(form->pickview()->isShowing());
+        form->pickview()->selectRow(row);
+        form->pickview()->doneButton()->click();
+    }
+
+    std::unique_ptr<AccountScreenFixture> m_fixture;
+};
+
+void TestRealName::formRulesAndHandOver() {
+    User::shareInstance()->phone = "13800138001";
+    AuthMeViewController *form = presentForm();
+    QCOMPARE(form->navigationItem()->title(), QString("实名认证"));
+    QCOMPARE(form->phoneInput()->text(), QString("13800138001"));
+    QVERIFY(!form->rightBtn()->isEnabled());
+    QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), 1);
+    QCOMPARE(m_fixture->requests("Bank/GetAllBankList").first().params, (QMap<QString, QString>{}));
+    QCOMPARE(m_fixture->requests("Bank/GetAllBankList").first().method, QString("GET"));
+
+    fill(form);
+    QVERIFY(form->rightBtn()->isEnabled());
+    // One rule at every moment: the agreement counts for typing and for the tick alike.
+    form->footerView()->agreeButton()->click();
+    QVERIFY(!form->rightBtn()->isEnabled());
+    QTest::keyClick(form->nameInput(), Qt::Key_A);
+    QVERIFY(!form->rightBtn()->isEnabled());
+    form->footerView()->agreeButton()->click();
+    QVERIFY(form->rightBtn()->isEnabled());
+    QTest::keyClick(form->nameInput(), Qt::Key_Backspace);
+
+    chooseBank(form, 1);
+    QCOMPARE(form->bankCell()->valueLabel()->text(), QString("星河商业银行"));
+    QCOMPARE(form->footerView()->bankLimit()->text(), QString("20,000.00元"));
+    QVERIFY(!form->pickview()->isShowing());
+    renderToPng(m_fixture->window.get(), "realname-form");
+
+    form->rightBtn()->click();
+    auto *next = qobject_cast<FullScreenViewController *>(m_fixture->presented());
+    QCOMPARE(AccountScreenFixture::screenName(next), QString("SetDealPwdViewController"));
+    const auto model = next->passValue().value<AuthorModel>();
+    QCOMPARE(model.name, QString("林小岚"));
+    QCOMPARE(model.cardId, QString("330106199202023456"));
+    QCOMPARE(model.cardno, QString("6217000020002345678"));
+    QCOMPARE(model.phone, QString("13800138001"));
+    QCOMPARE(model.bank.bank_id, QString("102"));
+    QVERIFY(next->dismissProcess());
+
+    // Back from the binding screen the road goes on; the binding done ends it with 0, once.
+    next->dismissProcess()(2);
+    QVERIFY(m_fixture->reports.isEmpty());
+    next->dismissProcess()(0);
+    next->dismissProcess()(0);
+    QCOMPARE(m_fixture->reports, QList<int>{0});
+}
+
+void TestRealName::nextNeedsABank() {
+    AuthMeViewController *form = presentForm();
+    fill(form);
+    form->rightBtn()->click();
+    QCOMPARE(Toast::history(), QStringList{"请选择银行"});
+    QCOMPARE(m_fixture->presented(), form);
+}
+
+void TestRealName::phoneFieldCapAllowsDeletion() {
+    AuthMeViewController *form = presentForm();
+    QLineEdit *phone = form->phoneInput();
+    phone->clear();
+    QTest::keyClicks(phone, "138001380019");
+    QCOMPARE(phone->text(), QString("13800138001"));
+    QTest::keyClick(phone, Qt::Key_Backspace);
+    QCOMPARE(phone->text(), QString("1380013800"));
+}
+
+void TestRealName::bankListTwiceListsEachBankOnce() {
+    AuthMeViewController *form = presentForm();
+    QTRY_VERIFY(form->pickview());
+    QVariantMap params;
+    DataCenter::datacenter()->requestServer(form->constructNetTask(AuthMeViewController::BankListPath, params));
+    QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), 2);
+    QTRY_COMPARE(form->banks().size(), 4);
+    QCOMPARE(form->pickview()->titles(), (QStringList{"澄岚银行", "星河商业银行", "青梧农商银行", "远帆储蓄银行"}));
+}
+
+void TestRealName::leavingTheFormReportsCancelled() {
+    AuthMeViewController *form = presentForm();
+    form->leftbtn()->click();
+    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    QCOMPARE(m_fixture->reports, QList<int>{2});
+    QVERIFY(!BuyGate::isRealNameAuthenticated(User::shareInstance()));
+}
+
+void TestRealName::pushedFormReturnsToOpener() {
+    auto *form = qobject_cast<AuthMeViewController *>(m_fixture->push("AuthMeViewController", {{"step", "0"}}));
+    form->leftbtn()->click();
+    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+    QCOMPARE(m_fixture->reports, QList<int>{2});
+}
+
+void TestRealName::detailsPageMasksNumbers() {
+    User *user = User::shareInstance();
+    user->um_account_name = "林澄岚";
+    user->id_card = "330106199001011234";
+    user->bank_name = "澄岚银行";
+    user->bank_card = "6217000010001234567";
+    auto *page = qobject_cast<AuthorInfoViewController *>(m_fixture->push("AuthorInfoViewController"));
+    QCOMPARE(page->navigationItem()->title(), QString("实名信息"));
+    QCOMPARE(page->nameCell()->valueLabel()->text(), QString("林澄岚"));
+    QCOMPARE(page->idCardCell()->valueLabel()->text(), QString("3301061990*******11234"));
+    QCOMPARE(page->cardCell()->bankNameLabel()->text(), QString("澄岚银行"));
+    QCOMPARE(page->cardCell()->bankCardNoLabel()->text(), QString("6217000010***********34567"));
+    renderToPng(m_fixture->window.get(), "realname-details");
+
+    user->bank_card.clear();
+    user->bank_name.clear();
+    m_fixture->nav->popViewController(false);
+    page = qobject_cast<AuthorInfoViewController *>(m_fixture->push("AuthorInfoViewController"));
+    QCOMPARE(page->cardCell()->bankCardNoLabel()->text(), QString());
+}
+
+ORBELUNE_TEST_MAIN(TestRealName)
+#include "tst_realname.moc"

@@ -1,0 +1,215 @@
+#include "AccountTesting.h"
+
+#include "account/common/AccountField.h"
+#include "account/login/LoginFooterView.h"
+#include "account/login/LoginViewController.h"
+#include "account/wechat/WxRegistViewController.h"
+#include "platform/Button.h"
+#include "platform/SocialKit.h"
+
+class TestSignIn : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<AccountScreenFixture>(); }
+    void init() {
+        m_fixture->reset();
+        SocialKit::shared()->setWeChatCredential(std::nullopt);
+    }
+    void cleanup() { m_fixture->close(); }
+
+    void signInWithPassword();
+    void wrongPasswordStaysSignedOut();
+    void closingReportsCancelled();
+    void fieldCapsAndButton();
+    void pushedSignInReturnsToOpener();
+    void weChatWithBoundNumberSignsIn();
+    void weChatWithoutNumberSignsUpInTwoSteps();
+    void backingOutOfWeChatSignUpSignsOut();
+    void versionReplyChangesNothing();
+
+private:
+    LoginViewController *presentLogin() {
+        auto *login = qobject_cast<LoginViewController *>(m_fixture->present("LoginViewController"));
+        Q_ASSERT(login);
+        return login;
+    }
+    static void type(LoginViewController *login, const QString &phone, const QString &password) {
+        QTest::keyClicks(login->PhoneInput(), phone);
+        QTest::keyClicks(login->PasswordInput(), password);
+    }
+
+    std::unique_ptr<AccountScreenFixture> m_fixture;
+};
+
+void TestSignIn::signInWithPassword() {
+    LoginViewController *login = presentLogin();
+    Button *signIn = login->footerView()->loginBtn();
+    QVERIFY(!signIn->isEnabled());
+    type(login, "13800138000", "abc12345");
+    QVERIFY(signIn->isEnabled());
+    renderToPng(m_fixture->window.get(), "signin");
+
+    signIn->click();
+    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    const DevServer::Request sent = m_fixture->requests("account/login").first();
+    QCOMPARE(sent.method, QString("POST"));
+    QCOMPARE(sent.params.value("pwd"), QString("abc12345"));
+
+    const User *user = User::shareInstance();
+    QVERIFY(MobileSession::shareInstance()->isLogin());
+    QCOMPARE(user->userId, QString("20001"));
+    QCOMPARE(user->nick, QString("澄岚投资者"));
+    QCOMPARE(user->id_card, QString("330106199001011234"));
+    QCOMPARE(user->risk_level, QString("3"));
+    QVERIFY(user->passwod.isEmpty());
+    QVERIFY(AccountScreenFixture::archiveStored());
+    QVERIFY(!AccountScreenFixture::settingsFileHolds("abc12345"));
+}
+
+void TestSignIn::wrongPasswordStaysSignedOut() {
+    LoginViewController *login = presentLogin();
+    type(login, "13800138000", "wrong999");
+    login->footerView()->loginBtn()->click();
+    QTRY_COMPARE(Toast::history(), QStringList{"手机号或密码错误"});
+    QVERIFY(!MobileSession::shareInstance()->isLogin());
+    QCOMPARE(m_fixture->presented(), login);
+    QVERIFY(m_fixture->reports.isEmpty());
+    QVERIFY(!AccountScreenFixture::settingsFileHolds("wrong999"));
+
+    // The failed reply frees the button for a second try.
+    login->PasswordInput()->setText("abc12345");
+    login->footerView()->loginBtn()->click();
+    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+}
+
+void TestSignIn::closingReportsCancelled() {
+    LoginViewController *login = presentLogin();
+    login->closeButton()->click();
+    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    QCOMPARE(m_fixture->reports, QList<int>{2});
+    QVERIFY(m_fixture->requests("account/login").isEmpty());
+}
+
+void TestSignIn::fieldCapsAndButton() {
+    LoginViewController *login = presentLogin();
+    AccountField *phone = login->PhoneInput();
+    QTest::keyClicks(phone, "138001380001");
+    QCOMPARE(phone->text(), QString("13800138000"));
+    QTest::keyClick(phone, Qt::Key_Backspace);
+    QCOMPARE(phone->text(), QString("1380013800"));
+    QTest::keyClick(phone, Qt::Key_0);
+
+    AccountField *password = login->PasswordInput();
+    QTest::keyClicks(password, "abcde");
+    QVERIFY(!login->footerView()->loginBtn()->isEnabled());
+    QTest::keyClick(password, Qt::Key_F);
+    QVERIFY(login->footerView()->loginBtn()->isEnabled());
+    // The field holds what the login-password rule allows, no more.
+    QTest::keyClicks(password, "ghijklmnopqrstu");
+    QCOMPARE(password->text().size(), 18);
+    QTest::keyClick(password, Qt::Key_Backspace);
+    QCOMPARE(password->text().size(), 17);
+}
+
+void TestSignIn::pushedSignInReturnsToOpener() {
+    auto *login = qobject_cast<LoginViewController *>(m_fixture->push("LoginViewController"));
+    type(login, "13800138000", "abc12345");
+    login->footerView()->loginBtn()->click();
+    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+}
+
+void TestSignIn::weChatWithBoundNumberSignsIn() {
+    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-13800138000"});
+    LoginViewController *login = presentLogin();
+    login->footerView()->wxBtn()->click();
+    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    const DevServer::Request sent = m_fixture->requests("account/loginWx").first();
+    QCOMPARE(sent.method, QString("POST"));
+    QCOMPARE(sent.params.value("access_token"), QString("wx-token"));
+    QCOMPARE(sent.params.value("open_id"), QString("wx-open-13800138000"));
+    QVERIFY(MobileSession::shareInstance()->isLogin());
+    QCOMPARE(User::shareInstance()->phone, QString("13800138000"));
+    QCOMPARE(User::shareInstance()->openId, QString("wx-open-13800138000"));
+}
+
+void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
+    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-1"});
+    LoginViewController *login = presentLogin();
+    login->footerView()->wxBtn()->click();
+    QTRY_VERIFY(login->presentedViewController());
+    QVERIFY(!MobileSession::shareInstance()->isLogin());
+    auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
+    QCOMPARE(AccountScreenFixture::screenName(stack->topViewController()), QString("WxRegistViewController"));
+    auto *stepOne = qobject_cast<WxRegistViewController *>(stack->topViewController());
+    QCOMPARE(stepOne->nickNameTF()->text(), QString("微信用户"));
+    QVERIFY(!stepOne->nextButton()->isEnabled());
+    QTest::keyClicks(stepOne->keyCodeTF(), "wxpass66");
+    QVERIFY(stepOne->nextButton()->isEnabled());
+    renderToPng(m_fixture->window.get(), "wechat-signup-step1");
+    stepOne->nextButton()->click();
+
+    QTRY_COMPARE(stack->viewControllers().size(), 2);
+    auto *stepTwo = qobject_cast<WxRegistViewController *>(stack->topViewController());
+    QVERIFY(!stepTwo->nextButton()->isEnabled());
+    QTest::keyClicks(stepTwo->nickNameTF(), "13955550001");
+    stepTwo->getKeyCodeButton()->click();
+    QTRY_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    QTest::keyClicks(stepTwo->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
+    QVERIFY(stepTwo->nextButton()->isEnabled());
+    renderToPng(m_fixture->window.get(), "wechat-signup-step2");
+    stepTwo->nextButton()->click();
+
+    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    const DevServer::Request bound = m_fixture->requests("account/WxRegisterStep3").first();
+    QCOMPARE(bound.method, QString("POST"));
+    QCOMPARE(bound.params.value("pwd"), QString("wxpass66"));
+    QCOMPARE(bound.params.value("nickname"), QString("微信用户"));
+    QVERIFY(MobileSession::shareInstance()->isLogin());
+    QCOMPARE(User::shareInstance()->is_first, QString("1"));
+    QVERIFY(!AccountScreenFixture::settingsFileHolds("wxpass66"));
+
+    // The number is bound: the next WeChat sign-in needs no sign-up.
+    m_fixture->reports.clear();
+    AccountScreenFixture::signOut();
+    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-1"});
+    LoginViewController *again = presentLogin();
+    again->footerView()->wxBtn()->click();
+    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    QCOMPARE(User::shareInstance()->phone, QString("13955550001"));
+}
+
+void TestSignIn::backingOutOfWeChatSignUpSignsOut() {
+    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-2"});
+    User::shareInstance()->phone = "13700000000";
+    LoginViewController *login = presentLogin();
+    login->footerView()->wxBtn()->click();
+    QTRY_VERIFY(login->presentedViewController());
+    auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
+    auto *stepOne = qobject_cast<WxRegistViewController *>(stack->topViewController());
+    QVERIFY(!User::shareInstance()->userId.isEmpty());
+    stepOne->leftbtn()->click();
+    QTRY_VERIFY(!login->presentedViewController());
+    QCOMPARE(m_fixture->presented(), login);
+    QVERIFY(m_fixture->reports.isEmpty());
+    QVERIFY(!MobileSession::shareInstance()->isLogin());
+    QVERIFY(User::shareInstance()->userId.isEmpty());
+    QCOMPARE(User::shareInstance()->phone, QString());
+}
+
+void TestSignIn::versionReplyChangesNothing() {
+    UpdateCheck::reset();
+    LoginViewController *login = presentLogin();
+    QTRY_VERIFY(UpdateCheck::isDone() || !m_fixture->requests("version/getVersion").isEmpty());
+    QTRY_VERIFY(UpdateCheck::isDone());
+    resetPromptsAndToasts();
+    QCOMPARE(m_fixture->presented(), login);
+    QVERIFY(m_fixture->reports.isEmpty());
+    QVERIFY(!MobileSession::shareInstance()->isLogin());
+}
+
+ORBELUNE_TEST_MAIN(TestSignIn)
+#include "tst_signin.moc"

@@ -24,6 +24,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 const QString RegistCommitViewController::RegisterCodePath = QStringLiteral("account/GetCodeForRegister");
@@ -255,26 +256,45 @@ void RegistCommitViewController::loginSucceeded(const QJsonObject &result) {
     user->is_first = firstMarker;
     session->save();
 
-    const FlowEnd::Process process = dismissProcess();
     if (user->is_first.toInt() == 1) {
         auto *follow = qobject_cast<FullScreenViewController *>(
             ScreenRegistry::shared()->create(QStringLiteral("RecommendAttentionViewController")));
         NavigationController *nav = navigationController();
         if (follow && nav) {
             QPointer<RegistCommitViewController> guard(this);
-            // However the suggestions end, the new user is signed in: close the sign-up and report it.
+            const FlowEnd::Process process = dismissProcess();
+            // However the suggestions end, the new user is signed in. Once they have left, close the sign-up.
             follow->setDismissProcess([guard, process](int) {
-                if (guard && guard->presentingViewController())
-                    guard->dismissViewController(true, [process] { process(0); });
-                else
-                    process(0);
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [guard, process] {
+                        if (guard)
+                            guard->closeSignUp();
+                        else
+                            process(0);
+                    },
+                    Qt::QueuedConnection);
             });
             nav->pushViewController(follow, true);
             return;
         }
         delete follow;
     }
-    FlowEnd::leave(this, QStringLiteral("RegistCommitViewController"), 0, process);
+    closeSignUp();
+}
+
+void RegistCommitViewController::closeSignUp() {
+    const FlowEnd::Process process = dismissProcess();
+    if (presentingViewController()) {
+        dismissViewController(true, [process] { process(0); });
+        return;
+    }
+    NavigationController *nav = navigationController();
+    const QList<ViewController *> stack = nav ? nav->viewControllers() : QList<ViewController *>();
+    const qsizetype own = stack.indexOf(this);
+    if (own > 0)
+        nav->popToViewController(stack.at(own - 1), true);
+    process(0);
 }
 
 void RegistCommitViewController::processTaskError(NetTask *task) {

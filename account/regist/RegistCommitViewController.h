@@ -51,6 +51,8 @@ private:
     void findPwd();
     void requestLogin();
     void loginSucceeded(const QJsonObject &result);
+    // Sign-up done: out of the presentation, or back below this form, then the block gets 0.
+    void closeSignUp();
     void wipePassword();
     void send(const QString &path, QVariantMap params, bool withHUD);
 

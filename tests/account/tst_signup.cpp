@@ -19,6 +19,7 @@ private Q_SLOTS:
 
     void signUpWithCodeSignsIn();
     void signUpFromSignInEndsTheSignIn();
+    void pushedSignUpReturnsToOpener();
     void formChecks_data();
     void formChecks();
     void wrongCodeLeavesUserSignedOut();
@@ -96,6 +97,21 @@ void TestSignUp::signUpFromSignInEndsTheSignIn() {
     QTRY_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{0});
     QVERIFY(!AccountScreenFixture::settingsFileHolds("newpass99"));
+}
+
+void TestSignUp::pushedSignUpReturnsToOpener() {
+    RegistCommitViewController *form = open("regist", false);
+    QTest::keyClicks(form->nickNameTF(), "13912340006");
+    form->getKeyCodeButton()->click();
+    QTRY_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
+    QTest::keyClicks(form->passwordTF(), "newpass66");
+    form->footerView()->regBtn()->click();
+    QTRY_COMPARE(AccountScreenFixture::screenName(m_fixture->top()), QString("RecommendAttentionViewController"));
+    qobject_cast<FullScreenViewController *>(m_fixture->top())->leftbtn()->click();
+    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+    QVERIFY(MobileSession::shareInstance()->isLogin());
 }
 
 void TestSignUp::formChecks_data() {

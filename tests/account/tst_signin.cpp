@@ -26,6 +26,7 @@ private Q_SLOTS:
     void weChatWithBoundNumberSignsIn();
     void weChatWithoutNumberSignsUpInTwoSteps();
     void backingOutOfWeChatSignUpSignsOut();
+    void weChatNicknameKeepsSixteenCharacters();
     void versionReplyChangesNothing();
 
 private:
@@ -198,6 +199,28 @@ void TestSignIn::backingOutOfWeChatSignUpSignsOut() {
     QVERIFY(!MobileSession::shareInstance()->isLogin());
     QVERIFY(User::shareInstance()->userId.isEmpty());
     QCOMPARE(User::shareInstance()->phone, QString());
+}
+
+void TestSignIn::weChatNicknameKeepsSixteenCharacters() {
+    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-3"});
+    LoginViewController *login = presentLogin();
+    login->footerView()->wxBtn()->click();
+    QTRY_VERIFY(login->presentedViewController());
+    auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
+    auto *stepOne = qobject_cast<WxRegistViewController *>(stack->topViewController());
+    stepOne->nickNameTF()->clear();
+    Toast::clearHistory();
+    QTest::keyClicks(stepOne->nickNameTF(), "abcdefghijklmnop");
+    QVERIFY(Toast::history().isEmpty());
+    QTest::keyClick(stepOne->nickNameTF(), Qt::Key_Q);
+    QCOMPARE(stepOne->nickNameTF()->text(), QString("abcdefghijklmnop"));
+    QCOMPARE(Toast::history(), QStringList{"输入昵称不可超过16个字符"});
+
+    // Step one's password follows the one login-password rule.
+    QTest::keyClicks(stepOne->keyCodeTF(), "abc de");
+    stepOne->nextButton()->click();
+    QVERIFY(Toast::history().contains("密码长度应为6-18个字符"));
+    QVERIFY(m_fixture->requests("account/WxRegisterStep2").isEmpty());
 }
 
 void TestSignIn::versionReplyChangesNothing() {

@@ -122,6 +122,16 @@ struct DevServer::Private {
     {
         const Request request = record(req);
         const QString path = request.path.isEmpty() ? QStringLiteral("index") : request.path;
+        std::optional<Reply> scripted;
+        {
+            std::lock_guard lock(mutex);
+            if (scripts.contains(path))
+                scripted = scripts.value(path);
+        }
+        if (scripted) {
+            send(*scripted, res);
+            return;
+        }
         if (!isSafeRelativePath(path)) {
             send(Reply::httpError(404), res);
             return;

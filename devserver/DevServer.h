@@ -58,7 +58,8 @@ public:
     // Requests for `path` (leading slashes ignored) are answered by `handler` instead of a fixture file.
     void route(const QString &path, Handler handler);
 
-    // Every later request for `path` (leading slashes ignored) gets `reply` instead of its fixture or route.
+    // Every later request for `path` (leading slashes ignored), on either port, gets `reply` instead of its fixture
+    // or route.
     void script(const QString &path, const Reply &reply);
     void clearScripts();
 

@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         return table;
     }();
     const QUrl page(QStringLiteral("https://m.example-site.test/fund/index"));
-    if ((bridge.handle(url, page, true) != PageBridge::Outcome::Load) != BridgeRequest::isBridgeAddress(url))
+    const WebView::Navigation navigation{url, page, QUrl(QStringLiteral("https://m.example-site.test/")), true,
+                                         WebView::Navigation::Kind::Link};
+    if ((bridge.handle(navigation) != PageBridge::Outcome::Load) != BridgeRequest::isBridgeAddress(url))
         std::abort();
     return 0;
 }

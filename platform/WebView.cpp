@@ -7,6 +7,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -25,11 +27,11 @@ bool engineStarted = false;
 constexpr int PullDistance = 60;
 constexpr int WheelPullDistance = 360;
 
-// Answers any request that still reaches an app scheme with a refusal, so such an address never loads.
-class RefusingSchemeHandler : public QWebEngineUrlSchemeHandler {
+// Ends every request that reaches an app scheme as aborted: nothing loads and the page stays as it was.
+class AbortingSchemeHandler : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void requestStarted(QWebEngineUrlRequestJob *job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
+    void requestStarted(QWebEngineUrlRequestJob *job) override { job->fail(QWebEngineUrlRequestJob::RequestAborted); }
 };
 
 QWebEngineProfile *appProfile() {
@@ -37,28 +39,99 @@ QWebEngineProfile *appProfile() {
     static bool prepared = false;
     if (!prepared) {
         prepared = true;
-        auto *handler = new RefusingSchemeHandler(profile);
+        auto *handler = new AbortingSchemeHandler(profile);
         for (const QString &scheme : std::as_const(appSchemes()))
             profile->installUrlSchemeHandler(scheme.toLatin1(), handler);
     }
     return profile;
 }
 
+bool isAppScheme(const QUrl &url) {
+    return appSchemes().contains(url.scheme().toLower());
+}
+
+WebView::Navigation::Kind kindOf(QWebEnginePage::NavigationType type) {
+    using Kind = WebView::Navigation::Kind;
+    switch (type) {
+    case QWebEnginePage::NavigationTypeLinkClicked:
+        return Kind::Link;
+    case QWebEnginePage::NavigationTypeTyped:
+        return Kind::Typed;
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+        return Kind::Form;
+    case QWebEnginePage::NavigationTypeBackForward:
+        return Kind::BackForward;
+    case QWebEnginePage::NavigationTypeReload:
+        return Kind::Reload;
+    case QWebEnginePage::NavigationTypeRedirect:
+        return Kind::Redirect;
+    case QWebEnginePage::NavigationTypeOther:
+        break;
+    }
+    return Kind::Other;
+}
+
+// App-scheme navigations go on to the engine's request stage, the only place that names the document that started
+// them; there they are handed to the handler and then aborted by the scheme handler.
 class Page : public QWebEnginePage {
 public:
     Page(QWebEngineProfile *profile, const WebView::NavigationHandler *handler, QObject *parent)
         : QWebEnginePage(profile, parent)
-        , m_handler(handler) {}
+        , m_handler(handler) {
+        setUrlRequestInterceptor(new Interceptor(this));
+    }
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
-        const bool load = !*m_handler || (*m_handler)(url, this->url(), isMainFrame);
-        // An app scheme never loads, whatever the handler answers.
-        return load && !appSchemes().contains(url.scheme().toLower());
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
+        WebView::Navigation navigation{url, this->url(), QUrl(), isMainFrame, kindOf(type)};
+        if (!isAppScheme(url))
+            return !*m_handler || (*m_handler)(navigation);
+        // Calls the engine never starts are forgotten after a while.
+        if (m_calls.size() >= 16)
+            m_calls.removeFirst();
+        m_calls.append(navigation);
+        return true;
     }
 
 private:
+    class Interceptor : public QWebEngineUrlRequestInterceptor {
+    public:
+        explicit Interceptor(Page *page)
+            : QWebEngineUrlRequestInterceptor(page)
+            , m_page(page) {}
+        void interceptRequest(QWebEngineUrlRequestInfo &info) override {
+            const auto type = info.resourceType();
+            if (isAppScheme(info.requestUrl()) && (type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
+                                                   type == QWebEngineUrlRequestInfo::ResourceTypeSubFrame))
+                m_page->callStarted(info.requestUrl(), info.initiator(),
+                                    type == QWebEngineUrlRequestInfo::ResourceTypeMainFrame);
+        }
+
+    private:
+        Page *m_page;
+    };
+
+    void callStarted(const QUrl &url, const QUrl &initiator, bool isMainFrame) {
+        for (qsizetype i = 0; i < m_calls.size(); ++i) {
+            if (m_calls.at(i).url != url || m_calls.at(i).isMainFrame != isMainFrame)
+                continue;
+            WebView::Navigation navigation = m_calls.takeAt(i);
+            navigation.initiator = initiator;
+            // Out of the engine's request stage before the app acts on the call.
+            QPointer<Page> self(this);
+            QMetaObject::invokeMethod(
+                this,
+                [self, navigation] {
+                    if (self && *self->m_handler)
+                        (*self->m_handler)(navigation);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+
     const WebView::NavigationHandler *m_handler;
+    QList<WebView::Navigation> m_calls;
 };
 
 } // namespace

@@ -19,9 +19,20 @@ class WebView : public QWidget {
 public:
     static constexpr int LoadTimeout = 10000;
 
-    // `url` is where the page wants to go, `page` the address of the page asking, `isMainFrame` false for a
-    // navigation inside a frame. Returns whether to load.
-    using NavigationHandler = std::function<bool(const QUrl &url, const QUrl &page, bool isMainFrame)>;
+    // A navigation the page asks for: where to (`url`), the page shown (`page`), whether it moves the main frame
+    // or a frame inside, and how it came about. `initiator` is the origin of the document that started it; the
+    // engine names it for the app schemes only, elsewhere it is empty.
+    struct Navigation {
+        enum class Kind { Link, Typed, Form, BackForward, Reload, Redirect, Other };
+        QUrl url;
+        QUrl page;
+        QUrl initiator;
+        bool isMainFrame = true;
+        Kind kind = Kind::Other;
+    };
+    // Returns whether to load. An app-scheme address never loads: its handler runs once the engine has named the
+    // initiator, and what it returns is ignored.
+    using NavigationHandler = std::function<bool(const Navigation &navigation)>;
 
     // Registers schemes (lower case) that pages use to call the app. Must run before the application object
     // exists.

@@ -1,5 +1,6 @@
 #include "core/web/PageBridge.h"
 
+#include "core/web/NavigationGate.h"
 #include "core/web/WebAddress.h"
 #include "platform/WebView.h"
 
@@ -23,12 +24,12 @@ QString PageBridge::route(const BridgeRequest &request) {
     return request.scheme + QLatin1Char('/') + request.action;
 }
 
-PageBridge::Outcome PageBridge::handle(const QUrl &url, const QUrl &page, bool isMainFrame) const {
-    if (!BridgeRequest::isBridgeAddress(url))
+PageBridge::Outcome PageBridge::handle(const WebView::Navigation &navigation) const {
+    if (!BridgeRequest::isBridgeAddress(navigation.url))
         return Outcome::Load;
-    if (!isMainFrame || !WebAddress::isSitePage(page))
+    if (!NavigationGate::mayCall(navigation))
         return Outcome::Settled;
-    const BridgeRequest request = BridgeRequest::fromUrl(url);
+    const BridgeRequest request = BridgeRequest::fromUrl(navigation.url);
     const QString route = PageBridge::route(request);
     if (route.isEmpty())
         return Outcome::Settled;

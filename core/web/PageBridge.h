@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/web/BridgeRequest.h"
+#include "platform/WebView.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -32,9 +33,9 @@ public:
     // The route of a call, or the empty text when its host or fragment rules it out.
     static QString route(const BridgeRequest &request);
 
-    // Anything but Load is a bridge address, which is never loaded. `page` is the address of the page that
-    // navigates; a call from a sub-frame or from a page off the site is refused before it is parsed.
-    Outcome handle(const QUrl &url, const QUrl &page, bool isMainFrame) const;
+    // Anything but Load is a bridge address, which is never loaded. A call the navigation gate does not let through
+    // (a frame, a redirect, a document or page off the site) is refused before it is parsed.
+    Outcome handle(const WebView::Navigation &navigation) const;
 
 private:
     struct Entry {

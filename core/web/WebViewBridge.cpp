@@ -7,6 +7,7 @@
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
+#include "core/web/NavigationGate.h"
 #include "core/web/PageBridgeHost.h"
 #include "core/web/PageCallSpinner.h"
 #include "core/web/WebAddress.h"
@@ -16,6 +17,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 
+#include <QDesktopServices>
 #include <QPointer>
 
 namespace {
@@ -100,9 +102,15 @@ WebViewBridge::WebViewBridge(PageBridgeHost *host)
     });
 }
 
-bool WebViewBridge::shouldStartLoad(const QUrl &url, const QUrl &page, bool isMainFrame) {
+bool WebViewBridge::shouldStartLoad(const WebView::Navigation &navigation) {
     m_spinner->begin();
-    switch (m_bridge.handle(url, page, isMainFrame)) {
+    if (NavigationGate::leavesSite(navigation)) {
+        // Never shown inside the app with the app's title, and never with the user's credentials.
+        QDesktopServices::openUrl(NavigationGate::withoutCredentials(navigation.url));
+        m_spinner->end();
+        return false;
+    }
+    switch (m_bridge.handle(navigation)) {
     case PageBridge::Outcome::Load:
         return true;
     case PageBridge::Outcome::Settled:

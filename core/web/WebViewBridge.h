@@ -17,9 +17,9 @@ class WebViewBridge {
 public:
     explicit WebViewBridge(PageBridgeHost *host);
 
-    // Whether the web view may load `url`: the host's spinner shows while a load or a call is under way; bridge
-    // addresses are answered here and never loaded.
-    bool shouldStartLoad(const QUrl &url, const QUrl &page, bool isMainFrame);
+    // Whether the web view may load the address: the host's spinner shows while a load or a call is under way;
+    // bridge addresses are answered here and never loaded; a page leaving the site goes to the system's browser.
+    bool shouldStartLoad(const WebView::Navigation &navigation);
     PageCallSpinner *spinner() const { return m_spinner; }
 
 private:

@@ -58,9 +58,8 @@ void WebViewController::viewDidLoad() {
     m_bridge = std::make_unique<WebViewBridge>(this);
     m_webView = new WebView(this);
     m_webView->setGeometry(0, 0, width(), height() - WebViewInset);
-    m_webView->setNavigationHandler([this](const QUrl &url, const QUrl &page, bool isMainFrame) {
-        return shouldStartLoadWithRequest(url, page, isMainFrame);
-    });
+    m_webView->setNavigationHandler(
+        [this](const WebView::Navigation &navigation) { return shouldStartLoadWithRequest(navigation); });
     connect(m_webView, &WebView::didFinishLoad, this, &WebViewController::webViewDidFinishLoad);
     connect(m_webView, &WebView::didFailLoad, this, &WebViewController::didFailLoadWithError);
     m_webView->show();
@@ -121,8 +120,8 @@ void WebViewController::viewDidAppear(bool animated) {
         OrvexStatistician::endLogPageView(title());
 }
 
-bool WebViewController::shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame) {
-    return m_bridge->shouldStartLoad(url, page, isMainFrame);
+bool WebViewController::shouldStartLoadWithRequest(const WebView::Navigation &navigation) {
+    return m_bridge->shouldStartLoad(navigation);
 }
 
 void WebViewController::reportLoadToBase() {

@@ -3,12 +3,12 @@
 #include "core/screens/FullScreenViewController.h"
 #include "core/web/PageBridgeHost.h"
 #include "platform/ActionSheet.h"
+#include "platform/WebView.h"
 
 #include <QString>
 
 #include <memory>
 
-class WebView;
 class WebViewBridge;
 
 // The screen that shows pages of the maker's mobile site. Opened with a page address (reqUrlStr), a mode
@@ -48,7 +48,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    bool shouldStartLoadWithRequest(const QUrl &url, const QUrl &page, bool isMainFrame);
+    bool shouldStartLoadWithRequest(const WebView::Navigation &navigation);
     void webViewDidFinishLoad();
     void didFailLoadWithError();
     void reportLoadToBase();

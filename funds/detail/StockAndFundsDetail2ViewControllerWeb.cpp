@@ -12,9 +12,8 @@ void StockAndFundsDetail2ViewController::buildWebPage() {
     m_webView->setStyleSheet(QStringLiteral("background: #ffffff;"));
     m_webView->lower();
     m_bridge = std::make_unique<WebViewBridge>(this);
-    m_webView->setNavigationHandler([this](const QUrl &url, const QUrl &page, bool isMainFrame) {
-        return m_bridge->shouldStartLoad(url, page, isMainFrame);
-    });
+    m_webView->setNavigationHandler(
+        [this](const WebView::Navigation &navigation) { return m_bridge->shouldStartLoad(navigation); });
     connect(m_webView, &WebView::didFinishLoad, this, &StockAndFundsDetail2ViewController::webViewDidFinishLoad);
     connect(m_webView, &WebView::didFailLoad, this, &StockAndFundsDetail2ViewController::didFailLoadWithError);
     m_webView->loadRequest(QUrl(WebAddress::sitePage(
@@ -25,7 +24,8 @@ void StockAndFundsDetail2ViewController::buildWebPage() {
 // Payment results and sign-in requests do nothing on this page.
 void StockAndFundsDetail2ViewController::addOwnCalls(PageBridge &table) {
     table.add(BridgeRequest::ThirdPartCallBack + QStringLiteral("/site"), [](const BridgeRequest &) { return false; });
-    table.add(BridgeRequest::HybridInteraction + QStringLiteral("/goLogin"), [](const BridgeRequest &) { return false; });
+    table.add(BridgeRequest::HybridInteraction + QStringLiteral("/goLogin"),
+              [](const BridgeRequest &) { return false; });
 }
 
 // The page the web view shows at that moment, which may be one the user navigated to.

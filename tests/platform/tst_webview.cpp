@@ -17,19 +17,15 @@ Q_CONSTRUCTOR_FUNCTION(registerAppSchemes)
 class tst_WebView : public QObject {
     Q_OBJECT
 
-    struct Navigation {
-        QUrl url;
-        QUrl page;
-        bool mainFrame;
-    };
+    using Navigation = WebView::Navigation;
 
     QUrl page(const QString &path) const { return QUrl(m_server->webBasePath() + path); }
 
     std::unique_ptr<WebView> shownView(const QUrl &url) {
         auto view = std::make_unique<WebView>();
         view->resize(375, 603);
-        view->setNavigationHandler([this](const QUrl &to, const QUrl &from, bool mainFrame) {
-            m_navigations.append({to, from, mainFrame});
+        view->setNavigationHandler([this](const WebView::Navigation &navigation) {
+            m_navigations.append(navigation);
             return true;
         });
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
@@ -81,7 +77,9 @@ private Q_SLOTS:
         QCOMPARE(call.url.scheme(), QStringLiteral("hybridinteraction"));
         QCOMPARE(call.url.host(), QStringLiteral("127.0.0.1"));
         QCOMPARE(call.page, page(QStringLiteral("/dynamic/index?feedId=3001")));
-        QVERIFY(call.mainFrame);
+        QVERIFY(call.isMainFrame);
+        QCOMPARE(call.initiator.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(call.initiator.port(), int(m_server->webPort()));
 
         // A second call right after is seen as well: the refused one left nothing pending.
         click(view.get(), QStringLiteral("document.querySelector('a[href*=\"goNewWebPage\"]')"));
@@ -106,7 +104,7 @@ private Q_SLOTS:
         click(view.get(), QStringLiteral("document.getElementById('frame').contentDocument.getElementById('tip')"));
         QTRY_COMPARE(m_navigations.size(), 1);
         QCOMPARE(m_navigations.first().url.scheme(), QStringLiteral("hybridinteraction"));
-        QVERIFY(!m_navigations.first().mainFrame);
+        QVERIFY(!m_navigations.first().isMainFrame);
     }
 
     void unreachableServerFails() {

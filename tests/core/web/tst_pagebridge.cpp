@@ -1,9 +1,12 @@
 #include "core/net/Config.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/web/NavigationGate.h"
 #include "core/web/PageBridge.h"
 #include "core/web/WebAddress.h"
 #include "tests/support/TestSetup.h"
+
+using Kind = WebView::Navigation::Kind;
 
 // Addresses and routing of page calls, without a web engine. The site is configured as in production.
 class tst_PageBridge : public QObject {
@@ -170,22 +173,83 @@ private Q_SLOTS:
         });
         const QUrl site(QStringLiteral("https://m.orbelune.cn/dynamic/index"));
         const QUrl login = call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLogin"})");
+        const auto handle = [&](const QUrl &url, const QUrl &page, bool mainFrame) {
+            return bridge.handle({url, page, QUrl(QStringLiteral("https://m.orbelune.cn/")), mainFrame, Kind::Link});
+        };
 
-        QCOMPARE(bridge.handle(QUrl(QStringLiteral("https://m.orbelune.cn/article/detail")), site, true),
-                 Outcome::Load);
-        QCOMPARE(bridge.handle(login, QUrl(QStringLiteral("https://evil.example/")), true), Outcome::Settled);
-        QCOMPARE(bridge.handle(login, site, false), Outcome::Settled);
+        QCOMPARE(handle(QUrl(QStringLiteral("https://m.orbelune.cn/article/detail")), site, true), Outcome::Load);
+        QCOMPARE(handle(login, QUrl(QStringLiteral("https://evil.example/")), true), Outcome::Settled);
+        QCOMPARE(handle(login, site, false), Outcome::Settled);
+        QCOMPARE(bridge.handle({login, site, QUrl(QStringLiteral("https://evil.example/")), true, Kind::Link}),
+                 Outcome::Settled);
         QVERIFY(seen.isEmpty());
 
-        QCOMPARE(bridge.handle(login, site, true), Outcome::Acting);
-        QCOMPARE(bridge.handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLoginNow"})"), site, true),
+        QCOMPARE(handle(login, site, true), Outcome::Acting);
+        QCOMPARE(handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goLoginNow"})"), site, true),
                  Outcome::Settled);
-        QCOMPARE(bridge.handle(call("hybridinteraction", "m.orbelune.cn", "{broken"), site, true), Outcome::Settled);
-        QCOMPARE(bridge.handle(call("orvexstatistic", "m.orbelune.cn", R"({"action":"showBuyWhat"})"), site, true),
+        QCOMPARE(handle(call("hybridinteraction", "m.orbelune.cn", "{broken"), site, true), Outcome::Settled);
+        QCOMPARE(handle(call("orvexstatistic", "m.orbelune.cn", R"({"action":"showBuyWhat"})"), site, true),
                  Outcome::Settled);
-        QCOMPARE(bridge.handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goNewWebPage"})"), site, true),
+        QCOMPARE(handle(call("hybridinteraction", "m.orbelune.cn", R"({"action":"goNewWebPage"})"), site, true),
                  Outcome::Settled);
         QCOMPARE(seen, QStringList({"goLogin", "event:showBuyWhat", "goNewWebPage"}));
+    }
+
+    // Who may call the app, and which navigations leave it.
+    void navigationGate_data() {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QUrl>("page");
+        QTest::addColumn<QUrl>("initiator");
+        QTest::addColumn<bool>("mainFrame");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("mayCall");
+        QTest::addColumn<bool>("leavesSite");
+        const QUrl call("hybridinteraction://m.orbelune.cn#%7B%7D");
+        const QUrl site("https://m.orbelune.cn/Recommend/index");
+        const QUrl siteOrigin("https://m.orbelune.cn/");
+        const QUrl other("https://ads.example/");
+        const int link = int(Kind::Link);
+        QTest::newRow("site document") << call << site << siteOrigin << true << link << true << false;
+        QTest::newRow("redirect") << call << site << siteOrigin << true << int(Kind::Redirect) << false << false;
+        QTest::newRow("third-party frame sends the top page")
+            << call << site << other << true << link << false << false;
+        QTest::newRow("same-site frame sends the top page")
+            << call << site << siteOrigin << true << link << true << false;
+        QTest::newRow("frame navigates itself") << call << site << siteOrigin << false << link << false << false;
+        QTest::newRow("initiator unknown") << call << site << QUrl() << true << link << false << false;
+        QTest::newRow("page off the site")
+            << call << QUrl("https://ads.example/x") << siteOrigin << true << link << false << false;
+        QTest::newRow("link off the site")
+            << QUrl("https://ads.example/x") << site << QUrl() << true << link << false << true;
+        QTest::newRow("redirect off the site") << QUrl("http://m.orbelune.cn.evil.example/") << site << QUrl() << true
+                                               << int(Kind::Redirect) << false << true;
+        QTest::newRow("frame off the site")
+            << QUrl("https://ads.example/x") << site << QUrl() << false << link << false << false;
+        QTest::newRow("app's own load off the site")
+            << QUrl("https://ads.example/x") << QUrl() << QUrl() << true << int(Kind::Typed) << false << false;
+        QTest::newRow("link on the site")
+            << QUrl("https://m.orbelune.cn/article/detail") << site << QUrl() << true << link << false << false;
+        QTest::newRow("mail link") << QUrl("mailto:help@orbelune.cn") << site << QUrl() << true << link << false
+                                   << false;
+    }
+    void navigationGate() {
+        QFETCH(QUrl, url);
+        QFETCH(QUrl, page);
+        QFETCH(QUrl, initiator);
+        QFETCH(bool, mainFrame);
+        QFETCH(int, kind);
+        QFETCH(bool, mayCall);
+        QFETCH(bool, leavesSite);
+        const WebView::Navigation navigation{url, page, initiator, mainFrame, Kind(kind)};
+        QCOMPARE(NavigationGate::mayCall(navigation), mayCall);
+        QCOMPARE(NavigationGate::leavesSite(navigation), leavesSite);
+    }
+
+    void leavingTheSiteDropsTheCredentials() {
+        const QUrl address("https://u:p@ads.example/x?a=1&userId=42&USERAUTHSTR=z&t=a%26b%3Dc%20d&b=2#top");
+        QCOMPARE(NavigationGate::withoutCredentials(address), QUrl("https://ads.example/x?a=1&b=2#top"));
+        QCOMPARE(NavigationGate::withoutCredentials(QUrl("https://ads.example/x?userId=42")),
+                 QUrl("https://ads.example/x"));
     }
 };
 

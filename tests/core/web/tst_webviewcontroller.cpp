@@ -27,6 +27,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QDesktopServices>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -37,6 +38,15 @@ static void registerBridgeSchemes() {
     PageBridge::registerSchemes();
 }
 Q_CONSTRUCTOR_FUNCTION(registerBridgeSchemes)
+
+// Stands for the system's browser: records the addresses handed to it.
+class SystemBrowser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 // The web container and its bridge, driven through the development server's pages in the real web engine.
 // Screens of later folders are the placeholders; the gates are answered through them.
@@ -118,6 +128,76 @@ class tst_WebViewController : public QObject {
 
     int requestsFor(const QString &path) const { return int(m_server->requestsFor(path).size()); }
 
+    // A page of another host (another port of this machine) and a site page that leads there, as an attacker
+    // would build them. The calls name the site's host and ask for a fund page.
+    void prepareAttack(DevServer &other) {
+        QVERIFY(other.start());
+        const QString otherHost = QStringLiteral("http://127.0.0.1:%1").arg(other.apiPort());
+        const QByteArray fundCall = "hybridInteraction://127.0.0.1#" +
+                                    QByteArray(R"({"action":"goFundDetail","fundCode":"960004"})").toPercentEncoding();
+        const QByteArray html = "text/html; charset=utf-8";
+        other.script("go", {302, QByteArray(), "text/plain", 0, {{"Location", fundCall}}});
+        other.script("frame", {200,
+                               "<html><body style='margin:0'><a id='ad' target='_top' style='display:block;"
+                               "width:300px;height:200px;background:#fc0' href='" +
+                                   fundCall + "'>ad</a></body></html>",
+                               html,
+                               0,
+                               {}});
+        other.script("login",
+                     {200, "<html><head><title>请重新登录</title></head><body>login</body></html>", html, 0, {}});
+        m_server->script("attack/hop", {302, QByteArray(), "text/plain", 0, {{"Location", fundCall}}});
+        m_server->script(
+            "attack/index",
+            {200,
+             "<html><head><title>活动</title><script src='/js/bridge.js'></script></head><body style='margin:0'>"
+             "<iframe id='frame' src='" +
+                 otherHost.toUtf8() +
+                 "/frame' style='width:300px;height:200px;border:0'></iframe>"
+                 "<a id='hop' href='/attack/hop'>hop</a> <a id='away' href='" +
+                 otherHost.toUtf8() + "/go'>away</a> <a id='leave' href='" + otherHost.toUtf8() +
+                 "/login?from=site&amp;userId=1001&amp;userAuthStr=auth%2B1%2F%3D'>leave</a> "
+                 "<a id='favourite' href=\"javascript:hybrid('tipHotPoint',{tipcnt:'收藏成功'})\">tip</a>"
+                 "</body></html>",
+             html,
+             0,
+             {}});
+    }
+
+    // A finger's tap on an element: the engine lets a frame send the top page away only after a user's gesture.
+    static void tap(WebViewController *page, const QString &id) {
+        QPointF centre;
+        bool found = false;
+        page->webView()->evaluateJavaScript(
+            QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                           "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+                .arg(id),
+            [&](const QVariant &value) {
+                const QVariantList xy = value.toList();
+                centre = QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
+                found = xy.size() == 2;
+            });
+        QVERIFY(waitUntil([&] { return found; }));
+        QWidget *target = page->webView()->engineView()->focusProxy();
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    // Until the bridge has answered the page's last call: a refused call ends the spinner, an accepted one opens a
+    // screen.
+    void waitForTheCall(WebViewController *page, QSignalSpy &spinnerHidden) {
+        WAIT_VERIFY(!spinnerHidden.isEmpty() || m_nav->topViewController() != page);
+    }
+
+    // A call from the site itself after the attack, so the attack's call had its turn first.
+    void expectOnlyTheSiteCall(WebViewController *page) {
+        click(page, "favourite");
+        WAIT_COMPARE(Toast::history(), QStringList{"收藏成功"});
+        QCOMPARE(m_nav->topViewController(), page);
+        QVERIFY(!m_nav->presentedViewController());
+        QCOMPARE(page->webView()->url().path(), QStringLiteral("/attack/index"));
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         prepareScreenTests();
@@ -127,6 +207,8 @@ private Q_SLOTS:
 
     void init() {
         resetPromptsAndToasts();
+        m_browser.opened.clear();
+        QDesktopServices::setUrlHandler("http", &m_browser, "open");
         m_server->clearRequests();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signIn();
@@ -137,6 +219,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        QDesktopServices::unsetUrlHandler("http");
         if (SJAvatarBrowser::instance()->photoView())
             delete SJAvatarBrowser::instance()->photoView();
         m_window.reset();
@@ -548,6 +631,52 @@ private Q_SLOTS:
         QCOMPARE(shared.size(), 0);
     }
 
+    void redirectedCallDoesNothing() {
+        DevServer other;
+        prepareAttack(other);
+        WebViewController *page = open(site("/attack/index"));
+        QSignalSpy answered(page->HUD(), &ProgressHUD::hidden);
+        click(page, "hop");
+        waitForTheCall(page, answered);
+        expectOnlyTheSiteCall(page);
+    }
+
+    void callFromAThirdPartyFrameDoesNothing() {
+        DevServer other;
+        prepareAttack(other);
+        WebViewController *page = open(site("/attack/index"));
+        WAIT_VERIFY(!other.requestsFor("frame").isEmpty());
+        waitForPaint(page);
+        QSignalSpy answered(page->HUD(), &ProgressHUD::hidden);
+        tap(page, "frame");
+        waitForTheCall(page, answered);
+        expectOnlyTheSiteCall(page);
+    }
+
+    void leavingTheSiteOpensTheSystemBrowserWithoutCredentials_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("a page of another host") << "leave"
+                                                << "/login?from=site";
+        QTest::newRow("another host that redirects to a call") << "away"
+                                                               << "/go";
+    }
+    void leavingTheSiteOpensTheSystemBrowserWithoutCredentials() {
+        QFETCH(QString, link);
+        QFETCH(QString, address);
+        DevServer other;
+        prepareAttack(other);
+        WebViewController *page = open(site("/attack/index"));
+        click(page, link);
+        WAIT_VERIFY(!m_browser.opened.isEmpty());
+        QCOMPARE(m_browser.opened,
+                 QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:%1").arg(other.apiPort()) + address)});
+        expectOnlyTheSiteCall(page);
+        QVERIFY(other.requestsFor("login").isEmpty());
+        QVERIFY(other.requestsFor("go").isEmpty());
+        QCOMPARE(page->title(), QStringLiteral("活动"));
+    }
+
     void loadFailureShowsInTheTitle() {
         WebViewController *page = open(QStringLiteral("http://127.0.0.1:1/unreachable"));
         QCOMPARE(page->title(), QStringLiteral("加载失败"));
@@ -641,6 +770,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestServer> m_server;
+    SystemBrowser m_browser;
     std::unique_ptr<Window> m_window;
     NavigationController *m_nav = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
+#include "trading/TradingScreens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
     registerCoreScreens();
     registerFundScreens();
     registerAccountScreens();
+    registerTradingScreens();
     registerHomeScreens();
 
     AppDelegate delegate;

@@ -1,0 +1,296 @@
+#include "devserver/TradeRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+// The code every binding SMS carries on the development server.
+const QString BindCode = QStringLiteral("246810");
+constexpr qint64 CardLimit = 5000000;
+constexpr qint64 MinPrice = 10000;
+constexpr qint64 MaxPrice = 100000000;
+constexpr qint64 MinHolding = 1000;
+constexpr qint64 MinRedeem = 1000;
+const QString FundNet = QStringLiteral("1.2500");
+
+struct Order {
+    QString ttyId;
+    QString detailId;
+    QString fundCode;
+    QString amountType;
+    qint64 cents = 0;
+    QString payType;
+    bool cancelled = false;
+};
+
+struct Book {
+    qint64 cash = 0;
+    qint64 cardLimit = CardLimit;
+    QHash<QString, qint64> shares;
+    QList<Order> orders;
+};
+
+// Money and shares as the app sends them: digits with at most two decimals, in hundredths; -1 when malformed.
+qint64 hundredths(const QString &text) {
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toLongLong() * 100 +
+           QString(match.captured(2) + QStringLiteral("00")).left(2).toLongLong();
+}
+
+QString decimal(qint64 value) {
+    return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+class TradeBooks {
+public:
+    explicit TradeBooks(std::shared_ptr<DevAccounts> accounts)
+        : m_accounts(std::move(accounts)) {}
+
+    Book &book(DevAccounts::Account &account) {
+        const QString userId = account.user.value(QStringLiteral("userId")).toString();
+        auto found = m_books.find(userId);
+        if (found == m_books.end()) {
+            Book seeded;
+            if (!account.tradePassword.isEmpty()) {
+                seeded.cash = 1000000;
+                seeded.shares.insert(QStringLiteral("960004"), 100000);
+            }
+            found = m_books.insert(userId, seeded);
+        }
+        return *found;
+    }
+
+    QJsonObject asset(DevAccounts::Account &account) {
+        const Book &money = book(account);
+        const QString card = account.user.value(QStringLiteral("bank_card")).toString();
+        return {{QStringLiteral("amount"), decimal(money.cash)},
+                {QStringLiteral("unfirm"), QStringLiteral("0.00")},
+                {QStringLiteral("freezing_amount"), QStringLiteral("0.00")},
+                {QStringLiteral("payment_name"), account.user.value(QStringLiteral("bank_name")).toString()},
+                {QStringLiteral("tail_nuber"), card.right(4)},
+                {QStringLiteral("logo"), QString()},
+                {QStringLiteral("income_time"), QString::number(QDateTime::currentSecsSinceEpoch() + 86400)}};
+    }
+
+    static QJsonObject limit(const Book &money, qint64 cents) {
+        const bool pass = cents <= money.cardLimit;
+        return {{QStringLiteral("max_per_txn"), decimal(money.cardLimit)},
+                {QStringLiteral("pass"), pass ? QStringLiteral("1") : QStringLiteral("0")},
+                {QStringLiteral("error_msg"), pass ? QString() : QStringLiteral("超出银行卡单笔支付限额")}};
+    }
+
+    static QJsonObject terms(const QString &fundCode) {
+        return {{QStringLiteral("fundCode"), fundCode},
+                {QStringLiteral("min_price"), decimal(MinPrice)},
+                {QStringLiteral("max_price"), decimal(MaxPrice)},
+                {QStringLiteral("fee_rate"), QStringLiteral("0.6")},
+                {QStringLiteral("old_rate"), QStringLiteral("1.5")},
+                {QStringLiteral("discount"), QStringLiteral("4折")},
+                {QStringLiteral("fund_net"), FundNet},
+                {QStringLiteral("fund_status"), QStringLiteral("0")},
+                {QStringLiteral("depict"), QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
+                                                      QStringLiteral("确认后第二个交易日可查看收益"),
+                                                      QStringLiteral("赎回到账时间以基金公司为准")}}};
+    }
+
+    // The signed-in account whose trade password the request carries, or a refusal.
+    DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal) {
+        DevAccounts::Account *account = m_accounts->authorised(request);
+        if (!account) {
+            *refusal = DevAccounts::notSignedIn();
+            return nullptr;
+        }
+        if (account->tradePassword.isEmpty() || request.params.value(key) != account->tradePassword) {
+            *refusal = DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+            return nullptr;
+        }
+        return account;
+    }
+
+    Order &place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents,
+                 const QString &payType) {
+        ++m_nextOrder;
+        money.orders.append(Order{QStringLiteral("TT%1").arg(m_nextOrder), QString::number(70000 + m_nextOrder),
+                                  fundCode, amountType, cents, payType, false});
+        return money.orders.last();
+    }
+
+    std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
+
+private:
+    std::shared_ptr<DevAccounts> m_accounts;
+    QHash<QString, Book> m_books;
+    int m_nextOrder = 0;
+};
+
+DevServer::Reply refuse(const QString &message) {
+    return DevServer::Reply::failure(QStringLiteral("201"), message);
+}
+
+DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
+    if (!account)
+        return refusal;
+    Book &money = books.book(*account);
+    const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
+    const QString payType = request.params.value(QStringLiteral("payType"));
+    if (cents < MinPrice)
+        return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(MinPrice)));
+    if (cents > MaxPrice)
+        return refuse(QStringLiteral("已超出最大购买金额"));
+    if (payType == QLatin1String("1")) {
+        if (cents > money.cash)
+            return refuse(QStringLiteral("账户余额不足"));
+        money.cash -= cents;
+    } else if (payType == QLatin1String("2")) {
+        if (cents > money.cardLimit)
+            return refuse(QStringLiteral("超出银行卡单笔支付限额"));
+    } else {
+        return refuse(QStringLiteral("支付方式错误"));
+    }
+    const Order &order =
+        books.place(money, request.params.value(QStringLiteral("fundCode")), QStringLiteral("1"), cents, payType);
+    return DevServer::Reply::success(
+        QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},
+        QStringLiteral("购买成功"));
+}
+
+QJsonObject holding(Book &money, const QString &fundCode) {
+    const qint64 held = money.shares.value(fundCode);
+    return {{QStringLiteral("share"), decimal(held)},
+            {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
+            {QStringLiteral("minShare"), decimal(MinRedeem)},
+            {QStringLiteral("yDate"), QString::number(QDateTime::currentSecsSinceEpoch() + 2 * 86400)},
+            {QStringLiteral("fund_net"), FundNet},
+            {QStringLiteral("message"), QString()},
+            {QStringLiteral("depict"), QStringLiteral("赎回份额将按T日净值确认,资金T+2日到账")}};
+}
+
+DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
+    if (!account)
+        return refusal;
+    Book &money = books.book(*account);
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    const qint64 held = money.shares.value(fundCode);
+    const qint64 share = hundredths(request.params.value(QStringLiteral("share")));
+    if (share <= 0 || share > held)
+        return refuse(QStringLiteral("赎回份额超出持有份额"));
+    if (share < MinRedeem || (share != held && share > held - MinHolding))
+        return refuse(QStringLiteral("赎回份额不符合规则"));
+    money.shares.insert(fundCode, held - share);
+    const Order &order = books.place(money, fundCode, QStringLiteral("2"), share, QString());
+    return DevServer::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
+                                                 {QStringLiteral("order_detail_id"), order.detailId}},
+                                     QStringLiteral("赎回申请已提交"));
+}
+
+DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
+    if (!account)
+        return refusal;
+    Book &money = books.book(*account);
+    const QString ttyId = request.params.value(QStringLiteral("third_part_order_id"));
+    for (Order &order : money.orders) {
+        if (order.ttyId != ttyId || order.cancelled)
+            continue;
+        order.cancelled = true;
+        if (order.amountType == QLatin1String("1") && order.payType == QLatin1String("1"))
+            money.cash += order.cents;
+        else if (order.amountType == QLatin1String("2"))
+            money.shares[order.fundCode] += order.cents;
+        return DevServer::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
+    }
+    return refuse(QStringLiteral("订单不存在或不可撤销"));
+}
+
+// The binding form's fields, all required.
+bool bindingComplete(const DevServer::Request &request) {
+    for (const char *key : {"username", "paymentType", "paymentNo", "id_number", "user_mobile"}) {
+        if (request.params.value(QLatin1String(key)).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) {
+    DevAccounts::Account *account = books.accounts()->authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    if (!bindingComplete(request))
+        return refuse(QStringLiteral("请填写完整的实名信息"));
+    if (request.params.value(QStringLiteral("verifyCode")) != BindCode)
+        return refuse(QStringLiteral("验证码错误"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    const QString tradePassword = request.params.value(QStringLiteral("trade_password"));
+    if (!sixDigits.match(tradePassword).hasMatch())
+        return refuse(QStringLiteral("交易密码应为6位数字"));
+    account->tradePassword = tradePassword;
+    QJsonObject &user = account->user;
+    user.insert(QStringLiteral("id_card"), request.params.value(QStringLiteral("id_number")));
+    user.insert(QStringLiteral("name"), request.params.value(QStringLiteral("username")));
+    user.insert(QStringLiteral("bank_card"), request.params.value(QStringLiteral("paymentNo")));
+    user.insert(QStringLiteral("bank_phone"), request.params.value(QStringLiteral("user_mobile")));
+    books.book(*account);
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
+}
+
+} // namespace
+
+void installTradeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto books = std::make_shared<TradeBooks>(accounts);
+    const auto signedIn = [books](auto answer) {
+        return [books, answer](const DevServer::Request &request) {
+            DevAccounts::Account *account = books->accounts()->authorised(request);
+            return account ? answer(*account, request) : DevAccounts::notSignedIn();
+        };
+    };
+    server.route(QStringLiteral("money/MergeBuyApi"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                     return DevServer::Reply::success(QJsonObject{
+                         {QStringLiteral("withdraw"), books->asset(account)},
+                         {QStringLiteral("getBankLimit"), TradeBooks::limit(books->book(account), 0)},
+                         {QStringLiteral("fundMinPrice"), TradeBooks::terms(request.params.value("fundCode"))}});
+                 }));
+    server.route(QStringLiteral("money/GetWithdrawData"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &) {
+                     return DevServer::Reply::success(books->asset(account));
+                 }));
+    server.route(QStringLiteral("Money/GetBankLimit"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                     const qint64 cents = hundredths(request.params.value(QStringLiteral("money")));
+                     return DevServer::Reply::success(TradeBooks::limit(books->book(account), qMax<qint64>(0, cents)));
+                 }));
+    server.route(QStringLiteral("fundinfo/checkFundShare"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                     return DevServer::Reply::success(
+                         holding(books->book(account), request.params.value(QStringLiteral("fundCode"))));
+                 }));
+    server.route(QStringLiteral("fundInfo/userBuyFund"),
+                 [books](const DevServer::Request &request) { return buy(*books, request); });
+    server.route(QStringLiteral("fundInfo/redemptionFund"),
+                 [books](const DevServer::Request &request) { return redeem(*books, request); });
+    server.route(QStringLiteral("userAssets/cancel"),
+                 [books](const DevServer::Request &request) { return cancel(*books, request); });
+    server.route(QStringLiteral("account/PrepareBandCard"),
+                 signedIn([](DevAccounts::Account &, const DevServer::Request &request) {
+                     return bindingComplete(request)
+                                ? DevServer::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"))
+                                : refuse(QStringLiteral("请填写完整的实名信息"));
+                 }));
+    server.route(QStringLiteral("account/BandCard"),
+                 [books](const DevServer::Request &request) { return bindCard(*books, request); });
+}

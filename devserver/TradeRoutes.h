@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+class DevAccounts;
+class DevServer;
+
+// Trading paths: buy terms, card limits, cash balance, orders, redemptions, cancels and the card binding. Each
+// account keeps its cash, card limit, holdings and orders, so a buy changes what later replies say.
+void installTradeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);

@@ -1,0 +1,199 @@
+#include "core/screens/FullScreenViewController.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/Sound.h"
+#include "platform/Window.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestSetup.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/keypad/ZCTradeKeyboard.h"
+#include "trading/sheet/PasswordView.h"
+#include "trading/sheet/TradePasswordSheet.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void type(ZCTradeKeyboard *keyboard, const QString &keys) {
+    for (QChar key : keys)
+        keyboard->keyTitled(QString(key))->click();
+}
+
+// A screen on a phone window, to host the keypad.
+struct Host {
+    Host() {
+        screen = new FullScreenViewController;
+        window.setRootViewController(new NavigationController(screen));
+        window.makeKeyAndVisible();
+    }
+    Window window;
+    FullScreenViewController *screen;
+};
+
+} // namespace
+
+class TestTradePassword : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepareScreenTests(); }
+
+    void keypadKeysInTelephoneOrder();
+    void boxKeepsAtMostSixDigits();
+    void deleteAndHide();
+    void everyKeyClicksOnPress();
+    void eachKeypadTypesOnlyIntoItsOwnBox();
+    void panelStartsEmptyEachTime();
+    void panelKeypadSlides();
+    void inScreenBoxKeepsDigitsAcrossFooters();
+    void textFieldFocusHidesKeypad();
+};
+
+void TestTradePassword::keypadKeysInTelephoneOrder() {
+    for (int build = 0; build < 2; ++build) {
+        ZCTradeKeyboard keyboard;
+        keyboard.resize(375, 300);
+        keyboard.show();
+        QStringList titles;
+        for (Button *key : keyboard.findChildren<Button *>())
+            titles.append(key->text());
+        QCOMPARE(titles, QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "隐藏", "0", "删除"}));
+        QCOMPARE(keyboard.numBtns().size(), 10);
+        // Keys of 117 × 54 in three columns with gaps of W/64.
+        QCOMPARE(keyboard.keyTitled("1")->geometry(), QRect(6, 6, 117, 54));
+        QCOMPARE(keyboard.keyTitled("删除")->geometry().topLeft(), QPoint(252, 185));
+    }
+}
+
+void TestTradePassword::boxKeepsAtMostSixDigits() {
+    ZCTradeKeyboard keyboard;
+    ZCTradeInputView box;
+    box.attachKeyboard(&keyboard);
+    QCOMPARE(box.getPassword(), QString());
+    type(&keyboard, "123");
+    QCOMPARE(box.getPassword(), QString("123"));
+    type(&keyboard, "4567");
+    QCOMPARE(box.getPassword(), QString("123456"));
+    QCOMPARE(box.nums().size(), 6);
+    box.clear();
+    QCOMPARE(box.getPassword(), QString());
+}
+
+void TestTradePassword::deleteAndHide() {
+    ZCTradeKeyboard keyboard;
+    ZCTradeInputView box;
+    box.attachKeyboard(&keyboard);
+    keyboard.deleteBtn()->click();
+    QCOMPARE(box.nums().size(), 0);
+    type(&keyboard, "90");
+    keyboard.deleteBtn()->click();
+    QCOMPARE(box.getPassword(), QString("9"));
+    QSignalSpy hidden(&keyboard, &ZCTradeKeyboard::okBtnClick);
+    keyboard.okBtn()->click();
+    QCOMPARE(hidden.size(), 1);
+    QCOMPARE(box.getPassword(), QString("9"));
+}
+
+void TestTradePassword::everyKeyClicksOnPress() {
+    ZCTradeKeyboard keyboard;
+    ZCTradeInputView box;
+    box.attachKeyboard(&keyboard);
+    const int before = Sound::playedCount();
+    type(&keyboard, "1234567");
+    keyboard.deleteBtn()->click();
+    QCOMPARE(Sound::playedCount() - before, 8);
+}
+
+void TestTradePassword::eachKeypadTypesOnlyIntoItsOwnBox() {
+    ZCTradeKeyboard first;
+    ZCTradeKeyboard second;
+    ZCTradeInputView mine;
+    ZCTradeInputView other;
+    mine.attachKeyboard(&first);
+    other.attachKeyboard(&second);
+    type(&first, "135");
+    QCOMPARE(mine.getPassword(), QString("135"));
+    QCOMPARE(other.getPassword(), QString());
+
+    // A box moved to another keypad leaves the first one behind.
+    mine.attachKeyboard(&second);
+    type(&first, "7");
+    type(&second, "9");
+    QCOMPARE(mine.getPassword(), QString("1359"));
+    QCOMPARE(other.getPassword(), QString("9"));
+}
+
+void TestTradePassword::panelStartsEmptyEachTime() {
+    Host host;
+    TradePasswordSheet sheet(host.screen, true);
+    PasswordView *panel = sheet.showPasswordView(host.screen);
+    QVERIFY(panel->isVisible());
+    QVERIFY(sheet.isKeyboardShow());
+    type(sheet.keyboard(), "1357");
+    QCOMPARE(sheet.inputView()->getPassword(), QString("1357"));
+    renderToPng(&host.window, "trade-password-panel");
+
+    QPointer<ZCTradeInputView> firstBox = sheet.inputView();
+    sheet.hidePasswordView();
+    QVERIFY(!sheet.isKeyboardShow());
+    QTRY_VERIFY(!firstBox);
+    sheet.showPasswordView(host.screen);
+    QCOMPARE(sheet.inputView()->getPassword(), QString());
+}
+
+void TestTradePassword::panelKeypadSlides() {
+    Host host;
+    TradePasswordSheet sheet(host.screen, true);
+    const int bottom = host.screen->height();
+    QCOMPARE(sheet.keyboard()->y(), bottom);
+    sheet.showPasswordView(host.screen);
+    QCOMPARE(sheet.keyboard()->geometry().bottom() + 1, bottom);
+    type(sheet.keyboard(), "12");
+    sheet.keyboard()->okBtn()->click();
+    QCOMPARE(sheet.keyboard()->y(), bottom);
+    QVERIFY(sheet.passwordInputView()->isVisible());
+    QCOMPARE(sheet.inputView()->getPassword(), QString("12"));
+}
+
+void TestTradePassword::inScreenBoxKeepsDigitsAcrossFooters() {
+    Host host;
+    TradePasswordSheet sheet(host.screen, false);
+    auto *footer = new QWidget(host.screen);
+    footer->setGeometry(0, 100, 375, 300);
+    footer->show();
+    ZCTradeInputView *box = sheet.showInView(footer, 15, 40);
+    QWidget *container = box->parentWidget();
+    QTest::mouseClick(container, Qt::LeftButton);
+    QVERIFY(sheet.isKeyboardShow());
+    type(sheet.keyboard(), "2468");
+    renderToPng(&host.window, "trade-password-in-screen");
+    sheet.keyboard()->okBtn()->click();
+    QVERIFY(!sheet.isKeyboardShow());
+
+    auto *nextFooter = new QWidget(host.screen);
+    nextFooter->setGeometry(0, 100, 375, 300);
+    nextFooter->show();
+    QCOMPARE(sheet.showInView(nextFooter, 15, 40), box);
+    delete footer;
+    QCOMPARE(box->getPassword(), QString("2468"));
+    QTest::mouseClick(box->parentWidget(), Qt::LeftButton);
+    QVERIFY(sheet.isKeyboardShow());
+}
+
+void TestTradePassword::textFieldFocusHidesKeypad() {
+    Host host;
+    auto *field = new QLineEdit(host.screen);
+    field->show();
+    TradePasswordSheet sheet(host.screen, true);
+    sheet.showPasswordView(host.screen);
+    QVERIFY(sheet.isKeyboardShow());
+    host.window.activateWindow();
+    field->setFocus();
+    QTRY_VERIFY(!sheet.isKeyboardShow());
+}
+
+ORBELUNE_TEST_MAIN(TestTradePassword)
+#include "tst_tradepassword.moc"

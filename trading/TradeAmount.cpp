@@ -1,0 +1,49 @@
+#include "trading/TradeAmount.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
+#include <cmath>
+
+namespace {
+const QRegularExpression &amountPattern() {
+    static const QRegularExpression pattern(QStringLiteral("^[0-9]*(\\.[0-9]{0,2})?$"));
+    return pattern;
+}
+} // namespace
+
+bool TradeAmount::isValidText(const QString &text) {
+    return amountPattern().match(text).hasMatch();
+}
+
+void TradeAmount::restrict(QLineEdit *field) {
+    field->setValidator(new QRegularExpressionValidator(amountPattern(), field));
+}
+
+qint64 TradeAmount::cents(const QString &typed) {
+    if (!isValidText(typed))
+        return 0;
+    const qsizetype point = typed.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? typed : typed.left(point);
+    QString fraction = point < 0 ? QString() : typed.mid(point + 1);
+    fraction = QString(fraction + QStringLiteral("00")).left(2);
+    // More than a trillion yuan is no amount anyone types; cap it instead of overflowing.
+    if (whole.size() > 13)
+        return 0;
+    return whole.toLongLong() * 100 + fraction.toLongLong();
+}
+
+qint64 TradeAmount::centsOf(const QString &serverValue) {
+    bool ok = false;
+    const double value = serverValue.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value) || std::fabs(value) > 1e13)
+        return 0;
+    return std::llround(value * 100);
+}
+
+QString TradeAmount::text(qint64 cents) {
+    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
+    const qint64 absolute = cents < 0 ? -cents : cents;
+    return sign + QStringLiteral("%1.%2").arg(absolute / 100).arg(absolute % 100, 2, 10, QLatin1Char('0'));
+}

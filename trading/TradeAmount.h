@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QLineEdit;
+
+// Money typed into a trade screen. A field takes only text of digits with at most one point and two decimals,
+// judged on the text the edit would leave (pasting included); amounts are compared in whole cents.
+namespace TradeAmount {
+
+bool isValidText(const QString &text);
+// Puts the rule on the field.
+void restrict(QLineEdit *field);
+
+// Cents of typed text ("12.3" is 1230); 0 for empty text or text the rule refuses.
+qint64 cents(const QString &typed);
+// Cents of a figure the server sent ("100.505" rounds to 10051); 0 when it is no number.
+qint64 centsOf(const QString &serverValue);
+// The text sent for an amount: "1230.00".
+QString text(qint64 cents);
+
+} // namespace TradeAmount

@@ -1,0 +1,118 @@
+#include "trading/pay/PaySelectView.h"
+
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/RedLabel.h"
+#include "platform/Image.h"
+#include "platform/ImageView.h"
+#include "platform/Window.h"
+#include "trading/TradeAmount.h"
+#include "trading/pay/PaySelectCells.h"
+
+#include <QPainter>
+#include <QUrl>
+
+namespace {
+constexpr int HeaderHeight = 43;
+constexpr int RowHeight = 60;
+} // namespace
+
+PaySelectView::PaySelectView(QWidget *parent)
+    : BaseFooterView(parent)
+    , m_tableView(new TableView(this)) {
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->setAutoFillBackground(true);
+    m_tableView->setPalette(QPalette(Qt::white));
+}
+
+void PaySelectView::setUserAsset(const UserAsset &asset) {
+    m_userAsset = asset;
+    m_hasUserAsset = true;
+    m_tableView->reloadData();
+}
+
+void PaySelectView::showOver(QWidget *onScreen) {
+    Window *window = qobject_cast<Window *>(onScreen->window());
+    if (!window)
+        window = Window::keyWindow();
+    if (!window)
+        return;
+    window->addOverlay(this);
+    m_tableView->reloadData();
+}
+
+void PaySelectView::dismiss() {
+    hide();
+    setParent(nullptr);
+}
+
+void PaySelectView::resizeEvent(QResizeEvent *) {
+    const int height = HeaderHeight + 2 * RowHeight;
+    m_tableView->setGeometry(0, this->height() - height, width(), height);
+}
+
+void PaySelectView::paintEvent(QPaintEvent *) {
+    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 100));
+}
+
+int PaySelectView::numberOfSections(TableView *) {
+    return 1;
+}
+
+int PaySelectView::numberOfRowsInSection(TableView *, int) {
+    return 2;
+}
+
+qreal PaySelectView::heightForRow(TableView *, const IndexPath &) {
+    return RowHeight;
+}
+
+qreal PaySelectView::heightForHeader(TableView *, int) {
+    return HeaderHeight;
+}
+
+QWidget *PaySelectView::viewForHeader(TableView *, int) {
+    auto *header = new PaySelectHeader;
+    header->setDelegate(this);
+    return header;
+}
+
+qreal PaySelectView::heightForFooter(TableView *, int) {
+    return 0.01;
+}
+
+TableViewCell *PaySelectView::cellForRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row == CashRow) {
+        auto *cell = new PaySelectTableViewCell;
+        if (m_hasUserAsset) {
+            const qint64 balance =
+                TradeAmount::centsOf(m_userAsset.amount) + TradeAmount::centsOf(m_userAsset.freezing_amount);
+            cell->blanceLB()->setText(Utils::toFormatPriceString(TradeAmount::text(balance)));
+            cell->hintLB()->setVisible(TradeAmount::centsOf(m_userAsset.needpay) >= balance);
+        }
+        return cell;
+    }
+    auto *cell = new PaySelectTableViewCell1_x;
+    if (m_hasUserAsset) {
+        cell->backNameLB()->setText(QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+        const QString logo = Utils::URLDecodedString(m_userAsset.logo);
+        const QPixmap card = Image::named(QStringLiteral("银行卡"), QSize(30, 30));
+        if (logo.isEmpty())
+            cell->bankLogo()->setImage(card);
+        else
+            cell->bankLogo()->setImageWithURL(QUrl(logo), card);
+    }
+    return cell;
+}
+
+void PaySelectView::didSelectRow(TableView *, const IndexPath &indexPath) {
+    const auto process = m_dismissProcessWithIndexPath;
+    dismiss();
+    if (process)
+        process(2, indexPath);
+}
+
+void PaySelectView::didClickInView(Button *, QWidget *) {
+    dismiss();
+}

@@ -32,6 +32,9 @@ struct Order {
 
 struct Book {
     qint64 cash = 0;
+    // The simulated account: virtual money and shares.
+    qint64 virtualCash = 10000000;
+    QHash<QString, qint64> virtualShares;
     qint64 cardLimit = CardLimit;
     QHash<QString, qint64> shares;
     QList<Order> orders;
@@ -64,6 +67,7 @@ public:
             if (!account.tradePassword.isEmpty()) {
                 seeded.cash = 1000000;
                 seeded.shares.insert(QStringLiteral("960004"), 100000);
+                seeded.virtualShares.insert(QStringLiteral("960004"), 50000);
             }
             found = m_books.insert(userId, seeded);
         }
@@ -248,6 +252,47 @@ DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) 
     return DevServer::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
 }
 
+DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, bool charge) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("pwd"), &refusal);
+    if (!account)
+        return refusal;
+    Book &money = books.book(*account);
+    const qint64 cents =
+        hundredths(request.params.value(charge ? QStringLiteral("reChargeMoney") : QStringLiteral("withdrawMoney")));
+    if (charge && (cents < 50000 || cents > money.cardLimit))
+        return refuse(QStringLiteral("转入金额须不少于500元且不超过银行卡单笔限额"));
+    if (!charge && (cents <= 0 || cents > money.cash))
+        return refuse(QStringLiteral("转出金额超出可用余额"));
+    money.cash += charge ? cents : -cents;
+    const Order &order =
+        books.place(money, QString(), charge ? QStringLiteral("3") : QStringLiteral("4"), cents, QString());
+    return DevServer::Reply::success(
+        QJsonObject{{QStringLiteral("data"),
+                     QJsonObject{{QStringLiteral("id"), order.detailId},
+                                 {QStringLiteral("createDate"), QString::number(QDateTime::currentSecsSinceEpoch())}}}},
+        charge ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
+}
+
+DevServer::Reply simulatedTrade(Book &money, const DevServer::Request &request, bool buying) {
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    const qint64 cents = hundredths(request.params.value(buying ? QStringLiteral("price") : QStringLiteral("share")));
+    if (cents <= 0)
+        return refuse(QStringLiteral("数量有误"));
+    if (buying) {
+        if (cents < MinPrice || cents > money.virtualCash)
+            return refuse(QStringLiteral("模拟账户余额不足"));
+        money.virtualCash -= cents;
+        money.virtualShares[fundCode] += cents;
+    } else {
+        if (cents > money.virtualShares.value(fundCode))
+            return refuse(QStringLiteral("已超出持有份额"));
+        money.virtualShares[fundCode] -= cents;
+        money.virtualCash += cents;
+    }
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("操作成功"));
+}
+
 } // namespace
 
 void installTradeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
@@ -285,6 +330,24 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &a
                  [books](const DevServer::Request &request) { return redeem(*books, request); });
     server.route(QStringLiteral("userAssets/cancel"),
                  [books](const DevServer::Request &request) { return cancel(*books, request); });
+    server.route(QStringLiteral("money/ReCharge"),
+                 [books](const DevServer::Request &request) { return transfer(*books, request, true); });
+    server.route(QStringLiteral("money/Withdraw"),
+                 [books](const DevServer::Request &request) { return transfer(*books, request, false); });
+    server.route(QStringLiteral("simulation/simulationMinPrice"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &) {
+                     return DevServer::Reply::success(
+                         QJsonObject{{QStringLiteral("balance"), decimal(books->book(account).virtualCash)},
+                                     {QStringLiteral("min_price"), decimal(MinPrice)}});
+                 }));
+    server.route(QStringLiteral("simulation/userBuyFund"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                     return simulatedTrade(books->book(account), request, true);
+                 }));
+    server.route(QStringLiteral("simulation/redemptionFund"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                     return simulatedTrade(books->book(account), request, false);
+                 }));
     server.route(QStringLiteral("account/PrepareBandCard"),
                  signedIn([](DevAccounts::Account &, const DevServer::Request &request) {
                      return bindingComplete(request)

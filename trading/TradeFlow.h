@@ -9,7 +9,10 @@ class NetTask;
 // The steps every trade screen takes once its order has been answered.
 namespace TradeFlow {
 
-// The request never left the phone (offline): nothing happened, the user may try again.
+// Notes on a trade's task, just before it goes to the road, whether it will leave the phone: offline, the road
+// answers at once without sending.
+void noteSending(NetTask *task);
+// The request never left the phone: nothing happened, the user may try again.
 bool wasNotSent(const NetTask *task);
 // Sent, but no usable reply came back: the order may or may not exist.
 bool isOutcomeUnknown(const NetTask *task);

@@ -1,10 +1,22 @@
 #include "trading/TradingScreens.h"
 
 #include "platform/ScreenRegistry.h"
+#include "trading/bind/SetDealPwdViewController.h"
+#include "trading/buy/BuyFundInputViewController.h"
+#include "trading/cash/ChargeViewController.h"
+#include "trading/pay/PayMentViewController.h"
+#include "trading/redeem/SaleFundInputViewController.h"
 #include "trading/result/WebSuccessViewController.h"
+#include "trading/simulate/FundMoneyInputViewController.h"
 
 void registerTradingScreens() {
     Q_INIT_RESOURCE(trading);
     ScreenRegistry *registry = ScreenRegistry::shared();
+    registry->registerScreen<BuyFundInputViewController>(QStringLiteral("BuyFundInputViewController"));
+    registry->registerScreen<SaleFundInputViewController>(QStringLiteral("SaleFundInputViewController"));
+    registry->registerScreen<PayMentViewController>(QStringLiteral("PayMentViewController"));
+    registry->registerScreen<SetDealPwdViewController>(QStringLiteral("SetDealPwdViewController"));
     registry->registerScreen<WebSuccessViewController>(QStringLiteral("WebSuccessViewController"));
+    registry->registerScreen<ChargeViewController>(QStringLiteral("ChargeViewController"));
+    registry->registerScreen<FundMoneyInputViewController>(QStringLiteral("FundMoneyInputViewController"));
 }

@@ -58,8 +58,8 @@ void PaySelectTableViewCell1_x::resizeEvent(QResizeEvent *) {
     m_backNameLB->setGeometry(55, 0, width() - 70, height());
 }
 
-ChargeBankCell::ChargeBankCell(QWidget *parent)
-    : TableViewCell(QString(), parent)
+ChargeBankCell::ChargeBankCell(const QString &reuseIdentifier, QWidget *parent)
+    : TableViewCell(reuseIdentifier, parent)
     , m_bankIcon(new ImageView(this))
     , m_bankNameAndTrailNumLB(new BlackLabel(this))
     , m_trailNumLB(new GrayLabel(this)) {

@@ -60,7 +60,7 @@ private:
 class ChargeBankCell : public TableViewCell {
     Q_OBJECT
 public:
-    explicit ChargeBankCell(QWidget *parent = nullptr);
+    explicit ChargeBankCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
     ImageView *bankIcon() const { return m_bankIcon; }
     BlackLabel *bankNameAndTrailNumLB() const { return m_bankNameAndTrailNumLB; }
     GrayLabel *trailNumLB() const { return m_trailNumLB; }

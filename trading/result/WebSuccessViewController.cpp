@@ -71,6 +71,8 @@ void WebSuccessViewController::viewDidLoad() {
                                                 {QStringLiteral("cancel"), QStringLiteral("撤回结果")}};
     if (titles.contains(m_flow))
         setNavTitle(titles.value(m_flow));
+    else if (m_outcome == Outcome::Unknown)
+        setNavTitle(QStringLiteral("交易结果"));
 
     m_hintMessage =
         m_outcome == Outcome::Unknown

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/keypad/ZCTradeKeyboard.h"
+#include "trading/sheet/PasswordView.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
-
-class PasswordView;
-class QWidget;
-class ZCTradeInputView;
-class ZCTradeKeyboard;
 
 // What every screen that asks for the trade password shares: its one keypad sliding in from the bottom of the
 // screen and the six-cell box that keypad alone types into. The box sits either in a panel laid over the screen

@@ -1,0 +1,274 @@
+#include "TradingTesting.h"
+
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/FormCells.h"
+#include "platform/TableView.h"
+#include "trading/buy/BuyFundFooter.h"
+#include "trading/buy/BuyFundInputViewController.h"
+#include "trading/buy/BuyFundTipCell.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/models/DealItemModel.h"
+#include "trading/pay/PaySelectCells.h"
+#include "trading/pay/PaySelectView.h"
+#include "trading/result/WebSuccessViewController.h"
+#include "trading/sheet/PasswordView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+class TestBuyFund : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<TradingFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void loadsTermsCardAndTips();
+    void liveChecks_data();
+    void liveChecks();
+    void cardBuyOpensOrderProgress();
+    void cashBuyLowersTheBalance();
+    void confirmRecheckesTheCardLimit();
+    void oneOrderPerDoubleTap();
+    void wrongPasswordOpensFailurePage();
+    void timeOutAfterSendingIsUnknown();
+    void shortPasswordSendsNothing();
+    void paySourceChangeClearsTheBox();
+    void nonDictionarySuccessStillSucceeds();
+
+private:
+    BuyFundInputViewController *openLoaded(const QVariantMap &extra = {}) {
+        QVariantMap passDic{{"code", "960004"},
+                            {"name", "澄岚新兴动力股票证券投资基金"},
+                            {"state", "real"},
+                            {"fund_money_type", "0"},
+                            {"step", "0"}};
+        passDic.insert(extra);
+        auto *screen = m_fixture->push(new BuyFundInputViewController, passDic);
+        waitUntil([&] { return screen->tableView()->numberOfRowsInSection(0) == 3; });
+        return screen;
+    }
+    static void typeAmount(BuyFundInputViewController *screen, const QString &amount) {
+        screen->buyTF()->clear();
+        QTest::keyClicks(screen->buyTF(), amount);
+    }
+    static void agree(BuyFundInputViewController *screen) {
+        if (!screen->viewFooter()->agreeBtn()->isSelected())
+            screen->viewFooter()->agreeBtn()->click();
+    }
+    static void chooseCash(BuyFundInputViewController *screen) {
+        screen->tableView()->selectRow({0, 0});
+        screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
+    }
+    // Types the amount, agrees, confirms and, once the panel is up, types the password and fires.
+    void buy(BuyFundInputViewController *screen, const QString &amount, const QString &password) {
+        typeAmount(screen, amount);
+        agree(screen);
+        screen->viewFooter()->sureButton()->click();
+        WAIT_VERIFY(screen->sheet()->passwordInputView());
+        TradingFixture::type(screen->sheet(), password);
+        screen->sheet()->passwordInputView()->fireButton()->click();
+    }
+
+    std::unique_ptr<TradingFixture> m_fixture;
+};
+
+void TestBuyFund::loadsTermsCardAndTips() {
+    BuyFundInputViewController *screen = openLoaded();
+    QCOMPARE(screen->titleView()->titleLB()->text(), QString("澄岚新兴动力股票证券投资..."));
+    QCOMPARE(screen->titleView()->subTtitleLB()->text(), QString("960004"));
+    auto *source = qobject_cast<ChargeBankCell *>(screen->tableView()->cellForRow({0, 0}));
+    QVERIFY(source->bankNameAndTrailNumLB()->text().contains("尾号4567"));
+    QCOMPARE(source->trailNumLB()->text(), QString("单次最多支付50,000.00"));
+    QCOMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额100.00元"));
+    QCOMPARE(screen->viewFooter()->tipOneLabel()->text(), QString("15:00前买入,按当日净值确认份额"));
+    typeAmount(screen, "1000");
+    auto *tip = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 2}));
+    QVERIFY(tip->tipLabel()->text().contains("估算费用6.00元 省9.00元"));
+    QCOMPARE(screen->buyTF()->text(), QString("1000"));
+    renderToPng(m_fixture->window.get(), "buy-fund-input");
+    screen->tableView()->selectRow({0, 0});
+    renderToPng(m_fixture->window.get(), "buy-fund-pay-source");
+    screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
+    QCOMPARE(source->bankNameAndTrailNumLB()->text(), QString("zev"));
+    QCOMPARE(source->trailNumLB()->text(), QString("可用余额10000.00"));
+    QCOMPARE(screen->buyTF()->text(), QString("1000"));
+}
+
+void TestBuyFund::liveChecks_data() {
+    QTest::addColumn<bool>("cash");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("card within limits") << false << "1000"
+                                        << "";
+    QTest::newRow("card over its limit") << false << "50000.01"
+                                         << "买入金额超过银行卡限额";
+    QTest::newRow("over the fund's maximum first") << false << "1000000.01"
+                                                   << "已超出最大购买金额1000000.00";
+    QTest::newRow("below the minimum") << false << "99.99"
+                                       << "输入金额小于最少购买金额100.00";
+    QTest::newRow("cash within the balance") << true << "10000"
+                                             << "";
+    QTest::newRow("cash over the balance") << true << "10000.01"
+                                           << "买入金额超过zev余额";
+    QTest::newRow("cash above the card limit is fine") << true << "60000"
+                                                       << "买入金额超过zev余额";
+}
+
+void TestBuyFund::liveChecks() {
+    QFETCH(bool, cash);
+    QFETCH(QString, amount);
+    QFETCH(QString, warning);
+    BuyFundInputViewController *screen = openLoaded();
+    if (cash)
+        chooseCash(screen);
+    agree(screen);
+    typeAmount(screen, amount);
+    QLabel *line = screen->viewFooter()->warningLabel();
+    QCOMPARE(line->isHidden() ? QString() : line->text(), warning);
+    QCOMPARE(screen->viewFooter()->sureButton()->isEnabled(), warning.isEmpty());
+}
+
+void TestBuyFund::cardBuyOpensOrderProgress() {
+    BuyFundInputViewController *screen = openLoaded();
+    buy(screen, "2000.5", TradingFixture::TradePassword);
+    const DevServer::Request limit = m_fixture->requests("Money/GetBankLimit").value(0);
+    QCOMPARE(limit.method, QString("POST"));
+    QCOMPARE(limit.params.value("money"), QString("2000.50"));
+    WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QString("PurchaseRecordViewController"));
+    const DevServer::Request order = m_fixture->requests("fundInfo/userBuyFund").value(0);
+    QCOMPARE(order.method, QString("POST"));
+    QCOMPARE(order.params.value("price"), QString("2000.50"));
+    QCOMPARE(order.params.value("payType"), QString("2"));
+    QCOMPARE(order.params.value("fundCode"), QString("960004"));
+    QCOMPARE(order.params.value("password"), QString(TradingFixture::TradePassword));
+    auto *progress = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    const DealItemModel deal = progress->passValue().value<DealItemModel>();
+    QCOMPARE(deal.amountType, QString("1"));
+    QVERIFY(deal.ttyId.startsWith("TT"));
+    QVERIFY(!deal.detailId.isEmpty());
+    QCOMPARE(progress->passDic().value("step").toString(), QString("0"));
+    QCOMPARE(progress->passDic().value("code").toString(), QString("960004"));
+    QVERIFY(!screen->sheet()->passwordInputView());
+}
+
+void TestBuyFund::cashBuyLowersTheBalance() {
+    BuyFundInputViewController *screen = openLoaded();
+    chooseCash(screen);
+    buy(screen, "2500", TradingFixture::TradePassword);
+    WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QString("PurchaseRecordViewController"));
+    QVERIFY(m_fixture->requests("Money/GetBankLimit").isEmpty());
+    QCOMPARE(m_fixture->requests("fundInfo/userBuyFund").value(0).params.value("payType"), QString("1"));
+
+    m_fixture->nav->popToRootViewController(false);
+    BuyFundInputViewController *again = openLoaded();
+    chooseCash(again);
+    auto *source = qobject_cast<ChargeBankCell *>(again->tableView()->cellForRow({0, 0}));
+    QCOMPARE(source->trailNumLB()->text(), QString("可用余额7500.00"));
+}
+
+void TestBuyFund::confirmRecheckesTheCardLimit() {
+    BuyFundInputViewController *screen = openLoaded();
+    m_fixture->server->script(
+        "Money/GetBankLimit",
+        TradingFixture::reply(
+            "100", QJsonObject{{"max_per_txn", "50000.00"}, {"pass", "0"}, {"error_msg", "该卡今日已达支付上限"}}));
+    typeAmount(screen, "1000");
+    agree(screen);
+    screen->viewFooter()->sureButton()->click();
+    WAIT_COMPARE(screen->viewFooter()->warningLabel()->text(), QString("该卡今日已达支付上限"));
+    QVERIFY(!screen->sheet()->passwordInputView());
+    QVERIFY(!screen->viewFooter()->sureButton()->isEnabled());
+    QVERIFY(m_fixture->requests("fundInfo/userBuyFund").isEmpty());
+}
+
+void TestBuyFund::oneOrderPerDoubleTap() {
+    BuyFundInputViewController *screen = openLoaded();
+    chooseCash(screen);
+    m_fixture->server->script("fundInfo/userBuyFund",
+                              DevServer::Reply::delayed(600, R"({"code":"100","message":"","data":{"result":
+                                  {"third_part_order_id":"TT9","detailId":"79"}}})"));
+    buy(screen, "1000", TradingFixture::TradePassword);
+    QVERIFY(!screen->viewFooter()->sureButton()->isEnabled());
+    // A second tap on confirm while the order is out opens no new panel and sends nothing.
+    screen->footerBtnDidClick(screen->viewFooter()->sureButton());
+    QVERIFY(!screen->sheet()->passwordInputView());
+    WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QString("PurchaseRecordViewController"));
+    QCOMPARE(m_fixture->requests("fundInfo/userBuyFund").size(), 1);
+}
+
+void TestBuyFund::wrongPasswordOpensFailurePage() {
+    BuyFundInputViewController *screen = openLoaded();
+    buy(screen, "1000", "000000");
+    WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
+    auto *result = qobject_cast<WebSuccessViewController *>(m_fixture->top());
+    QCOMPARE(result->outcome(), WebSuccessViewController::Outcome::Failure);
+    QCOMPARE(result->hintMessage(), QString("失败原因:交易密码错误"));
+    QCOMPARE(result->passDic().value("builder").toString(), QString("rich"));
+    QCOMPARE(result->passDic().value("step").toString(), QString("0"));
+    renderToPng(m_fixture->window.get(), "buy-fund-refused");
+}
+
+void TestBuyFund::timeOutAfterSendingIsUnknown() {
+    BuyFundInputViewController *screen = openLoaded();
+    m_fixture->server->script("fundInfo/userBuyFund",
+                              DevServer::Reply::delayed(3000, R"({"code":"100","data":{"result":{}}})"));
+    typeAmount(screen, "1000");
+    agree(screen);
+    chooseCash(screen);
+    HttpClient::shared()->setTransferTimeout(300);
+    screen->viewFooter()->sureButton()->click();
+    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+    screen->sheet()->passwordInputView()->fireButton()->click();
+    WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
+    auto *result = qobject_cast<WebSuccessViewController *>(m_fixture->top());
+    QCOMPARE(result->outcome(), WebSuccessViewController::Outcome::Unknown);
+    QVERIFY(result->recordsButton());
+    QCOMPARE(m_fixture->requests("fundInfo/userBuyFund").size(), 1);
+}
+
+void TestBuyFund::shortPasswordSendsNothing() {
+    BuyFundInputViewController *screen = openLoaded();
+    chooseCash(screen);
+    typeAmount(screen, "1000");
+    agree(screen);
+    screen->viewFooter()->sureButton()->click();
+    TradingFixture::type(screen->sheet(), "13579");
+    screen->sheet()->passwordInputView()->fireButton()->click();
+    QVERIFY(Toast::history().contains("请输入6位数字交易密码"));
+    QVERIFY(screen->sheet()->passwordInputView());
+    QCOMPARE(screen->sheet()->inputView()->getPassword(), QString("13579"));
+    QVERIFY(m_fixture->requests("fundInfo/userBuyFund").isEmpty());
+}
+
+void TestBuyFund::paySourceChangeClearsTheBox() {
+    BuyFundInputViewController *screen = openLoaded();
+    chooseCash(screen);
+    typeAmount(screen, "1000");
+    agree(screen);
+    screen->viewFooter()->sureButton()->click();
+    TradingFixture::type(screen->sheet(), "135");
+    screen->tableView()->selectRow({0, 0});
+    screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CardRow});
+    QCOMPARE(screen->sheet()->inputView()->getPassword(), QString());
+
+    // Leaving the screen takes the panel and its digits with it.
+    TradingFixture::type(screen->sheet(), "13");
+    QPointer<ZCTradeInputView> box = screen->sheet()->inputView();
+    m_fixture->nav->popViewController(false);
+    QVERIFY(!box || box->nums().isEmpty());
+}
+
+void TestBuyFund::nonDictionarySuccessStillSucceeds() {
+    BuyFundInputViewController *screen = openLoaded();
+    chooseCash(screen);
+    m_fixture->server->script("fundInfo/userBuyFund", TradingFixture::reply("100", QJsonValue("ok"), "购买成功"));
+    buy(screen, "1000", TradingFixture::TradePassword);
+    WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
+    QCOMPARE(qobject_cast<WebSuccessViewController *>(m_fixture->top())->outcome(),
+             WebSuccessViewController::Outcome::Success);
+}
+
+ORBELUNE_TEST_MAIN(TestBuyFund)
+#include "tst_buyfund.moc"

@@ -1,0 +1,171 @@
+#include "TradingTesting.h"
+
+#include "core/toolbox/Utils.h"
+#include "tests/support/ManualClock.h"
+#include "trading/bind/SetDealPwdViewController.h"
+
+#include <QLineEdit>
+
+class TestSetDealPwd : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<TradingFixture>(); }
+    void init() {
+        m_fixture->reset();
+        TradingFixture::signIn("13800138001");
+        User::shareInstance()->id_card.clear();
+    }
+    void cleanup() { m_fixture->close(); }
+
+    void codeIsRequestedAtOnceAndCountsDown();
+    void failedCodeRequestRestoresTheButton();
+    void fieldsTakeSixDigits();
+    void localChecksSendNothing_data();
+    void localChecksSendNothing();
+    void bindingAuthenticatesAndReportsOnce();
+    void pushedFlowReturnsToItsStep();
+
+private:
+    static QVariantMap author() {
+        return {{"name", "苏明远"},
+                {"cardId", "440301199203154321"},
+                {"phone", "13900139000"},
+                {"bank", QVariantMap{{"bank_id", "7"}, {"bank_name", "澄岚银行"}}},
+                {"cardno", "6222020000123456789"}};
+    }
+    // The screen presented in its own stack, as the real-name form's "下一步" leaves it.
+    SetDealPwdViewController *present(int *reports) {
+        auto *screen = new SetDealPwdViewController;
+        screen->setPassValue(author());
+        screen->setDismissProcess([reports](int status) {
+            QCOMPARE(status, 0);
+            ++*reports;
+        });
+        auto *form = new FullScreenViewController;
+        auto *stack = new NavigationController(form);
+        m_fixture->home->presentViewController(stack, false);
+        stack->pushViewController(screen, false);
+        return screen;
+    }
+    static void fill(SetDealPwdViewController *screen, const QString &code, const QString &password,
+                     const QString &confirm) {
+        QTest::keyClicks(screen->keyCodeTF(), code);
+        QTest::keyClicks(screen->passwordRF(), password);
+        QTest::keyClicks(screen->passwordTF(), confirm);
+    }
+
+    std::unique_ptr<TradingFixture> m_fixture;
+};
+
+void TestSetDealPwd::codeIsRequestedAtOnceAndCountsDown() {
+    ManualClock clock;
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    WAIT_COMPARE(m_fixture->requests("account/PrepareBandCard").size(), 1);
+    const DevServer::Request prepare = m_fixture->requests("account/PrepareBandCard").first();
+    QCOMPARE(prepare.method, QString("POST"));
+    QCOMPARE(prepare.params.value("username"), QString("苏明远"));
+    QCOMPARE(prepare.params.value("paymentType"), QString("7"));
+    QCOMPARE(prepare.params.value("paymentNo"), QString("6222020000123456789"));
+    QCOMPARE(prepare.params.value("id_number"), QString("440301199203154321"));
+    QCOMPARE(prepare.params.value("user_mobile"), QString("13900139000"));
+    WAIT_VERIFY(Toast::history().contains("已成功发送验证码"));
+    QCOMPARE(screen->navigationItem()->title(), QString("设置交易密码"));
+
+    clock.advance(1000);
+    QCOMPARE(screen->getKeyCodeButton()->text(), QString("59秒后重发"));
+    QVERIFY(!screen->getKeyCodeButton()->isEnabled());
+    renderToPng(m_fixture->window.get(), "set-deal-password");
+    clock.advance(59000);
+    QCOMPARE(screen->getKeyCodeButton()->text(), QString("0秒后重发"));
+    clock.advance(1000);
+    QCOMPARE(screen->getKeyCodeButton()->text(), QString("获取验证码"));
+    QVERIFY(screen->getKeyCodeButton()->isEnabled());
+    QCOMPARE(m_fixture->requests("account/PrepareBandCard").size(), 1);
+}
+
+void TestSetDealPwd::failedCodeRequestRestoresTheButton() {
+    ManualClock clock;
+    m_fixture->server->script("account/PrepareBandCard", TradingFixture::reply("201", {}, "银行预留手机号不符"));
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    clock.advance(1000);
+    WAIT_VERIFY(Toast::history().contains("银行预留手机号不符"));
+    QCOMPARE(screen->getKeyCodeButton()->text(), QString("获取验证码"));
+    QVERIFY(screen->getKeyCodeButton()->isEnabled());
+    screen->getKeyCodeButton()->click();
+    WAIT_COMPARE(m_fixture->requests("account/PrepareBandCard").size(), 2);
+}
+
+void TestSetDealPwd::fieldsTakeSixDigits() {
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    fill(screen, "24681", "135790", "135790");
+    QVERIFY(!screen->regBtn()->isEnabled());
+    QTest::keyClicks(screen->keyCodeTF(), "07");
+    QCOMPARE(screen->keyCodeTF()->text(), QString("246810"));
+    QVERIFY(screen->regBtn()->isEnabled());
+    QTest::keyClicks(screen->passwordRF(), "1");
+    QCOMPARE(screen->passwordRF()->text(), QString("135790"));
+    QCOMPARE(screen->passwordRF()->echoMode(), QLineEdit::Password);
+    QTest::keyClick(screen->keyCodeTF(), Qt::Key_Backspace);
+    QVERIFY(!screen->regBtn()->isEnabled());
+}
+
+void TestSetDealPwd::localChecksSendNothing_data() {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("different entries") << "135790"
+                                       << "135791"
+                                       << "两次输入的密码不一致";
+}
+
+void TestSetDealPwd::localChecksSendNothing() {
+    QFETCH(QString, password);
+    QFETCH(QString, confirm);
+    QFETCH(QString, toast);
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    fill(screen, "246810", password, confirm);
+    screen->regBtn()->click();
+    QVERIFY(Toast::history().contains(toast));
+    QVERIFY(m_fixture->requests("account/BandCard").isEmpty());
+}
+
+void TestSetDealPwd::bindingAuthenticatesAndReportsOnce() {
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    fill(screen, "246810", "246802", "246802");
+    screen->regBtn()->click();
+    screen->regBtn()->click();
+    WAIT_COMPARE(reports, 1);
+    QCOMPARE(m_fixture->requests("account/BandCard").size(), 1);
+    const DevServer::Request bind = m_fixture->requests("account/BandCard").first();
+    QCOMPARE(bind.method, QString("POST"));
+    QCOMPARE(bind.params.value("verifyCode"), QString("246810"));
+    QCOMPARE(bind.params.value("trade_password"), QString("246802"));
+    QCOMPARE(User::shareInstance()->id_card, QString("440301199203154321"));
+    QVERIFY(!m_fixture->home->presentedViewController());
+    QVERIFY(Toast::history().contains("实名认证成功"));
+    const QByteArray archive = Utils::getNSDataForKey("mobileSessionData");
+    QVERIFY(archive.contains(QString("440301199203154321").toUtf8()) ||
+            archive.contains(QByteArray::fromRawData(reinterpret_cast<const char *>(u"440301199203154321"), 36)));
+    QVERIFY(!archive.contains("246802"));
+    QVERIFY(!archive.contains(QByteArray::fromRawData(reinterpret_cast<const char *>(u"246802"), 12)));
+}
+
+void TestSetDealPwd::pushedFlowReturnsToItsStep() {
+    auto *form = new FullScreenViewController;
+    m_fixture->nav->pushViewController(form, false);
+    auto *screen = new SetDealPwdViewController;
+    screen->setPassValue(author());
+    m_fixture->nav->pushViewController(screen, false);
+    fill(screen, "246810", "246802", "246802");
+    screen->regBtn()->click();
+    WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
+}
+
+ORBELUNE_TEST_MAIN(TestSetDealPwd)
+#include "tst_setdealpwd.moc"

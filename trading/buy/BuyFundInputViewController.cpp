@@ -1,0 +1,440 @@
+#include "trading/buy/BuyFundInputViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/FormCells.h"
+#include "funds/detail/FundDetailTitleView.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationItem.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Window.h"
+#include "trading/TradeAmount.h"
+#include "trading/TradeFlow.h"
+#include "trading/buy/BuyFundFooter.h"
+#include "trading/buy/BuyFundTipCell.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/pay/PaySelectCells.h"
+#include "trading/pay/PaySelectView.h"
+#include "trading/sheet/PasswordView.h"
+#include "trading/sheet/TradePasswordSheet.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+
+const QString BuyFundInputViewController::MergePath = QStringLiteral("/money/MergeBuyApi");
+const QString BuyFundInputViewController::BankLimitPath = QStringLiteral("Money/GetBankLimit");
+const QString BuyFundInputViewController::BuyPath = QStringLiteral("fundInfo/userBuyFund");
+
+namespace {
+const QString PayRow = QStringLiteral("BuyFundPayRow");
+const QString AmountRow = QStringLiteral("BuyFundAmountRow");
+const QString TipRow = QStringLiteral("BuyFundTipRow");
+
+QVariantMap signedInParams() {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+}
+
+double asNumber(const QString &text) {
+    return text.toDouble();
+}
+} // namespace
+
+BuyFundInputViewController::BuyFundInputViewController() = default;
+
+BuyFundInputViewController::~BuyFundInputViewController() {
+    delete m_titleView;
+}
+
+void BuyFundInputViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    m_paySelectView = std::make_unique<PaySelectView>();
+    m_paySelectView->setDelegate(this);
+    QPointer<BuyFundInputViewController> guard(this);
+    m_paySelectView->setDismissProcessWithIndexPath([guard](int, const IndexPath &indexPath) {
+        if (guard)
+            guard->choosePaySource(indexPath.row);
+    });
+
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    connect(m_tableView, &TableView::didScroll, this, [this] {
+        if (m_sheet->isKeyboardShow() && !m_sheet->passwordInputView())
+            m_sheet->hidenKeyboard();
+    });
+    m_viewFooter = new BuyFundFooter;
+    m_viewFooter->setDelegate(this);
+    m_sheet = new TradePasswordSheet(this, true);
+
+    checkBuyInfo();
+
+    m_titleView = new FundDetailTitleView;
+    m_titleView->titleLB()->setText(TradeFlow::shortFundName(passDic().value(QStringLiteral("name")).toString()));
+    m_titleView->subTtitleLB()->setText(passDic().value(QStringLiteral("code")).toString());
+    navigationItem()->setTitleView(m_titleView);
+    m_inputMoney = passDic().value(QStringLiteral("amount")).toString();
+    if (!TradeAmount::isValidText(m_inputMoney))
+        m_inputMoney.clear();
+    m_tableView->reloadData();
+    refreshFooter();
+}
+
+void BuyFundInputViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    // The password never outlives the screen's time on top.
+    m_sheet->hidePasswordView();
+    if (m_paySelectView)
+        m_paySelectView->dismiss();
+}
+
+void BuyFundInputViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void BuyFundInputViewController::checkBuyInfo() {
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), MergePath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
+}
+
+void BuyFundInputViewController::checkUserBank(qint64 cents) {
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("money"), TradeAmount::text(cents));
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), BankLimitPath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
+}
+
+void BuyFundInputViewController::sendBuyReqest(const QString &password) {
+    m_busy = true;
+    refreshSureButton();
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("price"), TradeAmount::text(TradeAmount::cents(m_inputMoney)));
+    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
+    params.insert(QStringLiteral("password"), password);
+    params.insert(QStringLiteral("payType"), m_isSelected ? QStringLiteral("1") : QStringLiteral("2"));
+    NetTask *task = constructNetTask(QStringLiteral("POST"), BuyPath, QString(), params, QString(),
+                                     QStringLiteral("vc"), QString());
+    TradeFlow::noteSending(task);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void BuyFundInputViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == MergePath) {
+        const QJsonObject merged = result.toObject();
+        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(merged.value(QStringLiteral("withdraw"))));
+        m_hasUserAsset = true;
+        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(merged.value(QStringLiteral("getBankLimit"))));
+        m_hasBankLimit = true;
+        const QJsonObject terms = merged.value(QStringLiteral("fundMinPrice")).toObject();
+        m_buyFundMin = Utils::objectWithDictionary<BuyFundMin>(QVariant(terms));
+        m_buyFundMin.depict = terms.value(QStringLiteral("depict")).toArray().toVariantList();
+        m_tableView->reloadData();
+        refreshFooter();
+    } else if (task->ident == BankLimitPath) {
+        m_busy = false;
+        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
+        m_hasBankLimit = true;
+        if (m_checkTime == 1) {
+            m_checkTime = 0;
+            if (!m_bankLimit.refuses()) {
+                refreshSureButton();
+                showPasswordView();
+                return;
+            }
+        }
+        m_tableView->reloadData();
+        refreshFooter();
+    } else if (task->ident == BuyPath) {
+        task->params.remove(QStringLiteral("password"));
+        m_busy = false;
+        refreshSureButton();
+        if (result.isObject()) {
+            const QJsonObject order = result.toObject();
+            TradeFlow::openOrderProgress(
+                this, QStringLiteral("1"),
+                Utils::getNotNilString(order.value(QStringLiteral("third_part_order_id")).toVariant()),
+                Utils::getNotNilString(order.value(QStringLiteral("detailId")).toVariant()));
+        } else {
+            TradeFlow::openResult(this, QStringLiteral("rich"), QStringLiteral("0"), task->message);
+        }
+    }
+}
+
+void BuyFundInputViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == BankLimitPath) {
+        m_busy = false;
+        refreshSureButton();
+    } else if (task->ident == BuyPath) {
+        task->params.remove(QStringLiteral("password"));
+        m_busy = false;
+        refreshSureButton();
+        if (TradeFlow::wasNotSent(task))
+            return;
+        if (TradeFlow::isOutcomeUnknown(task))
+            TradeFlow::openUnknownOutcome(this, QStringLiteral("rich"));
+        else
+            TradeFlow::openResult(this, QStringLiteral("rich"), QStringLiteral("-1"), task->message);
+    }
+}
+
+int BuyFundInputViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int BuyFundInputViewController::numberOfRowsInSection(TableView *, int) {
+    return m_buyFundMin.fee_rate.isEmpty() ? 2 : 3;
+}
+
+qreal BuyFundInputViewController::heightForRow(TableView *, const IndexPath &) {
+    return 55;
+}
+
+qreal BuyFundInputViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? 20 : 0.01;
+}
+
+QWidget *BuyFundInputViewController::viewForHeader(TableView *, int) {
+    auto *header = new QWidget;
+    header->setAutoFillBackground(true);
+    header->setPalette(QPalette(Utils::getHexColor(QStringLiteral("EFEFF4"))));
+    return header;
+}
+
+qreal BuyFundInputViewController::heightForFooter(TableView *, int) {
+    return Window::Height - 250;
+}
+
+QWidget *BuyFundInputViewController::viewForFooter(TableView *, int) {
+    m_viewFooter->resize(Window::Width, Window::Height - 250);
+    return m_viewFooter;
+}
+
+void BuyFundInputViewController::fillPaySourceCell(TableViewCell *cell) const {
+    auto *row = static_cast<ChargeBankCell *>(cell);
+    row->setDisclosureIndicator(true);
+    if (m_isSelected) {
+        row->bankIcon()->setImage(Image::named(QStringLiteral("购买基金-zev"), QSize(30, 30)));
+        row->bankNameAndTrailNumLB()->setText(QStringLiteral("zev"));
+        row->trailNumLB()->setText(
+            QStringLiteral("可用余额%1").arg(TradeAmount::text(TradeAmount::centsOf(m_userAsset.amount))));
+        return;
+    }
+    if (!m_hasUserAsset) {
+        row->bankNameAndTrailNumLB()->clear();
+        row->trailNumLB()->clear();
+        return;
+    }
+    const QPixmap card = Image::named(QStringLiteral("银行卡"), QSize(30, 30));
+    const QString logo = Utils::URLDecodedString(m_userAsset.logo);
+    if (logo.isEmpty())
+        row->bankIcon()->setImage(card);
+    else
+        row->bankIcon()->setImageWithURL(QUrl(logo), card);
+    const QString name = QStringLiteral("%1 尾号%2").arg(m_userAsset.payment_name, m_userAsset.tail_nuber);
+    Utils::getMulitColorLabel(name, row->bankNameAndTrailNumLB(), Utils::getHexColor(QStringLiteral("999999")),
+                              TextRange{m_userAsset.payment_name.size() + 1, m_userAsset.tail_nuber.size() + 2});
+    if (m_hasBankLimit)
+        row->trailNumLB()->setText(
+            QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_bankLimit.max_per_txn)));
+    else
+        row->trailNumLB()->clear();
+}
+
+QString BuyFundInputViewController::feeText() const {
+    const double amount = TradeAmount::cents(m_inputMoney) / 100.0;
+    const double fee = asNumber(m_buyFundMin.fee_rate);
+    const double old = asNumber(m_buyFundMin.old_rate);
+    const QString rates =
+        QStringLiteral("费率:%1% %2% %3").arg(m_buyFundMin.old_rate, m_buyFundMin.fee_rate, m_buyFundMin.discount);
+    if (amount * fee == 0)
+        return rates;
+    return rates +
+           QStringLiteral("(估算费用%1元 省%2元)")
+               .arg(QString::number(amount * fee / 100, 'f', 2), QString::number((old - fee) / 100 * amount, 'f', 2));
+}
+
+TableViewCell *BuyFundInputViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.row == 0) {
+        auto *cell = static_cast<ChargeBankCell *>(tableView->dequeueReusableCell(PayRow));
+        if (!cell)
+            cell = new ChargeBankCell(PayRow);
+        fillPaySourceCell(cell);
+        return cell;
+    }
+    if (indexPath.row == 1) {
+        auto *cell = static_cast<AuthorStyleOneCell *>(tableView->dequeueReusableCell(AmountRow));
+        if (!cell) {
+            cell = new AuthorStyleOneCell(AmountRow);
+            cell->titleLabel()->setText(QStringLiteral("购买金额"));
+            cell->setValueConstraint(100 - 80 - 15);
+            cell->setLabelWidthConstraint(80);
+            QLineEdit *field = cell->valueInput();
+            field->setClearButtonEnabled(true);
+            field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            TradeAmount::restrict(field);
+            field->setText(m_inputMoney);
+            // The base screen rewires text signals aimed at the screen itself; these stay with their field.
+            connect(field, &QLineEdit::textChanged, field, [this](const QString &text) {
+                m_inputMoney = text;
+                liveCheck();
+            });
+        }
+        cell->valueInput()->setPlaceholderText(QStringLiteral("最低买入金额%1元").arg(m_buyFundMin.min_price));
+        m_buyTF = cell->valueInput();
+        return cell;
+    }
+    auto *cell = static_cast<BuyFundTipCell *>(tableView->dequeueReusableCell(TipRow));
+    if (!cell)
+        cell = new BuyFundTipCell(TipRow);
+    fillTipCell(cell);
+    return cell;
+}
+
+void BuyFundInputViewController::fillTipCell(BuyFundTipCell *cell) const {
+    const double old = asNumber(m_buyFundMin.old_rate);
+    const double fee = asNumber(m_buyFundMin.fee_rate);
+    const qsizetype start = old == 0 ? 2 : QStringLiteral("费率:%1% ").arg(m_buyFundMin.old_rate).size();
+    const qsizetype length = fee == 0 ? 2 : m_buyFundMin.fee_rate.size() + 1;
+    ParagraphStyle style;
+    style.lineSpacing = 4;
+    Utils::getMulitColorWithStyleLabel(feeText(), cell->tipLabel(), Utils::getHexColor(QStringLiteral("ef443b")),
+                                       TextRange{start, length}, style, 3, m_buyFundMin.old_rate.size() + 1);
+}
+
+void BuyFundInputViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row != 0 || m_busy)
+        return;
+    m_userAsset.needpay =
+        m_inputMoney.isEmpty() ? QStringLiteral("0") : TradeAmount::text(TradeAmount::cents(m_inputMoney));
+    m_paySelectView->setUserAsset(m_userAsset);
+    m_paySelectView->showOver(this);
+}
+
+void BuyFundInputViewController::choosePaySource(int row) {
+    m_isSelected = row == PaySelectView::CashRow;
+    m_paySelectIndex = row;
+    // A new pay source needs the password typed again.
+    if (m_sheet->inputView())
+        m_sheet->inputView()->clear();
+    m_tableView->reloadData();
+    liveCheck();
+}
+
+QString BuyFundInputViewController::amountProblem() const {
+    const qint64 amount = TradeAmount::cents(m_inputMoney);
+    if (amount > TradeAmount::centsOf(m_buyFundMin.max_price))
+        return QStringLiteral("已超出最大购买金额%1").arg(m_buyFundMin.max_price);
+    if (!m_isSelected && amount > TradeAmount::centsOf(m_bankLimit.max_per_txn))
+        return QStringLiteral("买入金额超过银行卡限额");
+    if (m_isSelected && amount > TradeAmount::centsOf(m_userAsset.amount))
+        return QStringLiteral("买入金额超过zev余额");
+    if (amount < TradeAmount::centsOf(m_buyFundMin.min_price))
+        return QStringLiteral("输入金额小于最少购买金额%1").arg(m_buyFundMin.min_price);
+    return {};
+}
+
+void BuyFundInputViewController::liveCheck() {
+    refreshFooter();
+    // The estimate follows the amount in place, so the field keeps its focus.
+    if (auto *tip = qobject_cast<BuyFundTipCell *>(m_tableView->cellForRow({0, 2})))
+        fillTipCell(tip);
+}
+
+void BuyFundInputViewController::refreshFooter() {
+    const QString problem = amountProblem();
+    if (!problem.isEmpty() && !m_inputMoney.isEmpty())
+        m_viewFooter->showWarning(problem);
+    else if (m_hasBankLimit && !m_isSelected && m_bankLimit.refuses())
+        m_viewFooter->showWarning(m_bankLimit.error_msg);
+    else
+        m_viewFooter->hideWarning();
+    for (int i = 0; i < 3; ++i) {
+        QLabel *tip = i == 0   ? m_viewFooter->tipOneLabel()
+                      : i == 1 ? m_viewFooter->tipTwoLabel()
+                               : m_viewFooter->tipThreeLabel();
+        tip->setText(m_buyFundMin.depict.value(i).toString());
+    }
+    refreshSureButton();
+}
+
+void BuyFundInputViewController::refreshSureButton() {
+    const bool agreed = m_viewFooter->agreeBtn()->isSelected();
+    const bool cardRefused = !m_isSelected && m_hasBankLimit && m_bankLimit.refuses();
+    m_viewFooter->sureButton()->setEnabled(!m_busy && agreed && !m_inputMoney.isEmpty() && amountProblem().isEmpty() &&
+                                           !cardRefused);
+}
+
+void BuyFundInputViewController::footerBtnDidClick(Button *btn) {
+    if (btn->tag() == BuyFundFooter::AgreeTag) {
+        btn->setSelected(!btn->isSelected());
+        refreshSureButton();
+        return;
+    }
+    if (m_busy)
+        return;
+    // Everything is checked again: the button may have been enabled before the limits changed.
+    const qint64 amount = TradeAmount::cents(m_inputMoney);
+    if (amount <= 0) {
+        showAlert(QStringLiteral("请输入购买金额"));
+        return;
+    }
+    const QString problem = amountProblem();
+    if (!problem.isEmpty()) {
+        m_viewFooter->showWarning(problem);
+        showAlert(problem);
+        return;
+    }
+    if (!m_viewFooter->agreeBtn()->isSelected())
+        return;
+    if (m_isSelected) {
+        if (amount > TradeAmount::centsOf(m_userAsset.amount)) {
+            showAlert(QStringLiteral("您购买的金额已超出账户余额"));
+            return;
+        }
+        showPasswordView();
+        return;
+    }
+    m_checkTime = 1;
+    m_busy = true;
+    refreshSureButton();
+    checkUserBank(amount);
+}
+
+void BuyFundInputViewController::showPasswordView() {
+    m_sheet->showPasswordView(this);
+}
+
+void BuyFundInputViewController::didClickInView(Button *btn, QWidget *view) {
+    if (view != m_sheet->passwordInputView()) {
+        PagedTableViewController::didClickInView(btn, view);
+        return;
+    }
+    if (btn->tag() == PasswordView::FireTag) {
+        const QString password = m_sheet->inputView()->getPassword();
+        if (password.size() < 6) {
+            showAlert(QStringLiteral("请输入6位数字交易密码"));
+            return;
+        }
+        if (m_busy)
+            return;
+        sendBuyReqest(password);
+    }
+    m_sheet->hidePasswordView();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+#include "core/widgets/FooterViewDelegate.h"
+#include "trading/models/BankLimit.h"
+#include "trading/models/BuyFundMin.h"
+#include "trading/models/UserAsset.h"
+
+#include "funds/detail/FundDetailTitleView.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include <memory>
+
+class BuyFundFooter;
+class BuyFundTipCell;
+class PaySelectView;
+class TradePasswordSheet;
+
+// Buying one fund with real money: the pay source (the bound card, or the cash account "zev"), the amount,
+// the fee estimate, the agreement and the confirm button; the trade password on the panel; one order.
+class BuyFundInputViewController : public PagedTableViewController, public FooterViewDelegate {
+    Q_OBJECT
+public:
+    static const QString MergePath;
+    static const QString BankLimitPath;
+    static const QString BuyPath;
+
+    BuyFundInputViewController();
+    ~BuyFundInputViewController() override;
+
+    TableView *tableView() const { return m_tableView; }
+    QLineEdit *buyTF() const { return m_buyTF; }
+    BuyFundFooter *viewFooter() const { return m_viewFooter; }
+    PaySelectView *paySelectView() const { return m_paySelectView.get(); }
+    TradePasswordSheet *sheet() const { return m_sheet; }
+    FundDetailTitleView *titleView() const { return m_titleView; }
+    bool isSelected() const { return m_isSelected; }
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    QWidget *viewForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+    void footerBtnDidClick(Button *btn) override;
+    void didClickInView(Button *btn, QWidget *view) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
+
+private:
+    void checkBuyInfo();
+    void checkUserBank(qint64 cents);
+    void sendBuyReqest(const QString &password);
+    void showPasswordView();
+    void choosePaySource(int row);
+    // The first rule the amount breaks, as the warning line says it; empty when it breaks none.
+    QString amountProblem() const;
+    void liveCheck();
+    void refreshFooter();
+    void refreshSureButton();
+    QString feeText() const;
+    void fillTipCell(BuyFundTipCell *cell) const;
+    void fillPaySourceCell(TableViewCell *cell) const;
+
+    TableView *m_tableView = nullptr;
+    QPointer<QLineEdit> m_buyTF;
+    BuyFundFooter *m_viewFooter = nullptr;
+    std::unique_ptr<PaySelectView> m_paySelectView;
+    TradePasswordSheet *m_sheet = nullptr;
+    QPointer<FundDetailTitleView> m_titleView;
+    UserAsset m_userAsset;
+    bool m_hasUserAsset = false;
+    BankLimit m_bankLimit;
+    bool m_hasBankLimit = false;
+    BuyFundMin m_buyFundMin;
+    bool m_isSelected = false;
+    int m_paySelectIndex = 0;
+    QString m_inputMoney;
+    int m_checkTime = 0;
+    // From the confirm tap until the card check or the order is answered: one tap, one order.
+    bool m_busy = false;
+};

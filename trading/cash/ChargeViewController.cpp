@@ -1,0 +1,331 @@
+#include "trading/cash/ChargeViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/Window.h"
+#include "trading/TradeAmount.h"
+#include "trading/TradeFlow.h"
+#include "trading/cash/ChargeCells.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/models/AmountRecordInfo.h"
+#include "trading/pay/PaySelectCells.h"
+#include "trading/sheet/PasswordView.h"
+#include "trading/sheet/TradeDisclosure.h"
+#include "trading/sheet/TradePasswordSheet.h"
+#include "trading/sheet/WithDrawFooterView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+
+const QString ChargeViewController::BankLimitPath = QStringLiteral("Money/GetBankLimit");
+const QString ChargeViewController::BalancePath = QStringLiteral("money/GetWithdrawData");
+const QString ChargeViewController::ChargePath = QStringLiteral("money/ReCharge");
+const QString ChargeViewController::WithdrawPath = QStringLiteral("money/Withdraw");
+
+namespace {
+constexpr qint64 MinCharge = 50000;
+const QString BankRow = QStringLiteral("ChargeBankRow");
+const QString AmountRow = QStringLiteral("ChargeAmountRow");
+
+QVariantMap signedInParams() {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+}
+} // namespace
+
+ChargeViewController::ChargeViewController() = default;
+
+void ChargeViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(builder() == QLatin1String("charge") ? QStringLiteral("转入") : QStringLiteral("转出"));
+    m_sheet = new TradePasswordSheet(this, true);
+
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    connect(m_tableView, &TableView::didScroll, this, [this] {
+        if (m_sheet->isKeyboardShow() && !m_sheet->passwordInputView())
+            m_sheet->hidenKeyboard();
+    });
+
+    m_infoView = new QWidget;
+    auto *icon = new ImageView(m_infoView);
+    icon->setGeometry(15, 9, 12, 12);
+    icon->setImage(Image::named(QStringLiteral("未知"), QSize(12, 12)));
+    m_infoLabel = new QLabel(m_infoView);
+    m_infoLabel->setGeometry(30, 9, 300, 14);
+    m_infoLabel->setFont(Fonts::system(12));
+    m_infoLabel->setStyleSheet(QStringLiteral("color: #999999;"));
+
+    m_footerView = new WithDrawFooterView;
+    m_footerView->setDelegate(this);
+    m_footerView->resize(Window::Width, Window::Height - 214);
+    m_footerView->setTopConstraints(46);
+    m_ruleLabel = new QLabel(m_footerView);
+    m_ruleLabel->setGeometry(15, 15, 345, 18);
+    m_ruleLabel->setFont(Fonts::system(14));
+    m_ruleLabel->setStyleSheet(QStringLiteral("color: #999999;"));
+    TradeDisclosure::label(m_footerView, QRect(0, m_footerView->height() - 50, Window::Width, 44));
+
+    m_tableView->reloadData();
+    refreshInfo();
+    checkUserBank();
+    checkUserBanlance();
+}
+
+void ChargeViewController::viewDidAppear(bool animated) {
+    PagedTableViewController::viewDidAppear(animated);
+    if (m_moneyTF)
+        m_moneyTF->setFocus();
+}
+
+void ChargeViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    m_sheet->hidePasswordView();
+}
+
+void ChargeViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void ChargeViewController::send(const QString &path, const QVariantMap &params, const QVariantMap &backs) {
+    HUD()->show(true);
+    QVariantMap all = signedInParams();
+    all.insert(params);
+    NetTask *task =
+        constructNetTask(QStringLiteral("POST"), path, QString(), all, QString(), QStringLiteral("vc"), QString());
+    task->backs = backs;
+    if (path == ChargePath || path == WithdrawPath)
+        TradeFlow::noteSending(task);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void ChargeViewController::checkUserBank() {
+    send(BankLimitPath, {{QStringLiteral("money"), QStringLiteral("1")}});
+}
+
+void ChargeViewController::checkUserBanlance() {
+    send(BalancePath, {});
+}
+
+int ChargeViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int ChargeViewController::numberOfRowsInSection(TableView *, int) {
+    return 1;
+}
+
+qreal ChargeViewController::heightForRow(TableView *, const IndexPath &) {
+    return 55;
+}
+
+qreal ChargeViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? 0.01 : 30;
+}
+
+QWidget *ChargeViewController::viewForHeader(TableView *, int section) {
+    return section == 0 ? nullptr : m_infoView;
+}
+
+qreal ChargeViewController::heightForFooter(TableView *, int section) {
+    return section == 0 ? 0 : Window::Height - 214;
+}
+
+QWidget *ChargeViewController::viewForFooter(TableView *, int section) {
+    return section == 0 ? nullptr : m_footerView;
+}
+
+TableViewCell *ChargeViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0) {
+        auto *cell = static_cast<ChargeBankCell *>(tableView->dequeueReusableCell(BankRow));
+        if (!cell)
+            cell = new ChargeBankCell(BankRow);
+        const QPixmap card = Image::named(QStringLiteral("银行卡"), QSize(30, 30));
+        const QString logo = Utils::URLDecodedString(m_userAsset.logo);
+        if (logo.isEmpty())
+            cell->bankIcon()->setImage(card);
+        else
+            cell->bankIcon()->setImageWithURL(QUrl(logo), card);
+        cell->bankNameAndTrailNumLB()->setText(m_userAsset.payment_name);
+        cell->trailNumLB()->setText(
+            m_userAsset.tail_nuber.isEmpty() ? QString() : QStringLiteral("尾号(%1)").arg(m_userAsset.tail_nuber));
+        return cell;
+    }
+    auto *cell = static_cast<ChargeTableViewCell0_1 *>(tableView->dequeueReusableCell(AmountRow));
+    if (!cell) {
+        cell = new ChargeTableViewCell0_1(AmountRow);
+        TradeAmount::restrict(cell->amountValueTF());
+        connect(cell->amountValueTF(), &QLineEdit::textChanged, cell->amountValueTF(), [this](const QString &text) {
+            m_typed = text;
+            refreshConfirm();
+        });
+        m_moneyTF = cell->amountValueTF();
+    }
+    return cell;
+}
+
+void ChargeViewController::refreshInfo() {
+    const QColor red = Utils::getHexColor(QStringLiteral("ef443b"));
+    if (isWithdraw()) {
+        const QString date =
+            Utils::formatTimeInterval(m_userAsset.income_time.toDouble(), QStringLiteral("MM-dd HH:mm"));
+        Utils::getMulitColorLabel(QStringLiteral("预计%1到账").arg(date), m_infoLabel, red, TextRange{2, 11});
+        const QString rule = QStringLiteral("最多可转出金额%1元").arg(m_userAsset.amount);
+        Utils::getMulitColorLabel(rule, m_ruleLabel, red, TextRange{7, rule.size() - 7});
+    } else {
+        Utils::getMulitColorLabel(QStringLiteral("该卡本次最多可转入%1元").arg(m_bankLimit.max_per_txn), m_infoLabel,
+                                  red, TextRange{9, m_bankLimit.max_per_txn.size()});
+        if (m_hasBankLimit && m_bankLimit.refuses()) {
+            Utils::getMulitColorLabel(m_bankLimit.error_msg, m_ruleLabel, red,
+                                      TextRange{0, m_bankLimit.error_msg.size()});
+        } else {
+            const QString rule =
+                QStringLiteral("最少转入500元,预计收益到账时间%1")
+                    .arg(Utils::formatTimeInterval(m_userAsset.income_time.toDouble(), QStringLiteral("MM-dd")));
+            Utils::getMulitColorLabel(rule, m_ruleLabel, red, TextRange{17, rule.size() - 17});
+        }
+    }
+    refreshConfirm();
+}
+
+void ChargeViewController::refreshConfirm() {
+    const qint64 amount = TradeAmount::cents(m_typed);
+    bool enabled = !m_typed.isEmpty() && !m_busy;
+    if (isWithdraw())
+        enabled = enabled && amount > 0 && amount <= TradeAmount::centsOf(m_userAsset.amount);
+    else
+        enabled = enabled && amount >= MinCharge && amount <= TradeAmount::centsOf(m_bankLimit.max_per_txn);
+    m_footerView->confirmBtn()->setEnabled(enabled);
+}
+
+void ChargeViewController::checkCharge() {
+    const qint64 amount = TradeAmount::cents(m_typed);
+    if (m_typed.isEmpty() || amount < MinCharge) {
+        showAlert(QStringLiteral("请输入不少于500元的金额"));
+        return;
+    }
+    if (amount > TradeAmount::centsOf(m_bankLimit.max_per_txn)) {
+        showAlert(QStringLiteral("输入金额不能超过最高可支付金额"));
+        return;
+    }
+    m_busy = true;
+    refreshConfirm();
+    send(BankLimitPath, {{QStringLiteral("money"), TradeAmount::text(amount)}},
+         {{QStringLiteral("back"), QStringLiteral("back")}});
+}
+
+void ChargeViewController::requestCharge(const QString &password) {
+    if (password.size() < 6) {
+        showAlert(QStringLiteral("请输入正确密码"));
+        return;
+    }
+    m_busy = true;
+    refreshConfirm();
+    send(ChargePath, {{QStringLiteral("reChargeMoney"), TradeAmount::text(TradeAmount::cents(m_typed))},
+                      {QStringLiteral("pwd"), password}});
+}
+
+void ChargeViewController::requestWithDraw(const QString &password) {
+    if (password.size() < 6) {
+        showAlert(QStringLiteral("请输入6位数字密码"));
+        return;
+    }
+    const qint64 amount = TradeAmount::cents(m_typed);
+    if (amount < 100 || amount > TradeAmount::centsOf(m_userAsset.amount)) {
+        showAlert(QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_userAsset.amount));
+        return;
+    }
+    m_busy = true;
+    refreshConfirm();
+    send(WithdrawPath,
+         {{QStringLiteral("withdrawMoney"), TradeAmount::text(amount)}, {QStringLiteral("pwd"), password}});
+}
+
+void ChargeViewController::didClickInView(Button *btn, QWidget *view) {
+    if (view == m_footerView) {
+        if (m_busy)
+            return;
+        if (isWithdraw())
+            m_sheet->showPasswordView(this);
+        else
+            checkCharge();
+        return;
+    }
+    if (view != m_sheet->passwordInputView()) {
+        PagedTableViewController::didClickInView(btn, view);
+        return;
+    }
+    if (btn->tag() == PasswordView::FireTag && !m_busy) {
+        const QString password = m_sheet->inputView()->getPassword();
+        if (isWithdraw())
+            requestWithDraw(password);
+        else
+            requestCharge(password);
+    }
+    m_sheet->hidePasswordView();
+}
+
+void ChargeViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == BankLimitPath) {
+        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
+        m_hasBankLimit = true;
+        if (!task->backs.isEmpty()) {
+            m_busy = false;
+            if (!m_bankLimit.refuses()) {
+                refreshInfo();
+                m_sheet->showPasswordView(this);
+                return;
+            }
+            showAlert(m_bankLimit.error_msg);
+        }
+        refreshInfo();
+    } else if (task->ident == BalancePath) {
+        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
+        m_tableView->reloadData();
+        refreshInfo();
+    } else if (task->ident == ChargePath || task->ident == WithdrawPath) {
+        task->params.remove(QStringLiteral("pwd"));
+        m_busy = false;
+        refreshConfirm();
+        showAlert(task->ident == ChargePath ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
+        const QJsonObject record = result.toObject().value(QStringLiteral("data")).toObject();
+        AmountRecordInfo info;
+        info.recordId = Utils::getNotNilString(record.value(QStringLiteral("id")).toVariant());
+        info.create_date = Utils::getNotNilString(record.value(QStringLiteral("createDate")).toVariant());
+        ViewController *page = ScreenRegistry::shared()->create(QStringLiteral("DemandRecordViewController"));
+        if (auto *full = qobject_cast<FullScreenViewController *>(page))
+            full->setPassValue(QVariant::fromValue(info));
+        navigationController()->pushViewController(page, true);
+    }
+}
+
+void ChargeViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == BankLimitPath && !task->backs.isEmpty()) {
+        m_busy = false;
+        refreshConfirm();
+    } else if (task->ident == ChargePath || task->ident == WithdrawPath) {
+        task->params.remove(QStringLiteral("pwd"));
+        m_busy = false;
+        refreshConfirm();
+        if (TradeFlow::isOutcomeUnknown(task))
+            TradeFlow::openUnknownOutcome(this, builder());
+    }
+}

@@ -1,0 +1,412 @@
+#include "trading/pay/PayMentViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/Window.h"
+#include "trading/TradeAmount.h"
+#include "trading/TradeFlow.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/pay/PayMentCells.h"
+#include "trading/pay/PaySelectView.h"
+#include "trading/sheet/TradeDisclosure.h"
+#include "trading/sheet/TradePasswordSheet.h"
+#include "trading/sheet/WithDrawFooterView.h"
+
+#include <QLabel>
+
+namespace {
+const QString UserInfoPath = QStringLiteral("account/userInfo");
+const QString BankLimitPath = QStringLiteral("Money/GetBankLimit");
+const QString BalancePath = QStringLiteral("money/GetWithdrawData");
+const QString BuyPath = QStringLiteral("fundInfo/userBuyFund");
+const QString BuyProPath = QStringLiteral("programme/payProgrammeFund");
+const QString SalePath = QStringLiteral("fundInfo/redemptionFund");
+const QString RedeemProPath = QStringLiteral("userAssets/postRedemptionOrderFund");
+const QString CancelPath = QStringLiteral("userAssets/cancel");
+
+QVariantMap signedInParams() {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+}
+
+// The value with its number in red and its unit as it is.
+void setRedNumber(QLabel *label, const QString &text) {
+    Utils::getMulitColorLabel(text, label, Utils::getHexColor(QStringLiteral("ef443b")), TextRange{0, text.size() - 1});
+}
+} // namespace
+
+PayMentViewController::PayMentViewController() = default;
+PayMentViewController::~PayMentViewController() = default;
+
+bool PayMentViewController::isMode(const char *mode) const {
+    return builder() == QLatin1String(mode);
+}
+
+QString PayMentViewController::pass(const char *key) const {
+    return m_order.value(QLatin1String(key)).toString();
+}
+
+bool PayMentViewController::hasOrderId() const {
+    return m_order.contains(QStringLiteral("orderId"));
+}
+
+qint64 PayMentViewController::price() const {
+    return TradeAmount::centsOf(pass("price"));
+}
+
+qint64 PayMentViewController::balance() const {
+    return m_hasUserAsset ? TradeAmount::centsOf(m_userAsset.amount) : 0;
+}
+
+Button *PayMentViewController::confirmButton() const {
+    return m_footer ? m_footer->confirmBtn() : nullptr;
+}
+
+void PayMentViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    m_order = passDic();
+    m_sheet = new TradePasswordSheet(this, false);
+    m_paySelectView = std::make_unique<PaySelectView>();
+    m_paySelectView->setDelegate(this);
+    QPointer<PayMentViewController> guard(this);
+    m_paySelectView->setDismissProcessWithIndexPath([guard](int, const IndexPath &indexPath) {
+        if (guard)
+            guard->choosePaySource(indexPath.row);
+    });
+
+    if (isMode("buy"))
+        setNavTitle(QStringLiteral("支付"));
+    else if (isMode("sale"))
+        setNavTitle(QStringLiteral("赎回"));
+    else if (isMode("cancel"))
+        setNavTitle(QStringLiteral("撤销"));
+
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    connect(m_tableView, &TableView::didScroll, this, [this] {
+        if (m_sheet->isKeyboardShow())
+            m_sheet->hidenKeyboard();
+    });
+    m_footer = new WithDrawFooterView;
+    m_footer->setDelegate(this);
+    m_footer->resize(Window::Width, Window::Height - 214);
+    m_footer->setTopConstraints(150);
+    m_sheet->showInView(m_footer, 15, 40);
+    TradeDisclosure::label(m_footer, QRect(0, Window::Height - 264, Window::Width, 44));
+    reload();
+
+    if (User::shareInstance()->bank_card.isEmpty())
+        requestUserInfo();
+    if (isMode("buy")) {
+        checkUserBank();
+        checkUserBanlance();
+    }
+}
+
+void PayMentViewController::viewWillDisappear(bool animated) {
+    FullScreenViewController::viewWillDisappear(animated);
+    // The digits go with the screen.
+    if (m_sheet->inputView())
+        m_sheet->inputView()->clear();
+    m_sheet->hidenKeyboard();
+    if (m_paySelectView)
+        m_paySelectView->dismiss();
+}
+
+void PayMentViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void PayMentViewController::reload() {
+    m_tableView->reloadData();
+    refreshConfirm();
+}
+
+QString PayMentViewController::payProblem() const {
+    if (!isMode("buy"))
+        return {};
+    if (m_paySelect)
+        return m_hasUserAsset && balance() < price() ? QStringLiteral("您的账户余额不足,请充值") : QString();
+    return m_hasBankLimit && m_bankLimit.refuses() ? m_bankLimit.error_msg : QString();
+}
+
+void PayMentViewController::refreshConfirm() {
+    bool enabled = !m_busy;
+    if (isMode("buy")) {
+        if (m_paySelect)
+            enabled = enabled && m_hasUserAsset && balance() >= price();
+        else
+            enabled = enabled && m_hasBankLimit && !m_bankLimit.refuses();
+    }
+    m_footer->confirmBtn()->setEnabled(enabled);
+}
+
+int PayMentViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int PayMentViewController::numberOfRowsInSection(TableView *, int) {
+    const bool cannotPay = isMode("buy") && ((m_paySelect && m_hasUserAsset && balance() < price()) ||
+                                             (!m_paySelect && m_hasBankLimit && m_bankLimit.refuses()));
+    return cannotPay ? 3 : 2;
+}
+
+qreal PayMentViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return indexPath.row == 2 ? 20 : 45;
+}
+
+qreal PayMentViewController::heightForHeader(TableView *, int) {
+    return 36;
+}
+
+qreal PayMentViewController::heightForFooter(TableView *, int) {
+    return Window::Height - 214;
+}
+
+QWidget *PayMentViewController::viewForFooter(TableView *, int) {
+    return m_footer;
+}
+
+TableViewCell *PayMentViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    const bool buying = isMode("buy") || isMode("simulat_buy");
+    if (indexPath.row == 0) {
+        auto *cell = new PayMentTableCell;
+        if (buying) {
+            cell->titleLabel()->setText(QStringLiteral("购买金额"));
+            setRedNumber(cell->valueLabel(), Utils::toFormatPriceString(pass("price")) + QStringLiteral("元"));
+        } else if (isMode("cancel")) {
+            const QString type = hasOrderId() ? pass("amountType") : pass("amount_type");
+            const bool money = type == QLatin1String("1");
+            cell->titleLabel()->setText(money ? QStringLiteral("撤销金额") : QStringLiteral("撤销份额"));
+            setRedNumber(cell->valueLabel(), pass("share") + (money ? QStringLiteral("元") : QStringLiteral("份")));
+        } else {
+            cell->titleLabel()->setText(QStringLiteral("赎回  %1").arg(pass("programmName")));
+            cell->setWidthConstraint(300);
+            cell->valueLabel()->hide();
+        }
+        return cell;
+    }
+    if (indexPath.row == 1 && isMode("buy")) {
+        auto *cell = new PaymentBankCellTableViewCell;
+        if (!m_hasUserAsset)
+            return cell;
+        if (m_paySelect) {
+            cell->bankInfoLabel()->setText(
+                QStringLiteral("zev (%1)").arg(Utils::toFormatPriceString(TradeAmount::text(balance()))));
+            cell->tipInfoLabel()->hide();
+            cell->setTopConstraint(6);
+        } else {
+            cell->bankInfoLabel()->setText(
+                QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+            if (m_hasBankLimit)
+                cell->tipInfoLabel()->setText(
+                    QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_bankLimit.max_per_txn)));
+        }
+        return cell;
+    }
+    if (indexPath.row == 1) {
+        auto *cell = new PayMentTableCell;
+        cell->titleLabel()->setText(QStringLiteral("到账方式"));
+        cell->valueLabel()->setText(QStringLiteral("zev"));
+        return cell;
+    }
+    auto *cell = new PayMentTipCell;
+    cell->tipLabel()->setText(payProblem());
+    return cell;
+}
+
+void PayMentViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (!isMode("buy") || indexPath.row != 1 || m_busy)
+        return;
+    m_userAsset.needpay = TradeAmount::text(price());
+    m_paySelectView->setUserAsset(m_userAsset);
+    m_paySelectView->showOver(this);
+}
+
+void PayMentViewController::choosePaySource(int row) {
+    m_paySelect = row == PaySelectView::CashRow;
+    m_paySelectIndex = row;
+    // A new pay source needs the password typed again.
+    m_sheet->inputView()->clear();
+    reload();
+}
+
+void PayMentViewController::requestUserInfo() {
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    DataCenter::datacenter()->requestServer(constructNetTask(UserInfoPath, params));
+}
+
+void PayMentViewController::checkUserBank() {
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("money"), TradeAmount::text(price()));
+    DataCenter::datacenter()->requestServer(constructNetTask(BankLimitPath, params));
+}
+
+void PayMentViewController::checkUserBanlance() {
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    DataCenter::datacenter()->requestServer(constructNetTask(BalancePath, params));
+}
+
+void PayMentViewController::send(const QString &path, QVariantMap params) {
+    params.insert(signedInParams());
+    params.insert(QStringLiteral("password"), m_sheet->inputView()->getPassword());
+    // The box is emptied by every submit; a new try needs the digits again.
+    m_sheet->inputView()->clear();
+    m_sheet->hidenKeyboard();
+    m_busy = true;
+    m_tradePath = path;
+    refreshConfirm();
+    HUD()->show(true);
+    NetTask *task =
+        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+    TradeFlow::noteSending(task);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
+    if (view != m_footer) {
+        FullScreenViewController::didClickInView(btn, view);
+        return;
+    }
+    if (m_busy)
+        return;
+    if (m_sheet->inputView()->getPassword().size() <= 5) {
+        showAlert(QStringLiteral("请输入6位数字交易密码"));
+        return;
+    }
+    if (isMode("buy")) {
+        if (price() <= 0)
+            return;
+        if (!m_paySelect && (!m_hasBankLimit || m_bankLimit.refuses())) {
+            showAlert(m_bankLimit.error_msg.isEmpty() ? QStringLiteral("正在查询银行卡限额,请稍候")
+                                                      : m_bankLimit.error_msg);
+            return;
+        }
+        if (m_paySelect && balance() < price()) {
+            showAlert(QStringLiteral("您的账户余额不足"));
+            return;
+        }
+        const QString payType = m_paySelect ? QStringLiteral("1") : QStringLiteral("2");
+        if (hasOrderId())
+            send(BuyProPath, {{QStringLiteral("payType"), payType}, {QStringLiteral("orderId"), pass("orderId")}});
+        else
+            send(BuyPath, {{QStringLiteral("price"), TradeAmount::text(price())},
+                           {QStringLiteral("fundCode"), pass("fundCode")},
+                           {QStringLiteral("payType"), payType}});
+        return;
+    }
+    if (isMode("simulat_buy"))
+        return;
+    if (isMode("cancel")) {
+        QVariantMap params{{QStringLiteral("amountType"), hasOrderId() ? pass("amountType") : pass("amount_type")},
+                           {QStringLiteral("third_part_order_id"), pass("tyyid")}};
+        if (hasOrderId())
+            params.insert(QStringLiteral("orderId"), pass("orderId"));
+        send(CancelPath, params);
+        return;
+    }
+    if (hasOrderId())
+        send(RedeemProPath, {{QStringLiteral("orderId"), pass("orderId")}});
+    else
+        send(SalePath, {{QStringLiteral("share"), pass("share")}, {QStringLiteral("fundCode"), pass("fundCode")}});
+}
+
+QString PayMentViewController::resultBuilder() const {
+    if (isMode("buy"))
+        return QStringLiteral("rich");
+    return isMode("cancel") ? QStringLiteral("cancel") : QStringLiteral("redeem");
+}
+
+void PayMentViewController::processTask(NetTask *task) {
+    FullScreenViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == UserInfoPath) {
+        const QJsonObject info = result.toObject();
+        User *user = User::shareInstance();
+        const auto text = [&info](const char *key) {
+            return Utils::getNotNilString(info.value(QLatin1String(key)).toVariant());
+        };
+        user->nick = text("nickname");
+        user->headimg = text("headimgurl");
+        user->id_card = text("id_number");
+        user->phone = text("user_mobile");
+        user->bank_card = text("card_no");
+        user->um_account_name = text("user_name");
+        user->bank_name = text("bank_name");
+        user->assets = text("assets");
+        reload();
+        return;
+    }
+    if (task->ident == BalancePath) {
+        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
+        m_hasUserAsset = true;
+        reload();
+        return;
+    }
+    if (task->ident == BankLimitPath) {
+        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
+        m_hasBankLimit = true;
+        reload();
+        return;
+    }
+    if (task->ident != m_tradePath)
+        return;
+    task->params.remove(QStringLiteral("password"));
+    m_busy = false;
+    refreshConfirm();
+    if (task->ident == CancelPath) {
+        showAlert(QStringLiteral("撤销成功"));
+        if (PassValueDelegate *delegate = passDelegate())
+            delegate->passValue(QVariant());
+        if (NavigationController *nav = navigationController())
+            nav->popViewController(true);
+        return;
+    }
+    if (hasOrderId()) {
+        ViewController *record = ScreenRegistry::shared()->create(QStringLiteral("BuyProResultViewController"));
+        if (auto *full = qobject_cast<FullScreenViewController *>(record)) {
+            full->setBuilder(isMode("buy") ? QStringLiteral("buy") : QStringLiteral("sale"));
+            full->setPassDic(TradeFlow::carryOn(this));
+        }
+        navigationController()->pushViewController(record, true);
+        return;
+    }
+    if (!result.isObject()) {
+        TradeFlow::openResult(this, resultBuilder(), QStringLiteral("0"), task->message);
+        return;
+    }
+    const QJsonObject order = result.toObject();
+    const bool buying = isMode("buy");
+    TradeFlow::openOrderProgress(
+        this, buying ? QStringLiteral("1") : QStringLiteral("2"),
+        Utils::getNotNilString(order.value(QStringLiteral("third_part_order_id")).toVariant()),
+        Utils::getNotNilString(
+            order.value(buying ? QStringLiteral("detailId") : QStringLiteral("order_detail_id")).toVariant()));
+}
+
+void PayMentViewController::processTaskError(NetTask *task) {
+    FullScreenViewController::processTaskError(task);
+    if (task->ident != m_tradePath || !m_busy)
+        return;
+    task->params.remove(QStringLiteral("password"));
+    m_busy = false;
+    refreshConfirm();
+    if (TradeFlow::wasNotSent(task))
+        return;
+    if (TradeFlow::isOutcomeUnknown(task))
+        TradeFlow::openUnknownOutcome(this, resultBuilder());
+    else
+        TradeFlow::openResult(this, resultBuilder(), QStringLiteral("-1"), task->message);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/screens/FullScreenViewController.h"
+#include "trading/models/BankLimit.h"
+#include "trading/models/UserAsset.h"
+
+#include <memory>
+
+class PaySelectView;
+class TradePasswordSheet;
+class WithDrawFooterView;
+
+// The one trade-password confirm screen for orders other screens prepared: paying a fund or a programme order
+// ("buy"), redeeming one ("sale") and cancelling one ("cancel"). It shows what is about to happen, takes the six
+// digits in its own page and sends one order.
+class PayMentViewController : public FullScreenViewController {
+    Q_OBJECT
+public:
+    PayMentViewController();
+    ~PayMentViewController() override;
+
+    TableView *tableView() const { return m_tableView; }
+    TradePasswordSheet *sheet() const { return m_sheet; }
+    WithDrawFooterView *footer() const { return m_footer; }
+    Button *confirmButton() const;
+    PaySelectView *paySelectView() const { return m_paySelectView.get(); }
+    bool paySelect() const { return m_paySelect; }
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+    void didClickInView(Button *btn, QWidget *view) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
+
+private:
+    bool isMode(const char *mode) const;
+    bool hasOrderId() const;
+    QString pass(const char *key) const;
+    qint64 price() const;
+    qint64 balance() const;
+    // Why the chosen source cannot pay, or empty.
+    QString payProblem() const;
+    QString resultBuilder() const;
+    void requestUserInfo();
+    void checkUserBank();
+    void checkUserBanlance();
+    void send(const QString &path, QVariantMap params);
+    void choosePaySource(int row);
+    void refreshConfirm();
+    void reload();
+
+    // The order as the opener prepared it.
+    QVariantMap m_order;
+    TableView *m_tableView = nullptr;
+    TradePasswordSheet *m_sheet = nullptr;
+    WithDrawFooterView *m_footer = nullptr;
+    std::unique_ptr<PaySelectView> m_paySelectView;
+    UserAsset m_userAsset;
+    bool m_hasUserAsset = false;
+    BankLimit m_bankLimit;
+    bool m_hasBankLimit = false;
+    bool m_paySelect = false;
+    int m_paySelectIndex = 0;
+    QString m_tradePath;
+    // From the send until the reply: one tap, one order.
+    bool m_busy = false;
+};

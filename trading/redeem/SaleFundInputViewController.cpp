@@ -1,0 +1,285 @@
+#include "trading/redeem/SaleFundInputViewController.h"
+
+#include "core/app/OrvexStatistician.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ButtonStyles.h"
+#include "core/widgets/FormCells.h"
+#include "funds/detail/FundDetailTitleView.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationItem.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Window.h"
+#include "trading/TradeAmount.h"
+#include "trading/TradeFlow.h"
+#include "trading/buy/BuyFundTipCell.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/redeem/SaleFundFooter.h"
+#include "trading/sheet/PasswordView.h"
+#include "trading/sheet/TradePasswordSheet.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+const QString SaleFundInputViewController::SharePath = QStringLiteral("fundinfo/checkFundShare");
+const QString SaleFundInputViewController::RedeemPath = QStringLiteral("fundInfo/redemptionFund");
+
+namespace {
+const QString ShareRow = QStringLiteral("SaleShareRow");
+const QString EstimateRow = QStringLiteral("SaleEstimateRow");
+
+QVariantMap signedInParams() {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+}
+} // namespace
+
+SaleFundInputViewController::SaleFundInputViewController() = default;
+
+SaleFundInputViewController::~SaleFundInputViewController() {
+    delete m_titleView;
+}
+
+void SaleFundInputViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    connect(m_tableView, &TableView::didScroll, this, [this] {
+        if (m_sheet->isKeyboardShow())
+            m_sheet->hidenKeyboard();
+    });
+    m_viewFooter = new SaleFundFooter;
+    m_viewFooter->setDelegate(this);
+    m_sheet = new TradePasswordSheet(this, true);
+
+    m_titleView = new FundDetailTitleView;
+    m_titleView->titleLB()->setText(TradeFlow::shortFundName(passDic().value(QStringLiteral("name")).toString()));
+    m_titleView->subTtitleLB()->setText(passDic().value(QStringLiteral("code")).toString());
+    navigationItem()->setTitleView(m_titleView);
+    m_tableView->reloadData();
+    checkFundShare();
+}
+
+void SaleFundInputViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    m_sheet->hidePasswordView();
+}
+
+void SaleFundInputViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void SaleFundInputViewController::checkFundShare() {
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), SharePath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
+}
+
+void SaleFundInputViewController::sendSaleReqest(const QString &password) {
+    m_busy = true;
+    liveCheck();
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("share"), TradeAmount::text(TradeAmount::cents(m_typed)));
+    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
+    params.insert(QStringLiteral("password"), password);
+    NetTask *task = constructNetTask(QStringLiteral("POST"), RedeemPath, QString(), params, QString(),
+                                     QStringLiteral("vc"), QString());
+    TradeFlow::noteSending(task);
+    DataCenter::datacenter()->requestServer(task);
+    report(QStringLiteral("sureRedemption "));
+}
+
+void SaleFundInputViewController::report(const QString &event) const {
+    OrvexStatistician::event(event, {{QStringLiteral("userID"), User::shareInstance()->userId}});
+}
+
+void SaleFundInputViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == SharePath) {
+        m_saleFundMin = Utils::objectWithDictionary<SaleFundMin>(QVariant(result));
+        if (TradeAmount::centsOf(m_saleFundMin.share) == 0)
+            m_viewFooter->sureButton()->setText(QStringLiteral("未持有该基金"));
+        m_viewFooter->tipLabel()->setText(m_saleFundMin.depict);
+        m_tableView->reloadData();
+        liveCheck();
+    } else if (task->ident == RedeemPath) {
+        task->params.remove(QStringLiteral("password"));
+        m_busy = false;
+        liveCheck();
+        if (result.isObject()) {
+            const QJsonObject order = result.toObject();
+            TradeFlow::openOrderProgress(
+                this, QStringLiteral("2"),
+                Utils::getNotNilString(order.value(QStringLiteral("third_part_order_id")).toVariant()),
+                Utils::getNotNilString(order.value(QStringLiteral("order_detail_id")).toVariant()));
+        } else {
+            TradeFlow::openResult(this, QStringLiteral("redeem"), QStringLiteral("0"), task->message);
+        }
+        report(QStringLiteral("redemptionSuccess"));
+    }
+}
+
+void SaleFundInputViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident != RedeemPath)
+        return;
+    task->params.remove(QStringLiteral("password"));
+    m_busy = false;
+    liveCheck();
+    if (TradeFlow::wasNotSent(task))
+        return;
+    if (TradeFlow::isOutcomeUnknown(task)) {
+        TradeFlow::openUnknownOutcome(this, QStringLiteral("redeem"));
+        return;
+    }
+    TradeFlow::openResult(this, QStringLiteral("redeem"), QStringLiteral("-1"), task->message);
+    report(QStringLiteral("redemptionFail"));
+}
+
+int SaleFundInputViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int SaleFundInputViewController::numberOfRowsInSection(TableView *, int) {
+    return 2;
+}
+
+qreal SaleFundInputViewController::heightForRow(TableView *, const IndexPath &) {
+    return 55;
+}
+
+qreal SaleFundInputViewController::heightForHeader(TableView *, int) {
+    return 20;
+}
+
+qreal SaleFundInputViewController::heightForFooter(TableView *, int) {
+    return Window::Height - 185;
+}
+
+QWidget *SaleFundInputViewController::viewForFooter(TableView *, int) {
+    m_viewFooter->resize(Window::Width, Window::Height - 205);
+    return m_viewFooter;
+}
+
+TableViewCell *SaleFundInputViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.row == 0) {
+        auto *cell = static_cast<AuthorStyleOneCell *>(tableView->dequeueReusableCell(ShareRow));
+        if (!cell) {
+            cell = new AuthorStyleOneCell(ShareRow);
+            cell->titleLabel()->setText(QStringLiteral("卖出份额"));
+            cell->setLabelWidthConstraint(80);
+            cell->setValueConstraint(5);
+            QLineEdit *field = cell->valueInput();
+            field->setClearButtonEnabled(true);
+            field->setTextMargins(0, 0, 64, 0);
+            TradeAmount::restrict(field);
+            // The base screen rewires text signals aimed at the screen itself; these stay with their field.
+            connect(field, &QLineEdit::textChanged, field, [this](const QString &text) {
+                m_typed = text;
+                liveCheck();
+            });
+            m_allSaleButton = new Button(QStringLiteral("全部赎回"), cell);
+            m_allSaleButton->setGeometry(Window::Width - 75, 15, 60, 25);
+            Brassel::blueClickStyle(m_allSaleButton);
+            m_allSaleButton->setFont(Fonts::system(12));
+            connect(m_allSaleButton, &Button::clicked, this, [this] { allSaleEvent(); });
+            m_buyTF = field;
+        }
+        const bool minimum = TradeAmount::centsOf(m_saleFundMin.minShare) != 0;
+        m_buyTF->setPlaceholderText(minimum ? QStringLiteral("最少赎回份额%1份").arg(m_saleFundMin.minShare)
+                                            : QStringLiteral("输入赎回份额"));
+        return cell;
+    }
+    auto *cell = static_cast<BuyFundTipCell *>(tableView->dequeueReusableCell(EstimateRow));
+    if (!cell)
+        cell = new BuyFundTipCell(EstimateRow);
+    fillEstimate(cell);
+    return cell;
+}
+
+void SaleFundInputViewController::fillEstimate(BuyFundTipCell *cell) const {
+    const QString date = Utils::formatTimeInterval(m_saleFundMin.yDate.toDouble(), QStringLiteral("MM-dd HH:mm"));
+    // Shares turn into money at the fund's net value; the range allows for its move until confirmation.
+    const double value = TradeAmount::cents(m_typed) / 100.0 * m_saleFundMin.fund_net.toDouble();
+    const QString text =
+        QStringLiteral("预计%1前到账  最多可赎回份额%2份(预估到账金额%3元-%4元)")
+            .arg(date, m_saleFundMin.share, QString::number(value * 0.9, 'f', 2), QString::number(value * 1.1, 'f', 2));
+    ParagraphStyle style;
+    style.lineSpacing = 4;
+    Utils::getMulitColorWithStyleLabel(text, cell->tipLabel(), Utils::getHexColor(QStringLiteral("ef443b")),
+                                       TextRange{2, date.size()}, style, 0, 0);
+}
+
+void SaleFundInputViewController::allSaleEvent() {
+    if (m_buyTF)
+        m_buyTF->setText(TradeAmount::text(TradeAmount::centsOf(m_saleFundMin.share)));
+}
+
+QString SaleFundInputViewController::shareProblem(bool *allowed) const {
+    const qint64 x = TradeAmount::cents(m_typed);
+    const qint64 held = TradeAmount::centsOf(m_saleFundMin.share);
+    const qint64 most = TradeAmount::centsOf(m_saleFundMin.maxShare);
+    const qint64 least = TradeAmount::centsOf(m_saleFundMin.minShare);
+    const bool typed = !m_typed.isEmpty();
+    // Nothing can be redeemed without shares, whatever the limits say.
+    *allowed = typed && x > 0 && x <= held && x >= least && (x <= most || x == held);
+    if (typed && most < x && x < held)
+        return QStringLiteral("剩余%1份,已小于最低持有份额,需一起赎回").arg(TradeAmount::text(held - x));
+    if (x < least && least != 0)
+        return QStringLiteral("最低赎回%1份").arg(m_saleFundMin.minShare);
+    if (x > most && x != held)
+        return QStringLiteral("输入份额大于最大赎回份额%1份").arg(m_saleFundMin.maxShare);
+    return {};
+}
+
+void SaleFundInputViewController::liveCheck() {
+    bool allowed = false;
+    const QString problem = shareProblem(&allowed);
+    m_viewFooter->warningLabel()->setText(problem);
+    m_viewFooter->warningLabel()->setVisible(!problem.isEmpty());
+    m_viewFooter->setTipConstraint(problem.isEmpty() ? 10 : 42);
+    m_viewFooter->sureButton()->setEnabled(allowed && !m_busy);
+    if (auto *estimate = qobject_cast<BuyFundTipCell *>(m_tableView->cellForRow({0, 1})))
+        fillEstimate(estimate);
+}
+
+void SaleFundInputViewController::footerBtnDidClick(Button *) {
+    if (m_busy)
+        return;
+    bool allowed = false;
+    const QString problem = shareProblem(&allowed);
+    if (!allowed) {
+        showAlert(problem.isEmpty() ? QStringLiteral("请输入赎回份额") : problem);
+        return;
+    }
+    m_sheet->showPasswordView(this);
+}
+
+void SaleFundInputViewController::didClickInView(Button *btn, QWidget *view) {
+    if (view != m_sheet->passwordInputView()) {
+        PagedTableViewController::didClickInView(btn, view);
+        return;
+    }
+    if (btn->tag() == PasswordView::FireTag) {
+        const QString password = m_sheet->inputView()->getPassword();
+        if (password.size() < 6) {
+            showAlert(QStringLiteral("请输入6位数字交易密码"));
+            return;
+        }
+        if (m_busy)
+            return;
+        sendSaleReqest(password);
+    }
+    m_sheet->hidePasswordView();
+}

@@ -3,7 +3,9 @@
 #include "platform/ScreenRegistry.h"
 #include "trading/bind/SetDealPwdViewController.h"
 #include "trading/buy/BuyFundInputViewController.h"
+#include "trading/cash/ChargeResultViewController.h"
 #include "trading/cash/ChargeViewController.h"
+#include "trading/cash/WithDrawViewController.h"
 #include "trading/pay/PayMentViewController.h"
 #include "trading/redeem/SaleFundInputViewController.h"
 #include "trading/result/WebSuccessViewController.h"
@@ -18,5 +20,8 @@ void registerTradingScreens() {
     registry->registerScreen<SetDealPwdViewController>(QStringLiteral("SetDealPwdViewController"));
     registry->registerScreen<WebSuccessViewController>(QStringLiteral("WebSuccessViewController"));
     registry->registerScreen<ChargeViewController>(QStringLiteral("ChargeViewController"));
+    registry->registerScreen<WithDrawViewController>(QStringLiteral("WithDrawViewController"));
+    registry->registerScreen<WithDrawedViewController>(QStringLiteral("WithDrawedViewController"));
+    registry->registerScreen<ChargeResultViewController>(QStringLiteral("ChargeResultViewController"));
     registry->registerScreen<FundMoneyInputViewController>(QStringLiteral("FundMoneyInputViewController"));
 }

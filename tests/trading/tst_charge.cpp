@@ -37,8 +37,10 @@ private:
         const qsizetype asked = m_fixture->requests("money/GetWithdrawData").size();
         auto *screen = m_fixture->push(new ChargeViewController, {}, builder);
         waitUntil([&] {
+            // Both the balance and the card's limit are in.
             return m_fixture->requests("money/GetWithdrawData").size() == asked + 1 && !screen->HUD()->isShowing() &&
-                   !plain(screen->ruleLabel()).isEmpty();
+                   (screen->builder() == "withdraw" || plain(screen->infoLabel()).contains("50000")) &&
+                   !plain(screen->ruleLabel()).contains("金额元");
         });
         return screen;
     }

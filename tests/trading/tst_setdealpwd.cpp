@@ -1,5 +1,6 @@
 #include "TradingTesting.h"
 
+#include "account/realname/AuthorModel.h"
 #include "core/toolbox/Utils.h"
 #include "tests/support/ManualClock.h"
 #include "trading/bind/SetDealPwdViewController.h"
@@ -27,12 +28,15 @@ private Q_SLOTS:
     void pushedFlowReturnsToItsStep();
 
 private:
-    static QVariantMap author() {
-        return {{"name", "苏明远"},
-                {"cardId", "440301199203154321"},
-                {"phone", "13900139000"},
-                {"bank", QVariantMap{{"bank_id", "7"}, {"bank_name", "澄岚银行"}}},
-                {"cardno", "6222020000123456789"}};
+    static QVariant author() {
+        AuthorModel model;
+        model.name = "苏明远";
+        model.cardId = "440301199203154321";
+        model.phone = "13900139000";
+        model.bank.bank_id = "7";
+        model.bank.bank_name = "澄岚银行";
+        model.cardno = "6222020000123456789";
+        return QVariant::fromValue(model);
     }
     // The screen presented in its own stack, as the real-name form's "下一步" leaves it.
     SetDealPwdViewController *present(int *reports) {

@@ -1,10 +1,11 @@
 #include "trading/bind/SetDealPwdViewController.h"
 
+#include "account/realname/AuthorModel.h"
+
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "core/toolbox/ModelClass.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/FormCells.h"
@@ -22,47 +23,17 @@
 const QString SetDealPwdViewController::PreparePath = QStringLiteral("account/PrepareBandCard");
 const QString SetDealPwdViewController::BindPath = QStringLiteral("account/BandCard");
 
-namespace {
-
-// A text field of the real-name model, whether it came as a model or as a dictionary.
-QString modelText(const QVariant &model, const QString &key) {
-    if (model.typeId() == QMetaType::QVariantMap)
-        return model.toMap().value(key).toString();
-    const ModelClass modelClass = ModelClass::of(model);
-    if (!modelClass.isValid())
-        return {};
-    for (const ModelClass::Property &property : modelClass.properties()) {
-        if (property.name == key)
-            return property.meta.readOnGadget(model.constData()).toString();
-    }
-    return {};
-}
-
-QVariant modelValue(const QVariant &model, const QString &key) {
-    if (model.typeId() == QMetaType::QVariantMap)
-        return model.toMap().value(key);
-    const ModelClass modelClass = ModelClass::of(model);
-    if (!modelClass.isValid())
-        return {};
-    for (const ModelClass::Property &property : modelClass.properties()) {
-        if (property.name == key)
-            return property.meta.readOnGadget(model.constData());
-    }
-    return {};
-}
-
-} // namespace
-
 SetDealPwdViewController::SetDealPwdViewController() = default;
 
 void SetDealPwdViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     setNavTitle(QStringLiteral("设置交易密码"));
-    const QVariant model = passValue();
-    for (const char *key : {"name", "cardId", "phone", "cardno"})
-        m_authorModel.insert(QLatin1String(key), modelText(model, QLatin1String(key)));
-    m_authorModel.insert(QStringLiteral("bank_id"),
-                         modelText(modelValue(model, QStringLiteral("bank")), QStringLiteral("bank_id")));
+    const AuthorModel model = passValue().value<AuthorModel>();
+    m_authorModel = {{QStringLiteral("name"), model.name},
+                     {QStringLiteral("cardId"), model.cardId},
+                     {QStringLiteral("phone"), model.phone},
+                     {QStringLiteral("cardno"), model.cardno},
+                     {QStringLiteral("bank_id"), model.bank.bank_id}};
 
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);

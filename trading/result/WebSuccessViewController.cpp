@@ -1,9 +1,12 @@
 #include "trading/result/WebSuccessViewController.h"
 
+#include "account/realname/AuthorInfoCell.h"
+#include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
+#include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
@@ -11,7 +14,6 @@
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Window.h"
-#include "trading/result/ResultCells.h"
 #include "trading/sheet/TradeDisclosure.h"
 
 #include <QLabel>

@@ -1,0 +1,222 @@
+#include "trading/cash/WithDrawViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "platform/AlertView.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Window.h"
+#include "trading/TradeAmount.h"
+#include "trading/TradeFlow.h"
+#include "trading/cash/ChargeResultViewController.h"
+#include "trading/cash/WithDrawCells.h"
+#include "trading/sheet/TradeDisclosure.h"
+#include "trading/sheet/TradePasswordSheet.h"
+#include "trading/sheet/WithDrawFooterView.h"
+
+#include <QLabel>
+
+const QString WithDrawViewController::BalancePath = QStringLiteral("money/GetWithdrawData");
+const QString WithDrawViewController::WithdrawPath = QStringLiteral("money/Withdraw");
+
+namespace {
+const QString AmountRow = QStringLiteral("WithDrawAmountRow");
+
+QVariantMap signedInParams() {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+}
+} // namespace
+
+WithDrawViewController::WithDrawViewController() = default;
+
+int WithDrawViewController::footerHeight() const {
+    return Window::Height - 140;
+}
+
+QString WithDrawViewController::belowOneMessage() const {
+    return QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_userAsset.amount);
+}
+
+void WithDrawViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(screenTitle());
+    m_sheet = new TradePasswordSheet(this, true);
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    connect(m_tableView, &TableView::didScroll, this, [this] {
+        if (m_sheet->isKeyboardShow())
+            m_sheet->hidenKeyboard();
+    });
+    m_footer = new WithDrawFooterView;
+    m_footer->setDelegate(this);
+    m_footer->resize(Window::Width, footerHeight());
+    m_footer->setTopConstraints(130);
+    m_sheet->showInView(m_footer, 10, 45);
+    TradeDisclosure::label(m_footer, QRect(0, m_footer->height() - 90, Window::Width, 44));
+    m_tableView->reloadData();
+
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    DataCenter::datacenter()->requestServer(constructNetTask(BalancePath, params));
+}
+
+void WithDrawViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    m_sheet->inputView()->clear();
+    m_sheet->hidenKeyboard();
+}
+
+void WithDrawViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+int WithDrawViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int WithDrawViewController::numberOfRowsInSection(TableView *, int section) {
+    return section == 0 ? 1 : 2;
+}
+
+qreal WithDrawViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return indexPath.section == 0 ? 70 : 45;
+}
+
+qreal WithDrawViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? 35 : 20;
+}
+
+qreal WithDrawViewController::heightForFooter(TableView *, int section) {
+    return section == 0 ? 0.01 : footerHeight();
+}
+
+QWidget *WithDrawViewController::viewForFooter(TableView *, int section) {
+    return section == 0 ? nullptr : m_footer;
+}
+
+TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0) {
+        auto *cell = new WithDrawTableViewCell0_0;
+        cell->setIndexPath(indexPath);
+        cell->setDelegate(this);
+        cell->amountLabel()->setText(amountText());
+        cell->balanceLabel()->setText(m_userAsset.freezing_amount);
+        return cell;
+    }
+    if (indexPath.row == 0) {
+        auto *cell = new WithDrawTableViewCell1_0;
+        cell->rightTitleLB()->setText(QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+        return cell;
+    }
+    auto *cell = static_cast<WithDrawTableViewCell1_1 *>(tableView->dequeueReusableCell(AmountRow));
+    if (!cell) {
+        cell = new WithDrawTableViewCell1_1(AmountRow);
+        cell->setDelegate(this);
+        m_moneyTF = cell->amountTF();
+        TradeAmount::restrict(m_moneyTF);
+        // The base screen rewires text signals aimed at the screen itself; this one stays with its field.
+        connect(m_moneyTF, &QLineEdit::textChanged, m_moneyTF, [this](const QString &text) { m_typed = text; });
+    }
+    cell->setIndexPath(indexPath);
+    cell->amountTF()->setPlaceholderText(QStringLiteral("最多可转出%1").arg(m_userAsset.amount));
+    return cell;
+}
+
+void WithDrawViewController::didClickInView(Button *btn, QWidget *view) {
+    if (view != m_footer) {
+        PagedTableViewController::didClickInView(btn, view);
+        return;
+    }
+    requestWithDraw();
+}
+
+void WithDrawViewController::requestWithDraw() {
+    if (m_busy)
+        return;
+    const QString password = m_sheet->inputView()->getPassword();
+    if (password.size() < 6) {
+        showAlert(QStringLiteral("请输入6位数字密码"));
+        return;
+    }
+    const qint64 amount = TradeAmount::cents(m_typed);
+    if (amount < 100) {
+        showAlert(belowOneMessage());
+        return;
+    }
+    if (amount > TradeAmount::centsOf(m_userAsset.amount)) {
+        showAlert(QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_userAsset.amount));
+        return;
+    }
+    // Every submit empties the box; another try needs the digits again.
+    m_sheet->inputView()->clear();
+    m_sheet->hidenKeyboard();
+    m_busy = true;
+    m_footer->confirmBtn()->setEnabled(false);
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("withdrawMoney"), TradeAmount::text(amount));
+    params.insert(QStringLiteral("pwd"), password);
+    NetTask *task = constructNetTask(QStringLiteral("POST"), WithdrawPath, QString(), params, QString(),
+                                     QStringLiteral("vc"), QString());
+    TradeFlow::noteSending(task);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void WithDrawViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident == BalancePath) {
+        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(ReplyModels::result(task->datas)));
+        m_tableView->reloadData();
+    } else if (task->ident == WithdrawPath) {
+        task->params.remove(QStringLiteral("pwd"));
+        m_busy = false;
+        m_footer->confirmBtn()->setEnabled(true);
+        showAlert(QStringLiteral("提现成功"));
+        auto *result = new ChargeResultViewController;
+        result->setBuilder(QStringLiteral("withdraw"));
+        result->setPassDic({{QStringLiteral("price"), m_typed},
+                            {QStringLiteral("bank"),
+                             QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber)}});
+        navigationController()->pushViewController(result, true);
+    }
+}
+
+void WithDrawViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident != WithdrawPath)
+        return;
+    task->params.remove(QStringLiteral("pwd"));
+    m_busy = false;
+    m_footer->confirmBtn()->setEnabled(true);
+    if (TradeFlow::isOutcomeUnknown(task))
+        TradeFlow::openUnknownOutcome(this, QStringLiteral("withdraw"));
+}
+
+QString WithDrawedViewController::amountText() const {
+    return QString::number(userAsset().amount.toDouble(), 'f', 2);
+}
+
+int WithDrawedViewController::footerHeight() const {
+    return Window::Height - 230;
+}
+
+void WithDrawedViewController::didClickInView(Button *btn, QWidget *, const IndexPath &) {
+    if (btn->tag() == 1) {
+        if (moneyTF())
+            moneyTF()->setText(QString::number(userAsset().amount.toDouble(), 'f', 2));
+        return;
+    }
+    auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("当日充值金额次日可提现"), nullptr,
+                                QStringLiteral("确认"), {});
+    alert->setTag(1000);
+    alert->show();
+}

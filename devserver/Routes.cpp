@@ -4,6 +4,7 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
+#include "devserver/HomeRoutes.h"
 
 #include <memory>
 
@@ -14,4 +15,5 @@ void installRoutes(DevServer &server)
     const auto accounts = std::make_shared<DevAccounts>();
     installAccountRoutes(server, accounts);
     installFundListRoutes(server);
+    installHomeRoutes(server);
 }

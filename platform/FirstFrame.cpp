@@ -7,18 +7,27 @@
 
 namespace {
 
-// Waits for a window to be exposed. Its first frame is painted while the expose event is handled, so work queued
-// from here runs once the frame is out.
+// Waits for a window to be shown, then exposed. Its first frame is painted while the expose event is handled, so
+// work queued from there runs once the frame is out.
 class ExposeWatcher : public QObject {
 public:
-    ExposeWatcher(QWindow *window, QObject *context, std::function<void()> work)
+    ExposeWatcher(QWidget *window, QObject *context, std::function<void()> work)
         : QObject(context)
         , m_work(std::move(work)) {
-        window->installEventFilter(this);
+        if (QWindow *handle = window->windowHandle())
+            handle->installEventFilter(this);
+        else
+            window->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && m_work) {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            // The window's handle exists once it is shown.
+            if (QWindow *handle = static_cast<QWidget *>(watched)->windowHandle()) {
+                watched->removeEventFilter(this);
+                handle->installEventFilter(this);
+            }
+        } else if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && m_work) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, parent(), std::exchange(m_work, {}));
             deleteLater();
@@ -33,10 +42,11 @@ private:
 } // namespace
 
 void FirstFrame::after(QWidget *widget, QObject *context, std::function<void()> work) {
-    QWindow *handle = widget->window()->windowHandle();
-    if (!widget->window()->isVisible() || !handle || handle->isExposed()) {
+    QWidget *window = widget->window();
+    const QWindow *handle = window->windowHandle();
+    if (handle && handle->isExposed()) {
         work();
         return;
     }
-    new ExposeWatcher(handle, context, std::move(work));
+    new ExposeWatcher(window, context, std::move(work));
 }

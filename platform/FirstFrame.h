@@ -10,6 +10,6 @@ class QWidget;
 class FirstFrame {
 public:
     // Runs `work` once the window holding `widget` has painted its first frame, when it is first exposed; at once
-    // when that window is already on screen or not shown at all. Dropped when `context` goes first.
+    // when that window is already on screen. Dropped when `context` goes first.
     static void after(QWidget *widget, QObject *context, std::function<void()> work);
 };

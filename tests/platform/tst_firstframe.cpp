@@ -42,17 +42,26 @@ private Q_SLOTS:
         QCOMPARE(runs, 1);
     }
 
-    void runsAtOnceForAWindowOnScreenOrNotShown() {
-        QWidget hidden;
-        int runs = 0;
-        FirstFrame::after(&hidden, &hidden, [&] { ++runs; });
-        QCOMPARE(runs, 1);
-
+    void runsAtOnceForAWindowOnScreen() {
         QWidget shown;
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        int runs = 0;
         FirstFrame::after(&shown, &shown, [&] { ++runs; });
-        QCOMPARE(runs, 2);
+        QCOMPARE(runs, 1);
+    }
+
+    // A screen may load inside a window that is shown only afterwards.
+    void waitsForAWindowNotShownYet() {
+        QWidget window;
+        auto *child = new QWidget(&window);
+        int runs = 0;
+        FirstFrame::after(child, &window, [&] { ++runs; });
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+        window.show();
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
     }
 
     void droppedWhenItsContextGoesFirst() {

@@ -5,6 +5,7 @@
 #include "core/app/CoreScreens.h"
 #include "core/web/PageBridge.h"
 #include "funds/detail/FundScreens.h"
+#include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char **argv) {
     Fonts::install();
     registerCoreScreens();
     registerFundScreens();
+    registerHomeScreens();
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions({});
     marks.watch(delegate.window());

@@ -4,6 +4,7 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
+#include "devserver/HomeRoutes.h"
 #include "devserver/TradeRoutes.h"
 
 #include <memory>
@@ -16,4 +17,5 @@ void installRoutes(DevServer &server)
     installAccountRoutes(server, accounts);
     installFundListRoutes(server);
     installTradeRoutes(server, accounts);
+    installHomeRoutes(server);
 }

@@ -8,9 +8,10 @@ Reachability *Reachability::shared()
     return &reachability;
 }
 
-Reachability::Reachability()
-    : m_backendLoaded(QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+void Reachability::start()
 {
+    if (!m_backendLoaded)
+        m_backendLoaded = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }
 
 bool Reachability::isReachable() const

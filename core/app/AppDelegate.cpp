@@ -6,7 +6,9 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
+#include "platform/FirstFrame.h"
 #include "platform/PushCenter.h"
+#include "platform/Reachability.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/SocialKit.h"
 #include "platform/WeChatClient.h"
@@ -51,6 +53,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     m_window->setWindowTitle(QStringLiteral("Orbelune"));
     m_window->setRootViewController(ZOVTabBarViewController::shareInstance());
     m_window->makeKeyAndVisible();
+    FirstFrame::after(m_window.get(), this, [] { Reachability::shared()->start(); });
 
     // The first-run guide belongs to the home screens; until they register it there is nothing to show.
     if (!Utils::getBoolForKey(QStringLiteral("everShow")) && ScreenRegistry::shared()->isRegistered(IntroduceScreen))

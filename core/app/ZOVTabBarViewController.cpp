@@ -53,14 +53,22 @@ ZOVTabBarViewController::ZOVTabBarViewController(QWidget *parent)
 {
     if (!instance)
         instance = this;
+    // A tab's root screen is built when the tab is first selected.
     QList<ViewController *> stacks;
-    for (int i = 0; i < RootScreens.size(); ++i) {
-        ViewController *root = ScreenRegistry::shared()->create(RootScreens.at(i));
-        if (root->title().isEmpty())
-            root->setTitle(Titles.at(i));
-        stacks.append(new NavigationController(root));
-    }
+    for (int i = 0; i < RootScreens.size(); ++i)
+        stacks.append(new NavigationController(nullptr));
     setViewControllers(stacks);
+}
+
+void ZOVTabBarViewController::buildRoot(int index)
+{
+    auto *stack = qobject_cast<NavigationController *>(viewControllers().value(index));
+    if (!stack || !stack->viewControllers().isEmpty())
+        return;
+    ViewController *root = ScreenRegistry::shared()->create(RootScreens.at(index));
+    if (root->title().isEmpty())
+        root->setTitle(Titles.at(index));
+    stack->pushViewController(root, false);
 }
 
 ZOVTabBarViewController::~ZOVTabBarViewController() = default;
@@ -119,6 +127,7 @@ void ZOVTabBarViewController::btnAction(Button *btn)
 
 void ZOVTabBarViewController::setSelectedIndex(int index)
 {
+    buildRoot(index);
     TabBarController::setSelectedIndex(index);
     selectedItemIndex(index);
 }

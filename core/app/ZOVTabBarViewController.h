@@ -9,7 +9,8 @@ class Button;
 class QLabel;
 class TabItemView;
 
-// The app's tab shell: five navigation stacks under a 49-point bar of its own. Pushed screens hide the bar
+// The app's tab shell: five navigation stacks under a 49-point bar of its own; a stack gets its root screen when
+// its tab is first selected. Pushed screens hide the bar
 // with hidesMyBottomBar(); tab roots bring it back with showMyBottomBar().
 class ZOVTabBarViewController : public TabBarController
 {
@@ -43,6 +44,7 @@ protected:
 
 private:
     void btnAction(Button *btn);
+    void buildRoot(int index);
 
     QWidget *m_tabBar = nullptr;
     QList<Button *> m_tabBarItemButtonArr;

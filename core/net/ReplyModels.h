@@ -19,7 +19,7 @@ template <class T> QList<T> listOf(const QJsonValue &items) {
     const QJsonArray list = items.toArray();
     models.reserve(list.size());
     for (const QJsonValue &item : list)
-        models.append(Utils::objectWithDictionary<T>(QVariant(item)));
+        models.append(Utils::objectWithDictionary<T>(item));
     return models;
 }
 

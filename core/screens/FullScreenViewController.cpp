@@ -13,6 +13,7 @@
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
+#include "platform/FirstFrame.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/NavigationBar.h"
@@ -75,8 +76,13 @@ void FullScreenViewController::viewDidLoad()
     m_nodataView->setGeometry(rect());
     m_nodataView->hide();
 
-    if (!UpdateCheck::isDone())
-        checkVersion();
+    // The check loads the network's TLS support: it waits until the first frame is out.
+    if (!UpdateCheck::isDone()) {
+        FirstFrame::after(this, this, [this] {
+            if (!UpdateCheck::isDone())
+                checkVersion();
+        });
+    }
 
     m_topNetWorkingErrorView = new QWidget(this);
     m_topNetWorkingErrorView->setGeometry(0, 0, width(), 60);

@@ -2,40 +2,54 @@
 
 #include <QMutex>
 
+#include <algorithm>
 #include <unordered_map>
+
+struct ModelClass::Table {
+    QList<Property> properties;
+    QList<int> keyOrder;
+};
 
 namespace {
 
-// Property lists are built once per class; the map never drops an entry, so references into it stay valid.
-const QList<ModelClass::Property> *declaredProperties(const QMetaObject *meta) {
-    static QMutex mutex;
-    static std::unordered_map<const QMetaObject *, QList<ModelClass::Property>> cache;
-    const QMutexLocker locker(&mutex);
-    auto found = cache.find(meta);
-    if (found == cache.end()) {
-        QList<ModelClass::Property> properties;
-        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-            const QMetaProperty property = meta->property(i);
-            properties.append({property, QString::fromLatin1(property.name())});
-        }
-        found = cache.emplace(meta, std::move(properties)).first;
-    }
-    return &found->second;
+QMetaType classNamed(const QString &name) {
+    return name.isEmpty() ? QMetaType() : QMetaType::fromName(name.toUtf8());
 }
 
 } // namespace
+
+// Tables are built once per class; the map never drops an entry, so references into it stay valid.
+const ModelClass::Table *ModelClass::tableOf(const QMetaObject *meta) {
+    static QMutex mutex;
+    static std::unordered_map<const QMetaObject *, ModelClass::Table> cache;
+    const QMutexLocker locker(&mutex);
+    auto found = cache.find(meta);
+    if (found == cache.end()) {
+        ModelClass::Table table;
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QString name = QString::fromLatin1(property.name());
+            const QString upperFirst = name.isEmpty() ? name : name.at(0).toUpper() + name.mid(1);
+            table.properties.append({property, name, QCborValue(name), classNamed(name), classNamed(upperFirst)});
+            table.keyOrder.append(int(table.keyOrder.size()));
+        }
+        // Parsed objects keep their keys sorted.
+        std::sort(table.keyOrder.begin(), table.keyOrder.end(),
+                  [&](int a, int b) { return table.properties.at(a).name < table.properties.at(b).name; });
+        found = cache.emplace(meta, std::move(table)).first;
+    }
+    return &found->second;
+}
 
 ModelClass::ModelClass(QMetaType type) {
     if (!type.isValid() || !(type.flags() & QMetaType::IsGadget) || !type.metaObject())
         return;
     m_type = type;
-    m_properties = declaredProperties(type.metaObject());
+    m_table = tableOf(type.metaObject());
 }
 
 ModelClass ModelClass::named(const QString &className) {
-    if (className.isEmpty())
-        return {};
-    return ModelClass(QMetaType::fromName(className.toUtf8()));
+    return ModelClass(classNamed(className));
 }
 
 ModelClass ModelClass::of(const QVariant &model) {
@@ -48,7 +62,12 @@ QString ModelClass::className() const {
 
 const QList<ModelClass::Property> &ModelClass::properties() const {
     static const QList<Property> none;
-    return m_properties ? *m_properties : none;
+    return m_table ? m_table->properties : none;
+}
+
+const QList<int> &ModelClass::keyOrder() const {
+    static const QList<int> none;
+    return m_table ? m_table->keyOrder : none;
 }
 
 QVariant ModelClass::create() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCborValue>
 #include <QList>
 #include <QMetaProperty>
 #include <QMetaType>
@@ -12,12 +13,18 @@
 #define ORBELUNE_MODEL(Class) inline const int orbeluneModelRegistration_##Class = qRegisterMetaType<Class>()
 
 // A model class reached through Qt's meta-object system: the properties the class itself declares (inherited ones
-// are never listed), in declaration order, and the making of an empty instance held in a QVariant.
+// are never listed), in declaration order, and the making of an empty instance held in a QVariant. The table is
+// built once per class, with what the reply mappers need of each field worked out in advance.
 class ModelClass {
 public:
     struct Property {
         QMetaProperty meta;
         QString name;
+        // The name as a parsed reply's key, compared with the reply's own keys without copying them.
+        QCborValue key;
+        // The classes a nested dictionary maps to: named like the property, and with its first letter upper-cased.
+        QMetaType namedClass;
+        QMetaType upperFirstClass;
     };
 
     ModelClass() = default;
@@ -26,12 +33,18 @@ public:
     static ModelClass named(const QString &className);
     static ModelClass of(const QVariant &model);
 
-    bool isValid() const { return m_properties != nullptr; }
+    bool isValid() const { return m_table != nullptr; }
     QString className() const;
     const QList<Property> &properties() const;
+    // Indices into properties() in the order a parsed reply keeps its keys, so a walk through a reply meets the
+    // fields one after another.
+    const QList<int> &keyOrder() const;
     QVariant create() const;
 
 private:
+    struct Table;
+    static const Table *tableOf(const QMetaObject *meta);
+
     QMetaType m_type;
-    const QList<Property> *m_properties = nullptr;
+    const Table *m_table = nullptr;
 };

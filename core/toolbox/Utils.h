@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QImage>
 #include <QImageIOHandler>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QRect>
 #include <QSizeF>
 #include <QStringList>
@@ -65,19 +67,27 @@ public:
     // then map a reply with Utils::objectWithDictionary<FundModel>(result), or by name with
     // Utils::objectWithDictionary(result, "FundModel"), which holds a FundModel or is null for an unknown name.
     // Only the properties a class itself declares are mapped. A text field left unset reads as the empty text.
-    // The reply may also be a QJsonObject or QJsonValue, which maps a large reply faster than its QVariantMap.
+    // The reply is parsed JSON (a QJsonValue or QJsonObject, also inside a QVariant) or a QVariantMap.
     static QVariant objectWithDictionary(const QVariant &reply, const QString &className);
     template <class T> static T objectWithDictionary(const QVariant &reply) {
         T model;
-        fillObjectWithDictionary(reply, ModelClass(QMetaType::fromType<T>()), &model);
+        fillObjectWithDictionary(reply, modelClass<T>(), &model);
         return model;
+    }
+    template <class T> static T objectWithDictionary(const QJsonValue &reply) {
+        T model;
+        fillObjectWithDictionary(reply, modelClass<T>(), &model);
+        return model;
+    }
+    template <class T> static T objectWithDictionary(const QJsonObject &reply) {
+        return objectWithDictionary<T>(QJsonValue(reply));
     }
     // Nested dictionaries and arrays of dictionaries become models of the class `kinds` names for the property.
     static QVariant objectWithDictionaryKind(const QVariant &reply, const QString &className,
                                              const QHash<QString, QString> &kinds);
     template <class T> static T objectWithDictionaryKind(const QVariant &reply, const QHash<QString, QString> &kinds) {
         T model;
-        fillObjectWithDictionaryKind(reply, ModelClass(QMetaType::fromType<T>()), kinds, &model);
+        fillObjectWithDictionaryKind(reply, modelClass<T>(), kinds, &model);
         return model;
     }
     // Nested dictionaries and arrays become models of the class named like the property, first letter upper-cased.
@@ -204,7 +214,12 @@ public:
     static void sharePlatform(const QString &title, const QString &text, const QString &url);
 
 private:
+    template <class T> static const ModelClass &modelClass() {
+        static const ModelClass modelClass(QMetaType::fromType<T>());
+        return modelClass;
+    }
     static void fillObjectWithDictionary(const QVariant &reply, const ModelClass &modelClass, void *model);
+    static void fillObjectWithDictionary(const QJsonValue &reply, const ModelClass &modelClass, void *model);
     static void fillObjectWithDictionaryKind(const QVariant &reply, const ModelClass &modelClass,
                                              const QHash<QString, QString> &kinds, void *model);
 };

@@ -1,18 +1,20 @@
 #include "core/toolbox/Utils.h"
 
+#include <QCborArray>
+#include <QCborMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QVarLengthArray>
 
 namespace {
 
-// The mappers read replies either as the road's QVariant trees or straight from QJsonDocument, which spares a
-// large reply its conversion into QVariantMaps. Each tree type answers the same few questions, about a value or
-// about an entry found in a dictionary.
+// The mappers read replies either as parsed JSON or as QVariant trees (hand-overs between screens). Each tree type
+// answers the same few questions about a value, and walks a dictionary's entries in their own order. Parsed JSON is
+// read through its CBOR face, which shares the parsed data and compares keys without copying them.
 struct VariantTree {
     using Value = QVariant;
-    using Dictionary = QVariantMap;
 
     static bool isMissing(const QVariant &value) { return !value.isValid(); }
     static bool isDictionary(const QVariant &value) { return value.typeId() == QMetaType::QVariantMap; }
@@ -33,73 +35,97 @@ struct VariantTree {
             return false;
         }
     }
-    static QVariantMap dictionary(const QVariant &value) { return value.toMap(); }
     static QVariantList array(const QVariant &value) { return value.toList(); }
-    static auto find(const QVariantMap &dictionary, const ModelClass::Property &property) {
-        return dictionary.constFind(property.name);
+    template <class Visit> static void forEachEntry(const QVariant &dictionary, Visit visit) {
+        const QVariantMap entries = dictionary.toMap();
+        for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry)
+            visit(entry.key(), entry.value());
     }
+    static bool isKeyOf(const QString &key, const ModelClass::Property &property) { return key == property.name; }
     static QString text(const QVariant &value) { return Utils::getNotNilString(value); }
 };
 
 struct JsonTree {
-    using Value = QJsonValue;
-    using Dictionary = QJsonObject;
+    using Value = QCborValue;
 
-    template <class V> static bool isMissing(const V &value) { return value.isUndefined(); }
-    template <class V> static bool isDictionary(const V &value) { return value.isObject(); }
-    template <class V> static bool isArray(const V &value) { return value.isArray(); }
-    template <class V> static bool isScalar(const V &value) {
-        return value.isString() || value.isDouble() || value.isBool();
+    static bool isMissing(const QCborValue &value) { return value.isUndefined(); }
+    static bool isDictionary(const QCborValue &value) { return value.isMap(); }
+    static bool isArray(const QCborValue &value) { return value.isArray(); }
+    static bool isScalar(const QCborValue &value) {
+        return value.isString() || value.isInteger() || value.isDouble() || value.isBool();
     }
-    static QJsonObject dictionary(const QJsonValue &value) { return value.toObject(); }
-    static QJsonArray array(const QJsonValue &value) { return value.toArray(); }
-    static auto find(const QJsonObject &dictionary, const ModelClass::Property &property) {
-        return dictionary.constFind(QLatin1StringView(property.meta.name()));
+    static QCborArray array(const QCborValue &value) { return value.toArray(); }
+    template <class Visit> static void forEachEntry(const QCborValue &dictionary, Visit visit) {
+        const QCborMap entries = dictionary.toMap();
+        for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry)
+            visit(entry.key(), QCborValue(entry.value()));
     }
+    static bool isKeyOf(const QCborValue &key, const ModelClass::Property &property) { return key == property.key; }
     // Numbers keep the integer or fraction form the parser gave them.
-    template <class V> static QString text(const V &value) {
-        return value.isString() ? value.toString() : Utils::getNotNilString(value.toVariant());
+    static QString text(const QCborValue &value) {
+        if (value.isString())
+            return value.toString();
+        if (value.isInteger())
+            return QString::number(value.toInteger());
+        return Utils::getNotNilString(value.toVariant());
     }
 };
 
-QString upperFirst(const QString &name) {
-    return name.isEmpty() ? name : name.at(0).toUpper() + name.mid(1);
+QCborValue cbor(const QJsonValue &reply) {
+    return QCborValue::fromJsonValue(reply);
+}
+
+void write(void *model, const ModelClass::Property &property, QVariant value) {
+    property.meta.writeOnGadget(model, std::move(value));
+}
+
+// Calls visit(index, value) for every entry of the dictionary that names a declared property, once per entry.
+// Keys and fields come in the same order, so the field after the last match is the one tried first.
+template <class Tree, class Visit>
+void forEachField(const typename Tree::Value &dictionary, const ModelClass &modelClass, Visit visit) {
+    const QList<ModelClass::Property> &properties = modelClass.properties();
+    const QList<int> &order = modelClass.keyOrder();
+    const qsizetype count = order.size();
+    if (count == 0)
+        return;
+    qsizetype next = 0;
+    Tree::forEachEntry(dictionary, [&](const auto &key, const typename Tree::Value &value) {
+        for (qsizetype tried = 0; tried < count; ++tried) {
+            const qsizetype at = (next + tried) % count;
+            const int index = order.at(at);
+            if (Tree::isKeyOf(key, properties.at(index))) {
+                next = at + 1;
+                visit(index, value);
+                return;
+            }
+        }
+    });
 }
 
 template <class Tree> QVariant mapPlain(const typename Tree::Value &reply, const ModelClass &modelClass);
 template <class Tree>
 QVariant mapKind(const typename Tree::Value &reply, const ModelClass &modelClass, const QHash<QString, QString> &kinds);
 
-void write(void *model, const ModelClass::Property &property, const QVariant &value) {
-    property.meta.writeOnGadget(model, value);
-}
-
-// Calls visit(property, value) for every declared property the reply, a dictionary, has a value for.
-template <class Tree, class Visit>
-void forEachValue(const typename Tree::Value &reply, const ModelClass &modelClass, Visit visit) {
-    if (!Tree::isDictionary(reply))
-        return;
-    const typename Tree::Dictionary values = Tree::dictionary(reply);
-    for (const ModelClass::Property &property : modelClass.properties()) {
-        const auto found = Tree::find(values, property);
-        if (found != values.constEnd())
-            visit(property, typename Tree::Value(*found));
-    }
-}
-
 template <class Tree> void fillPlain(const typename Tree::Value &reply, const ModelClass &modelClass, void *model) {
     // A missing reply fills every field with the empty text; any other value that is no dictionary fills none.
-    if (!Tree::isMissing(reply) && !Tree::isDictionary(reply))
+    const bool isDictionary = Tree::isDictionary(reply);
+    if (!Tree::isMissing(reply) && !isDictionary)
         return;
-    const typename Tree::Dictionary values = Tree::dictionary(reply);
-    for (const ModelClass::Property &property : modelClass.properties()) {
-        const auto found = Tree::find(values, property);
-        if (found == values.constEnd())
-            write(model, property, QString());
-        else if (Tree::isDictionary(*found))
-            write(model, property, mapPlain<Tree>(*found, ModelClass::named(property.name)));
-        else
-            write(model, property, Tree::text(*found));
+    const QList<ModelClass::Property> &properties = modelClass.properties();
+    QVarLengthArray<bool, 64> filled(properties.size(), false);
+    if (isDictionary) {
+        forEachField<Tree>(reply, modelClass, [&](int index, const typename Tree::Value &value) {
+            const ModelClass::Property &property = properties.at(index);
+            filled[index] = true;
+            if (Tree::isDictionary(value))
+                write(model, property, mapPlain<Tree>(value, ModelClass(property.namedClass)));
+            else
+                write(model, property, Tree::text(value));
+        });
+    }
+    for (qsizetype index = 0; index < properties.size(); ++index) {
+        if (!filled[index])
+            write(model, properties.at(index), QString());
     }
 }
 
@@ -113,15 +139,20 @@ template <class Tree> QVariant mapPlain(const typename Tree::Value &reply, const
 template <class Tree>
 void fillKind(const typename Tree::Value &reply, const ModelClass &modelClass, const QHash<QString, QString> &kinds,
               void *model) {
-    forEachValue<Tree>(reply, modelClass, [&](const ModelClass::Property &property, const auto &value) {
+    if (!Tree::isDictionary(reply))
+        return;
+    const QList<ModelClass::Property> &properties = modelClass.properties();
+    forEachField<Tree>(reply, modelClass, [&](int index, const typename Tree::Value &value) {
+        const ModelClass::Property &property = properties.at(index);
         const ModelClass nested = ModelClass::named(kinds.value(property.name));
         if (Tree::isDictionary(value)) {
             write(model, property, mapKind<Tree>(value, nested, kinds));
         } else if (Tree::isArray(value)) {
             QVariantList models;
             for (const auto &element : Tree::array(value)) {
-                if (nested.isValid() && Tree::isDictionary(element))
-                    models.append(mapKind<Tree>(element, nested, kinds));
+                const typename Tree::Value item(element);
+                if (nested.isValid() && Tree::isDictionary(item))
+                    models.append(mapKind<Tree>(item, nested, kinds));
             }
             write(model, property, models);
         } else {
@@ -141,10 +172,12 @@ QVariant mapKind(const typename Tree::Value &reply, const ModelClass &modelClass
 
 template <class Tree> QVariant mapRecursion(const typename Tree::Value &reply, const ModelClass &modelClass) {
     QVariant model = modelClass.create();
-    if (!model.isValid())
+    if (!model.isValid() || !Tree::isDictionary(reply))
         return model;
-    forEachValue<Tree>(reply, modelClass, [&](const ModelClass::Property &property, const auto &value) {
-        const ModelClass nested = ModelClass::named(upperFirst(property.name));
+    const QList<ModelClass::Property> &properties = modelClass.properties();
+    forEachField<Tree>(reply, modelClass, [&](int index, const typename Tree::Value &value) {
+        const ModelClass::Property &property = properties.at(index);
+        const ModelClass nested(property.upperFirstClass);
         if (Tree::isDictionary(value)) {
             write(model.data(), property, mapPlain<Tree>(value, nested));
         } else if (Tree::isArray(value)) {
@@ -153,7 +186,7 @@ template <class Tree> QVariant mapRecursion(const typename Tree::Value &reply, c
                 return;
             QVariantList models;
             for (const auto &element : elements) {
-                const QVariant mapped = mapPlain<Tree>(element, nested);
+                const QVariant mapped = mapPlain<Tree>(typename Tree::Value(element), nested);
                 if (mapped.isValid())
                     models.append(mapped);
             }
@@ -175,29 +208,33 @@ bool isJson(const QVariant &reply) {
 QVariant Utils::objectWithDictionary(const QVariant &reply, const QString &className) {
     const ModelClass modelClass = ModelClass::named(className);
     if (isJson(reply))
-        return mapPlain<JsonTree>(reply.toJsonValue(), modelClass);
+        return mapPlain<JsonTree>(cbor(reply.toJsonValue()), modelClass);
     return mapPlain<VariantTree>(reply, modelClass);
 }
 
 void Utils::fillObjectWithDictionary(const QVariant &reply, const ModelClass &modelClass, void *model) {
     if (isJson(reply))
-        fillPlain<JsonTree>(reply.toJsonValue(), modelClass, model);
+        fillPlain<JsonTree>(cbor(reply.toJsonValue()), modelClass, model);
     else
         fillPlain<VariantTree>(reply, modelClass, model);
+}
+
+void Utils::fillObjectWithDictionary(const QJsonValue &reply, const ModelClass &modelClass, void *model) {
+    fillPlain<JsonTree>(cbor(reply), modelClass, model);
 }
 
 QVariant Utils::objectWithDictionaryKind(const QVariant &reply, const QString &className,
                                          const QHash<QString, QString> &kinds) {
     const ModelClass modelClass = ModelClass::named(className);
     if (isJson(reply))
-        return mapKind<JsonTree>(reply.toJsonValue(), modelClass, kinds);
+        return mapKind<JsonTree>(cbor(reply.toJsonValue()), modelClass, kinds);
     return mapKind<VariantTree>(reply, modelClass, kinds);
 }
 
 void Utils::fillObjectWithDictionaryKind(const QVariant &reply, const ModelClass &modelClass,
                                          const QHash<QString, QString> &kinds, void *model) {
     if (isJson(reply))
-        fillKind<JsonTree>(reply.toJsonValue(), modelClass, kinds, model);
+        fillKind<JsonTree>(cbor(reply.toJsonValue()), modelClass, kinds, model);
     else
         fillKind<VariantTree>(reply, modelClass, kinds, model);
 }
@@ -205,7 +242,7 @@ void Utils::fillObjectWithDictionaryKind(const QVariant &reply, const ModelClass
 QVariant Utils::objectInRecursionWithDictionary(const QVariant &reply, const QString &className) {
     const ModelClass modelClass = ModelClass::named(className);
     if (isJson(reply))
-        return mapRecursion<JsonTree>(reply.toJsonValue(), modelClass);
+        return mapRecursion<JsonTree>(cbor(reply.toJsonValue()), modelClass);
     return mapRecursion<VariantTree>(reply, modelClass);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/FullScreenViewController.h"
+#include "core/screens/JoinInduce.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -104,6 +105,28 @@ public:
                 ids.append(entry.value(QStringLiteral("id")).toString());
         }
         return ids;
+    }
+
+    bool joinPanelShown() const {
+        for (QWidget *overlay : window->overlays()) {
+            if (qobject_cast<JoinInduce *>(overlay))
+                return true;
+        }
+        return false;
+    }
+
+    // Events with their attributes, oldest first, as {"id", "attributes"}.
+    static QList<QVariantMap> events() {
+        QList<QVariantMap> found;
+        QFile file(AnalyticsKit::shared()->logFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            const QVariantMap entry = QJsonDocument::fromJson(line).toVariant().toMap();
+            if (entry.value(QStringLiteral("kind")) == QLatin1String("event"))
+                found.append(entry);
+        }
+        return found;
     }
 
     static DevServer::Reply list(const QJsonArray &items) { return DevServer::Reply::success(items); }

@@ -84,14 +84,13 @@ private Q_SLOTS:
         QCOMPARE(highlighted(), QList<int>{0});
         QVERIFY(shell()->isMyBottomBarShown());
         QCOMPARE(shell()->tabBar()->geometry(), QRect(-1, 667 - 49, 377, 49));
-        for (int i = 0; i < 5; ++i) {
-            ViewController *root = stack(i)->viewControllers().first();
-            QCOMPARE(ScreenRegistry::screenName(root), ZOVTabBarViewController::RootScreens.at(i));
-        }
-        // Only the first tab's root has loaded, so only it asked for the version.
+        // Only the selected tab's root is built at launch.
+        QCOMPARE(ScreenRegistry::screenName(stack(0)->viewControllers().first()),
+                 ZOVTabBarViewController::RootScreens.at(0));
+        for (int i = 1; i < 5; ++i)
+            QVERIFY(stack(i)->viewControllers().isEmpty());
         QTRY_VERIFY(UpdateCheck::isDone());
         QCOMPARE(m_server->requestsFor("version/getVersion").size(), 1);
-        QVERIFY(!stack(1)->viewControllers().first()->isViewLoaded());
         renderToPng(m_delegate->window(), "shell-tab0");
     }
 
@@ -106,8 +105,15 @@ private Q_SLOTS:
         QCOMPARE(stack(2)->topViewController()->appearance(), ViewController::Appearance::Appeared);
         for (int i = 1; i < 5; ++i) {
             shell()->setSelectedIndex(i);
+            const QList<ViewController *> roots = stack(i)->viewControllers();
+            QCOMPARE(roots.size(), 1);
+            QCOMPARE(ScreenRegistry::screenName(roots.first()), ZOVTabBarViewController::RootScreens.at(i));
             renderToPng(m_delegate->window(), QStringLiteral("shell-tab%1").arg(i));
         }
+        // A root is built once: selecting its tab again finds the same screen.
+        ViewController *root = stack(2)->topViewController();
+        shell()->setSelectedIndex(2);
+        QCOMPARE(stack(2)->topViewController(), root);
     }
 
     void selectingFromCodeHighlightsTheItem()

@@ -1,0 +1,367 @@
+#include "home/Index3ViewController.h"
+
+#include "core/app/OrvexStatistician.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/Config.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/web/HandOverModel.h"
+#include "core/web/WebAddress.h"
+#include "core/web/WebViewController.h"
+#include "core/widgets/MoreFundHeadView.h"
+#include "core/widgets/SJAvatarBrowser.h"
+#include "funds/detail/CellKit.h"
+#include "funds/detail/FundScreens.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
+#include "home/IndexTableHeaderView.h"
+#include "home/search/SearchBar.h"
+#include "platform/Button.h"
+#include "platform/ImageView.h"
+#include "platform/MarqueeLabel.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QJsonArray>
+#include <QLabel>
+
+const QString Index3ViewController::IndexApiPath = QStringLiteral("/Index/index");
+const QString Index3ViewController::PraisePath = QStringLiteral("feed/praisefeed");
+const QString Index3ViewController::DelPraisePath = QStringLiteral("feed/delpraise");
+
+Index3ViewController::Index3ViewController() = default;
+
+Index3ViewController::~Index3ViewController() {
+    delete m_searchBar;
+}
+
+void Index3ViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setTitle(QStringLiteral("首页"));
+    setNavTitle(QStringLiteral("首页"));
+    m_tableView = CellKit::table(this);
+    setMyTableView(m_tableView);
+    // Made after the screen may already be on show and sized.
+    m_tableView->setGeometry(rect());
+    m_tableView->show();
+    m_tableView->setAutoFillBackground(true);
+    QPalette palette = m_tableView->palette();
+    palette.setColor(QPalette::Window, Utils::getHexColor(QStringLiteral("f5f5f5")));
+    m_tableView->setPalette(palette);
+
+    leftbtn()->setImage(QPixmap());
+    leftbtn()->setText(QStringLiteral("反馈"));
+    leftbtn()->setFixedSize(leftbtn()->fontMetrics().horizontalAdvance(leftbtn()->text()) + 4, 20);
+    rightBtn()->setText(QStringLiteral("买什么"));
+    rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
+    rightBtn()->show();
+    // The bar lays its items out again at their new sizes.
+    navigationItem()->setLeftItem(leftbtn());
+    navigationItem()->setRightItem(rightBtn());
+
+    m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/达人"), 5);
+    m_searchBar->setBeginsEditing(false);
+    connect(m_searchBar, &SearchBar::touched, this, &Index3ViewController::presentSearch);
+
+    m_tableView->addHeaderWithCallback([this] { refreshAction(); });
+    dataArray().clear();
+    surplusArray().clear();
+    setPageSize(10);
+
+    m_tableHeaderView = new IndexTableHeaderView(m_tableView);
+    m_tableHeaderView->hide();
+    m_fundHeader = new MoreFundHeadView(m_tableView);
+    m_fundHeader->hide();
+    m_feedHeader = new MoreFundHeadView(m_tableView);
+    m_feedHeader->hide();
+    rebuildCarousel({});
+    refreshAction();
+}
+
+void Index3ViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void Index3ViewController::refreshAction() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr}, {QStringLiteral("userId"), user->userId}};
+    HUD()->show(true);
+    DataCenter::datacenter()->requestServer(constructNetTask(IndexApiPath, params));
+}
+
+void Index3ViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->showMyBottomBar();
+    m_searchBar->showInBar(navigationController(), 60, CellKit::ScreenWidth - 120);
+    if (m_mar)
+        m_mar->start();
+    const QString userId = User::shareInstance()->userId;
+    OrvexStatistician::event(QStringLiteral("showIndex"),
+                             {{QStringLiteral("userID"), userId.isEmpty() ? QStringLiteral("unKnown") : userId}});
+}
+
+void Index3ViewController::viewDidAppear(bool animated) {
+    PagedTableViewController::viewDidAppear(animated);
+    User *user = User::shareInstance();
+    if (user->is_first.toInt() != 1 || user->userId.isEmpty())
+        return;
+    if (ViewController *suggestions =
+            ScreenRegistry::shared()->create(QStringLiteral("RecommendAttentionViewController")))
+        presentViewController(new NavigationController(suggestions), true);
+}
+
+void Index3ViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    m_searchBar->removeFromBar();
+}
+
+void Index3ViewController::presentSearch() {
+    ViewController *search = ScreenRegistry::shared()->create(QStringLiteral("SearchViewController"));
+    presentViewController(new NavigationController(search), false);
+}
+
+void Index3ViewController::leftAction() {
+    push(createScreen(QStringLiteral("FeedbackViewController")));
+}
+
+void Index3ViewController::rightAction() {
+    auto *web = new WebViewController;
+    web->setReqUrlStr(config()->webBasePath() + QStringLiteral("/Recommend/index"));
+    push(web);
+}
+
+void Index3ViewController::push(FullScreenViewController *screen) {
+    if (screen && navigationController())
+        navigationController()->pushViewController(screen, true);
+    else
+        delete screen;
+}
+
+// Replies
+
+void Index3ViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident == IndexApiPath) {
+        const QJsonValue result = ReplyModels::result(task->datas);
+        if (result.isObject() && !result.toObject().isEmpty())
+            showIndexReply(result.toObject());
+    } else if (task->ident == PraisePath) {
+        praiseReply(task, 1);
+    } else if (task->ident == DelPraisePath) {
+        praiseReply(task, -1);
+    }
+}
+
+void Index3ViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == PraisePath || task->ident == DelPraisePath)
+        m_praising.remove(task->backs.value(QStringLiteral("feedId")).toString());
+}
+
+void Index3ViewController::showIndexReply(const QJsonObject &result) {
+    delete m_mar;
+    m_notice = Utils::getNotNilString(result.value(QLatin1StringView("notice")).toVariant());
+    if (!m_notice.isEmpty()) {
+        m_mar = new MarqueeLabel(QRect(IndexTableHeaderView::NoticeHeight, 0,
+                                       CellKit::ScreenWidth - IndexTableHeaderView::NoticeHeight,
+                                       IndexTableHeaderView::NoticeHeight),
+                                 2, m_notice, Utils::getHexColor(QStringLiteral("fff9b8")),
+                                 Utils::getHexColor(QStringLiteral("e44b57")), m_tableHeaderView);
+        m_mar->setFont(Fonts::system(16));
+        m_mar->show();
+        m_mar->start();
+    }
+    m_tableHeaderView->notiHintImageView->setVisible(!m_notice.isEmpty());
+
+    m_bannerArray = ReplyModels::listOf<IndexBanner>(result.value(QLatin1StringView("banner")));
+    QStringList pictures;
+    for (const IndexBanner &banner : std::as_const(m_bannerArray))
+        pictures << banner.image_url;
+    m_tableHeaderView->resize(CellKit::ScreenWidth, int(noticeHeight() + bannerHeight()));
+    rebuildCarousel(pictures);
+
+    if (result.contains(QLatin1StringView("feed"))) {
+        dataArray().clear();
+        for (const QJsonValue &item : result.value(QLatin1StringView("feed")).toArray()) {
+            QVariantMap feed = item.toObject().toVariantMap();
+            const QString content = Utils::getNotNilString(feed.value(QStringLiteral("content")));
+            if (content.contains(QStringLiteral("\n\n")) || content.contains(QStringLiteral("\r\n")))
+                feed.insert(QStringLiteral("content"), Utils::removeReturnChar(content));
+            // Picture addresses keep the scheme the server gave them.
+            dataArray().append(feed);
+        }
+    }
+    if (result.contains(QLatin1StringView("recommendFund")))
+        m_recommendFundArray = ReplyModels::listOf<RecommendFund>(result.value(QLatin1StringView("recommendFund")));
+    if (result.contains(QLatin1StringView("recommendProgramme")))
+        m_recommendProgrammeArray =
+            ReplyModels::listOf<RecommendProgrammeInfo>(result.value(QLatin1StringView("recommendProgramme")));
+    m_tableView->reloadData();
+}
+
+void Index3ViewController::rebuildCarousel(const QStringList &pictures) {
+    // The old carousel goes with its pending advance.
+    delete m_pageView;
+    QList<GlimmerdeckItem> items;
+    if (pictures.size() >= 2)
+        items << GlimmerdeckItem(QString(), pictures.last(), QString());
+    for (const QString &picture : pictures)
+        items << GlimmerdeckItem(QString(), picture, QString());
+    if (pictures.size() >= 2)
+        items << GlimmerdeckItem(QString(), pictures.first(), QString());
+    m_pageView = new GlimmerdeckFrame(QRect(0, 0, CellKit::ScreenWidth, int(bannerHeight())), this, items, true, 15,
+                                      m_tableHeaderView);
+    m_pageView->move(0, int(noticeHeight()));
+    m_pageView->show();
+}
+
+qreal Index3ViewController::bannerHeight() const {
+    return CellKit::ScreenWidth * 120.0 / 375;
+}
+
+qreal Index3ViewController::noticeHeight() const {
+    return m_notice.isEmpty() ? 0 : IndexTableHeaderView::NoticeHeight;
+}
+
+// Praise
+
+int Index3ViewController::feedRow(const QString &fid) {
+    for (int row = 0; row < dataArray().size(); ++row) {
+        if (Utils::getNotNilString(dataArray().at(row).toMap().value(QStringLiteral("fid"))) == fid)
+            return row;
+    }
+    return -1;
+}
+
+QVariantMap Index3ViewController::feedAt(int row) {
+    return row >= 0 && row < dataArray().size() ? dataArray().at(row).toMap() : QVariantMap();
+}
+
+void Index3ViewController::praise(int row) {
+    const QVariantMap feed = feedAt(row);
+    const QString fid = Utils::getNotNilString(feed.value(QStringLiteral("fid")));
+    if (fid.isEmpty() || m_praising.contains(fid))
+        return;
+    m_praising.insert(fid);
+    User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("userId"), user->userId},
+                       {QStringLiteral("feedId"), fid}};
+    const bool praised = Utils::getNotNilString(feed.value(QStringLiteral("is_praise"))).toInt() != 0;
+    HUD()->show(true);
+    NetTask *task = constructNetTask(QStringLiteral("POST"), praised ? DelPraisePath : PraisePath, QString(), params,
+                                     QString(), QStringLiteral("vc"), QString());
+    task->backs = {{QStringLiteral("findex"), QString::number(row)}, {QStringLiteral("feedId"), fid}};
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void Index3ViewController::praiseReply(NetTask *task, int delta) {
+    const QString fid = task->backs.value(QStringLiteral("feedId")).toString();
+    m_praising.remove(fid);
+    // The list may have been reloaded meanwhile: the feed is found by its id, not by the row it had.
+    const int row = feedRow(fid);
+    if (row < 0)
+        return;
+    QVariantMap feed = dataArray().at(row).toMap();
+    const int count = Utils::getNotNilString(feed.value(QStringLiteral("praise_cnt"))).toInt();
+    feed.insert(QStringLiteral("praise_cnt"), QString::number(qMax(0, count + delta)));
+    feed.insert(QStringLiteral("is_praise"), delta > 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    dataArray()[row] = feed;
+    m_tableView->reloadData();
+    showAlert(delta > 0 ? QStringLiteral("赞+1") : QStringLiteral("取消赞"));
+}
+
+// Opening other screens
+
+bool Index3ViewController::isOwnUser(const QString &userId) const {
+    return !userId.isEmpty() && userId == User::shareInstance()->userId;
+}
+
+void Index3ViewController::openFund(const DepositionPlan_FundInfo &info) {
+    FullScreenViewController *page = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
+    if (page)
+        page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
+    push(page);
+}
+
+void Index3ViewController::openUserPage(const QString &userId, const QString &nickname, QVariantMap passDic) {
+    FullScreenViewController *page = createScreen(QStringLiteral("AttentionUserViewController"));
+    if (!page)
+        return;
+    page->setPassValue(HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), userId},
+                                                                              {QStringLiteral("nickname"), nickname}}));
+    if (isOwnUser(userId))
+        passDic.insert(QStringLiteral("from"), QStringLiteral("self"));
+    page->setPassDic(passDic);
+    push(page);
+}
+
+void Index3ViewController::openFeedLink(const QString &address) {
+    const QVariantMap query = Utils::dictionaryFromQuery(QUrl(address).query(QUrl::FullyEncoded));
+    DepositionPlan_FundInfo info;
+    info.fundCode = query.value(QStringLiteral("code")).toString();
+    info.fundName = query.value(QStringLiteral("fund_name")).toString();
+    info.fund_money_type = query.value(QStringLiteral("fund_money_type")).toString();
+    info.changeDate = query.value(QStringLiteral("changeDate")).toString();
+    openFund(info);
+}
+
+void Index3ViewController::foucusImageFrame(GlimmerdeckFrame *, const GlimmerdeckItem *item) {
+    if (!item)
+        return;
+    // The copies at the two ends of the loop name no banner of their own.
+    const int index = item->index >= 1 ? item->index - 1 : 0;
+    if (index >= m_bannerArray.size())
+        return;
+    const IndexBanner &banner = m_bannerArray.at(index);
+    switch (banner.type.toInt()) {
+    case 1: {
+        DepositionPlan_FundInfo info;
+        info.fundCode = banner.code;
+        info.fundName = banner.fund_name;
+        info.fund_money_type = banner.fund_money_type;
+        info.changeDate = banner.changeDate;
+        openFund(info);
+        break;
+    }
+    case 2: {
+        FullScreenViewController *page = createScreen(QStringLiteral("DepositionPlanViewController"));
+        if (page)
+            page->setPassDic(
+                {{QStringLiteral("programmeId"), banner.code}, {QStringLiteral("programmeName"), banner.fund_name}});
+        push(page);
+        break;
+    }
+    case 3: {
+        auto *web = new WebViewController;
+        web->setBuilder(QStringLiteral("shouldLogin"));
+        web->setPassDic({{QStringLiteral("article_id"), banner.code}});
+        push(web);
+        break;
+    }
+    case 4: {
+        // A server-given address opens only over TLS or on the app's own site.
+        const QUrl address(banner.h5_url);
+        const QString basePath = QUrl(config()->webBasePath()).path();
+        const bool onSite = WebAddress::isSitePage(address) && address.path().startsWith(basePath);
+        if (address.scheme() != QLatin1String("https") && !onSite)
+            return;
+        auto *web = new WebViewController;
+        web->setReqUrlStr(banner.h5_url);
+        push(web);
+        break;
+    }
+    default:
+        break;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/ViewController.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class Button;
+class PageControl;
+class PagingScrollView;
+class QGraphicsOpacityEffect;
+
+// The first-run guide: four full-screen pictures laid over the window, the last with the enter button. It goes
+// away for good once dismissed ("everShow").
+class IntroduceViewController : public ViewController {
+    Q_OBJECT
+public:
+    static const QString EverShowKey;
+
+    static IntroduceViewController *sharedGuide();
+    // Shows the shared guide from its first page.
+    static void show();
+    static void hide();
+    // The picture set of the known screen height nearest to `height`.
+    static QStringList pictureNames(int height);
+
+    void showGuide();
+    void hideGuide();
+    // Loads the pages when needed and goes back to the first one.
+    void rewind();
+
+    bool animating() const { return m_animating; }
+    PagingScrollView *pageScroll() const { return m_pageScroll; }
+    PageControl *pageControl() const { return m_pageControl; }
+    Button *enterButton() const { return m_enterButton; }
+    QStringList pictures() const { return m_pictures; }
+    qreal pageControlAlpha() const;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    IntroduceViewController();
+
+    void pressEnterButton();
+    void scrollViewDidScroll();
+    void layoutPages();
+    QRect onScreenFrame() const;
+    QRect offScreenFrame() const;
+
+    bool m_animating = false;
+    QStringList m_pictures;
+    PagingScrollView *m_pageScroll = nullptr;
+    PageControl *m_pageControl = nullptr;
+    QGraphicsOpacityEffect *m_pageControlOpacity = nullptr;
+    QList<QWidget *> m_pages;
+    Button *m_enterButton = nullptr;
+    QWidget *m_enterTitle = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "home/search/SearchTableViewCell0_x.h"
+
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "funds/detail/CellKit.h"
+#include "home/search/SearchLabelChips.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+
+SearchTableViewCell0_x::SearchTableViewCell0_x(QWidget *parent)
+    : BaseCell(QStringLiteral("SearchTableViewCell0_x"), parent) {
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("SearchTableViewCell0_x { background: white; }"));
+    fundNameLB = CellKit::label(this, QRect(15, 10, 215, 22), 15);
+    fundNameLB->setStyleSheet(QStringLiteral("color: #333333;"));
+    fundCodeLB = CellKit::label(this, QRect(232, 10, 80, 22), 13);
+    fundCodeLB->setStyleSheet(QStringLiteral("color: #999999;"));
+    addBtn = new Button(this);
+    addBtn->setGeometry(CellKit::ScreenWidth - 15 - 30, 21, 30, 30);
+    addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-icon"), QSize(30, 30)), Button::Normal);
+    addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-点击-icon"), QSize(30, 30)), Button::Selected);
+    connect(addBtn, &Button::clicked, this, [this] { btnAction(addBtn); });
+}
+
+void SearchTableViewCell0_x::prepareForReuse() {
+    setLabels({});
+}
+
+void SearchTableViewCell0_x::setLabels(const QStringList &labels) {
+    qDeleteAll(m_chips);
+    m_chips.clear();
+    const QList<QRectF> frames =
+        SearchLabelChips::layout(labels, fundNameLB->geometry().bottom() + 1 + 10, CellKit::ScreenWidth,
+                                 [](const QString &text) { return Utils::widthForText(text, 13, Fonts::system(12)); });
+    for (int i = 0; i < frames.size(); ++i) {
+        auto *chip = new OrangeLabel(this);
+        chip->setText(labels.at(i));
+        chip->setGeometry(frames.at(i).toRect());
+        chip->setFont(Fonts::system(12));
+        chip->setAlignment(Qt::AlignCenter);
+        chip->setStyleSheet(QStringLiteral("background: transparent; color: #fb9402; border: 0.5px solid #fb9402;"));
+        chip->show();
+        m_chips << chip;
+    }
+}

@@ -1,0 +1,425 @@
+#include "home/search/SearchViewController.h"
+
+#include "core/app/OrvexStatistician.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/web/HandOverModel.h"
+#include "funds/detail/CellKit.h"
+#include "funds/detail/FundScreens.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
+#include "home/search/SearchBar.h"
+#include "home/search/SearchHistoryPanel.h"
+#include "home/search/SearchHistoryStore.h"
+#include "home/search/SearchHistoryViewController.h"
+#include "home/search/SearchHitCells.h"
+#include "home/search/SearchNoDataView.h"
+#include "home/search/SearchTableViewCell1_x.h"
+#include "home/search/SearchTableViewCell3_x.h"
+#include "home/search/SearchTableViewFooterCell.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+
+#include <QJsonArray>
+#include <QLabel>
+
+const QString SearchViewController::SearchPath = QStringLiteral("/search/index");
+const QString SearchViewController::TagPath = QStringLiteral("/Search/GetTag");
+const QString SearchViewController::AddPath = QStringLiteral("optional/addoptional");
+const QString SearchViewController::DelPath = QStringLiteral("optional/delOptional");
+const QString SearchViewController::FollowPath = QStringLiteral("relate/follow");
+const QString SearchViewController::UnfollowPath = QStringLiteral("relate/unfollow");
+
+namespace {
+constexpr int Folded = 5;
+constexpr int ActionTag = 0;
+} // namespace
+
+SearchViewController::SearchViewController() = default;
+
+SearchViewController::~SearchViewController() {
+    delete m_searchBar;
+}
+
+void SearchViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    m_tableView = CellKit::table(this);
+    setMyTableView(m_tableView);
+    // Made after the screen may already be on show and sized.
+    m_tableView->setGeometry(rect());
+    m_tableView->show();
+    m_tableView->setTableFooterView(new QWidget);
+    m_tableView->setAutoFillBackground(true);
+    setResultsBackground(Utils::getHexColor(QStringLiteral("f5f5f5")));
+    connect(m_tableView, &ScrollView::didScroll, this, [this] {
+        if (m_tableView->isDragging() && m_searchBar)
+            m_searchBar->clearFocus();
+    });
+
+    leftbtn()->setFixedSize(0, 0);
+    leftbtn()->hide();
+    rightBtn()->setText(QStringLiteral("取消"));
+    rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
+    rightBtn()->show();
+    // The bar lays its items out again at their new sizes.
+    navigationItem()->setLeftItem(leftbtn());
+    navigationItem()->setRightItem(rightBtn());
+
+    m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/达人"), 5);
+    connect(m_searchBar, &QLineEdit::textChanged, this, &SearchViewController::textDidChange);
+
+    m_historyPanel = new SearchHistoryPanel(new SearchHistoryViewController, m_searchBar, this);
+    connect(m_historyPanel, &SearchHistoryPanel::runText, this, &SearchViewController::runText);
+    m_historyPanel->showOverResults();
+
+    QVariantMap none;
+    DataCenter::datacenter()->requestServer(constructNetTask(TagPath, none));
+
+    m_searchNoDataView = new SearchNoDataView(m_tableView);
+    m_searchNoDataView->hide();
+}
+
+void SearchViewController::setResultsBackground(const QColor &color) {
+    QPalette palette = m_tableView->palette();
+    palette.setColor(QPalette::Window, color);
+    m_tableView->setPalette(palette);
+}
+
+void SearchViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (!m_tableView)
+        return;
+    m_tableView->setGeometry(rect());
+    m_searchNoDataView->setGeometry(m_tableView->rect());
+    if (m_historyPanel->isShown())
+        m_historyPanel->showOverResults();
+}
+
+void SearchViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+    m_searchBar->showInBar(navigationController(), 10, CellKit::ScreenWidth - 75);
+    m_searchBar->setFocus();
+}
+
+void SearchViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    m_searchBar->clearFocus();
+    m_searchBar->removeFromBar();
+}
+
+void SearchViewController::rightAction() {
+    m_searchBar->clearFocus();
+    NavigationController *nav = navigationController();
+    if (nav && nav->viewControllers().size() > 1)
+        nav->popViewController(true);
+    else
+        dismissViewController(false);
+}
+
+void SearchViewController::runText(const QString &text) {
+    {
+        const QSignalBlocker blocker(m_searchBar);
+        m_searchBar->setText(text);
+    }
+    m_searchBar->clearFocus();
+    textDidChange(text);
+}
+
+void SearchViewController::textDidChange(const QString &text) {
+    m_gloabSearchText = text;
+    if (text.isEmpty()) {
+        m_historyPanel->showOverResults();
+        m_historyPanel->reloadFromStore();
+        m_fundInfoArray.clear();
+        m_combInfoArray.clear();
+        m_tableView->reloadData();
+        return;
+    }
+    sendSearch(text);
+    m_historyPanel->removeFromResults();
+}
+
+void SearchViewController::sendSearch(const QString &text) {
+    User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("text"), text},
+                       {QStringLiteral("pageSize"), QStringLiteral("10")},
+                       {QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
+                       {QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)}};
+    DataCenter::datacenter()->requestServer(constructNetTask(SearchPath, params));
+}
+
+void SearchViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == TagPath) {
+        m_tagArray.clear();
+        for (const QJsonValue &tag : result.toArray())
+            m_tagArray << Utils::getNotNilString(tag.toVariant());
+        m_historyPanel->controller()->setTagArray(m_tagArray);
+        m_historyPanel->reloadData();
+        return;
+    }
+    if (task->ident == SearchPath) {
+        // Only the answer to the text now in the bar is shown; a slower answer to an earlier text is dropped.
+        if (task->params.value(QStringLiteral("text")).toString() == m_gloabSearchText && !m_gloabSearchText.isEmpty())
+            showSearchReply(result);
+        return;
+    }
+    static const QHash<QString, std::pair<QString, QString>> changes{
+        {AddPath, {QStringLiteral("添加自选成功"), QStringLiteral("focusedOnFund")}},
+        {DelPath, {QStringLiteral("删除自选成功"), QStringLiteral("unFocusedOnFund")}},
+        {FollowPath, {QStringLiteral("关注成功"), QString()}},
+        {UnfollowPath, {QStringLiteral("取消关注成功"), QString()}}};
+    const auto change = changes.constFind(task->ident);
+    if (change == changes.cend())
+        return;
+    m_changing = false;
+    showAlert(change->first);
+    if (!m_gloabSearchText.isEmpty())
+        sendSearch(m_gloabSearchText);
+    if (!change->second.isEmpty())
+        reportEvent(change->second);
+}
+
+void SearchViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == AddPath || task->ident == DelPath || task->ident == FollowPath || task->ident == UnfollowPath)
+        m_changing = false;
+}
+
+void SearchViewController::showSearchReply(const QJsonValue &result) {
+    m_searchNoDataView->hide();
+    setResultsBackground(Utils::getHexColor(QStringLiteral("f5f5f5")));
+    const QJsonObject lists = result.toObject();
+    m_userInfoInfoArray = ReplyModels::listOf<SearchUserInfo>(lists.value(QLatin1StringView("data_user")));
+    m_combInfoArray = ReplyModels::listOf<SearchCombInfo>(lists.value(QLatin1StringView("data_programme")));
+    m_fundInfoArray.clear();
+    for (const QJsonValue &item : lists.value(QLatin1StringView("data_fund")).toArray()) {
+        SearchFundInfo fund = Utils::objectWithDictionary<SearchFundInfo>(QVariant(item));
+        for (const QJsonValue &label : item.toObject().value(QLatin1StringView("label")).toArray())
+            fund.label << Utils::getNotNilString(label.toVariant());
+        m_fundInfoArray << fund;
+    }
+    if (m_userInfoInfoArray.isEmpty() && m_fundInfoArray.isEmpty() && m_combInfoArray.isEmpty()) {
+        m_searchNoDataView->setGeometry(m_tableView->rect());
+        m_searchNoDataView->show();
+        m_searchNoDataView->raise();
+        setResultsBackground(QColor(0, 0, 0, 178));
+    }
+    m_tableView->reloadData();
+}
+
+int SearchViewController::hitCount(int section) const {
+    switch (section) {
+    case UserSection:
+        return int(m_userInfoInfoArray.size());
+    case FundSection:
+        return int(m_fundInfoArray.size());
+    default:
+        return int(m_combInfoArray.size());
+    }
+}
+
+bool SearchViewController::expanded(int section) const {
+    switch (section) {
+    case UserSection:
+        return m_isLoadeMoreUserBtnSelected;
+    case FundSection:
+        return m_isLoadeMoreFundBtnSelected;
+    default:
+        return m_isLoadeMoreCombBtnSelected;
+    }
+}
+
+int SearchViewController::numberOfSections(TableView *) {
+    return 3;
+}
+
+int SearchViewController::numberOfRowsInSection(TableView *, int section) {
+    const int n = hitCount(section);
+    if (n == 0)
+        return 0;
+    return n <= Folded || expanded(section) ? n + 1 : Folded + 2;
+}
+
+qreal SearchViewController::heightForHeader(TableView *, int section) {
+    return section == UserSection ? 0.1 : 10;
+}
+
+qreal SearchViewController::heightForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.row == 0)
+        return SearchHitCells::HeadingHeight;
+    const bool moreRow = !expanded(indexPath.section) && hitCount(indexPath.section) > Folded &&
+                         indexPath.row == numberOfRowsInSection(tableView, indexPath.section) - 1;
+    if (moreRow)
+        return indexPath.section == UserSection ? 30 : 35;
+    return SearchHitCells::HitHeight;
+}
+
+TableViewCell *SearchViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    const int section = indexPath.section;
+    if (indexPath.row == 0) {
+        return SearchHitCells::heading(tableView, section == UserSection   ? QStringLiteral("相关用户")
+                                                  : section == CombSection ? QStringLiteral("相关组合")
+                                                                           : QString());
+    }
+    if (heightForRow(tableView, indexPath) < SearchHitCells::HitHeight) {
+        auto *more = static_cast<SearchTableViewFooterCell *>(
+            tableView->dequeueReusableCell(QStringLiteral("SearchTableViewFooterCell")));
+        if (!more)
+            more = new SearchTableViewFooterCell;
+        more->moreBtn->setTag(section == UserSection   ? MoreUserTag
+                              : section == FundSection ? MoreFundTag
+                                                       : MoreCombTag);
+        more->moreLB->setText(section == UserSection   ? QStringLiteral("更多相关用户")
+                              : section == CombSection ? QStringLiteral("更多相关组合")
+                                                       : QStringLiteral("更多相关基金"));
+        more->setDelegate(this);
+        more->setIndexPath(indexPath);
+        return more;
+    }
+    const int hit = indexPath.row - 1;
+    if (section == FundSection)
+        return SearchHitCells::fundHit(tableView, m_fundInfoArray.at(hit), this, indexPath, true);
+    if (section == CombSection) {
+        auto *cell = static_cast<SearchTableViewCell1_x *>(
+            tableView->dequeueReusableCell(QStringLiteral("SearchTableViewCell1_x")));
+        if (!cell)
+            cell = new SearchTableViewCell1_x;
+        const SearchCombInfo &comb = m_combInfoArray.at(hit);
+        cell->titleLB->setText(comb.name);
+        cell->descriptionLB->setText(comb.descriptions);
+        cell->addBtn->setSelected(comb.isAdd.toInt() == 1);
+        cell->setDelegate(this);
+        cell->setIndexPath(indexPath);
+        return cell;
+    }
+    auto *cell =
+        static_cast<SearchTableViewCell3_x *>(tableView->dequeueReusableCell(QStringLiteral("SearchTableViewCell3_x")));
+    if (!cell)
+        cell = new SearchTableViewCell3_x;
+    const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
+    cell->userNameLB->setText(user.nickname);
+    cell->potraitImageView->setImageWithURL(QUrl(user.headimgurl), Image::named(QStringLiteral("缺省图片")));
+    const QString image = SearchTableViewCell3_x::matchRightTitleInt(user.is_follow.toInt());
+    cell->addBtn->setBackgroundImage(image.isEmpty() ? QPixmap() : Image::named(image, QSize(64, 27)), Button::Normal);
+    cell->setDelegate(this);
+    cell->setIndexPath(indexPath);
+    return cell;
+}
+
+void SearchViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    m_searchBar->clearFocus();
+    if (indexPath.row < 1)
+        return;
+    openHit(indexPath);
+    SearchHistoryStore::save(m_gloabSearchText);
+}
+
+void SearchViewController::openHit(const IndexPath &indexPath) {
+    const int hit = indexPath.row - 1;
+    if (hit >= hitCount(indexPath.section))
+        return;
+    FullScreenViewController *screen = nullptr;
+    if (indexPath.section == UserSection) {
+        const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
+        screen = createScreen(QStringLiteral("AttentionUserViewController"));
+        if (screen)
+            screen->setPassValue(
+                HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), user.user_id},
+                                                                       {QStringLiteral("nickname"), user.nickname},
+                                                                       {QStringLiteral("headimgurl"), user.headimgurl},
+                                                                       {QStringLiteral("is_follow"), user.is_follow}}));
+    } else if (indexPath.section == FundSection) {
+        const SearchFundInfo &fund = m_fundInfoArray.at(hit);
+        DepositionPlan_FundInfo info;
+        info.fundCode = fund.code;
+        info.fundName = fund.fund_name;
+        info.fund_money_type = fund.fund_money_type;
+        screen = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
+        if (screen)
+            screen->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
+    } else {
+        const SearchCombInfo &comb = m_combInfoArray.at(hit);
+        screen = createScreen(QStringLiteral("DepositionPlanViewController"));
+        if (screen)
+            screen->setPassDic(
+                {{QStringLiteral("programmeId"), comb.programme_id}, {QStringLiteral("programmeName"), comb.name}});
+    }
+    if (screen && navigationController())
+        navigationController()->pushViewController(screen, true);
+    else
+        delete screen;
+}
+
+void SearchViewController::didClickInView(Button *btn, QWidget *, const IndexPath &indexPath) {
+    switch (btn->tag()) {
+    case MoreUserTag:
+        m_isLoadeMoreUserBtnSelected = !m_isLoadeMoreUserBtnSelected;
+        break;
+    case MoreFundTag:
+        m_isLoadeMoreFundBtnSelected = !m_isLoadeMoreFundBtnSelected;
+        break;
+    case MoreCombTag:
+        m_isLoadeMoreCombBtnSelected = !m_isLoadeMoreCombBtnSelected;
+        break;
+    case ActionTag:
+        changeHit(indexPath);
+        return;
+    default:
+        return;
+    }
+    m_tableView->reloadData();
+}
+
+void SearchViewController::changeHit(const IndexPath &indexPath) {
+    const int hit = indexPath.row - 1;
+    if (hit < 0 || hit >= hitCount(indexPath.section))
+        return;
+    if (!MobileSession::shareInstance()->isLogin()) {
+        m_searchBar->clearFocus();
+        showJoinInduceView();
+    } else if (!m_changing) {
+        if (indexPath.section == FundSection) {
+            const SearchFundInfo &fund = m_fundInfoArray.at(hit);
+            sendChange(fund.isAdd.toInt() == 1 ? DelPath : AddPath,
+                       {{QStringLiteral("code"), fund.code}, {QStringLiteral("type"), QStringLiteral("2")}});
+        } else if (indexPath.section == CombSection) {
+            const SearchCombInfo &comb = m_combInfoArray.at(hit);
+            sendChange(comb.isAdd.toInt() == 1 ? DelPath : AddPath,
+                       {{QStringLiteral("code"), comb.programme_id}, {QStringLiteral("type"), QStringLiteral("1")}});
+        } else {
+            const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
+            const bool follow = user.is_follow.toInt() < 2;
+            sendChange(follow ? FollowPath : UnfollowPath, {{QStringLiteral("fuserId"), user.user_id}});
+            reportEvent(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"));
+        }
+    }
+    SearchHistoryStore::save(SearchHistoryStore::actionText(m_gloabSearchText));
+}
+
+void SearchViewController::sendChange(const QString &path, const QVariantMap &fields) {
+    User *user = User::shareInstance();
+    QVariantMap params = fields;
+    params.insert(QStringLiteral("userId"), user->userId);
+    params.insert(QStringLiteral("userAuthStr"), user->userAuthStr);
+    // One change at a time: taps wait for its reply.
+    m_changing = true;
+    HUD()->show(true);
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+}
+
+void SearchViewController::reportEvent(const QString &name) const {
+    OrvexStatistician::event(name, {{QStringLiteral("from"), QStringLiteral("searchView")},
+                                    {QStringLiteral("userID"), User::shareInstance()->userId}});
+}

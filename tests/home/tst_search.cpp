@@ -1,0 +1,366 @@
+#include "HomeTesting.h"
+
+#include "core/web/HandOverModel.h"
+#include "core/widgets/ColouredLabels.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
+#include "home/search/SearchHistoryPanel.h"
+#include "home/search/SearchHistoryStore.h"
+#include "home/search/SearchHistoryTableViewCell.h"
+#include "home/search/SearchHistoryTableViewCell0.h"
+#include "home/search/SearchHistoryViewController.h"
+#include "home/search/SearchLabelChips.h"
+#include "home/search/SearchNoDataView.h"
+#include "home/search/SearchTableViewCell0_x.h"
+#include "home/search/SearchTableViewCell1_x.h"
+#include "home/search/SearchTableViewCell3_x.h"
+#include "home/search/SearchTableViewFooterCell.h"
+#include "home/search/SearchViewController.h"
+#include "platform/AlertView.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Toast.h"
+#include "tests/support/ManualClock.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QStandardPaths>
+
+namespace {
+
+template <class Cell> Cell *cellAt(TableView *table, int section, int row) {
+    table->scrollToRow({section, row}, false);
+    return qobject_cast<Cell *>(table->cellForRow({section, row}));
+}
+
+QStringList storedTexts() {
+    QStringList texts;
+    for (const SearchHistInfo &entry : SearchHistoryStore::list())
+        texts << entry.histText;
+    return texts;
+}
+
+} // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<HomeScreenFixture>(); }
+    void init() {
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/mySqliteDB.sqlite");
+    }
+    void cleanup() { m_fixture->close(); }
+
+    void historyUnderHotTags();
+    void typingSearchesAndFoldsSections();
+    void onlyTheAnswerToTheCurrentTextShows();
+    void emptyTextBringsTheHistoryBackAndNoHitsShowTheNoDataView();
+    void hitRowsOpenScreensAndStoreTheText();
+    void actionButtonsSignedOut();
+    void actionButtonsSignedIn();
+    void historyRowsTagsAndClearing();
+    void chipLayout_data();
+    void chipLayout();
+
+private:
+    SearchViewController *open() {
+        m_screen = new SearchViewController;
+        HomeScreenFixture::signOut();
+        m_fixture->reset(m_screen);
+        return m_screen;
+    }
+    void type(const QString &text) { m_screen->searchBar()->setText(text); }
+    TableView *historyTable() const { return m_screen->historyPanel()->searchHistoryView(); }
+    void waitForHits() { WAIT_VERIFY(!m_screen->fundInfoArray().isEmpty() || !m_screen->combInfoArray().isEmpty()); }
+
+    std::unique_ptr<HomeScreenFixture> m_fixture;
+    SearchViewController *m_screen = nullptr;
+};
+
+void TestSearch::historyUnderHotTags() {
+    {
+        ManualClock clock;
+        for (const char *text : {"医疗", "960004", "澄岚", "黄金", "QDII", "定投"}) {
+            SearchHistoryStore::save(text);
+            clock.advance(1000);
+        }
+    }
+    open();
+    QVERIFY(m_screen->historyPanel()->isShown());
+    QCOMPARE(m_screen->searchBar()->placeholderText(), QString("搜索基金名称/代码/达人"));
+    QCOMPARE(m_screen->rightBtn()->text(), QString("取消"));
+    // Five newest entries below the first row.
+    QCOMPARE(historyTable()->numberOfRowsInSection(0), 6);
+    QCOMPARE(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 1)->leftTitleLB->text(), QString("定投"));
+    QCOMPARE(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 5)->leftTitleLB->text(), QString("960004"));
+    // Nine hot tags: eight buttons, four to a line.
+    WAIT_COMPARE(m_screen->tagArray().size(), 9);
+    auto *first = cellAt<SearchHistoryTableViewCell0>(historyTable(), 0, 0);
+    QList<Button *> tags;
+    for (Button *button : first->findChildren<Button *>()) {
+        if (button != first->clearBtn)
+            tags << button;
+    }
+    QCOMPARE(tags.size(), 8);
+    const qreal w = (375 - 90) / 4.0;
+    QCOMPARE(tags.at(0)->geometry(), QRectF(15, 47, w, 30).toRect());
+    QCOMPARE(tags.at(1)->geometry().x(), QRectF(15 + w + 20, 47, w, 30).toRect().x());
+    QCOMPARE(tags.at(4)->geometry(), QRectF(15, 104.5, w, 30).toRect());
+    QCOMPARE(tags.at(7)->text(), QString("QDII"));
+    QTest::qWait(50);
+    renderToPng(m_fixture->window.get(), "search-history");
+}
+
+void TestSearch::typingSearchesAndFoldsSections() {
+    open();
+    HomeScreenFixture::signIn();
+    type("澄岚");
+    waitForHits();
+    QVERIFY(!m_screen->historyPanel()->isShown());
+    QCOMPARE(m_fixture->requests("search/index").first().params,
+             (QMap<QString, QString>{
+                 {"text", "澄岚"}, {"pageSize", "10"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+    TableView *table = m_screen->tableView();
+    QCOMPARE(m_screen->fundInfoArray().size(), 8);
+    QCOMPARE(m_screen->fundInfoArray().at(3).label, (QStringList{"股票型", "新能源", "高端制造", "五星评级"}));
+    QCOMPARE(table->numberOfRowsInSection(0), 0);
+    QCOMPARE(table->numberOfRowsInSection(1), 7);
+    QCOMPARE(table->numberOfRowsInSection(2), 4);
+    QCOMPARE(m_screen->heightForRow(table, {1, 0}), 25.0);
+    QCOMPARE(m_screen->heightForRow(table, {1, 6}), 35.0);
+    auto *fund = cellAt<SearchTableViewCell0_x>(table, 1, 4);
+    QCOMPARE(fund->fundNameLB->text(), QString("澄岚新兴动力股票"));
+    QCOMPARE(fund->fundCodeLB->text(), QString("960004"));
+    QCOMPARE(fund->chips().size(), 4);
+    QCOMPARE(fund->chips().first()->geometry().topLeft(), QPoint(15, fund->fundNameLB->geometry().bottom() + 1 + 10));
+    QVERIFY(cellAt<SearchTableViewCell0_x>(table, 1, 2)->addBtn->isSelected());
+    QTest::qWait(50);
+    renderToPng(m_fixture->window.get(), "search-results");
+
+    // The fund section unfolds; the programme section keeps its own state.
+    auto *more = cellAt<SearchTableViewFooterCell>(table, 1, 6);
+    QCOMPARE(more->moreBtn->tag(), 100);
+    QTest::mouseClick(more->moreBtn, Qt::LeftButton);
+    QVERIFY(m_screen->isLoadeMoreFundBtnSelected());
+    QVERIFY(!m_screen->isLoadeMoreCombBtnSelected());
+    QCOMPARE(table->numberOfRowsInSection(1), 9);
+    type("CL");
+    WAIT_COMPARE(m_fixture->requests("search/index").size(), 2);
+    WAIT_COMPARE(m_screen->combInfoArray().size(), 3);
+    QCOMPARE(table->numberOfRowsInSection(1), 9);
+    QCOMPARE(cellAt<SearchTableViewCell1_x>(table, 2, 1)->descriptionLB->text(),
+             QString("股债平衡，年化波动控制在 8% 以内"));
+
+    // Users: the follow state decides the button's picture.
+    type("岚");
+    WAIT_COMPARE(m_screen->userInfoInfoArray().size(), 1);
+    QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(1), QString("+关注"));
+    QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(2), QString("已关注"));
+    QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(3), QString("相互关注"));
+    QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(4), QString());
+    auto *user = cellAt<SearchTableViewCell3_x>(table, 0, 1);
+    QCOMPARE(user->userNameLB->text(), QString("岚山观澜"));
+    QCOMPARE(user->addBtn->backgroundImage(Button::Normal).toImage(), Image::named("+关注", QSize(64, 27)).toImage());
+}
+
+void TestSearch::onlyTheAnswerToTheCurrentTextShows() {
+    open();
+    QJsonObject stale{{"data_user", QJsonArray{}},
+                      {"data_programme", QJsonArray{}},
+                      {"data_fund", QJsonArray{QJsonObject{{"code", "999999"}, {"fund_name", "过时的回复"}}}}};
+    DevServer::Reply late = DevServer::Reply::success(stale);
+    late.delayMs = 500;
+    m_fixture->server->script("search/index", late);
+    type("澄");
+    WAIT_COMPARE(m_fixture->requests("search/index").size(), 1);
+    m_fixture->server->clearScripts();
+    type("澄岚医疗");
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    QCOMPARE(m_screen->fundInfoArray().first().code, QString("960005"));
+    QTest::qWait(700);
+    QCOMPARE(m_screen->fundInfoArray().first().code, QString("960005"));
+}
+
+void TestSearch::emptyTextBringsTheHistoryBackAndNoHitsShowTheNoDataView() {
+    open();
+    type("没有这种基金");
+    WAIT_VERIFY(m_screen->searchNoDataView()->isVisibleTo(m_screen));
+    QCOMPARE(m_screen->tableView()->palette().color(QPalette::Window), QColor(0, 0, 0, 178));
+    QTest::qWait(50);
+    renderToPng(m_fixture->window.get(), "search-nothing");
+    type("澄岚");
+    waitForHits();
+    QVERIFY(!m_screen->searchNoDataView()->isVisibleTo(m_screen));
+    QCOMPARE(m_screen->tableView()->palette().color(QPalette::Window), QColor(0xf5f5f5));
+    type("");
+    QVERIFY(m_screen->historyPanel()->isShown());
+    QVERIFY(m_screen->fundInfoArray().isEmpty());
+    QVERIFY(m_screen->combInfoArray().isEmpty());
+}
+
+void TestSearch::hitRowsOpenScreensAndStoreTheText() {
+    open();
+    type("澄岚新兴");
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    m_screen->tableView()->selectRow({1, 1});
+    auto *fund = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(HomeScreenFixture::screenName(fund), QString("StockAndFundsDetail2ViewController"));
+    const auto info = fund->passDic().value("FundInfo").value<DepositionPlan_FundInfo>();
+    QCOMPARE(info.fundCode, QString("960004"));
+    QCOMPARE(info.fund_money_type, QString("0"));
+    QCOMPARE(storedTexts(), QStringList{"澄岚新兴"});
+    m_fixture->nav->popToRootViewController(false);
+
+    type("溪边");
+    WAIT_COMPARE(m_screen->userInfoInfoArray().size(), 1);
+    m_screen->tableView()->selectRow({0, 1});
+    auto *user = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(HomeScreenFixture::screenName(user), QString("AttentionUserViewController"));
+    QCOMPARE(HandOverModel::field(user->passValue(), "user_id"), QString("2004"));
+    QCOMPARE(HandOverModel::field(user->passValue(), "is_follow"), QString("0"));
+    m_fixture->nav->popToRootViewController(false);
+
+    type("增强");
+    WAIT_COMPARE(m_screen->combInfoArray().size(), 1);
+    m_screen->tableView()->selectRow({2, 1});
+    auto *programme = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(HomeScreenFixture::screenName(programme), QString("DepositionPlanViewController"));
+    QCOMPARE(programme->passDic(), (QVariantMap{{"programmeId", "3109"}, {"programmeName", "澄岚现金增强组合"}}));
+    // The heading row stands for no hit.
+    m_fixture->nav->popToRootViewController(false);
+    m_screen->tableView()->selectRow({2, 0});
+    QCOMPARE(m_fixture->top(), m_screen);
+}
+
+void TestSearch::actionButtonsSignedOut() {
+    open();
+    type("股债平衡，年化波动控制");
+    WAIT_COMPARE(m_screen->combInfoArray().size(), 1);
+    QTest::mouseClick(cellAt<SearchTableViewCell1_x>(m_screen->tableView(), 2, 1)->addBtn, Qt::LeftButton);
+    QVERIFY(m_fixture->joinPanelShown());
+    QVERIFY(m_fixture->requests("optional/addoptional").isEmpty());
+    // An action stores the text's first eight characters; a row tap stores it whole.
+    QCOMPARE(storedTexts(), QStringList{"股债平衡，年化波"});
+}
+
+void TestSearch::actionButtonsSignedIn() {
+    open();
+    HomeScreenFixture::signIn();
+    type("960004");
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    QTest::mouseClick(cellAt<SearchTableViewCell0_x>(m_screen->tableView(), 1, 1)->addBtn, Qt::LeftButton);
+    WAIT_VERIFY(Toast::history().contains("添加自选成功"));
+    const DevServer::Request add = m_fixture->requests("optional/addoptional").first();
+    QCOMPARE(add.method, QString("POST"));
+    QCOMPARE(add.params, (QMap<QString, QString>{
+                             {"code", "960004"}, {"type", "2"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+    // The search runs again after the change.
+    WAIT_COMPARE(m_fixture->requests("search/index").size(), 2);
+    QCOMPARE(HomeScreenFixture::events().last().value("id").toString(), QString("focusedOnFund"));
+    QCOMPARE(HomeScreenFixture::events().last().value("attributes").toMap(),
+             (QVariantMap{{"from", "searchView"}, {"userID", "20417"}}));
+
+    type("安盈");
+    WAIT_COMPARE(m_screen->fundInfoArray().value(0).code, QString("960002"));
+    QTest::mouseClick(cellAt<SearchTableViewCell0_x>(m_screen->tableView(), 1, 1)->addBtn, Qt::LeftButton);
+    WAIT_VERIFY(Toast::history().contains("删除自选成功"));
+    QCOMPARE(m_fixture->requests("optional/delOptional").first().params.value("code"), QString("960002"));
+
+    type("进取");
+    WAIT_COMPARE(m_screen->combInfoArray().size(), 1);
+    QTest::mouseClick(cellAt<SearchTableViewCell1_x>(m_screen->tableView(), 2, 1)->addBtn, Qt::LeftButton);
+    WAIT_COMPARE(m_fixture->requests("optional/delOptional").size(), 2);
+    QCOMPARE(m_fixture->requests("optional/delOptional").last().params.value("type"), QString("1"));
+    QCOMPARE(m_fixture->requests("optional/delOptional").last().params.value("code"), QString("3108"));
+
+    // A follow waits for its reply: a second tap meanwhile sends nothing.
+    DevServer::Reply late = DevServer::Reply::success(QJsonObject{});
+    late.delayMs = 300;
+    m_fixture->server->script("relate/follow", late);
+    type("岚山");
+    WAIT_COMPARE(m_screen->userInfoInfoArray().size(), 1);
+    Button *follow = cellAt<SearchTableViewCell3_x>(m_screen->tableView(), 0, 1)->addBtn;
+    QTest::mouseClick(follow, Qt::LeftButton);
+    QTest::mouseClick(follow, Qt::LeftButton);
+    WAIT_VERIFY(Toast::history().contains("关注成功"));
+    QCOMPARE(m_fixture->requests("relate/follow").size(), 1);
+    QCOMPARE(m_fixture->requests("relate/follow").first().params.value("fuserId"), QString("2001"));
+    QStringList ids;
+    for (const QVariantMap &event : HomeScreenFixture::events())
+        ids << event.value("id").toString();
+    QVERIFY(ids.contains("focusedOnIntelegent"));
+    QCOMPARE(storedTexts().first(), QString("岚山"));
+}
+
+void TestSearch::historyRowsTagsAndClearing() {
+    {
+        ManualClock clock;
+        for (const char *text : {"医疗", "it's"}) {
+            SearchHistoryStore::save(text);
+            clock.advance(1000);
+        }
+    }
+    open();
+    WAIT_COMPARE(m_screen->tagArray().size(), 9);
+    // An entry runs again.
+    historyTable()->selectRow({0, 2});
+    QCOMPARE(m_screen->searchBar()->text(), QString("医疗"));
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    QVERIFY(!m_screen->historyPanel()->isShown());
+    type("");
+    // A tag searches.
+    auto *first = cellAt<SearchHistoryTableViewCell0>(historyTable(), 0, 0);
+    Button *tag = nullptr;
+    for (Button *button : first->findChildren<Button *>()) {
+        if (button->text() == "QDII")
+            tag = button;
+    }
+    QVERIFY(tag);
+    QTest::mouseClick(tag, Qt::LeftButton);
+    QCOMPARE(m_screen->gloabSearchText(), QString("QDII"));
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    type("");
+    // Deleting the entry with a quote deletes exactly that one.
+    QCOMPARE(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 1)->leftTitleLB->text(), QString("it's"));
+    QTest::mouseClick(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 1)->deleteBtn, Qt::LeftButton);
+    QCOMPARE(storedTexts(), QStringList{"医疗"});
+    QCOMPARE(m_screen->historyPanel()->searchHistInfoArray().size(), 1);
+    QCOMPARE(historyTable()->numberOfRowsInSection(0), 2);
+    // Clearing asks first.
+    QTest::mouseClick(cellAt<SearchHistoryTableViewCell0>(historyTable(), 0, 0)->clearBtn, Qt::LeftButton);
+    QCOMPARE(AlertView::visibleAlerts().size(), 1);
+    AlertView::visibleAlerts().first()->clickButtonAtIndex(0);
+    QCOMPARE(storedTexts(), QStringList{"医疗"});
+    QTest::mouseClick(cellAt<SearchHistoryTableViewCell0>(historyTable(), 0, 0)->clearBtn, Qt::LeftButton);
+    AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
+    QVERIFY(storedTexts().isEmpty());
+    QCOMPARE(historyTable()->numberOfRowsInSection(0), 1);
+}
+
+void TestSearch::chipLayout_data() {
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<qreal>("top");
+    QTest::addColumn<QList<QRectF>>("frames");
+    // Every text measures 100 points, so a chip is 110 wide.
+    QTest::newRow("none") << QStringList{} << 42.0 << QList<QRectF>{};
+    QTest::newRow("one line") << QStringList{"a", "b"} << 42.0
+                              << QList<QRectF>{QRectF(15, 42, 110, 15), QRectF(140, 42, 110, 15)};
+    QTest::newRow("wraps at the margin") << QStringList{"a", "b", "c"} << 42.0
+                                         << QList<QRectF>{QRectF(15, 42, 110, 15), QRectF(140, 42, 110, 15),
+                                                          QRectF(15, 67, 110, 15)};
+    QTest::newRow("stops below 173") << QStringList{"a", "b", "c", "d"} << 150.0
+                                     << QList<QRectF>{QRectF(15, 150, 110, 15), QRectF(140, 150, 110, 15),
+                                                      QRectF(15, 175, 110, 15)};
+    QTest::newRow("starts too low") << QStringList{"a"} << 174.0 << QList<QRectF>{};
+}
+
+void TestSearch::chipLayout() {
+    QFETCH(QStringList, labels);
+    QFETCH(qreal, top);
+    QFETCH(QList<QRectF>, frames);
+    QCOMPARE(SearchLabelChips::layout(labels, top, 375, [](const QString &) { return 100.0; }), frames);
+}
+
+ORBELUNE_TEST_MAIN(TestSearch)
+#include "tst_search.moc"

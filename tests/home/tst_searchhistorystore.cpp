@@ -1,0 +1,87 @@
+#include "home/search/SearchHistoryStore.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/TestSetup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QStringList texts() {
+    QStringList found;
+    for (const SearchHistInfo &entry : SearchHistoryStore::list())
+        found << entry.histText;
+    return found;
+}
+
+} // namespace
+
+// The history against a real SQLite file in the test's own data folder.
+class TestSearchHistoryStore : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() {
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                      QStringLiteral("/mySqliteDB.sqlite"));
+    }
+
+    void listBeforeAnyWriteIsEmpty() { QVERIFY(SearchHistoryStore::list().isEmpty()); }
+
+    void newestFirstAndSavingAgainMovesToTop() {
+        ManualClock clock;
+        for (const char *text : {"岚", "澄岚", "960004"}) {
+            SearchHistoryStore::save(text);
+            clock.advance(1000);
+        }
+        QCOMPARE(texts(), (QStringList{"960004", "澄岚", "岚"}));
+        SearchHistoryStore::save(QStringLiteral("岚"));
+        QCOMPARE(texts(), (QStringList{"岚", "960004", "澄岚"}));
+        const SearchHistInfo top = SearchHistoryStore::list().first();
+        QCOMPARE(top.timeStamp, QString::asprintf("%f", clock.msecsSinceEpoch() / 1000.0));
+    }
+
+    void deleteBindsTheText() {
+        ManualClock clock;
+        for (const char *text : {"a' OR '1'='1", "a", "it's", "x'); DROP TABLE SearchHistInfo_tb; --"}) {
+            SearchHistoryStore::save(text);
+            clock.advance(1000);
+        }
+        SearchHistoryStore::remove(QStringLiteral("a' OR '1'='1"));
+        QCOMPARE(texts(), (QStringList{"x'); DROP TABLE SearchHistInfo_tb; --", "it's", "a"}));
+        SearchHistoryStore::remove(QStringLiteral("it's"));
+        SearchHistoryStore::remove(QStringLiteral("x'); DROP TABLE SearchHistInfo_tb; --"));
+        QCOMPARE(texts(), QStringList{"a"});
+    }
+
+    void clearEmptiesTheTable() {
+        SearchHistoryStore::save(QStringLiteral("澄岚"));
+        SearchHistoryStore::clear();
+        QVERIFY(SearchHistoryStore::list().isEmpty());
+        SearchHistoryStore::save(QStringLiteral("岚"));
+        QCOMPARE(texts(), QStringList{"岚"});
+    }
+
+    void actionText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("eight kept") << "澄岚新兴动力股票"
+                                    << "澄岚新兴动力股票";
+        QTest::newRow("nine cut") << "澄岚新兴动力股票A"
+                                  << "澄岚新兴动力股票";
+        QTest::newRow("twelve cut") << "960004澄岚新兴动力"
+                                    << "960004澄岚";
+        QTest::newRow("short") << "岚"
+                               << "岚";
+    }
+    void actionText() {
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        QCOMPARE(SearchHistoryStore::actionText(text), stored);
+    }
+};
+
+ORBELUNE_TEST_MAIN(TestSearchHistoryStore)
+#include "tst_searchhistorystore.moc"

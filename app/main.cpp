@@ -7,6 +7,7 @@
 #include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
+#include "programmes/ProgrammeScreens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     registerFundScreens();
     registerAccountScreens();
     registerHomeScreens();
+    registerProgrammeScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

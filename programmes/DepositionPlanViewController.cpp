@@ -24,6 +24,7 @@
 #include "platform/PagingScrollView.h"
 #include "programmes/DepositionPlanCells.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -386,7 +387,9 @@ TableViewCell *DepositionPlanViewController::introductionCell(const IndexPath &i
         cell->drawImageView->hide();
         cell->actionBtn->hide();
     } else if (!m_isLoadeMoreBtnSelected) {
-        cell->setLabelHeight(FoldedIntroductionHeight);
+        // Folded, the text shows the whole lines that fit.
+        const qreal line = QFontMetricsF(Fonts::system(16)).lineSpacing() + 5;
+        cell->setLabelHeight(std::floor(FoldedIntroductionHeight / line) * line);
     } else {
         cell->setLabelHeight(h);
         cell->drawImageView->setPixmap(Image::named(QStringLiteral("上拉"), QSize(14, 8)));

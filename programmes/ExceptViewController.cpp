@@ -136,7 +136,6 @@ TableViewCell *ExceptViewController::chartRow() {
     dashes->setGeometry(15, ChartTop, ScreenWidth - 30, 1);
 
     m_plot = new Plotwane(QRect(0, ChartTop, ScreenWidth, ChartHeight), cell);
-    m_plot->setAttribute(Qt::WA_TranslucentBackground);
     m_plot->setYAxisPostion(1);
     m_plot->setLeftMargin(LeftMargin);
     m_plot->setRightMargin(RightMargin);

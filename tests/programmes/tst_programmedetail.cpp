@@ -224,10 +224,12 @@ void TestProgrammeDetail::watchToggles() {
     QTRY_COMPARE(m_fixture->requests(QStringLiteral("programme/getProgramme")).size(), 2);
     QTRY_VERIFY(page->morePlanBtn()->isSelected());
 
+    QTRY_VERIFY(!page->HUD()->isVisible() && page->morePlanBtn()->isSelected());
+
     page->btnAction(page->morePlanBtn());
+    QTRY_COMPARE(m_fixture->requests(QStringLiteral("optional/delOptional")).size(), 1);
     QTRY_VERIFY(!page->morePlanBtn()->isSelected());
-    QCOMPARE(m_fixture->requests(QStringLiteral("optional/delOptional")).size(), 1);
-    QVERIFY(Toast::history().contains("已取消关注"));
+    QTRY_VERIFY(Toast::history().contains("已取消关注"));
 }
 
 void TestProgrammeDetail::buyWalksTheGate() {

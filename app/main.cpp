@@ -7,6 +7,7 @@
 #include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
+#include "programmes/ProgrammeScreens.h"
 #include "trading/TradingScreens.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
     registerAccountScreens();
     registerTradingScreens();
     registerHomeScreens();
+    registerProgrammeScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
 #include "devserver/HomeRoutes.h"
+#include "devserver/ProgrammeRoutes.h"
 #include "devserver/TradeRoutes.h"
 
 #include <memory>
@@ -18,4 +19,5 @@ void installRoutes(DevServer &server)
     installFundListRoutes(server);
     installTradeRoutes(server, accounts);
     installHomeRoutes(server);
+    installProgrammeRoutes(server, accounts);
 }

@@ -1,0 +1,152 @@
+#include "programmes/RecommCaseViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "funds/charts/PercentLB.h"
+#include "funds/detail/CellKit.h"
+#include "home/funds/PageItems.h"
+#include "programmes/IndexTableViewCell.h"
+#include "programmes/ProgrammeListOpening.h"
+#include "programmes/models/CaseModel.h"
+
+#include <QJsonObject>
+#include <QMetaProperty>
+
+#include <limits>
+
+using namespace CellKit;
+
+const QString RecommCaseViewController::Path = QStringLiteral("programme/getUserProgramme");
+
+namespace {
+
+QString rate(const QString &value) {
+    return QString::asprintf("%.2f%%", double(value.toFloat()));
+}
+
+} // namespace
+
+QString RecommCaseViewController::levelName(const QString &riskLevel) {
+    switch (riskLevel.toInt()) {
+    case 1:
+        return QStringLiteral("保守型");
+    case 2:
+        return QStringLiteral("稳健型");
+    default:
+        return QStringLiteral("进取型");
+    }
+}
+
+QString RecommCaseViewController::riskLevel() const {
+    // The result model belongs to the account screens; its riskLevel is read by name.
+    const QVariant value = passValue();
+    if (const QMetaObject *meta = value.metaType().metaObject()) {
+        const int index = meta->indexOfProperty("riskLevel");
+        if (index >= 0)
+            return meta->property(index).readOnGadget(value.constData()).toString();
+    }
+    return value.toMap().value(QStringLiteral("riskLevel")).toString();
+}
+
+void RecommCaseViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("推荐投资方案"));
+    TableView *table = CellKit::table(this);
+    auto *head = new QWidget;
+    head->resize(ScreenWidth, 44);
+    caption(head, QStringLiteral("根据您的风险评测结果,为您推荐以下方案"), QRect(15, 0, ScreenWidth - 110, 44), 13,
+            "666666");
+    m_nameLabel = label<OrangeLabel>(head, QRect(ScreenWidth - 95, 0, 80, 44), 15, Qt::AlignRight | Qt::AlignVCenter);
+    m_nameLabel->setText(levelName(riskLevel()));
+    table->setTableHeaderView(head);
+    table->addHeaderWithCallback([this] { refresh(); });
+    table->addFooterWithCallback([this] { loadMore(); });
+    setMyTableView(table);
+    resizeEvent(nullptr);
+    setPageSize(20);
+    refresh();
+}
+
+void RecommCaseViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+void RecommCaseViewController::refresh() {
+    refreshActionWithCurrentPage(m_page);
+    request();
+}
+
+void RecommCaseViewController::loadMore() {
+    loadMoreActionWithCurrentPage(m_page, surplusArray());
+    request();
+}
+
+void RecommCaseViewController::request() {
+    QVariantMap params{{QStringLiteral("level"), riskLevel()},
+                       {QStringLiteral("page"), QString::number(m_page)},
+                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
+    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+}
+
+void RecommCaseViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
+    if (!result.contains(QStringLiteral("dataList"))) {
+        myTableView()->reloadData();
+        return;
+    }
+    const QVariantList items = pageItems<CaseModel>(result.value(QStringLiteral("dataList")));
+    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+        appendPage(items, task);
+}
+
+int RecommCaseViewController::numberOfSections(TableView *) {
+    return showNoData() ? 1 : int(dataArray().size());
+}
+
+int RecommCaseViewController::numberOfRowsInSection(TableView *, int) {
+    return showNoData() ? 0 : 1;
+}
+
+TableViewCell *RecommCaseViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    auto *cell = static_cast<IndexTableViewCell *>(tableView->dequeueReusableCell(IndexTableViewCell::Identifier));
+    if (!cell)
+        cell = new IndexTableViewCell;
+    const CaseModel programme = dataArray().at(indexPath.section).value<CaseModel>();
+    cell->setDeadline(programme.deadline);
+    cell->nameLabel->setText(programme.programmeName);
+    cell->introLabel->setText(programme.descriptions);
+    cell->oneMothProfitLabel->setText(rate(programme.one_months));
+    cell->sixMonthProfitLabel->setText(rate(programme.six_months));
+    cell->oneYearProfitLabel->setText(rate(programme.year_rate));
+    cell->minPriceLB->setText(Utils::toFormatPriceString(programme.minPrice));
+    return cell;
+}
+
+qreal RecommCaseViewController::heightForRow(TableView *, const IndexPath &) {
+    return IndexTableViewCell::RowHeight;
+}
+
+qreal RecommCaseViewController::heightForHeader(TableView *, int) {
+    return std::numeric_limits<float>::min();
+}
+
+qreal RecommCaseViewController::heightForFooter(TableView *, int) {
+    return showNoData() ? height() : 10;
+}
+
+QWidget *RecommCaseViewController::viewForFooter(TableView *, int) {
+    return showNoData() ? nodataView() : nullptr;
+}
+
+void RecommCaseViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section < dataArray().size())
+        openProgramme(this, dataArray().at(indexPath.section).value<CaseModel>());
+}

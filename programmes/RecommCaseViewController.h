@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+
+class QLabel;
+
+// "推荐投资方案": the programmes that suit the risk level of the questionnaire's result (passValue, a result
+// model whose riskLevel is "1", "2" or "3"), twenty a page.
+class RecommCaseViewController : public PagedTableViewController {
+    Q_OBJECT
+public:
+    static const QString Path;
+
+    // "保守型" for 1, "稳健型" for 2, "进取型" for anything else.
+    static QString levelName(const QString &riskLevel);
+
+    QString riskLevel() const;
+    QLabel *nameLabel() const { return m_nameLabel; }
+    void refresh();
+    void loadMore();
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    void request();
+
+    int m_page = 1;
+    QLabel *m_nameLabel = nullptr;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/screens/FullScreenViewController.h"
+#include "core/screens/JoinInduce.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "devserver/DevAccounts.h"
+#include "funds/detail/FundScreens.h"
+#include "home/HomeScreens.h"
+#include "platform/AlertView.h"
+#include "platform/AnalyticsKit.h"
+#include "platform/HttpClient.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/Window.h"
+#include "programmes/ProgrammeScreens.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QAbstractNetworkCache>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+// A phone window whose stack starts on a plain screen, over the development server, for the programme screens.
+class ProgrammeFixture {
+public:
+    ProgrammeFixture() {
+        prepareScreenTests();
+        registerFundScreens();
+        registerHomeScreens();
+        registerProgrammeScreens();
+        server = std::make_unique<TestServer>();
+    }
+
+    void reset() {
+        UpdateCheck::reset();
+        UpdateCheck::setDone();
+        resetPromptsAndToasts();
+        HttpClient::shared()->manager()->cache()->clear();
+        server->clearScripts();
+        server->clearRequests();
+        QFile::remove(AnalyticsKit::shared()->logFilePath());
+        signOut();
+        window = std::make_unique<Window>();
+        home = new FullScreenViewController;
+        nav = new NavigationController(home);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+
+    void close() { window.reset(); }
+
+    static void signOut() {
+        MobileSession::shareInstance()->setIsLogin(false);
+        User::shareInstance()->clear();
+    }
+
+    // Signs in as the development server's first user, with the real-name and risk state given.
+    static void signIn(const QString &idCard, const QString &riskLevel) {
+        DevAccounts accounts;
+        const QJsonObject known = accounts.byPhone(QStringLiteral("13800138000"))->user;
+        User *user = User::shareInstance();
+        user->userId = known.value(QStringLiteral("userId")).toString();
+        user->userAuthStr = known.value(QStringLiteral("userAuthStr")).toString();
+        user->id_card = idCard;
+        user->risk_level = riskLevel;
+        MobileSession::shareInstance()->setIsLogin(true);
+    }
+
+    JoinInduce *panel() const {
+        for (QWidget *overlay : window->overlays()) {
+            if (auto *found = qobject_cast<JoinInduce *>(overlay))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static AlertView *lastAlert() {
+        const QList<AlertView *> alerts = AlertView::visibleAlerts();
+        return alerts.isEmpty() ? nullptr : alerts.last();
+    }
+
+    QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
+    ViewController *top() const { return nav->topViewController(); }
+    static QString screenName(const ViewController *screen) {
+        return screen ? ScreenRegistry::screenName(screen) : QString();
+    }
+
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<Window> window;
+    FullScreenViewController *home = nullptr;
+    NavigationController *nav = nullptr;
+};

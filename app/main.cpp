@@ -1,4 +1,5 @@
 #include "account/AccountScreens.h"
+#include "community/CommunityScreens.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     registerFundScreens();
     registerAccountScreens();
     registerHomeScreens();
+    registerCommunityScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

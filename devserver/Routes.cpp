@@ -1,6 +1,7 @@
 #include "devserver/Routes.h"
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/CommunityRoutes.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
@@ -16,4 +17,5 @@ void installRoutes(DevServer &server)
     installAccountRoutes(server, accounts);
     installFundListRoutes(server);
     installHomeRoutes(server);
+    installCommunityRoutes(server, accounts);
 }

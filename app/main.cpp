@@ -1,4 +1,5 @@
 #include "account/AccountScreens.h"
+#include "community/CommunityScreens.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     registerTradingScreens();
     registerHomeScreens();
     registerProgrammeScreens();
+    registerCommunityScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

@@ -1,6 +1,7 @@
 #include "devserver/Routes.h"
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/CommunityRoutes.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
@@ -20,4 +21,5 @@ void installRoutes(DevServer &server)
     installTradeRoutes(server, accounts);
     installHomeRoutes(server);
     installProgrammeRoutes(server, accounts);
+    installCommunityRoutes(server, accounts);
 }

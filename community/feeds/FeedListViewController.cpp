@@ -1,0 +1,332 @@
+#include "community/feeds/FeedListViewController.h"
+
+#include "community/FundLinkText.h"
+#include "community/feeds/Index3TableViewCell1_x.h"
+#include "community/models/FeedItemReader.h"
+#include "core/app/AppDelegate.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/web/HandOverModel.h"
+#include "core/web/WebAddress.h"
+#include "core/web/WebViewController.h"
+#include "core/widgets/SJAvatarBrowser.h"
+#include "funds/detail/FundScreens.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <limits>
+
+const QString FeedListViewController::PraisePath = QStringLiteral("feed/praisefeed");
+const QString FeedListViewController::DelPraisePath = QStringLiteral("feed/delpraise");
+
+namespace {
+
+constexpr float Tiny = std::numeric_limits<float>::min();
+
+} // namespace
+
+void FeedListViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->setSeparatorsVisible(false);
+    table->addHeaderWithCallback([this] { refreshAction(); });
+    table->addFooterWithCallback([this] { loadMoreAction(); });
+    setMyTableView(table);
+    setPageSize(10);
+    table->show();
+    resizeEvent(nullptr);
+}
+
+void FeedListViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+void FeedListViewController::refreshAction() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    sendListRequest();
+}
+
+void FeedListViewController::loadMoreAction() {
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    sendListRequest();
+}
+
+QVariantMap FeedListViewController::userParams() const {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)},
+            {QStringLiteral("userId"), Utils::getNotNilString(user->userId)}};
+}
+
+void FeedListViewController::sendListTask(const QString &path, QVariantMap params) {
+    m_listPath = path;
+    params.insert(userParams());
+    params.insert(QStringLiteral("page"), QString::number(currentPage()));
+    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
+    if (HUD())
+        HUD()->show(true);
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(QString(), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+}
+
+void FeedListViewController::requestPraisefeed(const QString &fid) {
+    sendPraise(PraisePath, fid);
+}
+
+void FeedListViewController::cancelPraisefeed(const QString &fid) {
+    sendPraise(DelPraisePath, fid);
+}
+
+void FeedListViewController::sendPraise(const QString &path, const QString &fid) {
+    if (fid.isEmpty() || m_praising.contains(fid))
+        return;
+    m_praising.insert(fid);
+    QVariantMap params = userParams();
+    params.insert(QStringLiteral("feedId"), fid);
+    NetTask *task =
+        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+    task->backs.insert(QStringLiteral("fid"), fid);
+    if (HUD())
+        HUD()->show(true);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+DynameicModel FeedListViewController::item(int index) const {
+    const QVariantList &items = const_cast<FeedListViewController *>(this)->dataArray();
+    return index >= 0 && index < items.size() ? items.at(index).value<DynameicModel>() : DynameicModel();
+}
+
+int FeedListViewController::indexOfItem(const QString &fid) const {
+    const QVariantList &items = const_cast<FeedListViewController *>(this)->dataArray();
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).value<DynameicModel>().fid == fid)
+            return i;
+    }
+    return -1;
+}
+
+void FeedListViewController::updateItem(int index, const DynameicModel &item) {
+    if (index < 0 || index >= dataArray().size())
+        return;
+    dataArray()[index] = QVariant::fromValue(item);
+    if (myTableView())
+        myTableView()->reloadData();
+}
+
+const FeedRowLayout &FeedListViewController::layoutFor(int index) {
+    const DynameicModel model = item(index);
+    const qreal width = myTableView() && myTableView()->width() > 0 ? myTableView()->width() : 375;
+    const QString key = FeedRowLayout::contentKey(model, width);
+    auto found = m_layouts.find(key);
+    if (found == m_layouts.end())
+        found = m_layouts.insert(key, FeedRowLayout::make(model, width, quotesWithNickname()));
+    return *found;
+}
+
+void FeedListViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident == PraisePath || task->ident == DelPraisePath) {
+        const QString fid = task->backs.value(QStringLiteral("fid")).toString();
+        m_praising.remove(fid);
+        const int index = indexOfItem(fid);
+        if (index < 0)
+            return;
+        DynameicModel model = item(index);
+        const bool praise = task->ident == PraisePath;
+        // The praise state the server now holds is set, not toggled, so a repeated reply changes nothing.
+        if ((model.is_praise.toInt() != 0) != praise) {
+            model.is_praise = praise ? QStringLiteral("1") : QStringLiteral("0");
+            model.praise_cnt = QString::number(qMax(0, model.praise_cnt.toInt() + (praise ? 1 : -1)));
+            updateItem(index, model);
+        }
+        showAlert(praise ? QStringLiteral("赞+1") : QStringLiteral("取消赞"));
+    }
+}
+
+void FeedListViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == PraisePath || task->ident == DelPraisePath)
+        m_praising.remove(task->backs.value(QStringLiteral("fid")).toString());
+}
+
+bool FeedListViewController::takeListReply(NetTask *task) {
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
+    if (!result.contains(QStringLiteral("list")))
+        return false;
+    const QVariantList items = FeedItemReader::readList(result.value(QStringLiteral("list")));
+    int page = currentPage();
+    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
+    setCurrentPage(page);
+    if (!stop)
+        appendPage(items, task);
+    return true;
+}
+
+void FeedListViewController::didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) {
+    Q_UNUSED(view)
+    const int tag = btn->tag();
+    if (tag >= 10) {
+        openPicture(item(tag - 10));
+        return;
+    }
+    const DynameicModel model = item(indexPath.section);
+    if (model.fid.isEmpty())
+        return;
+    switch (tag) {
+    case 0:
+        if (model.is_praise.toInt() != 0)
+            cancelPraisefeed(model.fid);
+        else
+            requestPraisefeed(model.fid);
+        break;
+    case 1:
+        openComment(model);
+        break;
+    case 2:
+        openAuthor(model);
+        break;
+    default:
+        break;
+    }
+}
+
+void FeedListViewController::openComment(const DynameicModel &model) {
+    FullScreenViewController *editor = createScreen(QStringLiteral("FundCriticleEditViewController"));
+    if (!editor)
+        return;
+    editor->setPassDic({{QStringLiteral("userId"), model.user_id}, {QStringLiteral("feedId"), model.fid}});
+    editor->setBuilder(QStringLiteral("dynameic"));
+    QPointer<FeedListViewController> self(this);
+    editor->setDismissProcess([self](int status) {
+        if (!self || status != 0)
+            return;
+        self->showAlert(QStringLiteral("评论成功"));
+        self->refreshAction();
+    });
+    presentViewController(new NavigationController(editor), true);
+}
+
+void FeedListViewController::openAuthor(const DynameicModel &model) {
+    FullScreenViewController *page = createScreen(QStringLiteral("AttentionUserViewController"));
+    if (!page || !navigationController())
+        return;
+    page->setPassValue(
+        HandOverModel::make(QStringLiteral("FundIntelegent"), {{QStringLiteral("user_id"), model.user_id},
+                                                               {QStringLiteral("nickname"), model.nickname}}));
+    navigationController()->pushViewController(page, true);
+}
+
+void FeedListViewController::openPicture(const DynameicModel &model) {
+    if (!model.index_img_big.isEmpty())
+        SJAvatarBrowser::instance()->showWebImage(model.index_img_big);
+    else if (!model.quoted().index_img_big.isEmpty())
+        SJAvatarBrowser::instance()->showWebImage(model.quoted().index_img_big);
+}
+
+void FeedListViewController::openLink(const QString &address) {
+    const std::optional<DepositionPlan_FundInfo> fund = FundLinkText::fundForLink(address);
+    if (!fund || !navigationController())
+        return;
+    FullScreenViewController *page = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
+    if (!page)
+        return;
+    page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(*fund)}});
+    navigationController()->pushViewController(page, true);
+}
+
+void FeedListViewController::pictureLoaded(const QString &fid, bool quoted, const QSize &size) {
+    if (!sizesPictures())
+        return;
+    const int index = indexOfItem(fid);
+    if (index < 0)
+        return;
+    DynameicModel model = item(index);
+    const bool onOld = quoted && model.hasOld() && model.quoted().type.toInt() == 16;
+    DynameicModel target = onOld ? model.quoted() : model;
+    if (quoted && !onOld && !model.hasOld())
+        return;
+    if (target.iconWidth == float(size.width()) * 0.5f)
+        return;
+    target.iconWidth = float(size.width()) * 0.5f;
+    target.iconHeight = float(size.height()) * 0.5f;
+    if (onOld)
+        model.old = QVariant::fromValue(target);
+    else
+        model = target;
+    dataArray()[index] = QVariant::fromValue(model);
+    QPointer<FeedListViewController> self(this);
+    QTimer::singleShot(500, this, [self] {
+        if (self && self->myTableView())
+            self->myTableView()->reloadData();
+    });
+}
+
+int FeedListViewController::numberOfSections(TableView *) {
+    return showNoData() ? 1 : int(dataArray().size());
+}
+
+int FeedListViewController::numberOfRowsInSection(TableView *, int) {
+    return showNoData() ? 0 : 1;
+}
+
+TableViewCell *FeedListViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    auto *cell =
+        static_cast<Index3TableViewCell1_x *>(tableView->dequeueReusableCell(Index3TableViewCell1_x::Identifier));
+    if (!cell) {
+        cell = new Index3TableViewCell1_x;
+        connect(cell, &Index3TableViewCell1_x::linkTapped, this, &FeedListViewController::openLink);
+        connect(cell, &Index3TableViewCell1_x::pictureLoaded, this, &FeedListViewController::pictureLoaded);
+    }
+    cell->setDelegate(this);
+    cell->setIndexPath(indexPath);
+    cell->resize(int(tableView->width()), int(layoutFor(indexPath.section).height));
+    cell->fill(item(indexPath.section), layoutFor(indexPath.section), indexPath.section);
+    return cell;
+}
+
+qreal FeedListViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return layoutFor(indexPath.section).height;
+}
+
+qreal FeedListViewController::heightForHeader(TableView *, int) {
+    return Tiny;
+}
+
+qreal FeedListViewController::heightForFooter(TableView *, int) {
+    return showNoData() ? height() : Tiny;
+}
+
+QWidget *FeedListViewController::viewForFooter(TableView *, int) {
+    return showNoData() ? nodataView() : nullptr;
+}
+
+void FeedListViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    const DynameicModel model = item(indexPath.section);
+    if (model.fid.isEmpty() || !navigationController())
+        return;
+    auto *page =
+        qobject_cast<WebViewController *>(ScreenRegistry::shared()->create(QStringLiteral("WebViewController")));
+    if (!page)
+        return;
+    page->setPassDic({{QStringLiteral("dynameicModel"), QVariant::fromValue(model)},
+                      {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
+    page->setReqUrlStr(
+        WebAddress::sitePage(QStringLiteral("dynamic/index"),
+                             WebAddress::Query{{QStringLiteral("feedId"), model.fid}} + WebAddress::credentials()));
+    navigationController()->pushViewController(page, true);
+}

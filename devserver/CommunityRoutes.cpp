@@ -1,0 +1,214 @@
+#include "devserver/CommunityRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QUrl>
+
+namespace {
+
+struct Author {
+    QString id;
+    QString nickname;
+};
+
+const QList<Author> Authors = {{QStringLiteral("30001"), QStringLiteral("青屿慢投")},
+                               {QStringLiteral("30002"), QStringLiteral("明湾老周")},
+                               {QStringLiteral("30003"), QStringLiteral("禾丰定投派")},
+                               {QStringLiteral("30004"), QStringLiteral("星桥小鹿")}};
+
+struct Fund {
+    QString code;
+    QString name;
+    QString moneyType;
+};
+
+const QList<Fund> Funds = {{QStringLiteral("000001"), QStringLiteral("澄岚成长&价值混合"), QStringLiteral("0")},
+                           {QStringLiteral("000002"), QStringLiteral("青屿稳健增利债券A"), QStringLiteral("0")},
+                           {QStringLiteral("000003"), QStringLiteral("明湾现金宝货币A"), QStringLiteral("1")},
+                           {QStringLiteral("000004"), QStringLiteral("远帆科技&创新股票"), QStringLiteral("0")}};
+
+QString encoded(const QString &text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString fundLink(const Fund &fund) {
+    return QStringLiteral("<a href=\"/fundInfo/fundInfoPc?fund_name=%1&fund_money_type=%2&code=%3\">$%4$</a>")
+        .arg(encoded(fund.name), encoded(fund.moneyType), encoded(fund.code), fund.name.toHtmlEscaped());
+}
+
+const QStringList Thoughts = {QStringLiteral("最近市场震荡，坚持每周定投，不追涨不杀跌。"),
+                              QStringLiteral("债券部分做底仓，权益部分慢慢加，心态比收益更重要。"),
+                              QStringLiteral("今天看了季报，基金经理调仓到了消费和医药，\n\n\n后面继续观察。"),
+                              QStringLiteral("止盈了一部分，留着现金等下一次机会。"),
+                              QStringLiteral("新手提问：指数基金和主动基金到底怎么选？欢迎大家讨论。")};
+
+class Feeds {
+public:
+    explicit Feeds(DevServer &server)
+        : m_server(server) {}
+
+    QString picture(const QString &name) const {
+        return QStringLiteral("http://127.0.0.1:%1/img/%2").arg(m_server.webPort()).arg(name);
+    }
+
+    // Item n of the invented stream: a mix of posts, posts with pictures, trade notices and relays.
+    QJsonObject item(int n, const QString &viewer) const {
+        const Author &author = Authors.at(n % Authors.size());
+        const Fund &fund = Funds.at(n % Funds.size());
+        const QString fid = QString::number(50000 + n);
+        QJsonObject object{{QStringLiteral("fid"), fid},
+                           {QStringLiteral("user_id"), author.id},
+                           {QStringLiteral("nickname"), author.nickname},
+                           {QStringLiteral("headimgurl"), picture(QStringLiteral("avatar.png"))},
+                           {QStringLiteral("create_time"), QString::number(1765500000 - n * 5400)},
+                           {QStringLiteral("praise_cnt"), praiseCount(fid)},
+                           {QStringLiteral("is_praise"), m_praised.contains({viewer, fid}) ? "1" : "0"},
+                           {QStringLiteral("comment_cnt"), QString::number((n * 37) % 130)},
+                           {QStringLiteral("relay_cnt"), QStringLiteral("0")},
+                           {QStringLiteral("type"), QStringLiteral("0")},
+                           {QStringLiteral("index_img_min"), QString()},
+                           {QStringLiteral("index_img_big"), QString()}};
+        switch (n % 5) {
+        case 0:
+            object.insert(QStringLiteral("title"), QStringLiteral("说说我对%1的看法").arg(fund.name));
+            object.insert(QStringLiteral("content"),
+                          QStringLiteral("持有 %1 一年了，%2").arg(fundLink(fund), Thoughts.at(n % Thoughts.size())));
+            break;
+        case 1:
+            object.insert(QStringLiteral("type"), QStringLiteral("16"));
+            object.insert(QStringLiteral("content"), Thoughts.at(n % Thoughts.size()));
+            object.insert(QStringLiteral("index_img_min"), picture(QStringLiteral("photo_min.png")));
+            object.insert(QStringLiteral("index_img_big"), picture(QStringLiteral("photo.png")));
+            break;
+        case 2:
+            object.insert(QStringLiteral("type"), QStringLiteral("3"));
+            object.insert(QStringLiteral("content"), QStringLiteral("刚刚买入了 %1").arg(fundLink(fund)));
+            object.insert(QStringLiteral("order_info"),
+                          QJsonObject{{QStringLiteral("amount"), QStringLiteral("5000.00")},
+                                      {QStringLiteral("fund_code"), fund.code},
+                                      {QStringLiteral("fund_name"), fund.name},
+                                      {QStringLiteral("amount_type"), QStringLiteral("1")},
+                                      {QStringLiteral("fund_money_type"), fund.moneyType}});
+            break;
+        case 3: {
+            // A relay of a relay: two quoted levels.
+            object.insert(QStringLiteral("type"), QStringLiteral("2"));
+            object.insert(QStringLiteral("content"), QStringLiteral("转发一下，说得很在理。"));
+            QJsonObject inner = quoted(n + 1, Authors.at((n + 2) % Authors.size()));
+            inner.insert(QStringLiteral("type"), QStringLiteral("16"));
+            inner.insert(QStringLiteral("index_img_min"), picture(QStringLiteral("photo_min.png")));
+            inner.insert(QStringLiteral("index_img_big"), picture(QStringLiteral("photo.png")));
+            QJsonObject outer = quoted(n + 2, Authors.at((n + 1) % Authors.size()));
+            outer.insert(QStringLiteral("type"), QStringLiteral("2"));
+            outer.insert(QStringLiteral("old"), inner);
+            object.insert(QStringLiteral("old"), outer);
+            break;
+        }
+        default:
+            object.insert(QStringLiteral("content"), Thoughts.at(n % Thoughts.size()));
+            object.insert(QStringLiteral("title"), n % 2 ? QJsonValue(QJsonValue::Null) : QJsonValue(QString()));
+            break;
+        }
+        return object;
+    }
+
+    QJsonObject quoted(int n, const Author &author) const {
+        return {{QStringLiteral("fid"), QString::number(60000 + n)},
+                {QStringLiteral("user_id"), author.id},
+                {QStringLiteral("nickname"), author.nickname},
+                {QStringLiteral("title"), n % 2 ? QStringLiteral("定投三年的一点心得") : QString()},
+                {QStringLiteral("content"), Thoughts.at(n % Thoughts.size())},
+                {QStringLiteral("create_time"), QString::number(1765400000 - n * 3600)}};
+    }
+
+    QString praiseCount(const QString &fid) const { return QString::number(fid.toInt() % 11 + m_extra.value(fid)); }
+
+    // Praise held per viewer: a repeated call changes nothing.
+    bool praise(const QString &viewer, const QString &fid, bool on) {
+        const std::pair<QString, QString> key{viewer, fid};
+        if (on == m_praised.contains(key))
+            return false;
+        if (on) {
+            m_praised.insert(key);
+            ++m_extra[fid];
+        } else {
+            m_praised.remove(key);
+            --m_extra[fid];
+        }
+        return true;
+    }
+
+    // One page of items whose numbers `keep` accepts, out of `total`.
+    QJsonObject page(const DevServer::Request &request, int total, const std::function<bool(int)> &keep,
+                     const QString &viewer) const {
+        const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+        const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+        QJsonArray all;
+        for (int n = 0; n < total; ++n) {
+            if (keep(n))
+                all.append(item(n, viewer));
+        }
+        QJsonArray list;
+        for (int i = (page - 1) * size; i < qMin<int>(all.size(), page * size); ++i)
+            list.append(all.at(i));
+        return {{QStringLiteral("list"), list}};
+    }
+
+private:
+    DevServer &m_server;
+    QSet<std::pair<QString, QString>> m_praised;
+    QHash<QString, int> m_extra;
+};
+
+constexpr int TimelineSize = 24;
+
+} // namespace
+
+void installCommunityRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto feeds = std::make_shared<Feeds>(server);
+
+    server.route(QStringLiteral("feed/selfFeed"), [accounts, feeds](const DevServer::Request &request) {
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString viewer = request.params.value(QStringLiteral("userId"));
+        return DevServer::Reply::success(feeds->page(
+            request, TimelineSize, [](int) { return true; }, viewer));
+    });
+
+    server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds](const DevServer::Request &request) {
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString viewer = request.params.value(QStringLiteral("userId"));
+        const QString owner = request.params.value(QStringLiteral("tuserId"));
+        return DevServer::Reply::success(feeds->page(
+            request, TimelineSize, [owner](int n) { return Authors.at(n % Authors.size()).id == owner; }, viewer));
+    });
+
+    // Readable signed out; praise marks show only for a signed-in viewer.
+    server.route(QStringLiteral("comment/getFeedByFundCode"), [accounts, feeds](const DevServer::Request &request) {
+        const QString viewer =
+            accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
+        const QString code = request.params.value(QStringLiteral("fundCode"));
+        return DevServer::Reply::success(feeds->page(
+            request, TimelineSize, [code](int n) { return Funds.at(n % Funds.size()).code == code; }, viewer));
+    });
+
+    for (const bool on : {true, false}) {
+        const QString path = on ? QStringLiteral("feed/praisefeed") : QStringLiteral("feed/delpraise");
+        server.route(path, [accounts, feeds, on](const DevServer::Request &request) {
+            if (request.method != QLatin1String("POST"))
+                return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+            if (!accounts->authorised(request))
+                return DevAccounts::notSignedIn();
+            const QString fid = request.params.value(QStringLiteral("feedId"));
+            if (fid.isEmpty())
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+            feeds->praise(request.params.value(QStringLiteral("userId")), fid, on);
+            return DevServer::Reply::success(QJsonObject{{QStringLiteral("praise_cnt"), feeds->praiseCount(fid)}});
+        });
+    }
+}

@@ -1,0 +1,311 @@
+#include "CommunityTesting.h"
+
+#include "community/FundLinkText.h"
+#include "community/feeds/FeedRowLayout.h"
+#include "community/feeds/FeedTextLabel.h"
+#include "community/feeds/HotPointViewController.h"
+#include "community/feeds/Index3TableViewCell1_x.h"
+#include "community/models/FeedItemReader.h"
+#include "core/web/WebViewController.h"
+#include "core/widgets/ColouredLabels.h"
+#include "platform/Button.h"
+#include "tests/support/Finger.h"
+
+#include <QJsonArray>
+#include <QLabel>
+
+namespace {
+
+DynameicModel read(const QJsonObject &object) {
+    DynameicModel item = FeedItemReader::read(object);
+    FeedItemReader::clean(item);
+    return item;
+}
+
+QJsonObject post(const QString &fid, const QJsonObject &extra = {}) {
+    QJsonObject object{{"fid", fid},        {"user_id", "30001"}, {"nickname", "青屿慢投"}, {"create_time", "0"},
+                       {"praise_cnt", "9"}, {"is_praise", "0"},   {"comment_cnt", "0"},     {"content", "长期持有"}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+} // namespace
+
+class tst_Feeds : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
+    void init() {
+        m_fixture->reset();
+        CommunityScreenFixture::signInDevAccount();
+    }
+    void cleanup() { m_fixture->close(); }
+
+    // The item model.
+
+    void contentIsCleaned_data() {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("cleaned");
+        QTest::newRow("runs of breaks") << "a\n\n\nb\r\nc"
+                                        << "a\nb\nc";
+        QTest::newRow("breaks at the ends, spaces kept") << "\n\n a \n"
+                                                         << " a ";
+        QTest::newRow("object replacement removed") << QString("买入%1持有").arg(QChar(0xfffc)) << "买入持有";
+    }
+
+    void contentIsCleaned() {
+        QFETCH(QString, content);
+        QFETCH(QString, cleaned);
+        QCOMPARE(read(post("1", {{"content", content}})).content, cleaned);
+    }
+
+    void mappingKeepsUnsetApartFromNullAndNumbers() {
+        const DynameicModel item = read(post("1", {{"praise_cnt", 12}, {"title", QJsonValue::Null}}));
+        QCOMPARE(item.praise_cnt, QString("12"));
+        QVERIFY(!item.title.isNull() && item.title.isEmpty());
+        QVERIFY(item.index_img_min.isNull());
+        QVERIFY(!item.hasOld());
+        QCOMPARE(item.iconWidth, 0.0f);
+    }
+
+    void picturesKeepTheirSchemeAndRelaysNestTwoLevels() {
+        const QJsonObject inner = post("3", {{"content", "\n\n底层观点\n"}});
+        const QJsonObject outer = post("2", {{"content", "\n\n转发\n"}, {"old", inner}});
+        const DynameicModel item =
+            read(post("1", {{"old", outer},
+                            {"index_img_min", "https://img.example/https/a_min.png"},
+                            {"order_info", QJsonObject{{"fund_code", "000001"}, {"amount_type", "1"}}}}));
+        QCOMPARE(item.index_img_min, QString("https://img.example/https/a_min.png"));
+        QCOMPARE(item.order_info.value<DynameicOrder>().fund_code, QString("000001"));
+        const DynameicModel old = item.quoted();
+        QCOMPARE(old.content, QString("转发"));
+        // Only the first quoted level is cleaned.
+        QCOMPARE(old.quoted().content, QString("\n\n底层观点\n"));
+    }
+
+    // The row presenter.
+
+    void countsAndTime_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << "0"
+                              << "评论";
+        QTest::newRow("unset") << QString() << "评论";
+        QTest::newRow("99") << "99"
+                            << "99";
+        QTest::newRow("100") << "100"
+                             << "99+";
+    }
+
+    void countsAndTime() {
+        QFETCH(QString, count);
+        QFETCH(QString, shown);
+        QCOMPARE(FeedRowLayout::countText(count, "评论"), shown);
+        // 13 May 2026 19:05 in Shanghai: a 24-hour clock.
+        QCOMPARE(
+            FeedRowLayout::timeText(QString::number(QDateTime(QDate(2026, 5, 13), QTime(19, 5)).toSecsSinceEpoch())),
+            QString("05-13 19:05"));
+    }
+
+    void rowLayoutSwitchesElements() {
+        const FeedRowLayout bare = FeedRowLayout::make(read(post("1", {{"content", " \n "}})), 375, true);
+        QVERIFY(bare.contentRect.isNull() && bare.titleRect.isNull() && bare.pictureRect.isNull() && !bare.hasQuote);
+        QCOMPARE(bare.height, FeedRowLayout::HeadHeight + FeedRowLayout::FooterHeight + FeedRowLayout::GapHeight);
+
+        const QJsonObject untitled = post("2", {{"content", "先看看"}});
+        const QJsonObject titled = post("3", {{"content", "先看看"}, {"title", "心得"}});
+        const FeedRowLayout timeline = FeedRowLayout::make(read(post("1", {{"old", untitled}})), 375, true);
+        QCOMPARE(timeline.quoteContent.text.text(), QString("青屿慢投:先看看"));
+        QVERIFY(timeline.quoteTitle.isEmpty());
+        const FeedRowLayout ofFund = FeedRowLayout::make(read(post("1", {{"old", untitled}})), 375, false);
+        QCOMPARE(ofFund.quoteContent.text.text(), QString("先看看"));
+        const FeedRowLayout withTitle = FeedRowLayout::make(read(post("1", {{"old", titled}})), 375, true);
+        QCOMPARE(withTitle.quoteTitle, QString("青屿慢投:心得"));
+        QCOMPARE(withTitle.quoteContent.text.text(), QString("先看看"));
+
+        DynameicModel pictured = read(post("4", {{"index_img_min", "http://127.0.0.1/x_min.png"}}));
+        QCOMPARE(FeedRowLayout::make(pictured, 375, true).pictureRect.size(), QSizeF(100, 100));
+        pictured.iconWidth = 200;
+        pictured.iconHeight = 150;
+        QCOMPARE(FeedRowLayout::make(pictured, 375, true).pictureRect.size(), QSizeF(200, 150));
+
+        const QString longText = QString("长期持有，").repeated(80);
+        const FeedRowLayout cut = FeedRowLayout::make(read(post("5", {{"content", longText}})), 375, true);
+        QVERIFY(cut.contentRect.height() <= FeedTextLabel::MaxHeight && cut.contentRect.height() > 40);
+    }
+
+    // Fund links.
+
+    void fundLinksReadBackExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ampersand") << "澄岚成长&价值混合";
+        QTest::newRow("markup and quotes") << "<b>\"远帆\"</b>=1;x=2";
+        QTest::newRow("percent and plus") << "禾丰 100%+债券";
+    }
+
+    void fundLinksReadBackExactly() {
+        QFETCH(QString, name);
+        const InsertFundInfo fund{name, "1", "000001"};
+        const QString content = FundLinkText::content("看好 " + FundLinkText::token(name) + " <i>href</i>", {fund});
+        QStringList links;
+        QList<TextRange> ranges;
+        const AttributedString text = FeedTextLabel::feedText(content, &links, &ranges);
+        // The user's own markup stays text; the fund becomes the one link.
+        QCOMPARE(text.text(), "看好 $" + name + "$ <i>href</i>");
+        QCOMPARE(links.size(), 1);
+        QCOMPARE(text.text().mid(ranges.first().location, ranges.first().length), "$" + name + "$");
+        const auto opened = FundLinkText::fundForLink(links.first());
+        QVERIFY(opened);
+        QCOMPARE(opened->fundName, name);
+        QCOMPARE(opened->fundCode, QString("000001"));
+        QCOMPARE(opened->fund_money_type, QString("1"));
+    }
+
+    void onlyFundPageLinksOpenAFund_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("fund page") << "http://127.0.0.1:8081/fundInfo/fundInfoPc?code=000001&fund_name=X" << true;
+        QTest::newRow("empty code") << "http://127.0.0.1:8081/fundInfo/fundInfoPc?code=&fund_name=X" << false;
+        QTest::newRow("other path") << "http://127.0.0.1:8081/user/logout?code=000001" << false;
+        QTest::newRow("script") << "javascript:alert(1)//fundInfo/fundInfoPc?code=1" << false;
+    }
+
+    void onlyFundPageLinksOpenAFund() {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        QCOMPARE(FundLinkText::fundForLink(address).has_value(), opens);
+    }
+
+    // The timeline against the development server.
+
+    void timelineLoadsPagesWithTheViewersCredentials() {
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        QVERIFY(screen->rightBtn()->isVisible());
+        const DevServer::Request request = m_fixture->requests("feed/selfFeed").first();
+        QCOMPARE(request.params.value("userId"), User::shareInstance()->userId);
+        QCOMPARE(request.params.value("page"), QString("1"));
+        QCOMPARE(request.params.value("pageSize"), QString("10"));
+        QCOMPARE(screen->myTableView()->numberOfSections(), 10);
+        WAIT_VERIFY(screen->item(1).iconWidth == 100.0f);
+        renderToPng(m_fixture->window.get(), "timeline");
+
+        // A picture post and a relay of a relay further down.
+        screen->myTableView()->scrollToRow({3, 0}, false);
+        WAIT_VERIFY(screen->myTableView()->cellForRow({3, 0}));
+        auto *relay = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({3, 0}));
+        QVERIFY(relay->backView()->isVisible());
+        QVERIFY(relay->oldThumbImage()->isHidden());
+        renderToPng(m_fixture->window.get(), "timeline_relay");
+    }
+
+    void praiseFindsItsItemByIdAcrossARefresh() {
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        const DynameicModel before = screen->item(2);
+        auto *cell = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({2, 0}));
+        QVERIFY(cell);
+        // The reply is held back while the list is refreshed and shifted by one item.
+        m_fixture->server->script(
+            "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));
+        cell->zanButton()->click();
+        cell->zanButton()->click();
+        QJsonArray shifted{post("1", {{"fid", "99999"}})};
+        for (int i = 0; i < 9; ++i)
+            shifted.append(post(QString::number(50000 + i)));
+        m_fixture->server->script("feed/selfFeed", DevServer::Reply::success(QJsonObject{{"list", shifted}}));
+        screen->refreshAction();
+        WAIT_VERIFY(screen->item(0).fid == "99999");
+        WAIT_VERIFY(Toast::history().contains("赞+1"));
+        QCOMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
+        QCOMPARE(m_fixture->requests("feed/praisefeed").first().method, QString("POST"));
+        const int index = screen->indexOfItem(before.fid);
+        QCOMPARE(index, 3);
+        QCOMPARE(screen->item(index).is_praise, QString("1"));
+        QCOMPARE(screen->item(index).praise_cnt,
+                 QString::number(post(before.fid).value("praise_cnt").toString().toInt() + 1));
+        QCOMPARE(screen->item(0).is_praise, QString("0"));
+    }
+
+    void unpraiseNeverGoesBelowZero() {
+        auto *screen = new HotPointViewController;
+        m_fixture->server->script("feed/selfFeed",
+                                  DevServer::Reply::success(QJsonObject{
+                                      {"list", QJsonArray{post("7", {{"praise_cnt", "0"}, {"is_praise", "1"}})}}}));
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 1);
+        m_fixture->server->script("feed/delpraise", DevServer::Reply::success(QJsonObject{}));
+        screen->cancelPraisefeed("7");
+        WAIT_COMPARE(screen->item(0).is_praise, QString("0"));
+        QCOMPARE(screen->item(0).praise_cnt, QString("0"));
+        QCOMPARE(screen->myTableView()->numberOfSections(), 1);
+    }
+
+    void rowTapsOpenTheFeedPageFundAndAuthor() {
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        screen->didSelectRow(screen->myTableView(), {0, 0});
+        auto *page = qobject_cast<WebViewController *>(m_fixture->top());
+        QVERIFY(page);
+        const QString address = page->reqUrlStr();
+        QVERIFY2(address.startsWith(m_fixture->server->webBasePath() + "/dynamic/index?feedId=50000&userId="),
+                 qPrintable(address));
+        m_fixture->nav->popViewController(false);
+
+        auto *cell = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({0, 0}));
+        QCOMPARE(cell->contentLabel()->links().size(), 1);
+        Q_EMIT cell->contentLabel()->linkTapped(cell->contentLabel()->links().first());
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("StockAndFundsDetail2ViewController"));
+        const auto fund = qobject_cast<FullScreenViewController *>(m_fixture->top())
+                              ->passDic()
+                              .value("FundInfo")
+                              .value<DepositionPlan_FundInfo>();
+        QCOMPARE(fund.fundName, QString("澄岚成长&价值混合"));
+        QCOMPARE(fund.fundCode, QString("000001"));
+        m_fixture->nav->popViewController(false);
+
+        cell = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({0, 0}));
+        cell->headButton()->click();
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("AttentionUserViewController"));
+    }
+
+    void mineListsTheViewersOwnItems() {
+        auto *screen = new HotPointViewController;
+        screen->setBuilder("mine");
+        m_fixture->push(screen);
+        WAIT_COMPARE(m_fixture->requests("feed/getFeedByUserId").size(), 1);
+        const DevServer::Request request = m_fixture->requests("feed/getFeedByUserId").first();
+        QCOMPARE(request.params.value("tuserId"), User::shareInstance()->userId);
+        QCOMPARE(request.params.value("userId"), User::shareInstance()->userId);
+        QVERIFY(screen->leftbtn()->isVisible());
+    }
+
+    void signedOutAsksForSignInOnce() {
+        CommunityScreenFixture::signOut();
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        QCOMPARE(m_fixture->screenName(m_fixture->presented()), QString("LoginViewController"));
+        QVERIFY(screen->showLogin());
+        QVERIFY(m_fixture->requests("feed/selfFeed").isEmpty());
+    }
+
+    void layoutIsMadeOncePerContent() {
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        const FeedRowLayout *first = &screen->layoutFor(0);
+        screen->myTableView()->reloadData();
+        QCOMPARE(&screen->layoutFor(0), first);
+    }
+
+private:
+    std::unique_ptr<CommunityScreenFixture> m_fixture;
+};
+
+QTEST_MAIN(tst_Feeds)
+#include "tst_feeds.moc"

@@ -1,5 +1,7 @@
 #include "account/AccountScreens.h"
 
+#include "account/centre/AskViewController.h"
+#include "account/centre/PersonalInfoCenterViewController.h"
 #include "account/login/LoginViewController.h"
 #include "account/realname/AuthMeViewController.h"
 #include "account/realname/AuthorInfoViewController.h"
@@ -12,6 +14,7 @@
 
 void registerAccountScreens() {
     Q_INIT_RESOURCE(account);
+    Q_INIT_RESOURCE(centre);
     ScreenRegistry *registry = ScreenRegistry::shared();
     registry->registerScreen<LoginViewController>(QStringLiteral("LoginViewController"));
     registry->registerScreen<RegistCommitViewController>(QStringLiteral("RegistCommitViewController"));
@@ -21,4 +24,6 @@ void registerAccountScreens() {
     registry->registerScreen<RiskTestResultViewController>(QStringLiteral("RiskTestResultViewController"));
     registry->registerScreen<AuthMeViewController>(QStringLiteral("AuthMeViewController"));
     registry->registerScreen<AuthorInfoViewController>(QStringLiteral("AuthorInfoViewController"));
+    registry->registerScreen<PersonalInfoCenterViewController>(QStringLiteral("PersonalInfoCenterViewController"));
+    registry->registerScreen<AskViewController>(QStringLiteral("AskViewController"));
 }

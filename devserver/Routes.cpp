@@ -5,6 +5,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
 #include "devserver/HomeRoutes.h"
+#include "devserver/ProfileRoutes.h"
 
 #include <memory>
 
@@ -16,4 +17,5 @@ void installRoutes(DevServer &server)
     installAccountRoutes(server, accounts);
     installFundListRoutes(server);
     installHomeRoutes(server);
+    installProfileRoutes(server, accounts);
 }

@@ -1,0 +1,60 @@
+#include "devserver/ProfileRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+QJsonObject profileOf(const QJsonObject &user) {
+    const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
+    const bool invested = !field("id_card").isEmpty();
+    return {
+        {QStringLiteral("nickname"), field("nick")},
+        {QStringLiteral("headimgurl"), field("headimg")},
+        {QStringLiteral("id_number"), field("id_card")},
+        {QStringLiteral("user_mobile"), field("phone")},
+        {QStringLiteral("card_no"), field("bank_card")},
+        {QStringLiteral("user_name"), field("name")},
+        {QStringLiteral("bank_name"), field("bank_name")},
+        {QStringLiteral("followCnt"), QStringLiteral("12")},
+        {QStringLiteral("fansCnt"), QStringLiteral("36")},
+        {QStringLiteral("publicCnt"), QStringLiteral("8")},
+        {QStringLiteral("assets"), invested ? QStringLiteral("25800.5") : QStringLiteral("0")},
+        {QStringLiteral("person_sign"), field("person_sign")},
+        {QStringLiteral("risk_level"), field("risk_level")},
+        {QStringLiteral("sex"), field("sex")},
+        {QStringLiteral("invite_url"), QString(QStringLiteral("https://orbelune.example/invite/") + field("userId"))},
+        {QStringLiteral("TrueAssets"),
+         invested ? QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
+                                {QStringLiteral("TotalProfit"), QStringLiteral("1268.35")},
+                                {QStringLiteral("LastProfit"), QStringLiteral("-32.1")}}
+                  : QJsonObject{{QStringLiteral("haveData"), QStringLiteral("0")},
+                                {QStringLiteral("msg"), QStringLiteral("开户后即可查看收益")}}},
+        {QStringLiteral("virtualAssets"), QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
+                                                      {QStringLiteral("TotalProfitRate"), QStringLiteral("5.26")},
+                                                      {QStringLiteral("MonthProfitRate"), QStringLiteral("-0.8")}}}};
+}
+
+} // namespace
+
+void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    server.route(QStringLiteral("account/userInfo"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        return account ? Reply::success(profileOf(account->user)) : DevAccounts::notSignedIn();
+    });
+    server.route(QStringLiteral("account/normalquestion"), [](const Request &) {
+        return Reply::success(QJsonArray{
+            QJsonObject{{QStringLiteral("ask"), QStringLiteral("如何开通基金账户？")},
+                        {QStringLiteral("answer"), QStringLiteral("完成实名认证并绑定银行卡后，即可开通基金账户。")}},
+            QJsonObject{
+                {QStringLiteral("ask"), QStringLiteral("买入基金后多久确认份额？")},
+                {QStringLiteral("answer"),
+                 QStringLiteral("交易日15:00前提交的申请，一般在下一个交易日确认份额，确认后可在资产页查看。")}}});
+    });
+}

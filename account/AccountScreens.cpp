@@ -3,6 +3,10 @@
 #include "account/centre/AskViewController.h"
 #include "account/centre/PersonalInfoCenterViewController.h"
 #include "account/login/LoginViewController.h"
+#include "account/profile/ModifyPwdsViewController.h"
+#include "account/profile/ModifyUserInfoViewController.h"
+#include "account/profile/UserInfoViewController.h"
+#include "account/profile/UserSignInputViewController.h"
 #include "account/realname/AuthMeViewController.h"
 #include "account/realname/AuthorInfoViewController.h"
 #include "account/regist/RegistCommitViewController.h"
@@ -26,4 +30,8 @@ void registerAccountScreens() {
     registry->registerScreen<AuthorInfoViewController>(QStringLiteral("AuthorInfoViewController"));
     registry->registerScreen<PersonalInfoCenterViewController>(QStringLiteral("PersonalInfoCenterViewController"));
     registry->registerScreen<AskViewController>(QStringLiteral("AskViewController"));
+    registry->registerScreen<UserInfoViewController>(QStringLiteral("UserInfoViewController"));
+    registry->registerScreen<ModifyUserInfoViewController>(QStringLiteral("ModifyUserInfoViewController"));
+    registry->registerScreen<ModifyPwdsViewController>(QStringLiteral("ModifyPwdsViewController"));
+    registry->registerScreen<UserSignInputViewController>(QStringLiteral("UserSignInputViewController"));
 }

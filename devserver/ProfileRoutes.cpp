@@ -48,6 +48,50 @@ void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         DevAccounts::Account *account = accounts->authorised(request);
         return account ? Reply::success(profileOf(account->user)) : DevAccounts::notSignedIn();
     });
+    // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
+    const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {
+        server.route(path, [accounts, key, field](const Request &request) {
+            DevAccounts::Account *account = accounts->authorised(request);
+            if (!account)
+                return DevAccounts::notSignedIn();
+            account->user.insert(field, request.params.value(key));
+            return Reply::success(QJsonValue());
+        });
+    };
+    edit(QStringLiteral("account/changeNick"), QStringLiteral("nickname"), QStringLiteral("nick"));
+    edit(QStringLiteral("account/ChangeSex"), QStringLiteral("sex"), QStringLiteral("sex"));
+    edit(QStringLiteral("account/changeSign"), QStringLiteral("sign"), QStringLiteral("person_sign"));
+    server.route(QStringLiteral("account/changePwd"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (request.method != QLatin1String("POST") || request.params.value(QStringLiteral("pwd")) != account->password)
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("原密码错误"));
+        account->password = request.params.value(QStringLiteral("new_pwd"));
+        return Reply::success(QJsonValue());
+    });
+    server.route(QStringLiteral("account/changeTradePwd"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (request.method != QLatin1String("POST") ||
+            request.params.value(QStringLiteral("pwd")) != account->tradePassword)
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
+        account->tradePassword = request.params.value(QStringLiteral("new_pwd"));
+        return Reply::success(QJsonValue());
+    });
+    // One picture file under "file"; the stored avatar becomes an address of the uploaded name.
+    server.route(QStringLiteral("account/UploadImage"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (request.files.size() != 1 || request.files.first().first != QLatin1String("file"))
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("请上传一张图片"));
+        const QString address = QStringLiteral("https://img.orbelune.example/avatar/") +
+                                account->user.value(QStringLiteral("userId")).toString() + QStringLiteral(".jpg");
+        account->user.insert(QStringLiteral("headimg"), address);
+        return Reply::success(address);
+    });
     server.route(QStringLiteral("account/normalquestion"), [](const Request &) {
         return Reply::success(QJsonArray{
             QJsonObject{{QStringLiteral("ask"), QStringLiteral("如何开通基金账户？")},

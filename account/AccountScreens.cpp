@@ -1,6 +1,12 @@
 #include "account/AccountScreens.h"
 
+#include "account/centre/AskViewController.h"
+#include "account/centre/PersonalInfoCenterViewController.h"
 #include "account/login/LoginViewController.h"
+#include "account/profile/ModifyPwdsViewController.h"
+#include "account/profile/ModifyUserInfoViewController.h"
+#include "account/profile/UserInfoViewController.h"
+#include "account/profile/UserSignInputViewController.h"
 #include "account/realname/AuthMeViewController.h"
 #include "account/realname/AuthorInfoViewController.h"
 #include "account/regist/RegistCommitViewController.h"
@@ -12,6 +18,7 @@
 
 void registerAccountScreens() {
     Q_INIT_RESOURCE(account);
+    Q_INIT_RESOURCE(centre);
     ScreenRegistry *registry = ScreenRegistry::shared();
     registry->registerScreen<LoginViewController>(QStringLiteral("LoginViewController"));
     registry->registerScreen<RegistCommitViewController>(QStringLiteral("RegistCommitViewController"));
@@ -21,4 +28,10 @@ void registerAccountScreens() {
     registry->registerScreen<RiskTestResultViewController>(QStringLiteral("RiskTestResultViewController"));
     registry->registerScreen<AuthMeViewController>(QStringLiteral("AuthMeViewController"));
     registry->registerScreen<AuthorInfoViewController>(QStringLiteral("AuthorInfoViewController"));
+    registry->registerScreen<PersonalInfoCenterViewController>(QStringLiteral("PersonalInfoCenterViewController"));
+    registry->registerScreen<AskViewController>(QStringLiteral("AskViewController"));
+    registry->registerScreen<UserInfoViewController>(QStringLiteral("UserInfoViewController"));
+    registry->registerScreen<ModifyUserInfoViewController>(QStringLiteral("ModifyUserInfoViewController"));
+    registry->registerScreen<ModifyPwdsViewController>(QStringLiteral("ModifyPwdsViewController"));
+    registry->registerScreen<UserSignInputViewController>(QStringLiteral("UserSignInputViewController"));
 }

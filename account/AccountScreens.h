@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the sign-in, sign-up, real-name and risk screens with the screen registry, with their images.
+// Registers the account folder's screens (sign-in, sign-up, real-name, risk, the "我的" tab and the profile) with the
+// screen registry, with their images.
 void registerAccountScreens();

@@ -8,6 +8,7 @@
 #include "devserver/HomeRoutes.h"
 #include "devserver/ProgrammeRoutes.h"
 #include "devserver/TradeRoutes.h"
+#include "devserver/ProfileRoutes.h"
 
 #include <memory>
 
@@ -22,4 +23,5 @@ void installRoutes(DevServer &server)
     installHomeRoutes(server);
     installProgrammeRoutes(server, accounts);
     installCommunityRoutes(server, accounts);
+    installProfileRoutes(server, accounts);
 }

@@ -4,6 +4,7 @@
 #include "platform/ReplyGuard.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -31,6 +32,13 @@ ImageLoader::ImageLoader()
     , m_folder(AppFolders::cacheFolder(QStringLiteral("images"))) {
     m_manager.setTransferTimeout(TransferTimeout);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void ImageLoader::clearCache() {
+    m_memory.clear();
+    QDir folder(m_folder);
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
+        folder.remove(name);
 }
 
 QString ImageLoader::diskPath(const QUrl &url) const {

@@ -29,6 +29,8 @@ public:
 
     // Forgets the pictures held in memory; the disk copies stay.
     void clearMemory() { m_memory.clear(); }
+    // Forgets every picture, in memory and on disk (at sign-out).
+    void clearCache();
 
 private:
     ImageLoader();

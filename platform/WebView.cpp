@@ -1,6 +1,9 @@
 #include "platform/WebView.h"
 
 #include <QChildEvent>
+#include <QDir>
+#include <QStandardPaths>
+#include <QWebEngineCookieStore>
 #include <QMouseEvent>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
@@ -170,6 +173,24 @@ void WebView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (m_view)
         m_view->setGeometry(rect());
+}
+
+void WebView::clearStorage() {
+    QStringList folders;
+    if (engineStarted) {
+        QWebEngineProfile *profile = appProfile();
+        profile->cookieStore()->deleteAllCookies();
+        profile->clearHttpCache();
+        profile->clearAllVisitedLinks();
+        // Pages' local, session and indexed storage have no clearing call of their own.
+        for (const char *part : {"Local Storage", "Session Storage", "IndexedDB"})
+            folders.append(profile->persistentStoragePath() + QLatin1Char('/') + QLatin1String(part));
+    } else {
+        for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation})
+            folders.append(QStandardPaths::writableLocation(location) + QStringLiteral("/QtWebEngine"));
+    }
+    for (const QString &folder : std::as_const(folders))
+        QDir(folder).removeRecursively();
 }
 
 void WebView::startEngine() {

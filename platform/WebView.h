@@ -38,6 +38,9 @@ public:
     // exists.
     static void registerSchemes(const QStringList &schemes);
     static bool isEngineStarted();
+    // Forgets what pages stored (cookies, local storage, cache, visited links). Starts no engine: when none runs,
+    // only the storage folders left on disk are removed.
+    static void clearStorage();
 
     explicit WebView(QWidget *parent = nullptr);
     ~WebView() override;

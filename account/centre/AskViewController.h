@@ -1,0 +1,40 @@
+#pragma once
+
+#include "account/centre/AskModel.h"
+#include "core/screens/FullScreenViewController.h"
+
+#include <QList>
+
+class QLabel;
+
+// "常见问题": the questions and answers, loaded once.
+class AskViewController : public FullScreenViewController {
+    Q_OBJECT
+public:
+    static const QString AsksPath;
+
+    explicit AskViewController(QWidget *parent = nullptr);
+
+    TableView *tableView() const { return m_tableView; }
+    QList<AskModel> questions() const { return m_questions; }
+
+    void readTaskListRefresh();
+    void requestAsks();
+    QLabel *getLabel(const QString &text, qreal height, qreal x, qreal y, int fontSize);
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    TableView *m_tableView = nullptr;
+    QList<AskModel> m_questions;
+};

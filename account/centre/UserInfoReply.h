@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class User;
+
+// The "account/userInfo" reply as the personal centre and the profile editor copy it into the signed-in user.
+namespace UserInfoReply {
+
+inline const QString DefaultSign = QStringLiteral("投资的第一原则：不要赔钱！");
+
+// The key's value as text; `replacement` when it is missing, null or empty. A number becomes its decimal text.
+QString text(const QJsonObject &object, const QString &key, const QString &replacement = QString());
+void copyIntoUser(const QJsonObject &result, User *user);
+
+} // namespace UserInfoReply

@@ -1,0 +1,255 @@
+#include "account/profile/ModifyUserInfoViewController.h"
+
+#include "account/profile/RegistViewCellTableViewCell.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/NavigationController.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+const QString ModifyUserInfoViewController::ChangeNickPath = QStringLiteral("account/changeNick");
+const QString ModifyUserInfoViewController::ChangePwdPath = QStringLiteral("account/changePwd");
+const QString ModifyUserInfoViewController::ChangeTradePwdPath = QStringLiteral("account/changeTradePwd");
+
+namespace {
+constexpr int MaxNick = 8;
+}
+
+void ModifyUserInfoViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    const QString mode = builder();
+    setNavTitle(mode == QLatin1String("nick")  ? QStringLiteral("修改昵称")
+                : mode == QLatin1String("pwd") ? QStringLiteral("修改密码")
+                                               : QStringLiteral("修改支付密码"));
+    rightBtn()->setText(QStringLiteral("提交"));
+    rightBtn()->setFont(Fonts::system(15));
+    rightBtn()->setFixedSize(40, 20);
+    rightBtn()->show();
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
+    m_tableView->reloadData();
+}
+
+void ModifyUserInfoViewController::viewWillAppear(bool animated) {
+    FullScreenViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+}
+
+void ModifyUserInfoViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+QStringList ModifyUserInfoViewController::rowTitles() const {
+    if (builder() == QLatin1String("nick"))
+        return {QStringLiteral("昵称")};
+    if (builder() == QLatin1String("pwd"))
+        return {QStringLiteral("原密码"), QStringLiteral("新密码")};
+    return {QStringLiteral("原密码"), QStringLiteral("新密码"), QStringLiteral("确认密码")};
+}
+
+int ModifyUserInfoViewController::numberOfRowsInSection(TableView *, int) {
+    return int(rowTitles().size());
+}
+
+qreal ModifyUserInfoViewController::heightForRow(TableView *, const IndexPath &) {
+    return 45;
+}
+
+qreal ModifyUserInfoViewController::heightForHeader(TableView *, int) {
+    return 10;
+}
+
+qreal ModifyUserInfoViewController::heightForFooter(TableView *, int) {
+    return builder() == QLatin1String("nick") ? 30 : 0;
+}
+
+QWidget *ModifyUserInfoViewController::viewForFooter(TableView *, int) {
+    if (builder() != QLatin1String("nick"))
+        return nullptr;
+    auto *footer = new QWidget;
+    auto *hint = new GrayLabel(footer);
+    hint->setFont(Fonts::system(14));
+    hint->setText(QStringLiteral("起个好听的名字,获得更多人关注"));
+    hint->setGeometry(15, 5, width() - 30, 30);
+    return footer;
+}
+
+TableViewCell *ModifyUserInfoViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    auto *cell = new RegistViewCellTableViewCell;
+    cell->titleLB()->setText(rowTitles().value(indexPath.row));
+    QLineEdit *field = makeField(indexPath.row);
+    // The typed text survives a reload that rebuilds the row.
+    field->setParent(cell);
+    cell->layout()->replaceWidget(cell->valueTF(), field);
+    cell->valueTF()->hide();
+    return cell;
+}
+
+QLineEdit *ModifyUserInfoViewController::makeField(int row) {
+    QPointer<QLineEdit> *slot = builder() == QLatin1String("nick") ? &m_nickNameTF
+                                : row == 0                         ? &m_pwdTF
+                                : row == 1                         ? &m_passwordTF
+                                                                   : &m_passwordRF;
+    if (*slot)
+        return *slot;
+    auto *field = new QLineEdit;
+    field->setFrame(false);
+    field->setFont(Fonts::system(15));
+    *slot = field;
+    if (slot == &m_nickNameTF) {
+        const User *user = User::shareInstance();
+        field->setClearButtonEnabled(true);
+        field->setPlaceholderText(QStringLiteral("请输入1-8个字符的昵称"));
+        field->setText(user->nick.isEmpty() ? user->phone : user->nick);
+        connect(field, &QLineEdit::editingFinished, this, [this, field] { textFieldDidEndEditing(field); });
+        return field;
+    }
+    field->setEchoMode(QLineEdit::Password);
+    field->setPlaceholderText(QStringLiteral("6位数字"));
+    field->setInputMethodHints(builder() == QLatin1String("dpwd") ? Qt::ImhDigitsOnly
+                                                                  : Qt::ImhPreferNumbers | Qt::ImhHiddenText);
+    if (slot == &m_pwdTF)
+        field->setClearButtonEnabled(true);
+    else
+        eyeButton(field, slot == &m_passwordTF ? 100 : 101);
+    return field;
+}
+
+Button *ModifyUserInfoViewController::eyeButton(QLineEdit *field, int tag) {
+    auto *eye = new Button(field);
+    eye->setTag(tag);
+    eye->setFixedSize(25, 25);
+    eye->setBackgroundImage(Image::named(QStringLiteral("睁眼"), QSize(25, 25)));
+    eye->setBackgroundImage(Image::named(QStringLiteral("闭眼"), QSize(25, 25)), Button::Selected);
+    eye->setSelected(true);
+    connect(eye, &Button::clicked, this, [this, eye] { showPswdAction(eye); });
+    auto *margins = new QHBoxLayout(field);
+    margins->setContentsMargins(0, 0, 0, 0);
+    margins->addStretch();
+    margins->addWidget(eye);
+    field->setTextMargins(0, 0, 28, 0);
+    return eye;
+}
+
+void ModifyUserInfoViewController::showPswdAction(Button *eye) {
+    eye->setSelected(!eye->isSelected());
+    QLineEdit *field = eye->tag() == 100 ? m_passwordTF : m_passwordRF;
+    if (field)
+        field->setEchoMode(eye->isSelected() ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool ModifyUserInfoViewController::cutLongNick() {
+    if (!m_nickNameTF || m_nickNameTF->text().size() <= MaxNick)
+        return false;
+    showAlert(QStringLiteral("输入昵称不可超过8个字符"));
+    m_nickNameTF->setText(m_nickNameTF->text().left(MaxNick));
+    return true;
+}
+
+void ModifyUserInfoViewController::textFieldDidEndEditing(QLineEdit *field) {
+    if (field == m_nickNameTF)
+        cutLongNick();
+}
+
+void ModifyUserInfoViewController::rightAction() {
+    if (m_sending)
+        return;
+    if (builder() == QLatin1String("nick"))
+        requestModifyNick();
+    else if (builder() == QLatin1String("pwd"))
+        requestModifyPassword();
+    else
+        requestModifyDealPassword();
+}
+
+void ModifyUserInfoViewController::send(const QString &method, const QString &path, QVariantMap params) {
+    m_sending = true;
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(method, path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+}
+
+void ModifyUserInfoViewController::requestModifyNick() {
+    if (cutLongNick())
+        return;
+    if (Utils::stringTriming(m_nickNameTF->text()).isEmpty()) {
+        showAlert(QStringLiteral("请输入昵称"));
+        return;
+    }
+    const User *user = User::shareInstance();
+    send(QStringLiteral("GET"), ChangeNickPath,
+         {{QStringLiteral("userId"), user->userId},
+          {QStringLiteral("userAuthStr"), user->userAuthStr},
+          {QStringLiteral("nickname"), m_nickNameTF->text()}});
+}
+
+// Passwords travel in the body of a POST, never in an address that logs and caches keep.
+void ModifyUserInfoViewController::requestModifyPassword() {
+    if (Utils::stringTriming(m_pwdTF->text()).isEmpty()) {
+        showAlert(QStringLiteral("请输入旧密码"));
+        return;
+    }
+    if (Utils::stringTriming(m_passwordTF->text()).isEmpty()) {
+        showAlert(QStringLiteral("请输入新密码"));
+        return;
+    }
+    const User *user = User::shareInstance();
+    send(QStringLiteral("POST"), ChangePwdPath,
+         {{QStringLiteral("userId"), user->userId},
+          {QStringLiteral("userAuthStr"), user->userAuthStr},
+          {QStringLiteral("user_mobile"), user->phone},
+          {QStringLiteral("pwd"), m_pwdTF->text()},
+          {QStringLiteral("new_pwd"), m_passwordTF->text()}});
+}
+
+void ModifyUserInfoViewController::requestModifyDealPassword() {
+    if (!Utils::checkDealPassword(m_pwdTF->text()) || !Utils::checkDealPassword(m_passwordTF->text())) {
+        showAlert(QStringLiteral("请输入6位数字"));
+        return;
+    }
+    if (!Utils::checkDealPassword(m_passwordRF->text())) {
+        showAlert(QStringLiteral("请确认6位数字"));
+        return;
+    }
+    if (m_passwordRF->text() != m_passwordTF->text()) {
+        showAlert(QStringLiteral("两次输入的密码不一致"));
+        return;
+    }
+    const User *user = User::shareInstance();
+    send(QStringLiteral("POST"), ChangeTradePwdPath,
+         {{QStringLiteral("userId"), user->userId},
+          {QStringLiteral("userAuthStr"), user->userAuthStr},
+          {QStringLiteral("user_mobile"), user->phone},
+          {QStringLiteral("pwd"), m_pwdTF->text()},
+          {QStringLiteral("new_pwd"), m_passwordTF->text()}});
+}
+
+void ModifyUserInfoViewController::processTask(NetTask *task) {
+    FullScreenViewController::processTask(task);
+    if (task->ident != ChangeNickPath && task->ident != ChangePwdPath && task->ident != ChangeTradePwdPath)
+        return;
+    m_sending = false;
+    showAlert(QStringLiteral("修改成功"));
+    if (PassValueDelegate *opener = passDelegate())
+        opener->passValue(QVariant());
+    if (NavigationController *nav = navigationController())
+        nav->popViewController(true);
+}
+
+void ModifyUserInfoViewController::processTaskError(NetTask *task) {
+    FullScreenViewController::processTaskError(task);
+    if (task->ident == ChangeNickPath || task->ident == ChangePwdPath || task->ident == ChangeTradePwdPath)
+        m_sending = false;
+}

@@ -1,0 +1,31 @@
+#include "account/profile/SignOut.h"
+
+#include "core/app/OrvexStatistician.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "platform/HttpClient.h"
+#include "platform/ImageLoader.h"
+#include "platform/SocialKit.h"
+#include "platform/WebView.h"
+
+#include <QAbstractNetworkCache>
+#include <QNetworkAccessManager>
+
+namespace SignOut {
+
+void run() {
+    MobileSession *session = MobileSession::shareInstance();
+    session->setIsLogin(false);
+    User::shareInstance()->clear();
+    SocialKit::shared()->cancelWeChatAuthorization();
+    session->save();
+    if (QAbstractNetworkCache *cache = HttpClient::shared()->manager()->cache())
+        cache->clear();
+    ImageLoader::shared()->clearCache();
+    WebView::clearStorage();
+    Utils::saveFeedContent(QString());
+    OrvexStatistician::profileSignOff();
+}
+
+} // namespace SignOut

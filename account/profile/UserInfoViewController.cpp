@@ -1,0 +1,435 @@
+#include "account/profile/UserInfoViewController.h"
+
+#include "account/centre/UserInfoReply.h"
+#include "account/profile/SignOut.h"
+#include "account/profile/UserCenterOneStyleCell.h"
+#include "account/profile/UserCenterTwoStyleCell.h"
+#include "account/profile/UserInfoHeadCell.h"
+#include "account/profile/UserSignTableViewCell.h"
+#include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "account/risk/RiskResultModel.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/SJAvatarBrowser.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/ImagePicker.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+const QString UserInfoViewController::UserInfoPath = QStringLiteral("account/userInfo");
+const QString UserInfoViewController::UploadImagePath = QStringLiteral("account/UploadImage");
+const QString UserInfoViewController::ChangeSexPath = QStringLiteral("account/ChangeSex");
+const QString UserInfoViewController::RiskLevelPath = QStringLiteral("userassets/getRiskLevel");
+
+namespace {
+const QString DefaultAvatar = QStringLiteral("登录默认头像（ios）.png");
+
+FullScreenViewController *screenNamed(const QString &name) {
+    ViewController *screen = ScreenRegistry::shared()->create(name);
+    auto *full = qobject_cast<FullScreenViewController *>(screen);
+    if (!full)
+        delete screen;
+    return full;
+}
+
+QByteArray jpeg(const QImage &image, int quality) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return data;
+}
+} // namespace
+
+UserInfoViewController::~UserInfoViewController() {
+    removeUploadFile();
+}
+
+void UserInfoViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("个人资料"));
+    rightBtn()->setText(QStringLiteral("个人主页"));
+    rightBtn()->setFont(Fonts::system(15));
+    rightBtn()->setTitleColor(Utils::getHexColor(QStringLiteral("c1cdd9")));
+    rightBtn()->setFixedSize(60, 20);
+    rightBtn()->show();
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
+    m_tableView->reloadData();
+}
+
+void UserInfoViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void UserInfoViewController::viewWillAppear(bool animated) {
+    FullScreenViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+    if (m_shouldRequest)
+        requestUserInfo();
+}
+
+void UserInfoViewController::viewDidAppear(bool animated) {
+    FullScreenViewController::viewDidAppear(animated);
+    m_shouldRequest = true;
+}
+
+void UserInfoViewController::viewWillDisappear(bool animated) {
+    FullScreenViewController::viewWillDisappear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->showMyBottomBar();
+}
+
+QVariantMap UserInfoViewController::userParams() const {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+}
+
+void UserInfoViewController::send(const QString &path, QVariantMap params) {
+    NetTask *task =
+        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+    if (path == UploadImagePath) {
+        task->filepaths = {m_imageURL};
+        task->keyForFile = QStringLiteral("file");
+    }
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void UserInfoViewController::requestUserInfo() {
+    if (HUD())
+        HUD()->show(true);
+    send(UserInfoPath, userParams());
+}
+
+void UserInfoViewController::requestMofifySex(const QString &sex) {
+    if (m_changingSex)
+        return;
+    m_changingSex = true;
+    QVariantMap params = userParams();
+    params.insert(QStringLiteral("sex"), sex);
+    if (HUD())
+        HUD()->show(true);
+    send(ChangeSexPath, params);
+}
+
+void UserInfoViewController::commitRisk() {
+    QVariantMap params;
+    if (!User::shareInstance()->userId.isEmpty())
+        params = userParams();
+    send(RiskLevelPath, params);
+}
+
+QByteArray UserInfoViewController::avatarData(const QImage &image) {
+    QByteArray data = jpeg(image, 100);
+    if (data.size() <= MaxAvatarBytes)
+        return data;
+    data = Utils::compressImage(image, MaxAvatarBytes);
+    // Compression alone may stay above the limit; a smaller picture always gets under it.
+    QImage smaller = image;
+    while (data.size() > MaxAvatarBytes && smaller.width() > 16) {
+        smaller = smaller.scaledToWidth(smaller.width() * 4 / 5, Qt::SmoothTransformation);
+        data = jpeg(smaller, 70);
+    }
+    return data;
+}
+
+void UserInfoViewController::imageUpload(const QImage &image) {
+    if (m_uploading || image.isNull())
+        return;
+    // A file of its own per upload, so no other program or upload can swap or read it; removed after the reply.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/headimg-XXXXXX.jpg"));
+    file.setAutoRemove(false);
+    if (!file.open() || file.write(avatarData(image)) < 0 || !file.flush()) {
+        file.remove();
+        showAlert(QStringLiteral("图片保存失败"));
+        return;
+    }
+    m_imageURL = file.fileName();
+    file.close();
+    m_uploading = true;
+    if (HUD())
+        HUD()->show(true);
+    send(UploadImagePath, userParams());
+}
+
+void UserInfoViewController::removeUploadFile() {
+    if (!m_imageURL.isEmpty())
+        QFile::remove(m_imageURL);
+    m_imageURL.clear();
+}
+
+void UserInfoViewController::processTask(NetTask *task) {
+    FullScreenViewController::processTask(task);
+    User *user = User::shareInstance();
+    if (task->ident == UserInfoPath) {
+        UserInfoReply::copyIntoUser(ReplyModels::result(task->datas).toObject(), user);
+        MobileSession::shareInstance()->save();
+        m_tableView->reloadData();
+    } else if (task->ident == UploadImagePath) {
+        m_uploading = false;
+        removeUploadFile();
+        user->headimg = Utils::getNotNilString(ReplyModels::result(task->datas).toVariant());
+        MobileSession::shareInstance()->save();
+        m_tableView->reloadData();
+    } else if (task->ident == ChangeSexPath) {
+        m_changingSex = false;
+        requestUserInfo();
+    } else if (task->ident == RiskLevelPath) {
+        FullScreenViewController *result = screenNamed(QStringLiteral("RiskTestResultViewController"));
+        if (!result)
+            return;
+        result->setPassValue(QVariant::fromValue(
+            Utils::objectWithDictionary<RiskResultModel>(QVariant(ReplyModels::result(task->datas)))));
+        result->setPassDic({{QStringLiteral("from"), QStringLiteral("userInfo")}});
+        presentViewController(new NavigationController(result), true);
+    }
+}
+
+void UserInfoViewController::processTaskError(NetTask *task) {
+    FullScreenViewController::processTaskError(task);
+    if (task->ident == UploadImagePath) {
+        m_uploading = false;
+        removeUploadFile();
+    } else if (task->ident == ChangeSexPath) {
+        m_changingSex = false;
+    }
+}
+
+void UserInfoViewController::rightAction() {
+    FullScreenViewController *page = screenNamed(QStringLiteral("AttentionUserViewController"));
+    if (!page)
+        return;
+    const User *user = User::shareInstance();
+    page->setPassDic({{QStringLiteral("from"), QStringLiteral("self")}});
+    page->setPassValue(
+        QVariantMap{{QStringLiteral("user_id"), user->userId}, {QStringLiteral("nickname"), user->nickname}});
+    push(page);
+}
+
+void UserInfoViewController::push(ViewController *screen) {
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(screen, true);
+    else
+        screen->deleteLater();
+}
+
+void UserInfoViewController::showPhotoActionSheet() {
+    m_photoSheet = new ActionSheet(QString(), this, QStringLiteral("取消"),
+                                   {QStringLiteral("拍照"), QStringLiteral("从相册中选取")});
+    m_photoSheet->setTag(1);
+    m_photoSheet->show();
+}
+
+void UserInfoViewController::showActionSheet() {
+    m_sexSheet = new ActionSheet(QString(), this, QStringLiteral("取消"), {QStringLiteral("男"), QStringLiteral("女")});
+    m_sexSheet->setTag(0);
+    m_sexSheet->show();
+}
+
+void UserInfoViewController::clickedButtonAtIndex(ActionSheet *actionSheet, int buttonIndex) {
+    if (buttonIndex > 1)
+        return;
+    if (actionSheet->tag() == 1)
+        pickImage(buttonIndex == 0);
+    else
+        requestMofifySex(buttonIndex == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
+void UserInfoViewController::pickImage(bool camera) {
+    m_shouldRequest = false;
+    const bool hasCamera = ImagePicker::isSourceTypeAvailable(ImagePicker::SourceType::Camera);
+    if (camera && !hasCamera)
+        return;
+    const ImagePicker::SourceType source =
+        hasCamera ? (camera ? ImagePicker::SourceType::Camera : ImagePicker::SourceType::PhotoLibrary)
+                  : ImagePicker::SourceType::SavedPhotosAlbum;
+    QPointer<UserInfoViewController> guard(this);
+    ImagePicker::present(this, source, [guard](const QImage &image) {
+        if (guard && !image.isNull())
+            guard->imageUpload(image);
+    });
+}
+
+void UserInfoViewController::showAvatar() {
+    const QString headimg = User::shareInstance()->headimg;
+    if (!headimg.isEmpty())
+        SJAvatarBrowser::instance()->showWebImage(headimg);
+}
+
+void UserInfoViewController::didClickInView(Button *, QWidget *, const IndexPath &) {
+    showAvatar();
+}
+
+int UserInfoViewController::numberOfSections(TableView *) {
+    return 4;
+}
+
+int UserInfoViewController::numberOfRowsInSection(TableView *, int section) {
+    static const int rows[] = {1, 4, 3, 1};
+    return section >= 0 && section < 4 ? rows[section] : 0;
+}
+
+qreal UserInfoViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? 0 : section == 3 ? 35 : 20;
+}
+
+qreal UserInfoViewController::signRowHeight() const {
+    const QString sign = User::shareInstance()->person_sign;
+    if (sign.isEmpty())
+        return 45;
+    // The row is laid out for one line; each further line of motto grows it.
+    const QFont font = Fonts::system(16);
+    const qreal width = this->width() - 110;
+    const qreal extra =
+        Utils::heightForText(sign, width, font) - Utils::heightForText(QStringLiteral("一"), width, font);
+    return extra > 0 ? 45 + extra : 45;
+}
+
+qreal UserInfoViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section == 0)
+        return 89;
+    if (indexPath.section == 1 && indexPath.row == 3)
+        return signRowHeight();
+    return 45;
+}
+
+TableViewCell *UserInfoViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    const User *user = User::shareInstance();
+    const int section = indexPath.section;
+    const int row = indexPath.row;
+    if (section == 0) {
+        auto *cell = new UserInfoHeadCell;
+        const QPixmap placeholder = Image::named(DefaultAvatar, QSize(60, 60));
+        if (user->headimg.isEmpty())
+            cell->headImg()->setImage(placeholder);
+        else
+            cell->headImg()->setImageWithURL(QUrl(user->headimg), placeholder);
+        cell->setDelegate(this);
+        cell->setIndexPath(indexPath);
+        return cell;
+    }
+    if (section == 1 && row == 3) {
+        auto *cell = new UserSignTableViewCell;
+        cell->valueLabel()->setText(user->person_sign);
+        return cell;
+    }
+    if (section == 1 || (section == 2 && row == 0)) {
+        auto *cell = new MyRichCaseStyleThreeCell;
+        cell->valueLabel()->setTextColor(Utils::getHexColor(QStringLiteral("999999")));
+        cell->setTrailConstraints(section == 1 && row == 2 ? 30 : 15);
+        QString title, value;
+        if (section == 2) {
+            title = QStringLiteral("实名认证");
+            value = user->id_card.isEmpty() ? QStringLiteral("未认证") : QStringLiteral("已认证");
+        } else if (row == 0) {
+            title = QStringLiteral("昵称");
+            value = user->nick.isEmpty() ? user->phone : user->nick;
+        } else if (row == 1) {
+            title = QStringLiteral("性别");
+            value = user->sex == QLatin1String("1")   ? QStringLiteral("男")
+                    : user->sex == QLatin1String("2") ? QStringLiteral("女")
+                                                      : QStringLiteral("未设定");
+        } else {
+            title = QStringLiteral("手机号");
+            value = user->phone.isEmpty() ? QStringLiteral("未绑定") : user->phone;
+        }
+        cell->titleLable()->setText(title);
+        cell->valueLabel()->setText(value);
+        return cell;
+    }
+    if (section == 2) {
+        auto *cell = new UserCenterTwoStyleCell;
+        cell->setDisclosure(true);
+        if (row == 1) {
+            cell->TitleLabel()->setText(QStringLiteral("风险评测"));
+            cell->TipLabel()->setText(user->risk_level.toInt() > 0 ? QString() : QStringLiteral("未进行风险评测"));
+        } else {
+            cell->TitleLabel()->setText(QStringLiteral("密码管理"));
+        }
+        return cell;
+    }
+    if (section == 3)
+        return new UserCenterOneStyleCell;
+    return new TableViewCell;
+}
+
+void UserInfoViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    const int section = indexPath.section;
+    const int row = indexPath.row;
+    if (section == 0) {
+        showPhotoActionSheet();
+    } else if (section == 1 && (row == 0 || row == 3)) {
+        FullScreenViewController *editor = screenNamed(row == 0 ? QStringLiteral("ModifyUserInfoViewController")
+                                                                : QStringLiteral("UserSignInputViewController"));
+        if (!editor)
+            return;
+        if (row == 0)
+            editor->setBuilder(QStringLiteral("nick"));
+        editor->setPassDelegate(this);
+        push(editor);
+    } else if (section == 1 && row == 1) {
+        showActionSheet();
+    } else if (section == 2 && row == 0) {
+        openRealName();
+    } else if (section == 2 && row == 1) {
+        openRisk();
+    } else if (section == 2 && row == 2) {
+        push(ScreenRegistry::shared()->create(QStringLiteral("ModifyPwdsViewController")));
+    } else if (section == 3) {
+        signOut();
+    }
+}
+
+void UserInfoViewController::openRealName() {
+    if (User::shareInstance()->id_card.size() >= 2) {
+        push(ScreenRegistry::shared()->create(QStringLiteral("AuthorInfoViewController")));
+        return;
+    }
+    FullScreenViewController *authMe = screenNamed(QStringLiteral("AuthMeViewController"));
+    if (!authMe)
+        return;
+    authMe->setProperty("authorStyle", QStringLiteral("step1"));
+    QPointer<UserInfoViewController> guard(this);
+    authMe->setDismissProcess([guard](int status) {
+        if (guard && status == 0)
+            guard->push(ScreenRegistry::shared()->create(QStringLiteral("AuthorInfoViewController")));
+    });
+    presentViewController(new NavigationController(authMe), true);
+}
+
+void UserInfoViewController::openRisk() {
+    const User *user = User::shareInstance();
+    if (user->risk_level.toInt() >= 1) {
+        commitRisk();
+    } else if (user->id_card.size() < 2) {
+        showAlert(QStringLiteral("请您先实名认证再进行测评"));
+    } else if (FullScreenViewController *test = screenNamed(QStringLiteral("VentureTestViewController"))) {
+        presentViewController(new NavigationController(test), true);
+    }
+}
+
+void UserInfoViewController::signOut() {
+    SignOut::run();
+    if (NavigationController *nav = navigationController())
+        nav->popToRootViewController(true);
+}

@@ -1,0 +1,104 @@
+#include "devserver/ProfileRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+QJsonObject profileOf(const QJsonObject &user) {
+    const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
+    const bool invested = !field("id_card").isEmpty();
+    return {
+        {QStringLiteral("nickname"), field("nick")},
+        {QStringLiteral("headimgurl"), field("headimg")},
+        {QStringLiteral("id_number"), field("id_card")},
+        {QStringLiteral("user_mobile"), field("phone")},
+        {QStringLiteral("card_no"), field("bank_card")},
+        {QStringLiteral("user_name"), field("name")},
+        {QStringLiteral("bank_name"), field("bank_name")},
+        {QStringLiteral("followCnt"), QStringLiteral("12")},
+        {QStringLiteral("fansCnt"), QStringLiteral("36")},
+        {QStringLiteral("publicCnt"), QStringLiteral("8")},
+        {QStringLiteral("assets"), invested ? QStringLiteral("25800.5") : QStringLiteral("0")},
+        {QStringLiteral("person_sign"), field("person_sign")},
+        {QStringLiteral("risk_level"), field("risk_level")},
+        {QStringLiteral("sex"), field("sex")},
+        {QStringLiteral("invite_url"), QString(QStringLiteral("https://orbelune.example/invite/") + field("userId"))},
+        {QStringLiteral("TrueAssets"),
+         invested ? QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
+                                {QStringLiteral("TotalProfit"), QStringLiteral("1268.35")},
+                                {QStringLiteral("LastProfit"), QStringLiteral("-32.1")}}
+                  : QJsonObject{{QStringLiteral("haveData"), QStringLiteral("0")},
+                                {QStringLiteral("msg"), QStringLiteral("开户后即可查看收益")}}},
+        {QStringLiteral("virtualAssets"), QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
+                                                      {QStringLiteral("TotalProfitRate"), QStringLiteral("5.26")},
+                                                      {QStringLiteral("MonthProfitRate"), QStringLiteral("-0.8")}}}};
+}
+
+} // namespace
+
+void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    server.route(QStringLiteral("account/userInfo"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        return account ? Reply::success(profileOf(account->user)) : DevAccounts::notSignedIn();
+    });
+    // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
+    const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {
+        server.route(path, [accounts, key, field](const Request &request) {
+            DevAccounts::Account *account = accounts->authorised(request);
+            if (!account)
+                return DevAccounts::notSignedIn();
+            account->user.insert(field, request.params.value(key));
+            return Reply::success(QJsonValue());
+        });
+    };
+    edit(QStringLiteral("account/changeNick"), QStringLiteral("nickname"), QStringLiteral("nick"));
+    edit(QStringLiteral("account/ChangeSex"), QStringLiteral("sex"), QStringLiteral("sex"));
+    edit(QStringLiteral("account/changeSign"), QStringLiteral("sign"), QStringLiteral("person_sign"));
+    server.route(QStringLiteral("account/changePwd"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (request.method != QLatin1String("POST") || request.params.value(QStringLiteral("pwd")) != account->password)
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("原密码错误"));
+        account->password = request.params.value(QStringLiteral("new_pwd"));
+        return Reply::success(QJsonValue());
+    });
+    server.route(QStringLiteral("account/changeTradePwd"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (request.method != QLatin1String("POST") ||
+            request.params.value(QStringLiteral("pwd")) != account->tradePassword)
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
+        account->tradePassword = request.params.value(QStringLiteral("new_pwd"));
+        return Reply::success(QJsonValue());
+    });
+    // One picture file under "file"; the stored avatar becomes an address of the uploaded name.
+    server.route(QStringLiteral("account/UploadImage"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (request.files.size() != 1 || request.files.first().first != QLatin1String("file"))
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("请上传一张图片"));
+        const QString address = QStringLiteral("https://img.orbelune.example/avatar/") +
+                                account->user.value(QStringLiteral("userId")).toString() + QStringLiteral(".jpg");
+        account->user.insert(QStringLiteral("headimg"), address);
+        return Reply::success(address);
+    });
+    server.route(QStringLiteral("account/normalquestion"), [](const Request &) {
+        return Reply::success(QJsonArray{
+            QJsonObject{{QStringLiteral("ask"), QStringLiteral("如何开通基金账户？")},
+                        {QStringLiteral("answer"), QStringLiteral("完成实名认证并绑定银行卡后，即可开通基金账户。")}},
+            QJsonObject{
+                {QStringLiteral("ask"), QStringLiteral("买入基金后多久确认份额？")},
+                {QStringLiteral("answer"),
+                 QStringLiteral("交易日15:00前提交的申请，一般在下一个交易日确认份额，确认后可在资产页查看。")}}});
+    });
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "account/AccountScreens.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/screens/FullScreenViewController.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "devserver/DevAccounts.h"
+#include "platform/HttpClient.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/TableView.h"
+#include "platform/Toast.h"
+#include "platform/Window.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QAbstractNetworkCache>
+#include <QCryptographicHash>
+#include <QTest>
+
+#include <memory>
+
+// Replies from the development server can be slow on a machine busy with builds.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), 20000)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, 20000)
+
+// A phone window over the development server for the personal centre's screens: either a plain stack or the
+// whole tab shell.
+class CentreFixture {
+public:
+    CentreFixture() {
+        prepareScreenTests();
+        registerAccountScreens();
+        server = std::make_unique<TestServer>();
+    }
+
+    void reset() {
+        UpdateCheck::reset();
+        UpdateCheck::setDone();
+        resetPromptsAndToasts();
+        HttpClient::shared()->manager()->cache()->clear();
+        server->clearScripts();
+        server->clearRequests();
+        signOut();
+        window = std::make_unique<Window>();
+        home = new FullScreenViewController;
+        nav = new NavigationController(home);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+
+    // The tab shell as the window's root, on the "我的" tab.
+    ZOVTabBarViewController *showShell() {
+        window = std::make_unique<Window>();
+        auto *shell = new ZOVTabBarViewController;
+        window->setRootViewController(shell);
+        window->makeKeyAndVisible();
+        shell->setSelectedIndex(4);
+        nav = qobject_cast<NavigationController *>(shell->selectedViewController());
+        return shell;
+    }
+
+    void close() { window.reset(); }
+
+    static void signOut() {
+        MobileSession::shareInstance()->setIsLogin(false);
+        User::shareInstance()->clear();
+        User::shareInstance()->phone.clear();
+    }
+
+    // Signs a seeded account in: 20001 is real-name authenticated with a risk level, 20002 only signed up.
+    static void signInSeeded(const QString &userId) {
+        User *user = User::shareInstance();
+        user->userId = userId;
+        user->userAuthStr = QString::fromLatin1(
+            QCryptographicHash::hash(("orbelune-dev-" + userId).toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
+        MobileSession::shareInstance()->setIsLogin(true);
+    }
+
+    template <class T> T *push(T *screen) {
+        nav->pushViewController(screen, false);
+        return screen;
+    }
+
+    ViewController *top() const { return nav->topViewController(); }
+
+    ViewController *presented() const {
+        ViewController *shown = window->rootViewController()->presentedViewController();
+        if (!shown && nav)
+            shown = nav->presentedViewController();
+        if (auto *stack = qobject_cast<NavigationController *>(shown))
+            return stack->topViewController();
+        return shown;
+    }
+
+    static QString screenName(const ViewController *screen) {
+        return screen ? ScreenRegistry::screenName(screen) : QString();
+    }
+
+    QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
+
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<Window> window;
+    FullScreenViewController *home = nullptr;
+    NavigationController *nav = nullptr;
+};

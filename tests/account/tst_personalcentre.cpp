@@ -1,0 +1,184 @@
+#include "CentreTesting.h"
+
+#include "account/centre/AskViewController.h"
+#include "account/centre/PersonalInfoCenterTableViewCell0_0.h"
+#include "account/centre/PersonalInfoCenterTableViewCell0_1.h"
+#include "account/centre/PersonalInfoCenterTableViewCell1_x.h"
+#include "account/centre/PersonalInfoCenterViewController.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/RedLabel.h"
+#include "platform/Button.h"
+#include "platform/ImageView.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class tst_PersonalCentre : public QObject {
+    Q_OBJECT
+
+    PersonalInfoCenterViewController *centre() const {
+        return qobject_cast<PersonalInfoCenterViewController *>(m_fixture->nav->viewControllers().first());
+    }
+
+    // The tab shown signed in, once its first profile reply has been handled.
+    PersonalInfoCenterViewController *showSignedIn(const QJsonObject &reply = {}) {
+        if (!reply.isEmpty())
+            m_fixture->server->script(PersonalInfoCenterViewController::UserInfoPath, DevServer::Reply::success(reply));
+        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->showShell();
+        // The first reply has been handled once the user's counts are in.
+        return QTest::qWaitFor([] { return !User::shareInstance()->fansCnt.isEmpty(); }, 20000) ? centre() : nullptr;
+    }
+
+    template <class T> T *cell(int section, int row) {
+        return qobject_cast<T *>(centre()->tableView()->cellForRow({section, row}));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<CentreFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void signedOutTabAsksForSignInAndCancelGoesHome() {
+        ZOVTabBarViewController *shell = m_fixture->showShell();
+        QTRY_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
+        QVERIFY(m_fixture->requests(PersonalInfoCenterViewController::UserInfoPath).isEmpty());
+        renderToPng(m_fixture->window.get(), "personal_centre_signed_out");
+        auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
+        login->dismissViewController(false, [process = login->dismissProcess()] { process(2); });
+        QTRY_COMPARE(shell->selectedIndex(), 0);
+        QVERIFY(!m_fixture->presented());
+    }
+
+    void signingInFromTheTabLoadsTheUserAtOnce() {
+        m_fixture->showShell();
+        QTRY_VERIFY(m_fixture->presented());
+        auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
+        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        login->dismissViewController(false, [process = login->dismissProcess()] { process(0); });
+        QTRY_VERIFY(!m_fixture->requests(PersonalInfoCenterViewController::UserInfoPath).isEmpty());
+        QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
+        QVERIFY(!m_fixture->presented());
+    }
+
+    void signedInTabShowsTheProfile() {
+        PersonalInfoCenterViewController *tab = showSignedIn();
+        QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
+        const DevServer::Request sent = m_fixture->requests(PersonalInfoCenterViewController::UserInfoPath).first();
+        QCOMPARE(sent.params.value("userId"), QStringLiteral("20001"));
+        QCOMPARE(User::shareInstance()->person_sign, QStringLiteral("投资的第一原则：不要赔钱！"));
+        QCOMPARE(tab->heightForRow(tab->tableView(), {0, 0}), 95.0);
+        auto *personal = cell<PersonalInfoCenterTableViewCell0_0>(0, 0);
+        QCOMPARE(personal->userNameLB()->text(), QStringLiteral("澄岚投资者"));
+        QCOMPARE(cell<PersonalInfoCenterTableViewCell0_1>(0, 1)->fanceNumLB()->text(), QStringLiteral("36"));
+        auto *real = cell<PersonalInfoCenterTableViewCell1_x>(1, 0);
+        QCOMPARE(real->totalStateLB()->text(), QStringLiteral("1,268.35"));
+        QCOMPARE(real->lastProfitLB()->text(), QStringLiteral("-32.10"));
+        auto *simulated = cell<PersonalInfoCenterTableViewCell1_x>(1, 1);
+        QCOMPARE(simulated->totalStateLB()->text(), QStringLiteral("+5.26%"));
+        QCOMPARE(simulated->lastLabel()->text(), QStringLiteral("近一月收益"));
+        renderToPng(m_fixture->window.get(), "personal_centre_signed_in");
+    }
+
+    void nicknameIsShortenedFromNineCharacters_data() {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("8 whole") << "一二三四五六七八"
+                                 << "一二三四五六七八";
+        QTest::newRow("9 cut") << "一二三四五六七八九"
+                               << "一二三四五六...";
+    }
+
+    void nicknameIsShortenedFromNineCharacters() {
+        QFETCH(QString, nickname);
+        QFETCH(QString, shown);
+        showSignedIn({{"nickname", nickname}});
+        QTRY_COMPARE(cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->userNameLB()->text(), shown);
+    }
+
+    void accountWithoutDataShowsItsMessageAndZeroTotalIsDark() {
+        showSignedIn({{"TrueAssets", QJsonObject{{"haveData", "0"}, {"msg", "暂无实盘数据"}}},
+                      {"virtualAssets", QJsonObject{{"haveData", "1"}, {"TotalProfitRate", "0"}}}});
+        QTRY_COMPARE(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalLabel()->text(),
+                     QStringLiteral("暂无实盘数据"));
+        auto *real = cell<PersonalInfoCenterTableViewCell1_x>(1, 0);
+        QVERIFY(real->totalStateLB()->isHidden() && real->lastProfitLB()->isHidden() && real->lastLabel()->isHidden());
+        m_fixture->server->script(PersonalInfoCenterViewController::UserInfoPath,
+                                  DevServer::Reply::success(QJsonObject{
+                                      {"TrueAssets", QJsonObject{{"haveData", "1"}, {"TotalProfit", "0"}}}}));
+        centre()->requestUserInfo();
+        QTRY_VERIFY(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalStateLB()->isVisible());
+        QCOMPARE(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalStateLB()->textColor(), QColor("#333333"));
+    }
+
+    void longMottoGrowsThePersonalRow() {
+        const QString motto = QStringLiteral("长期持有，分散投资，").repeated(6);
+        PersonalInfoCenterViewController *tab = showSignedIn({{"person_sign", motto}});
+        QTRY_COMPARE(User::shareInstance()->person_sign, motto);
+        QVERIFY(tab->heightForRow(tab->tableView(), {0, 0}) > 95 + 30);
+    }
+
+    void redDotFollowsTheUnreadCount_data() {
+        QTest::addColumn<QString>("msgCnt");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("zero") << "0" << false;
+        QTest::newRow("one") << "1" << true;
+    }
+
+    void redDotFollowsTheUnreadCount() {
+        QFETCH(QString, msgCnt);
+        QFETCH(bool, shown);
+        User::shareInstance()->msgCnt = msgCnt;
+        PersonalInfoCenterViewController *tab = showSignedIn();
+        QCOMPARE(!tab->notifImageTop()->isHidden(), shown);
+    }
+
+    void rowsAndButtonsOpenTheirScreens() {
+        PersonalInfoCenterViewController *tab = showSignedIn();
+        const auto openedBy = [&](auto action) {
+            action();
+            ViewController *opened = m_fixture->top();
+            const QString name = CentreFixture::screenName(opened);
+            const QVariantMap passDic = qobject_cast<FullScreenViewController *>(opened)->passDic();
+            m_fixture->nav->popToRootViewController(false);
+            return std::make_pair(name, passDic);
+        };
+        auto *counts = cell<PersonalInfoCenterTableViewCell0_1>(0, 1);
+        auto fans = openedBy([&] { counts->button(PersonalInfoCenterTableViewCell0_1::FansTag)->click(); });
+        QCOMPARE(fans.first, QStringLiteral("FancersViewController"));
+        QCOMPARE(fans.second.value("action"), QVariant("hisFancers"));
+        counts = cell<PersonalInfoCenterTableViewCell0_1>(0, 1);
+        auto seed = openedBy([&] { cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->dianButton()->click(); });
+        QCOMPARE(seed.first, QStringLiteral("VerifySeedUserViewController"));
+        QCOMPARE(seed.second.value("step"), QVariant("0"));
+        QCOMPARE(openedBy([&] {
+                     tab->tableView()->selectRow({0, 0});
+                 }).first,
+                 QStringLiteral("UserInfoViewController"));
+        QCOMPARE(openedBy([&] {
+                     tab->tableView()->selectRow({1, 1});
+                 }).first,
+                 QStringLiteral("SimulateViewController"));
+        QCOMPARE(openedBy([&] { tab->tableView()->selectRow({3, 2}); }).first, QStringLiteral("AboutViewController"));
+    }
+
+    void faqListsQuestionsOrShowsNoData() {
+        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        auto *faq = m_fixture->push(new AskViewController);
+        QTRY_COMPARE(faq->questions().size(), 2);
+        const AskModel first = faq->questions().first();
+        QCOMPARE(faq->heightForRow(faq->tableView(), {0, 0}), first.askHeight + first.answerHeight + 58);
+        renderToPng(m_fixture->window.get(), "faq");
+        m_fixture->server->script(AskViewController::AsksPath, DevServer::Reply::success(QJsonArray()));
+        auto *empty = m_fixture->push(new AskViewController);
+        QTRY_VERIFY(empty->showNoData());
+        QCOMPARE(empty->numberOfRowsInSection(empty->tableView(), 0), 0);
+    }
+
+private:
+    std::unique_ptr<CentreFixture> m_fixture;
+};
+
+ORBELUNE_TEST_MAIN(tst_PersonalCentre)
+#include "tst_personalcentre.moc"

@@ -6,9 +6,9 @@
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
 #include "devserver/HomeRoutes.h"
+#include "devserver/ProfileRoutes.h"
 #include "devserver/ProgrammeRoutes.h"
 #include "devserver/TradeRoutes.h"
-#include "devserver/ProfileRoutes.h"
 
 #include <memory>
 

@@ -53,6 +53,9 @@ public:
         resetPromptsAndToasts();
         HttpClient::shared()->manager()->cache()->clear();
         server->clearScripts();
+        // The home tests sign in a user of their own, whom the community's praise paths do not know.
+        for (const char *path : {"feed/praisefeed", "feed/delpraise"})
+            server->script(QLatin1String(path), server->fixtureReply(QLatin1String(path), {}));
         server->clearRequests();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         window = std::make_unique<Window>();

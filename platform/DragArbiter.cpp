@@ -30,9 +30,12 @@ void DragArbiter::ensureInstalled()
 
 bool DragArbiter::eventFilter(QObject *watched, QEvent *event)
 {
+    // The type first: an application filter also sees events sent to objects being destroyed, which must not
+    // be asked anything.
     const QEvent::Type type = event->type();
-    if (m_cancelling || !watched->isWidgetType()
-        || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
+    if (m_cancelling || !watched->isWidgetType())
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
     bool handled = false;

@@ -240,9 +240,9 @@ QUrl WebView::url() const {
 void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> done) {
     if (!m_view)
         return;
-    QPointer<WebView> self(this);
-    m_view->page()->runJavaScript(script, [self, done = std::move(done)](const QVariant &result) {
-        if (self)
+    std::weak_ptr<char> alive = m_lifetime;
+    m_view->page()->runJavaScript(script, [alive, done = std::move(done)](const QVariant &result) {
+        if (!alive.expired())
             done(result);
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QStringList>
 #include <QTimer>
 #include <QUrl>
@@ -81,6 +83,8 @@ private:
     void watchInput(QObject *child);
 
     QWebEngineView *m_view = nullptr;
+    // Gone before the widget bases are destroyed, so a late script result finds no WebView to answer.
+    std::shared_ptr<char> m_lifetime = std::make_shared<char>();
     NavigationHandler m_navigationHandler;
     QUrl m_pendingUrl;
     QTimer m_timeout;

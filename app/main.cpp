@@ -1,4 +1,5 @@
 #include "account/AccountScreens.h"
+#include "assets/AssetScreens.h"
 #include "community/CommunityScreens.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/CoreScreens.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     registerTradingScreens();
     registerHomeScreens();
     registerProgrammeScreens();
+    registerAssetScreens();
     registerCommunityScreens();
 
     AppDelegate delegate;

@@ -1,0 +1,5 @@
+#include "assets/AssetScreens.h"
+
+#include "platform/ScreenRegistry.h"
+
+void registerAssetScreens() {}

@@ -1,9 +1,9 @@
 #include "home/EditOptionsViewController.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "home/EditOptionsCell.h"
 #include "platform/Button.h"

@@ -1,6 +1,5 @@
 #include "home/Index3ViewController.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -8,6 +7,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/WebAddress.h"

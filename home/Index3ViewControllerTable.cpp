@@ -1,8 +1,8 @@
 #include "home/Index3ViewController.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/WebAddress.h"

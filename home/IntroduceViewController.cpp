@@ -1,6 +1,6 @@
 #include "home/IntroduceViewController.h"
 
-#include "core/app/OrvexStatistician.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"

@@ -25,6 +25,8 @@ ViewController *TabBarController::selectedViewController() const
                                                                              : nullptr;
 }
 
+void TabBarController::setBottomBarHidden(bool) {}
+
 QList<ViewController *> TabBarController::childViewControllersOnScreen() const
 {
     ViewController *selected = selectedViewController();

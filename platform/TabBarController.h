@@ -14,6 +14,8 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     virtual void setSelectedIndex(int index);
     ViewController *selectedViewController() const;
+    // Hides or shows the bar the app lays over the tabs; without one there is nothing to do.
+    virtual void setBottomBarHidden(bool hidden);
 
 Q_SIGNALS:
     void selectedIndexChanged(int index);

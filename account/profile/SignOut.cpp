@@ -1,8 +1,8 @@
 #include "account/profile/SignOut.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/HttpClient.h"
 #include "platform/ImageLoader.h"

@@ -1,10 +1,11 @@
 #include "core/app/AppDelegate.h"
 
 #include "core/app/KitSettings.h"
-#include "core/app/OrvexStatistician.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/FirstFrame.h"
 #include "platform/PushCenter.h"
@@ -61,7 +62,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
 
     setUpLoginKit();
     setUpSharingKit();
-    OrvexStatistician::luanch();
+    OrvexStatistician::luanch(UpdateCheck::BuiltInVersion, KitSettings::value(KitSettings::AnalyticsAppKey));
 
     MobileSession *session = MobileSession::shareInstance();
     if (session->isLogin() && !session->user()->userId.isEmpty())

@@ -1,11 +1,11 @@
 #include "core/app/AppDelegate.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/app/PushPayload.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/WebViewController.h"
 #include "platform/NavigationController.h"

@@ -154,6 +154,14 @@ void ZOVTabBarViewController::showMyBottomBar()
     m_tabBar->raise();
 }
 
+void ZOVTabBarViewController::setBottomBarHidden(bool hidden)
+{
+    if (hidden)
+        hidesMyBottomBar();
+    else
+        showMyBottomBar();
+}
+
 bool ZOVTabBarViewController::isMyBottomBarShown() const
 {
     return m_tabBar && m_tabBar->isVisibleTo(this);

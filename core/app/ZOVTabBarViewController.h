@@ -28,6 +28,7 @@ public:
     void selectedItemIndex(int index);
     void hidesMyBottomBar();
     void showMyBottomBar();
+    void setBottomBarHidden(bool hidden) override;
     bool isMyBottomBarShown() const;
 
     QWidget *tabBar() const { return m_tabBar; }

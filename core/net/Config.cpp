@@ -1,5 +1,7 @@
 #include "core/net/Config.h"
 
+#include "core/toolbox/Utils.h"
+
 namespace {
 
 struct Server {
@@ -36,5 +38,11 @@ Config::Config(int workModel)
     const Server &server = Servers[qBound(0, workModel, int(std::size(Servers)) - 1)];
     m_isSSL = server.ssl;
     m_hostName = QString::fromLatin1(server.host);
-    m_webBasePath = QString::fromLatin1(server.web);
+    setWebBasePath(QString::fromLatin1(server.web));
+}
+
+void Config::setWebBasePath(const QString &webBasePath)
+{
+    m_webBasePath = webBasePath;
+    Utils::setWebBasePath(webBasePath);
 }

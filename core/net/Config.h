@@ -18,7 +18,7 @@ public:
     QString hostName() const { return m_hostName; }
     void setHostName(const QString &hostName) { m_hostName = hostName; }
     QString webBasePath() const { return m_webBasePath; }
-    void setWebBasePath(const QString &webBasePath) { m_webBasePath = webBasePath; }
+    void setWebBasePath(const QString &webBasePath);
     bool isSSL() const { return m_isSSL; }
     void setIsSSL(bool isSSL) { m_isSSL = isSSL; }
 

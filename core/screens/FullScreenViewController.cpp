@@ -1,6 +1,5 @@
 #include "core/screens/FullScreenViewController.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -11,6 +10,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/FirstFrame.h"

@@ -1,9 +1,9 @@
 #include "core/screens/PlaceholderViewController.h"
 
-#include "core/app/ZOVTabBarViewController.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,14 +37,9 @@ void PlaceholderViewController::viewWillAppear(bool animated)
     NavigationController *nav = navigationController();
     const bool isRoot = !nav || nav->viewControllers().value(0) == this;
     leftbtn()->setVisible(!isRoot || presentingViewController());
-    auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController());
-    if (!shell)
-        return;
     // A tab root shows the tab bar; a pushed screen hides it.
-    if (isRoot)
-        shell->showMyBottomBar();
-    else
-        shell->hidesMyBottomBar();
+    if (TabBarController *tabs = tabBarController())
+        tabs->setBottomBarHidden(!isRoot);
 }
 
 void PlaceholderViewController::leftAction()

@@ -46,6 +46,9 @@ public:
     static QString softVersion();
     static void setComeLogin(const QString &marker);
     static QString getComeLogin();
+    // The mobile site's address, kept here by Config so the toolbox resolves links without the network layer.
+    static void setWebBasePath(const QString &path);
+    static QString webBasePath();
 
     // Identifiers and the server clock (UtilsSettings.cpp)
     static QString getUUID();

@@ -1,6 +1,5 @@
 #include "core/toolbox/Utils.h"
 
-#include "core/net/Config.h"
 #include "platform/Fonts.h"
 
 #include <QLabel>
@@ -37,7 +36,7 @@ struct Link {
 QString plainText(const QString &html, QList<Link> *links) {
     QTextDocument document;
     document.setHtml(html);
-    const QUrl base(Config::shareInstance()->webBasePath() + u'/');
+    const QUrl base(Utils::webBasePath() + u'/');
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextCharFormat format = fragment.fragment().charFormat();

@@ -12,6 +12,7 @@ struct MemoryValues {
     QString content;
     QString softVersion;
     QString comeLogin;
+    QString webBasePath;
     QVariant systime;
 };
 
@@ -63,6 +64,8 @@ void Utils::setSoftVersion(const QString &version) { memory().softVersion = vers
 QString Utils::softVersion() { return memory().softVersion; }
 void Utils::setComeLogin(const QString &marker) { memory().comeLogin = marker; }
 QString Utils::getComeLogin() { return memory().comeLogin; }
+void Utils::setWebBasePath(const QString &path) { memory().webBasePath = path; }
+QString Utils::webBasePath() { return memory().webBasePath; }
 
 QString Utils::getUUID()
 {

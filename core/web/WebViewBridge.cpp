@@ -1,10 +1,10 @@
 #include "core/web/WebViewBridge.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/net/Config.h"
 #include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/NavigationGate.h"

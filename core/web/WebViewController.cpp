@@ -1,13 +1,12 @@
 #include "core/web/WebViewController.h"
 
-#include "core/app/OrvexStatistician.h"
-#include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/PageCallSpinner.h"
 #include "core/web/WebAddress.h"
@@ -18,6 +17,7 @@
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ProgressHUD.h"
+#include "platform/TabBarController.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
 
@@ -42,8 +42,8 @@ void WebViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     setTitle(QStringLiteral("加载中..."));
     if (!m_reqUrlStr.isEmpty()) {
-        if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-            shell->hidesMyBottomBar();
+        if (TabBarController *tabs = tabBarController())
+            tabs->setBottomBarHidden(true);
     }
     if (isFeedPage()) {
         rightBtn()->setFixedSize(20, 20);
@@ -108,8 +108,8 @@ void WebViewController::viewWillAppear(bool animated) {
         loadDataForWebView();
     NavigationController *nav = navigationController();
     if (nav && nav->viewControllers().size() == 1) {
-        if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-            shell->showMyBottomBar();
+        if (TabBarController *tabs = tabBarController())
+            tabs->setBottomBarHidden(false);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "core/widgets/MyAlertView.h"
 
-#include "core/app/AppDelegate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "platform/Button.h"
@@ -120,9 +119,7 @@ void MyAlertView::layoutRows() {
 
 void MyAlertView::showWidSelectBlock(std::function<void(int)> block) {
     m_alertDidSelectAtIndex = std::move(block);
-    AppDelegate *delegate = AppDelegate::sharedDelegate();
-    Window *window = delegate && delegate->window() ? delegate->window() : Window::keyWindow();
-    if (window)
+    if (Window *window = Window::keyWindow())
         window->addOverlay(this);
 }
 

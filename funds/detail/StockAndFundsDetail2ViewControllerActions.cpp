@@ -1,10 +1,10 @@
 // The fund page's actions: critiques, buying through the gates, the watch list and "查看测评".
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "funds/detail/CritiqueHandOver.h"

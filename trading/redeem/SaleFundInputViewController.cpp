@@ -1,10 +1,10 @@
 #include "trading/redeem/SaleFundInputViewController.h"
 
-#include "core/app/OrvexStatistician.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/FormCells.h"

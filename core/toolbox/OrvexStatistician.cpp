@@ -1,15 +1,13 @@
-#include "core/app/OrvexStatistician.h"
+#include "core/toolbox/OrvexStatistician.h"
 
-#include "core/app/KitSettings.h"
-#include "core/screens/UpdateCheck.h"
 #include "platform/AnalyticsKit.h"
 
-void OrvexStatistician::luanch()
+void OrvexStatistician::luanch(const QString &appVersion, const QString &appKey)
 {
     AnalyticsKit *kit = AnalyticsKit::shared();
-    kit->setAppVersion(UpdateCheck::BuiltInVersion);
+    kit->setAppVersion(appVersion);
     kit->setEncryptEnabled(true);
-    kit->start(KitSettings::value(KitSettings::AnalyticsAppKey), 1, QString());
+    kit->start(appKey, 1, QString());
 }
 
 void OrvexStatistician::profileSignInWithPUID(const QString &puid)

@@ -9,7 +9,8 @@ class OrvexStatistician
 public:
     OrvexStatistician() = delete;
 
-    static void luanch();
+    // Starts the kit with the app's version and the analytics key.
+    static void luanch(const QString &appVersion, const QString &appKey);
     static void profileSignInWithPUID(const QString &puid);
     static void profileSignInWithPUID(const QString &puid, const QString &provider);
     static void profileSignOff();

@@ -1,0 +1,3 @@
+#include "core/b/B.h"
+
+#include "core/a/A.h"

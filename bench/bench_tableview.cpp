@@ -1,10 +1,12 @@
-// Scrolling a table of 10,000 rows against one of 100, a screen at a time from top to bottom. Only the rows
-// in view are widgets, so a screen of the long list should cost about what a screen of the short one does.
+// Scrolling a table of 10,000 rows against one of 100, a screen at a time from top to bottom, each screen painted
+// in an exposed window. Only the rows in view are widgets, so a screen of the long list should cost about what a
+// screen of the short one does.
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +40,19 @@ private:
     int m_count;
 };
 
+// Counts the row labels painted, to show that every step really paints a screen of rows.
+class PaintedLabels : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<QLabel *>(watched))
+            ++count;
+        return false;
+    }
+};
+
 void scrollScreens(benchmark::State &state)
 {
     Rows rows(int(state.range(0)));
@@ -46,18 +61,29 @@ void scrollScreens(benchmark::State &state)
     table.setDataSource(&rows);
     table.reloadData();
     table.show();
+    // Only an exposed window paints.
+    while (!table.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    PaintedLabels painted;
+    qApp->installEventFilter(&painted);
     const int visible = int(table.visibleCells().size());
     int maxLive = 0;
     for (auto _ : state) {
         const qreal next = table.contentOffsetY() + table.height();
         table.setContentOffsetY(next > table.maxOffsetY() ? 0 : next);
         table.repaint();
+        QCoreApplication::processEvents();
         maxLive = std::max(maxLive, table.liveCellCount());
     }
+    qApp->removeEventFilter(&painted);
     state.counters["visible_rows"] = visible;
     state.counters["max_live_cells"] = maxLive;
+    state.counters["rows_painted_per_screen"] = benchmark::Counter(painted.count, benchmark::Counter::kAvgIterations);
     if (maxLive > visible + 2)
         state.SkipWithError("more live cells than the visible rows plus two");
+    if (painted.count < state.iterations())
+        state.SkipWithError("rows were not painted");
 }
 BENCHMARK(scrollScreens)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,8 +1,14 @@
-# orbelune_library(name DEPENDS lib...): one static library made of every source below the current folder.
+# orbelune_library(name DEPENDS lib...): one static library made of every source below the current folder, except
+# folders with a CMakeLists.txt of their own, which build their own targets.
 function(orbelune_library name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(own_list ${own_lists})
+        get_filename_component(own_folder ${own_list} DIRECTORY)
+        list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
+    endforeach()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "platform/WebEngine.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -9,35 +9,24 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-class QWebEngineLoadingInfo;
-class QWebEngineView;
-
-// A web page on Qt WebEngine. The engine starts when the first web view is shown; a load asked for before that
-// waits until then. Every page load has a 10-second time-out. Navigations to the registered app schemes are
+// A web page on Qt WebEngine. The engine is loaded and started when the first web view is shown; a load asked for
+// before that waits until then. Every page load has a 10-second time-out. Navigations to the registered app schemes are
 // handed to the navigation handler and never loaded.
-class WebView : public QWidget {
+class WebView : public QWidget, private WebEngine::Client {
     Q_OBJECT
 public:
     static constexpr int LoadTimeout = 10000;
 
     // A navigation the page asks for: where to (`url`), the page shown (`page`), whether it moves the main frame
-    // or a frame inside, and how it came about. `initiator` is the origin of the document that started it; the
-    // engine names it for the app schemes only, elsewhere it is empty.
-    struct Navigation {
-        enum class Kind { Link, Typed, Form, BackForward, Reload, Redirect, Other };
-        QUrl url;
-        QUrl page;
-        QUrl initiator;
-        bool isMainFrame = true;
-        Kind kind = Kind::Other;
-    };
+    // or a frame inside, how it came about, and for app schemes the origin of the document that started it.
+    using Navigation = WebEngine::Navigation;
     // Returns whether to load. An app-scheme address never loads: its handler runs once the engine has named the
     // initiator, and what it returns is ignored.
     using NavigationHandler = std::function<bool(const Navigation &navigation)>;
 
-    // Registers schemes (lower case) that pages use to call the app. Must run before the application object
-    // exists.
+    // Registers schemes (lower case) that pages use to call the app. Must run before the first web view is shown.
     static void registerSchemes(const QStringList &schemes);
     static bool isEngineStarted();
     // Forgets what pages stored (cookies, local storage, cache, visited links). Starts no engine: when none runs,
@@ -61,7 +50,7 @@ public:
     void setPullToRefreshEnabled(bool enabled) { m_pullToRefresh = enabled; }
 
     // The engine's view once started, for rendering and tests.
-    QWebEngineView *engineView() const { return m_view; }
+    QWidget *engineView() const;
 
 Q_SIGNALS:
     void didStartLoad();
@@ -76,14 +65,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool acceptNavigation(const Navigation &navigation) override;
+    void loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool isErrorPage, const QString &error) override;
+    void pageTitleChanged(const QString &title) override { Q_EMIT titleChanged(title); }
     void startEngine();
-    void loadNow(const QUrl &url);
-    void loadingChanged(const QWebEngineLoadingInfo &info);
     void loadTimedOut();
     void watchInput(QObject *child);
 
-    QWebEngineView *m_view = nullptr;
-    // Gone before the widget bases are destroyed, so a late script result finds no WebView to answer.
+    std::unique_ptr<WebEngine::Page> m_page;
+    // Gone before the page, so a late script result finds no WebView to answer.
     std::shared_ptr<char> m_lifetime = std::make_shared<char>();
     NavigationHandler m_navigationHandler;
     QUrl m_pendingUrl;

@@ -3,9 +3,9 @@
 #include "tests/support/TestSetup.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QWebEngineView>
 #include <QWheelEvent>
 
 static void registerAppSchemes() {
@@ -36,6 +36,11 @@ class tst_WebView : public QObject {
         return view;
     }
 
+    static bool engineLoaded() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+    }
+
     static void click(WebView *view, const QString &script) {
         view->evaluateJavaScript(script + QStringLiteral(".click()"), [](const QVariant &) {});
     }
@@ -52,6 +57,8 @@ private Q_SLOTS:
         view.loadRequest(page(QStringLiteral("/article/detail")));
         QVERIFY(!WebView::isEngineStarted());
         QVERIFY(!view.engineView());
+        // The engine's libraries are not even loaded until a web view is shown.
+        QVERIFY(!engineLoaded());
         QVERIFY(m_server->requestsFor(QStringLiteral("article/detail")).isEmpty());
 
         QSignalSpy finished(&view, &WebView::didFinishLoad);
@@ -59,6 +66,7 @@ private Q_SLOTS:
         view.show();
         QVERIFY(finished.wait(20000));
         QVERIFY(WebView::isEngineStarted());
+        QVERIFY(engineLoaded());
         QCOMPARE(m_server->requestsFor(QStringLiteral("article/detail")).size(), 1);
         QTRY_VERIFY(title.size() > 0 && title.last().first().toString() == QStringLiteral("投资笔记"));
         QVariant documentTitle;

@@ -32,7 +32,6 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QUrlQuery>
-#include <QWebEngineView>
 
 static void registerBridgeSchemes() {
     PageBridge::registerSchemes();

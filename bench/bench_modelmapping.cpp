@@ -1,5 +1,6 @@
 // Mapping a 10,000-row reply (about 1 MB of JSON) into models, against parsing the same bytes alone in the same
 // run, mapping straight from the parsed document and, for comparison, after turning it into QVariantMaps.
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 
 #include <QCoreApplication>
@@ -57,14 +58,11 @@ void BM_ParseOnly(benchmark::State &state) {
 }
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
+// The app's own road: the parsed reply object, its payload and the list mapped as a screen maps it.
 void BM_ParseAndMap(benchmark::State &state) {
     for (auto _ : state) {
-        const QJsonDocument reply = QJsonDocument::fromJson(replyBytes());
-        const QJsonArray rows = reply["data"]["result"].toArray();
-        QList<FundRow> funds;
-        funds.reserve(rows.size());
-        for (const QJsonValue row : rows)
-            funds.append(Utils::objectWithDictionary<FundRow>(row));
+        const QJsonObject reply = QJsonDocument::fromJson(replyBytes()).object();
+        const QList<FundRow> funds = ReplyModels::listOf<FundRow>(ReplyModels::result(reply));
         benchmark::DoNotOptimize(funds);
     }
     state.SetBytesProcessed(state.iterations() * replyBytes().size());

@@ -6,6 +6,7 @@
 #include "core/net/Config.h"
 #include "core/web/PageBridge.h"
 #include "funds/detail/FundScreens.h"
+#include "groups/GroupScreens.h"
 #include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
     registerProgrammeScreens();
     registerAssetScreens();
     registerCommunityScreens();
+    registerGroupScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

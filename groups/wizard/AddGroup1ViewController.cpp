@@ -1,0 +1,60 @@
+#include "groups/wizard/AddGroup1ViewController.h"
+
+#include "groups/wizard/AddGroup2ViewController.h"
+#include "groups/wizard/AddGroupHeader.h"
+#include "groups/wizard/AddGroupTableViewCell1.h"
+#include "groups/wizard/AddGroupTableViewCell2.h"
+#include "groups/wizard/WizardProgress.h"
+#include "platform/NavigationController.h"
+
+namespace {
+constexpr int BandHeight = 25;
+}
+
+void AddGroup1ViewController::viewDidLoad() {
+    GroupTableScreen::viewDidLoad();
+    setTitle(QStringLiteral("组合"));
+    showRightButton(QStringLiteral("下一步"), true);
+    setMyTableView(tableView());
+}
+
+int AddGroup1ViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int AddGroup1ViewController::numberOfRowsInSection(TableView *, int) {
+    return 1;
+}
+
+qreal AddGroup1ViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? AddGroupHeader::Height : BandHeight;
+}
+
+QWidget *AddGroup1ViewController::viewForHeader(TableView *, int section) {
+    if (section != 0) {
+        auto *band = new QWidget;
+        band->resize(WizardProgress::screenWidth(), BandHeight);
+        return band;
+    }
+    auto *header = new AddGroupHeader;
+    header->setTrailConstraint(WizardProgress::trailAtStep(1));
+    return header;
+}
+
+qreal AddGroup1ViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return indexPath.section == 0 ? 50 : 300;
+}
+
+TableViewCell *AddGroup1ViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0) {
+        TableViewCell *cell = tableView->dequeueReusableCell(QStringLiteral("AddGroupTableViewCell1"));
+        return cell ? cell : new AddGroupTableViewCell1;
+    }
+    TableViewCell *cell = tableView->dequeueReusableCell(QStringLiteral("AddGroupTableViewCell2"));
+    return cell ? cell : new AddGroupTableViewCell2;
+}
+
+void AddGroup1ViewController::rightAction() {
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(new AddGroup2ViewController, true);
+}

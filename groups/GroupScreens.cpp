@@ -1,6 +1,7 @@
 #include "groups/GroupScreens.h"
 
 #include "groups/addfund/AddFundViewController.h"
+#include "groups/detail/ResizeHoldSpaceViewController.h"
 #include "groups/lists/ExampleTableViewController.h"
 #include "groups/lists/GroupManageViewController.h"
 #include "groups/lists/MoreGroupViewController.h"
@@ -28,4 +29,5 @@ void registerGroupScreens() {
     registerGroupScreen<AddGroup2ViewController>(registry, QStringLiteral("AddGroup2ViewController"));
     registerGroupScreen<AddGroupConfirmViewController>(registry, QStringLiteral("AddGroupConfirmViewController"));
     registerGroupScreen<AddFundViewController>(registry, QStringLiteral("AddFundViewController"));
+    registerGroupScreen<ResizeHoldSpaceViewController>(registry, QStringLiteral("ResizeHoldSpaceViewController"));
 }

@@ -9,6 +9,7 @@ const QString ExampleTableViewController::ModulePrefix = QStringLiteral("Pelmora
 void ExampleTableViewController::viewDidLoad() {
     GroupTableScreen::viewDidLoad();
     setTitle(QStringLiteral("例子"));
+    tableView()->setSeparatorsVisible(true);
     m_dataArray = {{QStringLiteral("组合"), QStringLiteral("GroupManageViewController")},
                    {QStringLiteral("稳中求进的组合"), QStringLiteral("MoreGroupViewController")}};
 }

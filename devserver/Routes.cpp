@@ -2,12 +2,14 @@
 
 #include "devserver/AccountRoutes.h"
 #include "devserver/CommunityRoutes.h"
+#include "devserver/DetailRoutes.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/FundListRoutes.h"
 #include "devserver/HomeRoutes.h"
 #include "devserver/ProfileRoutes.h"
 #include "devserver/ProgrammeRoutes.h"
+#include "devserver/RelationRoutes.h"
 #include "devserver/TradeRoutes.h"
 
 #include <memory>
@@ -24,4 +26,6 @@ void installRoutes(DevServer &server)
     installProgrammeRoutes(server, accounts);
     installCommunityRoutes(server, accounts);
     installProfileRoutes(server, accounts);
+    installRelationRoutes(server, accounts);
+    installDetailRoutes(server, accounts);
 }

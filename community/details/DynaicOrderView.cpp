@@ -1,0 +1,69 @@
+#include "community/details/DynaicOrderView.h"
+
+#include "community/models/DynameicModel.h"
+#include "core/toolbox/Utils.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/ImageView.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+DynaicOrderView::DynaicOrderView(QWidget *parent)
+    : QWidget(parent)
+    , m_stateIcon(new ImageView(this))
+    , m_nameLabel(new QLabel(this))
+    , m_amountLabel(new QLabel(this))
+    , m_timeLabel(new QLabel(this)) {
+    m_stateIcon->setImage(Image::named(QStringLiteral("模拟买入"), QSize(20, 20)));
+    m_nameLabel->setFont(Fonts::system(14));
+    m_nameLabel->setStyleSheet(QStringLiteral("color: #333333;"));
+    m_amountLabel->setFont(Fonts::system(14));
+    m_amountLabel->setStyleSheet(QStringLiteral("color: #fb9402;"));
+    m_amountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_timeLabel->setFont(Fonts::system(12));
+    m_timeLabel->setStyleSheet(QStringLiteral("color: #999999;"));
+    for (QWidget *child : std::initializer_list<QWidget *>{m_stateIcon, m_nameLabel, m_amountLabel, m_timeLabel})
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void DynaicOrderView::showFund(QLabel *label, const QString &name, const QString &code) {
+    const QString text = QStringLiteral("%1(%2)").arg(name, code);
+    AttributedString attributed(text);
+    QTextCharFormat format;
+    format.setForeground(Utils::getHexColor(QStringLiteral("999999")));
+    format.setFont(Fonts::system(12));
+    attributed.addFormat({name.size(), code.size() + 2}, format);
+    label->setTextFormat(Qt::RichText);
+    label->setText(attributed.toHtml());
+}
+
+void DynaicOrderView::fill(const DynameicOrder &order) {
+    if (order.amount_type.toInt() == 2)
+        m_stateIcon->setImage(Image::named(QStringLiteral("模拟卖出.png"), QSize(20, 20)));
+    showFund(m_nameLabel, order.fund_name, order.fund_code);
+    m_amountLabel->setText(Utils::toFormatPriceString(order.amount));
+    m_timeLabel->hide();
+}
+
+void DynaicOrderView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    m_stateIcon->setGeometry(10, (height() - 20) / 2, 20, 20);
+    m_nameLabel->setGeometry(38, 0, width() - 38 - 110, height());
+    m_amountLabel->setGeometry(width() - 110, 0, 100, height());
+}
+
+void DynaicOrderView::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Utils::getHexColor(QStringLiteral("f5f5f5")));
+}
+
+void DynaicOrderView::mousePressEvent(QMouseEvent *event) {
+    event->accept();
+}
+
+void DynaicOrderView::mouseReleaseEvent(QMouseEvent *event) {
+    if (rect().contains(event->position().toPoint()))
+        Q_EMIT tapped();
+}

@@ -1,0 +1,28 @@
+#include "community/details/FundBBSViewController.h"
+
+#include "platform/TableViewCell.h"
+
+FundBBSViewController::FundBBSViewController(QWidget *parent)
+    : ViewController(parent)
+    , m_tableView(new TableView(this)) {
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->reloadData();
+}
+
+void FundBBSViewController::resizeEvent(QResizeEvent *event) {
+    ViewController::resizeEvent(event);
+    m_tableView->setGeometry(rect());
+}
+
+int FundBBSViewController::numberOfSections(TableView *) {
+    return 3;
+}
+
+int FundBBSViewController::numberOfRowsInSection(TableView *, int) {
+    return 1;
+}
+
+TableViewCell *FundBBSViewController::cellForRow(TableView *, const IndexPath &) {
+    return new TableViewCell;
+}

@@ -1,0 +1,237 @@
+#include "community/details/FundCriticleDetailViewController.h"
+
+#include "community/CommunitySession.h"
+#include "community/FundPageOpener.h"
+#include "community/details/FundCriticleDeatilCellStyleOne.h"
+#include "community/details/FundCriticleDetailCellStyleTwo.h"
+#include "community/details/NoCommentsView.h"
+#include "community/feeds/FundCriticleTableViewCellViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/toolbox/Utils.h"
+#include "funds/detail/FundDetailTitleView.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QLabel>
+#include <QPointer>
+
+#include <limits>
+
+const QString FundCriticleDetailViewController::RepliesPath = QStringLiteral("/comment/GetListByCommentId");
+const QString FundCriticleDetailViewController::AddPraisePath = QStringLiteral("comment/addpraise");
+const QString FundCriticleDetailViewController::DelPraisePath = QStringLiteral("comment/delpraise");
+
+namespace {
+constexpr float Tiny = std::numeric_limits<float>::min();
+} // namespace
+
+void FundCriticleDetailViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    const QVariant handed = passValue();
+    m_criticleInfo = handed.metaType() == QMetaType::fromType<CriticleInfo>()
+                         ? handed.value<CriticleInfo>()
+                         : Utils::objectWithDictionary<CriticleInfo>(handed);
+    m_titleView = new FundDetailTitleView;
+    m_titleView->titleLB()->setText(FundCriticleTableViewCellViewController::shortName(m_criticleInfo.fund_name));
+    m_titleView->subTtitleLB()->setText(m_criticleInfo.code);
+    navigationItem()->setTitleView(m_titleView);
+
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->addHeaderWithCallback([this] { readTaskListRefresh(); });
+    table->addFooterWithCallback([this] { loadTaskListRefresh(); });
+    table->show();
+    setMyTableView(table);
+    m_bar = new FundCriticleDetailCellStyleTwo(this);
+    m_bar->setDelegate(this);
+    m_bar->setIndexPath({0, 0});
+    m_bar->hide();
+    m_emptyFooter = new NoCommentsView(this);
+    m_emptyFooter->hide();
+    resizeEvent(nullptr);
+    setCurrentPage(1);
+    setPageSize(10);
+    readTaskListRefresh();
+}
+
+void FundCriticleDetailViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+qreal FundCriticleDetailViewController::tableWidth() const {
+    return myTableView() && myTableView()->width() > 0 ? myTableView()->width() : 375;
+}
+
+CriticleInfo FundCriticleDetailViewController::reply(int index) const {
+    const QVariantList &replies = const_cast<FundCriticleDetailViewController *>(this)->dataArray();
+    return index >= 0 && index < replies.size() ? replies.at(index).value<CriticleInfo>() : CriticleInfo();
+}
+
+void FundCriticleDetailViewController::readTaskListRefresh() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    if (HUD())
+        HUD()->show(true);
+    sendRequest();
+}
+
+void FundCriticleDetailViewController::loadTaskListRefresh() {
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    sendRequest();
+}
+
+void FundCriticleDetailViewController::sendRequest() {
+    QVariantMap params = CommunitySession::credentials();
+    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
+    params.insert(QStringLiteral("page"), QString::number(currentPage()));
+    params.insert(QStringLiteral("commentId"), m_criticleInfo.comment_id);
+    DataCenter::datacenter()->requestServer(constructNetTask(RepliesPath, params));
+}
+
+void FundCriticleDetailViewController::praise(int section, int row) {
+    const CriticleInfo item = section == 0 ? m_criticleInfo : reply(row);
+    if (item.comment_id.isEmpty() || m_praising.contains(item.comment_id) || !CommunitySession::requireSignIn(this))
+        return;
+    m_praising.insert(item.comment_id);
+    QVariantMap params = CommunitySession::credentials();
+    params.insert(QStringLiteral("cid"), item.comment_id);
+    NetTask *task = constructNetTask(QStringLiteral("POST"), item.haveZan.toInt() != 0 ? DelPraisePath : AddPraisePath,
+                                     QString(), params, QString(), QStringLiteral("vc"), QString());
+    task->backs = {{QStringLiteral("section"), QString::number(section)},
+                   {QStringLiteral("row"), QString::number(row)},
+                   {QStringLiteral("cid"), item.comment_id}};
+    if (HUD())
+        HUD()->show(true);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void FundCriticleDetailViewController::openEditor(int section, int row) {
+    if (!CommunitySession::requireSignIn(this))
+        return;
+    auto *editor = qobject_cast<FullScreenViewController *>(
+        ScreenRegistry::shared()->create(QStringLiteral("FundCriticleEditViewController")));
+    if (!editor)
+        return;
+    QVariantMap handOver = passDic();
+    handOver.insert(QStringLiteral("pid"), m_criticleInfo.comment_id);
+    if (section >= 1)
+        handOver.insert(QStringLiteral("replyCommentId"), reply(row).comment_id);
+    editor->setPassDic(handOver);
+    editor->setBuilder(QStringLiteral("fund"));
+    QPointer<FundCriticleDetailViewController> self(this);
+    editor->setDismissProcess([self](int status) {
+        if (!self || status != 0)
+            return;
+        self->showAlert(QStringLiteral("评论成功"));
+        self->m_criticleInfo.comment_cnt = QString::number(self->m_criticleInfo.comment_cnt.toInt() + 1);
+        self->readTaskListRefresh();
+    });
+    presentViewController(new NavigationController(editor), true);
+}
+
+void FundCriticleDetailViewController::didClickInView(Button *btn, QWidget *, const IndexPath &indexPath) {
+    if (btn->tag() == FundCriticleDeatilCellStyleOne::ReplyTag)
+        openEditor(indexPath.section, indexPath.row);
+    else
+        praise(indexPath.section, indexPath.row);
+}
+
+void FundCriticleDetailViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident == AddPraisePath || task->ident == DelPraisePath) {
+        const QString cid = task->backs.value(QStringLiteral("cid")).toString();
+        m_praising.remove(cid);
+        const bool add = task->ident == AddPraisePath;
+        const auto update = [add](CriticleInfo &item) {
+            // Set, not toggled: a repeated reply changes nothing.
+            if ((item.haveZan.toInt() != 0) == add)
+                return;
+            item.haveZan = add ? QStringLiteral("1") : QStringLiteral("0");
+            item.praise_cnt = QString::number(qMax(0, item.praise_cnt.toInt() + (add ? 1 : -1)));
+        };
+        if (m_criticleInfo.comment_id == cid)
+            update(m_criticleInfo);
+        for (QVariant &entry : dataArray()) {
+            CriticleInfo item = entry.value<CriticleInfo>();
+            if (item.comment_id != cid)
+                continue;
+            update(item);
+            entry = QVariant::fromValue(item);
+        }
+        showAlert(add ? QStringLiteral("点赞+1") : QStringLiteral("已取消赞"));
+        myTableView()->reloadData();
+        return;
+    }
+    if (task->ident != RepliesPath)
+        return;
+    QVariantList items;
+    for (const CriticleInfo &item : ReplyModels::listOf<CriticleInfo>(ReplyModels::result(task->datas)))
+        items.append(QVariant::fromValue(item));
+    if (items.isEmpty())
+        return;
+    int page = currentPage();
+    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
+    setCurrentPage(page);
+    if (!stop)
+        appendPage(items, task);
+}
+
+void FundCriticleDetailViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    m_praising.remove(task->backs.value(QStringLiteral("cid")).toString());
+}
+
+int FundCriticleDetailViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int FundCriticleDetailViewController::numberOfRowsInSection(TableView *, int section) {
+    return section == 0 ? 1 : replyCount();
+}
+
+TableViewCell *FundCriticleDetailViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    auto *cell = new FundCriticleDeatilCellStyleOne;
+    cell->setIndexPath(indexPath);
+    cell->setDelegate(this);
+    cell->resize(int(tableWidth()), int(heightForRow(myTableView(), indexPath)));
+    cell->fill(indexPath.section == 0 ? m_criticleInfo : reply(indexPath.row), indexPath.section > 0);
+    connect(cell, &FundCriticleDeatilCellStyleOne::linkTapped, this,
+            [this](const QString &address) { FundPageOpener::openLink(this, address); });
+    return cell;
+}
+
+qreal FundCriticleDetailViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return FundCriticleDeatilCellStyleOne::rowHeight(indexPath.section == 0 ? m_criticleInfo : reply(indexPath.row),
+                                                     indexPath.section > 0, tableWidth());
+}
+
+qreal FundCriticleDetailViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? Tiny : 35;
+}
+
+QWidget *FundCriticleDetailViewController::viewForHeader(TableView *, int section) {
+    if (section == 0)
+        return nullptr;
+    m_bar->fill(m_criticleInfo);
+    return m_bar;
+}
+
+qreal FundCriticleDetailViewController::heightForFooter(TableView *, int section) {
+    if (section == 0)
+        return 10;
+    return replyCount() == 0 ? NoCommentsView::Height : Tiny;
+}
+
+QWidget *FundCriticleDetailViewController::viewForFooter(TableView *, int section) {
+    return section == 1 && replyCount() == 0 ? m_emptyFooter : nullptr;
+}

@@ -1,0 +1,116 @@
+#include "community/messages/NotifcationViewController.h"
+
+#include "community/CommunitySession.h"
+#include "community/messages/NotifcationCell.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+
+#include <QJsonObject>
+
+const QString NotifcationViewController::Path = QStringLiteral("message/list");
+
+void NotifcationViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->addHeaderWithCallback([this] { readTaskListRefresh(); });
+    table->addFooterWithCallback([this] { loadTaskListRefresh(); });
+    setMyTableView(table);
+    table->setGeometry(rect());
+    table->show();
+    nodataView()->raise();
+}
+
+void NotifcationViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+    if (nodataView())
+        nodataView()->setGeometry(rect());
+}
+
+MessageModel NotifcationViewController::message(int index) const {
+    const QVariantList &messages = const_cast<NotifcationViewController *>(this)->dataArray();
+    return index >= 0 && index < messages.size() ? messages.at(index).value<MessageModel>() : MessageModel();
+}
+
+void NotifcationViewController::reload() {
+    dataArray().clear();
+    surplusArray().clear();
+    if (myTableView())
+        myTableView()->reloadData();
+    readTaskListRefresh();
+}
+
+void NotifcationViewController::readTaskListRefresh() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    sendRequest();
+}
+
+void NotifcationViewController::loadTaskListRefresh() {
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    sendRequest();
+}
+
+void NotifcationViewController::sendRequest() {
+    QVariantMap params = CommunitySession::credentials();
+    params.insert(QStringLiteral("page"), QString::number(currentPage()));
+    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
+    params.insert(QStringLiteral("type"), builder());
+    NetTask *task = constructNetTask(QString(), Path, QString(), params, QString(), QStringLiteral("vc"), QString());
+    m_listTaskId = task->taskId;
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void NotifcationViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path || task->taskId != m_listTaskId)
+        return;
+    const QJsonObject data = task->datas.value(QStringLiteral("data")).toObject();
+    if (!data.contains(QStringLiteral("result"))) {
+        nodataView()->show();
+        return;
+    }
+    QVariantList items;
+    const qreal screenWidth = width() > 0 ? width() : 375;
+    for (MessageModel message : ReplyModels::listOf<MessageModel>(data.value(QStringLiteral("result")))) {
+        message.cellHeight = NotifcationCell::cellHeight(message.content, screenWidth);
+        items.append(QVariant::fromValue(message));
+    }
+    int page = currentPage();
+    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
+    setCurrentPage(page);
+    if (stop)
+        return;
+    nodataView()->hide();
+    appendPage(items, task);
+}
+
+int NotifcationViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int NotifcationViewController::numberOfRowsInSection(TableView *, int) {
+    return messageCount();
+}
+
+TableViewCell *NotifcationViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    auto *cell = new NotifcationCell;
+    if (indexPath.row < messageCount())
+        cell->fill(message(indexPath.row));
+    return cell;
+}
+
+qreal NotifcationViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return message(indexPath.row).cellHeight;
+}
+
+qreal NotifcationViewController::heightForHeader(TableView *, int) {
+    return 0.1;
+}

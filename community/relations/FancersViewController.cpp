@@ -1,0 +1,226 @@
+#include "community/relations/FancersViewController.h"
+
+#include "community/CommunitySession.h"
+#include "community/UserPageOpener.h"
+#include "community/relations/FancersTableViewCell.h"
+#include "community/relations/RelationCode.h"
+#include "core/toolbox/OrvexStatistician.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "platform/Button.h"
+
+#include <QJsonObject>
+
+const QString FancersViewController::FollowListPath = QStringLiteral("relate/followlist");
+const QString FancersViewController::OtherFollowListPath = QStringLiteral("relate/tafollowlist");
+const QString FancersViewController::FansListPath = QStringLiteral("relate/fanslist");
+const QString FancersViewController::OtherFansListPath = QStringLiteral("relate/tafanslist");
+
+namespace {
+constexpr qreal RowHeight = 60;
+} // namespace
+
+void FancersViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->addHeaderWithCallback([this] { refreshAction(); });
+    table->addFooterWithCallback([this] { loadMoreAction(); });
+    setMyTableView(table);
+    table->setGeometry(rect());
+    table->show();
+    setCurrentPage(1);
+    setPageSize(10);
+    refreshAction();
+}
+
+void FancersViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    CommunitySession::hideBottomBar(this);
+}
+
+void FancersViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+FanceInfo FancersViewController::row(int index) const {
+    const QVariantList &rows = const_cast<FancersViewController *>(this)->dataArray();
+    return index >= 0 && index < rows.size() ? rows.at(index).value<FanceInfo>() : FanceInfo();
+}
+
+void FancersViewController::refreshAction() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    const QString action = passDic().value(QStringLiteral("action")).toString();
+    if (action == QLatin1String("hisAttention"))
+        sendReqestData();
+    else if (action == QLatin1String("hisFancers"))
+        sendReqestDataForHisFances();
+}
+
+void FancersViewController::loadMoreAction() {
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    const QString action = passDic().value(QStringLiteral("action")).toString();
+    if (action == QLatin1String("hisAttention"))
+        sendReqestData();
+    else if (action == QLatin1String("hisFancers"))
+        sendReqestDataForHisFances();
+    else
+        hideHUD();
+}
+
+void FancersViewController::sendReqestData() {
+    if (passDic().contains(QStringLiteral("destId")))
+        sendList(QString(), OtherFollowListPath,
+                 {{QStringLiteral("tuserId"), Utils::getNotNilString(passDic().value(QStringLiteral("destId")))}});
+    else
+        sendList(QString(), FollowListPath, {});
+}
+
+void FancersViewController::sendReqestDataForHisFances() {
+    if (passDic().contains(QStringLiteral("destId")))
+        sendList(QStringLiteral("POST"), OtherFansListPath,
+                 {{QStringLiteral("tuserId"), Utils::getNotNilString(passDic().value(QStringLiteral("destId")))}});
+    else
+        sendList(QString(), FansListPath, {});
+}
+
+void FancersViewController::sendList(const QString &method, const QString &path, QVariantMap params) {
+    params.insert(CommunitySession::credentials());
+    params.insert(QStringLiteral("page"), QString::number(currentPage()));
+    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
+    if (HUD())
+        HUD()->show(true);
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(method, path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+}
+
+void FancersViewController::follow(int index) {
+    const FanceInfo info = row(index);
+    if (info.user_id.isEmpty() || m_following.contains(info.user_id) || !CommunitySession::requireSignIn(this))
+        return;
+    m_following.insert(info.user_id);
+    QVariantMap params = CommunitySession::credentials();
+    params.insert(QStringLiteral("fuserId"), info.user_id);
+    NetTask *task = constructNetTask(QStringLiteral("POST"), RelationCode::pathFor(info.is_follow), QString(), params,
+                                     QString(), QStringLiteral("vc"), QString());
+    task->backs.insert(QStringLiteral("findex"), QString::number(index));
+    task->backs.insert(QStringLiteral("fuserId"), info.user_id);
+    if (HUD())
+        HUD()->show(true);
+    DataCenter::datacenter()->requestServer(task);
+    OrvexStatistician::event(RelationCode::isFollowed(info.is_follow) ? QStringLiteral("unFocusedOnIntelegent")
+                                                                      : QStringLiteral("focusedOnIntelegent"),
+                             {{QStringLiteral("from"), QStringLiteral("fancersView")},
+                              {QStringLiteral("userID"), User::shareInstance()->userId}});
+    if (myTableView())
+        myTableView()->reloadData();
+}
+
+void FancersViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident == RelationCode::FollowPath || task->ident == RelationCode::UnfollowPath) {
+        const QString user = task->backs.value(QStringLiteral("fuserId")).toString();
+        m_following.remove(user);
+        // The row is found by its user: a refresh may have moved it since the tap.
+        for (QVariant &entry : dataArray()) {
+            FanceInfo info = entry.value<FanceInfo>();
+            if (info.user_id != user)
+                continue;
+            const QJsonObject result = ReplyModels::result(task->datas).toObject();
+            info.is_follow = Utils::getNotNilString(result.value(QStringLiteral("relation")).toVariant());
+            entry = QVariant::fromValue(info);
+        }
+        if (myTableView())
+            myTableView()->reloadData();
+        return;
+    }
+    const QJsonObject reply = task->datas.value(QStringLiteral("data")).toObject();
+    if (!reply.contains(QStringLiteral("result"))) {
+        dataArray().clear();
+        setShowNoData(true);
+        if (myTableView())
+            myTableView()->reloadData();
+        return;
+    }
+    QVariantList items;
+    for (const FanceInfo &info : ReplyModels::listOf<FanceInfo>(reply.value(QStringLiteral("result"))))
+        items.append(QVariant::fromValue(info));
+    int page = currentPage();
+    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
+    setCurrentPage(page);
+    if (!stop)
+        appendPage(items, task);
+}
+
+void FancersViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == RelationCode::FollowPath || task->ident == RelationCode::UnfollowPath) {
+        m_following.remove(task->backs.value(QStringLiteral("fuserId")).toString());
+        if (myTableView())
+            myTableView()->reloadData();
+    }
+}
+
+QVariantMap FancersViewController::userFields(const FanceInfo &info) const {
+    return {{QStringLiteral("user_id"), info.user_id},
+            {QStringLiteral("nickname"), info.nickname},
+            {QStringLiteral("headimgurl"), info.headimgurl},
+            {QStringLiteral("is_follow"), info.is_follow}};
+}
+
+void FancersViewController::didClickInView(Button *btn, QWidget *, const IndexPath &indexPath) {
+    if (btn->tag() == FancersTableViewCell::AvatarTag) {
+        UserPageOpener::push(this, userFields(row(indexPath.row)));
+        return;
+    }
+    follow(indexPath.row);
+}
+
+void FancersViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    const FanceInfo info = row(indexPath.row);
+    if (info.user_id.isEmpty())
+        return;
+    QVariantMap fields = userFields(info);
+    fields.insert(QStringLiteral("total_profit_rate"), info.earn_rate);
+    UserPageOpener::showOnStack(this, fields);
+}
+
+int FancersViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int FancersViewController::numberOfRowsInSection(TableView *, int) {
+    return int(dataArray().size());
+}
+
+TableViewCell *FancersViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    auto *cell = new FancersTableViewCell;
+    cell->setIndexPath(indexPath);
+    cell->setDelegate(this);
+    const FanceInfo info = row(indexPath.row);
+    cell->fill(info);
+    cell->isFollowBtn()->setEnabled(!m_following.contains(info.user_id));
+    return cell;
+}
+
+qreal FancersViewController::heightForRow(TableView *, const IndexPath &) {
+    return RowHeight;
+}
+
+qreal FancersViewController::heightForFooter(TableView *tableView, int section) {
+    return showNoData() ? height() : PagedTableViewController::heightForFooter(tableView, section);
+}
+
+QWidget *FancersViewController::viewForFooter(TableView *, int) {
+    return showNoData() ? nodataView() : nullptr;
+}

@@ -1,0 +1,13 @@
+#include "community/relations/RelationCode.h"
+
+#include <QStringList>
+
+const QString RelationCode::FollowPath = QStringLiteral("relate/follow");
+const QString RelationCode::UnfollowPath = QStringLiteral("relate/unfollow");
+
+QString RelationCode::imageName(const QString &code) {
+    static const QStringList names{QStringLiteral("+关注"), QStringLiteral("√关注"), QStringLiteral("已关注"),
+                                   QStringLiteral("相互关注")};
+    const int value = code.toInt();
+    return value >= 0 && value < names.size() ? names.at(value) : QString();
+}

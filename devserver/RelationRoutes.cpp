@@ -1,0 +1,215 @@
+#include "devserver/RelationRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+struct Person {
+    QString id;
+    QString nickname;
+    QString earnRate;
+};
+
+const QList<Person> People = {
+    {QStringLiteral("30001"), QStringLiteral("青屿慢投"), QStringLiteral("8.5")},
+    {QStringLiteral("30002"), QStringLiteral("明湾老周"), QStringLiteral("-3.214")},
+    {QStringLiteral("30003"), QStringLiteral("禾丰定投派"), QString()},
+    {QStringLiteral("30004"), QStringLiteral("星桥小鹿"), QStringLiteral("126.7")},
+    {QStringLiteral("30005"), QStringLiteral("松间理财君"), QStringLiteral("12")},
+    {QStringLiteral("30006"), QStringLiteral("澄岚观潮"), QStringLiteral("0.4")},
+    {QStringLiteral("30007"), QStringLiteral("远帆小舟"), QStringLiteral("-0.5")},
+    {QStringLiteral("30008"), QStringLiteral("云栖稳稳"), QStringLiteral("35.05")},
+    {QStringLiteral("30009"), QStringLiteral("溪南定投"), QStringLiteral("2.3")},
+    {QStringLiteral("30010"), QStringLiteral("石桥老林"), QStringLiteral("7.77")},
+    {QStringLiteral("30011"), QStringLiteral("半山基民"), QStringLiteral("-12.1")},
+    {QStringLiteral("30012"), QStringLiteral("北岸小满"), QStringLiteral("3")},
+};
+
+// Relation codes in list order: every code, one out of range, one missing (null) and one absent key.
+const QList<QJsonValue> Relations = {QStringLiteral("0"),
+                                     QStringLiteral("1"),
+                                     QStringLiteral("2"),
+                                     QStringLiteral("3"),
+                                     QStringLiteral("5"),
+                                     QJsonValue(QJsonValue::Null),
+                                     QJsonValue(QJsonValue::Undefined)};
+
+QString avatar(const DevServer &server) {
+    return QStringLiteral("http://127.0.0.1:%1/img/avatar.png").arg(server.webPort());
+}
+
+QJsonObject row(const DevServer &server, const Person &person, int index) {
+    QJsonObject object{{QStringLiteral("user_id"), person.id},
+                       {QStringLiteral("nickname"), person.nickname},
+                       {QStringLiteral("headimgurl"), avatar(server)},
+                       {QStringLiteral("level"), QStringLiteral("1")},
+                       {QStringLiteral("earn_rate"), person.earnRate}};
+    const QJsonValue relation = Relations.at(index % Relations.size());
+    if (!relation.isUndefined())
+        object.insert(QStringLiteral("is_follow"), relation);
+    return object;
+}
+
+// One page of `all`; page sizes outside 1 to 50 are refused.
+DevServer::Reply page(const DevServer::Request &request, const QJsonArray &all) {
+    const int page = request.params.value(QStringLiteral("page")).toInt();
+    const int size = request.params.value(QStringLiteral("pageSize")).toInt();
+    if (page < 1 || size < 1 || size > 50)
+        return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
+    QJsonArray items;
+    for (int i = (page - 1) * size; i < qMin<int>(int(all.size()), page * size); ++i)
+        items.append(all.at(i));
+    return DevServer::Reply::success(items);
+}
+
+struct Message {
+    int type;
+    QString content;
+};
+
+const QList<Message> Messages = {
+    {1, QStringLiteral("您持有的澄岚成长&价值混合今日盈利128.50元。")},
+    {2, QStringLiteral("您申购的青屿稳健增利债券A已确认，确认份额1,000.00份。")},
+    {3, QStringLiteral("远帆科技&创新股票已达到您设置的止盈线15%，请留意。")},
+    {4, QStringLiteral("您跟投的组合“稳健三号”已完成调仓：卖出明湾现金宝货币A，买入青屿稳健增利债券A。")},
+    {5, QStringLiteral("系统将于本周六凌晨2:00至4:00升级维护，期间暂停交易服务。")},
+    {7, QStringLiteral("一条新类型的消息。")},
+    {2, QStringLiteral("您赎回的明湾现金宝货币A已到账，到账金额5,000.00元。这是一条比较长的交易通知，"
+                       "用来看看多行消息的排版是否整齐，行距是否合适，以及时间是否仍然在右上角。")},
+    {1, QStringLiteral("本周您的组合收益跑赢沪深300指数2.31%。")},
+};
+
+constexpr int MessageCount = 23;
+
+QJsonArray messages(const QString &type) {
+    QJsonArray all;
+    for (int n = 0; n < MessageCount; ++n) {
+        const Message &message = Messages.at(n % Messages.size());
+        if (type != QLatin1String("0") && type != QString::number(message.type))
+            continue;
+        all.append(QJsonObject{{QStringLiteral("content"), message.content},
+                               {QStringLiteral("create_time"), QStringLiteral("2026-12-%1 09:%2")
+                                                                   .arg(12 - n / 4, 2, 10, QLatin1Char('0'))
+                                                                   .arg(59 - n, 2, 10, QLatin1Char('0'))},
+                               {QStringLiteral("type"), QString::number(message.type)},
+                               {QStringLiteral("read_status"), n % 3 ? QStringLiteral("1") : QStringLiteral("0")}});
+    }
+    return all;
+}
+
+// The featured experts: every relation code, a sale among the latest trades, and the first development account.
+QJsonArray experts(const DevServer &server) {
+    struct Expert {
+        QString id, nickname, follow, total, month, fund, code, amount, amountType;
+    };
+    const QList<Expert> list = {{QStringLiteral("30001"), QStringLiteral("青屿慢投"), QStringLiteral("0"),
+                                 QStringLiteral("38.62"), QStringLiteral("4.10"), QStringLiteral("澄岚成长&价值混合"),
+                                 QStringLiteral("000001"), QStringLiteral("12345.6"), QStringLiteral("1")},
+                                {QStringLiteral("30002"), QStringLiteral("明湾老周"), QStringLiteral("3"),
+                                 QStringLiteral("21.05"), QStringLiteral("-1.30"), QStringLiteral("青屿稳健增利债券A"),
+                                 QStringLiteral("000002"), QStringLiteral("5000"), QStringLiteral("2")},
+                                {QStringLiteral("30003"), QStringLiteral("禾丰定投派"), QStringLiteral("1"),
+                                 QStringLiteral("9.80"), QStringLiteral("0.00"), QStringLiteral("明湾现金宝货币A"),
+                                 QStringLiteral("000003"), QStringLiteral("800"), QStringLiteral("1")},
+                                {QStringLiteral("20001"), QStringLiteral("定投小白"), QStringLiteral("0"),
+                                 QStringLiteral("3.33"), QStringLiteral("0.50"), QStringLiteral("远帆科技&创新股票"),
+                                 QStringLiteral("000004"), QStringLiteral("1000"), QStringLiteral("1")}};
+    QJsonArray all;
+    for (int i = 0; i < list.size(); ++i) {
+        const Expert &expert = list.at(i);
+        all.append(
+            QJsonObject{{QStringLiteral("user_id"), expert.id},
+                        {QStringLiteral("nickname"), expert.nickname},
+                        {QStringLiteral("headimgurl"), avatar(server)},
+                        {QStringLiteral("is_follow"), expert.follow},
+                        {QStringLiteral("total_profit_rate"), expert.total},
+                        {QStringLiteral("month_rise_rate"), expert.month},
+                        {QStringLiteral("last_op"),
+                         QJsonObject{{QStringLiteral("fund_name"), expert.fund},
+                                     {QStringLiteral("fund_code"), expert.code},
+                                     {QStringLiteral("amount"), expert.amount},
+                                     {QStringLiteral("amount_type"), expert.amountType},
+                                     {QStringLiteral("fund_money_type"), QStringLiteral("0")},
+                                     {QStringLiteral("create_date"), QString::number(1765443900 - i * 86400)}}}});
+    }
+    return all;
+}
+
+} // namespace
+
+void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    // The viewer's own lists and another user's: twelve people, with the viewer among another user's fans.
+    const QStringList lists{QStringLiteral("relate/followlist"), QStringLiteral("relate/tafollowlist"),
+                            QStringLiteral("relate/fanslist"), QStringLiteral("relate/tafanslist")};
+    for (const QString &path : lists) {
+        const bool other = path.contains(QLatin1String("/ta"));
+        server.route(path, [&server, accounts, other](const DevServer::Request &request) {
+            if (!accounts->authorised(request))
+                return DevAccounts::notSignedIn();
+            if (other && request.params.value(QStringLiteral("tuserId")).isEmpty())
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+            QJsonArray all;
+            for (int i = 0; i < People.size(); ++i)
+                all.append(row(server, People.at(i), i));
+            if (other) {
+                QJsonObject self = row(
+                    server,
+                    {request.params.value(QStringLiteral("userId")), QStringLiteral("我自己"), QStringLiteral("1")}, 0);
+                all.insert(1, self);
+            }
+            return page(request, all);
+        });
+    }
+
+    server.route(QStringLiteral("account/GetDefaultFollow"), [&server](const DevServer::Request &) {
+        QJsonArray users;
+        const QList<std::pair<QString, QString>> counts{{QStringLiteral("100"), QStringLiteral("99")},
+                                                        {QStringLiteral("99"), QStringLiteral("100")},
+                                                        {QStringLiteral("8"), QStringLiteral("3")},
+                                                        {QStringLiteral("2560"), QStringLiteral("41")}};
+        for (int i = 0; i < counts.size(); ++i) {
+            const Person &person = People.at(i + 4);
+            users.append(QJsonObject{{QStringLiteral("userId"), person.id},
+                                     {QStringLiteral("nickname"), person.nickname},
+                                     {QStringLiteral("headimgurl"), avatar(server)},
+                                     {QStringLiteral("person_sign"), QStringLiteral("长期主义，慢慢变富")},
+                                     {QStringLiteral("fansCnt"), counts.at(i).first},
+                                     {QStringLiteral("publicCnt"), counts.at(i).second}});
+        }
+        return DevServer::Reply::success(users);
+    });
+
+    server.route(QStringLiteral("Relate/Follows"), [accounts](const DevServer::Request &request) {
+        if (request.method != QLatin1String("POST"))
+            return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QStringList ids =
+            request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            if (std::none_of(People.begin(), People.end(), [&id](const Person &person) { return person.id == id; }))
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        }
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
+    });
+
+    // Readable signed out; a reader who names a viewer must be that viewer.
+    server.route(QStringLiteral("Account/FundDaren"), [&server, accounts](const DevServer::Request &request) {
+        if (!request.params.value(QStringLiteral("userId")).isEmpty() && !accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        return DevServer::Reply::success(experts(server));
+    });
+
+    server.route(QStringLiteral("message/list"), [accounts](const DevServer::Request &request) {
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        return page(request, messages(request.params.value(QStringLiteral("type"))));
+    });
+}

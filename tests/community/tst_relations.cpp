@@ -1,0 +1,379 @@
+#include "CommunityTesting.h"
+
+#include "community/relations/FancersTableViewCell.h"
+#include "community/relations/FancersViewController.h"
+#include "community/relations/FundIntelegentTableViewCell.h"
+#include "community/relations/FundIntelegentViewController.h"
+#include "community/relations/RecommendAttentionTableViewCell.h"
+#include "community/relations/RecommendAttentionViewController.h"
+#include "core/web/HandOverModel.h"
+#include "core/widgets/ColouredLabels.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/ImageView.h"
+
+namespace {
+
+const QByteArray FollowReply = R"({"code":"100","message":"","data":{"result":{"relation":"3"}}})";
+
+FancersViewController *fansList(const QString &action, const QString &destId = QString()) {
+    auto *screen = new FancersViewController;
+    screen->setPassDic({{"action", action}});
+    if (!destId.isEmpty())
+        screen->passDic().insert("destId", destId);
+    return screen;
+}
+
+FancersTableViewCell *fanCell(FancersViewController *screen, int row) {
+    return qobject_cast<FancersTableViewCell *>(screen->tableView()->cellForRow({0, row}));
+}
+
+bool showsImage(Button *button, const QString &name) {
+    const QImage shown = button->backgroundImage(Button::Normal).toImage();
+    if (name.isEmpty())
+        return shown.isNull();
+    return shown == Image::named(name, QSize(64, 27)).toImage();
+}
+
+} // namespace
+
+class tst_Relations : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
+    void init() {
+        m_fixture->reset();
+        CommunityScreenFixture::signInDevAccount();
+        User::shareInstance()->is_first = "1";
+    }
+    void cleanup() { m_fixture->close(); }
+
+    // Follow and fans lists.
+
+    void listsAskTheirPathPageByPage_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("destId");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("total");
+        QTest::newRow("own follows") << "hisAttention" << QString() << "relate/followlist"
+                                     << "GET" << 12;
+        QTest::newRow("own fans") << "hisFancers" << QString() << "relate/fanslist"
+                                  << "GET" << 12;
+        QTest::newRow("another's follows") << "hisAttention"
+                                           << "30001"
+                                           << "relate/tafollowlist"
+                                           << "GET" << 13;
+        QTest::newRow("another's fans") << "hisFancers"
+                                        << "30001"
+                                        << "relate/tafanslist"
+                                        << "POST" << 13;
+    }
+
+    void listsAskTheirPathPageByPage() {
+        QFETCH(QString, action);
+        QFETCH(QString, destId);
+        QFETCH(QString, path);
+        QFETCH(QString, method);
+        QFETCH(int, total);
+        auto *screen = fansList(action, destId);
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        const DevServer::Request first = m_fixture->requests(path).first();
+        QCOMPARE(first.method, method);
+        QCOMPARE(first.params.value("page"), QString("1"));
+        QCOMPARE(first.params.value("pageSize"), QString("10"));
+        QCOMPARE(first.params.contains("tuserId"), !destId.isEmpty());
+        QCOMPARE(first.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+
+        screen->loadMoreAction();
+        WAIT_COMPARE(screen->dataArray().size(), total);
+        // The short last page is asked for again and adds nothing.
+        screen->loadMoreAction();
+        WAIT_VERIFY(Toast::history().contains(PagedTableViewController::NoMoreData));
+        QCOMPARE(m_fixture->requests(path).last().params.value("page"), QString("2"));
+        QCOMPARE(screen->dataArray().size(), total);
+        QCOMPARE(screen->tableView()->numberOfRowsInSection(0), total);
+    }
+
+    void relationCodesPickButtonAndRequest_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("0") << 0 << "+关注"
+                           << "relate/follow";
+        QTest::newRow("1") << 1 << "√关注"
+                           << "relate/follow";
+        QTest::newRow("2") << 2 << "已关注"
+                           << "relate/unfollow";
+        QTest::newRow("3") << 3 << "相互关注"
+                           << "relate/unfollow";
+        QTest::newRow("out of range") << 4 << QString() << "relate/unfollow";
+        QTest::newRow("null") << 5 << "+关注"
+                              << "relate/follow";
+        QTest::newRow("missing") << 6 << "+关注"
+                                 << "relate/follow";
+    }
+
+    void relationCodesPickButtonAndRequest() {
+        QFETCH(int, row);
+        QFETCH(QString, image);
+        QFETCH(QString, path);
+        auto *screen = fansList("hisFancers");
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        FancersTableViewCell *cell = fanCell(screen, row);
+        QVERIFY(showsImage(cell->isFollowBtn(), image));
+        m_fixture->server->script(path, DevServer::Reply::json(FollowReply));
+        cell->isFollowBtn()->click();
+        WAIT_COMPARE(m_fixture->requests(path).size(), 1);
+        const DevServer::Request request = m_fixture->requests(path).first();
+        QCOMPARE(request.method, QString("POST"));
+        QCOMPARE(request.params.value("fuserId"), screen->row(row).user_id);
+        QCOMPARE(request.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+        WAIT_COMPARE(screen->row(row).is_follow, QString("3"));
+        QVERIFY(showsImage(fanCell(screen, row)->isFollowBtn(), "相互关注"));
+        QVERIFY(
+            m_fixture->eventIds().contains(path == "relate/follow" ? "focusedOnIntelegent" : "unFocusedOnIntelegent"));
+    }
+
+    void followWaitsForItsReplyAndChangesOnlyItsRow() {
+        auto *screen = fansList("hisAttention");
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        m_fixture->server->script("relate/follow", DevServer::Reply::delayed(300, FollowReply));
+        fanCell(screen, 0)->isFollowBtn()->click();
+        QVERIFY(!fanCell(screen, 0)->isFollowBtn()->isEnabled());
+        fanCell(screen, 0)->isFollowBtn()->click();
+        WAIT_COMPARE(screen->row(0).is_follow, QString("3"));
+        QCOMPARE(m_fixture->requests("relate/follow").size(), 1);
+        QVERIFY(fanCell(screen, 0)->isFollowBtn()->isEnabled());
+        QCOMPARE(screen->row(1).is_follow, QString("1"));
+        renderToPng(m_fixture->window.get(), "follow_list");
+
+        // A failed follow leaves the row as it was and the button usable.
+        m_fixture->server->script("relate/follow", DevServer::Reply::failure("-3", "用户不存在"));
+        fanCell(screen, 1)->isFollowBtn()->click();
+        WAIT_VERIFY(Toast::history().contains("用户不存在"));
+        QCOMPARE(screen->row(1).is_follow, QString("1"));
+        QVERIFY(fanCell(screen, 1)->isFollowBtn()->isEnabled());
+    }
+
+    void signedOutFollowAsksForSignIn() {
+        auto *screen = fansList("hisFancers");
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        CommunityScreenFixture::signOut();
+        fanCell(screen, 0)->isFollowBtn()->click();
+        QVERIFY(m_fixture->joinPanelShown());
+        QVERIFY(m_fixture->requests("relate/follow").isEmpty());
+    }
+
+    void ownRowHasNoFollowButtonAndTagShowsTheRate() {
+        auto *screen = fansList("hisFancers", "30004");
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        QCOMPARE(screen->row(1).user_id, User::shareInstance()->userId);
+        QVERIFY(fanCell(screen, 1)->isFollowBtn()->isHidden());
+        QVERIFY(!fanCell(screen, 0)->isFollowBtn()->isHidden());
+        QVERIFY(fanCell(screen, 0)->fundCodeLB()->isHidden());
+        QCOMPARE(fanCell(screen, 0)->totalProfitLB()->text(), QString("总收益:8.50%"));
+        QCOMPARE(fanCell(screen, 2)->totalProfitLB()->text(), QString("总收益:-3.21%"));
+        QCOMPARE(fanCell(screen, 3)->totalProfitLB()->text(), QString("总收益:0.00%"));
+        renderToPng(m_fixture->window.get(), "fans_list");
+    }
+
+    void listWithoutResultShowsNoData() {
+        m_fixture->server->script("relate/fanslist", DevServer::Reply::json(R"({"code":"100","data":{}})"));
+        auto *screen = fansList("hisFancers");
+        m_fixture->push(screen);
+        WAIT_VERIFY(screen->showNoData());
+        QCOMPARE(screen->heightForFooter(screen->tableView(), 0), qreal(screen->height()));
+        QCOMPARE(screen->viewForFooter(screen->tableView(), 0), screen->nodataView());
+    }
+
+    void rowRetargetsTheUserPageBelow() {
+        ViewController *userPage = ScreenRegistry::shared()->create("AttentionUserViewController");
+        m_fixture->push(userPage);
+        auto *screen = fansList("hisFancers", "30001");
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        const int depth = int(m_fixture->nav->viewControllers().size());
+        screen->didSelectRow(screen->tableView(), {0, 2});
+        QCOMPARE(m_fixture->top(), userPage);
+        QCOMPARE(int(m_fixture->nav->viewControllers().size()), depth - 1);
+        const QVariant reference = qobject_cast<FullScreenViewController *>(userPage)->passValue();
+        QCOMPARE(HandOverModel::field(reference, "user_id"), QString("30002"));
+        QCOMPARE(HandOverModel::field(reference, "total_profit_rate"), QString("-3.214"));
+    }
+
+    // Follow suggestions.
+
+    void suggestionsFollowTheTickedUsersOnce() {
+        auto *screen = new RecommendAttentionViewController;
+        int calls = 0;
+        int status = -1;
+        screen->setDismissProcess([&](int s) {
+            ++calls;
+            status = s;
+        });
+        m_fixture->opener->presentViewController(new NavigationController(screen), false);
+        WAIT_COMPARE(screen->attentionUserArray().size(), 4);
+        QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 5);
+        auto *first = qobject_cast<RecommendAttentionTableViewCell *>(screen->tableView()->cellForRow({0, 1}));
+        // Posts in the posts label, fans in the fans label; above 99 reads "99+".
+        QCOMPARE(first->hotPointNumLB()->text(), QString("99"));
+        QCOMPARE(first->fanceNumLB()->text(), QString("99+"));
+        QVERIFY(first->attenBtn()->isSelected());
+        renderToPng(m_fixture->window.get(), "follow_suggestions");
+
+        auto *second = qobject_cast<RecommendAttentionTableViewCell *>(screen->tableView()->cellForRow({0, 2}));
+        second->attenBtn()->click();
+        QVERIFY(!second->attenBtn()->isSelected());
+        QCOMPARE(screen->tickedIds(), QString("30005,30007,30008"));
+
+        m_fixture->server->script("Relate/Follows",
+                                  DevServer::Reply::delayed(300, R"({"code":"100","data":{"result":{}}})"));
+        screen->rightBtn()->click();
+        screen->rightBtn()->click();
+        WAIT_COMPARE(calls, 1);
+        QCOMPARE(status, 0);
+        QCOMPARE(m_fixture->requests("Relate/Follows").size(), 1);
+        const DevServer::Request request = m_fixture->requests("Relate/Follows").first();
+        QCOMPARE(request.method, QString("POST"));
+        QCOMPARE(request.params.value("fuserIds"), QString("30005,30007,30008"));
+        QCOMPARE(request.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+        QCOMPARE(User::shareInstance()->is_first, QString("2"));
+        QVERIFY(!m_fixture->presented());
+        // The archived session says so too.
+        MobileSession::shareInstance()->unarchive(Utils::getNSDataForKey(MobileSession::ArchiveKey));
+        QCOMPARE(User::shareInstance()->is_first, QString("2"));
+    }
+
+    void suggestionsWithNoneTickedStillEnd() {
+        auto *screen = new RecommendAttentionViewController;
+        m_fixture->opener->presentViewController(new NavigationController(screen), false);
+        WAIT_COMPARE(screen->attentionUserArray().size(), 4);
+        for (int row = 1; row <= 4; ++row)
+            qobject_cast<RecommendAttentionTableViewCell *>(screen->tableView()->cellForRow({0, row}))
+                ->attenBtn()
+                ->click();
+        screen->rightBtn()->click();
+        WAIT_VERIFY(!m_fixture->presented());
+        QCOMPARE(m_fixture->requests("Relate/Follows").first().params.value("fuserIds"), QString());
+        QCOMPARE(User::shareInstance()->is_first, QString("2"));
+    }
+
+    void failedFollowsKeepTheUserNew() {
+        auto *screen = new RecommendAttentionViewController;
+        m_fixture->opener->presentViewController(new NavigationController(screen), false);
+        WAIT_COMPARE(screen->attentionUserArray().size(), 4);
+        m_fixture->server->script("Relate/Follows", DevServer::Reply::failure("-1", "请先登录"));
+        screen->rightBtn()->click();
+        WAIT_VERIFY(Toast::history().contains("请先登录"));
+        QCOMPARE(User::shareInstance()->is_first, QString("1"));
+        QCOMPARE(m_fixture->presented(), screen);
+        // The user may try again.
+        m_fixture->server->clearScripts();
+        screen->rightBtn()->click();
+        WAIT_VERIFY(!m_fixture->presented());
+        QCOMPARE(User::shareInstance()->is_first, QString("2"));
+    }
+
+    // The expert list.
+
+    void expertsShowTradesAndRelations() {
+        auto *screen = new FundIntelegentViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->expertCount(), 4);
+        QCOMPARE(screen->tableView()->numberOfSections(), 4);
+        const auto cell = [screen](int section) {
+            return qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({section, 0}));
+        };
+        QCOMPARE(cell(0)->allProfitLB()->text(), QString("总收益38.62%"));
+        QCOMPARE(cell(0)->monthProfitLabel()->text(), QString("月收益4.10%"));
+        QCOMPARE(cell(0)->amountLB()->text(), QString("12,345.60"));
+        QVERIFY(cell(0)->fundNameLB()->text().contains("(000001)"));
+        QCOMPARE(cell(0)->timeLB()->text(), QString("2025-12-11 17:05"));
+        QVERIFY(cell(1)->saleOrBuyImageView()->image().toImage() == Image::named("模拟卖出", QSize(20, 20)).toImage());
+        QVERIFY(cell(0)->saleOrBuyImageView()->image().toImage() != Image::named("模拟卖出", QSize(20, 20)).toImage());
+        QCOMPARE(FundIntelegentTableViewCell::followImage("3"), QString("别人看他主页-互相关注.png"));
+        QCOMPARE(FundIntelegentTableViewCell::followImage("-1"), QString());
+        // The signed-in user's own entry has no follow button.
+        screen->tableView()->scrollToRow({3, 0}, false);
+        WAIT_VERIFY(cell(3));
+        QVERIFY(cell(3)->isFollowBtn()->isHidden());
+        screen->tableView()->scrollToRow({0, 0}, false);
+        WAIT_VERIFY(cell(0));
+        renderToPng(m_fixture->window.get(), "experts");
+
+        Q_EMIT cell(1)->orderTouched();
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("OtherSimulateViewController"));
+        const QVariant handed = qobject_cast<FullScreenViewController *>(m_fixture->top())->passValue();
+        QCOMPARE(handed.value<FundIntelegent>().user_id, QString("30002"));
+    }
+
+    void expertFollowSendsByRelationAndReloads_data() {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("0") << 0 << "relate/follow"
+                           << "已关注";
+        QTest::newRow("3") << 1 << "relate/unfollow"
+                           << "取消关注";
+        QTest::newRow("1") << 2 << "relate/follow"
+                           << "已关注";
+    }
+
+    void expertFollowSendsByRelationAndReloads() {
+        QFETCH(int, section);
+        QFETCH(QString, path);
+        QFETCH(QString, toast);
+        auto *screen = new FundIntelegentViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->expertCount(), 4);
+        m_fixture->server->script(path, DevServer::Reply::delayed(300, FollowReply));
+        auto *cell = qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({section, 0}));
+        cell->isFollowBtn()->click();
+        cell = qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({section, 0}));
+        QVERIFY(!cell->isFollowBtn()->isEnabled());
+        WAIT_VERIFY(Toast::history().contains(toast));
+        QCOMPARE(m_fixture->requests(path).size(), 1);
+        const DevServer::Request request = m_fixture->requests(path).first();
+        QCOMPARE(request.method, QString("POST"));
+        QCOMPARE(request.params.value("fuserId"), screen->expert(section).user_id);
+        QCOMPARE(request.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+        WAIT_COMPARE(m_fixture->requests("Account/FundDaren").size(), 2);
+        QVERIFY(
+            m_fixture->eventIds().contains(path == "relate/follow" ? "focusedOnIntelegent" : "unFocusedOnIntelegent"));
+    }
+
+    void expertsSignedOutStillOpenPagesButCannotFollow() {
+        CommunityScreenFixture::signOut();
+        auto *screen = new FundIntelegentViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->expertCount(), 4);
+        auto *cell = qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({0, 0}));
+        cell->isFollowBtn()->click();
+        QVERIFY(m_fixture->joinPanelShown());
+        QVERIFY(m_fixture->requests("relate/follow").isEmpty());
+        cell->userButton()->click();
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("AttentionUserViewController"));
+    }
+
+    void emptyExpertListShowsNoData() {
+        m_fixture->server->script("Account/FundDaren", DevServer::Reply::success(QJsonArray{}));
+        auto *screen = new FundIntelegentViewController;
+        m_fixture->push(screen);
+        WAIT_VERIFY(screen->showNoData());
+        QCOMPARE(screen->tableView()->numberOfSections(), 1);
+        QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 0);
+    }
+
+private:
+    std::unique_ptr<CommunityScreenFixture> m_fixture;
+};
+
+QTEST_MAIN(tst_Relations)
+#include "tst_relations.moc"

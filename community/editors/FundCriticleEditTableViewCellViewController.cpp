@@ -100,6 +100,8 @@ void FundCriticleEditTableViewCellViewController::textViewDidChange() {
     const QSignalBlocker blocker(m_textView);
     m_textView->setPlainText(text.left(MaxLength));
     m_textView->moveCursor(QTextCursor::End);
+    // The counter tells what is left of the text as it now stands.
+    m_limitNumLB->setText(QStringLiteral("0"));
     showAlert(QStringLiteral("超过字数限制"));
 }
 

@@ -484,7 +484,7 @@ private Q_SLOTS:
         editor->textView()->setPlainText(QString(2001, QChar(u'好')));
         QCOMPARE(editor->textView()->toPlainText().size(), 2000);
         QVERIFY(Toast::history().contains("超过字数限制"));
-        QCOMPARE(editor->limitNumLB()->text(), QString("1"));
+        QCOMPARE(editor->limitNumLB()->text(), QString("0"));
         renderToPng(m_fixture->window.get(), "plain_compose");
         // Cancel discards without reporting.
         editor->leftbtn()->click();

@@ -1,5 +1,8 @@
 #include "assets/AssetScreens.h"
 
+#include "assets/simulated/SimulatedScreens.h"
 #include "platform/ScreenRegistry.h"
 
-void registerAssetScreens() {}
+void registerAssetScreens() {
+    registerSimulatedScreens();
+}

@@ -10,6 +10,7 @@
 #include "devserver/ProfileRoutes.h"
 #include "devserver/ProgrammeRoutes.h"
 #include "devserver/RelationRoutes.h"
+#include "devserver/SimulatedRoutes.h"
 #include "devserver/TradeRoutes.h"
 
 #include <memory>
@@ -28,4 +29,5 @@ void installRoutes(DevServer &server)
     installProfileRoutes(server, accounts);
     installRelationRoutes(server, accounts);
     installDetailRoutes(server, accounts);
+    installSimulatedRoutes(server, accounts);
 }

@@ -32,9 +32,6 @@ struct Order {
 
 struct Book {
     qint64 cash = 0;
-    // The simulated account: virtual money and shares.
-    qint64 virtualCash = 10000000;
-    QHash<QString, qint64> virtualShares;
     qint64 cardLimit = CardLimit;
     QHash<QString, qint64> shares;
     QList<Order> orders;
@@ -67,7 +64,6 @@ public:
             if (!account.tradePassword.isEmpty()) {
                 seeded.cash = 1000000;
                 seeded.shares.insert(QStringLiteral("960004"), 100000);
-                seeded.virtualShares.insert(QStringLiteral("960004"), 50000);
             }
             found = m_books.insert(userId, seeded);
         }
@@ -274,25 +270,6 @@ DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, 
         charge ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
 }
 
-DevServer::Reply simulatedTrade(Book &money, const DevServer::Request &request, bool buying) {
-    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    const qint64 cents = hundredths(request.params.value(buying ? QStringLiteral("price") : QStringLiteral("share")));
-    if (cents <= 0)
-        return refuse(QStringLiteral("数量有误"));
-    if (buying) {
-        if (cents < MinPrice || cents > money.virtualCash)
-            return refuse(QStringLiteral("模拟账户余额不足"));
-        money.virtualCash -= cents;
-        money.virtualShares[fundCode] += cents;
-    } else {
-        if (cents > money.virtualShares.value(fundCode))
-            return refuse(QStringLiteral("已超出持有份额"));
-        money.virtualShares[fundCode] -= cents;
-        money.virtualCash += cents;
-    }
-    return DevServer::Reply::success(QJsonObject(), QStringLiteral("操作成功"));
-}
-
 } // namespace
 
 void installTradeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
@@ -334,20 +311,6 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &a
                  [books](const DevServer::Request &request) { return transfer(*books, request, true); });
     server.route(QStringLiteral("money/Withdraw"),
                  [books](const DevServer::Request &request) { return transfer(*books, request, false); });
-    server.route(QStringLiteral("simulation/simulationMinPrice"),
-                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &) {
-                     return DevServer::Reply::success(
-                         QJsonObject{{QStringLiteral("balance"), decimal(books->book(account).virtualCash)},
-                                     {QStringLiteral("min_price"), decimal(MinPrice)}});
-                 }));
-    server.route(QStringLiteral("simulation/userBuyFund"),
-                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
-                     return simulatedTrade(books->book(account), request, true);
-                 }));
-    server.route(QStringLiteral("simulation/redemptionFund"),
-                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
-                     return simulatedTrade(books->book(account), request, false);
-                 }));
     server.route(QStringLiteral("account/PrepareBandCard"),
                  signedIn([](DevAccounts::Account &, const DevServer::Request &request) {
                      return bindingComplete(request)

@@ -1,0 +1,178 @@
+#include "assets/simulated/SimulateViewController.h"
+
+#include "assets/simulated/SimulateHeadCell.h"
+#include "assets/simulated/SimulateTableViewCell1_x.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/widgets/MoreFundHeadView.h"
+#include "funds/detail/CellKit.h"
+#include "funds/detail/FundScreens.h"
+#include "platform/Image.h"
+#include "platform/NavigationController.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <limits>
+
+using namespace CellKit;
+
+const QString SimulateViewController::Path = QStringLiteral("simulation/index");
+
+namespace {
+
+constexpr int HoldingHeaderHeight = 40;
+constexpr int EmptyFooterHeight = 260;
+
+QWidget *emptyHoldings() {
+    auto *area = new QWidget;
+    area->resize(ScreenWidth, EmptyFooterHeight);
+    auto *picture = new QLabel(area);
+    picture->setPixmap(Image::named(QStringLiteral("暂无结果.png"), QSize(130, 75)));
+    const QPoint centre(ScreenWidth / 2, EmptyFooterHeight / 2);
+    picture->setGeometry(centre.x() - 65, centre.y() - 38, 130, 75);
+    caption(area, QStringLiteral("还没有买入的基金"), QRect(0, centre.y() + 75 - 14, ScreenWidth, 28), 18, "999999",
+            Qt::AlignCenter);
+    return area;
+}
+
+} // namespace
+
+void SimulateViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("模拟交易"));
+    rightBtn()->setText(QStringLiteral("记录"));
+    rightBtn()->setFixedWidth(QFontMetrics(rightBtn()->font()).horizontalAdvance(rightBtn()->text()) + 4);
+    rightBtn()->show();
+    TableView *table = CellKit::table(this);
+    table->addHeaderWithCallback([this] { request(); });
+    setMyTableView(table);
+    table->show();
+    resizeEvent(nullptr);
+    request();
+}
+
+void SimulateViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+}
+
+void SimulateViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+void SimulateViewController::request() {
+    if (HUD())
+        HUD()->show(true);
+    const User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+}
+
+void SimulateViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    m_simulateAccount = SimulateAccount::fromResult(QVariant(ReplyModels::result(task->datas)));
+    m_hasAccount = true;
+    myTableView()->reloadData();
+}
+
+int SimulateViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int SimulateViewController::numberOfRowsInSection(TableView *, int section) {
+    return section == 0 ? 1 : int(holdingCount());
+}
+
+TableViewCell *SimulateViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0) {
+        auto *head = static_cast<SimulateHeadCell *>(tableView->dequeueReusableCell(SimulateHeadCell::Identifier));
+        if (!head)
+            head = new SimulateHeadCell;
+        head->setAccount(m_simulateAccount);
+        return head;
+    }
+    auto *row =
+        static_cast<SimulateTableViewCell1_x *>(tableView->dequeueReusableCell(SimulateTableViewCell1_x::Identifier));
+    if (!row)
+        row = new SimulateTableViewCell1_x;
+    row->setHolding(m_simulateAccount.holding(indexPath.row));
+    return row;
+}
+
+qreal SimulateViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return indexPath.section == 0 ? SimulateHeadCell::RowHeight : SimulateTableViewCell1_x::RowHeight;
+}
+
+qreal SimulateViewController::heightForHeader(TableView *, int section) {
+    return section == 1 ? HoldingHeaderHeight : std::numeric_limits<float>::min();
+}
+
+QWidget *SimulateViewController::viewForHeader(TableView *, int section) {
+    if (section != 1)
+        return nullptr;
+    if (holdingCount() == 0) {
+        if (!m_emptyHeader)
+            m_emptyHeader = new QWidget;
+        return m_emptyHeader;
+    }
+    // Section views are kept by the screen, so each is built once.
+    if (!m_holdingHeader) {
+        m_holdingHeader = new MoreFundHeadView;
+        m_holdingHeader->titleLB()->setText(QStringLiteral("当前持仓"));
+        m_holdingHeader->titleLB()->setStyleSheet(QStringLiteral("color: #999999;"));
+    }
+    return m_holdingHeader;
+}
+
+qreal SimulateViewController::heightForFooter(TableView *, int section) {
+    return section == 1 && holdingCount() == 0 ? EmptyFooterHeight : std::numeric_limits<float>::min();
+}
+
+QWidget *SimulateViewController::viewForFooter(TableView *, int section) {
+    if (section != 1 || holdingCount() > 0)
+        return nullptr;
+    if (!m_emptyFooter)
+        m_emptyFooter = emptyHoldings();
+    return m_emptyFooter;
+}
+
+void SimulateViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    NavigationController *nav = navigationController();
+    if (!nav || indexPath.section != 1 || indexPath.row >= holdingCount())
+        return;
+    FullScreenViewController *detail = createScreen(QStringLiteral("MySimulateFoundDetailViewController"));
+    if (!detail)
+        return;
+    detail->setPassValue(QVariant::fromValue(MyRichFundModel::fromHolding(m_simulateAccount.holding(indexPath.row))));
+    nav->pushViewController(detail, true);
+}
+
+void SimulateViewController::rightAction() {
+    NavigationController *nav = navigationController();
+    FullScreenViewController *records = createScreen(QStringLiteral("SimulateDealRecordViewController"));
+    if (!nav || !records)
+        return;
+    records->setPassDic({{QStringLiteral("userId"), User::shareInstance()->userId}});
+    nav->pushViewController(records, true);
+}
+
+void SimulateViewController::leftAction() {
+    NavigationController *nav = navigationController();
+    bool ok = false;
+    const int step = passDic().value(QStringLiteral("step")).toString().toInt(&ok);
+    const QList<ViewController *> stack = nav ? nav->viewControllers() : QList<ViewController *>();
+    if (!ok || step < 0 || step >= stack.size()) {
+        PagedTableViewController::leftAction();
+        return;
+    }
+    nav->popToViewController(stack.at(step), true);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the simulated-account screens by class name.
+void registerSimulatedScreens();

@@ -1,0 +1,205 @@
+#include "devserver/SimulatedRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr qint64 StartingCash = 10000000;
+constexpr qint64 MinPrice = 10000;
+constexpr int MaxPageSize = 50;
+
+struct Fund {
+    const char *name;
+    const char *moneyType;
+};
+
+// The funds of the development fixtures; any other code is shown as an unnamed fund.
+const QHash<QString, Fund> &knownFunds() {
+    static const QHash<QString, Fund> funds{
+        {QStringLiteral("960001"), {"澄岚添益货币A", "1"}},     {QStringLiteral("960002"), {"澄岚安盈保本混合", "2"}},
+        {QStringLiteral("960003"), {"澄岚稳泰纯债债券A", "0"}}, {QStringLiteral("960004"), {"澄岚新兴动力股票", "0"}},
+        {QStringLiteral("960005"), {"澄岚医疗创新混合", "0"}},  {QStringLiteral("960006"), {"澄岚沪深300指数", "0"}},
+        {QStringLiteral("960007"), {"澄岚全球精选QDII", "0"}},  {QStringLiteral("960008"), {"澄岚黄金ETF联接A", "0"}}};
+    return funds;
+}
+
+QString fundName(const QString &code) {
+    const auto found = knownFunds().constFind(code);
+    return found == knownFunds().constEnd() ? QStringLiteral("基金%1").arg(code) : QString::fromUtf8(found->name);
+}
+
+QString moneyType(const QString &code) {
+    const auto found = knownFunds().constFind(code);
+    return found == knownFunds().constEnd() ? QStringLiteral("0") : QString::fromUtf8(found->moneyType);
+}
+
+// Digits with at most two decimals, in hundredths; -1 when malformed.
+qint64 hundredths(const QString &text) {
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toLongLong() * 100 +
+           QString(match.captured(2) + QStringLiteral("00")).left(2).toLongLong();
+}
+
+QString decimal(qint64 value) {
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    value = qAbs(value);
+    return QStringLiteral("%1%2.%3").arg(sign).arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+struct Holding {
+    // Shares are booked at a net value of 1, so value and shares are one figure.
+    qint64 cents = 0;
+    // Bought and not yet confirmed.
+    qint64 pending = 0;
+};
+
+struct SimulatedOrder {
+    QString fundCode;
+    QString amountType;
+    qint64 cents = 0;
+    qint64 createDate = 0;
+    bool confirmed = false;
+};
+
+struct SimulatedBook {
+    qint64 cash = StartingCash;
+    QMap<QString, Holding> holdings;
+    // Oldest first.
+    QList<SimulatedOrder> orders;
+};
+
+class SimulatedBooks {
+public:
+    SimulatedBook &book(const DevAccounts::Account &account) {
+        const QString userId = account.user.value(QStringLiteral("userId")).toString();
+        auto found = m_books.find(userId);
+        if (found == m_books.end()) {
+            SimulatedBook seeded;
+            // The fully set-up account starts with one confirmed holding.
+            if (!account.tradePassword.isEmpty()) {
+                seeded.holdings.insert(QStringLiteral("960004"), Holding{50000, 0});
+                seeded.orders.append(SimulatedOrder{QStringLiteral("960004"), QStringLiteral("1"), 50000,
+                                                    QDateTime::currentSecsSinceEpoch() - 3 * 86400, true});
+            }
+            found = m_books.insert(userId, seeded);
+        }
+        return *found;
+    }
+
+private:
+    QHash<QString, SimulatedBook> m_books;
+};
+
+DevServer::Reply refuse(const QString &message) {
+    return DevServer::Reply::failure(QStringLiteral("201"), message);
+}
+
+DevServer::Reply trade(SimulatedBook &book, const DevServer::Request &request, bool buying) {
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    const qint64 cents = hundredths(request.params.value(buying ? QStringLiteral("price") : QStringLiteral("share")));
+    if (fundCode.isEmpty() || cents <= 0)
+        return refuse(QStringLiteral("数量有误"));
+    Holding &holding = book.holdings[fundCode];
+    if (buying) {
+        if (cents < MinPrice || cents > book.cash)
+            return refuse(QStringLiteral("模拟账户余额不足"));
+        book.cash -= cents;
+        holding.cents += cents;
+        holding.pending += cents;
+    } else {
+        if (cents > holding.cents)
+            return refuse(QStringLiteral("已超出持有份额"));
+        holding.cents -= cents;
+        holding.pending = qMin(holding.pending, holding.cents);
+        book.cash += cents;
+    }
+    book.orders.append(SimulatedOrder{fundCode, buying ? QStringLiteral("1") : QStringLiteral("2"), cents,
+                                      QDateTime::currentSecsSinceEpoch(), false});
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("操作成功"));
+}
+
+QJsonObject summary(const SimulatedBook &book) {
+    qint64 held = 0;
+    QJsonArray funds;
+    for (auto it = book.holdings.cbegin(); it != book.holdings.cend(); ++it) {
+        if (it->cents <= 0)
+            continue;
+        held += it->cents;
+        funds.append(QJsonObject{{QStringLiteral("fund_code"), it.key()},
+                                 {QStringLiteral("fund_name"), fundName(it.key())},
+                                 {QStringLiteral("amount"), decimal(it->cents)},
+                                 {QStringLiteral("profit_rate"), QStringLiteral("0.00")},
+                                 {QStringLiteral("confirm_price"), decimal(it->pending)},
+                                 {QStringLiteral("fund_last_profit"), QStringLiteral("0.00")},
+                                 {QStringLiteral("fund_money_type"), moneyType(it.key())}});
+    }
+    const qint64 assets = book.cash + held;
+    return {{QStringLiteral("assets"), decimal(assets)},
+            {QStringLiteral("last_profit"), QStringLiteral("0.00")},
+            {QStringLiteral("month_profit"), QStringLiteral("0.00")},
+            {QStringLiteral("count_profit"), decimal((assets - StartingCash) * 100 * 100 / StartingCash)},
+            {QStringLiteral("av_money"), decimal(book.cash)},
+            {QStringLiteral("fund_list"), funds}};
+}
+
+QJsonObject orderPage(const SimulatedBook &book, const DevServer::Request &request) {
+    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+    const int pageSize = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), MaxPageSize);
+    QJsonArray list;
+    const qsizetype first = qsizetype(page - 1) * pageSize;
+    for (qsizetype i = first; i < first + pageSize && i < book.orders.size(); ++i) {
+        const SimulatedOrder &order = book.orders.at(book.orders.size() - 1 - i);
+        list.append(
+            QJsonObject{{QStringLiteral("fund_code"), order.fundCode},
+                        {QStringLiteral("fund_name"), fundName(order.fundCode)},
+                        {QStringLiteral("amount_type"), order.amountType},
+                        {QStringLiteral("amount"), decimal(order.cents)},
+                        {QStringLiteral("create_date"), QString::number(order.createDate)},
+                        {QStringLiteral("confirm_status"), order.confirmed ? QStringLiteral("1") : QStringLiteral("0")},
+                        {QStringLiteral("confirm_status_name"),
+                         order.confirmed ? QStringLiteral("确认成功") : QStringLiteral("确认中")},
+                        {QStringLiteral("fund_money_type"), moneyType(order.fundCode)}});
+    }
+    return {{QStringLiteral("data_list"), list}};
+}
+
+} // namespace
+
+void installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto books = std::make_shared<SimulatedBooks>();
+    const auto signedIn = [accounts, books](auto answer) {
+        return [accounts, books, answer](const DevServer::Request &request) {
+            DevAccounts::Account *account = accounts->authorised(request);
+            return account ? answer(books->book(*account), request) : DevAccounts::notSignedIn();
+        };
+    };
+    server.route(QStringLiteral("simulation/simulationMinPrice"),
+                 signedIn([](SimulatedBook &book, const DevServer::Request &) {
+                     return DevServer::Reply::success(QJsonObject{{QStringLiteral("balance"), decimal(book.cash)},
+                                                                  {QStringLiteral("min_price"), decimal(MinPrice)}});
+                 }));
+    server.route(
+        QStringLiteral("simulation/userBuyFund"),
+        signedIn([](SimulatedBook &book, const DevServer::Request &request) { return trade(book, request, true); }));
+    server.route(
+        QStringLiteral("simulation/redemptionFund"),
+        signedIn([](SimulatedBook &book, const DevServer::Request &request) { return trade(book, request, false); }));
+    server.route(QStringLiteral("simulation/index"), signedIn([](SimulatedBook &book, const DevServer::Request &) {
+                     return DevServer::Reply::success(summary(book));
+                 }));
+    server.route(QStringLiteral("simulation/recordList"),
+                 signedIn([](SimulatedBook &book, const DevServer::Request &request) {
+                     return DevServer::Reply::success(orderPage(book, request));
+                 }));
+}

@@ -70,7 +70,14 @@ struct SimulatedOrder {
     qint64 cents = 0;
     qint64 createDate = 0;
     bool confirmed = false;
+    // The fund's share of the account's value before and after, in hundredths of a percent.
+    qint64 oldRate = 0;
+    qint64 nowRate = 0;
 };
+
+qint64 rate(qint64 part, qint64 whole) {
+    return whole > 0 ? part * 10000 / whole : 0;
+}
 
 struct SimulatedBook {
     qint64 cash = StartingCash;
@@ -81,6 +88,11 @@ struct SimulatedBook {
 
 class SimulatedBooks {
 public:
+    SimulatedBook *bookOf(DevAccounts &accounts, const QString &userId) {
+        DevAccounts::Account *account = accounts.byUserId(userId);
+        return account ? &book(*account) : nullptr;
+    }
+
     SimulatedBook &book(const DevAccounts::Account &account) {
         const QString userId = account.user.value(QStringLiteral("userId")).toString();
         auto found = m_books.find(userId);
@@ -90,7 +102,8 @@ public:
             if (!account.tradePassword.isEmpty()) {
                 seeded.holdings.insert(QStringLiteral("960004"), Holding{50000, 0});
                 seeded.orders.append(SimulatedOrder{QStringLiteral("960004"), QStringLiteral("1"), 50000,
-                                                    QDateTime::currentSecsSinceEpoch() - 3 * 86400, true});
+                                                    QDateTime::currentSecsSinceEpoch() - 3 * 86400, true, 0,
+                                                    rate(50000, seeded.cash + 50000)});
             }
             found = m_books.insert(userId, seeded);
         }
@@ -100,6 +113,13 @@ public:
 private:
     QHash<QString, SimulatedBook> m_books;
 };
+
+qint64 value(const SimulatedBook &book) {
+    qint64 total = book.cash;
+    for (const Holding &holding : book.holdings)
+        total += holding.cents;
+    return total;
+}
 
 DevServer::Reply refuse(const QString &message) {
     return DevServer::Reply::failure(QStringLiteral("201"), message);
@@ -111,6 +131,7 @@ DevServer::Reply trade(SimulatedBook &book, const DevServer::Request &request, b
     if (fundCode.isEmpty() || cents <= 0)
         return refuse(QStringLiteral("数量有误"));
     Holding &holding = book.holdings[fundCode];
+    const qint64 oldRate = rate(holding.cents, value(book));
     if (buying) {
         if (cents < MinPrice || cents > book.cash)
             return refuse(QStringLiteral("模拟账户余额不足"));
@@ -125,7 +146,8 @@ DevServer::Reply trade(SimulatedBook &book, const DevServer::Request &request, b
         book.cash += cents;
     }
     book.orders.append(SimulatedOrder{fundCode, buying ? QStringLiteral("1") : QStringLiteral("2"), cents,
-                                      QDateTime::currentSecsSinceEpoch(), false});
+                                      QDateTime::currentSecsSinceEpoch(), false, oldRate,
+                                      rate(holding.cents, value(book))});
     return DevServer::Reply::success(QJsonObject(), QStringLiteral("操作成功"));
 }
 
@@ -174,6 +196,27 @@ QJsonObject orderPage(const SimulatedBook &book, const DevServer::Request &reque
     return {{QStringLiteral("data_list"), list}};
 }
 
+// Another user's position changes, newest first.
+QJsonObject changePage(const SimulatedBook &book, const DevServer::Request &request) {
+    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+    const int pageSize = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), MaxPageSize);
+    QJsonArray list;
+    const qsizetype first = qsizetype(page - 1) * pageSize;
+    for (qsizetype i = first; i < first + pageSize && i < book.orders.size(); ++i) {
+        const SimulatedOrder &order = book.orders.at(book.orders.size() - 1 - i);
+        list.append(QJsonObject{{QStringLiteral("create_date"), QString::number(order.createDate)},
+                                {QStringLiteral("fund_code"), order.fundCode},
+                                {QStringLiteral("fund_name"), fundName(order.fundCode)},
+                                {QStringLiteral("amount_type"), order.amountType},
+                                {QStringLiteral("amount"), decimal(order.cents)},
+                                {QStringLiteral("old_rate"), decimal(order.oldRate)},
+                                {QStringLiteral("now_rate"), decimal(order.nowRate)},
+                                {QStringLiteral("net"), QStringLiteral("1.0000")},
+                                {QStringLiteral("fund_money_type"), moneyType(order.fundCode)}});
+    }
+    return {{QStringLiteral("data_list"), list}};
+}
+
 } // namespace
 
 void installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
@@ -202,4 +245,9 @@ void installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts
                  signedIn([](SimulatedBook &book, const DevServer::Request &request) {
                      return DevServer::Reply::success(orderPage(book, request));
                  }));
+    // Position changes are published to every user, signed in or not.
+    server.route(QStringLiteral("simulation/recordListHer"), [accounts, books](const DevServer::Request &request) {
+        SimulatedBook *book = books->bookOf(*accounts, request.params.value(QStringLiteral("tuserId")));
+        return book ? DevServer::Reply::success(changePage(*book, request)) : refuse(QStringLiteral("用户不存在"));
+    });
 }

@@ -16,6 +16,11 @@ public:
         TradingFixture::reset();
     }
 
+    static void signOut() {
+        MobileSession::shareInstance()->setIsLogin(false);
+        User::shareInstance()->clear();
+    }
+
     // Waits until `screen` got the reply to the next request of `path` and its spinner went.
     template <class Screen> bool settle(Screen *screen, const QString &path, qsizetype asked) {
         return waitUntil([&] { return requests(path).size() > asked && !screen->HUD()->isShowing(); });

@@ -1,0 +1,132 @@
+#include "assets/simulated/HoldShareModifyViewController.h"
+
+#include "assets/simulated/HoldShareModifyTableViewCell.h"
+#include "assets/simulated/SimulateModels.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/screens/MoneyGate.h"
+#include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
+#include "funds/detail/FundScreens.h"
+#include "platform/NavigationController.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+const QString HoldShareModifyViewController::Path = QStringLiteral("/simulation/recordListHer");
+
+void HoldShareModifyViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("调仓记录"));
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->setSeparatorsVisible(false);
+    table->addHeaderWithCallback([this] { refresh(); });
+    table->addFooterWithCallback([this] { loadMore(); });
+    setMyTableView(table);
+    table->show();
+    resizeEvent(nullptr);
+    refresh();
+}
+
+void HoldShareModifyViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+void HoldShareModifyViewController::refresh() {
+    refreshActionWithCurrentPage(m_page);
+    request();
+}
+
+void HoldShareModifyViewController::loadMore() {
+    loadMoreActionWithCurrentPage(m_page, surplusArray());
+    request();
+}
+
+void HoldShareModifyViewController::request() {
+    const User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("userId"), user->userId},
+                       {QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
+                       {QStringLiteral("pageSize"), QString::number(pageSize())},
+                       {QStringLiteral("page"), QString::number(m_page)}};
+    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+}
+
+void HoldShareModifyViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    const QJsonValue list = ReplyModels::result(task->datas).toObject().value(QLatin1StringView("data_list"));
+    if (list.isUndefined())
+        return;
+    QVariantList items;
+    for (const HoldShareModifyInfo &item : ReplyModels::listOf<HoldShareModifyInfo>(list))
+        items.append(QVariant::fromValue(item));
+    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+        appendPage(items, task);
+}
+
+int HoldShareModifyViewController::numberOfRowsInSection(TableView *, int) {
+    return int(dataArray().size());
+}
+
+TableViewCell *HoldShareModifyViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    auto *cell = static_cast<HoldShareModifyTableViewCell *>(
+        tableView->dequeueReusableCell(HoldShareModifyTableViewCell::Identifier));
+    if (!cell)
+        cell = new HoldShareModifyTableViewCell;
+    cell->setIndexPath(indexPath);
+    cell->setDelegate(this);
+    cell->setChange(dataArray().value(indexPath.row).value<HoldShareModifyInfo>());
+    return cell;
+}
+
+qreal HoldShareModifyViewController::heightForRow(TableView *, const IndexPath &) {
+    return HoldShareModifyTableViewCell::RowHeight;
+}
+
+void HoldShareModifyViewController::didClickInView(Button *, QWidget *, const IndexPath &indexPath) {
+    if (indexPath.row < 0 || indexPath.row >= dataArray().size())
+        return;
+    const HoldShareModifyInfo change = dataArray().at(indexPath.row).value<HoldShareModifyInfo>();
+    QPointer<HoldShareModifyViewController> self(this);
+    MoneyGate::pass(this,
+                    [self, change] {
+                        if (self)
+                            self->follow(change);
+                    },
+                    {MoneyGate::SignIn::InvitationPanel, MoneyGate::Open::Present});
+}
+
+void HoldShareModifyViewController::follow(const HoldShareModifyInfo &change) {
+    // Only a buy or a sale can be followed.
+    const int type = change.amount_type.toInt();
+    NavigationController *nav = navigationController();
+    if (!nav || (type != 1 && type != 2))
+        return;
+    FullScreenViewController *input = createScreen(type == 1 ? QStringLiteral("BuyFundInputViewController")
+                                                             : QStringLiteral("SaleFundInputViewController"));
+    if (!input)
+        return;
+    input->setPassDic({{QStringLiteral("code"), change.fund_code},
+                       {QStringLiteral("name"), change.fund_name},
+                       {QStringLiteral("state"), QStringLiteral("real")},
+                       {QStringLiteral("amount"), change.amount},
+                       {QStringLiteral("fund_money_type"), change.fund_money_type},
+                       {QStringLiteral("step"), QString::number(nav->viewControllers().indexOf(this))}});
+    nav->pushViewController(input, true);
+    OrvexStatistician::event(type == 1 ? QStringLiteral("fellowInvestInAlterShareHoldBuy")
+                                       : QStringLiteral("fellowInvestInAlterShareHoldSale"),
+                             {{QStringLiteral("userID"), User::shareInstance()->userId}});
+}
+
+void HoldShareModifyViewController::leftAction() {
+    if (dismissProcess())
+        dismissProcess()(0);
+    PagedTableViewController::leftAction();
+}

@@ -71,6 +71,14 @@ private:
         m_fixture->nav->presentViewController(new NavigationController(screen), false);
         return screen;
     }
+    // The screen with the eight hits of "澄岚" listed.
+    AddFundViewController *presentWithHits(ManualClock &clock) {
+        AddFundViewController *screen = present();
+        type(screen, "澄岚");
+        clock.advance(AddFundViewController::SearchDelayMs);
+        (void)waitUntil([&] { return screen->resultsTableController()->filteredArray().size() == 8; });
+        return screen;
+    }
     // Types like a user, one character at a time.
     static void type(AddFundViewController *screen, const QString &text) {
         screen->searchBar()->setFocus();
@@ -157,10 +165,8 @@ void TestAddFund::searchWaitsForTypingToSettle() {
 
 void TestAddFund::lateReplyForAnOlderTextIsDropped() {
     ManualClock clock;
-    AddFundViewController *screen = present();
-    type(screen, "澄岚");
-    clock.advance(AddFundViewController::SearchDelayMs);
-    WAIT_COMPARE(screen->resultsTableController()->filteredArray().size(), 8);
+    AddFundViewController *screen = presentWithHits(clock);
+    QCOMPARE(screen->resultsTableController()->filteredArray().size(), 8);
 
     // An answer to "澄" arriving after the text grew to "澄岚".
     QVariantMap params{{"text", "澄"}, {"pageSize", "10"}};
@@ -175,11 +181,9 @@ void TestAddFund::lateReplyForAnOlderTextIsDropped() {
 
 void TestAddFund::clearingTheTextEmptiesTheHits() {
     ManualClock clock;
-    AddFundViewController *screen = present();
-    type(screen, "澄岚");
-    clock.advance(AddFundViewController::SearchDelayMs);
+    AddFundViewController *screen = presentWithHits(clock);
     ResultsTableController *results = screen->resultsTableController();
-    WAIT_COMPARE(results->filteredArray().size(), 8);
+    QCOMPARE(results->filteredArray().size(), 8);
     screen->searchBar()->clear();
     clock.advance(AddFundViewController::SearchDelayMs);
     QTest::qWait(20);
@@ -191,11 +195,9 @@ void TestAddFund::clearingTheTextEmptiesTheHits() {
 
 void TestAddFund::errorReplyKeepsTheHits() {
     ManualClock clock;
-    AddFundViewController *screen = present();
-    type(screen, "澄岚");
-    clock.advance(AddFundViewController::SearchDelayMs);
+    AddFundViewController *screen = presentWithHits(clock);
     ResultsTableController *results = screen->resultsTableController();
-    WAIT_COMPARE(results->filteredArray().size(), 8);
+    QCOMPARE(results->filteredArray().size(), 8);
     m_fixture->server->script("search/Fund", DevServer::Reply::failure("101", "搜索服务繁忙"));
     type(screen, "添");
     clock.advance(AddFundViewController::SearchDelayMs);

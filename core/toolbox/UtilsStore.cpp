@@ -74,7 +74,10 @@ public:
         if (sqlite3_open(databasePath().toUtf8().constData(), &m_db) != SQLITE_OK) {
             sqlite3_close(m_db);
             m_db = nullptr;
+            return;
         }
+        // Rollback journal, committed to disk before a write returns: a kill or power cut keeps the old or new rows.
+        sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     }
     ~Database() { sqlite3_close(m_db); }
     Database(const Database &) = delete;

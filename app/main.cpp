@@ -1,17 +1,9 @@
-#include "account/AccountScreens.h"
-#include "assets/AssetScreens.h"
-#include "community/CommunityScreens.h"
+#include "app/AppScreens.h"
 #include "core/app/AppDelegate.h"
-#include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
 #include "core/web/PageBridge.h"
-#include "funds/detail/FundScreens.h"
-#include "groups/GroupScreens.h"
-#include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
-#include "programmes/ProgrammeScreens.h"
-#include "trading/TradingScreens.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -37,16 +29,7 @@ int main(int argc, char **argv)
     parser.process(app);
     Config::setLaunchWorkModel(parser.value(workMode).toInt());
 
-    // Every folder registers its screens before the shell asks for its tab roots.
-    registerCoreScreens();
-    registerFundScreens();
-    registerAccountScreens();
-    registerTradingScreens();
-    registerHomeScreens();
-    registerProgrammeScreens();
-    registerAssetScreens();
-    registerCommunityScreens();
-    registerGroupScreens();
+    registerAppScreens();
 
     AppDelegate delegate;
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {

@@ -14,6 +14,10 @@ function(orbelune_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# Tests run headless, in China's time zone, with the web engine's sandbox and GPU off.
+set(ORBELUNE_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8")
+
 # orbelune_add_tests(): one Qt Test executable per tst_*.cpp below the current folder, run headless by CTest.
 # A test links the library of the folder it mirrors (tests/funds/... links funds) and the development server.
 function(orbelune_add_tests)
@@ -28,6 +32,6 @@ function(orbelune_add_tests)
         set_tests_properties(${test_name} PROPERTIES
             LABELS ${folder}
             TIMEOUT 300
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8")
+            ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT}")
     endforeach()
 endfunction()

@@ -38,13 +38,21 @@ void ImagePicker::present(QWidget *parent, SourceType, std::function<void(const 
         });
         return;
     }
-    auto *dialog =
-        new QFileDialog(parent, QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                        QStringLiteral("Images (*.png *.jpg *.jpeg)"));
+    // Owned by the window, not the screen: the dialog can run a nested event loop (a warning about a typed name)
+    // in which the screen may go, and it must not be deleted from under itself.
+    auto *dialog = new QFileDialog(parent ? parent->window() : nullptr, QString(),
+                                   QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                   QStringLiteral("Images (*.png *.jpg *.jpeg)"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
-                     [done](const QString &path) { done(readImage(path)); });
-    QObject::connect(dialog, &QFileDialog::rejected, dialog, [done] { done(QImage()); });
+    QPointer<QWidget> guard(parent);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [guard, done](const QString &path) {
+        if (guard)
+            done(readImage(path));
+    });
+    QObject::connect(dialog, &QFileDialog::rejected, dialog, [guard, done] {
+        if (guard)
+            done(QImage());
+    });
     dialog->open();
 }

@@ -31,6 +31,13 @@ void ScreenRegistry::registerScreen(const QString &className, Factory factory)
     m_factories.insert(className, std::move(factory));
 }
 
+QStringList ScreenRegistry::classNames() const
+{
+    QStringList names = m_factories.keys();
+    names.sort();
+    return names;
+}
+
 ViewController *ScreenRegistry::create(const QString &className) const
 {
     const auto it = m_factories.constFind(className);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -23,6 +24,8 @@ public:
         registerScreen(className, [] { return new T; });
     }
     bool isRegistered(const QString &className) const { return m_factories.contains(className); }
+    // Every registered name, sorted.
+    QStringList classNames() const;
     void setPlaceholderFactory(PlaceholderFactory factory) { m_placeholder = std::move(factory); }
 
     ViewController *create(const QString &className) const;

@@ -6,6 +6,8 @@
 #include "home/search/SearchHistoryTableViewCell0.h"
 #include "platform/Button.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 constexpr int EntryHeight = 40;
 constexpr int TagsPerLine = 4;
@@ -23,8 +25,12 @@ void SearchHistoryViewController::setTableView(TableView *tableView) {
     tableView->setDataSource(this);
     tableView->setDelegate(this);
     connect(tableView, &ScrollView::didScroll, this, [this] {
-        if (m_tableView && m_tableView->isDragging() && m_processTagCallBack)
-            m_processTagCallBack(QString());
+        // The answer reloads this table, which scrolls it again while the finger is still down: answer the
+        // finger, not the reload.
+        if (m_answeringDrag || !m_tableView || !m_tableView->isDragging() || !m_processTagCallBack)
+            return;
+        const QScopedValueRollback answering(m_answeringDrag, true);
+        m_processTagCallBack(QString());
     });
 }
 

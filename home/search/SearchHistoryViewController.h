@@ -54,5 +54,6 @@ private:
     QStringList m_tagArray;
     std::function<void(bool, const IndexPath &)> m_processCallBack;
     std::function<void(const QString &)> m_processTagCallBack;
+    bool m_answeringDrag = false;
     QPointer<TableView> m_tableView;
 };

@@ -19,6 +19,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Toast.h"
+#include "tests/support/Finger.h"
 #include "tests/support/ManualClock.h"
 
 #include <QJsonArray>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void actionButtonsSignedOut();
     void actionButtonsSignedIn();
     void historyRowsTagsAndClearing();
+    void draggingTheHistoryWhileItReloads();
     void chipLayout_data();
     void chipLayout();
 
@@ -336,6 +338,18 @@ void TestSearch::historyRowsTagsAndClearing() {
     AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
     QVERIFY(storedTexts().isEmpty());
     QCOMPARE(historyTable()->numberOfRowsInSection(0), 1);
+}
+
+// Dragging the history answers with the empty text, which reloads the history under the finger.
+void TestSearch::draggingTheHistoryWhileItReloads() {
+    SearchHistoryStore::save("医疗");
+    open();
+    type("医");
+    type(QString());
+    QVERIFY(m_screen->historyPanel()->isShown());
+    Finger::drag(historyTable(), QPoint(180, 300), QPoint(180, 60), 12);
+    QVERIFY(m_screen->historyPanel()->isShown());
+    QCOMPARE(m_screen->searchBar()->text(), QString());
 }
 
 void TestSearch::chipLayout_data() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -13,14 +14,16 @@ inline QWidget *under(QWidget *root, QPoint at)
     return child ? child : root;
 }
 
+// A touch ends early when what it touched goes away under the finger.
 inline void drag(QWidget *root, QPoint from, QPoint to, int steps = 8)
 {
-    QWidget *target = under(root, from);
+    QPointer<QWidget> target = under(root, from);
     const auto local = [&](QPoint p) { return target->mapFrom(root, p); };
     QTest::mousePress(target, Qt::LeftButton, {}, local(from));
-    for (int i = 1; i <= steps; ++i)
+    for (int i = 1; i <= steps && target; ++i)
         QTest::mouseMove(target, local(from + (to - from) * i / steps));
-    QTest::mouseRelease(target, Qt::LeftButton, {}, local(to));
+    if (target)
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local(to));
 }
 
 inline void tap(QWidget *root, QPoint at)

@@ -452,10 +452,15 @@ void StockAndFundsDetail2ViewController::viewDidAppear(bool animated) {
     explanation->setDismissProcess([container](int) {
         if (!container)
             return;
-        auto *effect = new QGraphicsOpacityEffect(container);
+        // A fade started later replaces this effect, and the widget deletes the one it replaces.
+        QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(container);
         container->setGraphicsEffect(effect);
         Animation::run(
-            container, FadeDuration, [effect](qreal t) { effect->setOpacity(1 - t); },
+            container, FadeDuration,
+            [effect](qreal t) {
+                if (effect)
+                    effect->setOpacity(1 - t);
+            },
             [container] {
                 if (container) {
                     container->hide();
@@ -469,11 +474,18 @@ void StockAndFundsDetail2ViewController::showMaxWithdraw() {
     QWidget *container = m_maxWithDrawContainer;
     container->setGeometry(rect());
     container->raise();
-    auto *effect = new QGraphicsOpacityEffect(container);
+    QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(container);
     effect->setOpacity(0);
     container->setGraphicsEffect(effect);
     container->show();
     Animation::run(
-        container, FadeDuration, [effect](qreal t) { effect->setOpacity(t); },
-        [container] { container->setGraphicsEffect(nullptr); });
+        container, FadeDuration,
+        [effect](qreal t) {
+            if (effect)
+                effect->setOpacity(t);
+        },
+        [container, effect] {
+            if (container->graphicsEffect() == effect)
+                container->setGraphicsEffect(nullptr);
+        });
 }

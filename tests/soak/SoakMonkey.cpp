@@ -122,6 +122,16 @@ int SoakMonkey::stackDepth() const
     return depth;
 }
 
+QWidget *SoakMonkey::surface() const
+{
+    // A modal dialog or a popup takes every touch until it closes.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return m_window;
+}
+
 QString SoakMonkey::nameOf(const QWidget *widget)
 {
     return QString::fromLatin1(widget->metaObject()->className());
@@ -129,16 +139,18 @@ QString SoakMonkey::nameOf(const QWidget *widget)
 
 void SoakMonkey::tap()
 {
-    const QPoint at(m_random.bounded(m_window->width()), m_random.bounded(m_window->height()));
-    QWidget *target = Finger::under(m_window, at);
+    QWidget *root = surface();
+    const QPoint at(m_random.bounded(root->width()), m_random.bounded(root->height()));
+    QWidget *target = Finger::under(root, at);
     SoakLog::record(QStringLiteral("tap (%1, %2) on %3").arg(at.x()).arg(at.y()).arg(nameOf(target)));
-    Finger::tap(m_window, at);
+    Finger::tap(root, at);
 }
 
 void SoakMonkey::drag()
 {
-    const QPoint from(m_random.bounded(m_window->width()), m_random.bounded(m_window->height()));
-    const QPoint to(m_random.bounded(m_window->width()), m_random.bounded(m_window->height()));
+    QWidget *root = surface();
+    const QPoint from(m_random.bounded(root->width()), m_random.bounded(root->height()));
+    const QPoint to(m_random.bounded(root->width()), m_random.bounded(root->height()));
     const int steps = m_random.bounded(2, 14);
     SoakLog::record(QStringLiteral("drag (%1, %2) to (%3, %4) in %5 steps")
                         .arg(from.x())
@@ -146,7 +158,7 @@ void SoakMonkey::drag()
                         .arg(to.x())
                         .arg(to.y())
                         .arg(steps));
-    Finger::drag(m_window, from, to, steps);
+    Finger::drag(root, from, to, steps);
 }
 
 QString SoakMonkey::randomText()
@@ -171,10 +183,11 @@ QString SoakMonkey::randomText()
 
 void SoakMonkey::type()
 {
+    QWidget *root = surface();
     QWidget *input = QApplication::focusWidget();
-    if (!isEditable(input) || !m_window->isAncestorOf(input)) {
+    if (!isEditable(input) || !root->isAncestorOf(input)) {
         QList<QWidget *> inputs;
-        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
+        for (QWidget *widget : root->findChildren<QWidget *>()) {
             if (isEditable(widget))
                 inputs.append(widget);
         }
@@ -202,6 +215,11 @@ void SoakMonkey::type()
 
 void SoakMonkey::back()
 {
+    if (QWidget *root = surface(); root != m_window) {
+        SoakLog::record(QStringLiteral("escape from ") + nameOf(root));
+        QTest::keyClick(root, Qt::Key_Escape);
+        return;
+    }
     NavigationController *navigation = frontNavigation();
     if (navigation && navigation->viewControllers().size() > 1) {
         SoakLog::record(QStringLiteral("back from ") + nameOf(navigation->topViewController()));
@@ -220,7 +238,7 @@ void SoakMonkey::back()
 void SoakMonkey::switchTab()
 {
     auto *shell = qobject_cast<ZOVTabBarViewController *>(m_window->rootViewController());
-    if (!shell || shell->tabBarItemViewArr().isEmpty() || shell->presentedViewController()) {
+    if (surface() != m_window || !shell || shell->tabBarItemViewArr().isEmpty() || shell->presentedViewController()) {
         tap();
         return;
     }
@@ -238,7 +256,7 @@ void SoakMonkey::open()
 {
     const QStringList names = ScreenRegistry::shared()->classNames();
     NavigationController *navigation = frontNavigation();
-    if (names.isEmpty() || !navigation) {
+    if (names.isEmpty() || !navigation || surface() != m_window) {
         tap();
         return;
     }

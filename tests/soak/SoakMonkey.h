@@ -32,6 +32,7 @@ private:
     void open();
     void signInOrOut();
     QString randomText();
+    QWidget *surface() const;
     static QString nameOf(const QWidget *widget);
 
     Window *m_window;

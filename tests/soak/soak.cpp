@@ -24,7 +24,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -133,19 +133,31 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
 
-    for (int event = 1; event <= events; ++event) {
+    // Each event is a timer's, so that events go on inside nested event loops (a dialog's) as a user's would.
+    int event = 0;
+    QTimer ticker;
+    ticker.setSingleShot(true);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (event == events) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        ++event;
+        // Armed before the event, which may open a nested loop that only returns when a later event closes it.
+        ticker.start(random.bounded(2, 20));
         if (event % ChaosEvery == 0)
             SoakLog::record(chaos.shuffle());
         SoakLog::rearm();
         monkey.step();
-        QTest::qWait(random.bounded(2, 20));
         spinners.check(window, clock);
         if (monkey.stackDepth() > MaxStackDepth)
             SoakLog::fail(QStringLiteral("the screen stack is deeper than %1").arg(MaxStackDepth));
         // The first ten thousand events warm the caches up.
         if (event % MemoryEvery == 0 && event > MemoryEvery)
             checkMemory(memory, statusKilobytes("VmRSS:"));
-    }
+    });
+    ticker.start(0);
+    app.exec();
 
     std::printf("soak: %d events, seed %u, %.1f s, peak resident %lld kB\n", events, seed, clock.elapsed() / 1000.0,
                 static_cast<long long>(statusKilobytes("VmHWM:")));

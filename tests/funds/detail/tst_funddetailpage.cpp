@@ -16,6 +16,7 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
+#include "platform/Animation.h"
 #include "platform/ActionSheet.h"
 #include "platform/HttpClient.h"
 #include "platform/Image.h"
@@ -421,6 +422,15 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed() {
     QCOMPARE(views.size(), 1);
     views.first()->btnAction();
     QVERIFY(page->maxWithDrawContainer()->isHidden());
+
+    // Fades that overlap: each replaces the effect the one before it still animates.
+    Animation::setInstant(false);
+    page->tableView()->selectRow({0, 4});
+    page->tableView()->selectRow({0, 4});
+    views.first()->btnAction();
+    QTRY_VERIFY(page->maxWithDrawContainer()->isHidden());
+    QTest::qWait(400);
+    Animation::setInstant(true);
 }
 
 void TestFundDetailPage::guaranteedFundShowsItsWebPage() {

@@ -17,15 +17,13 @@
 #include "funds/detail/DepositionPlanTableViewCell0.h"
 #include "funds/detail/FundDepositionViewController.h"
 #include "funds/detail/FundScreens.h"
-#include "funds/detail/MaxWithdrawView.h"
-#include "platform/Animation.h"
+#include "funds/detail/MaxWithdrawFade.h"
 #include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/PagingScrollView.h"
 #include "programmes/DepositionPlanCells.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -45,7 +43,6 @@ const QStringList DepositionPlanViewController::SliceColors = {
 namespace {
 
 constexpr int BottomBarHeight = 50;
-constexpr int FadeDuration = 300;
 constexpr qreal Thin = 0.1;
 
 QColor sliceColor(int index) {
@@ -147,38 +144,11 @@ void DepositionPlanViewController::viewWillAppear(bool animated) {
 
 void DepositionPlanViewController::viewDidAppear(bool animated) {
     PagedTableViewController::viewDidAppear(animated);
-    if (!m_maxWithDrawContainer->findChildren<MaxWithdrawView *>().isEmpty())
-        return;
-    auto *explanation = new MaxWithdrawView(m_maxWithDrawContainer);
-    explanation->setGeometry(m_maxWithDrawContainer->rect());
-    QPointer<QWidget> container = m_maxWithDrawContainer;
-    explanation->setDismissProcess([container](int) {
-        if (!container)
-            return;
-        auto *effect = new QGraphicsOpacityEffect(container);
-        container->setGraphicsEffect(effect);
-        Animation::run(
-            container, FadeDuration, [effect](qreal t) { effect->setOpacity(1 - t); },
-            [container] {
-                if (container) {
-                    container->hide();
-                    container->setGraphicsEffect(nullptr);
-                }
-            });
-    });
+    MaxWithdrawFade::install(m_maxWithDrawContainer);
 }
 
 void DepositionPlanViewController::showMaxWithdraw() {
-    QWidget *container = m_maxWithDrawContainer;
-    container->setGeometry(rect());
-    container->raise();
-    auto *effect = new QGraphicsOpacityEffect(container);
-    effect->setOpacity(0);
-    container->setGraphicsEffect(effect);
-    container->show();
-    Animation::run(
-        container, FadeDuration, [effect](qreal t) { effect->setOpacity(t); },
-        [container] { container->setGraphicsEffect(nullptr); });
+    MaxWithdrawFade::show(m_maxWithDrawContainer, rect());
 }
 
 QString DepositionPlanViewController::programmeId() const {

@@ -13,7 +13,7 @@
 #include "funds/detail/FundFigures.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/FundTagLayout.h"
-#include "funds/detail/MaxWithdrawView.h"
+#include "funds/detail/MaxWithdrawFade.h"
 #include "funds/detail/StockAndFundsDetail2HeaderTableViewCell0_0.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_1.h"
@@ -27,13 +27,11 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
 #include "funds/detail/TrendPeriod.h"
-#include "platform/Animation.h"
 #include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/PagingScrollView.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsOpacityEffect>
 
 #include <cmath>
 
@@ -42,7 +40,6 @@ using namespace CellKit;
 namespace {
 
 constexpr int TrendAreaHeight = 340;
-constexpr int FadeDuration = 300;
 
 QFont tagFont() {
     return Fonts::system(12);
@@ -444,48 +441,9 @@ void StockAndFundsDetail2ViewController::didClickInView(Button *btn, QWidget *vi
 
 void StockAndFundsDetail2ViewController::viewDidAppear(bool animated) {
     PagedTableViewController::viewDidAppear(animated);
-    if (!m_maxWithDrawContainer->findChildren<MaxWithdrawView *>().isEmpty())
-        return;
-    auto *explanation = new MaxWithdrawView(m_maxWithDrawContainer);
-    explanation->setGeometry(m_maxWithDrawContainer->rect());
-    QPointer<QWidget> container = m_maxWithDrawContainer;
-    explanation->setDismissProcess([container](int) {
-        if (!container)
-            return;
-        // A fade started later replaces this effect, and the widget deletes the one it replaces.
-        QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(container);
-        container->setGraphicsEffect(effect);
-        Animation::run(
-            container, FadeDuration,
-            [effect](qreal t) {
-                if (effect)
-                    effect->setOpacity(1 - t);
-            },
-            [container] {
-                if (container) {
-                    container->hide();
-                    container->setGraphicsEffect(nullptr);
-                }
-            });
-    });
+    MaxWithdrawFade::install(m_maxWithDrawContainer);
 }
 
 void StockAndFundsDetail2ViewController::showMaxWithdraw() {
-    QWidget *container = m_maxWithDrawContainer;
-    container->setGeometry(rect());
-    container->raise();
-    QPointer<QGraphicsOpacityEffect> effect = new QGraphicsOpacityEffect(container);
-    effect->setOpacity(0);
-    container->setGraphicsEffect(effect);
-    container->show();
-    Animation::run(
-        container, FadeDuration,
-        [effect](qreal t) {
-            if (effect)
-                effect->setOpacity(t);
-        },
-        [container, effect] {
-            if (container->graphicsEffect() == effect)
-                container->setGraphicsEffect(nullptr);
-        });
+    MaxWithdrawFade::show(m_maxWithDrawContainer, rect());
 }

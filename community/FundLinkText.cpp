@@ -1,6 +1,7 @@
 #include "community/FundLinkText.h"
 
 #include "core/toolbox/Utils.h"
+#include "core/web/HandOverModel.h"
 
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -39,28 +40,44 @@ QString FundLinkText::token(const QString &fundName) {
     return u'$' + fundName + u'$';
 }
 
-QString FundLinkText::link(const InsertFundInfo &fund) {
+QString FundLinkText::link(const QVariant &fund) {
     return QStringLiteral("<a href=\"%1?%2\">%3</a>")
-        .arg(LinkPath, Utils::toLinkPapamStringWihType(QVariant::fromValue(fund)),
-             token(fund.fund_name).toHtmlEscaped());
+        .arg(LinkPath, Utils::toLinkPapamStringWihType(fund),
+             token(HandOverModel::field(fund, QStringLiteral("fund_name"))).toHtmlEscaped());
+}
+
+QString FundLinkText::link(const InsertFundInfo &fund) {
+    return link(QVariant::fromValue(fund));
 }
 
 QString FundLinkText::content(const QString &text, const QList<InsertFundInfo> &funds) {
-    QList<InsertFundInfo> used;
-    for (const InsertFundInfo &fund : funds) {
-        if (!fund.fund_name.isEmpty() && text.contains(token(fund.fund_name)))
-            used.append(fund);
+    QVariantList records;
+    for (const InsertFundInfo &fund : funds)
+        records.append(QVariant::fromValue(fund));
+    return content(text, records);
+}
+
+QString FundLinkText::content(const QString &text, const QVariantList &funds, bool alwaysEscape) {
+    struct Used {
+        QString token;
+        QVariant fund;
+    };
+    QList<Used> used;
+    for (const QVariant &fund : funds) {
+        const QString name = HandOverModel::field(fund, QStringLiteral("fund_name"));
+        if (!name.isEmpty() && text.contains(token(name)))
+            used.append({token(name), fund});
     }
-    if (used.isEmpty() && !text.contains(QLatin1String("href")))
+    if (used.isEmpty() && !alwaysEscape && !text.contains(QLatin1String("href")))
         return text;
     // Tokens are found in the user's text, not in HTML, so a name that escaping would change still matches.
     QString html;
     qsizetype position = 0;
     while (position < text.size()) {
         qsizetype best = -1;
-        const InsertFundInfo *bestFund = nullptr;
-        for (const InsertFundInfo &fund : used) {
-            const qsizetype at = text.indexOf(token(fund.fund_name), position);
+        const Used *bestFund = nullptr;
+        for (const Used &fund : used) {
+            const qsizetype at = text.indexOf(fund.token, position);
             if (at >= 0 && (best < 0 || at < best)) {
                 best = at;
                 bestFund = &fund;
@@ -70,10 +87,23 @@ QString FundLinkText::content(const QString &text, const QList<InsertFundInfo> &
             html += escaped(text.mid(position));
             break;
         }
-        html += escaped(text.mid(position, best - position)) + link(*bestFund);
-        position = best + token(bestFund->fund_name).size();
+        html += escaped(text.mid(position, best - position)) + link(bestFund->fund);
+        position = best + bestFund->token.size();
     }
     return html;
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> FundLinkText::tokenBefore(const QString &text, qsizetype position,
+                                                                         const QStringList &names) {
+    if (position < 2 || position > text.size() || text.at(position - 1) != u'$')
+        return std::nullopt;
+    const qsizetype start = text.lastIndexOf(u'$', position - 2);
+    if (start < 0)
+        return std::nullopt;
+    const QString name = text.mid(start + 1, position - start - 2);
+    if (!names.contains(name))
+        return std::nullopt;
+    return std::make_pair(start, position - start);
 }
 
 std::optional<DepositionPlan_FundInfo> FundLinkText::fundForLink(const QString &address) {

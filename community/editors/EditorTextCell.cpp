@@ -1,0 +1,24 @@
+#include "community/editors/EditorTextCell.h"
+
+#include "community/editors/EditorTextView.h"
+#include "platform/Fonts.h"
+
+#include <QLabel>
+
+EditorTextCell::EditorTextCell(QWidget *parent)
+    : TableViewCell(QStringLiteral("EditorTextCell"), parent)
+    , m_textView(new EditorTextView(this))
+    , m_hintLabel(new QLabel(QStringLiteral("在此输入你要发布的内容"), m_textView->viewport())) {
+    setSeparatorVisible(false);
+    m_textView->setFont(Fonts::system(16));
+    m_textView->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: #333333; }"));
+    m_hintLabel->setFont(Fonts::system(16));
+    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(198, 198, 204);"));
+    m_hintLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void EditorTextCell::resizeEvent(QResizeEvent *event) {
+    TableViewCell::resizeEvent(event);
+    m_textView->setGeometry(10, 5, width() - 20, height() - 10);
+    m_hintLabel->setGeometry(1, 5, m_textView->width(), 20);
+}

@@ -1,0 +1,69 @@
+#include "devserver/EditorRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <optional>
+
+namespace {
+
+// The refusal of a request that is not a POST of a signed-in user.
+std::optional<DevServer::Reply> refused(DevAccounts &accounts, const DevServer::Request &request) {
+    if (request.method != QLatin1String("POST"))
+        return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+    if (!accounts.authorised(request))
+        return DevAccounts::notSignedIn();
+    return std::nullopt;
+}
+
+// The markers "<imageN>" a post's content holds must be 0 … count−1, one for each picture sent.
+bool picturesMatch(const DevServer::Request &request) {
+    qsizetype files = 0;
+    for (const auto &file : request.files) {
+        if (file.first != QLatin1String("file[]"))
+            return false;
+        ++files;
+    }
+    const bool typed = request.params.value(QStringLiteral("type")) == QLatin1String("16");
+    if (files > 5 || typed != (files > 0))
+        return false;
+    if (files > 0 && request.params.value(QStringLiteral("keyForFile")) != QLatin1String("file[]"))
+        return false;
+    static const QRegularExpression marker(QStringLiteral("<image(\\d+)>"));
+    QSet<int> seen;
+    for (const QRegularExpressionMatch &match : marker.globalMatch(request.params.value(QStringLiteral("content")))) {
+        const int index = match.captured(1).toInt();
+        if (index >= files || seen.contains(index))
+            return false;
+        seen.insert(index);
+    }
+    return seen.size() == files;
+}
+
+} // namespace
+
+void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    for (const QString &path : {QStringLiteral("feed/comment"), QStringLiteral("comment/add")}) {
+        server.route(path, [accounts](const DevServer::Request &request) {
+            if (const auto refusal = refused(*accounts, request))
+                return *refusal;
+            if (request.params.value(QStringLiteral("content")).isEmpty())
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入评论内容"));
+            return DevServer::Reply::success(QJsonObject{}, QStringLiteral("评论成功"));
+        });
+    }
+
+    server.route(QStringLiteral("feed/publish"), [accounts](const DevServer::Request &request) {
+        if (const auto refusal = refused(*accounts, request))
+            return *refusal;
+        if (request.params.value(QStringLiteral("content")).isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入发表的内容"));
+        if (!picturesMatch(request))
+            return DevServer::Reply::failure(QStringLiteral("-4"), QStringLiteral("图片上传失败"));
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("发布成功"));
+    });
+}

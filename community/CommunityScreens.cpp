@@ -4,12 +4,16 @@
 #include "community/details/FundCriticleDetailViewController.h"
 #include "community/details/HotPointDetailViewController.h"
 #include "community/editors/FundCriticleEditTableViewCellViewController.h"
+#include "community/editors/FundCriticleEditViewController.h"
+#include "community/editors/PublishHotPointViewController.h"
 #include "community/feeds/FundCriticleTableViewCellViewController.h"
 #include "community/feeds/HotPointViewController.h"
 #include "community/messages/NotifcationCenterViewController.h"
+#include "community/models/FundIntelegent.h"
 #include "community/relations/FancersViewController.h"
 #include "community/relations/FundIntelegentViewController.h"
 #include "community/relations/RecommendAttentionViewController.h"
+#include "community/userpage/AttentionUserViewController.h"
 #include "platform/ScreenRegistry.h"
 
 namespace {
@@ -36,4 +40,7 @@ void registerCommunityScreens() {
     registry->registerScreen<FundCriticleTableViewCellViewController>(
         QStringLiteral("FundCriticleTableViewCellViewController"));
     registerRelationAndDetailScreens(registry);
+    registry->registerScreen<AttentionUserViewController>(QStringLiteral("AttentionUserViewController"));
+    registry->registerScreen<FundCriticleEditViewController>(QStringLiteral("FundCriticleEditViewController"));
+    registry->registerScreen<PublishHotPointViewController>(QStringLiteral("PublishHotPointViewController"));
 }

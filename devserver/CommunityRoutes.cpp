@@ -1,44 +1,14 @@
 #include "devserver/CommunityRoutes.h"
 
+#include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
-#include <QUrl>
 
 namespace {
-
-struct Author {
-    QString id;
-    QString nickname;
-};
-
-const QList<Author> Authors = {{QStringLiteral("30001"), QStringLiteral("青屿慢投")},
-                               {QStringLiteral("30002"), QStringLiteral("明湾老周")},
-                               {QStringLiteral("30003"), QStringLiteral("禾丰定投派")},
-                               {QStringLiteral("30004"), QStringLiteral("星桥小鹿")}};
-
-struct Fund {
-    QString code;
-    QString name;
-    QString moneyType;
-};
-
-const QList<Fund> Funds = {{QStringLiteral("000001"), QStringLiteral("澄岚成长&价值混合"), QStringLiteral("0")},
-                           {QStringLiteral("000002"), QStringLiteral("青屿稳健增利债券A"), QStringLiteral("0")},
-                           {QStringLiteral("000003"), QStringLiteral("明湾现金宝货币A"), QStringLiteral("1")},
-                           {QStringLiteral("000004"), QStringLiteral("远帆科技&创新股票"), QStringLiteral("0")}};
-
-QString encoded(const QString &text) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
-
-QString fundLink(const Fund &fund) {
-    return QStringLiteral("<a href=\"/fundInfo/fundInfoPc?fund_name=%1&fund_money_type=%2&code=%3\">$%4$</a>")
-        .arg(encoded(fund.name), encoded(fund.moneyType), encoded(fund.code), fund.name.toHtmlEscaped());
-}
 
 const QStringList Thoughts = {QStringLiteral("最近市场震荡，坚持每周定投，不追涨不杀跌。"),
                               QStringLiteral("债券部分做底仓，权益部分慢慢加，心态比收益更重要。"),
@@ -57,8 +27,8 @@ public:
 
     // Item n of the invented stream: a mix of posts, posts with pictures, trade notices and relays.
     QJsonObject item(int n, const QString &viewer) const {
-        const Author &author = Authors.at(n % Authors.size());
-        const Fund &fund = Funds.at(n % Funds.size());
+        const CommunityAuthor &author = Authors.at(n % Authors.size());
+        const CommunityFund &fund = Funds.at(n % Funds.size());
         const QString fid = QString::number(50000 + n);
         QJsonObject object{{QStringLiteral("fid"), fid},
                            {QStringLiteral("user_id"), author.id},
@@ -116,7 +86,7 @@ public:
         return object;
     }
 
-    QJsonObject quoted(int n, const Author &author) const {
+    QJsonObject quoted(int n, const CommunityAuthor &author) const {
         return {{QStringLiteral("fid"), QString::number(60000 + n)},
                 {QStringLiteral("user_id"), author.id},
                 {QStringLiteral("nickname"), author.nickname},
@@ -186,6 +156,17 @@ void installCommunityRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         const QString owner = request.params.value(QStringLiteral("tuserId"));
         return DevServer::Reply::success(feeds->page(
             request, TimelineSize, [owner](int n) { return Authors.at(n % Authors.size()).id == owner; }, viewer));
+    });
+
+    // A user's viewpoints: the titled posts among their items.
+    server.route(QStringLiteral("feed/getviewpoint"), [accounts, feeds](const DevServer::Request &request) {
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString viewer = request.params.value(QStringLiteral("userId"));
+        const QString owner = request.params.value(QStringLiteral("tuserId"));
+        return DevServer::Reply::success(feeds->page(
+            request, TimelineSize, [owner](int n) { return n % 5 == 0 && Authors.at(n % Authors.size()).id == owner; },
+            viewer));
     });
 
     // Readable signed out; praise marks show only for a signed-in viewer.

@@ -1,0 +1,299 @@
+#include "devserver/UserPageRoutes.h"
+
+#include "devserver/CommunityPeople.h"
+#include "devserver/DevAccounts.h"
+#include "devserver/DevServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+struct Question {
+    QString qid;
+    QString asker;
+    QString askerName;
+    QString asked;
+    QString text;
+    QString createTime;
+    QString answer;
+};
+
+class UserPages {
+public:
+    explicit UserPages(std::shared_ptr<DevAccounts> accounts)
+        : m_accounts(std::move(accounts)) {
+        // 30002 follows the first development account, so following back makes the pair mutual.
+        m_follows.insert({QStringLiteral("30002"), QStringLiteral("20001")});
+        const QString link = fundLink(Funds.at(0));
+        addQuestion(QStringLiteral("30001"), QStringLiteral("20001"), QStringLiteral("%1 现在还能上车吗？").arg(link),
+                    QStringLiteral("可以分批买入，别一次性满仓。"));
+        addQuestion(QStringLiteral("30003"), QStringLiteral("20001"), QStringLiteral("债基和货基怎么搭配比较好？"));
+        addQuestion(QStringLiteral("30004"), QStringLiteral("20001"), QStringLiteral("定投多久止盈一次？"));
+        addQuestion(QStringLiteral("30003"), QStringLiteral("30001"),
+                    QStringLiteral("您的组合最近调仓了吗？\n\n\n想跟一下"),
+                    QStringLiteral("调了一点，把%1换成了债基。").arg(fundLink(Funds.at(3))));
+        addQuestion(QStringLiteral("30002"), QStringLiteral("30001"), QStringLiteral("怎么看最近的市场？"));
+    }
+
+    QString nickname(const QString &userId) {
+        for (const CommunityAuthor &author : Authors) {
+            if (author.id == userId)
+                return author.nickname;
+        }
+        DevAccounts::Account *account = m_accounts->byUserId(userId);
+        return account ? account->user.value(QStringLiteral("nick")).toString() : QString();
+    }
+
+    bool exists(const QString &userId) { return !nickname(userId).isNull() && !userId.isEmpty(); }
+
+    int relation(const QString &viewer, const QString &user) const {
+        if (!m_follows.contains({viewer, user}))
+            return 0;
+        return m_follows.contains({user, viewer}) ? 3 : 2;
+    }
+
+    // Applied once: following twice changes nothing.
+    void follow(const QString &viewer, const QString &user, bool on) {
+        if (on)
+            m_follows.insert({viewer, user});
+        else
+            m_follows.remove({viewer, user});
+    }
+
+    int fans(const QString &user) const {
+        int count = 0;
+        for (const auto &pair : m_follows)
+            count += pair.second == user ? 1 : 0;
+        return count;
+    }
+
+    QJsonObject profile(const QString &viewer, const QString &user) {
+        const int index = user.toInt() % 7;
+        const bool own = viewer == user;
+        int unanswered = 0;
+        for (const Question &question : std::as_const(m_questions))
+            unanswered += question.asked == user && question.answer.isEmpty() ? 1 : 0;
+        return {{QStringLiteral("nickname"), nickname(user)},
+                {QStringLiteral("headimgurl"), QString()},
+                {QStringLiteral("sex"), QString::number(index % 3)},
+                {QStringLiteral("person_sign"), index % 2 ? QStringLiteral("慢慢变富，长期持有。") : QString()},
+                {QStringLiteral("publicCnt"), QString::number(6 + index)},
+                {QStringLiteral("fansCnt"), QString::number(120 + fans(user))},
+                {QStringLiteral("followCnt"), QStringLiteral("18")},
+                {QStringLiteral("questionCnt"), own ? QString::number(unanswered) : QStringLiteral("0")},
+                {QStringLiteral("optionalCnt"), QStringLiteral("5")},
+                {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},
+                {QStringLiteral("level"), QStringLiteral("2")},
+                {QStringLiteral("TotalProfitRate"), QStringLiteral("12.35")},
+                {QStringLiteral("TotalHs300Rate"), QStringLiteral("4.10")}};
+    }
+
+    QJsonObject holdings(const QString &user) const {
+        // The last invented investor has no portfolio.
+        if (user == Authors.last().id)
+            return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
+        QJsonArray hs300;
+        QJsonArray own;
+        for (int day = 0; day < 30; ++day) {
+            const QString date = QStringLiteral("11-%1").arg(day + 1, 2, 10, QLatin1Char('0'));
+            hs300.append(QJsonObject{{QStringLiteral("Date"), date},
+                                     {QStringLiteral("hspoint"), QString::number(day * 0.15 - 1.2, 'f', 2)},
+                                     {QStringLiteral("Close"), QString::number(3900 + day * 6)}});
+            // The portfolio's own series is two days shorter.
+            if (day < 28)
+                own.append(QJsonObject{{QStringLiteral("Date"), date},
+                                       {QStringLiteral("point"), QString::number(day * 0.42 - 0.8, 'f', 2)}});
+        }
+        QJsonArray funds;
+        for (int i = 0; i < 3; ++i) {
+            const CommunityFund &fund = Funds.at(i);
+            funds.append(QJsonObject{
+                {QStringLiteral("fund_name"), fund.name},
+                {QStringLiteral("fund_code"), fund.code},
+                {QStringLiteral("amount"), QString::number(12000 + i * 3500.5, 'f', 2)},
+                {QStringLiteral("hold_rate"), i == 0 ? QStringLiteral("25.5") : QStringLiteral("37.25")},
+                {QStringLiteral("fund_last_profit"), i == 1 ? QStringLiteral("-12.4") : QStringLiteral("36.8")},
+                {QStringLiteral("fund_money_type"), fund.moneyType}});
+        }
+        funds.append(QJsonObject{{QStringLiteral("fund_name"), QStringLiteral("已清盘理财计划")},
+                                 {QStringLiteral("fund_code"), QStringLiteral("--")},
+                                 {QStringLiteral("amount"), QStringLiteral("0")},
+                                 {QStringLiteral("hold_rate"), QStringLiteral("0")},
+                                 {QStringLiteral("fund_last_profit"), QStringLiteral("0")},
+                                 {QStringLiteral("fund_money_type"), QStringLiteral("-1")}});
+        return {{QStringLiteral("first_time"), QStringLiteral("1735660800")},
+                {QStringLiteral("count_profit"), QStringLiteral("10.54")},
+                {QStringLiteral("last_profit"), QStringLiteral("1288.6")},
+                {QStringLiteral("month_profit"), QStringLiteral("-1.27")},
+                {QStringLiteral("hs_profit"), QStringLiteral("3.15")},
+                {QStringLiteral("last_time"), QStringLiteral("1765400000")},
+                {QStringLiteral("unread"), user == Authors.first().id ? QStringLiteral("12") : QStringLiteral("0")},
+                {QStringLiteral("fund_list"), funds},
+                {QStringLiteral("hs300"), hs300},
+                {QStringLiteral("profit_rise_rate"), own}};
+    }
+
+    QString addQuestion(const QString &asker, const QString &asked, const QString &text,
+                        const QString &answer = QString()) {
+        const QString qid = QString::number(80000 + m_nextQuestion++);
+        m_questions.prepend(
+            {qid, asker, nickname(asker), asked, text, QString::number(1765480000 - m_nextQuestion * 7200), answer});
+        return qid;
+    }
+
+    Question *question(const QString &qid) {
+        for (Question &question : m_questions) {
+            if (question.qid == qid)
+                return &question;
+        }
+        return nullptr;
+    }
+
+    bool remove(const QString &qid) {
+        for (qsizetype i = 0; i < m_questions.size(); ++i) {
+            if (m_questions.at(i).qid == qid) {
+                m_questions.removeAt(i);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QJsonArray questions(const QString &user, int page, int size) const {
+        QJsonArray all;
+        for (const Question &question : m_questions) {
+            if (question.asked != user)
+                continue;
+            QJsonObject object{{QStringLiteral("qid"), question.qid},
+                               {QStringLiteral("question"), question.text},
+                               {QStringLiteral("create_time"), question.createTime},
+                               {QStringLiteral("quser_id"), question.asker},
+                               {QStringLiteral("auser_id"), question.asked},
+                               {QStringLiteral("nickname"), question.askerName},
+                               {QStringLiteral("headimgurl"), QString()},
+                               {QStringLiteral("status"), question.answer.isEmpty() ? "0" : "1"}};
+            if (!question.answer.isEmpty())
+                object.insert(QStringLiteral("answer"),
+                              QJsonObject{{QStringLiteral("aid"), QString(u'9' + question.qid)},
+                                          {QStringLiteral("answer"), question.answer},
+                                          {QStringLiteral("answer_time"), question.createTime},
+                                          {QStringLiteral("user_id"), question.asked},
+                                          {QStringLiteral("qid"), question.qid}});
+            all.append(object);
+        }
+        QJsonArray list;
+        for (int i = (page - 1) * size; i < qMin<int>(int(all.size()), page * size); ++i)
+            list.append(all.at(i));
+        return list;
+    }
+
+private:
+    std::shared_ptr<DevAccounts> m_accounts;
+    QSet<std::pair<QString, QString>> m_follows;
+    QList<Question> m_questions;
+    int m_nextQuestion = 0;
+};
+
+bool isPost(const DevServer::Request &request) {
+    return request.method == QLatin1String("POST");
+}
+
+DevServer::Reply wrongMethod() {
+    return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+}
+
+// A reader who names a viewer must be that viewer; a reader who names none reads as a guest.
+bool readerAllowed(DevAccounts &accounts, const DevServer::Request &request) {
+    return request.params.value(QStringLiteral("userId")).isEmpty() || accounts.authorised(request);
+}
+
+} // namespace
+
+void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto pages = std::make_shared<UserPages>(accounts);
+
+    server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevServer::Request &request) {
+        if (!readerAllowed(*accounts, request))
+            return DevAccounts::notSignedIn();
+        const QString user = request.params.value(QStringLiteral("destId"));
+        if (!pages->exists(user))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        return DevServer::Reply::success(pages->profile(request.params.value(QStringLiteral("userId")), user));
+    });
+
+    for (const bool on : {true, false}) {
+        const QString path = on ? QStringLiteral("relate/follow") : QStringLiteral("relate/unfollow");
+        server.route(path, [accounts, pages, on](const DevServer::Request &request) {
+            if (!isPost(request))
+                return wrongMethod();
+            if (!accounts->authorised(request))
+                return DevAccounts::notSignedIn();
+            const QString viewer = request.params.value(QStringLiteral("userId"));
+            const QString user = request.params.value(QStringLiteral("fuserId"));
+            if (user == viewer || !pages->exists(user))
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+            pages->follow(viewer, user, on);
+            return DevServer::Reply::success(
+                QJsonObject{{QStringLiteral("relation"), QString::number(pages->relation(viewer, user))}},
+                on ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
+        });
+    }
+
+    server.route(QStringLiteral("account/GetUserHoldFund"), [accounts, pages](const DevServer::Request &request) {
+        if (!readerAllowed(*accounts, request))
+            return DevAccounts::notSignedIn();
+        const QString user = request.params.value(QStringLiteral("tuserId"));
+        if (!pages->exists(user))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        return DevServer::Reply::success(pages->holdings(user));
+    });
+
+    server.route(QStringLiteral("userqa/getlist"), [accounts, pages](const DevServer::Request &request) {
+        if (!readerAllowed(*accounts, request))
+            return DevAccounts::notSignedIn();
+        const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+        const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+        return DevServer::Reply::success(pages->questions(request.params.value(QStringLiteral("tuserId")), page, size));
+    });
+
+    server.route(QStringLiteral("userqa/question"), [accounts, pages](const DevServer::Request &request) {
+        if (!isPost(request))
+            return wrongMethod();
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString asked = request.params.value(QStringLiteral("auserId"));
+        const QString text = request.params.value(QStringLiteral("content"));
+        if (!pages->exists(asked) || text.isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("提问失败"));
+        pages->addQuestion(request.params.value(QStringLiteral("userId")), asked, text);
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
+    });
+
+    server.route(QStringLiteral("userqa/answer"), [accounts, pages](const DevServer::Request &request) {
+        if (!isPost(request))
+            return wrongMethod();
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        Question *question = pages->question(request.params.value(QStringLiteral("qid")));
+        const QString text = request.params.value(QStringLiteral("content"));
+        if (!question || question->asked != request.params.value(QStringLiteral("userId")) || text.isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+        question->answer = text;
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
+    });
+
+    server.route(QStringLiteral("userqa/del"), [accounts, pages](const DevServer::Request &request) {
+        if (!isPost(request))
+            return wrongMethod();
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString qid = request.params.value(QStringLiteral("qid"));
+        Question *question = pages->question(qid);
+        if (!question || question->asked != request.params.value(QStringLiteral("userId")))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+        pages->remove(qid);
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
+    });
+}

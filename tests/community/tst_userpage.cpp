@@ -1,0 +1,332 @@
+#include "CommunityTesting.h"
+
+#include "community/feeds/FeedTextLabel.h"
+#include "community/feeds/Index3TableViewCell1_x.h"
+#include "community/models/AttQuestionModel.h"
+#include "community/models/FundIntelegent.h"
+#include "community/userpage/AttentionHolderTableViewCell_x.h"
+#include "community/userpage/AttentionUserTableViewCell.h"
+#include "community/userpage/AttentionUserTableViewCell1_2.h"
+#include "community/userpage/AttentionUserViewController.h"
+#include "community/userpage/QuestionsTableViewCell.h"
+#include "core/screens/MoneyGate.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/Ribbonel.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
+#include "platform/AlertView.h"
+#include "platform/Button.h"
+#include "platform/Toast.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+namespace {
+
+QVariant intelegent(const QString &userId, const QString &nickname = QString()) {
+    FundIntelegent user;
+    user.user_id = userId;
+    user.nickname = nickname;
+    return QVariant::fromValue(user);
+}
+
+const QString Viewer = QStringLiteral("20001");
+
+} // namespace
+
+class tst_UserPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
+    void init() {
+        m_fixture->reset();
+        // The community's own praise paths check the development account's pair.
+        m_fixture->server->clearScripts();
+        CommunityScreenFixture::signInDevAccount();
+        User::shareInstance()->id_card = QString();
+        User::shareInstance()->risk_level = QString();
+    }
+    void cleanup() {
+        resetPromptsAndToasts();
+        m_fixture->close();
+    }
+
+    void openingOnHoldingsLoadsEverySegment() {
+        AttentionUserViewController *page =
+            open("30001", {{"segSelectIndex", "holdShare"}, {"ori", "home"}}, QStringLiteral("青屿慢投"));
+        WAIT_COMPARE(m_fixture->requests("account/GetUserHoldFund").size(), 2);
+        WAIT_VERIFY(!page->holdings().funds().isEmpty());
+        WAIT_COMPARE(page->account().nickname, QString("青屿慢投"));
+        QCOMPARE(page->segmentIndex(), 3);
+        QCOMPARE(m_fixture->requests("feed/getFeedByUserId").size(), 1);
+        QCOMPARE(m_fixture->requests("userqa/getlist").size(), 1);
+        QCOMPARE(CommunityScreenFixture::eventIds().count("groupDetail"), 1);
+        // Every request names the viewer with their pair and the page's user apart.
+        for (const QString &path : QStringList{"account/GetUserHoldFund", "feed/getFeedByUserId", "userqa/getlist"}) {
+            const DevServer::Request request = m_fixture->requests(path).first();
+            QCOMPARE(request.params.value("userId"), Viewer);
+            QCOMPARE(request.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+            QCOMPARE(request.params.value("tuserId"), QString("30001"));
+        }
+        QCOMPARE(m_fixture->requests("account/OtherUserInfo").first().params.value("destId"), QString("30001"));
+
+        // 30 index points and 28 own points: both lines take 28, the labels the first and the 28th day.
+        QCOMPARE(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 0).size(), 28);
+        QCOMPARE(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 1).size(), 28);
+        QCOMPARE(page->holdings().subScriptForTrendChartViewAtIndex(nullptr, 27), QString("11-28"));
+        QCOMPARE(page->holdings().titleValueForTrendChartViewAtIndex(nullptr, 1), QString("3.150000"));
+        QVERIFY(page->followView()->isVisible());
+        QCOMPARE(page->myTableView()->numberOfRowsInSection(3), 4);
+        renderToPng(m_fixture->window.get(), "userpage_holdings");
+
+        page->myTableView()->scrollToRow({3, 0}, false);
+        auto *fund = qobject_cast<AttentionHolderTableViewCell_x *>(page->myTableView()->cellForRow({3, 0}));
+        QVERIFY(fund);
+        QCOMPARE(fund->holdRationLB()->text(), QString("25.5%"));
+        // An entry without a fund page opens nothing; a fund opens its page with its kind.
+        page->didSelectRow(page->myTableView(), {3, 3});
+        QCOMPARE(m_fixture->top(), page);
+        page->didSelectRow(page->myTableView(), {3, 2});
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("StockAndFundsDetail2ViewController"));
+        const auto info = qobject_cast<FullScreenViewController *>(m_fixture->top())
+                              ->passDic()
+                              .value("FundInfo")
+                              .value<DepositionPlan_FundInfo>();
+        QCOMPARE(info.fund_money_type, QString("1"));
+        m_fixture->nav->popViewController(false);
+
+        // Unread position changes show with the nickname until the list of changes was opened.
+        page->myTableView()->scrollToRow({2, 0}, false);
+        auto *changes = qobject_cast<AttentionUserTableViewCell1_2 *>(page->myTableView()->cellForRow({2, 0}));
+        QVERIFY(changes);
+        QCOMPARE(changes->recordTimeLabel()->text(), QString("青屿慢投的组合持仓有变化"));
+        QCOMPARE(changes->recordCountLabel()->text(), QString("12"));
+        page->didSelectRow(page->myTableView(), {2, 0});
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("HoldShareModifyViewController"));
+        QCOMPARE(qobject_cast<FullScreenViewController *>(m_fixture->top())->passDic().value("tuserId"),
+                 QVariant("30001"));
+        QCOMPARE(page->holdings().info().unread, QString("0"));
+        QCOMPARE(CommunityScreenFixture::eventIds().count("clickAlterHouldShareInAtten"), 1);
+    }
+
+    void portfolioWithoutStartShowsNoRowsYetTheBarFollowsTheFunds() {
+        const QJsonObject fund{{"fund_name", "青屿稳健"}, {"fund_code", "000002"}, {"fund_money_type", "0"}};
+        m_fixture->server->script(
+            "account/GetUserHoldFund",
+            DevServer::Reply::success(QJsonObject{{"first_time", ""}, {"fund_list", QJsonArray{fund, fund, fund}}}));
+        AttentionUserViewController *page = open("30004", {{"segSelectIndex", "holdShare"}});
+        WAIT_COMPARE(page->holdings().funds().size(), 3);
+        for (int section = 1; section < 4; ++section)
+            QCOMPARE(page->myTableView()->numberOfRowsInSection(section), 0);
+        QVERIFY(page->followView()->isVisible());
+        auto *footer = page->viewForFooter(page->myTableView(), 1);
+        QVERIFY(footer);
+        QCOMPARE(footer->findChild<QLabel *>()->text(), QString("未做任何交易"));
+        delete footer;
+        // Another segment hides the bar.
+        page->selectSegment(0);
+        QVERIFY(!page->followView()->isVisible());
+    }
+
+    void ownPageBadgesNewQuestionsAndDeletesOne() {
+        AttentionUserViewController *page = open(Viewer);
+        WAIT_VERIFY(!page->segment(2).items.isEmpty());
+        WAIT_COMPARE(page->account().questionCnt, QString("2"));
+        page->myTableView()->reloadData();
+        QVERIFY(page->ribbonel());
+        QCOMPARE(page->ribbonel()->sectionBadges().value(2), QString("2"));
+        QVERIFY(!page->rightActionBtn()->isVisible());
+        renderToPng(m_fixture->window.get(), "userpage_own");
+
+        page->selectSegment(2);
+        QCOMPARE(page->ribbonel()->sectionBadges().value(2), QString("0"));
+        auto *row = qobject_cast<QuestionsTableViewCell *>(page->myTableView()->cellForRow({1, 0}));
+        QVERIFY(row);
+        QVERIFY(row->deleteButton()->isVisible() && row->commentButton()->isVisible());
+        renderToPng(m_fixture->window.get(), "userpage_questions");
+
+        const QString qid = page->segment(2).items.first().value<AttQuestionModel>().qid;
+        row->deleteButton()->click();
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::visibleAlerts().first()->message(), QString("确定删除问题？"));
+        AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
+        WAIT_COMPARE(m_fixture->requests("userqa/del").size(), 1);
+        QCOMPARE(m_fixture->requests("userqa/del").first().method, QString("POST"));
+        QCOMPARE(m_fixture->requests("userqa/del").first().params.value("qid"), qid);
+        WAIT_VERIFY(!page->segment(2).items.isEmpty() &&
+                    page->segment(2).items.first().value<AttQuestionModel>().qid != qid);
+    }
+
+    void anotherUsersPageShowsNoBadgeAndNoQuestionButtons() {
+        m_fixture->server->script("account/OtherUserInfo", DevServer::Reply::success(QJsonObject{
+                                                               {"nickname", "青屿慢投"}, {"questionCnt", "3"}}));
+        AttentionUserViewController *page = open("30001");
+        WAIT_VERIFY(!page->segment(2).items.isEmpty());
+        WAIT_COMPARE(page->account().nickname, QString("青屿慢投"));
+        page->myTableView()->reloadData();
+        QCOMPARE(page->ribbonel()->sectionBadges(), QStringList(4, QString()));
+        QCOMPARE(page->account().person_sign, QString("投资的第一原则：不要赔钱！"));
+        page->selectSegment(2);
+        // The answered question is the older one.
+        auto *row = qobject_cast<QuestionsTableViewCell *>(page->myTableView()->cellForRow({1, 1}));
+        QVERIFY(row);
+        QVERIFY(row->deleteButton()->isHidden() && row->commentButton()->isHidden());
+        QVERIFY(row->answerView()->isVisible());
+        QCOMPARE(row->answerLabel()->links().size(), 1);
+    }
+
+    void followButtonImage_data() {
+        QTest::addColumn<QString>("relation");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("0") << "0"
+                           << "别人看他主页+关注";
+        QTest::newRow("1") << "1"
+                           << "别人看他主页+关注";
+        QTest::newRow("2") << "2"
+                           << "别人看他主页-已关注";
+        QTest::newRow("3") << "3"
+                           << "别人看他主页-互相关注";
+        QTest::newRow("5") << "5"
+                           << "";
+    }
+
+    void followButtonImage() {
+        QFETCH(QString, relation);
+        QFETCH(QString, image);
+        QCOMPARE(AttentionUserTableViewCell::matchRightTitleInt(relation), image);
+    }
+
+    void followIsAPostAndTheRelationComesBackFromTheProfile() {
+        AttentionUserViewController *page = open("30002");
+        WAIT_COMPARE(page->account().is_follow, QString("0"));
+        page->rightActionBtn()->click();
+        page->rightActionBtn()->click();
+        // 30002 follows the viewer already: following back makes the pair mutual.
+        WAIT_COMPARE(page->account().is_follow, QString("3"));
+        QCOMPARE(m_fixture->requests("relate/follow").size(), 1);
+        const DevServer::Request follow = m_fixture->requests("relate/follow").first();
+        QCOMPARE(follow.method, QString("POST"));
+        QCOMPARE(follow.params.value("fuserId"), QString("30002"));
+        QCOMPARE(follow.params.value("userId"), Viewer);
+        page->attentionAction();
+        WAIT_COMPARE(page->account().is_follow, QString("0"));
+        QCOMPARE(m_fixture->requests("relate/unfollow").size(), 1);
+
+        CommunityScreenFixture::signOut();
+        page->attentionAction();
+        QVERIFY(m_fixture->joinPanelShown());
+        QCOMPARE(m_fixture->requests("relate/follow").size(), 1);
+    }
+
+    void praiseInViewpointsFindsItsItemByIdAcrossARefresh() {
+        AttentionUserViewController *page = open("30001");
+        WAIT_VERIFY(page->ribbonel());
+        page->selectSegment(1);
+        WAIT_COMPARE(page->segment(1).items.size(), 2);
+        const DynameicModel second = page->segment(1).items.at(1).value<DynameicModel>();
+        m_fixture->server->script(
+            "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));
+        auto *cell = qobject_cast<Index3TableViewCell1_x *>(page->myTableView()->cellForRow({1, 1}));
+        QVERIFY(cell);
+        cell->zanButton()->click();
+        cell->zanButton()->click();
+        // The list gains an item on top before the praise reply arrives.
+        QJsonObject fresh{{"fid", "99999"}, {"user_id", "30001"}, {"content", "新观点"}, {"praise_cnt", "0"}};
+        QJsonArray items{fresh};
+        for (const QVariant &item : page->segment(1).items)
+            items.append(QJsonObject{{"fid", item.value<DynameicModel>().fid},
+                                     {"praise_cnt", item.value<DynameicModel>().praise_cnt},
+                                     {"is_praise", "0"}});
+        m_fixture->server->script("feed/getviewpoint", DevServer::Reply::success(QJsonObject{{"list", items}}));
+        page->refreshAction();
+        WAIT_VERIFY(page->segment(1).items.size() == 3);
+        WAIT_VERIFY(Toast::history().contains("赞+1"));
+        QCOMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
+        QCOMPARE(m_fixture->requests("feed/praisefeed").first().method, QString("POST"));
+        const DynameicModel praised = page->segment(1).items.at(2).value<DynameicModel>();
+        QCOMPARE(praised.fid, second.fid);
+        QCOMPARE(praised.is_praise, QString("1"));
+        QCOMPARE(praised.praise_cnt, QString::number(second.praise_cnt.toInt() + 1));
+        QCOMPARE(page->segment(1).items.at(1).value<DynameicModel>().is_praise, QString("0"));
+        renderToPng(m_fixture->window.get(), "userpage_viewpoints");
+    }
+
+    void feedsSegmentShowsTheUsersPosts() {
+        AttentionUserViewController *page = open("30001");
+        WAIT_VERIFY(!page->segment(0).items.isEmpty());
+        WAIT_COMPARE(page->account().nickname, QString("青屿慢投"));
+        QVERIFY(!page->followView()->isVisible());
+        renderToPng(m_fixture->window.get(), "userpage_feeds");
+        page->myTableView()->setContentOffsetY(131);
+        WAIT_VERIFY(page->navBackView()->graphicsEffect() &&
+                    qFuzzyCompare(
+                        static_cast<QGraphicsOpacityEffect *>(page->navBackView()->graphicsEffect())->opacity(), 1.0));
+        renderToPng(m_fixture->window.get(), "userpage_feeds_scrolled");
+    }
+
+    void followBuyGoesOnOnlyWhenTheGatesHold() {
+        User::shareInstance()->id_card = QStringLiteral("110101199001010011");
+        User::shareInstance()->risk_level = QStringLiteral("0");
+        AttentionUserViewController *page =
+            open("30001", {{"segSelectIndex", "holdShare"}}, QStringLiteral("青屿慢投"));
+        WAIT_VERIFY(page->followView()->isVisible());
+        page->followButton()->click();
+        QCOMPARE(AlertView::visibleAlerts().size(), 1);
+        QCOMPARE(AlertView::visibleAlerts().first()->message(), QString("您还未进行风险评测,请先进行风险评测再购买"));
+        AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
+        // The questionnaire cancelled: no follow-buy.
+        finishPresented(2);
+        QCOMPARE(m_fixture->top(), page);
+
+        page->followButton()->click();
+        AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
+        User::shareInstance()->risk_level = QStringLiteral("3");
+        finishPresented(0);
+        QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("BuyProInputViewController"));
+        const QVariantMap handOver = qobject_cast<FullScreenViewController *>(m_fixture->top())->passDic();
+        QCOMPARE(handOver.value("tuserId"), QVariant("30001"));
+        QCOMPARE(handOver.value("tusername"), QVariant("青屿慢投"));
+        QCOMPARE(handOver.value("step"), QVariant("1"));
+        QCOMPARE(CommunityScreenFixture::eventIds().count("oneKeyToFellow"), 1);
+    }
+
+    void retargetingEmptiesEveryList() {
+        AttentionUserViewController *page = open("30001", {{"segSelectIndex", "holdShare"}});
+        WAIT_VERIFY(!page->holdings().funds().isEmpty());
+        WAIT_VERIFY(!page->segment(2).items.isEmpty());
+        page->setPassValue(intelegent("30003"));
+        page->passValue(QVariant());
+        QVERIFY(page->holdings().funds().isEmpty());
+        QVERIFY(page->segment(2).items.isEmpty());
+        QVERIFY(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 0).isEmpty());
+        m_fixture->server->clearRequests();
+        page->selectSegment(2);
+        WAIT_COMPARE(m_fixture->requests("userqa/getlist").size(), 1);
+        QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("tuserId"), QString("30003"));
+        QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("page"), QString("1"));
+    }
+
+private:
+    AttentionUserViewController *open(const QString &userId, const QVariantMap &handOver = {},
+                                      const QString &nickname = QString()) {
+        auto *page = new AttentionUserViewController;
+        page->setPassValue(intelegent(userId, nickname));
+        page->setPassDic(handOver);
+        m_fixture->push(page);
+        return page;
+    }
+
+    void finishPresented(int status) {
+        auto *stack = qobject_cast<NavigationController *>(m_fixture->nav->presentedViewController());
+        QVERIFY(stack);
+        auto *screen = qobject_cast<FullScreenViewController *>(stack->topViewController());
+        const auto process = screen->dismissProcess();
+        m_fixture->nav->dismissViewController(false);
+        process(status);
+    }
+
+    std::unique_ptr<CommunityScreenFixture> m_fixture;
+};
+
+QTEST_MAIN(tst_UserPage)
+#include "tst_userpage.moc"

@@ -4,7 +4,6 @@
 #include "community/editors/EditorTextView.h"
 #include "community/editors/ImageAttachment.h"
 #include "community/editors/PublishInfo.h"
-#include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/session/User.h"
@@ -16,6 +15,7 @@
 #include "platform/ImagePicker.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -133,8 +133,8 @@ void PublishHotPointViewController::viewDidLoad() {
 
 void PublishHotPointViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
-    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-        shell->hidesMyBottomBar();
+    if (tabBarController())
+        tabBarController()->setBottomBarHidden(true);
 }
 
 void PublishHotPointViewController::resizeEvent(QResizeEvent *event) {

@@ -11,14 +11,13 @@
 #include "community/userpage/AttentionUserTableViewCell1_1.h"
 #include "community/userpage/AttentionUserTableViewCell1_2.h"
 #include "community/userpage/QuestionsTableViewCell.h"
-#include "core/app/OrvexStatistician.h"
-#include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/WebAddress.h"
@@ -34,6 +33,7 @@
 #include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/TabBarController.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>
@@ -165,8 +165,8 @@ void AttentionUserViewController::fadeNavigationBar(qreal offset) {
 
 void AttentionUserViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
-    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-        shell->hidesMyBottomBar();
+    if (tabBarController())
+        tabBarController()->setBottomBarHidden(true);
     if (navigationController())
         navigationController()->setNavigationBarHidden(true);
 }

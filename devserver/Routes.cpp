@@ -1,6 +1,7 @@
 #include "devserver/Routes.h"
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/AssetRoutes.h"
 #include "devserver/CommunityRoutes.h"
 #include "devserver/DetailRoutes.h"
 #include "devserver/DevAccounts.h"
@@ -12,6 +13,7 @@
 #include "devserver/ProgrammeRoutes.h"
 #include "devserver/RelationRoutes.h"
 #include "devserver/SimulatedRoutes.h"
+#include "devserver/TradeBooks.h"
 #include "devserver/TradeRoutes.h"
 #include "devserver/UserPageRoutes.h"
 
@@ -21,9 +23,12 @@ void installRoutes(DevServer &server) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>();
+    // The trade books are shared the same way: a buy or a transfer shows on the asset pages.
+    const auto books = std::make_shared<DevTrade::TradeBooks>(accounts);
     installAccountRoutes(server, accounts);
+    installAssetRoutes(server, books);
     installFundListRoutes(server);
-    installTradeRoutes(server, accounts);
+    installTradeRoutes(server, books);
     installHomeRoutes(server);
     installProgrammeRoutes(server, accounts);
     installCommunityRoutes(server, accounts);

@@ -2,136 +2,19 @@
 
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
+#include "devserver/TradeBooks.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
 
+using namespace DevTrade;
+
 // The code every binding SMS carries on the development server.
 const QString BindCode = QStringLiteral("246810");
-constexpr qint64 CardLimit = 5000000;
-constexpr qint64 MinPrice = 10000;
-constexpr qint64 MaxPrice = 100000000;
-constexpr qint64 MinHolding = 1000;
-constexpr qint64 MinRedeem = 1000;
-const QString FundNet = QStringLiteral("1.2500");
-
-struct Order {
-    QString ttyId;
-    QString detailId;
-    QString fundCode;
-    QString amountType;
-    qint64 cents = 0;
-    QString payType;
-    bool cancelled = false;
-};
-
-struct Book {
-    qint64 cash = 0;
-    qint64 cardLimit = CardLimit;
-    QHash<QString, qint64> shares;
-    QList<Order> orders;
-};
-
-// Money and shares as the app sends them: digits with at most two decimals, in hundredths; -1 when malformed.
-qint64 hundredths(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toLongLong() * 100 +
-           QString(match.captured(2) + QStringLiteral("00")).left(2).toLongLong();
-}
-
-QString decimal(qint64 value) {
-    return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
-}
-
-class TradeBooks {
-public:
-    explicit TradeBooks(std::shared_ptr<DevAccounts> accounts)
-        : m_accounts(std::move(accounts)) {}
-
-    Book &book(DevAccounts::Account &account) {
-        const QString userId = account.user.value(QStringLiteral("userId")).toString();
-        auto found = m_books.find(userId);
-        if (found == m_books.end()) {
-            Book seeded;
-            if (!account.tradePassword.isEmpty()) {
-                seeded.cash = 1000000;
-                seeded.shares.insert(QStringLiteral("960004"), 100000);
-            }
-            found = m_books.insert(userId, seeded);
-        }
-        return *found;
-    }
-
-    QJsonObject asset(DevAccounts::Account &account) {
-        const Book &money = book(account);
-        const QString card = account.user.value(QStringLiteral("bank_card")).toString();
-        return {{QStringLiteral("amount"), decimal(money.cash)},
-                {QStringLiteral("unfirm"), QStringLiteral("0.00")},
-                {QStringLiteral("freezing_amount"), QStringLiteral("0.00")},
-                {QStringLiteral("payment_name"), account.user.value(QStringLiteral("bank_name")).toString()},
-                {QStringLiteral("tail_nuber"), card.right(4)},
-                {QStringLiteral("logo"), QString()},
-                {QStringLiteral("income_time"), QString::number(QDateTime::currentSecsSinceEpoch() + 86400)}};
-    }
-
-    static QJsonObject limit(const Book &money, qint64 cents) {
-        const bool pass = cents <= money.cardLimit;
-        return {{QStringLiteral("max_per_txn"), decimal(money.cardLimit)},
-                {QStringLiteral("pass"), pass ? QStringLiteral("1") : QStringLiteral("0")},
-                {QStringLiteral("error_msg"), pass ? QString() : QStringLiteral("超出银行卡单笔支付限额")}};
-    }
-
-    static QJsonObject terms(const QString &fundCode) {
-        return {{QStringLiteral("fundCode"), fundCode},
-                {QStringLiteral("min_price"), decimal(MinPrice)},
-                {QStringLiteral("max_price"), decimal(MaxPrice)},
-                {QStringLiteral("fee_rate"), QStringLiteral("0.6")},
-                {QStringLiteral("old_rate"), QStringLiteral("1.5")},
-                {QStringLiteral("discount"), QStringLiteral("4折")},
-                {QStringLiteral("fund_net"), FundNet},
-                {QStringLiteral("fund_status"), QStringLiteral("0")},
-                {QStringLiteral("depict"), QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
-                                                      QStringLiteral("确认后第二个交易日可查看收益"),
-                                                      QStringLiteral("赎回到账时间以基金公司为准")}}};
-    }
-
-    // The signed-in account whose trade password the request carries, or a refusal.
-    DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal) {
-        DevAccounts::Account *account = m_accounts->authorised(request);
-        if (!account) {
-            *refusal = DevAccounts::notSignedIn();
-            return nullptr;
-        }
-        if (account->tradePassword.isEmpty() || request.params.value(key) != account->tradePassword) {
-            *refusal = DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-            return nullptr;
-        }
-        return account;
-    }
-
-    Order &place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents,
-                 const QString &payType) {
-        ++m_nextOrder;
-        money.orders.append(Order{QStringLiteral("TT%1").arg(m_nextOrder), QString::number(70000 + m_nextOrder),
-                                  fundCode, amountType, cents, payType, false});
-        return money.orders.last();
-    }
-
-    std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
-
-private:
-    std::shared_ptr<DevAccounts> m_accounts;
-    QHash<QString, Book> m_books;
-    int m_nextOrder = 0;
-};
 
 DevServer::Reply refuse(const QString &message) {
     return DevServer::Reply::failure(QStringLiteral("201"), message);
@@ -272,8 +155,7 @@ DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, 
 
 } // namespace
 
-void installTradeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto books = std::make_shared<TradeBooks>(accounts);
+void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     const auto signedIn = [books](auto answer) {
         return [books, answer](const DevServer::Request &request) {
             DevAccounts::Account *account = books->accounts()->authorised(request);

@@ -30,5 +30,8 @@ public:
     QString t1;
     QString t2;
     QString newhere;
+
+    // Paged lists tell a page they already show by its items.
+    friend bool operator==(const AmountRecordInfo &, const AmountRecordInfo &) = default;
 };
 ORBELUNE_MODEL(AmountRecordInfo);

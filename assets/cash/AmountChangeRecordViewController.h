@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+#include "trading/models/AmountRecordInfo.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class MoneyDetailTitleView;
+class MenuTableView;
+
+// The cash account's movements, one type at a time, chosen from the title's menu: income ("收益", type 3),
+// transfers in ("转入", type 1) and out ("转出", type 2). Each type keeps its own pages, short page, cached page
+// and no-data state; a reply lands in the list of the type it asked for.
+class AmountChangeRecordViewController : public PagedTableViewController {
+    Q_OBJECT
+public:
+    static const QString LogPath;
+    static constexpr int PageSize = 20;
+
+    AmountChangeRecordViewController();
+    ~AmountChangeRecordViewController() override;
+
+    TableView *tableView() const { return m_tableView; }
+    MoneyDetailTitleView *titleView() const { return m_titleView; }
+    TableView *selectView() const;
+    bool selectViewIsShow() const { return m_selectViewIsShow; }
+    int typeBussiness() const { return m_typeBussiness; }
+    int checkIndex() const { return m_checkIndex; }
+    // The records of a type (1, 2 or 3) as loaded so far.
+    QList<AmountRecordInfo> records(int type);
+
+    void refreshAction();
+    void loadMoreAction();
+    // Chooses the menu row: 0 income, 1 transfers in, 2 transfers out.
+    void chooseRow(int row);
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+    void didClickInView(Button *btn, QWidget *view) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    struct Pages {
+        int page = 1;
+        QVariantList items;
+        QVariantList surplus;
+        QVariantList cache;
+        bool noData = false;
+    };
+    // Runs `work` on the pages of a type; type 1 keeps them in the base class's own fields.
+    void withPages(int type, const std::function<void(Pages &pages)> &work);
+
+    void request(int type);
+    void showMenu(bool show);
+    void updateNoData();
+
+    TableView *m_tableView = nullptr;
+    MoneyDetailTitleView *m_titleView = nullptr;
+    QPointer<MenuTableView> m_selectView;
+    bool m_selectViewIsShow = false;
+    const QStringList m_menus{QStringLiteral("收益"), QStringLiteral("转入"), QStringLiteral("转出")};
+    int m_typeBussiness = 3;
+    int m_checkIndex = 0;
+    bool m_inNoData = false;
+    Pages m_outPages;
+    Pages m_incomePages;
+};

@@ -1,0 +1,401 @@
+#include "assets/funds/MyFoundDetailViewController.h"
+
+#include "assets/AssetParams.h"
+#include "assets/funds/DealRecordsTableViewCell.h"
+#include "assets/funds/FundDetailTableCell.h"
+#include "assets/funds/MyFoundDetailHeadView.h"
+#include "assets/funds/MyfundDetailTrendTableViewCell.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/screens/MoneyGate.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/RedLabel.h"
+#include "core/widgets/Ribbonel.h"
+#include "funds/charts/PercentLB.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/Window.h"
+
+#include <QLabel>
+
+#include <limits>
+
+const QString MyFoundDetailViewController::DetailPath = QStringLiteral("userassets/fundDetail");
+const QString MyFoundDetailViewController::RecordsPath = QStringLiteral("/userAssets/GetBuyOrderFund");
+
+namespace {
+constexpr int ButtonsHeight = 50;
+
+QPixmap plain(const char *color, QSize size) {
+    return QPixmap::fromImage(Utils::imageWithColor(Utils::getHexColor(QLatin1String(color)), size));
+}
+
+// The state of an order as its row shows it; colours of -2, -1 and the unknown stay grey.
+std::pair<QString, QString> stateText(const QString &isFinish) {
+    switch (isFinish.toInt()) {
+    case -2:
+        return {QStringLiteral("交易失败"), QStringLiteral("999999")};
+    case -1:
+        return {QStringLiteral("已撤销"), QStringLiteral("999999")};
+    case 0:
+        return {QStringLiteral("确认中"), QStringLiteral("ef443b")};
+    case 1:
+        return {QStringLiteral("确认成功"), QStringLiteral("3fae30")};
+    default:
+        return {QString(), QStringLiteral("999999")};
+    }
+}
+} // namespace
+
+bool MyFoundDetailViewController::canBuy(const MyFundModel &fund) {
+    const int status = fund.fundStatus.toInt();
+    return status == 0 || status == 1 || status == 6;
+}
+
+bool MyFoundDetailViewController::canSale(const MyFundModel &fund) {
+    const int status = fund.fundStatus.toInt();
+    return (status == 0 || status == 5) && fund.share.toDouble() > 0;
+}
+
+bool MyFoundDetailViewController::showsRecords() const {
+    return m_segment && m_segment->selectedSegmentIndex() == 1;
+}
+
+void MyFoundDetailViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    m_fundModel = passValue().value<MyFundModel>();
+    m_headView = new MyFoundDetailHeadView;
+    setNavTitle(m_fundModel.name);
+    rightBtn()->setText(QStringLiteral("基金详情"));
+    rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
+    rightBtn()->show();
+    m_buyButton = new Button(QStringLiteral("买入"), this);
+    m_buyButton->setTag(BuyTag);
+    m_saleButton = new Button(QStringLiteral("卖出"), this);
+    m_saleButton->setTag(SaleTag);
+    for (Button *button : {m_buyButton, m_saleButton}) {
+        button->setFont(Fonts::system(17));
+        button->setTitleColor(Qt::white);
+        button->setTitleColor(Qt::white, Button::Disabled);
+        connect(button, &Button::clicked, this, [this, button] { clickAction(button); });
+    }
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->addHeaderWithCallback([this] { refrashAction(); });
+    m_tableView->addFooterWithCallback([this] { loadeMoreAction(); });
+    setMyTableView(m_tableView);
+    m_tableView->reloadData();
+}
+
+void MyFoundDetailViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (!m_tableView)
+        return;
+    m_tableView->setGeometry(0, 0, width(), height() - ButtonsHeight);
+    const int half = width() / 2;
+    m_buyButton->setGeometry(0, height() - ButtonsHeight, half, ButtonsHeight);
+    m_saleButton->setGeometry(half, height() - ButtonsHeight, width() - half, ButtonsHeight);
+    for (Button *button : {m_buyButton, m_saleButton}) {
+        button->setBackgroundImage(plain("53A3ED", button->size()));
+        button->setBackgroundImage(plain("75B5F0", button->size()), Button::Highlighted);
+        button->setBackgroundImage(plain("999999", button->size()), Button::Disabled);
+    }
+}
+
+void MyFoundDetailViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+    requestDetail();
+}
+
+void MyFoundDetailViewController::requestDetail() {
+    QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code}});
+    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+}
+
+void MyFoundDetailViewController::requestRecords() {
+    QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code},
+                                                {QStringLiteral("page"), QString::number(currentPage())},
+                                                {QStringLiteral("pageSize"), QString::number(RecordsPageSize)}});
+    DataCenter::datacenter()->requestServer(constructNetTask(RecordsPath, params));
+}
+
+void MyFoundDetailViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == RecordsPath) {
+        if (!result.isArray())
+            return;
+        QVariantList records;
+        for (const DealItemModel &record : ReplyModels::listOf<DealItemModel>(result))
+            records.append(QVariant::fromValue(record));
+        int page = currentPage();
+        const bool done = configPagedInfo(records, m_dealRecordArray, surplusArray(), pageSizeCacheArray(), page, task);
+        setCurrentPage(page);
+        if (done)
+            return;
+        m_dealRecordArray.append(records);
+        if (records.size() < RecordsPageSize)
+            surplusArray().append(records);
+        if (task->isDataFromCache)
+            pageSizeCacheArray().append(records);
+        m_tableView->reloadData();
+        return;
+    }
+    if (task->ident != DetailPath)
+        return;
+    const MyFundModel handed = m_fundModel;
+    m_fundModel = Utils::objectWithDictionary<MyFundModel>(result);
+    m_fundModel.name = handed.name;
+    m_fundModel.fund_money_type = handed.fund_money_type;
+    m_fundModel.code = handed.code;
+    m_valueArray.clear();
+    m_subScrArray.clear();
+    for (const MyFundProfitChartInfo &point :
+         ReplyModels::listOf<MyFundProfitChartInfo>(result.toObject().value(QStringLiteral("profitChart")))) {
+        m_valueArray.append(point.YIELD7DAY);
+        m_subScrArray.append(Utils::formatTimeInterval(point.DATE.toDouble(), QStringLiteral("MM-dd")));
+    }
+    m_buyButton->setEnabled(canBuy(m_fundModel));
+    m_saleButton->setEnabled(canSale(m_fundModel));
+    m_tableView->reloadData();
+}
+
+QList<DealItemModel> MyFoundDetailViewController::dealRecords() const {
+    QList<DealItemModel> list;
+    for (const QVariant &item : m_dealRecordArray)
+        list.append(item.value<DealItemModel>());
+    return list;
+}
+
+void MyFoundDetailViewController::fillHead() {
+    m_headView->left_label()->setText(Utils::getNotNilString(m_fundModel.profitDate, QStringLiteral("昨日收益")));
+    m_headView->ProfitLB()->setText(m_fundModel.lastProfit);
+    m_headView->ProfitLB()->toProfitLableWihtZeroColor(Utils::getHexColor(QStringLiteral("C1CDD9")));
+    m_headView->totalLabel()->setText(Utils::toFormatPriceString(m_fundModel.countAmount));
+    m_headView->ownerLabel()->setText(Utils::toFormatPriceString(m_fundModel.haveAmount));
+    m_headView->waitLabel()->setText(Utils::toFormatPriceString(m_fundModel.unconfirm));
+}
+
+void MyFoundDetailViewController::fillFundRow(FundDetailTableCell *cell) {
+    if (isMoneyFund())
+        cell->dayYearLabel()->setText(QStringLiteral("七日年化"));
+    cell->shareLabel()->setText(Utils::toFormatPriceString(m_fundModel.share));
+    cell->countAmountLabe()->setText(m_fundModel.countProfit);
+    cell->countAmountLabe()->toProfitLableWihtZeroColor(Utils::getHexColor(QStringLiteral("333333")));
+    cell->fundNetLabel()->setText(Utils::toFormatPrice4String(m_fundModel.fundNet));
+    cell->lastRiseLabel()->setText(QString::asprintf("%.2f%%", m_fundModel.lastRise.toDouble()));
+    cell->timeLabel()->setText(
+        QStringLiteral("最新净值(%1)")
+            .arg(Utils::formatTimeInterval(double(m_fundModel.fundNetTime.toLongLong()), QStringLiteral("MM-dd"))));
+}
+
+int MyFoundDetailViewController::numberOfSections(TableView *) {
+    return 3;
+}
+
+int MyFoundDetailViewController::numberOfRowsInSection(TableView *, int section) {
+    if (section < 2)
+        return 1;
+    return showsRecords() ? int(m_dealRecordArray.size()) : 1;
+}
+
+qreal MyFoundDetailViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    switch (indexPath.section) {
+    case 0:
+        return 0;
+    case 1:
+        return 110;
+    default:
+        return showsRecords() ? 60 : 324;
+    }
+}
+
+qreal MyFoundDetailViewController::heightForHeader(TableView *tableView, int section) {
+    if (section == 0)
+        return m_headView->height();
+    if (section == 2)
+        return 40;
+    return PagedTableViewController::heightForHeader(tableView, section);
+}
+
+QWidget *MyFoundDetailViewController::viewForHeader(TableView *, int section) {
+    if (section == 0) {
+        fillHead();
+        return m_headView;
+    }
+    if (section != 2)
+        return nullptr;
+    if (!m_segment) {
+        const QStringList titles = isMoneyFund()
+                                       ? QStringList{QStringLiteral("七日年化"), QStringLiteral("交易记录")}
+                                       : QStringList{QStringLiteral("累计收益走势"), QStringLiteral("交易记录")};
+        m_segment = new Ribbonel(titles);
+        m_segment->resize(Window::Width, 40);
+        m_segment->setTextColor(Utils::getHexColor(QStringLiteral("666666")));
+        m_segment->setFont(Fonts::system(14));
+        m_segment->setSelectedTextColor(Utils::getHexColor(QStringLiteral("53a3ed")));
+        m_segment->setSelectionIndicatorColor(Utils::getHexColor(QStringLiteral("53a3ed")));
+        m_segment->setSelectionIndicatorLocation(Ribbonel::LocationDown);
+        m_segment->setSelectionStyle(Ribbonel::TextWidthStripe);
+        m_segment->setShowVerticalDivider(true);
+        m_segment->setAutoFillBackground(true);
+        m_segment->setStyleSheet(QStringLiteral("background: white;"));
+        connect(m_segment, &Ribbonel::valueChanged, this, &MyFoundDetailViewController::segmentedControlChangedValue);
+    }
+    return m_segment;
+}
+
+qreal MyFoundDetailViewController::heightForFooter(TableView *tableView, int section) {
+    return section == 0 ? 20 : PagedTableViewController::heightForFooter(tableView, section);
+}
+
+TableViewCell *MyFoundDetailViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0)
+        return new TableViewCell;
+    if (indexPath.section == 1) {
+        auto *cell =
+            static_cast<FundDetailTableCell *>(tableView->dequeueReusableCell(QStringLiteral("FundDetailTableCell")));
+        if (!cell)
+            cell = new FundDetailTableCell;
+        fillFundRow(cell);
+        return cell;
+    }
+    if (!showsRecords()) {
+        auto *cell = static_cast<MyfundDetailTrendTableViewCell *>(
+            tableView->dequeueReusableCell(QStringLiteral("MyfundDetailTrendTableViewCell")));
+        if (!cell)
+            cell = new MyfundDetailTrendTableViewCell;
+        cell->trendView()->setDataSource(m_valueArray.isEmpty() ? nullptr : this);
+        return cell;
+    }
+    auto *cell = static_cast<DealRecordsTableViewCell *>(
+        tableView->dequeueReusableCell(QStringLiteral("DealRecordsTableViewCell")));
+    if (!cell)
+        cell = new DealRecordsTableViewCell;
+    const DealItemModel record = m_dealRecordArray.value(indexPath.row).value<DealItemModel>();
+    cell->saleOrBuyLB()->setText(record.amountType.toInt() == 1 ? QStringLiteral("买入") : QStringLiteral("卖出"));
+    cell->amountLB()->setText(record.amount);
+    cell->timeLB()->setText(record.createDate);
+    const auto [state, color] = stateText(record.isFinish);
+    cell->stateLB()->setText(state);
+    cell->stateLB()->setStyleSheet(QStringLiteral("color: #%1;").arg(color));
+    return cell;
+}
+
+void MyFoundDetailViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section != 2 || !showsRecords() || indexPath.row >= m_dealRecordArray.size())
+        return;
+    const DealItemModel record = m_dealRecordArray.at(indexPath.row).value<DealItemModel>();
+    NavigationController *nav = navigationController();
+    if (record.isFinish.toInt() == -2 || !nav)
+        return;
+    ViewController *progress = ScreenRegistry::shared()->create(QStringLiteral("PurchaseRecordViewController"));
+    if (auto *screen = qobject_cast<FullScreenViewController *>(progress))
+        screen->setPassValue(QVariant::fromValue(record));
+    nav->pushViewController(progress, true);
+}
+
+void MyFoundDetailViewController::segmentedControlChangedValue(int index) {
+    if (index == 1 && m_dealRecordArray.isEmpty()) {
+        int page = currentPage();
+        refreshActionWithCurrentPage(page);
+        setCurrentPage(page);
+        requestRecords();
+    }
+    m_tableView->reloadData();
+}
+
+void MyFoundDetailViewController::refrashAction() {
+    if (!showsRecords()) {
+        m_tableView->headerEndRefreshing();
+        return;
+    }
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    requestRecords();
+}
+
+void MyFoundDetailViewController::loadeMoreAction() {
+    if (!showsRecords()) {
+        m_tableView->footerEndRefreshing();
+        return;
+    }
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    requestRecords();
+}
+
+void MyFoundDetailViewController::clickAction(Button *btn) {
+    const QString screen = btn->tag() == BuyTag ? QStringLiteral("BuyFundInputViewController")
+                                                : QStringLiteral("SaleFundInputViewController");
+    // Buying and selling pass the one money gate: signed in, real name, risk level.
+    MoneyGate::pass(this, [this, screen] { openTrade(screen); },
+                    {MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push});
+}
+
+void MyFoundDetailViewController::openTrade(const QString &className) {
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    ViewController *trade = ScreenRegistry::shared()->create(className);
+    if (auto *screen = qobject_cast<FullScreenViewController *>(trade)) {
+        screen->setPassDic({{QStringLiteral("code"), m_fundModel.code},
+                            {QStringLiteral("name"), m_fundModel.name},
+                            {QStringLiteral("state"), QStringLiteral("real")},
+                            {QStringLiteral("fund_money_type"), m_fundModel.fund_money_type},
+                            {QStringLiteral("step"), QString::number(nav->viewControllers().size() - 1)}});
+    }
+    nav->pushViewController(trade, true);
+}
+
+void MyFoundDetailViewController::rightAction() {
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    DepositionPlan_FundInfo info;
+    info.fundCode = m_fundModel.code;
+    info.fundName = m_fundModel.name;
+    info.fund_money_type = m_fundModel.fund_money_type;
+    ViewController *page = ScreenRegistry::shared()->create(QStringLiteral("StockAndFundsDetail2ViewController"));
+    if (auto *screen = qobject_cast<FullScreenViewController *>(page))
+        screen->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
+    nav->pushViewController(page, true);
+}
+
+int MyFoundDetailViewController::numberOfLineInTrendChartView(TrendChartProfitViews *) {
+    return 1;
+}
+
+QColor MyFoundDetailViewController::colorForTrendChartViewAtIndex(TrendChartProfitViews *, int) {
+    return Utils::getHexColor(QStringLiteral("53a3ed"));
+}
+
+QString MyFoundDetailViewController::titleForTrendChartViewAtIndex(TrendChartProfitViews *, int) {
+    return QString();
+}
+
+int MyFoundDetailViewController::numberOfSubScriptForTrendChartView(TrendChartProfitViews *) {
+    return m_subScrArray.size();
+}
+
+QString MyFoundDetailViewController::subScriptForTrendChartViewAtIndex(TrendChartProfitViews *, int index) {
+    return m_subScrArray.value(index);
+}
+
+QString MyFoundDetailViewController::titleValueForTrendChartViewAtIndex(TrendChartProfitViews *, int) {
+    return QString();
+}
+
+QStringList MyFoundDetailViewController::arrayForTrendChartViewAtIndex(TrendChartProfitViews *, int) {
+    return m_valueArray;
+}

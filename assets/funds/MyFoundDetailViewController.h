@@ -1,0 +1,88 @@
+#pragma once
+
+#include "assets/funds/MyFundModel.h"
+#include "core/screens/PagedTableViewController.h"
+#include "funds/charts/TrendChartProfitViews.h"
+#include "trading/models/DealItemModel.h"
+
+#include "core/widgets/Ribbonel.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class FundDetailTableCell;
+class MyFoundDetailHeadView;
+
+// One fund held in the real account: its figures, and a switch between its chart and the user's trades in it.
+// Buy and sale go through the money gate to the trading screens; the figures, chart and buttons are asked again
+// every time the page shows.
+class MyFoundDetailViewController : public PagedTableViewController, public TrendChartProfitViewsDataSource {
+    Q_OBJECT
+public:
+    static const QString DetailPath;
+    static const QString RecordsPath;
+    static constexpr int RecordsPageSize = 20;
+    static constexpr int BuyTag = 0;
+    static constexpr int SaleTag = 1;
+
+    TableView *tableView() const { return m_tableView; }
+    Button *buyButton() const { return m_buyButton; }
+    Button *saleButton() const { return m_saleButton; }
+    MyFoundDetailHeadView *headView() const { return m_headView; }
+    Ribbonel *segment() const { return m_segment; }
+    const MyFundModel &fundModel() const { return m_fundModel; }
+    QStringList valueArray() const { return m_valueArray; }
+    QStringList subScrArray() const { return m_subScrArray; }
+    QList<DealItemModel> dealRecords() const;
+
+    void clickAction(Button *btn);
+    void rightAction() override;
+    void segmentedControlChangedValue(int index);
+    void refrashAction();
+    void loadeMoreAction();
+    // Buying is open for the states 0, 1 and 6; selling for 0 and 5 with shares held.
+    static bool canBuy(const MyFundModel &fund);
+    static bool canSale(const MyFundModel &fund);
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    QWidget *viewForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+    int numberOfLineInTrendChartView(TrendChartProfitViews *chart) override;
+    QColor colorForTrendChartViewAtIndex(TrendChartProfitViews *chart, int index) override;
+    QString titleForTrendChartViewAtIndex(TrendChartProfitViews *chart, int index) override;
+    int numberOfSubScriptForTrendChartView(TrendChartProfitViews *chart) override;
+    QString subScriptForTrendChartViewAtIndex(TrendChartProfitViews *chart, int index) override;
+    QString titleValueForTrendChartViewAtIndex(TrendChartProfitViews *chart, int index) override;
+    QStringList arrayForTrendChartViewAtIndex(TrendChartProfitViews *chart, int index) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    bool isMoneyFund() const { return m_fundModel.fund_money_type.toInt() == 1; }
+    bool showsRecords() const;
+    void requestDetail();
+    void requestRecords();
+    void fillHead();
+    void fillFundRow(FundDetailTableCell *cell);
+    void openTrade(const QString &className);
+
+    TableView *m_tableView = nullptr;
+    Button *m_buyButton = nullptr;
+    Button *m_saleButton = nullptr;
+    MyFoundDetailHeadView *m_headView = nullptr;
+    QPointer<Ribbonel> m_segment;
+    MyFundModel m_fundModel;
+    QStringList m_valueArray;
+    QStringList m_subScrArray;
+    QVariantList m_dealRecordArray;
+};

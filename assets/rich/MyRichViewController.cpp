@@ -1,0 +1,268 @@
+#include "assets/rich/MyRichViewController.h"
+
+#include "account/centre/UserInfoReply.h"
+#include "assets/AssetParams.h"
+#include "assets/rich/AccountTableViewCell0.h"
+#include "assets/rich/MyRichTableCell.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/screens/MoneyGate.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ButtonStyles.h"
+#include "core/widgets/RedLabel.h"
+#include "core/widgets/SepratorLines.h"
+#include "platform/AlertView.h"
+#include "platform/Fonts.h"
+#include "platform/Image.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/WeChatClient.h"
+#include "platform/Window.h"
+
+#include <QLabel>
+
+const QString MyRichViewController::AssetsPath = QStringLiteral("userAssets/getUserAssets");
+const QString MyRichViewController::UserInfoPath = QStringLiteral("account/userInfo");
+
+namespace {
+constexpr int HeaderHeight = 150;
+constexpr int CategoryHeight = 85;
+const QString HeaderRow = QStringLiteral("AccountTableViewCell0");
+
+// A category row's profit: a sign and rise colour above zero, fall colour below, dark at zero.
+void showProfit(QLabel *label, const QString &profit) {
+    const double value = profit.toDouble();
+    const QString color = value > 0   ? QStringLiteral("ef443b")
+                          : value < 0 ? QStringLiteral("3fae30")
+                                      : QStringLiteral("333333");
+    label->setText(value > 0 ? QStringLiteral("+%1").arg(Utils::toFormatPriceString(profit))
+                             : Utils::toFormatPriceString(profit));
+    label->setStyleSheet(QStringLiteral("color: #%1;").arg(color));
+}
+} // namespace
+
+void MyRichViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("实盘账户"));
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    setMyTableView(m_tableView);
+
+    m_unLoginView = new QWidget(this);
+    m_unLoginView->setAutoFillBackground(true);
+    QPalette light = m_unLoginView->palette();
+    light.setColor(QPalette::Window, Utils::getHexColor(QStringLiteral("f5f5f5")));
+    m_unLoginView->setPalette(light);
+    auto *icon = new ImageView(m_unLoginView);
+    icon->setImage(Image::named(QStringLiteral("实盘账户"), QSize(60, 60)));
+    icon->setGeometry((Window::Width - 60) / 2, 90, 60, 60);
+    auto *hint = new QLabel(QStringLiteral("登录后查看您的实盘资产"), m_unLoginView);
+    hint->setFont(Fonts::system(15));
+    hint->setStyleSheet(QStringLiteral("color: #999999;"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setGeometry(0, 165, Window::Width, 20);
+    m_registButton = new Button(QStringLiteral("注册"), m_unLoginView);
+    m_registButton->setGeometry(30, 215, (Window::Width - 75) / 2, 42);
+    m_loginButton = new Button(QStringLiteral("登录"), m_unLoginView);
+    m_loginButton->setGeometry(45 + (Window::Width - 75) / 2, 215, (Window::Width - 75) / 2, 42);
+    connect(m_registButton, &Button::clicked, this, &MyRichViewController::registAction);
+    connect(m_loginButton, &Button::clicked, this, &MyRichViewController::loginAction);
+    m_unLoginView->hide();
+    m_tableView->reloadData();
+}
+
+void MyRichViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+    if (m_unLoginView)
+        m_unLoginView->setGeometry(rect());
+}
+
+void MyRichViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (!mobileSession()->isLogin()) {
+        m_unLoginView->show();
+        m_unLoginView->raise();
+        Brassel::blueCenterStyle(m_registButton);
+        Brassel::blueCenterStyle(m_loginButton);
+    } else {
+        m_unLoginView->hide();
+        requestAssets();
+        if (User::shareInstance()->id_card.size() < 10)
+            requestUserInfo();
+    }
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+}
+
+void MyRichViewController::requestAssets() {
+    HUD()->show(true);
+    QVariantMap params = AssetParams::signedIn();
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsPath, params));
+}
+
+void MyRichViewController::requestUserInfo() {
+    QVariantMap params = AssetParams::signedIn();
+    DataCenter::datacenter()->requestServer(constructNetTask(UserInfoPath, params));
+}
+
+void MyRichViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident == UpdateCheck::Path)
+        return;
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
+    if (task->ident == AssetsPath) {
+        m_userAsset = Utils::objectWithDictionary<UserAsset>(result.value(QStringLiteral("assets")));
+        m_userAsset.amount = Utils::getNotNilString(result.value(QStringLiteral("amount")).toVariant());
+        m_userAsset.unfirm = Utils::getNotNilString(result.value(QStringLiteral("unfirm")).toVariant());
+        const QJsonObject category = result.value(QStringLiteral("category")).toObject();
+        if (!category.isEmpty()) {
+            m_fundAsset = Utils::objectWithDictionary<UserAsset>(category.value(QStringLiteral("fund")));
+            m_proAsset = Utils::objectWithDictionary<UserAsset>(category.value(QStringLiteral("pro")));
+            m_bbAsset = Utils::objectWithDictionary<UserAsset>(category.value(QStringLiteral("bb")));
+        }
+        m_tableView->reloadData();
+    } else if (task->ident == UserInfoPath) {
+        storeUserInfo(result);
+    }
+}
+
+void MyRichViewController::storeUserInfo(const QJsonObject &result) {
+    User *user = User::shareInstance();
+    const std::pair<const char *, QString User::*> fields[] = {
+        {"nickname", &User::nick},       {"headimgurl", &User::headimg}, {"id_number", &User::id_card},
+        {"user_mobile", &User::phone},   {"card_no", &User::bank_card},  {"user_name", &User::um_account_name},
+        {"bank_name", &User::bank_name}, {"assets", &User::assets}};
+    for (const auto &[key, field] : fields)
+        user->*field = UserInfoReply::text(result, QString::fromLatin1(key));
+}
+
+int MyRichViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int MyRichViewController::numberOfRowsInSection(TableView *, int section) {
+    return section == 0 ? 1 : 2;
+}
+
+qreal MyRichViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return indexPath.section == 0 ? HeaderHeight : CategoryHeight;
+}
+
+qreal MyRichViewController::heightForFooter(TableView *tableView, int section) {
+    if (section == 1)
+        return Window::Height - (HeaderHeight + 2 * CategoryHeight + 64);
+    return PagedTableViewController::heightForFooter(tableView, section);
+}
+
+QWidget *MyRichViewController::viewForFooter(TableView *, int section) {
+    if (section != 1)
+        return nullptr;
+    if (!m_footer) {
+        m_footer = new QWidget;
+        auto *label = new QLabel(
+            QStringLiteral("本交易由基金销售机构Tessaline财富管理公司提供\n基金销售资格证书:000000000"), m_footer);
+        label->setFont(Fonts::system(12));
+        label->setStyleSheet(QStringLiteral("color: #999999;"));
+        label->setAlignment(Qt::AlignCenter);
+        const int height = Window::Height - (HeaderHeight + 2 * CategoryHeight + 64);
+        label->setGeometry(0, height - 50 - 44, Window::Width, 44);
+    }
+    return m_footer;
+}
+
+TableViewCell *MyRichViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0) {
+        auto *cell = static_cast<AccountTableViewCell0 *>(tableView->dequeueReusableCell(HeaderRow));
+        if (!cell)
+            cell = new AccountTableViewCell0;
+        cell->setDelegate(this);
+        cell->setIndexPath(indexPath);
+        cell->helpBtn()->hide();
+        cell->totalStateLB()->setText(Utils::toFormatPriceString(m_userAsset.countAmount));
+        const QString unfirm = Utils::toFormatPriceString(m_userAsset.unfirm);
+        cell->toBeSureLB()->setText(m_userAsset.unfirm.toDouble() > 0 ? QLatin1Char('+') + unfirm : unfirm);
+        cell->accountBlanceLB()->setText(Utils::toFormatPriceString(m_userAsset.amount));
+        const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
+        cell->lastDayProfitLB()->setText(m_userAsset.lastProfit);
+        cell->lastDayProfitLB()->toProfitLableWihtZeroColor(zero);
+        cell->collectProfitLB()->setText(m_userAsset.countProfit);
+        cell->collectProfitLB()->toProfitLableWihtZeroColor(zero);
+        return cell;
+    }
+    auto *cell = static_cast<MyRichTableCell *>(tableView->dequeueReusableCell(QStringLiteral("MyRichTableCell")));
+    if (!cell)
+        cell = new MyRichTableCell;
+    const bool cash = indexPath.row == 0;
+    const UserAsset &asset = cash ? m_bbAsset : m_fundAsset;
+    cell->iconImage()->setImage(
+        Image::named(cash ? QStringLiteral("zev.png") : QStringLiteral("我的资产-基金.png"), QSize(30, 30)));
+    cell->nameLabel()->setText(cash ? QStringLiteral("zev") : QStringLiteral("基金"));
+    cell->hintLB()->setVisible(cash);
+    cell->verticleLine()->setVisible(cash);
+    cell->amountLable()->setText(Utils::toFormatPriceString(asset.countAmount));
+    showProfit(cell->profitLabel(), asset.lastProfit);
+    return cell;
+}
+
+void MyRichViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section != 1)
+        return;
+    push(indexPath.row == 0 ? QStringLiteral("CurrentAccountViewController") : QStringLiteral("MyFundsViewController"));
+}
+
+void MyRichViewController::didClickInView(Button *btn, QWidget *, const IndexPath &) {
+    if (btn->tag() == AccountTableViewCell0::RichChangeTag)
+        push(QStringLiteral("RichChangeViewController"));
+}
+
+void MyRichViewController::push(const QString &className) {
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(ScreenRegistry::shared()->create(className), true);
+}
+
+void MyRichViewController::registAction() {
+    ViewController *regist = ScreenRegistry::shared()->create(QStringLiteral("RegistCommitViewController"));
+    auto *screen = qobject_cast<FullScreenViewController *>(regist);
+    if (!screen) {
+        delete regist;
+        return;
+    }
+    screen->setBuilder(QStringLiteral("regist"));
+    screen->setProperty("wxdelegate", QVariant::fromValue(WeChatClient::shared()->delegate()));
+    QPointer<MyRichViewController> guard(this);
+    screen->setDismissProcess([guard](int status) {
+        if (status == 0 && guard)
+            guard->registered();
+    });
+    presentViewController(new NavigationController(screen), true);
+}
+
+void MyRichViewController::registered() {
+    auto *alert = new AlertView(QStringLiteral("注册成功!"), QStringLiteral("是否进行实名认证?"), nullptr,
+                                QStringLiteral("暂不"), {QStringLiteral("确定")});
+    QPointer<MyRichViewController> guard(this);
+    alert->setCallback([guard](int index) {
+        if (index != 1 || !guard || !guard->navigationController())
+            return;
+        ViewController *auth = ScreenRegistry::shared()->create(QStringLiteral("AuthMeViewController"));
+        auth->setProperty("authorStyle", QStringLiteral("step1"));
+        guard->navigationController()->pushViewController(auth, true);
+    });
+    alert->show();
+}
+
+void MyRichViewController::loginAction() {
+    QPointer<MyRichViewController> guard(this);
+    MoneyGate::signIn(this, MoneyGate::SignIn::SignInScreen, [guard] {
+        if (guard)
+            guard->requestAssets();
+    });
+}

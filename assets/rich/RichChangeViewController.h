@@ -1,0 +1,48 @@
+#pragma once
+
+#include "assets/rich/RichChangeModel.h"
+#include "core/screens/FullScreenViewController.h"
+#include "funds/models/RichChangeChartModel.h"
+
+#include "funds/charts/Plotwane.h"
+
+#include <QPointer>
+
+// "资产变动": the real account's value over time as a line, with four figures under it. Asked again every time
+// the page shows; every reply with points draws the chart afresh.
+class RichChangeViewController : public FullScreenViewController {
+    Q_OBJECT
+public:
+    static const QString ProfitPath;
+    static constexpr int ChartHeight = 200;
+
+    // The value axis from the top down: the maximum, the middle with the halving truncated, the minimum; zero
+    // prints as an empty text.
+    static QStringList axisTitles(int max, int min);
+
+    TableView *tableView() const { return m_tableView; }
+    QWidget *headView() const { return m_headView; }
+    Plotwane *chart() const { return m_chart; }
+    const RichChangeModel &richChangeModel() const { return m_richChangeModel; }
+    QList<RichChangeChartModel> chartDatas() const { return m_chartDatas; }
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    void buildChart();
+
+    TableView *m_tableView = nullptr;
+    QWidget *m_headView = nullptr;
+    QPointer<Plotwane> m_chart;
+    RichChangeModel m_richChangeModel;
+    QList<RichChangeChartModel> m_chartDatas;
+};

@@ -1,0 +1,350 @@
+#include "devserver/AssetRoutes.h"
+
+#include "devserver/DevServer.h"
+#include "devserver/TradeBooks.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace DevTrade;
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+constexpr qint64 Day = 86400;
+// Net value 1.25 against a cost of 1.10 a share; 0.8 % on the last day; the cash earns 2.6 % a year.
+constexpr qint64 NetPerShare = 125;
+constexpr qint64 CostPerShare = 110;
+constexpr double LastDayRise = 0.008;
+constexpr double CashYield = 0.026;
+
+QString fundName(const QString &code) {
+    static const QHash<QString, QString> names{{QStringLiteral("960001"), QStringLiteral("澄岚添益货币")},
+                                               {QStringLiteral("960002"), QStringLiteral("澄岚安盈保本混合")},
+                                               {QStringLiteral("960003"), QStringLiteral("澄岚稳泰纯债")},
+                                               {QStringLiteral("960004"), QStringLiteral("澄岚新兴动力股票")},
+                                               {QStringLiteral("960005"), QStringLiteral("澄岚医疗创新混合")}};
+    return names.value(code);
+}
+
+qint64 today() {
+    return QDateTime::currentSecsSinceEpoch() / Day * Day;
+}
+
+QString dateText(qint64 seconds, const QString &pattern) {
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).toString(pattern);
+}
+
+qint64 pageOf(const Request &request, const char *key, qint64 fallback) {
+    bool ok = false;
+    const qint64 value = request.params.value(QLatin1String(key)).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+QJsonArray page(const QJsonArray &items, const Request &request, qint64 defaultSize) {
+    const qint64 size = pageOf(request, "pageSize", defaultSize);
+    const qint64 first = (pageOf(request, "page", 1) - 1) * size;
+    QJsonArray slice;
+    for (qint64 i = first; i < items.size() && i < first + size; ++i)
+        slice.append(items.at(i));
+    return slice;
+}
+
+// Buys still waiting for confirmation, per fund.
+QHash<QString, qint64> pendingBuys(const Book &money) {
+    QHash<QString, qint64> pending;
+    for (const Order &order : money.orders) {
+        if (order.amountType == QLatin1String("1") && !order.cancelled)
+            pending[order.fundCode] += order.cents;
+    }
+    return pending;
+}
+
+struct Holding {
+    QString code;
+    qint64 shares = 0;
+    qint64 pending = 0;
+    qint64 value() const { return shares * NetPerShare / 100; }
+    qint64 cost() const { return shares * CostPerShare / 100; }
+    qint64 lastProfit() const { return std::llround(value() * LastDayRise); }
+    qint64 countProfit() const { return value() - cost(); }
+};
+
+QList<Holding> holdings(const Book &money) {
+    const QHash<QString, qint64> pending = pendingBuys(money);
+    QStringList codes = money.shares.keys();
+    for (auto it = pending.begin(); it != pending.end(); ++it) {
+        if (!codes.contains(it.key()))
+            codes.append(it.key());
+    }
+    std::sort(codes.begin(), codes.end());
+    QList<Holding> list;
+    for (const QString &code : std::as_const(codes)) {
+        const Holding holding{code, money.shares.value(code), pending.value(code)};
+        if (holding.shares > 0 || holding.pending > 0)
+            list.append(holding);
+    }
+    return list;
+}
+
+struct Totals {
+    qint64 fundValue = 0;
+    qint64 fundLastProfit = 0;
+    qint64 fundCountProfit = 0;
+    qint64 pending = 0;
+};
+
+Totals totals(const Book &money) {
+    Totals sum;
+    for (const Holding &holding : holdings(money)) {
+        sum.fundValue += holding.value();
+        sum.fundLastProfit += holding.lastProfit();
+        sum.fundCountProfit += holding.countProfit();
+        sum.pending += holding.pending;
+    }
+    return sum;
+}
+
+qint64 cashIncome(const Book &money) {
+    return std::llround(money.cash * CashYield / 365);
+}
+
+qint64 cashTotalIncome(const Book &money) {
+    return cashIncome(money) * 30;
+}
+
+QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
+    return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
+}
+
+Reply userAssets(Book &money) {
+    const Totals sum = totals(money);
+    QJsonObject assets = figures(sum.fundValue + money.cash + sum.pending, sum.fundLastProfit + cashIncome(money));
+    assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit + cashTotalIncome(money)));
+    return Reply::success(QJsonObject{
+        {QStringLiteral("assets"), assets},
+        {QStringLiteral("amount"), decimal(money.cash)},
+        {QStringLiteral("unfirm"), decimal(sum.pending)},
+        {QStringLiteral("category"), QJsonObject{{QStringLiteral("fund"), figures(sum.fundValue, sum.fundLastProfit)},
+                                                 {QStringLiteral("pro"), figures(0, 0)},
+                                                 {QStringLiteral("bb"), figures(money.cash, cashIncome(money))}}}});
+}
+
+Reply cashAssets(Book &money) {
+    QJsonArray sevenyear;
+    for (int i = 6; i >= 0; --i) {
+        const double yield = 2.45 + 0.2 * std::sin(i / 4.0);
+        sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(today() - i * Day)},
+                                     {QStringLiteral("YIELD7DAY"), QString::number(yield, 'f', 4)}});
+    }
+    return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(money.cash)},
+                                      {QStringLiteral("yesincome"), decimal(cashIncome(money))},
+                                      {QStringLiteral("totalincome"), decimal(cashTotalIncome(money))},
+                                      {QStringLiteral("esteday"), decimal(cashIncome(money))},
+                                      {QStringLiteral("sevenyear"), sevenyear}});
+}
+
+// One movement of the cash account as the list and the record detail send it. `type` as the list asks: 1 in,
+// 2 out, 3 income.
+QJsonObject movement(int type, const QString &id, qint64 created, qint64 cents, const QString &bank) {
+    const qint64 days = (QDateTime::currentSecsSinceEpoch() - created) / Day;
+    QJsonObject record{{QStringLiteral("recordId"), id},
+                       {QStringLiteral("create_date"), QString::number(created)},
+                       {QStringLiteral("amount"), decimal(cents)},
+                       {QStringLiteral("t1"), QString::number(created + Day)},
+                       {QStringLiteral("t2"), QString::number(created + 2 * Day)}};
+    if (type == 1) {
+        record.insert(QStringLiteral("amount_name"), QStringLiteral("银行卡转入"));
+        record.insert(QStringLiteral("name"), QStringLiteral("转入zev"));
+        record.insert(QStringLiteral("amount_type"), QStringLiteral("2"));
+        record.insert(QStringLiteral("newhere"), QString::number(qMin<qint64>(3, 1 + days)));
+    } else if (type == 2) {
+        // A withdraw is a request until it has arrived the next day.
+        const bool arrived = days >= 1;
+        record.insert(QStringLiteral("amount_name"), QStringLiteral("转出到银行卡"));
+        record.insert(QStringLiteral("name"), QStringLiteral("转出到银行卡"));
+        record.insert(QStringLiteral("amount_type"), arrived ? QStringLiteral("1") : QStringLiteral("5"));
+        record.insert(QStringLiteral("bankname"), bank);
+        record.insert(QStringLiteral("newhere"), arrived ? QStringLiteral("2") : QStringLiteral("1"));
+    } else {
+        record.insert(QStringLiteral("amount_name"), QStringLiteral("zev收益"));
+        record.insert(QStringLiteral("name"), QStringLiteral("zev收益"));
+        record.insert(QStringLiteral("amount_type"), QStringLiteral("3"));
+    }
+    return record;
+}
+
+// The movements of one type, newest first: the transfers of the books, then the history a ready account
+// starts with.
+QJsonArray movements(DevAccounts::Account &account, Book &money, int type) {
+    const QString card = account.user.value(QStringLiteral("bank_card")).toString();
+    const QString bank =
+        account.user.value(QStringLiteral("bank_name")).toString() + QStringLiteral(" 尾号") + card.right(4);
+    const bool seeded = !account.tradePassword.isEmpty();
+    QJsonArray list;
+    if (type == 3) {
+        for (int i = 1; seeded && i <= 25; ++i)
+            list.append(movement(3, QStringLiteral("IN%1").arg(i), today() - i * Day, cashIncome(money), bank));
+        return list;
+    }
+    const QString kind = type == 1 ? QStringLiteral("3") : QStringLiteral("4");
+    for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
+        if (it->amountType == kind)
+            list.append(movement(type, it->detailId, it->created, it->cents, bank));
+    }
+    if (seeded) {
+        if (type == 1)
+            list.append(movement(1, QStringLiteral("60001"), today() - 40 * Day, 1000000, bank));
+        else
+            list.append(movement(2, QStringLiteral("60002"), today() - 12 * Day, 50000, bank));
+    }
+    return list;
+}
+
+Reply movementList(DevAccounts::Account &account, Book &money, const Request &request) {
+    const int type = request.params.value(QStringLiteral("type")).toInt();
+    if (type < 1 || type > 3)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
+    return Reply::success(page(movements(account, money, type), request, 20));
+}
+
+Reply movementRecord(DevAccounts::Account &account, Book &money, const Request &request) {
+    const QString id = request.params.value(QStringLiteral("recordId"));
+    for (int type : {1, 2, 3}) {
+        for (const QJsonValue &item : movements(account, money, type)) {
+            if (item.toObject().value(QStringLiteral("recordId")).toString() == id)
+                return Reply::success(item);
+        }
+    }
+    return Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
+}
+
+QJsonObject heldFund(const Holding &holding) {
+    const bool money = holding.code == QLatin1String("960001");
+    return {{QStringLiteral("code"), holding.code},
+            {QStringLiteral("name"), fundName(holding.code)},
+            {QStringLiteral("fund_money_type"), money ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("fundType"), money ? QStringLiteral("10400") : QStringLiteral("10100")},
+            {QStringLiteral("countAmount"), decimal(holding.value())},
+            {QStringLiteral("haveAmount"), decimal(holding.cost())},
+            {QStringLiteral("unconfirm"), decimal(holding.pending)},
+            {QStringLiteral("share"), decimal(holding.shares)},
+            {QStringLiteral("lastProfit"), decimal(holding.lastProfit())},
+            {QStringLiteral("countProfit"), decimal(holding.countProfit())},
+            {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
+            {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
+            {QStringLiteral("fundNet"), FundNet},
+            {QStringLiteral("fundNetTime"), QString::number(today() - Day)},
+            {QStringLiteral("lastRise"), QStringLiteral("0.80")},
+            {QStringLiteral("fundStatus"), QStringLiteral("0")}};
+}
+
+Reply fundAssets(Book &money, const Request &request) {
+    const Totals sum = totals(money);
+    QJsonObject assets = figures(sum.fundValue, sum.fundLastProfit);
+    assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit));
+    assets.insert(QStringLiteral("buying"), decimal(sum.pending));
+    QJsonArray list;
+    for (const Holding &holding : holdings(money))
+        list.append(heldFund(holding));
+    return Reply::success(
+        QJsonObject{{QStringLiteral("assets"), assets}, {QStringLiteral("list"), page(list, request, 10)}});
+}
+
+Reply fundDetail(Book &money, const Request &request) {
+    const QString code = request.params.value(QStringLiteral("fundCode"));
+    for (const Holding &holding : holdings(money)) {
+        if (holding.code != code)
+            continue;
+        QJsonObject detail = heldFund(holding);
+        QJsonArray chart;
+        for (int i = 29; i >= 0; --i) {
+            const double profit = holding.countProfit() / 100.0 * (1 - i / 40.0) + 8 * std::sin(i / 3.0);
+            chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(today() - i * Day)},
+                                     {QStringLiteral("YIELD7DAY"), QString::number(profit, 'f', 2)}});
+        }
+        detail.insert(QStringLiteral("profitChart"), chart);
+        return Reply::success(detail);
+    }
+    return Reply::failure(QStringLiteral("201"), QStringLiteral("未持有该基金"));
+}
+
+// The fund's orders, newest first, as rows of the trade records.
+Reply fundOrders(Book &money, const Request &request) {
+    const QString code = request.params.value(QStringLiteral("fundCode"));
+    QJsonArray list;
+    for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
+        if (it->fundCode != code || (it->amountType != QLatin1String("1") && it->amountType != QLatin1String("2")))
+            continue;
+        list.append(
+            QJsonObject{{QStringLiteral("amountType"), it->amountType},
+                        {QStringLiteral("createDate"), dateText(it->created, QStringLiteral("yyyy-MM-dd HH:mm"))},
+                        {QStringLiteral("fundName"), fundName(code)},
+                        {QStringLiteral("amount"), decimal(it->cents)},
+                        {QStringLiteral("ttyId"), it->ttyId},
+                        {QStringLiteral("detailId"), it->detailId},
+                        {QStringLiteral("programmeId"), QStringLiteral("0")},
+                        {QStringLiteral("isFinish"), it->cancelled ? QStringLiteral("-1") : QStringLiteral("0")}});
+    }
+    return Reply::success(page(list, request, 20));
+}
+
+// Thirty days of the account's value, rising towards what it holds today.
+Reply assetsProfit(Book &money) {
+    const Totals sum = totals(money);
+    const qint64 marketCap = sum.fundValue + money.cash + sum.pending;
+    const qint64 countProfit = sum.fundCountProfit + cashTotalIncome(money);
+    QJsonArray points;
+    double low = marketCap / 100.0;
+    double high = low;
+    for (int i = 29; i >= 0; --i) {
+        const double value = marketCap / 100.0 * (1 - i * 0.003) + (i > 0 ? 60 * std::sin(i / 2.5) : 0);
+        low = std::min(low, value);
+        high = std::max(high, value);
+        points.append(QJsonObject{
+            {QStringLiteral("dateTime"), dateText(today() - i * Day, QStringLiteral("yyyy-MM-dd 15:00:00"))},
+            {QStringLiteral("profitPrice"), QString::number(value, 'f', 2)}});
+    }
+    const auto round = [](double value, bool up) {
+        return QString::number(static_cast<qint64>((up ? std::ceil(value / 1000) : std::floor(value / 1000)) * 1000));
+    };
+    return Reply::success(QJsonObject{{QStringLiteral("countInvestment"), decimal(marketCap - countProfit)},
+                                      {QStringLiteral("marketCap"), decimal(marketCap)},
+                                      {QStringLiteral("countProfit"), decimal(countProfit)},
+                                      {QStringLiteral("todayProfit"), decimal(sum.fundLastProfit + cashIncome(money))},
+                                      {QStringLiteral("max"), round(high, true)},
+                                      {QStringLiteral("min"), round(low, false)},
+                                      {QStringLiteral("dataList"), points}});
+}
+
+} // namespace
+
+void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books) {
+    // Every asset path is private: the id/auth pair must match a signed-in account.
+    const auto signedIn = [&server, books](const QString &path, auto answer) {
+        server.route(path, [books, answer](const Request &request) {
+            DevAccounts::Account *account = books->accounts()->authorised(request);
+            return account ? answer(*account, books->book(*account), request) : DevAccounts::notSignedIn();
+        });
+    };
+    signedIn(QStringLiteral("userAssets/getUserAssets"),
+             [](DevAccounts::Account &, Book &money, const Request &) { return userAssets(money); });
+    signedIn(QStringLiteral("userassets/GetBbAssets"),
+             [](DevAccounts::Account &, Book &money, const Request &) { return cashAssets(money); });
+    signedIn(QStringLiteral("userassets/GetBbLog"), movementList);
+    signedIn(QStringLiteral("userassets/recordInfo"), movementRecord);
+    signedIn(QStringLiteral("userassets/getFundAssets"),
+             [](DevAccounts::Account &, Book &money, const Request &request) { return fundAssets(money, request); });
+    signedIn(QStringLiteral("userassets/fundDetail"),
+             [](DevAccounts::Account &, Book &money, const Request &request) { return fundDetail(money, request); });
+    signedIn(QStringLiteral("userAssets/GetBuyOrderFund"),
+             [](DevAccounts::Account &, Book &money, const Request &request) { return fundOrders(money, request); });
+    signedIn(QStringLiteral("userAssets/getUserAssetsProfit"),
+             [](DevAccounts::Account &, Book &money, const Request &) { return assetsProfit(money); });
+}

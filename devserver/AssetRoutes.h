@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class DevServer;
+namespace DevTrade {
+class TradeBooks;
+}
+
+// Asset paths: the account totals, the cash account with its yield series and movements, the held funds with
+// their trade records, and the asset-change series, all read from the trade books, so a buy, a top-up or a
+// withdraw shows on the asset pages.
+void installAssetRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);

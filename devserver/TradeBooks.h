@@ -1,0 +1,69 @@
+#pragma once
+
+#include "devserver/DevAccounts.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// The money of every development account: cash, card limit, holdings and orders. The trading paths change it;
+// the asset paths read it, so a buy, a top-up or a withdraw shows on the asset pages.
+namespace DevTrade {
+
+constexpr qint64 CardLimit = 5000000;
+constexpr qint64 MinPrice = 10000;
+constexpr qint64 MaxPrice = 100000000;
+constexpr qint64 MinHolding = 1000;
+constexpr qint64 MinRedeem = 1000;
+inline const QString FundNet = QStringLiteral("1.2500");
+
+// Money and shares as the app sends them: digits with at most two decimals, in hundredths; -1 when malformed.
+qint64 hundredths(const QString &text);
+QString decimal(qint64 value);
+
+struct Order {
+    QString ttyId;
+    QString detailId;
+    QString fundCode;
+    // "1" buy, "2" redemption, "3" top-up, "4" withdraw.
+    QString amountType;
+    qint64 cents = 0;
+    QString payType;
+    bool cancelled = false;
+    // Seconds since 1970.
+    qint64 created = 0;
+};
+
+struct Book {
+    qint64 cash = 0;
+    qint64 cardLimit = CardLimit;
+    QHash<QString, qint64> shares;
+    QList<Order> orders;
+};
+
+class TradeBooks {
+public:
+    explicit TradeBooks(std::shared_ptr<DevAccounts> accounts);
+
+    Book &book(DevAccounts::Account &account);
+    // The cash balance with the bound card, as "money/GetWithdrawData" answers it.
+    QJsonObject asset(DevAccounts::Account &account);
+    static QJsonObject limit(const Book &money, qint64 cents);
+    static QJsonObject terms(const QString &fundCode);
+
+    // The signed-in account whose trade password the request carries, or a refusal.
+    DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal);
+    Order &place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents, const QString &payType);
+
+    std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
+
+private:
+    std::shared_ptr<DevAccounts> m_accounts;
+    QHash<QString, Book> m_books;
+    int m_nextOrder = 0;
+};
+
+} // namespace DevTrade

@@ -1,0 +1,144 @@
+#include "AssetsTesting.h"
+
+#include "assets/cash/AmountChangeRecordTableViewCell.h"
+#include "assets/cash/AmountChangeRecordViewController.h"
+#include "assets/cash/MoneyDetailTitleView.h"
+#include "core/widgets/ColouredLabels.h"
+
+class TestAmountRecords : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<AssetsFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void opensOnIncome();
+    void eachTypeKeepsItsList();
+    void lateReplyLandsInItsOwnType();
+    void onlyTransfersOpenTheirRecord();
+    void shortPageIsAskedAgain();
+    void noDataBelongsToItsType();
+
+private:
+    AmountChangeRecordViewController *open() {
+        auto *page = m_fixture->push(new AmountChangeRecordViewController);
+        waitUntil([&] { return !page->records(3).isEmpty() || page->showNoData(); });
+        return page;
+    }
+    QList<DevServer::Request> asked() const { return m_fixture->requests("userassets/GetBbLog"); }
+    // Rows named by their type, `count` of them; the income list answers late.
+    void answerByType(int incomeDelay, int count = 3) {
+        m_fixture->server->route("userassets/GetBbLog", [incomeDelay, count](const DevServer::Request &request) {
+            const QString type = request.params.value("type");
+            QJsonArray items;
+            for (int i = 0; i < count; ++i)
+                items.append(QJsonObject{{"recordId", QStringLiteral("%1-%2").arg(type).arg(i)},
+                                         {"amount_name", QStringLiteral("T%1").arg(type)},
+                                         {"amount", "10"},
+                                         {"create_date", "1772294400"}});
+            DevServer::Reply reply = DevServer::Reply::success(items);
+            if (type == "3")
+                reply.delayMs = incomeDelay;
+            return reply;
+        });
+    }
+
+    std::unique_ptr<AssetsFixture> m_fixture;
+};
+
+void TestAmountRecords::opensOnIncome() {
+    AmountChangeRecordViewController *page = open();
+    const DevServer::Request first = asked().first();
+    QCOMPARE(first.params.value("type"), QString("3"));
+    QCOMPARE(first.params.value("page"), QString("1"));
+    QCOMPARE(first.params.value("pageSize"), QString("20"));
+    QCOMPARE(first.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+    QCOMPARE(page->titleView()->titleBtn()->text(), QString("收益"));
+    QCOMPARE(page->titleView()->arrowAngle(), 180);
+    QCOMPARE(page->records(3).size(), 20);
+    auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
+    QCOMPARE(row->titleLB()->text(), QString("zev收益"));
+    QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d$").match(row->subTitleLB()->text()).hasMatch());
+    renderToPng(m_fixture->window.get(), "cash-movements");
+    page->didClickInView(page->titleView()->titleBtn(), page->titleView());
+    QVERIFY(page->selectViewIsShow());
+    QCOMPARE(page->titleView()->arrowAngle(), 0);
+    renderToPng(m_fixture->window.get(), "cash-movements-menu");
+}
+
+void TestAmountRecords::eachTypeKeepsItsList() {
+    AmountChangeRecordViewController *page = open();
+    page->didClickInView(page->titleView()->titleBtn(), page->titleView());
+    page->selectView()->selectRow({0, 1});
+    QCOMPARE(page->typeBussiness(), 1);
+    QCOMPARE(page->checkIndex(), 1);
+    QCOMPARE(page->titleView()->titleBtn()->text(), QString("转入"));
+    WAIT_VERIFY(!page->records(1).isEmpty());
+    QCOMPARE(asked().last().params.value("type"), QString("1"));
+    auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
+    QCOMPARE(row->titleLB()->text(), QString("银行卡转入"));
+    QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$").match(row->subTitleLB()->text()).hasMatch());
+    WAIT_VERIFY(!page->selectViewIsShow());
+    const qsizetype before = asked().size();
+    page->chooseRow(0);
+    QCOMPARE(page->typeBussiness(), 3);
+    QCOMPARE(page->tableView()->numberOfRowsInSection(0), 20);
+    QTest::qWait(50);
+    QCOMPARE(asked().size(), before);
+}
+
+void TestAmountRecords::lateReplyLandsInItsOwnType() {
+    answerByType(600);
+    auto *page = m_fixture->push(new AmountChangeRecordViewController);
+    page->chooseRow(1);
+    WAIT_VERIFY(!page->records(1).isEmpty() && !page->records(3).isEmpty());
+    for (const AmountRecordInfo &record : page->records(1))
+        QCOMPARE(record.amount_name, QString("T1"));
+    for (const AmountRecordInfo &record : page->records(3))
+        QCOMPARE(record.amount_name, QString("T3"));
+    auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
+    QCOMPARE(row->titleLB()->text(), QString("T1"));
+}
+
+void TestAmountRecords::onlyTransfersOpenTheirRecord() {
+    AmountChangeRecordViewController *page = open();
+    page->tableView()->selectRow({0, 0});
+    QTest::qWait(50);
+    QCOMPARE(m_fixture->topName(), QString("AmountChangeRecordViewController"));
+    page->chooseRow(2);
+    WAIT_VERIFY(!page->records(2).isEmpty());
+    page->tableView()->selectRow({0, 0});
+    WAIT_COMPARE(m_fixture->topName(), QString("DemandRecordViewController"));
+    const auto *detail = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(detail->passValue().value<AmountRecordInfo>().recordId, page->records(2).first().recordId);
+}
+
+void TestAmountRecords::shortPageIsAskedAgain() {
+    AmountChangeRecordViewController *page = open();
+    page->loadMoreAction();
+    WAIT_COMPARE(page->records(3).size(), 25);
+    QCOMPARE(asked().last().params.value("page"), QString("2"));
+    page->loadMoreAction();
+    WAIT_VERIFY(asked().size() == 3 && !page->HUD()->isShowing());
+    QCOMPARE(asked().last().params.value("page"), QString("2"));
+    QCOMPARE(page->records(3).size(), 25);
+}
+
+void TestAmountRecords::noDataBelongsToItsType() {
+    m_fixture->server->route("userassets/GetBbLog", [](const DevServer::Request &request) {
+        return DevServer::Reply::success(request.params.value("type") == "2"
+                                             ? QJsonArray()
+                                             : QJsonArray{QJsonObject{{"recordId", "9"}, {"amount", "1"}}});
+    });
+    AmountChangeRecordViewController *page = open();
+    QVERIFY(!page->nodataView()->isVisible());
+    page->chooseRow(2);
+    WAIT_VERIFY(page->nodataView()->isVisible());
+    page->chooseRow(0);
+    QVERIFY(!page->nodataView()->isVisible());
+    QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
+}
+
+ORBELUNE_TEST_MAIN(TestAmountRecords)
+#include "tst_amountrecords.moc"

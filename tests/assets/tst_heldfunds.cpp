@@ -1,0 +1,270 @@
+#include "AssetsTesting.h"
+
+#include "assets/funds/DealRecordsTableViewCell.h"
+#include "assets/funds/FundDetailTableCell.h"
+#include "assets/funds/MyFoundDetailHeadView.h"
+#include "assets/funds/MyFoundDetailViewController.h"
+#include "assets/funds/MyFundHeadView.h"
+#include "assets/funds/MyFundsTableCell.h"
+#include "assets/funds/MyFundsViewController.h"
+#include "core/screens/MoneyGate.h"
+#include "core/widgets/RedLabel.h"
+#include "core/widgets/Ribbonel.h"
+#include "funds/charts/TrendChartProfitViews.h"
+
+#include <QTextDocumentFragment>
+
+class TestHeldFunds : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<AssetsFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void listShowsHoldingsAndTotals();
+    void rowRules_data();
+    void rowRules();
+    void listOpensTheDetail();
+    void detailShowsTheHolding();
+    void buttonRules_data();
+    void buttonRules();
+    void tradesPassTheMoneyGate_data();
+    void tradesPassTheMoneyGate();
+    void tradeRecords();
+    void moneyFundCaptions();
+
+private:
+    MyFundsViewController *openList() {
+        auto *page = m_fixture->push(new MyFundsViewController);
+        waitUntil(
+            [&] { return !m_fixture->requests("userassets/getFundAssets").isEmpty() && !page->HUD()->isShowing(); });
+        return page;
+    }
+    MyFoundDetailViewController *openDetail(const QString &code = "960004", const QString &moneyType = "0") {
+        MyFundModel fund;
+        fund.code = code;
+        fund.name = QStringLiteral("澄岚新兴动力股票");
+        fund.fund_money_type = moneyType;
+        const qsizetype asked = m_fixture->requests("userassets/fundDetail").size();
+        auto *page = m_fixture->push(new MyFoundDetailViewController, QVariant::fromValue(fund), "real");
+        waitUntil([&] {
+            return m_fixture->requests("userassets/fundDetail").size() == asked + 1 &&
+                   !page->fundModel().fundStatus.isEmpty();
+        });
+        return page;
+    }
+    static QString plain(const QLabel *label) { return QTextDocumentFragment::fromHtml(label->text()).toPlainText(); }
+    void scriptDetail(const QJsonObject &fields) {
+        QJsonObject detail{{"code", "960004"}, {"share", "100"}, {"fundStatus", "0"}, {"lastProfit", "1"}};
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            detail.insert(it.key(), it.value());
+        m_fixture->server->script("userassets/fundDetail", AssetsFixture::reply(detail));
+    }
+
+    std::unique_ptr<AssetsFixture> m_fixture;
+};
+
+void TestHeldFunds::listShowsHoldingsAndTotals() {
+    MyFundsViewController *page = openList();
+    const DevServer::Request sent = m_fixture->requests("userassets/getFundAssets").first();
+    QCOMPARE(sent.params.value("page"), QString("1"));
+    QCOMPARE(sent.params.value("pageSize"), QString("10"));
+    QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+    QCOMPARE(page->navigationItem()->title(), QString("基金"));
+    QCOMPARE(page->headView()->totalPriceButton()->text(), QString("1,250.00"));
+    QCOMPARE(page->headView()->lastProfitLabel()->text(), QString("+10.00"));
+    QVERIFY(!page->headView()->waitAmount()->isVisible());
+    QVERIFY(!page->headView()->waitTip()->isVisible());
+    QCOMPARE(page->funds().size(), 1);
+    auto *row = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 0}));
+    QCOMPARE(plain(row->nameLabel()), QString("澄岚新兴动力股票(960004)"));
+    QCOMPARE(row->JeLabel()->text(), QString("当前市值:"));
+    QCOMPARE(plain(row->amountLabel()), QString("1,250.00元"));
+    QCOMPARE(row->amountLeadCont(), 70);
+    renderToPng(m_fixture->window.get(), "held-funds");
+}
+
+void TestHeldFunds::rowRules_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unconfirm");
+    QTest::addColumn<QString>("buying");
+    QTest::addColumn<QString>("nameText");
+    QTest::addColumn<QString>("amountText");
+    QTest::addColumn<bool>("waitShown");
+    QTest::newRow("awaiting shares") << "澄岚稳泰纯债"
+                                     << "500"
+                                     << "0.01"
+                                     << "澄岚稳泰纯债(960003)"
+                                     << "500.00元(份额待确认)" << true;
+    QTest::newRow("no name") << ""
+                             << "0"
+                             << "0"
+                             << "--(960003)"
+                             << "2,000.00元" << false;
+}
+
+void TestHeldFunds::rowRules() {
+    QFETCH(QString, name);
+    QFETCH(QString, unconfirm);
+    QFETCH(QString, buying);
+    const QJsonObject fund{{"code", "960003"}, {"name", name}, {"unconfirm", unconfirm}, {"countAmount", "2000"}};
+    m_fixture->server->script(
+        "userassets/getFundAssets",
+        AssetsFixture::reply(QJsonObject{{"assets", QJsonObject{{"buying", buying}}}, {"list", QJsonArray{fund}}}));
+    MyFundsViewController *page = openList();
+    auto *row = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 0}));
+    QTEST(plain(row->nameLabel()), "nameText");
+    QTEST(plain(row->amountLabel()), "amountText");
+    QCOMPARE(row->hintLB()->text(), QString("昨日收益"));
+    QTEST(page->headView()->waitAmount()->isVisible(), "waitShown");
+    QTEST(page->headView()->waitTip()->isVisible(), "waitShown");
+    if (page->headView()->waitAmount()->isVisible())
+        QCOMPARE(page->headView()->waitAmount()->text(), buying);
+}
+
+void TestHeldFunds::listOpensTheDetail() {
+    MyFundsViewController *page = openList();
+    page->tableView()->selectRow({0, 0});
+    WAIT_COMPARE(m_fixture->topName(), QString("MyFoundDetailViewController"));
+    auto *detail = qobject_cast<MyFoundDetailViewController *>(m_fixture->top());
+    QCOMPARE(detail->builder(), QString("real"));
+    QCOMPARE(detail->passValue().value<MyFundModel>().code, QString("960004"));
+    m_fixture->nav->popViewController(false);
+    page->rightBtn()->click();
+    WAIT_COMPARE(m_fixture->topName(), QString("DealListViewController"));
+}
+
+void TestHeldFunds::detailShowsTheHolding() {
+    MyFoundDetailViewController *page = openDetail();
+    QCOMPARE(page->navigationItem()->title(), QString("澄岚新兴动力股票"));
+    QCOMPARE(page->headView()->totalLabel()->text(), QString("1,250.00"));
+    QCOMPARE(page->headView()->ownerLabel()->text(), QString("1,100.00"));
+    QCOMPARE(page->headView()->ProfitLB()->text(), QString("+10.00"));
+    auto *row = static_cast<FundDetailTableCell *>(page->tableView()->cellForRow({1, 0}));
+    QCOMPARE(row->shareLabel()->text(), QString("1,000.00"));
+    QCOMPARE(row->fundNetLabel()->text(), QString("1.2500"));
+    QVERIFY(row->timeLabel()->text().startsWith("最新净值("));
+    QCOMPARE(row->dayYearLabel()->text(), QString("日涨幅"));
+    QCOMPARE(page->segment()->sectionTitles(), QStringList({"累计收益走势", "交易记录"}));
+    QCOMPARE(page->valueArray().size(), 30);
+    QVERIFY(page->buyButton()->isEnabled());
+    QVERIFY(page->saleButton()->isEnabled());
+    renderToPng(m_fixture->window.get(), "held-fund-detail");
+}
+
+void TestHeldFunds::buttonRules_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("share");
+    QTest::addColumn<bool>("buy");
+    QTest::addColumn<bool>("sale");
+    QTest::newRow("5, no shares") << "5"
+                                  << "0" << false << false;
+    QTest::newRow("5, shares") << "5"
+                               << "10" << false << true;
+    QTest::newRow("6") << "6"
+                       << "100" << true << false;
+    QTest::newRow("1") << "1"
+                       << "100" << true << false;
+    QTest::newRow("0, 100.5 shares") << "0"
+                                     << "100.5" << true << true;
+    QTest::newRow("0, no shares") << "0"
+                                  << "" << true << false;
+    QTest::newRow("3") << "3"
+                       << "10" << false << false;
+}
+
+void TestHeldFunds::buttonRules() {
+    QFETCH(QString, status);
+    QFETCH(QString, share);
+    scriptDetail({{"fundStatus", status}, {"share", share}});
+    MyFoundDetailViewController *page = openDetail();
+    QTEST(page->buyButton()->isEnabled(), "buy");
+    QTEST(page->saleButton()->isEnabled(), "sale");
+}
+
+void TestHeldFunds::tradesPassTheMoneyGate_data() {
+    QTest::addColumn<bool>("buy");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("buy") << true << "BuyFundInputViewController";
+    QTest::newRow("sale") << false << "SaleFundInputViewController";
+}
+
+void TestHeldFunds::tradesPassTheMoneyGate() {
+    QFETCH(bool, buy);
+    QFETCH(QString, screen);
+    MyFoundDetailViewController *page = openDetail();
+    User::shareInstance()->id_card.clear();
+    (buy ? page->buyButton() : page->saleButton())->click();
+    AlertView *alert = AssetsFixture::alert();
+    QVERIFY(alert);
+    QCOMPARE(alert->tag(), MoneyGate::RealNameAlertTag);
+    alert->clickButtonAtIndex(0);
+    QCOMPARE(m_fixture->topName(), QString("MyFoundDetailViewController"));
+    User::shareInstance()->id_card = QStringLiteral("330106199001011234");
+    (buy ? page->buyButton() : page->saleButton())->click();
+    WAIT_COMPARE(m_fixture->topName(), screen);
+    const QVariantMap handed = qobject_cast<FullScreenViewController *>(m_fixture->top())->passDic();
+    QCOMPARE(handed.value("code").toString(), QString("960004"));
+    QCOMPARE(handed.value("name").toString(), QString("澄岚新兴动力股票"));
+    QCOMPARE(handed.value("state").toString(), QString("real"));
+    QCOMPARE(handed.value("fund_money_type").toString(), QString("0"));
+    QCOMPARE(handed.value("step").toString(), QString("1"));
+}
+
+void TestHeldFunds::tradeRecords() {
+    const auto record = [](const QString &finish, const QString &type) {
+        return QJsonObject{{"isFinish", finish},
+                           {"amountType", type},
+                           {"amount", "100.00"},
+                           {"createDate", "2026-03-01 10:00"},
+                           {"ttyId", QStringLiteral("TT%1").arg(finish)}};
+    };
+    m_fixture->server->script("userAssets/GetBuyOrderFund",
+                              AssetsFixture::reply(QJsonArray{record("-2", "1"), record("-1", "2"), record("0", "1"),
+                                                              record("1", "2"), record("7", "1")}));
+    MyFoundDetailViewController *page = openDetail();
+    page->segment()->setSelectedSegmentIndex(1, false, true);
+    WAIT_COMPARE(page->dealRecords().size(), 5);
+    const DevServer::Request sent = m_fixture->requests("userAssets/GetBuyOrderFund").first();
+    QCOMPARE(sent.params.value("fundCode"), QString("960004"));
+    QCOMPARE(sent.params.value("page"), QString("1"));
+    QCOMPARE(sent.params.value("pageSize"), QString("20"));
+    QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+    const QStringList states{"交易失败", "已撤销", "确认中", "确认成功", ""};
+    const QStringList colours{"999999", "999999", "ef443b", "3fae30", "999999"};
+    for (int i = 0; i < 5; ++i) {
+        page->tableView()->scrollToRow({2, i}, false);
+        auto *row = static_cast<DealRecordsTableViewCell *>(page->tableView()->cellForRow({2, i}));
+        QVERIFY(row);
+        QCOMPARE(row->stateLB()->text(), states.at(i));
+        QVERIFY(row->stateLB()->styleSheet().contains(colours.at(i)));
+        QCOMPARE(row->saleOrBuyLB()->text(), i % 2 == 0 ? QString("买入") : QString("卖出"));
+    }
+    page->tableView()->scrollToRow({2, 0}, false);
+    renderToPng(m_fixture->window.get(), "held-fund-records");
+    // Switching back and forth asks nothing more.
+    page->segment()->setSelectedSegmentIndex(0, false, true);
+    page->segment()->setSelectedSegmentIndex(1, false, true);
+    QCOMPARE(m_fixture->requests("userAssets/GetBuyOrderFund").size(), 1);
+    page->tableView()->selectRow({2, 0});
+    QTest::qWait(50);
+    QCOMPARE(m_fixture->topName(), QString("MyFoundDetailViewController"));
+    page->tableView()->selectRow({2, 1});
+    WAIT_COMPARE(m_fixture->topName(), QString("PurchaseRecordViewController"));
+    const auto *progress = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(progress->passValue().value<DealItemModel>().ttyId, QString("TT-1"));
+}
+
+void TestHeldFunds::moneyFundCaptions() {
+    scriptDetail({{"code", "960001"}, {"fund_money_type", "0"}});
+    MyFoundDetailViewController *page = openDetail("960001", "1");
+    QCOMPARE(page->segment()->sectionTitles(), QStringList({"七日年化", "交易记录"}));
+    auto *row = static_cast<FundDetailTableCell *>(page->tableView()->cellForRow({1, 0}));
+    QCOMPARE(row->dayYearLabel()->text(), QString("七日年化"));
+    page->rightAction();
+    WAIT_COMPARE(m_fixture->topName(), QString("StockAndFundsDetail2ViewController"));
+}
+
+ORBELUNE_TEST_MAIN(TestHeldFunds)
+#include "tst_heldfunds.moc"

@@ -1,0 +1,221 @@
+#include "AssetsTesting.h"
+
+#include "assets/rich/AccountTableViewCell0.h"
+#include "assets/rich/AccountViewController.h"
+#include "assets/rich/MyRichTableCell.h"
+#include "assets/rich/MyRichViewController.h"
+#include "core/widgets/RedLabel.h"
+
+class TestMyRich : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<AssetsFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void signedOutShowsThePanelAndAsksNothing();
+    void showsTheAccountOfTheServer();
+    void figureRules_data();
+    void figureRules();
+    void replyWithoutCategoryKeepsTheRows();
+    void userInfoOnlyForAShortIdCard_data();
+    void userInfoOnlyForAShortIdCard();
+    void rowsAndHeaderOpenTheirPages_data();
+    void rowsAndHeaderOpenTheirPages();
+    void signInFromThePanelLoadsTheTotals();
+    void overviewListShowsItsLayout();
+
+private:
+    MyRichViewController *open() {
+        const qsizetype asked = m_fixture->requests("userAssets/getUserAssets").size();
+        auto *page = m_fixture->push(new MyRichViewController);
+        if (MobileSession::shareInstance()->isLogin())
+            waitUntil([&] {
+                return m_fixture->requests("userAssets/getUserAssets").size() == asked + 1 && !page->HUD()->isShowing();
+            });
+        return page;
+    }
+    static AccountTableViewCell0 *header(MyRichViewController *page) {
+        return static_cast<AccountTableViewCell0 *>(page->tableView()->cellForRow({0, 0}));
+    }
+    static MyRichTableCell *row(MyRichViewController *page, int index) {
+        return static_cast<MyRichTableCell *>(page->tableView()->cellForRow({1, index}));
+    }
+    void script(const QJsonObject &result) {
+        m_fixture->server->script("userAssets/getUserAssets", AssetsFixture::reply(result));
+    }
+
+    std::unique_ptr<AssetsFixture> m_fixture;
+};
+
+void TestMyRich::signedOutShowsThePanelAndAsksNothing() {
+    AssetsFixture::signOut();
+    MyRichViewController *page = open();
+    QVERIFY(page->unLoginView()->isVisible());
+    QCOMPARE(page->unLoginView()->geometry(), page->rect());
+    QVERIFY(m_fixture->requests("userAssets/getUserAssets").isEmpty());
+    QCOMPARE(page->navigationItem()->title(), QString("实盘账户"));
+    renderToPng(m_fixture->window.get(), "myrich-signed-out");
+}
+
+void TestMyRich::showsTheAccountOfTheServer() {
+    MyRichViewController *page = open();
+    QVERIFY(!page->unLoginView()->isVisible());
+    const DevServer::Request sent = m_fixture->requests("userAssets/getUserAssets").first();
+    QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
+    QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
+    // Cash 10000.00 and 1000 shares at 1.25.
+    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("11,250.00"));
+    QCOMPARE(header(page)->accountBlanceLB()->text(), QString("10,000.00"));
+    QCOMPARE(row(page, 0)->nameLabel()->text(), QString("zev"));
+    QCOMPARE(row(page, 0)->amountLable()->text(), QString("10,000.00"));
+    QCOMPARE(row(page, 1)->nameLabel()->text(), QString("基金"));
+    QCOMPARE(row(page, 1)->amountLable()->text(), QString("1,250.00"));
+    QVERIFY(row(page, 0)->hintLB()->isVisible());
+    QVERIFY(!row(page, 1)->hintLB()->isVisible());
+    QVERIFY(!header(page)->helpBtn()->isVisible());
+    renderToPng(m_fixture->window.get(), "myrich");
+}
+
+void TestMyRich::figureRules_data() {
+    QTest::addColumn<QString>("unfirm");
+    QTest::addColumn<QString>("lastProfit");
+    QTest::addColumn<QString>("sureText");
+    QTest::addColumn<QString>("headerProfit");
+    QTest::addColumn<QString>("headerColour");
+    QTest::addColumn<QString>("rowProfit");
+    QTest::addColumn<QString>("rowColour");
+    QTest::newRow("zero") << "0"
+                          << "0"
+                          << "0.00"
+                          << "0.00"
+                          << "#c1cdd9"
+                          << "0.00"
+                          << "#333333";
+    QTest::newRow("a fraction of a cent") << "12.5"
+                                          << "0.004"
+                                          << "+12.50"
+                                          << "0.00"
+                                          << "#c1cdd9"
+                                          << "+0.00"
+                                          << "#ef443b";
+    QTest::newRow("a loss") << "-3"
+                            << "-1234.5"
+                            << "-3.00"
+                            << "-1,234.50"
+                            << "#3fae30"
+                            << "-1,234.50"
+                            << "#3fae30";
+    QTest::newRow("a gain") << "1000"
+                            << "8.1"
+                            << "+1,000.00"
+                            << "+8.10"
+                            << "#ef443b"
+                            << "+8.10"
+                            << "#ef443b";
+}
+
+void TestMyRich::figureRules() {
+    QFETCH(QString, unfirm);
+    QFETCH(QString, lastProfit);
+    QFETCH(QString, rowColour);
+    const QJsonObject figures{{"countAmount", "100"}, {"lastProfit", lastProfit}, {"countProfit", lastProfit}};
+    script({{"assets", figures},
+            {"amount", "5"},
+            {"unfirm", unfirm},
+            {"category", QJsonObject{{"fund", figures}, {"bb", figures}, {"pro", figures}}}});
+    MyRichViewController *page = open();
+    QTEST(header(page)->toBeSureLB()->text(), "sureText");
+    QTEST(header(page)->lastDayProfitLB()->text(), "headerProfit");
+    QTEST(header(page)->collectProfitLB()->text(), "headerProfit");
+    QTEST(AssetsFixture::colourOf(header(page)->lastDayProfitLB()), "headerColour");
+    for (int i : {0, 1}) {
+        QTEST(row(page, i)->profitLabel()->text(), "rowProfit");
+        QVERIFY(row(page, i)->profitLabel()->styleSheet().contains(rowColour.mid(1)));
+    }
+}
+
+void TestMyRich::replyWithoutCategoryKeepsTheRows() {
+    script({{"assets", QJsonObject{{"countAmount", "88"}}}, {"amount", "1"}});
+    MyRichViewController *page = open();
+    QCOMPARE(header(page)->totalStateLB()->text(), QString("88.00"));
+    QCOMPARE(header(page)->toBeSureLB()->text(), QString("0.00"));
+    QCOMPARE(row(page, 0)->amountLable()->text(), QString("0.00"));
+    QCOMPARE(row(page, 1)->amountLable()->text(), QString("0.00"));
+}
+
+void TestMyRich::userInfoOnlyForAShortIdCard_data() {
+    QTest::addColumn<QString>("idCard");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("none") << "" << true;
+    QTest::newRow("nine characters") << "330106199" << true;
+    QTest::newRow("ten characters") << "3301061990" << false;
+}
+
+void TestMyRich::userInfoOnlyForAShortIdCard() {
+    QFETCH(QString, idCard);
+    QFETCH(bool, asked);
+    User::shareInstance()->id_card = idCard;
+    open();
+    if (asked) {
+        WAIT_VERIFY(m_fixture->requests("account/userInfo").size() == 1);
+        // The server's record of the user replaces what the session held.
+        WAIT_COMPARE(User::shareInstance()->id_card, QString("330106199001011234"));
+        QCOMPARE(User::shareInstance()->bank_name, QString("澄岚银行"));
+    } else {
+        QTest::qWait(50);
+        QVERIFY(m_fixture->requests("account/userInfo").isEmpty());
+    }
+}
+
+void TestMyRich::rowsAndHeaderOpenTheirPages_data() {
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("cash account") << 1 << 0 << "CurrentAccountViewController";
+    QTest::newRow("held funds") << 1 << 1 << "MyFundsViewController";
+    QTest::newRow("header") << 0 << 0 << "MyRichViewController";
+}
+
+void TestMyRich::rowsAndHeaderOpenTheirPages() {
+    QFETCH(int, section);
+    QFETCH(int, row);
+    QFETCH(QString, screen);
+    MyRichViewController *page = open();
+    page->tableView()->selectRow({section, row});
+    WAIT_COMPARE(m_fixture->topName(), screen);
+    if (section == 0) {
+        header(page)->richChangeBtn()->click();
+        WAIT_COMPARE(m_fixture->topName(), QString("RichChangeViewController"));
+    }
+}
+
+void TestMyRich::signInFromThePanelLoadsTheTotals() {
+    AssetsFixture::signOut();
+    MyRichViewController *page = open();
+    page->loginButton()->click();
+    auto *stack = qobject_cast<NavigationController *>(page->presentedViewController());
+    QVERIFY(stack);
+    auto *login = qobject_cast<FullScreenViewController *>(stack->topViewController());
+    QCOMPARE(ScreenRegistry::screenName(login), QString("LoginViewController"));
+    // Cancelled: still signed out, nothing asked.
+    login->dismissProcess()(2);
+    QVERIFY(m_fixture->requests("userAssets/getUserAssets").isEmpty());
+    AssetsFixture::signIn("13800138000");
+    login->dismissProcess()(0);
+    WAIT_VERIFY(!m_fixture->requests("userAssets/getUserAssets").isEmpty());
+}
+
+void TestMyRich::overviewListShowsItsLayout() {
+    auto *page = m_fixture->push(new AccountViewController);
+    QCOMPARE(page->tableView()->numberOfSections(), 3);
+    QVERIFY(page->tableView()->cellForRow({0, 0}));
+    QCOMPARE(page->tableView()->rectForRow({0, 0}).height(), 242.0);
+    QTest::qWait(50);
+    QVERIFY(m_fixture->server->requests().isEmpty());
+    renderToPng(m_fixture->window.get(), "account-overview");
+}
+
+ORBELUNE_TEST_MAIN(TestMyRich)
+#include "tst_myrich.moc"

@@ -2,6 +2,7 @@
 
 #include "assets/cash/AmountChangeRecordViewController.h"
 #include "assets/cash/CurrentAccountViewController.h"
+#include "assets/cash/DemandRecordViewController.h"
 #include "assets/funds/MyFoundDetailViewController.h"
 #include "assets/funds/MyFundsViewController.h"
 #include "assets/rich/AccountViewController.h"
@@ -17,6 +18,7 @@ void registerAssetScreens() {
     registry->registerScreen<MyRichViewController>(QStringLiteral("MyRichViewController"));
     registry->registerScreen<CurrentAccountViewController>(QStringLiteral("CurrentAccountViewController"));
     registry->registerScreen<AmountChangeRecordViewController>(QStringLiteral("AmountChangeRecordViewController"));
+    registry->registerScreen<DemandRecordViewController>(QStringLiteral("DemandRecordViewController"));
     registry->registerScreen<MyFundsViewController>(QStringLiteral("MyFundsViewController"));
     registry->registerScreen<MyFoundDetailViewController>(QStringLiteral("MyFoundDetailViewController"));
     registry->registerScreen<RichChangeViewController>(QStringLiteral("RichChangeViewController"));

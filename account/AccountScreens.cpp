@@ -1,7 +1,10 @@
 #include "account/AccountScreens.h"
 
+#include "account/about/AboutViewController.h"
 #include "account/centre/AskViewController.h"
 #include "account/centre/PersonalInfoCenterViewController.h"
+#include "account/centre/UserCenterViewController.h"
+#include "account/feedback/FeedbackViewController.h"
 #include "account/login/LoginViewController.h"
 #include "account/profile/ModifyPwdsViewController.h"
 #include "account/profile/ModifyUserInfoViewController.h"
@@ -13,6 +16,9 @@
 #include "account/risk/RiskTestResultViewController.h"
 #include "account/risk/RiskTestViewController.h"
 #include "account/risk/VentureTestViewController.h"
+#include "account/seed/InviteFriendsViewController.h"
+#include "account/seed/VerifiedSeedUserViewController.h"
+#include "account/seed/VerifySeedUserViewController.h"
 #include "account/wechat/WxRegistViewController.h"
 #include "platform/ScreenRegistry.h"
 
@@ -34,4 +40,10 @@ void registerAccountScreens() {
     registry->registerScreen<ModifyUserInfoViewController>(QStringLiteral("ModifyUserInfoViewController"));
     registry->registerScreen<ModifyPwdsViewController>(QStringLiteral("ModifyPwdsViewController"));
     registry->registerScreen<UserSignInputViewController>(QStringLiteral("UserSignInputViewController"));
+    registry->registerScreen<UserCenterViewController>(QStringLiteral("UserCenterViewController"));
+    registry->registerScreen<VerifySeedUserViewController>(QStringLiteral("VerifySeedUserViewController"));
+    registry->registerScreen<VerifiedSeedUserViewController>(QStringLiteral("VerifiedSeedUserViewController"));
+    registry->registerScreen<InviteFriendsViewController>(QStringLiteral("InviteFriendsViewController"));
+    registry->registerScreen<FeedbackViewController>(QStringLiteral("FeedbackViewController"));
+    registry->registerScreen<AboutViewController>(QStringLiteral("AboutViewController"));
 }

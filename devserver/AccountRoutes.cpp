@@ -47,13 +47,13 @@ QJsonObject loginResult(const DevAccounts::Account &account) {
 }
 
 // Each answer counts its option's position; the sum places the user in one of three levels.
-QJsonObject riskResult(int total) {
-    if (total <= 20)
+QJsonObject riskResultForLevel(int level) {
+    if (level <= 1)
         return {{QStringLiteral("riskLevel"), QStringLiteral("1")},
                 {QStringLiteral("riskDesc"),
                  QStringLiteral("您的风险承受能力较低,适合货币基金、短期理财债券基金等低风险产品,"
                                 "追求本金安全与稳定的收益。")}};
-    if (total <= 32)
+    if (level == 2)
         return {
             {QStringLiteral("riskLevel"), QStringLiteral("2")},
             {QStringLiteral("riskDesc"), QStringLiteral("您能承受一定的波动,适合债券基金、偏债混合基金等中低风险产品,"
@@ -61,6 +61,10 @@ QJsonObject riskResult(int total) {
     return {{QStringLiteral("riskLevel"), QStringLiteral("3")},
             {QStringLiteral("riskDesc"), QStringLiteral("您能承受较大的波动,适合股票基金、偏股混合基金等较高风险产品,"
                                                         "以长期投资获取更高的收益。")}};
+}
+
+QJsonObject riskResult(int total) {
+    return riskResultForLevel(total <= 20 ? 1 : total <= 32 ? 2 : 3);
 }
 
 constexpr int QuestionCount = 11;
@@ -180,5 +184,16 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         account->user.insert(QStringLiteral("risk_level"), result.value(QStringLiteral("riskLevel")));
         account->user.insert(QStringLiteral("score"), param(request, "answerText"));
         return Reply::success(result);
+    });
+
+    // The level of the last questionnaire, with its description.
+    server.route(QStringLiteral("userassets/getRiskLevel"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        const int level = account->user.value(QStringLiteral("risk_level")).toString().toInt();
+        if (level < 1)
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还未进行风险测评"));
+        return Reply::success(riskResultForLevel(level));
     });
 }

@@ -92,6 +92,34 @@ void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         account->user.insert(QStringLiteral("headimg"), address);
         return Reply::success(address);
     });
+    // Invitation codes: any "SEED" code makes the user a seed user, who then has a code of their own.
+    server.route(QStringLiteral("account/ConfirmInviteCode"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (!request.params.value(QStringLiteral("code")).startsWith(QLatin1String("SEED")))
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("邀请码无效"));
+        account->user.insert(QStringLiteral("seed"), QStringLiteral("1"));
+        return Reply::success(QJsonValue());
+    });
+    server.route(QStringLiteral("account/GetInviteCode"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (account->user.value(QStringLiteral("seed")).toString() != QLatin1String("1"))
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还不是种子用户"));
+        const QString code = QStringLiteral("OB") + account->user.value(QStringLiteral("userId")).toString();
+        return Reply::success(QJsonObject{{QStringLiteral("code"), code}});
+    });
+    // Feedback from anyone; a user id that is sent must come with its own auth string.
+    server.route(QStringLiteral("account/feedback"), [accounts](const Request &request) {
+        if (!request.params.value(QStringLiteral("userId")).isEmpty() && !accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString message = request.params.value(QStringLiteral("message"));
+        if (message.trimmed().isEmpty() || message.size() > 400)
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("反馈内容应为1-400个字"));
+        return Reply::success(QJsonValue());
+    });
     server.route(QStringLiteral("account/normalquestion"), [](const Request &) {
         return Reply::success(QJsonArray{
             QJsonObject{{QStringLiteral("ask"), QStringLiteral("如何开通基金账户？")},

@@ -131,6 +131,28 @@ DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) 
     return DevServer::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
 }
 
+// A new trade password for whoever proves the identity number and the bound card; only in the body of a POST.
+DevServer::Reply resetTradePassword(DevAccounts &accounts, const DevServer::Request &request) {
+    DevAccounts::Account *account = accounts.authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    if (request.method != QLatin1String("POST"))
+        return refuse(QStringLiteral("请求方式错误"));
+    const QJsonObject &user = account->user;
+    const auto matches = [&](const char *key, const char *field) {
+        const QString sent = request.params.value(QLatin1String(key));
+        return !sent.isEmpty() && sent == user.value(QLatin1String(field)).toString();
+    };
+    if (!matches("id_number", "id_card") || !matches("card_no", "bank_card"))
+        return refuse(QStringLiteral("证件号或银行卡号与绑定信息不符"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    const QString password = request.params.value(QStringLiteral("new_pwd"));
+    if (!sixDigits.match(password).hasMatch())
+        return refuse(QStringLiteral("交易密码应为6位数字"));
+    account->tradePassword = password;
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("密码已重置"));
+}
+
 DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, bool charge) {
     DevServer::Reply refusal;
     DevAccounts::Account *account = books.trader(request, QStringLiteral("pwd"), &refusal);
@@ -201,4 +223,6 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
                  }));
     server.route(QStringLiteral("account/BandCard"),
                  [books](const DevServer::Request &request) { return bindCard(*books, request); });
+    server.route(QStringLiteral("account/ForgetTradePwd"),
+                 [accounts](const DevServer::Request &request) { return resetTradePassword(*accounts, request); });
 }

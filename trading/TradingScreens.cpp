@@ -6,6 +6,8 @@
 #include "trading/cash/ChargeResultViewController.h"
 #include "trading/cash/ChargeViewController.h"
 #include "trading/cash/WithDrawViewController.h"
+#include "trading/password/FindDealPwdViewController.h"
+#include "trading/password/ModifyDealPwdViewController.h"
 #include "trading/pay/PayMentViewController.h"
 #include "trading/redeem/SaleFundInputViewController.h"
 #include "trading/result/WebSuccessViewController.h"
@@ -24,4 +26,6 @@ void registerTradingScreens() {
     registry->registerScreen<WithDrawedViewController>(QStringLiteral("WithDrawedViewController"));
     registry->registerScreen<ChargeResultViewController>(QStringLiteral("ChargeResultViewController"));
     registry->registerScreen<FundMoneyInputViewController>(QStringLiteral("FundMoneyInputViewController"));
+    registry->registerScreen<ModifyDealPwdViewController>(QStringLiteral("ModifyDealPwdViewController"));
+    registry->registerScreen<FindDealPwdViewController>(QStringLiteral("FindDealPwdViewController"));
 }

@@ -6,8 +6,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 
-RegistViewCellTableViewCell::RegistViewCellTableViewCell(QWidget *parent)
-    : TableViewCell(QString(), parent)
+RegistViewCellTableViewCell::RegistViewCellTableViewCell(const QString &reuseIdentifier, QWidget *parent)
+    : TableViewCell(reuseIdentifier, parent)
     , m_titleLB(new BlackLabel(this))
     , m_valueTF(new QLineEdit(this))
     , m_sepline(new QWidget(this)) {

@@ -9,7 +9,7 @@ class QLineEdit;
 class RegistViewCellTableViewCell : public TableViewCell {
     Q_OBJECT
 public:
-    explicit RegistViewCellTableViewCell(QWidget *parent = nullptr);
+    explicit RegistViewCellTableViewCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
 
     BlackLabel *titleLB() const { return m_titleLB; }
     QLineEdit *valueTF() const { return m_valueTF; }

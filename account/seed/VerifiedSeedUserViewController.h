@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+
+// "认证种子用户" for a seed user: the user's own invitation code with a button that copies it. Back returns to the
+// screen that opened the code form.
+class VerifiedSeedUserViewController : public PagedTableViewController {
+    Q_OBJECT
+public:
+    static const QString InviteCodePath;
+
+    VerifiedSeedUserViewController() = default;
+
+    TableView *tableView() const { return m_tableView; }
+    QString invateCode() const { return m_invateCode; }
+
+    using PagedTableViewController::didClickInView;
+    void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void leftAction() override;
+    void processTask(NetTask *task) override;
+
+private:
+    TableView *m_tableView = nullptr;
+    QString m_invateCode;
+};

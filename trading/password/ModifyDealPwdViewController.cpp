@@ -1,0 +1,83 @@
+#include "trading/password/ModifyDealPwdViewController.h"
+
+#include "account/profile/UserCenterTwoStyleCell.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QLabel>
+
+void ModifyDealPwdViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("修改支付密码"));
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
+    m_tableView->reloadData();
+}
+
+void ModifyDealPwdViewController::viewWillAppear(bool animated) {
+    FullScreenViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+}
+
+void ModifyDealPwdViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+int ModifyDealPwdViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int ModifyDealPwdViewController::numberOfRowsInSection(TableView *, int) {
+    return 1;
+}
+
+qreal ModifyDealPwdViewController::heightForRow(TableView *, const IndexPath &) {
+    return 45;
+}
+
+qreal ModifyDealPwdViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? 35 : 10;
+}
+
+QWidget *ModifyDealPwdViewController::viewForHeader(TableView *, int section) {
+    auto *header = new QWidget;
+    if (section == 0) {
+        auto *label = new QLabel(QStringLiteral("您正在为您的账号重置支付密码"), header);
+        label->setGeometry(15, 0, width() - 30, 35);
+        label->setFont(Fonts::system(16));
+        label->setStyleSheet(QStringLiteral("color: #999999;"));
+    }
+    return header;
+}
+
+qreal ModifyDealPwdViewController::heightForFooter(TableView *, int) {
+    return 0;
+}
+
+TableViewCell *ModifyDealPwdViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    auto *cell = new UserCenterTwoStyleCell;
+    cell->TitleLabel()->setText(indexPath.section == 0 ? QStringLiteral("我记得原支付密码")
+                                                       : QStringLiteral("我忘记原支付密码"));
+    cell->TipLabel()->hide();
+    cell->setDisclosure(true);
+    return cell;
+}
+
+void ModifyDealPwdViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    ViewController *next =
+        ScreenRegistry::shared()->create(indexPath.section == 0 ? QStringLiteral("ModifyUserInfoViewController")
+                                                                : QStringLiteral("FindDealPwdViewController"));
+    if (auto *editor = qobject_cast<FullScreenViewController *>(next); editor && indexPath.section == 0)
+        editor->setBuilder(QStringLiteral("dpwd"));
+    if (NavigationController *nav = navigationController())
+        nav->pushViewController(next, true);
+    else
+        next->deleteLater();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/screens/FullScreenViewController.h"
+
+// "修改支付密码": change the trade password with the old one, or reset it by proving the identity card and the
+// bound bank card.
+class ModifyDealPwdViewController : public FullScreenViewController {
+    Q_OBJECT
+public:
+    ModifyDealPwdViewController() = default;
+
+    TableView *tableView() const { return m_tableView; }
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    QWidget *viewForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    TableView *m_tableView = nullptr;
+};

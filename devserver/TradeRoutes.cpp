@@ -224,5 +224,5 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
     server.route(QStringLiteral("account/BandCard"),
                  [books](const DevServer::Request &request) { return bindCard(*books, request); });
     server.route(QStringLiteral("account/ForgetTradePwd"),
-                 [accounts](const DevServer::Request &request) { return resetTradePassword(*accounts, request); });
+                 [books](const DevServer::Request &request) { return resetTradePassword(*books->accounts(), request); });
 }

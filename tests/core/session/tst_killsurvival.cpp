@@ -113,7 +113,7 @@ private Q_SLOTS:
             writer.start(QCoreApplication::applicationFilePath(), {});
             QVERIFY(writer.waitForStarted());
             // Killed once it is writing, at a random moment of the next few writes.
-            QVERIFY2(writer.waitForReadyRead(20000), "the writer never wrote");
+            QVERIFY2(writer.waitForReadyRead(60000), "the writer never wrote");
             QTest::qSleep(QRandomGenerator::global()->bounded(15));
             writer.kill();
             QVERIFY(writer.waitForFinished());

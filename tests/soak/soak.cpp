@@ -84,6 +84,7 @@ void checkMemory(QList<qint64> &samples, qint64 kilobytes)
 {
     samples.append(kilobytes);
     std::printf("soak: resident %lld kB\n", static_cast<long long>(kilobytes));
+    std::fflush(stdout);
     if (samples.size() < 4)
         return;
     for (qsizetype i = samples.size() - 3; i < samples.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/EditorRoutes.h"
+#include "devserver/FollowBuyRoutes.h"
 #include "devserver/FundListRoutes.h"
 #include "devserver/HomeRoutes.h"
 #include "devserver/ProfileRoutes.h"
@@ -27,6 +28,7 @@ void installRoutes(DevServer &server) {
     const auto books = std::make_shared<DevTrade::TradeBooks>(accounts);
     installAccountRoutes(server, accounts);
     installAssetRoutes(server, books);
+    installFollowBuyRoutes(server, accounts);
     installFundListRoutes(server);
     installTradeRoutes(server, books);
     installHomeRoutes(server);

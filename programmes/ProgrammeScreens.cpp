@@ -1,9 +1,16 @@
 #include "programmes/ProgrammeScreens.h"
 
 #include "platform/ScreenRegistry.h"
+#include "programmes/BuyProResultViewController.h"
 #include "programmes/DepositionPlanViewController.h"
 #include "programmes/ExceptViewController.h"
 #include "programmes/MoreCombinationViewController.h"
+#include "programmes/PlanMoneyInputViewController.h"
+#include "programmes/PurchasePlanDetailViewController.h"
+#include "programmes/RedeemListViewController.h"
+#include "programmes/follow/BuyProCommitOrderViewController.h"
+#include "programmes/follow/BuyProDetailViewController.h"
+#include "programmes/follow/BuyProInputViewController.h"
 #include "programmes/RecommCaseViewController.h"
 
 void registerProgrammeScreens() {
@@ -13,4 +20,11 @@ void registerProgrammeScreens() {
     registry->registerScreen<ExceptViewController>(QStringLiteral("ExceptViewController"));
     registry->registerScreen<RecommCaseViewController>(QStringLiteral("RecommCaseViewController"));
     registry->registerScreen<MoreCombinationViewController>(QStringLiteral("MoreCombinationViewController"));
+    registry->registerScreen<PlanMoneyInputViewController>(QStringLiteral("PlanMoneyInputViewController"));
+    registry->registerScreen<PurchasePlanDetailViewController>(QStringLiteral("PurchasePlanDetailViewController"));
+    registry->registerScreen<BuyProResultViewController>(QStringLiteral("BuyProResultViewController"));
+    registry->registerScreen<RedeemListViewController>(QStringLiteral("RedeemListViewController"));
+    registry->registerScreen<BuyProInputViewController>(QStringLiteral("BuyProInputViewController"));
+    registry->registerScreen<BuyProCommitOrderViewController>(QStringLiteral("BuyProCommitOrderViewController"));
+    registry->registerScreen<BuyProDetailViewController>(QStringLiteral("BuyProDetailViewController"));
 }

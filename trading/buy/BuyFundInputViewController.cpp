@@ -22,7 +22,6 @@
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/pay/PaySelectCells.h"
 #include "trading/pay/PaySelectView.h"
-#include "trading/sheet/PasswordView.h"
 #include "trading/sheet/TradePasswordSheet.h"
 
 #include <QLabel>
@@ -422,19 +421,6 @@ void BuyFundInputViewController::showPasswordView() {
 }
 
 void BuyFundInputViewController::didClickInView(Button *btn, QWidget *view) {
-    if (view != m_sheet->passwordInputView()) {
+    if (!m_sheet->answerPanel(this, btn, view, m_busy, [this](const QString &password) { sendBuyReqest(password); }))
         PagedTableViewController::didClickInView(btn, view);
-        return;
-    }
-    if (btn->tag() == PasswordView::FireTag) {
-        const QString password = m_sheet->inputView()->getPassword();
-        if (password.size() < 6) {
-            showAlert(QStringLiteral("请输入6位数字交易密码"));
-            return;
-        }
-        if (m_busy)
-            return;
-        sendBuyReqest(password);
-    }
-    m_sheet->hidePasswordView();
 }

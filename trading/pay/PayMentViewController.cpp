@@ -299,12 +299,17 @@ void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
             return;
         }
         const QString payType = m_paySelect ? QStringLiteral("1") : QStringLiteral("2");
-        if (hasOrderId())
-            send(BuyProPath, {{QStringLiteral("payType"), payType}, {QStringLiteral("orderId"), pass("orderId")}});
-        else
+        if (hasOrderId()) {
+            QVariantMap params{{QStringLiteral("payType"), payType}, {QStringLiteral("orderId"), pass("orderId")}};
+            // Paying one fund of the order names it; without it the server takes the whole unpaid order.
+            if (!pass("fundCode").isEmpty())
+                params.insert(QStringLiteral("fundCode"), pass("fundCode"));
+            send(BuyProPath, params);
+        } else {
             send(BuyPath, {{QStringLiteral("price"), TradeAmount::text(price())},
                            {QStringLiteral("fundCode"), pass("fundCode")},
                            {QStringLiteral("payType"), payType}});
+        }
         return;
     }
     if (isMode("simulat_buy"))
@@ -333,19 +338,7 @@ void PayMentViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == UserInfoPath) {
-        const QJsonObject info = result.toObject();
-        User *user = User::shareInstance();
-        const auto text = [&info](const char *key) {
-            return Utils::getNotNilString(info.value(QLatin1String(key)).toVariant());
-        };
-        user->nick = text("nickname");
-        user->headimg = text("headimgurl");
-        user->id_card = text("id_number");
-        user->phone = text("user_mobile");
-        user->bank_card = text("card_no");
-        user->um_account_name = text("user_name");
-        user->bank_name = text("bank_name");
-        user->assets = text("assets");
+        TradeFlow::copyUserInfo(result.toObject());
         reload();
         return;
     }

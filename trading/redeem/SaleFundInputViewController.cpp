@@ -19,7 +19,6 @@
 #include "trading/buy/BuyFundTipCell.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/redeem/SaleFundFooter.h"
-#include "trading/sheet/PasswordView.h"
 #include "trading/sheet/TradePasswordSheet.h"
 
 #include <QLabel>
@@ -267,19 +266,6 @@ void SaleFundInputViewController::footerBtnDidClick(Button *) {
 }
 
 void SaleFundInputViewController::didClickInView(Button *btn, QWidget *view) {
-    if (view != m_sheet->passwordInputView()) {
+    if (!m_sheet->answerPanel(this, btn, view, m_busy, [this](const QString &password) { sendSaleReqest(password); }))
         PagedTableViewController::didClickInView(btn, view);
-        return;
-    }
-    if (btn->tag() == PasswordView::FireTag) {
-        const QString password = m_sheet->inputView()->getPassword();
-        if (password.size() < 6) {
-            showAlert(QStringLiteral("请输入6位数字交易密码"));
-            return;
-        }
-        if (m_busy)
-            return;
-        sendSaleReqest(password);
-    }
-    m_sheet->hidePasswordView();
 }

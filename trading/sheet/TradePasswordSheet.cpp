@@ -3,6 +3,7 @@
 #include "core/screens/FullScreenViewController.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Animation.h"
+#include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Window.h"
@@ -132,6 +133,24 @@ void TradePasswordSheet::hidePasswordView() {
     }
     if (m_keyboardShow)
         hidenKeyboard();
+}
+
+bool TradePasswordSheet::answerPanel(FullScreenViewController *screen, Button *btn, QWidget *view, bool busy,
+                                     const std::function<void(const QString &)> &send) {
+    if (!m_passwordInputView || view != m_passwordInputView)
+        return false;
+    if (btn->tag() == PasswordView::FireTag) {
+        const QString password = m_inputView->getPassword();
+        if (password.size() < 6) {
+            screen->showAlert(QStringLiteral("请输入6位数字交易密码"));
+            return true;
+        }
+        if (busy)
+            return true;
+        send(password);
+    }
+    hidePasswordView();
+    return true;
 }
 
 ZCTradeInputView *TradePasswordSheet::showInView(QWidget *container, int titleY, int boxY) {

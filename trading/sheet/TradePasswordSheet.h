@@ -9,6 +9,9 @@
 
 #include <functional>
 
+class Button;
+class FullScreenViewController;
+
 // What every screen that asks for the trade password shares: its one keypad sliding in from the bottom of the
 // screen and the six-cell box that keypad alone types into. The box sits either in a panel laid over the screen
 // (showPasswordView) or in the screen's own footer (showInView).
@@ -35,6 +38,12 @@ public:
     PasswordView *showPasswordView(QObject *delegate);
     // Removes the panel and its box, digits and all, and slides the keypad out.
     void hidePasswordView();
+
+    // A tap on the panel's buttons, for the screen that showed it: "fire" with six digits hands them to `send` and
+    // closes the panel, with fewer it toasts on `screen` and keeps the panel; while `busy` it does nothing; any
+    // other button closes the panel. False when `view` is not the panel.
+    bool answerPanel(FullScreenViewController *screen, Button *btn, QWidget *view, bool busy,
+                     const std::function<void(const QString &password)> &send);
 
     // The box inside `container` (the screen's footer) under the line "请输入交易密码"; the same box, digits
     // kept, moves into each new footer. A tap on it slides the keypad.

@@ -227,18 +227,7 @@ void FundMoneyInputViewController::processTask(NetTask *task) {
         fillRows();
         liveCheck();
     } else if (task->ident == UserInfoPath) {
-        User *user = User::shareInstance();
-        const auto text = [&result](const char *key) {
-            return Utils::getNotNilString(result.value(QLatin1String(key)).toVariant());
-        };
-        user->nick = text("nickname");
-        user->headimg = text("headimgurl");
-        user->id_card = text("id_number");
-        user->phone = text("user_mobile");
-        user->bank_card = text("card_no");
-        user->um_account_name = text("user_name");
-        user->bank_name = text("bank_name");
-        user->assets = text("assets");
+        TradeFlow::copyUserInfo(result);
     } else if (task->ident == BuyPath || task->ident == SalePath) {
         m_busy = false;
         liveCheck();

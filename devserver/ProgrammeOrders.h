@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// The development server's programme orders: each user's orders with the part of the planned amount that goes to
+// every fund, and which parts are paid. Money in cents.
+class ProgrammeOrders
+{
+public:
+    struct Part {
+        QString code;
+        QString name;
+        double proportion = 0;
+        qint64 cents = 0;
+        bool paid = false;
+        // 0 held, 4 redemption in progress, 5 redeemed.
+        int redemption = 0;
+    };
+
+    struct Order {
+        QString id;
+        QString sn;
+        QString userId;
+        QString programmeId;
+        QString programmeName;
+        QString introduction;
+        qint64 planned = 0;
+        QList<Part> parts;
+    };
+
+    // Splits `cents` by the parts' proportions (percent); the rounding remainder goes to the largest part so the
+    // parts add up to the whole.
+    static void split(QList<Part> &parts, qint64 cents);
+
+    Order &create(const QString &userId, const QString &programmeId, const QString &programmeName,
+                  const QString &introduction, QList<Part> parts, qint64 cents);
+    // The user's order, or null.
+    Order *find(const QString &userId, const QString &orderId);
+
+    // Pays the part of `fundCode`, or every unpaid part when it is empty; the cents charged, 0 when nothing was
+    // left to pay.
+    static qint64 pay(Order &order, const QString &fundCode);
+
+    // Starts the redemption of the paid part of `fundCode`, or of every paid part still held when it is empty;
+    // false when there was nothing to redeem.
+    static bool redeem(Order &order, const QString &fundCode);
+
+    // The order as its detail and record replies carry it; a redemption's record lists what is redeemed.
+    static QJsonObject detail(const Order &order, bool redemption = false);
+    // The order's funds as the redemption list shows them: "status" 3 redeemable, 4 in progress, 5 redeemed.
+    static QJsonObject redemptionList(const Order &order);
+
+private:
+    QMap<QString, Order> m_orders;
+    int m_next = 0;
+};

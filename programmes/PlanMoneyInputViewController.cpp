@@ -1,0 +1,199 @@
+#include "programmes/PlanMoneyInputViewController.h"
+
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/LineLabel.h"
+#include "funds/detail/FundScreens.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Window.h"
+#include "programmes/PlanMoneyInputViews.h"
+#include "trading/TradeAmount.h"
+
+#include <QJsonObject>
+#include <QLineEdit>
+
+const QString PlanMoneyInputViewController::CheckMinPricePath = QStringLiteral("/programme/checkMinPrice");
+const QString PlanMoneyInputViewController::BuyProgrammePath = QStringLiteral("/programme/userBuyProgramme");
+
+PlanMoneyInputViewController::PlanMoneyInputViewController() = default;
+
+PlanMoneyInputViewController::~PlanMoneyInputViewController() = default;
+
+void PlanMoneyInputViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("购买金额"));
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    setMyTableView(m_tableView);
+
+    // The row and the footer are built once and live with the table.
+    m_cell = new PlanMoneyInputTableViewCell(m_tableView);
+    m_cell->hide();
+    TradeAmount::restrict(m_cell->buyPriceTF);
+    connect(m_cell->buyPriceTF, &QLineEdit::textChanged, m_cell, [this] {
+        updateHint();
+        refreshConfirm();
+    });
+    connect(m_cell->buyPriceTF, &QLineEdit::selectionChanged, m_cell, [this] { updateHint(); });
+
+    m_footer = new PlanMoneyInputFotterView(m_tableView);
+    m_footer->hide();
+    m_footer->setDelegate(this);
+    m_footer->resize(Window::Width, Window::Height - 140);
+    updateHint();
+    refreshConfirm();
+    m_tableView->reloadData();
+
+    HUD()->show(true);
+    QVariantMap params{{QStringLiteral("programmeId"), passDic().value(QStringLiteral("programmeId")).toString()}};
+    DataCenter::datacenter()->requestServer(constructNetTask(CheckMinPricePath, params));
+}
+
+void PlanMoneyInputViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+QString PlanMoneyInputViewController::typed() const {
+    return m_cell->buyPriceTF->text();
+}
+
+qint64 PlanMoneyInputViewController::minimumCents() const {
+    return TradeAmount::centsOf(m_minPrice);
+}
+
+void PlanMoneyInputViewController::updateHint() {
+    m_footer->hintLB->setText(
+        QStringLiteral("最低起购金额%1元").arg(QString::number(m_minPrice.toDouble(), 'f', 2)));
+    const QString text = typed();
+    m_footer->hintLB->setVisible(!text.isEmpty() && TradeAmount::cents(text) < minimumCents());
+}
+
+void PlanMoneyInputViewController::refreshConfirm() {
+    const qint64 amount = TradeAmount::cents(typed());
+    // Nothing is ordered before the minimum is known.
+    m_footer->button->setEnabled(!m_busy && m_hasMinPrice && amount > 0 && amount >= minimumCents() &&
+                                 m_footer->agreeBtn->isSelected());
+}
+
+void PlanMoneyInputViewController::agreeBtnAction() {
+    m_footer->agreeBtn->setSelected(!m_footer->agreeBtn->isSelected());
+    refreshConfirm();
+}
+
+int PlanMoneyInputViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int PlanMoneyInputViewController::numberOfRowsInSection(TableView *, int) {
+    return 1;
+}
+
+TableViewCell *PlanMoneyInputViewController::cellForRow(TableView *tableView, const IndexPath &) {
+    if (TableViewCell *reused = tableView->dequeueReusableCell(PlanMoneyInputTableViewCell::Identifier))
+        return reused;
+    return m_cell;
+}
+
+qreal PlanMoneyInputViewController::heightForRow(TableView *, const IndexPath &) {
+    return 45;
+}
+
+qreal PlanMoneyInputViewController::heightForHeader(TableView *, int) {
+    return 35;
+}
+
+QWidget *PlanMoneyInputViewController::viewForHeader(TableView *, int) {
+    return new PlanMoneyInputHeaderView;
+}
+
+qreal PlanMoneyInputViewController::heightForFooter(TableView *, int) {
+    return Window::Height - 90;
+}
+
+QWidget *PlanMoneyInputViewController::viewForFooter(TableView *, int) {
+    updateHint();
+    return m_footer;
+}
+
+void PlanMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {
+    if (view != m_footer) {
+        PagedTableViewController::didClickInView(btn, view);
+        return;
+    }
+    if (btn == m_footer->agreeBtn)
+        agreeBtnAction();
+    else if (btn == m_footer->button)
+        buyProgramme();
+}
+
+void PlanMoneyInputViewController::buyProgramme() {
+    refreshConfirm();
+    if (m_busy || !m_footer->button->isEnabled())
+        return;
+    m_busy = true;
+    refreshConfirm();
+    const User *user = User::shareInstance();
+    const QString buyPrice = typed();
+    QVariantMap params{{QStringLiteral("programmeId"), passDic().value(QStringLiteral("programmeId")).toString()},
+                       {QStringLiteral("buyPrice"), TradeAmount::text(TradeAmount::cents(buyPrice))},
+                       {QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("userId"), user->userId}};
+    // Creating an order changes the server's state: POST, so no cached copy can answer for it.
+    NetTask *task = constructNetTask(QStringLiteral("POST"), BuyProgrammePath, QString(), params, QString(),
+                                     QStringLiteral("vc"), QString());
+    task->backs.insert(QStringLiteral("buyPrice"), buyPrice);
+    HUD()->show(true);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void PlanMoneyInputViewController::openOrderDetail(const QJsonObject &order, const QString &buyPrice) {
+    NavigationController *nav = navigationController();
+    FullScreenViewController *detail = nav ? createScreen(QStringLiteral("PurchasePlanDetailViewController")) : nullptr;
+    if (!detail)
+        return;
+    const auto text = [&order](const char *key) {
+        return Utils::getNotNilString(order.value(QLatin1String(key)).toVariant());
+    };
+    detail->setPassDic({{QStringLiteral("programmeOrderId"), text("programmeOrderId")},
+                        {QStringLiteral("programmeName"), text("programmeName")},
+                        {QStringLiteral("step"), passDic().value(QStringLiteral("step")).toString()},
+                        {QStringLiteral("buyPrice"), buyPrice}});
+    nav->pushViewController(detail, true);
+}
+
+void PlanMoneyInputViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == BuyProgrammePath) {
+        m_busy = false;
+        refreshConfirm();
+        openOrderDetail(result.toObject(), task->backs.value(QStringLiteral("buyPrice")).toString());
+        return;
+    }
+    if (task->ident != CheckMinPricePath)
+        return;
+    m_minPrice = Utils::getNotNilString(result.toObject().value(QStringLiteral("minPrice")).toVariant());
+    m_hasMinPrice = true;
+    m_cell->buyPriceTF->setPlaceholderText(
+        QStringLiteral("%1元起购").arg(QString::number(m_minPrice.toDouble(), 'f', 2)));
+    updateHint();
+    refreshConfirm();
+    m_tableView->reloadData();
+}
+
+void PlanMoneyInputViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    if (task->ident == BuyProgrammePath)
+        m_busy = false;
+    updateHint();
+    refreshConfirm();
+    m_tableView->reloadData();
+}

@@ -1,0 +1,236 @@
+#include "programmes/RedeemListViewController.h"
+
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/web/WebAddress.h"
+#include "core/web/WebViewController.h"
+#include "core/widgets/ButtonStyles.h"
+#include "core/widgets/ColouredLabels.h"
+#include "funds/detail/CellKit.h"
+#include "funds/detail/FundScreens.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "programmes/PlanConfirmButton.h"
+#include "programmes/RedeemListCells.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QUrl>
+
+using namespace CellKit;
+
+const QString RedeemListViewController::ListPath = QStringLiteral("userAssets/redemptionOrderFundList");
+const QString RedeemListViewController::RedeemPath = QStringLiteral("userAssets/postRedemptionOrderFund");
+const QString RedeemListViewController::Rules =
+    QStringLiteral("·如果您在15:00前赎回，T+1日能到账；如果您在15:00后赎回，T+2日能到账；Orbelune已经为您免除0.1%的"
+                   "T+1赎回费用。\n\r·具体到账金额以赎回生效当日公布的净值为准。");
+
+namespace {
+constexpr int Redeemable = 3;
+constexpr int Redeeming = 4;
+constexpr int Redeemed = 5;
+} // namespace
+
+RedeemListViewController::RedeemListViewController() = default;
+RedeemListViewController::~RedeemListViewController() = default;
+
+QVariantMap RedeemListViewController::signedInParams() {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
+}
+
+void RedeemListViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("赎回确认"));
+    m_userCaseModel = passValue().value<CaseModel>();
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    buildHeaderAndFooter();
+}
+
+void RedeemListViewController::viewWillAppear(bool animated) {
+    FullScreenViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("orderId"), m_userCaseModel.orderId);
+    DataCenter::datacenter()->requestServer(constructNetTask(ListPath, params));
+}
+
+void RedeemListViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+QString RedeemListViewController::orderTitle() const {
+    return QStringLiteral("%1(%2)").arg(m_userCaseModel.programmeName, m_userCaseModel.orderSn);
+}
+
+void RedeemListViewController::processTask(NetTask *task) {
+    FullScreenViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == ListPath) {
+        // Each delivery (a cached copy, then the fresh one) replaces the list.
+        m_userCaseModel = Utils::objectWithDictionary<CaseModel>(QVariant(result));
+        m_datalist = ReplyModels::listOf<FundModel>(result.toObject().value(QStringLiteral("fundList")));
+        m_tableView->reloadData();
+    } else if (task->ident == RedeemPath) {
+        m_busy = false;
+        openRedemptionPage(Utils::getNotNilString(result.toVariant()));
+    }
+}
+
+void RedeemListViewController::processTaskError(NetTask *task) {
+    FullScreenViewController::processTaskError(task);
+    if (task->ident == RedeemPath)
+        m_busy = false;
+}
+
+void RedeemListViewController::openRedemptionPage(const QString &address) {
+    const QUrl page(address);
+    // The partner's page opens only over https or from the app's own site.
+    if (!page.isValid() || (page.scheme() != QLatin1String("https") && !WebAddress::isSitePage(page))) {
+        showAlert(QStringLiteral("赎回页面地址无效"));
+        return;
+    }
+    NavigationController *nav = navigationController();
+    if (!nav)
+        return;
+    auto *web = new WebViewController;
+    web->setBuilder(QStringLiteral("redeem"));
+    web->setReqUrlStr(address);
+    nav->pushViewController(web, true);
+}
+
+int RedeemListViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int RedeemListViewController::numberOfRowsInSection(TableView *, int section) {
+    return section == 0 ? 1 : int(m_datalist.size());
+}
+
+qreal RedeemListViewController::heightForRow(TableView *, const IndexPath &) {
+    return 45;
+}
+
+qreal RedeemListViewController::heightForHeader(TableView *, int section) {
+    return section == 0 ? 10 : 30;
+}
+
+QWidget *RedeemListViewController::viewForHeader(TableView *, int section) {
+    return section == 0 ? nullptr : m_columnHeader;
+}
+
+qreal RedeemListViewController::heightForFooter(TableView *, int section) {
+    return section == 0 ? 48 : 200;
+}
+
+QWidget *RedeemListViewController::viewForFooter(TableView *, int section) {
+    return section == 0 ? nullptr : m_footer;
+}
+
+void RedeemListViewController::buildHeaderAndFooter() {
+    // Built once; they live with the table.
+    m_columnHeader = new QWidget(m_tableView);
+    m_columnHeader->hide();
+    m_columnHeader->setAutoFillBackground(true);
+    m_columnHeader->setPalette(QPalette(QColor(0xe4e4e4)));
+    caption(m_columnHeader, QStringLiteral("基金名称"), QRect(15, 8, 80, 13), 13);
+    caption(m_columnHeader, QStringLiteral("赎回份额"),
+            QRect(int(ScreenWidth * 0.6) + 15 - 40, 8, int(ScreenWidth * 0.3), 13), 13, "999999",
+            Qt::AlignRight | Qt::AlignVCenter);
+
+    m_footer = new QWidget(m_tableView);
+    m_footer->hide();
+    m_footer->resize(ScreenWidth, 200);
+    auto *rules = new QLabel(Rules, m_footer);
+    rules->setFont(Fonts::system(12));
+    rules->setWordWrap(true);
+    rules->setAlignment(Qt::AlignJustify | Qt::AlignTop);
+    rules->setStyleSheet(QStringLiteral("color: #999999; background: transparent;"));
+    const int height = rules->heightForWidth(ScreenWidth - 30) + 30;
+    rules->setGeometry(15, 0, ScreenWidth - 30, height);
+    m_nextButton = new Button(QStringLiteral("下一步"), m_footer);
+    m_nextButton->setGeometry(15, height + 10, ScreenWidth - 30, 40);
+    PlanConfirmButton::style(m_nextButton);
+    connect(m_nextButton, &Button::clicked, this, [this] { redeemOrder(); });
+}
+
+TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0) {
+        auto *cell = new ReedHeadCell;
+        cell->nameLable->setText(m_userCaseModel.programmeName + m_userCaseModel.orderSn.left(11));
+        return cell;
+    }
+    auto *cell = static_cast<MyRichCaseStyleFourCell *>(tableView->dequeueReusableCell(MyRichCaseStyleFourCell::Identifier));
+    if (cell)
+        cell->payButton->disconnect(this);
+    else
+        cell = new MyRichCaseStyleFourCell;
+    const FundModel &fund = m_datalist.at(indexPath.row);
+    cell->titleLabel->setText(fund.fundName.size() >= 13 ? fund.fundName.left(12) : fund.fundName);
+    const int share = int(fund.share.toDouble());
+    cell->valueLabel->setText(share == 0 ? QString() : QString::number(share));
+    cell->valueLabel->setStyleSheet(QStringLiteral("color: #333333;"));
+    cell->setCenterConstraint(-40);
+    Button *button = cell->payButton;
+    button->setEnabled(true);
+    button->setText(QString());
+    button->setBorder(0, Qt::transparent);
+    button->setBackgroundImage(QPixmap(), Button::Normal);
+    button->setBackgroundImage(QPixmap(), Button::Highlighted);
+    switch (fund.status.toInt()) {
+    case Redeemable:
+        button->setText(QStringLiteral("赎回"));
+        Brassel::blueCenterStyle(button);
+        button->setFont(Fonts::system(13));
+        button->setTag(indexPath.row);
+        connect(button, &Button::clicked, this, [this, row = indexPath.row] { redeemFund(row); });
+        break;
+    case Redeeming:
+    case Redeemed:
+        button->setText(fund.status.toInt() == Redeeming ? QStringLiteral("进行中") : QStringLiteral("已赎回"));
+        button->setEnabled(false);
+        button->setTitleColor(QColor(0x999999), Button::Disabled);
+        button->setTitleColor(QColor(0x999999), Button::Normal);
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+void RedeemListViewController::redeemFund(int row) {
+    if (m_busy || row < 0 || row >= m_datalist.size())
+        return;
+    const FundModel &fund = m_datalist.at(row);
+    m_busy = true;
+    HUD()->show(true);
+    QVariantMap params = signedInParams();
+    params.insert(QStringLiteral("orderId"), m_userCaseModel.orderId);
+    params.insert(QStringLiteral("fundCode"), fund.fundCode);
+    params.insert(QStringLiteral("orderFundId"), fund.orderFundId);
+    params.insert(QStringLiteral("share"), fund.share);
+    // Asking for a redemption changes the server's state: POST, so no cached copy can answer for it.
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), RedeemPath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
+}
+
+void RedeemListViewController::redeemOrder() {
+    NavigationController *nav = navigationController();
+    FullScreenViewController *payment = nav ? createScreen(QStringLiteral("PayMentViewController")) : nullptr;
+    if (!payment)
+        return;
+    payment->setBuilder(QStringLiteral("sale"));
+    payment->setPassDic({{QStringLiteral("orderId"), m_userCaseModel.orderId},
+                         {QStringLiteral("programmName"), orderTitle()}});
+    nav->pushViewController(payment, true);
+}

@@ -1,0 +1,269 @@
+#include "programmes/follow/BuyProCommitOrderViewController.h"
+
+#include "core/app/OrvexStatistician.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/RedLabel.h"
+#include "funds/detail/FundScreens.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Window.h"
+#include "programmes/follow/BuyProCommitOrderCells.h"
+#include "trading/TradeAmount.h"
+#include "trading/TradeFlow.h"
+#include "trading/buy/BuyFundFooter.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/pay/PaySelectView.h"
+#include "trading/sheet/TradePasswordSheet.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+
+const QString BuyProCommitOrderViewController::BalancePath = QStringLiteral("money/GetWithdrawData");
+const QString BuyProCommitOrderViewController::BankLimitPath = QStringLiteral("Money/GetBankLimit");
+const QString BuyProCommitOrderViewController::MinPricePath = QStringLiteral("/fundInfo/fundMinPrice");
+const QString BuyProCommitOrderViewController::OrderPath = QStringLiteral("/fundinfo/buyFundGroup");
+
+BuyProCommitOrderViewController::BuyProCommitOrderViewController() = default;
+BuyProCommitOrderViewController::~BuyProCommitOrderViewController() = default;
+
+QString BuyProCommitOrderViewController::pass(const char *key) const {
+    return m_order.value(QLatin1String(key)).toString();
+}
+
+void BuyProCommitOrderViewController::viewDidLoad() {
+    m_order = passDic();
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("确认订单"));
+    m_paySelectView = std::make_unique<PaySelectView>();
+    m_paySelectView->setDelegate(this);
+    QPointer<BuyProCommitOrderViewController> guard(this);
+    m_paySelectView->setDismissProcessWithIndexPath([guard](int, const IndexPath &indexPath) {
+        if (guard)
+            guard->choosePaySource(indexPath.row);
+    });
+
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    setMyTableView(m_tableView);
+    m_sheet = new TradePasswordSheet(this, true);
+    connect(m_tableView, &TableView::didScroll, this, [this] {
+        if (m_sheet->isKeyboardShow() && !m_sheet->passwordInputView())
+            m_sheet->hidenKeyboard();
+    });
+
+    // The footer is built once and lives with the table.
+    m_viewFooter = new BuyFundFooter(m_tableView);
+    m_viewFooter->hide();
+    m_viewFooter->setDelegate(this);
+    m_viewFooter->resize(Window::Width, Window::Height - 195);
+    m_footerTipLabel = new QLabel(m_viewFooter);
+    m_footerTipLabel->setGeometry(15, 170, Window::Width - 30, 40);
+    m_footerTipLabel->setWordWrap(true);
+    m_footerTipLabel->setFont(Fonts::system(12));
+    m_footerTipLabel->setStyleSheet(QStringLiteral("color: #fb9402;"));
+    m_footerTipLabel->setText(
+        QStringLiteral("使用zev支付,将只购买组合相应比例的基金,不再重复购买zev,实际支付金额%1元")
+            .arg(Utils::toFormatPriceString(pass("ppAmount"))));
+    m_tableView->reloadData();
+    refreshFooter();
+
+    const QString price = TradeAmount::text(TradeAmount::centsOf(pass("price")));
+    HUD()->show(true);
+    post(BalancePath, {});
+    post(BankLimitPath, {{QStringLiteral("money"), price}});
+    post(MinPricePath, {{QStringLiteral("fundCode"), pass("code")}});
+}
+
+void BuyProCommitOrderViewController::viewWillDisappear(bool animated) {
+    PagedTableViewController::viewWillDisappear(animated);
+    // The password never outlives the screen's time on top.
+    m_sheet->hidePasswordView();
+    if (m_paySelectView)
+        m_paySelectView->dismiss();
+}
+
+void BuyProCommitOrderViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void BuyProCommitOrderViewController::post(const QString &path, QVariantMap params) {
+    params.insert(QStringLiteral("userId"), User::shareInstance()->userId);
+    params.insert(QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr);
+    NetTask *task = constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"),
+                                     QString());
+    if (path == OrderPath)
+        TradeFlow::noteSending(task);
+    DataCenter::datacenter()->requestServer(task);
+}
+
+void BuyProCommitOrderViewController::report(const QString &event) const {
+    OrvexStatistician::event(event, {{QStringLiteral("userID"), User::shareInstance()->userId}});
+}
+
+int BuyProCommitOrderViewController::numberOfSections(TableView *) {
+    return 1;
+}
+
+int BuyProCommitOrderViewController::numberOfRowsInSection(TableView *, int) {
+    return 2;
+}
+
+qreal BuyProCommitOrderViewController::heightForRow(TableView *, const IndexPath &) {
+    return 55;
+}
+
+qreal BuyProCommitOrderViewController::heightForHeader(TableView *, int) {
+    return 20;
+}
+
+qreal BuyProCommitOrderViewController::heightForFooter(TableView *, int) {
+    return Window::Height - 165;
+}
+
+QWidget *BuyProCommitOrderViewController::viewForFooter(TableView *, int) {
+    refreshFooter();
+    return m_viewFooter;
+}
+
+TableViewCell *BuyProCommitOrderViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row == 1) {
+        auto *cell = new BuyProCommitOrderCell_1;
+        cell->amoutLabel->setText(Utils::toFormatPriceString(pass("price")) + QStringLiteral("元"));
+        return cell;
+    }
+    auto *cell = new BuyProCommitOrderCell_0;
+    if (m_paySelectIndex == CashIndex) {
+        cell->payMethodName->setText(QStringLiteral("zev"));
+        cell->blanceLabel->setText(Utils::toFormatPriceString(m_userAsset.amount));
+    } else {
+        cell->payMethodName->setText(QStringLiteral("%1(%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+        cell->tipLabel->setText(QStringLiteral("单次支付限额"));
+        cell->blanceLabel->setText(Utils::toFormatPriceString(m_bankLimit.max_per_txn));
+    }
+    return cell;
+}
+
+void BuyProCommitOrderViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row != 0 || m_busy)
+        return;
+    m_userAsset.needpay = TradeAmount::text(TradeAmount::centsOf(pass("price")));
+    m_paySelectView->setUserAsset(m_userAsset);
+    m_paySelectView->showOver(this);
+}
+
+void BuyProCommitOrderViewController::choosePaySource(int row) {
+    // Choosing the same source again starts the password over.
+    if (row == m_paySelectIndex && m_sheet->inputView())
+        m_sheet->inputView()->clear();
+    m_paySelectIndex = row;
+    m_tableView->reloadData();
+}
+
+void BuyProCommitOrderViewController::refreshFooter() {
+    m_viewFooter->hideWarning();
+    m_viewFooter->sureButton()->setText(QStringLiteral("确认支付"));
+    QLabel *tips[] = {m_viewFooter->tipOneLabel(), m_viewFooter->tipTwoLabel(), m_viewFooter->tipThreeLabel()};
+    for (int i = 0; i < 3; ++i)
+        tips[i]->setText(m_buyFundMin.depict.value(i).toString());
+    m_viewFooter->sureButton()->setEnabled(!m_busy && m_viewFooter->agreeBtn()->isSelected());
+}
+
+void BuyProCommitOrderViewController::footerBtnDidClick(Button *btn) {
+    if (btn->tag() == BuyFundFooter::AgreeTag) {
+        btn->setSelected(!btn->isSelected());
+        refreshFooter();
+        return;
+    }
+    sure();
+}
+
+void BuyProCommitOrderViewController::sure() {
+    if (m_busy || !m_viewFooter->agreeBtn()->isSelected())
+        return;
+    if (m_paySelectIndex == CardIndex &&
+        TradeAmount::centsOf(pass("price")) > TradeAmount::centsOf(m_bankLimit.max_per_txn)) {
+        showAlert(QStringLiteral("已超出银行单次支付限额"));
+        return;
+    }
+    // The cash account is charged the order less the cash fund's part.
+    if (m_paySelectIndex == CashIndex &&
+        TradeAmount::centsOf(pass("ppAmount")) > TradeAmount::centsOf(m_userAsset.amount)) {
+        showAlert(QStringLiteral("zev余额不足请选择银行卡支付"));
+        return;
+    }
+    m_sheet->showPasswordView(this);
+}
+
+void BuyProCommitOrderViewController::didClickInView(Button *btn, QWidget *view) {
+    if (!m_sheet->answerPanel(this, btn, view, m_busy, [this](const QString &password) { sendOrder(password); }))
+        PagedTableViewController::didClickInView(btn, view);
+}
+
+void BuyProCommitOrderViewController::sendOrder(const QString &password) {
+    m_busy = true;
+    refreshFooter();
+    HUD()->show(true);
+    post(OrderPath, {{QStringLiteral("vuserId"), pass("vuserId")},
+                     {QStringLiteral("payType"), m_paySelectIndex == CashIndex ? QStringLiteral("1") : QStringLiteral("2")},
+                     {QStringLiteral("price"), TradeAmount::text(TradeAmount::centsOf(pass("price")))},
+                     {QStringLiteral("password"), password}});
+    report(QStringLiteral("surePay "));
+}
+
+void BuyProCommitOrderViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == BalancePath) {
+        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
+        m_tableView->reloadData();
+    } else if (task->ident == BankLimitPath) {
+        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
+        m_tableView->reloadData();
+    } else if (task->ident == MinPricePath) {
+        const QJsonObject terms = result.toObject();
+        m_buyFundMin = Utils::objectWithDictionary<BuyFundMin>(QVariant(terms.value(QStringLiteral("fundMinPrice"))));
+        m_buyFundMin.depict = terms.value(QStringLiteral("depict")).toArray().toVariantList();
+        m_tableView->reloadData();
+    } else if (task->ident == OrderPath) {
+        task->params.remove(QStringLiteral("password"));
+        m_busy = false;
+        refreshFooter();
+        NavigationController *nav = navigationController();
+        FullScreenViewController *detail = nav ? createScreen(QStringLiteral("BuyProDetailViewController")) : nullptr;
+        if (!detail)
+            return;
+        const QJsonObject order = result.toObject();
+        detail->setPassDic(
+            {{QStringLiteral("tuserId"), pass("vuserId")},
+             {QStringLiteral("recordId"), Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
+             {QStringLiteral("step"), pass("step")},
+             // When the order was placed, in case its detail does not say.
+             {QStringLiteral("placedAt"), QDateTime::currentSecsSinceEpoch()}});
+        nav->pushViewController(detail, true);
+        report(QStringLiteral("paySuccess"));
+    }
+}
+
+void BuyProCommitOrderViewController::processTaskError(NetTask *task) {
+    PagedTableViewController::processTaskError(task);
+    report(QStringLiteral("payFail"));
+    if (task->ident != OrderPath)
+        return;
+    task->params.remove(QStringLiteral("password"));
+    m_busy = false;
+    refreshFooter();
+    // Sent but unanswered: the order may exist; the records page tells.
+    if (TradeFlow::isOutcomeUnknown(task))
+        TradeFlow::openUnknownOutcome(this, QStringLiteral("rich"));
+}

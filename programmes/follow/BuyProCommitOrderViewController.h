@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+#include "core/widgets/FooterViewDelegate.h"
+#include "trading/models/BankLimit.h"
+#include "trading/models/BuyFundMin.h"
+#include "trading/models/UserAsset.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class BuyFundFooter;
+class PaySelectView;
+class QLabel;
+class TradePasswordSheet;
+
+// "确认订单" of a follow-buy: the pay source and the amount, the consent, the checks against the chosen source,
+// the trade password on the panel, and one order for the whole portfolio.
+class BuyProCommitOrderViewController : public PagedTableViewController, public FooterViewDelegate {
+    Q_OBJECT
+public:
+    static const QString BalancePath;
+    static const QString BankLimitPath;
+    static const QString MinPricePath;
+    static const QString OrderPath;
+    static constexpr int CashIndex = 0;
+    static constexpr int CardIndex = 1;
+
+    BuyProCommitOrderViewController();
+    ~BuyProCommitOrderViewController() override;
+
+    TableView *tableView() const { return m_tableView; }
+    BuyFundFooter *viewFooter() const { return m_viewFooter; }
+    QLabel *footerTipLabel() const { return m_footerTipLabel; }
+    PaySelectView *paySelectView() const { return m_paySelectView.get(); }
+    TradePasswordSheet *sheet() const { return m_sheet; }
+    int paySelectIndex() const { return m_paySelectIndex; }
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+    void footerBtnDidClick(Button *btn) override;
+    void didClickInView(Button *btn, QWidget *view) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
+
+private:
+    QString pass(const char *key) const;
+    void post(const QString &path, QVariantMap params);
+    void choosePaySource(int row);
+    void sure();
+    void sendOrder(const QString &password);
+    void refreshFooter();
+    void report(const QString &event) const;
+
+    QVariantMap m_order;
+    TableView *m_tableView = nullptr;
+    BuyFundFooter *m_viewFooter = nullptr;
+    QLabel *m_footerTipLabel = nullptr;
+    std::unique_ptr<PaySelectView> m_paySelectView;
+    TradePasswordSheet *m_sheet = nullptr;
+    UserAsset m_userAsset;
+    BankLimit m_bankLimit;
+    BuyFundMin m_buyFundMin;
+    int m_paySelectIndex = CardIndex;
+    // From the order's send until its reply or failure: one order at a time.
+    bool m_busy = false;
+};

@@ -1,0 +1,153 @@
+#include "ProgrammeOrderTesting.h"
+
+#include "core/web/WebViewController.h"
+#include "core/widgets/ColouredLabels.h"
+#include "platform/NavigationItem.h"
+#include "platform/Toast.h"
+#include "programmes/BuyProResultViewController.h"
+#include "programmes/PurchasePlanDetailViews.h"
+#include "programmes/RedeemListCells.h"
+#include "programmes/RedeemListViewController.h"
+#include "trading/TradingScreens.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class TestProgrammeRedeem : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_fixture = std::make_unique<ProgrammeFixture>();
+        registerTradingScreens();
+    }
+    void init() {
+        m_fixture->reset();
+        ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
+        Toast::clearHistory();
+    }
+    void cleanup() { m_fixture->close(); }
+
+    void rowsByState();
+    void foreignPageRefused_data();
+    void foreignPageRefused();
+    void redeemFundThenOrder();
+
+private:
+    RedeemListViewController *openList(const QString &orderId) {
+        CaseModel order;
+        order.orderId = orderId;
+        auto *list = new RedeemListViewController;
+        list->setPassValue(QVariant::fromValue(order));
+        m_fixture->nav->pushViewController(list, false);
+        return list;
+    }
+
+    static MyRichCaseStyleFourCell *row(RedeemListViewController *list, int index) {
+        return static_cast<MyRichCaseStyleFourCell *>(list->tableView()->cellForRow({1, index}));
+    }
+
+    static QJsonObject fund(const QString &name, const QString &share, const QString &status) {
+        return {{"fundName", name}, {"fundCode", "510301"}, {"orderFundId", "F1"}, {"share", share}, {"status", status}};
+    }
+
+    std::unique_ptr<ProgrammeFixture> m_fixture;
+};
+
+void TestProgrammeRedeem::rowsByState() {
+    m_fixture->server->script(
+        "userAssets/redemptionOrderFundList",
+        DevServer::Reply::success(QJsonObject{
+            {"orderId", "77"},
+            {"programmeName", "澄岚稳健增利组合"},
+            {"orderSn", "PO2026000001XYZ"},
+            {"fundList", QJsonArray{fund("青屿纯债A", "1200.56", "3"), fund("明湾信用增利", "0", "4"),
+                                    fund("一二三四五六七八九十甲乙丙", "300", "5"), fund("禾丰货币A", "10", "0")}}}));
+    RedeemListViewController *list = openList("77");
+    WAIT_COMPARE(list->datalist().size(), qsizetype(4));
+    QCOMPARE(list->navigationItem()->title(), QString("赎回确认"));
+    auto *head = static_cast<ReedHeadCell *>(list->tableView()->cellForRow({0, 0}));
+    QCOMPARE(head->nameLable->text(), QString("澄岚稳健增利组合PO202600000"));
+    QCOMPARE(row(list, 0)->valueLabel->text(), QString("1200"));
+    QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
+    QVERIFY(row(list, 0)->payButton->isEnabled());
+    QCOMPARE(row(list, 1)->valueLabel->text(), QString());
+    QCOMPARE(row(list, 1)->payButton->text(), QString("进行中"));
+    QVERIFY(!row(list, 1)->payButton->isEnabled());
+    QCOMPARE(row(list, 2)->payButton->text(), QString("已赎回"));
+    QVERIFY(!row(list, 2)->payButton->isEnabled());
+    QCOMPARE(row(list, 2)->titleLabel->text(), QString("一二三四五六七八九十甲乙"));
+    QCOMPARE(row(list, 3)->payButton->text(), QString());
+    renderToPng(m_fixture->window.get(), "programme-redeem-list");
+
+    // The whole order goes to the payment screen named with its number.
+    QCOMPARE(list->orderTitle(), QString("澄岚稳健增利组合(PO2026000001XYZ)"));
+}
+
+void TestProgrammeRedeem::foreignPageRefused_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("plain http elsewhere") << "http://pages.invalid/redeem";
+    QTest::newRow("script") << "javascript:alert(1)";
+    QTest::newRow("empty") << "";
+}
+
+void TestProgrammeRedeem::foreignPageRefused() {
+    QFETCH(QString, address);
+    m_fixture->server->script("userAssets/redemptionOrderFundList",
+                              DevServer::Reply::success(QJsonObject{{"orderId", "77"},
+                                                                    {"programmeName", "澄岚稳健增利组合"},
+                                                                    {"orderSn", "PO1"},
+                                                                    {"fundList", QJsonArray{fund("青屿纯债A", "100", "3")}}}));
+    m_fixture->server->script("userAssets/postRedemptionOrderFund", DevServer::Reply::success(address));
+    RedeemListViewController *list = openList("77");
+    WAIT_COMPARE(list->datalist().size(), qsizetype(1));
+    row(list, 0)->payButton->click();
+    row(list, 0)->payButton->click();
+    WAIT_VERIFY(!Toast::history().isEmpty());
+    QCOMPARE(Toast::history().first(), QString("赎回页面地址无效"));
+    QCOMPARE(m_fixture->top(), static_cast<ViewController *>(list));
+    const QList<DevServer::Request> sent = m_fixture->requests("userAssets/postRedemptionOrderFund");
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().params.value("orderFundId"), QString("F1"));
+    QCOMPARE(sent.first().params.value("share"), QString("100"));
+    QCOMPARE(sent.first().params.value("fundCode"), QString("510301"));
+}
+
+void TestProgrammeRedeem::redeemFundThenOrder() {
+    PurchasePlanDetailViewController *detail = ProgrammeOrderTesting::placeOrder(*m_fixture, "1000");
+    QVERIFY(detail);
+    const QString orderId = detail->info1().programmeOrderId;
+    detail->footer()->confirBtn->click();
+    QVERIFY(ProgrammeOrderTesting::pay(*m_fixture, "BuyProResultViewController"));
+
+    RedeemListViewController *list = openList(orderId);
+    WAIT_COMPARE(list->datalist().size(), qsizetype(4));
+    QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
+    QCOMPARE(row(list, 0)->valueLabel->text(), QString("450"));
+
+    // One fund on the partner's page of the app's own site.
+    row(list, 0)->payButton->click();
+    WAIT_VERIFY(qobject_cast<WebViewController *>(m_fixture->top()));
+    auto *page = static_cast<WebViewController *>(m_fixture->top());
+    QCOMPARE(page->builder(), QString("redeem"));
+    QVERIFY(page->reqUrlStr().startsWith(m_fixture->server->webBasePath() + "/redeem/confirm"));
+    m_fixture->nav->popToViewController(list, false);
+    WAIT_COMPARE(row(list, 0)->payButton->text(), QString("进行中"));
+
+    // The rest of the order through the payment screen, which shows the redemption's record.
+    list->nextButton()->click();
+    auto *payment = qobject_cast<PayMentViewController *>(m_fixture->top());
+    QVERIFY(payment);
+    QCOMPARE(payment->builder(), QString("sale"));
+    QCOMPARE(payment->passDic().value("orderId").toString(), orderId);
+    QVERIFY(payment->passDic().value("programmName").toString().startsWith("澄岚稳健增利组合(PO"));
+    QVERIFY(ProgrammeOrderTesting::pay(*m_fixture, "BuyProResultViewController"));
+    auto *record = static_cast<BuyProResultViewController *>(m_fixture->top());
+    WAIT_COMPARE(record->fundInfoList().size(), qsizetype(4));
+    QCOMPARE(record->navigationItem()->title(), QString("赎回记录"));
+    QCOMPARE(m_fixture->requests("userAssets/buyOrderFundDetail").last().params.value("type"), QString("2"));
+    renderToPng(m_fixture->window.get(), "programme-redeem-record");
+}
+
+QTEST_MAIN(TestProgrammeRedeem)
+#include "tst_programmeredeem.moc"

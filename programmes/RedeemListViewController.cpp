@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include <cmath>
+
 using namespace CellKit;
 
 const QString RedeemListViewController::ListPath = QStringLiteral("userAssets/redemptionOrderFundList");
@@ -177,7 +179,9 @@ TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const 
         cell = new MyRichCaseStyleFourCell;
     const FundModel &fund = m_datalist.at(indexPath.row);
     cell->titleLabel->setText(fund.fundName.size() >= 13 ? fund.fundName.left(12) : fund.fundName);
-    const int share = int(fund.share.toDouble());
+    // Whole shares; a zero share, or a figure that is no share at all, leaves the column empty.
+    const double held = fund.share.toDouble();
+    const qint64 share = std::isfinite(held) && std::fabs(held) < 1e15 ? qint64(held) : 0;
     cell->valueLabel->setText(share == 0 ? QString() : QString::number(share));
     cell->valueLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     cell->setCenterConstraint(-40);

@@ -62,7 +62,7 @@ void TestProgrammeRedeem::rowsByState() {
             {"programmeName", "澄岚稳健增利组合"},
             {"orderSn", "PO2026000001XYZ"},
             {"fundList", QJsonArray{fund("青屿纯债A", "1200.56", "3"), fund("明湾信用增利", "0", "4"),
-                                    fund("一二三四五六七八九十甲乙丙", "300", "5"), fund("禾丰货币A", "10", "0")}}}));
+                                    fund("一二三四五六七八九十甲乙丙", "300", "5"), fund("禾丰货币A", "1e30", "0")}}}));
     RedeemListViewController *list = openList("77");
     WAIT_COMPARE(list->datalist().size(), qsizetype(4));
     QCOMPARE(list->navigationItem()->title(), QString("赎回确认"));
@@ -78,6 +78,8 @@ void TestProgrammeRedeem::rowsByState() {
     QVERIFY(!row(list, 2)->payButton->isEnabled());
     QCOMPARE(row(list, 2)->titleLabel->text(), QString("一二三四五六七八九十甲乙"));
     QCOMPARE(row(list, 3)->payButton->text(), QString());
+    // A share no order can hold is not turned into a number.
+    QCOMPARE(row(list, 3)->valueLabel->text(), QString());
     renderToPng(m_fixture->window.get(), "programme-redeem-list");
 
     // The whole order goes to the payment screen named with its number.

@@ -1,18 +1,19 @@
 #include "devserver/FollowBuyRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
 
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
+using DevMoney::decimal;
 
 constexpr qint64 MinimumCents = 100000;
 const QString CashFund = QStringLiteral("000000");
@@ -25,9 +26,8 @@ struct Holding {
 };
 
 // Every user's portfolio on the development server: rates that do not divide evenly, and the cash fund.
-const Holding Portfolio[] = {{"510301", "青屿纯债A", 4000, "0.60"},
-                             {"520101", "星桥科技先锋", 3333, "1.20"},
-                             {"000000", "禾丰货币A", 2667, ""}};
+const Holding Portfolio[] = {
+    {"510301", "青屿纯债A", 4000, "0.60"}, {"520101", "星桥科技先锋", 3333, "1.20"}, {"000000", "禾丰货币A", 2667, ""}};
 
 struct Record {
     QString id;
@@ -38,19 +38,6 @@ struct Record {
     QString payType;
     qint64 createdAt = 0;
 };
-
-qint64 cents(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toLongLong() * 100 +
-           QString(match.captured(2) + QStringLiteral("00")).left(2).toLongLong();
-}
-
-QString decimal(qint64 value) {
-    return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
-}
 
 QString nameOf(DevAccounts &accounts, const QString &userId) {
     const DevAccounts::Account *owner = accounts.byUserId(userId);
@@ -117,9 +104,10 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         const QString payType = request.params.value(QStringLiteral("payType"));
         if (payType != QLatin1String("1") && payType != QLatin1String("2"))
             return Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
-        const qint64 amount = cents(request.params.value(QStringLiteral("price")));
+        const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
         if (amount < MinimumCents)
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
+            return Reply::failure(QStringLiteral("201"),
+                                  QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
         const QString tuserId = request.params.value(QStringLiteral("vuserId"));
         Record record{QString::number(660001 + records->size()),
                       account->user.value(QStringLiteral("userId")).toString(),

@@ -1,14 +1,12 @@
 #include "devserver/ProgrammeOrders.h"
 
+#include "devserver/DevMoney.h"
+
 #include <QJsonArray>
 
 #include <cmath>
 
-namespace {
-QString decimal(qint64 cents) {
-    return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
-} // namespace
+using DevMoney::decimal;
 
 void ProgrammeOrders::split(QList<Part> &parts, qint64 cents) {
     if (parts.isEmpty())
@@ -29,8 +27,14 @@ ProgrammeOrders::Order &ProgrammeOrders::create(const QString &userId, const QSt
                                                 QList<Part> parts, qint64 cents) {
     ++m_next;
     split(parts, cents);
-    Order order{QString::number(880000 + m_next), QStringLiteral("PO2026%1").arg(m_next, 6, 10, QLatin1Char('0')),
-                userId, programmeId, programmeName, introduction, cents, parts};
+    Order order{QString::number(880000 + m_next),
+                QStringLiteral("PO2026%1").arg(m_next, 6, 10, QLatin1Char('0')),
+                userId,
+                programmeId,
+                programmeName,
+                introduction,
+                cents,
+                parts};
     return *m_orders.insert(order.id, order);
 }
 
@@ -89,10 +93,8 @@ QJsonObject ProgrammeOrders::detail(const Order &order, bool redemption) {
                                  {QStringLiteral("price"), decimal(part.cents)},
                                  {QStringLiteral("fundAmount"), decimal(part.cents)}});
     }
-    return {{QStringLiteral("programmeId"), order.programmeId},
-            {QStringLiteral("programmeName"), order.programmeName},
-            {QStringLiteral("programmeOrderId"), order.id},
-            {QStringLiteral("programmeOrderSn"), order.sn},
-            {QStringLiteral("introduction"), order.introduction},
-            {QStringLiteral("fundList"), funds}};
+    return {
+        {QStringLiteral("programmeId"), order.programmeId},   {QStringLiteral("programmeName"), order.programmeName},
+        {QStringLiteral("programmeOrderId"), order.id},       {QStringLiteral("programmeOrderSn"), order.sn},
+        {QStringLiteral("introduction"), order.introduction}, {QStringLiteral("fundList"), funds}};
 }

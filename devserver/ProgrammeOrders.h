@@ -7,8 +7,7 @@
 
 // The development server's programme orders: each user's orders with the part of the planned amount that goes to
 // every fund, and which parts are paid. Money in cents.
-class ProgrammeOrders
-{
+class ProgrammeOrders {
 public:
     struct Part {
         QString code;

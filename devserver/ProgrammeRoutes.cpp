@@ -1,13 +1,13 @@
 #include "devserver/ProgrammeRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/ProgrammeOrders.h"
 
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -179,16 +179,6 @@ QJsonObject page(const Programme &programme) {
             {QStringLiteral("profit"), month}};
 }
 
-// Money as the app sends it: digits with at most two decimals, in cents; -1 when malformed.
-qint64 cents(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toLongLong() * 100 +
-           QString(match.captured(2) + QStringLiteral("00")).left(2).toLongLong();
-}
-
 QString userIdOf(const DevAccounts::Account &account) {
     return account.user.value(QStringLiteral("userId")).toString();
 }
@@ -200,15 +190,15 @@ Reply buyProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request
     const Programme *programme = find(request.params.value(QStringLiteral("programmeId")));
     if (!programme)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
-    const qint64 amount = cents(request.params.value(QStringLiteral("buyPrice")));
+    const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("buyPrice")));
     if (amount < qint64(std::llround(programme->minPrice * 100)))
         return Reply::failure(QStringLiteral("201"),
                               QStringLiteral("购买金额不能低于%1元").arg(QString::number(programme->minPrice, 'f', 2)));
     QList<ProgrammeOrders::Part> parts;
     for (const Fund &fund : programme->funds)
         parts.append({fund.code, fund.name, fund.proportion, 0, false});
-    const ProgrammeOrders::Order &order = orders.create(userIdOf(*account), programme->id, programme->name,
-                                                        programme->descriptions, parts, amount);
+    const ProgrammeOrders::Order &order =
+        orders.create(userIdOf(*account), programme->id, programme->name, programme->descriptions, parts, amount);
     return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order.id},
                                       {QStringLiteral("programmeName"), order.programmeName}});
 }
@@ -324,24 +314,25 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
     });
     // One fund is redeemed on the partner's page (its address is the reply); the whole order with the trade
     // password.
-    server.route(QStringLiteral("userAssets/postRedemptionOrderFund"), [&server, orders, accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
-        if (!account)
-            return DevAccounts::notSignedIn();
-        ProgrammeOrders::Order *order =
-            orders->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
-        if (!order)
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-        const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-        if (fundCode.isEmpty() &&
-            (account->tradePassword.isEmpty() || request.params.value(QStringLiteral("password")) != account->tradePassword))
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-        if (!ProgrammeOrders::redeem(*order, fundCode))
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
-        if (fundCode.isEmpty())
-            return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
-        return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")
-                                  .arg(server.webPort())
-                                  .arg(request.params.value(QStringLiteral("orderFundId"))));
-    });
+    server.route(
+        QStringLiteral("userAssets/postRedemptionOrderFund"), [&server, orders, accounts](const Request &request) {
+            DevAccounts::Account *account = accounts->authorised(request);
+            if (!account)
+                return DevAccounts::notSignedIn();
+            ProgrammeOrders::Order *order =
+                orders->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+            if (!order)
+                return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+            const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+            if (fundCode.isEmpty() && (account->tradePassword.isEmpty() ||
+                                       request.params.value(QStringLiteral("password")) != account->tradePassword))
+                return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+            if (!ProgrammeOrders::redeem(*order, fundCode))
+                return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
+            if (fundCode.isEmpty())
+                return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
+            return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")
+                                      .arg(server.webPort())
+                                      .arg(request.params.value(QStringLiteral("orderFundId"))));
+        });
 }

@@ -70,8 +70,7 @@ qint64 PlanMoneyInputViewController::minimumCents() const {
 }
 
 void PlanMoneyInputViewController::updateHint() {
-    m_footer->hintLB->setText(
-        QStringLiteral("最低起购金额%1元").arg(QString::number(m_minPrice.toDouble(), 'f', 2)));
+    m_footer->hintLB->setText(QStringLiteral("最低起购金额%1元").arg(QString::number(m_minPrice.toDouble(), 'f', 2)));
     const QString text = typed();
     m_footer->hintLB->setVisible(!text.isEmpty() && TradeAmount::cents(text) < minimumCents());
 }

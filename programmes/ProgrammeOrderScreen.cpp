@@ -88,8 +88,8 @@ QWidget *ProgrammeOrderScreen::viewForHeader(TableView *, int section) {
 TableViewCell *ProgrammeOrderScreen::cellForRow(TableView *tableView, const IndexPath &indexPath) {
     if (indexPath.section == 0)
         return orderRow();
-    auto *cell = static_cast<PurchasePlanDetailCell1_x *>(
-        tableView->dequeueReusableCell(PurchasePlanDetailCell1_x::Identifier));
+    auto *cell =
+        static_cast<PurchasePlanDetailCell1_x *>(tableView->dequeueReusableCell(PurchasePlanDetailCell1_x::Identifier));
     if (!cell)
         cell = new PurchasePlanDetailCell1_x;
     const PurchasePlanDetail_fundInfo &fund = m_fundInfoList.at(indexPath.row);

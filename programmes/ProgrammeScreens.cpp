@@ -7,11 +7,11 @@
 #include "programmes/MoreCombinationViewController.h"
 #include "programmes/PlanMoneyInputViewController.h"
 #include "programmes/PurchasePlanDetailViewController.h"
+#include "programmes/RecommCaseViewController.h"
 #include "programmes/RedeemListViewController.h"
 #include "programmes/follow/BuyProCommitOrderViewController.h"
 #include "programmes/follow/BuyProDetailViewController.h"
 #include "programmes/follow/BuyProInputViewController.h"
-#include "programmes/RecommCaseViewController.h"
 
 void registerProgrammeScreens() {
     Q_INIT_RESOURCE(programmes);

@@ -172,7 +172,8 @@ TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const 
         cell->nameLable->setText(m_userCaseModel.programmeName + m_userCaseModel.orderSn.left(11));
         return cell;
     }
-    auto *cell = static_cast<MyRichCaseStyleFourCell *>(tableView->dequeueReusableCell(MyRichCaseStyleFourCell::Identifier));
+    auto *cell =
+        static_cast<MyRichCaseStyleFourCell *>(tableView->dequeueReusableCell(MyRichCaseStyleFourCell::Identifier));
     if (cell)
         cell->payButton->disconnect(this);
     else
@@ -234,7 +235,7 @@ void RedeemListViewController::redeemOrder() {
     if (!payment)
         return;
     payment->setBuilder(QStringLiteral("sale"));
-    payment->setPassDic({{QStringLiteral("orderId"), m_userCaseModel.orderId},
-                         {QStringLiteral("programmName"), orderTitle()}});
+    payment->setPassDic(
+        {{QStringLiteral("orderId"), m_userCaseModel.orderId}, {QStringLiteral("programmName"), orderTitle()}});
     nav->pushViewController(payment, true);
 }

@@ -70,9 +70,8 @@ void BuyProCommitOrderViewController::viewDidLoad() {
     m_footerTipLabel->setWordWrap(true);
     m_footerTipLabel->setFont(Fonts::system(12));
     m_footerTipLabel->setStyleSheet(QStringLiteral("color: #fb9402;"));
-    m_footerTipLabel->setText(
-        QStringLiteral("使用zev支付,将只购买组合相应比例的基金,不再重复购买zev,实际支付金额%1元")
-            .arg(Utils::toFormatPriceString(pass("ppAmount"))));
+    m_footerTipLabel->setText(QStringLiteral("使用zev支付,将只购买组合相应比例的基金,不再重复购买zev,实际支付金额%1元")
+                                  .arg(Utils::toFormatPriceString(pass("ppAmount"))));
     m_tableView->reloadData();
     refreshFooter();
 
@@ -100,8 +99,8 @@ void BuyProCommitOrderViewController::resizeEvent(QResizeEvent *event) {
 void BuyProCommitOrderViewController::post(const QString &path, QVariantMap params) {
     params.insert(QStringLiteral("userId"), User::shareInstance()->userId);
     params.insert(QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr);
-    NetTask *task = constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"),
-                                     QString());
+    NetTask *task =
+        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
     if (path == OrderPath)
         TradeFlow::noteSending(task);
     DataCenter::datacenter()->requestServer(task);
@@ -214,10 +213,11 @@ void BuyProCommitOrderViewController::sendOrder(const QString &password) {
     m_busy = true;
     refreshFooter();
     HUD()->show(true);
-    post(OrderPath, {{QStringLiteral("vuserId"), pass("vuserId")},
-                     {QStringLiteral("payType"), m_paySelectIndex == CashIndex ? QStringLiteral("1") : QStringLiteral("2")},
-                     {QStringLiteral("price"), TradeAmount::text(TradeAmount::centsOf(pass("price")))},
-                     {QStringLiteral("password"), password}});
+    post(OrderPath,
+         {{QStringLiteral("vuserId"), pass("vuserId")},
+          {QStringLiteral("payType"), m_paySelectIndex == CashIndex ? QStringLiteral("1") : QStringLiteral("2")},
+          {QStringLiteral("price"), TradeAmount::text(TradeAmount::centsOf(pass("price")))},
+          {QStringLiteral("password"), password}});
     report(QStringLiteral("surePay "));
 }
 
@@ -244,12 +244,12 @@ void BuyProCommitOrderViewController::processTask(NetTask *task) {
         if (!detail)
             return;
         const QJsonObject order = result.toObject();
-        detail->setPassDic(
-            {{QStringLiteral("tuserId"), pass("vuserId")},
-             {QStringLiteral("recordId"), Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
-             {QStringLiteral("step"), pass("step")},
-             // When the order was placed, in case its detail does not say.
-             {QStringLiteral("placedAt"), QDateTime::currentSecsSinceEpoch()}});
+        detail->setPassDic({{QStringLiteral("tuserId"), pass("vuserId")},
+                            {QStringLiteral("recordId"),
+                             Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
+                            {QStringLiteral("step"), pass("step")},
+                            // When the order was placed, in case its detail does not say.
+                            {QStringLiteral("placedAt"), QDateTime::currentSecsSinceEpoch()}});
         nav->pushViewController(detail, true);
         report(QStringLiteral("paySuccess"));
     }

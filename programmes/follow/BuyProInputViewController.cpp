@@ -113,8 +113,7 @@ void BuyProInputViewController::amountChanged() {
 void BuyProInputViewController::refreshTip() {
     m_tipView->tipLabel->setText(QStringLiteral("最低买入金额"));
     m_tipView->amountLabel->setText(Utils::toFormatPriceString(m_minPic));
-    m_tipView->countLabel->setText(
-        m_funds.isEmpty() ? QString() : QStringLiteral("买入%1只基金").arg(m_funds.size()));
+    m_tipView->countLabel->setText(m_funds.isEmpty() ? QString() : QStringLiteral("买入%1只基金").arg(m_funds.size()));
 }
 
 void BuyProInputViewController::processTask(NetTask *task) {

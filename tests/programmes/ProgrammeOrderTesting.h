@@ -18,7 +18,8 @@ namespace ProgrammeOrderTesting {
 // Orders the development server's first programme (1,000.00 minimum) and returns its detail page, on top.
 inline PurchasePlanDetailViewController *placeOrder(ProgrammeFixture &fixture, const QString &amount) {
     auto *entry = new PlanMoneyInputViewController;
-    entry->setPassDic({{QStringLiteral("step"), QStringLiteral("0")}, {QStringLiteral("programmeId"), QStringLiteral("1001")}});
+    entry->setPassDic(
+        {{QStringLiteral("step"), QStringLiteral("0")}, {QStringLiteral("programmeId"), QStringLiteral("1001")}});
     fixture.nav->pushViewController(entry, false);
     if (!waitUntil([entry] { return !entry->minPrice().isEmpty(); }))
         return nullptr;

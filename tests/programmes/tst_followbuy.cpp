@@ -100,13 +100,12 @@ void TestFollowBuy::split_data() {
                               << QList<qint64>{50000, 30000, 20000} << qint64(100000);
     QTest::newRow("cash fund set apart") << QStringList{"50", "30", "20"} << QStringList{"1", "2", "000000"}
                                          << qint64(100000) << QList<qint64>{50000, 30000, 20000} << qint64(80000);
-    QTest::newRow("thirds, remainder on one") << QStringList{"33.33", "33.34", "33.33"}
-                                              << QStringList{"1", "000000", "3"} << qint64(100001)
-                                              << QList<qint64>{33330, 33341, 33330} << qint64(66660);
+    QTest::newRow("thirds, remainder on one")
+        << QStringList{"33.33", "33.34", "33.33"} << QStringList{"1", "000000", "3"} << qint64(100001)
+        << QList<qint64>{33330, 33341, 33330} << qint64(66660);
     QTest::newRow("rates short of 100") << QStringList{"40", "33.33", "26.66"} << QStringList{"1", "2", "3"}
                                         << qint64(100000) << QList<qint64>{40010, 33330, 26660} << qint64(100000);
-    QTest::newRow("no funds") << QStringList{} << QStringList{} << qint64(100000) << QList<qint64>{}
-                              << qint64(100000);
+    QTest::newRow("no funds") << QStringList{} << QStringList{} << qint64(100000) << QList<qint64>{} << qint64(100000);
 }
 
 void TestFollowBuy::split() {
@@ -173,10 +172,14 @@ void TestFollowBuy::entrySplitsTheAmount() {
 void TestFollowBuy::amountFilter_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("one decimal then another") << "12.34" << "12.34";
-    QTest::newRow("third decimal refused") << "12.345" << "12.34";
-    QTest::newRow("second point refused") << "1.2.3" << "1.23";
-    QTest::newRow("letters refused") << "1000abc" << "1000";
+    QTest::newRow("one decimal then another") << "12.34"
+                                              << "12.34";
+    QTest::newRow("third decimal refused") << "12.345"
+                                           << "12.34";
+    QTest::newRow("second point refused") << "1.2.3"
+                                          << "1.23";
+    QTest::newRow("letters refused") << "1000abc"
+                                     << "1000";
 }
 
 void TestFollowBuy::amountFilter() {
@@ -194,10 +197,18 @@ void TestFollowBuy::paySourceChecks_data() {
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("ppAmount");
     QTest::addColumn<QString>("refusal");
-    QTest::newRow("cash short of what is charged") << 0 << "700" << "600" << "zev余额不足请选择银行卡支付";
-    QTest::newRow("cash covers what is charged") << 0 << "700" << "500" << "";
-    QTest::newRow("card above its limit") << 1 << "50000.01" << "40000" << "已超出银行单次支付限额";
-    QTest::newRow("card within its limit") << 1 << "50000" << "40000" << "";
+    QTest::newRow("cash short of what is charged") << 0 << "700"
+                                                   << "600"
+                                                   << "zev余额不足请选择银行卡支付";
+    QTest::newRow("cash covers what is charged") << 0 << "700"
+                                                 << "500"
+                                                 << "";
+    QTest::newRow("card above its limit") << 1 << "50000.01"
+                                          << "40000"
+                                          << "已超出银行单次支付限额";
+    QTest::newRow("card within its limit") << 1 << "50000"
+                                           << "40000"
+                                           << "";
 }
 
 void TestFollowBuy::paySourceChecks() {
@@ -205,12 +216,14 @@ void TestFollowBuy::paySourceChecks() {
     QFETCH(QString, price);
     QFETCH(QString, ppAmount);
     QFETCH(QString, refusal);
+    m_fixture->server->script("money/GetWithdrawData",
+                              DevServer::Reply::success(QJsonObject{{"amount", "500.00"},
+                                                                    {"freezing_amount", "100.00"},
+                                                                    {"payment_name", "澄岚银行"},
+                                                                    {"tail_nuber", "4567"}}));
     m_fixture->server->script(
-        "money/GetWithdrawData",
-        DevServer::Reply::success(QJsonObject{
-            {"amount", "500.00"}, {"freezing_amount", "100.00"}, {"payment_name", "澄岚银行"}, {"tail_nuber", "4567"}}));
-    m_fixture->server->script("Money/GetBankLimit", DevServer::Reply::success(QJsonObject{
-                                                        {"max_per_txn", "50000.00"}, {"pass", "1"}, {"error_msg", ""}}));
+        "Money/GetBankLimit",
+        DevServer::Reply::success(QJsonObject{{"max_per_txn", "50000.00"}, {"pass", "1"}, {"error_msg", ""}}));
     BuyProCommitOrderViewController *commit = openCommit(price, ppAmount);
     WAIT_VERIFY(!commit->footerTipLabel()->text().isEmpty());
     chooseSource(commit, source);
@@ -297,15 +310,18 @@ void TestFollowBuy::timeOutAfterSendingIsUnknown() {
 void TestFollowBuy::detailRows() {
     m_fixture->server->script(
         "userassets/BuyGroupInfo",
-        DevServer::Reply::success(QJsonObject{
-            {"allAmount", "1000"},
-            {"sum", "3"},
-            {"her_name", "新手小岚"},
-            {"create_time", "1765500000"},
-            {"info", QJsonArray{QJsonObject{{"fund_name", "青屿纯债A"}, {"fund_code", "510301"}, {"amount", "400"},
-                                            {"status_name", "确认中"}},
-                                QJsonObject{{"fund_name", "星桥科技先锋"}, {"fund_code", "520101"},
-                                            {"amount", "333.3"}, {"status_name", "确认成功"}}}}}));
+        DevServer::Reply::success(QJsonObject{{"allAmount", "1000"},
+                                              {"sum", "3"},
+                                              {"her_name", "新手小岚"},
+                                              {"create_time", "1765500000"},
+                                              {"info", QJsonArray{QJsonObject{{"fund_name", "青屿纯债A"},
+                                                                              {"fund_code", "510301"},
+                                                                              {"amount", "400"},
+                                                                              {"status_name", "确认中"}},
+                                                                  QJsonObject{{"fund_name", "星桥科技先锋"},
+                                                                              {"fund_code", "520101"},
+                                                                              {"amount", "333.3"},
+                                                                              {"status_name", "确认成功"}}}}}));
     auto *detail = new BuyProDetailViewController;
     detail->setPassDic({{"tuserId", "20002"}, {"recordId", "1"}, {"step", "0"}, {"placedAt", qint64(1)}});
     m_fixture->nav->pushViewController(detail, false);

@@ -45,7 +45,8 @@ private Q_SLOTS:
 private:
     PlanMoneyInputViewController *openEntry(const QString &programmeId = QStringLiteral("1001")) {
         auto *entry = new PlanMoneyInputViewController;
-        entry->setPassDic({{QStringLiteral("step"), QStringLiteral("0")}, {QStringLiteral("programmeId"), programmeId}});
+        entry->setPassDic(
+            {{QStringLiteral("step"), QStringLiteral("0")}, {QStringLiteral("programmeId"), programmeId}});
         m_fixture->nav->pushViewController(entry, false);
         return entry;
     }
@@ -112,8 +113,9 @@ void TestProgrammeOrder::amountRules() {
 }
 
 void TestProgrammeOrder::confirmWaitsForTheMinimum() {
-    m_fixture->server->script("programme/checkMinPrice",
-                              DevServer::Reply::delayed(400, R"({"code":"100","data":{"result":{"minPrice":"2000"}}})"));
+    m_fixture->server->script(
+        "programme/checkMinPrice",
+        DevServer::Reply::delayed(400, R"({"code":"100","data":{"result":{"minPrice":"2000"}}})"));
     PlanMoneyInputViewController *entry = openEntry();
     entry->footer()->agreeBtn->click();
     QTest::keyClicks(entry->cell()->buyPriceTF, "1500");
@@ -196,19 +198,18 @@ void TestProgrammeOrder::payingOneFundLeavesTheRemainder() {
 }
 
 void TestProgrammeOrder::fundRows() {
-    const QJsonObject order{
-        {"programmeOrderId", "9001"},
-        {"programmeName", "星桥均衡成长组合"},
-        {"fundList", QJsonArray{QJsonObject{{"fundName", "一二三四五六七八九十甲乙"},
-                                            {"fundCode", "520101"},
-                                            {"is_pay", "0"},
-                                            {"price", "300"},
-                                            {"fundAmount", "300.5"}},
-                                QJsonObject{{"fundName", "一二三四五六七八九十甲乙丙"},
-                                            {"fundCode", "520102"},
-                                            {"is_pay", "1"},
-                                            {"price", "700"},
-                                            {"fundAmount", "700"}}}}};
+    const QJsonObject order{{"programmeOrderId", "9001"},
+                            {"programmeName", "星桥均衡成长组合"},
+                            {"fundList", QJsonArray{QJsonObject{{"fundName", "一二三四五六七八九十甲乙"},
+                                                                {"fundCode", "520101"},
+                                                                {"is_pay", "0"},
+                                                                {"price", "300"},
+                                                                {"fundAmount", "300.5"}},
+                                                    QJsonObject{{"fundName", "一二三四五六七八九十甲乙丙"},
+                                                                {"fundCode", "520102"},
+                                                                {"is_pay", "1"},
+                                                                {"price", "700"},
+                                                                {"fundAmount", "700"}}}}};
     m_fixture->server->script("programme/buyProgrammeDetail", DevServer::Reply::success(order));
     auto *detail = new PurchasePlanDetailViewController;
     detail->setPassDic({{"programmeOrderId", "9001"}, {"buyPrice", "1000"}});
@@ -230,8 +231,14 @@ void TestProgrammeOrder::resultModes_data() {
     QTest::addColumn<qreal>("footerHeight");
     QTest::addColumn<int>("funds");
     // Nothing of a fresh order is redeemed yet: its redemption record lists no fund.
-    QTest::newRow("buy") << "buy" << "1" << "购买记录" << "买入 澄岚稳健增利组合" << 0.0 << 4;
-    QTest::newRow("sale") << "sale" << "2" << "赎回记录" << "赎回 澄岚稳健增利组合(PO2026000001)" << 260.0 << 0;
+    QTest::newRow("buy") << "buy"
+                         << "1"
+                         << "购买记录"
+                         << "买入 澄岚稳健增利组合" << 0.0 << 4;
+    QTest::newRow("sale") << "sale"
+                          << "2"
+                          << "赎回记录"
+                          << "赎回 澄岚稳健增利组合(PO2026000001)" << 260.0 << 0;
 }
 
 void TestProgrammeOrder::resultModes() {

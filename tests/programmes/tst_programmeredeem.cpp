@@ -48,7 +48,8 @@ private:
     }
 
     static QJsonObject fund(const QString &name, const QString &share, const QString &status) {
-        return {{"fundName", name}, {"fundCode", "510301"}, {"orderFundId", "F1"}, {"share", share}, {"status", status}};
+        return {
+            {"fundName", name}, {"fundCode", "510301"}, {"orderFundId", "F1"}, {"share", share}, {"status", status}};
     }
 
     std::unique_ptr<ProgrammeFixture> m_fixture;
@@ -95,11 +96,12 @@ void TestProgrammeRedeem::foreignPageRefused_data() {
 
 void TestProgrammeRedeem::foreignPageRefused() {
     QFETCH(QString, address);
-    m_fixture->server->script("userAssets/redemptionOrderFundList",
-                              DevServer::Reply::success(QJsonObject{{"orderId", "77"},
-                                                                    {"programmeName", "澄岚稳健增利组合"},
-                                                                    {"orderSn", "PO1"},
-                                                                    {"fundList", QJsonArray{fund("青屿纯债A", "100", "3")}}}));
+    m_fixture->server->script(
+        "userAssets/redemptionOrderFundList",
+        DevServer::Reply::success(QJsonObject{{"orderId", "77"},
+                                              {"programmeName", "澄岚稳健增利组合"},
+                                              {"orderSn", "PO1"},
+                                              {"fundList", QJsonArray{fund("青屿纯债A", "100", "3")}}}));
     m_fixture->server->script("userAssets/postRedemptionOrderFund", DevServer::Reply::success(address));
     RedeemListViewController *list = openList("77");
     WAIT_COMPARE(list->datalist().size(), qsizetype(1));

@@ -1,6 +1,5 @@
 #include "programmes/RedeemListViewController.h"
 
-#include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -15,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
+#include "platform/TabBarController.h"
 #include "programmes/PlanConfirmButton.h"
 #include "programmes/RedeemListCells.h"
 
@@ -58,8 +58,8 @@ void RedeemListViewController::viewDidLoad() {
 
 void RedeemListViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
-    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-        shell->hidesMyBottomBar();
+    if (TabBarController *tabs = tabBarController())
+        tabs->setBottomBarHidden(true);
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("orderId"), m_userCaseModel.orderId);
     DataCenter::datacenter()->requestServer(constructNetTask(ListPath, params));

@@ -1,6 +1,6 @@
 #include "programmes/follow/BuyProInputViewController.h"
 
-#include "core/app/OrvexStatistician.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"

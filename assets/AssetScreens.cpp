@@ -5,6 +5,7 @@
 #include "assets/cash/DemandRecordViewController.h"
 #include "assets/funds/MyFoundDetailViewController.h"
 #include "assets/funds/MyFundsViewController.h"
+#include "assets/records/RecordScreens.h"
 #include "assets/rich/AccountViewController.h"
 #include "assets/rich/MyRichViewController.h"
 #include "assets/rich/RichChangeViewController.h"
@@ -23,4 +24,5 @@ void registerAssetScreens() {
     registry->registerScreen<MyFoundDetailViewController>(QStringLiteral("MyFoundDetailViewController"));
     registry->registerScreen<RichChangeViewController>(QStringLiteral("RichChangeViewController"));
     registry->registerScreen<AccountViewController>(QStringLiteral("AccountViewController"));
+    registerRecordScreens();
 }

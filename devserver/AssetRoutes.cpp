@@ -24,15 +24,6 @@ constexpr qint64 CostPerShare = 110;
 constexpr double LastDayRise = 0.008;
 constexpr double CashYield = 0.026;
 
-QString fundName(const QString &code) {
-    static const QHash<QString, QString> names{{QStringLiteral("960001"), QStringLiteral("澄岚添益货币")},
-                                               {QStringLiteral("960002"), QStringLiteral("澄岚安盈保本混合")},
-                                               {QStringLiteral("960003"), QStringLiteral("澄岚稳泰纯债")},
-                                               {QStringLiteral("960004"), QStringLiteral("澄岚新兴动力股票")},
-                                               {QStringLiteral("960005"), QStringLiteral("澄岚医疗创新混合")}};
-    return names.value(code);
-}
-
 qint64 today() {
     return QDateTime::currentSecsSinceEpoch() / Day * Day;
 }
@@ -56,11 +47,11 @@ QJsonArray page(const QJsonArray &items, const Request &request, qint64 defaultS
     return slice;
 }
 
-// Buys still waiting for confirmation, per fund.
+// Single-fund buys still waiting for confirmation, per fund.
 QHash<QString, qint64> pendingBuys(const Book &money) {
     QHash<QString, qint64> pending;
     for (const Order &order : money.orders) {
-        if (order.amountType == QLatin1String("1") && !order.cancelled)
+        if (order.amountType == QLatin1String("1") && order.programmeId.isEmpty() && order.state() == 0)
             pending[order.fundCode] += order.cents;
     }
     return pending;
@@ -228,7 +219,7 @@ Reply movementRecord(DevAccounts::Account &account, Book &money, const Request &
 QJsonObject heldFund(const Holding &holding) {
     const bool money = holding.code == QLatin1String("960001");
     return {{QStringLiteral("code"), holding.code},
-            {QStringLiteral("name"), fundName(holding.code)},
+            {QStringLiteral("name"), TradeBooks::fundName(holding.code)},
             {QStringLiteral("fund_money_type"), money ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("fundType"), money ? QStringLiteral("10400") : QStringLiteral("10100")},
             {QStringLiteral("countAmount"), decimal(holding.value())},
@@ -285,12 +276,12 @@ Reply fundOrders(Book &money, const Request &request) {
         list.append(
             QJsonObject{{QStringLiteral("amountType"), it->amountType},
                         {QStringLiteral("createDate"), dateText(it->created, QStringLiteral("yyyy-MM-dd HH:mm"))},
-                        {QStringLiteral("fundName"), fundName(code)},
+                        {QStringLiteral("fundName"), TradeBooks::fundName(code)},
                         {QStringLiteral("amount"), decimal(it->cents)},
                         {QStringLiteral("ttyId"), it->ttyId},
                         {QStringLiteral("detailId"), it->detailId},
                         {QStringLiteral("programmeId"), QStringLiteral("0")},
-                        {QStringLiteral("isFinish"), it->cancelled ? QStringLiteral("-1") : QStringLiteral("0")}});
+                        {QStringLiteral("isFinish"), QString::number(it->state())}});
     }
     return Reply::success(page(list, request, 20));
 }

@@ -4,6 +4,8 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/ProgrammeOrders.h"
+#include "devserver/RecordRoutes.h"
+#include "devserver/TradeBooks.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -224,7 +226,8 @@ Reply payProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request
 
 } // namespace
 
-void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
+                            const std::shared_ptr<DevTrade::TradeBooks> &books) {
     // "userId/programmeId" of every watched programme; handlers run one at a time.
     const auto watched = std::make_shared<QSet<QString>>();
     server.route(QStringLiteral("programme/getProgramme"), [accounts, watched](const Request &request) {
@@ -289,14 +292,17 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
                  [orders, accounts](const Request &request) { return payProgramme(*orders, *accounts, request); });
     for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
                                     std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
-        server.route(path, [orders, accounts, key](const Request &request) {
-            const DevAccounts::Account *account = accounts->authorised(request);
+        server.route(path, [orders, accounts, books, key](const Request &request) {
+            DevAccounts::Account *account = accounts->authorised(request);
             if (!account)
                 return DevAccounts::notSignedIn();
-            const ProgrammeOrders::Order *order =
-                orders->find(userIdOf(*account), request.params.value(QLatin1String(key)));
-            if (!order)
-                return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+            const QString orderId = request.params.value(QLatin1String(key));
+            const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
+            if (!order) {
+                const std::optional<QJsonObject> record = programmeRecord(books->book(*account), orderId);
+                return record ? Reply::success(*record)
+                              : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+            }
             // "type" "2" asks for the order's redemption record.
             const bool redemption = request.params.value(QStringLiteral("type")) == QLatin1String("2");
             return Reply::success(ProgrammeOrders::detail(*order, redemption));

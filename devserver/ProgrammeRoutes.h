@@ -4,6 +4,11 @@
 
 class DevAccounts;
 class DevServer;
+namespace DevTrade {
+class TradeBooks;
+}
 
-// The programmes: invented portfolios with their figures, funds and trends against the HS300 index.
-void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);
+// The programmes: invented portfolios with their figures, funds and trends against the HS300 index. The order
+// detail also answers for the programme orders the trade books hold, so the order records open them too.
+void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
+                            const std::shared_ptr<DevTrade::TradeBooks> &books);

@@ -12,6 +12,7 @@
 #include "devserver/HomeRoutes.h"
 #include "devserver/ProfileRoutes.h"
 #include "devserver/ProgrammeRoutes.h"
+#include "devserver/RecordRoutes.h"
 #include "devserver/RelationRoutes.h"
 #include "devserver/SimulatedRoutes.h"
 #include "devserver/TradeBooks.h"
@@ -30,9 +31,10 @@ void installRoutes(DevServer &server) {
     installAssetRoutes(server, books);
     installFollowBuyRoutes(server, accounts);
     installFundListRoutes(server);
+    installRecordRoutes(server, books);
     installTradeRoutes(server, books);
     installHomeRoutes(server);
-    installProgrammeRoutes(server, accounts);
+    installProgrammeRoutes(server, accounts, books);
     installCommunityRoutes(server, accounts);
     installEditorRoutes(server, accounts);
     installUserPageRoutes(server, accounts);

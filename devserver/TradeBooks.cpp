@@ -32,6 +32,7 @@ Book &TradeBooks::book(DevAccounts::Account &account) {
         if (!account.tradePassword.isEmpty()) {
             seeded.cash = 1000000;
             seeded.shares.insert(QStringLiteral("960004"), 100000);
+            seedHistory(seeded);
         }
         found = m_books.insert(userId, seeded);
     }
@@ -88,9 +89,78 @@ DevAccounts::Account *TradeBooks::trader(const DevServer::Request &request, cons
 Order &TradeBooks::place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents,
                          const QString &payType) {
     ++m_nextOrder;
-    money.orders.append(Order{QStringLiteral("TT%1").arg(m_nextOrder), QString::number(70000 + m_nextOrder), fundCode,
-                              amountType, cents, payType, false, QDateTime::currentSecsSinceEpoch()});
+    Order order;
+    order.ttyId = QStringLiteral("TT%1").arg(m_nextOrder);
+    order.detailId = QString::number(70000 + m_nextOrder);
+    order.fundCode = fundCode;
+    order.amountType = amountType;
+    order.cents = cents;
+    order.payType = payType;
+    order.created = QDateTime::currentSecsSinceEpoch();
+    // Cash moves at once; fund orders wait for the partner.
+    if (amountType.toInt() > 2)
+        order.marking = 3;
+    money.orders.append(order);
     return money.orders.last();
+}
+
+// A few orders in every state, numbered apart so that new orders are numbered from the first.
+void TradeBooks::seedHistory(Book &money) {
+    constexpr qint64 Day = 86400;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const auto past = [&money, now](const QString &fundCode, const QString &amountType, qint64 cents,
+                                    int daysAgo) -> Order & {
+        const int serial = int(money.orders.size()) + 1;
+        Order order;
+        order.ttyId = QStringLiteral("TH%1").arg(serial);
+        order.detailId = QString::number(60000 + serial);
+        order.fundCode = fundCode;
+        order.amountType = amountType;
+        order.cents = cents;
+        order.payType = QStringLiteral("2");
+        order.created = now - daysAgo * Day;
+        money.orders.append(order);
+        return money.orders.last();
+    };
+    past(QStringLiteral("960004"), QStringLiteral("1"), 1000000, 20).marking = 4;
+    past(QStringLiteral("960004"), QStringLiteral("2"), 200000, 10).marking = 3;
+    Order &failed = past(QStringLiteral("960003"), QStringLiteral("1"), 50000, 7);
+    failed.failed = true;
+    failed.failMessage = QStringLiteral("银行卡余额不足,扣款未成功");
+    Order &cancelled = past(QStringLiteral("960004"), QStringLiteral("1"), 30000, 5);
+    cancelled.cancelled = true;
+    cancelled.failMessage = QStringLiteral("撤销金额将于1-3个工作日退回原支付账户");
+    Order &programme = past(QString(), QStringLiteral("1"), 500000, 2);
+    programme.programmeId = QStringLiteral("3");
+    programme.programmeName = QStringLiteral("稳健配置组合");
+    programme.orderId = QStringLiteral("88001");
+    programme.funds = {{QStringLiteral("960003"), 300000}, {QStringLiteral("960002"), 200000}};
+    past(QStringLiteral("960002"), QStringLiteral("1"), 80000, 1).marking = 2;
+}
+
+bool TradeBooks::cancel(Book &money, Order &order) {
+    if (!order.cancellable())
+        return false;
+    order.cancelled = true;
+    const bool buying = order.amountType == QLatin1String("1");
+    order.failMessage =
+        buying ? QStringLiteral("撤销金额将于1-3个工作日退回原支付账户") : QStringLiteral("撤销份额已退回持有份额");
+    if (buying && order.payType == QLatin1String("1"))
+        money.cash += order.cents;
+    else if (!buying && order.programmeId.isEmpty())
+        money.shares[order.fundCode] += order.cents;
+    return true;
+}
+
+QString TradeBooks::fundName(const QString &fundCode) {
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("960001"), QStringLiteral("澄岚添益货币")},
+        {QStringLiteral("960002"), QStringLiteral("澄岚安盈保本混合")},
+        {QStringLiteral("960003"), QStringLiteral("澄岚稳泰纯债")},
+        {QStringLiteral("960004"), QStringLiteral("澄岚新兴动力股票")},
+        {QStringLiteral("960005"), QStringLiteral("澄岚医疗创新混合")},
+    };
+    return names.value(fundCode, fundCode);
 }
 
 } // namespace DevTrade

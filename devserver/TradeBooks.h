@@ -24,6 +24,12 @@ inline const QString FundNet = QStringLiteral("1.2500");
 qint64 hundredths(const QString &text);
 QString decimal(qint64 value);
 
+// One fund inside a programme order.
+struct OrderFund {
+    QString fundCode;
+    qint64 cents = 0;
+};
+
 struct Order {
     QString ttyId;
     QString detailId;
@@ -35,6 +41,20 @@ struct Order {
     bool cancelled = false;
     // Seconds since 1970.
     qint64 created = 0;
+    // How far the fund-sales partner has got: 1 accepted, 2 net value known, 3 shares or money confirmed, 4 profit
+    // counted. A failed order stopped at the bank.
+    int marking = 1;
+    bool failed = false;
+    QString failMessage;
+    // A whole programme bought or sold: its funds are listed.
+    QString programmeId;
+    QString programmeName;
+    QString orderId;
+    QList<OrderFund> funds;
+
+    // -2 failed, -1 cancelled, 0 confirming, 1 confirmed.
+    int state() const { return failed ? -2 : cancelled ? -1 : marking >= 3 ? 1 : 0; }
+    bool cancellable() const { return state() == 0 && marking < 2 && amountType.toInt() <= 2; }
 };
 
 struct Book {
@@ -57,10 +77,15 @@ public:
     // The signed-in account whose trade password the request carries, or a refusal.
     DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal);
     Order &place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents, const QString &payType);
+    // Undoes what a fund order took; false when it can no longer be cancelled.
+    static bool cancel(Book &money, Order &order);
+    static QString fundName(const QString &fundCode);
 
     std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
 
 private:
+    static void seedHistory(Book &money);
+
     std::shared_ptr<DevAccounts> m_accounts;
     QHash<QString, Book> m_books;
     int m_nextOrder = 0;

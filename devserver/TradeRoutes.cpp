@@ -86,16 +86,14 @@ DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
     if (!account)
         return refusal;
     Book &money = books.book(*account);
+    // A programme order is named by its order id, a single-fund order by the partner's number.
+    const QString orderId = request.params.value(QStringLiteral("orderId"));
     const QString ttyId = request.params.value(QStringLiteral("third_part_order_id"));
     for (Order &order : money.orders) {
-        if (order.ttyId != ttyId || order.cancelled)
-            continue;
-        order.cancelled = true;
-        if (order.amountType == QLatin1String("1") && order.payType == QLatin1String("1"))
-            money.cash += order.cents;
-        else if (order.amountType == QLatin1String("2"))
-            money.shares[order.fundCode] += order.cents;
-        return DevServer::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
+        const bool named = orderId.isEmpty() ? order.programmeId.isEmpty() && !ttyId.isEmpty() && order.ttyId == ttyId
+                                             : order.orderId == orderId;
+        if (named && TradeBooks::cancel(money, order))
+            return DevServer::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
     }
     return refuse(QStringLiteral("订单不存在或不可撤销"));
 }

@@ -44,5 +44,8 @@ public:
     QString isFinish;
     QString cancel_price_msg;
     QString odStatus;
+
+    // Paged lists tell a page they already show by its items.
+    friend bool operator==(const DealItemModel &, const DealItemModel &) = default;
 };
 ORBELUNE_MODEL(DealItemModel);

@@ -1,0 +1,149 @@
+#include "assets/records/DealDetailViewController.h"
+
+#include "assets/records/DealDetailStyleOneCell.h"
+#include "assets/records/DealState.h"
+#include "assets/records/RecordNavigation.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/RedLabel.h"
+#include "home/funds/PageItems.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "trading/models/DealItemModel.h"
+
+#include <QLabel>
+
+#include <limits>
+
+const QString DealDetailViewController::ListPath = QStringLiteral("userAssets/getBuyOrderFund");
+
+QString DealDetailViewController::listType() const {
+    if (builder() == QLatin1String("all"))
+        return QStringLiteral("-1");
+    if (builder() == QLatin1String("ing"))
+        return QStringLiteral("0");
+    if (builder() == QLatin1String("fin"))
+        return QStringLiteral("1");
+    return QStringLiteral("2");
+}
+
+void DealDetailViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    m_dealPageSize = 10;
+    m_currentPage = 1;
+    m_datalist.clear();
+    m_surplusArray.clear();
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->addHeaderWithCallback([this] { readTaskListRefresh(); });
+    m_tableView->addFooterWithCallback([this] { loadTaskListRefresh(); });
+    setMyTableView(m_tableView);
+    m_tableView->show();
+    resizeEvent(nullptr);
+    requestBuyList();
+}
+
+void DealDetailViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    RecordNavigation::hideBottomBar(this);
+}
+
+void DealDetailViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void DealDetailViewController::readTaskListRefresh() {
+    refreshActionWithCurrentPage(m_currentPage);
+    requestBuyList();
+}
+
+void DealDetailViewController::loadTaskListRefresh() {
+    loadMoreActionWithCurrentPage(m_currentPage, m_surplusArray);
+    requestBuyList();
+}
+
+void DealDetailViewController::requestBuyList() {
+    const User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("userId"), user->userId},
+                       {QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("type"), listType()},
+                       {QStringLiteral("page"), QString::number(m_currentPage)},
+                       {QStringLiteral("pageSize"), QString::number(m_dealPageSize)}};
+    DataCenter::datacenter()->requestServer(constructNetTask(ListPath, params));
+}
+
+void DealDetailViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != ListPath)
+        return;
+    // An empty page goes through the same paging rules as a full one: the end of a list reached by load-more
+    // keeps the rows shown, only an empty first page means there is nothing.
+    const QVariantList items = pageItems<DealItemModel>(ReplyModels::result(task->datas));
+    if (configPagedInfo(items, m_datalist, m_surplusArray, pageSizeCacheArray(), m_currentPage, task)) {
+        m_tableView->reloadData();
+        return;
+    }
+    m_datalist.append(items);
+    if (items.size() < m_dealPageSize)
+        m_surplusArray.append(items);
+    if (task->isDataFromCache)
+        pageSizeCacheArray().append(items);
+    m_tableView->reloadData();
+}
+
+int DealDetailViewController::numberOfRowsInSection(TableView *, int) {
+    return showNoData() ? 0 : int(m_datalist.size());
+}
+
+qreal DealDetailViewController::heightForRow(TableView *, const IndexPath &) {
+    return 75;
+}
+
+qreal DealDetailViewController::heightForFooter(TableView *, int) {
+    return showNoData() ? height() : std::numeric_limits<float>::min();
+}
+
+QWidget *DealDetailViewController::viewForFooter(TableView *, int) {
+    return showNoData() ? nodataView() : nullptr;
+}
+
+TableViewCell *DealDetailViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    auto *cell = new DealDetailStyleOneCell;
+    const DealItemModel deal = m_datalist.value(indexPath.row).value<DealItemModel>();
+    const int type = deal.amountType.trimmed().toInt();
+    cell->timeLabel()->setText(deal.createDate);
+    const QString amount = Utils::toFormatPriceString(deal.amount);
+    cell->amountLabel()->setText(type == 2 ? QStringLiteral("%1份").arg(amount) : QStringLiteral("%1元").arg(amount));
+    if (type == 1)
+        cell->setStateIconName(QStringLiteral("交易记录-买入"));
+    else if (type == 2)
+        cell->setStateIconName(QStringLiteral("交易记录-卖出"));
+    cell->programNameLabel()->setText(deal.fundName);
+    DealState::apply(deal.isFinish, cell->stateLabel());
+    return cell;
+}
+
+void DealDetailViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row < 0 || indexPath.row >= m_datalist.size())
+        return;
+    const DealItemModel deal = m_datalist.at(indexPath.row).value<DealItemModel>();
+    const int type = deal.amountType.trimmed().toInt();
+    NavigationController *nav = navigationController();
+    if ((type != 1 && type != 2) || !nav)
+        return;
+    const bool programme = deal.programmeId.trimmed().toInt() != 0;
+    ViewController *page = ScreenRegistry::shared()->create(programme ? QStringLiteral("DealRecordViewController")
+                                                                      : QStringLiteral("PurchaseRecordViewController"));
+    if (auto *full = qobject_cast<FullScreenViewController *>(page)) {
+        if (programme)
+            full->setBuilder(type == 1 ? QStringLiteral("buy") : QStringLiteral("sale"));
+        full->setPassValue(QVariant::fromValue(deal));
+    }
+    nav->pushViewController(page, true);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "assets/records/FolioswitchDelegate.h"
+#include "core/screens/PagedTableViewController.h"
+
+// One page of the order records: the signed-in user's orders of one filter ("all", "ing" still confirming,
+// "fin" buys, "clo" sales), ten a page, with pull-to-refresh and load-more. A row opens the order's own page.
+class DealDetailViewController : public PagedTableViewController, public FolioswitchDelegate {
+    Q_OBJECT
+public:
+    static const QString ListPath;
+
+    QString viewTitle() const { return m_viewTitle; }
+    void setViewTitle(const QString &title) { m_viewTitle = title; }
+    QString viewControllerTitle() const override { return m_viewTitle; }
+    // The "type" the server filters by.
+    QString listType() const;
+
+    TableView *tableView() const { return m_tableView; }
+    const QVariantList &datalist() const { return m_datalist; }
+    int dealPage() const { return m_currentPage; }
+
+    void readTaskListRefresh();
+    void loadTaskListRefresh();
+    void requestBuyList();
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    QString m_viewTitle;
+    TableView *m_tableView = nullptr;
+    // This page's own paging, apart from the base's.
+    QVariantList m_datalist;
+    QVariantList m_surplusArray;
+    int m_currentPage = 1;
+    int m_dealPageSize = 10;
+};

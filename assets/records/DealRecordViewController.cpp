@@ -1,0 +1,181 @@
+#include "assets/records/DealRecordViewController.h"
+
+#include "assets/records/DealRecordViews.h"
+#include "assets/records/DealState.h"
+#include "assets/records/RecordNavigation.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "platform/Button.h"
+#include "platform/Fonts.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "platform/Window.h"
+
+#include <QLabel>
+#include <QtMath>
+
+#include <limits>
+
+const QString DealRecordViewController::DetailPath = QStringLiteral("userAssets/buyOrderFundDetail");
+const QString DealRecordViewController::SaleRule = QStringLiteral(
+    "每天14:59前提交的赎回申请，可在14:59之前撤销赎回；如果在14:59以后提交的赎回申请，可在下一日14:59前撤销赎回。");
+
+namespace {
+constexpr int RuleFontSize = 14;
+// Names from 13 characters on are cut to their first 12.
+constexpr int NameLimit = 12;
+constexpr int SerialLength = 11;
+} // namespace
+
+void DealRecordViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("交易明细"));
+    m_headView = new DealRecordHeadView(this);
+    m_headView->hide();
+    m_dealItemModel = passValue().value<DealItemModel>();
+    rightBtn()->setText(QStringLiteral("撤销"));
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
+    resizeEvent(nullptr);
+}
+
+void DealRecordViewController::viewWillAppear(bool animated) {
+    FullScreenViewController::viewWillAppear(animated);
+    m_fundlist.clear();
+    if (HUD())
+        HUD()->show(true);
+    if (builder() == QLatin1String("buy"))
+        requestBuyDeatil();
+    else
+        requestSaleDeatil();
+    RecordNavigation::hideBottomBar(this);
+}
+
+void DealRecordViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void DealRecordViewController::requestBuyDeatil() {
+    requestDetail(QStringLiteral("1"));
+}
+
+void DealRecordViewController::requestSaleDeatil() {
+    requestDetail(QStringLiteral("2"));
+}
+
+void DealRecordViewController::requestDetail(const QString &type) {
+    const User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("userId"), user->userId},
+                       {QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("orderId"), m_dealItemModel.orderId},
+                       {QStringLiteral("type"), type}};
+    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+}
+
+void DealRecordViewController::processTask(NetTask *task) {
+    FullScreenViewController::processTask(task);
+    if (task->ident != DetailPath)
+        return;
+    const QJsonValue result = ReplyModels::result(task->datas);
+    // What the opener knew of the order stays; the rest comes from the reply.
+    const DealItemModel kept = m_dealItemModel;
+    m_dealItemModel = Utils::objectWithDictionary<DealItemModel>(result);
+    rightBtn()->setVisible(m_dealItemModel.canRevoke.trimmed().toInt() == 1);
+    m_dealItemModel.createDate = kept.createDate;
+    m_dealItemModel.orderId = kept.orderId;
+    m_dealItemModel.ttyId = kept.ttyId;
+    m_dealItemModel.amountType = kept.amountType;
+    m_dealItemModel.programmeName = kept.programmeName;
+    m_dealItemModel.isFinish = kept.isFinish;
+
+    m_headView->nameLabel()->setText(m_dealItemModel.programmeName + m_dealItemModel.orderSn.left(SerialLength));
+    m_headView->timeLabel()->setText(m_dealItemModel.buyTime);
+    m_headView->amountLabel()->setText(QStringLiteral("￥%1").arg(Utils::toFormatPriceString(m_dealItemModel.amount)));
+    // A cached copy may come first and the fresh reply after it: each reply's funds replace the last.
+    m_fundlist.clear();
+    const QJsonValue funds = result.toObject().value(QLatin1StringView("fundList"));
+    if (!funds.toArray().isEmpty())
+        m_fundlist.append(ReplyModels::listOf<FundModel>(funds));
+    m_tableView->reloadData();
+}
+
+bool DealRecordViewController::isCancelled() const {
+    return DealState::value(m_dealItemModel.isFinish) == -1;
+}
+
+int DealRecordViewController::numberOfRowsInSection(TableView *, int) {
+    return isCancelled() ? 1 : int(m_fundlist.size());
+}
+
+qreal DealRecordViewController::heightForRow(TableView *, const IndexPath &) {
+    return isCancelled() ? 68 : 70;
+}
+
+TableViewCell *DealRecordViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    if (m_fundlist.isEmpty())
+        return new CancelledDealCell(m_dealItemModel.cancel_price_msg, m_dealItemModel.createDate);
+    const FundModel fund = m_fundlist.value(qMin(indexPath.row, int(m_fundlist.size()) - 1));
+    auto *cell = new DealRecordCell;
+    cell->cancelButton()->hide();
+    cell->statusLabel()->setText(fund.status);
+    cell->nameLabel()->setText(fund.fundName.size() > NameLimit ? fund.fundName.left(NameLimit) : fund.fundName);
+    cell->priceLabel()->setText(QStringLiteral("%1元").arg(Utils::toFormatPriceString(fund.fundAmount)));
+    return cell;
+}
+
+qreal DealRecordViewController::heightForHeader(TableView *, int) {
+    return DealRecordHeadView::Height;
+}
+
+QWidget *DealRecordViewController::viewForHeader(TableView *, int) {
+    return m_headView;
+}
+
+qreal DealRecordViewController::ruleHeight() const {
+    return Utils::calulateHeightForString(SaleRule, RuleFontSize, Window::Width - 30) + 30;
+}
+
+qreal DealRecordViewController::heightForFooter(TableView *, int) {
+    return builder() == QLatin1String("buy") ? std::numeric_limits<float>::min() : 200;
+}
+
+QWidget *DealRecordViewController::viewForFooter(TableView *, int) {
+    if (builder() == QLatin1String("buy"))
+        return nullptr;
+    if (m_footer)
+        return m_footer;
+    m_footer = new QWidget(this);
+    m_footer->resize(Window::Width, 200);
+    auto *rule = new QLabel(SaleRule, m_footer);
+    rule->setObjectName(QStringLiteral("saleRule"));
+    rule->setFont(Fonts::system(RuleFontSize));
+    rule->setWordWrap(true);
+    rule->setAlignment(Qt::AlignJustify | Qt::AlignVCenter);
+    QPalette pal = rule->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x999999));
+    rule->setPalette(pal);
+    rule->setGeometry(15, 0, Window::Width - 30, qCeil(ruleHeight()));
+    return m_footer;
+}
+
+void DealRecordViewController::rightAction() {
+    NavigationController *nav = navigationController();
+    if (!nav || nav->topViewController() != this)
+        return;
+    ViewController *payment = ScreenRegistry::shared()->create(QStringLiteral("PayMentViewController"));
+    if (auto *full = qobject_cast<FullScreenViewController *>(payment)) {
+        full->setBuilder(QStringLiteral("cancel"));
+        full->setPassDic({{QStringLiteral("share"), m_dealItemModel.amount},
+                          {QStringLiteral("amountType"), m_dealItemModel.amountType},
+                          {QStringLiteral("tyyid"), m_dealItemModel.ttyId},
+                          {QStringLiteral("orderId"), m_dealItemModel.orderId}});
+    }
+    nav->pushViewController(payment, true);
+}

@@ -1,0 +1,216 @@
+#include "assets/records/FundDealDetailViewController.h"
+
+#include "assets/records/DealRecordViews.h"
+#include "assets/records/FundDetailCells.h"
+#include "assets/records/OrderProgress.h"
+#include "assets/records/PurchaseRecordViewController.h"
+#include "assets/records/RecordNavigation.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+#include "trading/pay/PayMentCells.h"
+
+#include <QLabel>
+
+namespace {
+const QColor Reached(0x3fae30);
+
+QString twoDecimals(const QString &number) {
+    return QString::number(number.trimmed().toDouble(), 'f', 2);
+}
+} // namespace
+
+QString FundDealDetailViewController::detail(QString FundDealDetailModel::*member) const {
+    return m_fundDetailModel ? (*m_fundDetailModel).*member : QString();
+}
+
+void FundDealDetailViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    m_itemModel = passValue().value<DealItemModel>();
+    rightBtn()->setText(QStringLiteral("撤销"));
+    setNavTitle(m_itemModel.amountType.trimmed().toInt() == 1 ? QStringLiteral("交易明细")
+                                                              : QStringLiteral("赎回记录"));
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
+    resizeEvent(nullptr);
+    m_tableView->reloadData();
+    requestFundDetail();
+}
+
+void FundDealDetailViewController::viewWillAppear(bool animated) {
+    FullScreenViewController::viewWillAppear(animated);
+    RecordNavigation::hideBottomBar(this);
+}
+
+void FundDealDetailViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void FundDealDetailViewController::requestFundDetail() {
+    const User *user = User::shareInstance();
+    QVariantMap params{{QStringLiteral("userId"), user->userId},
+                       {QStringLiteral("userAuthStr"), user->userAuthStr},
+                       {QStringLiteral("detailId"), m_itemModel.detailId},
+                       {QStringLiteral("ttyId"), m_itemModel.ttyId}};
+    DataCenter::datacenter()->requestServer(constructNetTask(PurchaseRecordViewController::DetailPath, params));
+}
+
+void FundDealDetailViewController::passValue(const QVariant &) {
+    requestFundDetail();
+}
+
+void FundDealDetailViewController::processTask(NetTask *task) {
+    FullScreenViewController::processTask(task);
+    if (task->ident != PurchaseRecordViewController::DetailPath)
+        return;
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (!result.isObject())
+        return;
+    m_fundDetailModel = Utils::objectWithDictionary<FundDealDetailModel>(result);
+    const int type = m_itemModel.amountType.trimmed().toInt();
+    rightBtn()->setVisible(detail(&FundDealDetailModel::is_cancel).trimmed().toInt() == 1 && (type == 1 || type == 2));
+    m_tableView->reloadData();
+}
+
+void FundDealDetailViewController::leftAction() {
+    if (!RecordNavigation::popToStep(this))
+        FullScreenViewController::leftAction();
+}
+
+void FundDealDetailViewController::rightAction() {
+    NavigationController *nav = navigationController();
+    if (!nav || nav->topViewController() != this)
+        return;
+    ViewController *payment = ScreenRegistry::shared()->create(QStringLiteral("PayMentViewController"));
+    if (auto *full = qobject_cast<FullScreenViewController *>(payment)) {
+        full->setBuilder(QStringLiteral("cancel"));
+        full->setPassDic({{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
+                          {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
+                          {QStringLiteral("tyyid"), m_itemModel.ttyId}});
+        full->setPassDelegate(this);
+    }
+    nav->pushViewController(payment, true);
+}
+
+bool FundDealDetailViewController::isCancelled() const {
+    return detail(&FundDealDetailModel::status).trimmed().toInt() == 2;
+}
+
+int FundDealDetailViewController::numberOfRowsInSection(TableView *, int) {
+    return isCancelled() ? 2 : 6;
+}
+
+qreal FundDealDetailViewController::heightForHeader(TableView *, int) {
+    return 10;
+}
+
+qreal FundDealDetailViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row == 0)
+        return 60;
+    if (indexPath.row == 1)
+        // The cancelled row's three lines need 68 points; at 45 its time would be cut off.
+        return isCancelled() ? 68 : 200;
+    return 45;
+}
+
+TableViewCell *FundDealDetailViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.row == 0)
+        return summaryCell();
+    if (indexPath.row == 1) {
+        if (isCancelled())
+            return new CancelledDealCell(
+                detail(&FundDealDetailModel::cancel_price_msg),
+                OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
+        return stepsCell();
+    }
+    return figureCell(indexPath.row);
+}
+
+TableViewCell *FundDealDetailViewController::summaryCell() const {
+    auto *cell = new FundDetailTableViewCell;
+    const bool buying = detail(&FundDealDetailModel::amount_type).trimmed().toInt() == 1;
+    cell->statusLabel()->setText(buying ? QStringLiteral("买入") : QStringLiteral("赎回"));
+    if (m_fundDetailModel) {
+        cell->amountLabel()->setText(
+            buying ? Utils::toFormatPriceString(detail(&FundDealDetailModel::amount)) + QStringLiteral("元")
+                   : twoDecimals(detail(&FundDealDetailModel::confirm_share)) + QStringLiteral("份"));
+        cell->nameLabel()->setText(QStringLiteral("%1(%2)").arg(detail(&FundDealDetailModel::fund_name),
+                                                                detail(&FundDealDetailModel::fund_code)));
+    }
+    cell->timeLabel()->setText(
+        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yy-MM-dd HH:mm")));
+    return cell;
+}
+
+TableViewCell *FundDealDetailViewController::stepsCell() const {
+    auto *cell = new FundDetailTimeCell;
+    for (Button *icon : {cell->StepOneIcon(), cell->StepTowIcon(), cell->StepThreeIcon()}) {
+        icon->setImage(Image::named(QStringLiteral("交易记录灰色"), QSize(22, 22)), Button::Normal);
+        icon->setImage(Image::named(QStringLiteral("交易记录红√"), QSize(22, 22)), Button::Selected);
+    }
+    cell->StepOneTimeLabel()->setText(
+        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm:ss")));
+    cell->StepTwoTimeLabel()->setText(
+        OrderProgress::dateWithWeek(detail(&FundDealDetailModel::confirm_date), QStringLiteral("MM-dd ")));
+    cell->StepThreeTimeLabel()->setText(
+        OrderProgress::dateWithWeek(detail(&FundDealDetailModel::profit_date), QStringLiteral("MM-dd ")));
+    const int marking = detail(&FundDealDetailModel::marking_status).trimmed().toInt();
+    if (marking >= 1 && marking <= 3) {
+        const QList<Button *> icons{cell->StepOneIcon(), cell->StepTowIcon(), cell->StepThreeIcon()};
+        const QList<QLabel *> tips{cell->StepOneTipLabel(), cell->StepTwoTipLabel(), cell->StepThreeTipLabel()};
+        const QList<QWidget *> lines{cell->LineOne(), cell->LineTwo()};
+        for (int i = 0; i < marking; ++i) {
+            icons.at(i)->setSelected(true);
+            QPalette pal = tips.at(i)->palette();
+            pal.setColor(QPalette::WindowText, Reached);
+            tips.at(i)->setPalette(pal);
+        }
+        for (int i = 0; i < marking - 1; ++i)
+            lines.at(i)->setPalette(QPalette(Reached));
+    }
+    if (m_itemModel.amountType.trimmed().toInt() != 1) {
+        cell->StepOneTipLabel()->setText(QStringLiteral("申请已受理"));
+        cell->StepTwoTipLabel()->setText(QStringLiteral("预估净值和金额"));
+        cell->StepThreeTipLabel()->setText(QStringLiteral("卖出金额到账(zev账户)"));
+    }
+    return cell;
+}
+
+TableViewCell *FundDealDetailViewController::figureCell(int row) const {
+    auto *cell = new PayMentTableCell;
+    cell->titleLabel()->setStyleSheet(QStringLiteral("color: #999999;"));
+    switch (row) {
+    case 2:
+        cell->titleLabel()->setText(QStringLiteral("确认金额"));
+        cell->valueLabel()->setText(
+            QStringLiteral("%1元").arg(Utils::toFormatPriceString(detail(&FundDealDetailModel::confirm_amount))));
+        break;
+    case 3:
+        cell->titleLabel()->setText(QStringLiteral("确认份额"));
+        cell->valueLabel()->setText(
+            QStringLiteral("%1份").arg(twoDecimals(detail(&FundDealDetailModel::confirm_share))));
+        break;
+    case 4:
+        cell->titleLabel()->setText(QStringLiteral("确认净值"));
+        cell->valueLabel()->setText(QStringLiteral("%1(%2)").arg(
+            Utils::toFormatPrice4String(detail(&FundDealDetailModel::fund_net)),
+            OrderProgress::date(detail(&FundDealDetailModel::fund_net_date), QStringLiteral("MM-dd"))));
+        break;
+    default:
+        cell->titleLabel()->setText(QStringLiteral("手续费"));
+        cell->valueLabel()->setText(Utils::toFormatPriceString(detail(&FundDealDetailModel::poundage)) +
+                                    QStringLiteral("元"));
+        break;
+    }
+    return cell;
+}

@@ -1,0 +1,27 @@
+#include "assets/records/RecordNavigation.h"
+
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/screens/FullScreenViewController.h"
+#include "platform/NavigationController.h"
+
+namespace RecordNavigation {
+
+void hideBottomBar(FullScreenViewController *screen) {
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(screen->tabBarController()))
+        shell->hidesMyBottomBar();
+}
+
+bool popToStep(FullScreenViewController *screen) {
+    NavigationController *nav = screen->navigationController();
+    if (!nav || !screen->passDic().contains(QStringLiteral("step")))
+        return false;
+    bool ok = false;
+    const int step = screen->passDic().value(QStringLiteral("step")).toString().toInt(&ok);
+    const QList<ViewController *> stack = nav->viewControllers();
+    if (!ok || step < 0 || step >= stack.size())
+        return false;
+    nav->popToViewController(stack.at(step), true);
+    return true;
+}
+
+} // namespace RecordNavigation

@@ -1,0 +1,341 @@
+#include "RecordsTesting.h"
+
+#include "assets/records/OrderProgress.h"
+#include "assets/records/PurchaseRecordCells.h"
+#include "assets/records/PurchaseRecordTableViewCell2.h"
+#include "assets/records/PurchaseRecordViewController.h"
+#include "core/widgets/ColouredLabels.h"
+#include "trading/pay/PayMentViewController.h"
+#include "trading/pay/PaySelectView.h"
+#include "trading/sheet/WithDrawFooterView.h"
+
+class TestOrderProgress : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<RecordsFixture>(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+
+    void progressModel_data();
+    void progressModel();
+    void freshBuyShowsItsProgressAndCancels();
+    void stoppedOrders_data();
+    void stoppedOrders();
+    void confirmedSale();
+    void refusedDetailKeepsThePage();
+    void backGoesToTheStep_data();
+    void backGoesToTheStep();
+
+private:
+    PurchaseRecordViewController *openOrder(const DealItemModel &deal, const QVariantMap &passDic = {}) {
+        auto *page = m_fixture->open<PurchaseRecordViewController>("PurchaseRecordViewController", deal, passDic);
+        waitUntil([page] { return page->fundDetailModel().has_value(); });
+        return page;
+    }
+    static QString cellTexts(PurchaseRecordViewController *page, int section, int row) {
+        TableViewCell *cell = page->tableView()->cellForRow({section, row});
+        return cell ? RecordsFixture::texts(cell) : QString();
+    }
+
+    std::unique_ptr<RecordsFixture> m_fixture;
+};
+
+void TestOrderProgress::progressModel_data() {
+    QTest::addColumn<QString>("amountType");
+    QTest::addColumn<QString>("tradeType");
+    QTest::addColumn<QString>("isFinish");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("marking");
+    QTest::addColumn<QString>("isMessage");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("reached");
+    // Per step: "t" its upper line red, "b" its lower line red, "x" a line hidden.
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<int>("sections");
+    QTest::addColumn<bool>("notice");
+
+    const QString buySteps = "申请已受理|确认净值和预估份额|份额确认，开始计算收益|查看收益";
+    QTest::newRow("buy before any reply") << "1"
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << "" << buySteps << "0000"
+                                          << "x|-|-|x" << 0 << 3 << false;
+    QTest::newRow("buy accepted") << "1"
+                                  << "022"
+                                  << "0"
+                                  << ""
+                                  << "1"
+                                  << "1" << buySteps << "1000"
+                                  << "x|-|-|x" << 0 << 3 << true;
+    QTest::newRow("buy estimated") << "1"
+                                   << "022"
+                                   << "0"
+                                   << ""
+                                   << "2"
+                                   << "0" << buySteps << "1100"
+                                   << "xb|t|-|x" << 2 << 3 << false;
+    QTest::newRow("buy confirmed") << "1"
+                                   << "022"
+                                   << "1"
+                                   << ""
+                                   << "3"
+                                   << "0"
+                                   << "申请已受理|确认净值和预估份额|查看收益|查看收益"
+                                   << "1110"
+                                   << "xb|tb|t|x" << 4 << 3 << false;
+    QTest::newRow("buy with profit") << "1"
+                                     << "022"
+                                     << "1"
+                                     << ""
+                                     << "4"
+                                     << "0" << buySteps << "1111"
+                                     << "xb|tb|tb|tx" << 4 << 3 << false;
+    QTest::newRow("subscription estimated") << "1"
+                                            << "020"
+                                            << "0"
+                                            << ""
+                                            << "2"
+                                            << "0"
+                                            << "申请已受理|基金成立,确认份额|"
+                                            << "110"
+                                            << "xb|t|x" << 2 << 3 << false;
+    QTest::newRow("subscription confirmed") << "1"
+                                            << "020"
+                                            << "1"
+                                            << ""
+                                            << "3"
+                                            << "0"
+                                            << "申请已受理|基金成立,确认份额|查看收益"
+                                            << "111"
+                                            << "xb|tb|tx" << 4 << 3 << false;
+    QTest::newRow("sale estimated") << "2"
+                                    << "022"
+                                    << "0"
+                                    << ""
+                                    << "2"
+                                    << "1"
+                                    << "申请已受理|确认净值和预估金额|卖出金额到账(zev账号)"
+                                    << "110"
+                                    << "xb|t|x" << 2 << 3 << false;
+    QTest::newRow("sale paid out") << "2"
+                                   << "022"
+                                   << "1"
+                                   << ""
+                                   << "3"
+                                   << "1"
+                                   << "申请已受理|确认净值和预估金额|卖出金额到账(zev账号)"
+                                   << "111"
+                                   << "xb|tb|tx" << 4 << 3 << false;
+    QTest::newRow("cancelled small buy") << "1"
+                                         << "022"
+                                         << "-1"
+                                         << "300"
+                                         << "1"
+                                         << "1" << buySteps << "1000"
+                                         << "x|-|-|x" << 0 << 2 << false;
+    QTest::newRow("failed small buy") << "1"
+                                      << "022"
+                                      << "-2"
+                                      << "300"
+                                      << "1"
+                                      << "1" << buySteps << "1000"
+                                      << "x|-|-|x" << 0 << 2 << true;
+    QTest::newRow("listed buy of 500") << "1"
+                                       << "022"
+                                       << "0"
+                                       << "500.00"
+                                       << "1"
+                                       << "1" << buySteps << "1000"
+                                       << "x|-|-|x" << 0 << 3 << true;
+    QTest::newRow("listed buy above 500") << "1"
+                                          << "022"
+                                          << "0"
+                                          << "500.01"
+                                          << "1"
+                                          << "1" << buySteps << "1000"
+                                          << "x|-|-|x" << 0 << 3 << false;
+}
+
+void TestOrderProgress::progressModel() {
+    QFETCH(QString, amountType);
+    QFETCH(QString, tradeType);
+    QFETCH(QString, isFinish);
+    QFETCH(QString, amount);
+    QFETCH(QString, marking);
+    QFETCH(QString, isMessage);
+    QFETCH(QString, titles);
+    QFETCH(QString, reached);
+    QFETCH(QString, lines);
+    QFETCH(int, figures);
+    QFETCH(int, sections);
+    QFETCH(bool, notice);
+
+    DealItemModel item = RecordsFixture::deal(amountType, "TT1", "70001", isFinish, amount);
+    std::optional<FundDealDetailModel> detail;
+    if (!tradeType.isEmpty()) {
+        detail = FundDealDetailModel();
+        detail->trade_type = tradeType;
+        detail->marking_status = marking;
+        detail->is_message = isMessage;
+        detail->reckon_fund_net = "1.25";
+    }
+    const OrderProgress progress(item, detail);
+    QStringList shownTitles;
+    QString shownReached;
+    QStringList shownLines;
+    for (const ProgressStep &step : progress.steps()) {
+        shownTitles.append(step.title);
+        shownReached.append(step.reached ? '1' : '0');
+        QString line;
+        if (step.topLineHidden || step.bottomLineHidden)
+            line.append('x');
+        if (step.topLineRed)
+            line.prepend('t');
+        if (step.bottomLineRed)
+            line.append('b');
+        shownLines.append(line.isEmpty() ? QString("-") : line);
+    }
+    QCOMPARE(shownTitles.join('|'), titles);
+    QCOMPARE(shownReached, reached);
+    QCOMPARE(shownLines.join('|'), lines);
+    QCOMPARE(progress.figures().size(), figures);
+    QCOMPARE(progress.sectionCount(), sections);
+    QCOMPARE(progress.showsNotice(), notice);
+    QCOMPARE(progress.steps().first().icon, QString("申请已受理-红"));
+}
+
+void TestOrderProgress::freshBuyShowsItsProgressAndCancels() {
+    auto *buy = m_fixture->push(new PayMentViewController,
+                                {{"price", "300"}, {"fundCode", "960004"}, {"share", "300"}, {"step", "0"}}, "buy");
+    WAIT_VERIFY(buy->confirmButton()->isEnabled());
+    buy->tableView()->selectRow({0, 1});
+    buy->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
+    TradingFixture::type(buy->sheet(), TradingFixture::TradePassword);
+    buy->confirmButton()->click();
+
+    WAIT_VERIFY(qobject_cast<PurchaseRecordViewController *>(m_fixture->top()));
+    auto *page = qobject_cast<PurchaseRecordViewController *>(m_fixture->top());
+    WAIT_VERIFY(page->fundDetailModel().has_value());
+    QCOMPARE(page->navigationItem()->title(), QString("买入记录"));
+    const DevServer::Request asked = m_fixture->requests("userassets/transactionDetail").first();
+    QCOMPARE(asked.params.value("userId"), QString("20001"));
+    QVERIFY(!asked.params.value("userAuthStr").isEmpty());
+    QCOMPARE(asked.params.value("ttyId"), page->itemModel().ttyId);
+    QCOMPARE(asked.params.value("detailId"), page->itemModel().detailId);
+
+    // A fresh buy knows no amount of its own, so the notice follows the reply alone.
+    QCOMPARE(page->tableView()->numberOfSections(), 3);
+    QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+    QVERIFY(cellTexts(page, 0, 1).startsWith("买入|澄岚新兴动力股票|300.00元|"));
+    QCOMPARE(page->tableView()->numberOfRowsInSection(1), 4);
+    auto *first = qobject_cast<PurchaseRecordTableViewCell2 *>(page->tableView()->cellForRow({1, 0}));
+    QCOMPARE(first->titleColor(), QColor(0x3fae30));
+    QCOMPARE(first->bankStateLabel()->text(), QString("银行扣款成功"));
+    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 0);
+    QVERIFY(page->rightBtn()->isVisible());
+    renderToPng(m_fixture->window.get(), "order-progress-fresh-buy");
+
+    page->rightBtn()->click();
+    WAIT_VERIFY(qobject_cast<PayMentViewController *>(m_fixture->top()));
+    auto *cancel = qobject_cast<PayMentViewController *>(m_fixture->top());
+    QCOMPARE(cancel->builder(), QString("cancel"));
+    QCOMPARE(cancel->passDic().value("share").toString(), QString("300.00"));
+    QCOMPARE(cancel->passDic().value("amount_type").toString(), QString("1"));
+    QCOMPARE(cancel->passDic().value("tyyid").toString(), page->itemModel().ttyId);
+    TradingFixture::type(cancel->sheet(), TradingFixture::TradePassword);
+    cancel->confirmButton()->click();
+
+    WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(page));
+    QVERIFY(Toast::history().contains("撤销成功"));
+    WAIT_COMPARE(m_fixture->requests("userassets/transactionDetail").size(), qsizetype(2));
+    WAIT_VERIFY(!page->rightBtn()->isVisible());
+    QCOMPARE(page->fundDetailModel()->status, QString("2"));
+}
+
+void TestOrderProgress::stoppedOrders_data() {
+    QTest::addColumn<QString>("ttyId");
+    QTest::addColumn<QString>("detailId");
+    QTest::addColumn<QString>("isFinish");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("failed") << "TH3"
+                            << "60003"
+                            << "-2"
+                            << "银行扣款失败|银行处理失败|银行卡余额不足,扣款未成功";
+    QTest::newRow("cancelled") << "TH4"
+                               << "60004"
+                               << "-1"
+                               << "交易已撤销|撤销金额将于1-3个工作日退回原支付账户";
+}
+
+void TestOrderProgress::stoppedOrders() {
+    QFETCH(QString, ttyId);
+    QFETCH(QString, detailId);
+    QFETCH(QString, isFinish);
+    QFETCH(QString, shown);
+
+    PurchaseRecordViewController *page = openOrder(RecordsFixture::deal("1", ttyId, detailId, isFinish, "300.00"));
+    QCOMPARE(page->tableView()->numberOfSections(), 2);
+    QCOMPARE(page->tableView()->numberOfRowsInSection(1), 1);
+    QVERIFY(qobject_cast<PurchaseRecordFailTableViewCell *>(page->tableView()->cellForRow({1, 0})));
+    QVERIFY2(cellTexts(page, 1, 0).startsWith(shown), qPrintable(cellTexts(page, 1, 0)));
+    QVERIFY(!page->rightBtn()->isVisible());
+    QVERIFY(!page->findChild<PurchaseRecordFooter *>());
+    renderToPng(m_fixture->window.get(), QString("order-progress-%1").arg(QTest::currentDataTag()));
+}
+
+void TestOrderProgress::confirmedSale() {
+    PurchaseRecordViewController *page = openOrder(RecordsFixture::deal("2", "TH2", "60002", "1", "2000.00"));
+    QCOMPARE(page->navigationItem()->title(), QString("卖出记录"));
+    QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
+    auto *summary = qobject_cast<PurchaseRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
+    QCOMPARE(summary->saleOrBuyLB()->textColor(), QColor(0xfb9402));
+    QVERIFY(cellTexts(page, 0, 0).startsWith("卖出|澄岚新兴动力股票|2000.00份|"));
+    QCOMPARE(page->tableView()->numberOfRowsInSection(1), 3);
+    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 4);
+    QCOMPARE(cellTexts(page, 2, 0), QString("确认金额|2,487.50元"));
+    QCOMPARE(cellTexts(page, 2, 1), QString("确认份额|2,000.00份"));
+    QVERIFY(cellTexts(page, 2, 2).startsWith("确认净值|1.2500("));
+    QCOMPARE(cellTexts(page, 2, 3), QString("手续费|12.50元"));
+    QVERIFY(!page->rightBtn()->isVisible());
+    renderToPng(m_fixture->window.get(), "order-progress-sale");
+}
+
+void TestOrderProgress::refusedDetailKeepsThePage() {
+    m_fixture->server->script("userassets/transactionDetail", TradingFixture::reply("201", QJsonValue(), "订单不存在"));
+    auto *page = m_fixture->open<PurchaseRecordViewController>("PurchaseRecordViewController",
+                                                               RecordsFixture::deal("1", "TT9", "79"));
+    WAIT_VERIFY(Toast::history().contains("订单不存在"));
+    QVERIFY(!page->fundDetailModel().has_value());
+    QCOMPARE(page->tableView()->numberOfRowsInSection(1), 4);
+    QVERIFY(!page->rightBtn()->isVisible());
+}
+
+void TestOrderProgress::backGoesToTheStep_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("depthAfter");
+
+    QTest::newRow("to the opener") << "0" << 1;
+    QTest::newRow("no step") << "" << 2;
+    QTest::newRow("beyond the stack") << "7" << 2;
+}
+
+void TestOrderProgress::backGoesToTheStep() {
+    QFETCH(QString, step);
+    QFETCH(int, depthAfter);
+
+    m_fixture->nav->pushViewController(new FullScreenViewController, false);
+    QVariantMap passDic;
+    if (!step.isEmpty())
+        passDic.insert("step", step);
+    PurchaseRecordViewController *page = openOrder(RecordsFixture::deal("1", "TH1", "60001", "1"), passDic);
+    page->leftbtn()->click();
+    WAIT_COMPARE(int(m_fixture->nav->viewControllers().size()), depthAfter);
+}
+
+ORBELUNE_TEST_MAIN(TestOrderProgress)
+#include "tst_orderprogress.moc"

@@ -10,12 +10,9 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
-#include "platform/NavigationController.h"
-#include "platform/ScreenRegistry.h"
 #include "platform/Window.h"
 
 #include <QLabel>
-#include <QtMath>
 
 #include <limits>
 
@@ -138,10 +135,6 @@ QWidget *DealRecordViewController::viewForHeader(TableView *, int) {
     return m_headView;
 }
 
-qreal DealRecordViewController::ruleHeight() const {
-    return Utils::calulateHeightForString(SaleRule, RuleFontSize, Window::Width - 30) + 30;
-}
-
 qreal DealRecordViewController::heightForFooter(TableView *, int) {
     return builder() == QLatin1String("buy") ? std::numeric_limits<float>::min() : 200;
 }
@@ -161,21 +154,18 @@ QWidget *DealRecordViewController::viewForFooter(TableView *, int) {
     QPalette pal = rule->palette();
     pal.setColor(QPalette::WindowText, QColor(0x999999));
     rule->setPalette(pal);
-    rule->setGeometry(15, 0, Window::Width - 30, qCeil(ruleHeight()));
+    // As high as the wrapped text needs, with room above and below.
+    const int ruleWidth = Window::Width - 30;
+    rule->setGeometry(15, 0, ruleWidth, rule->heightForWidth(ruleWidth) + 30);
     return m_footer;
 }
 
 void DealRecordViewController::rightAction() {
-    NavigationController *nav = navigationController();
-    if (!nav || nav->topViewController() != this)
-        return;
-    ViewController *payment = ScreenRegistry::shared()->create(QStringLiteral("PayMentViewController"));
-    if (auto *full = qobject_cast<FullScreenViewController *>(payment)) {
-        full->setBuilder(QStringLiteral("cancel"));
-        full->setPassDic({{QStringLiteral("share"), m_dealItemModel.amount},
-                          {QStringLiteral("amountType"), m_dealItemModel.amountType},
-                          {QStringLiteral("tyyid"), m_dealItemModel.ttyId},
-                          {QStringLiteral("orderId"), m_dealItemModel.orderId}});
-    }
-    nav->pushViewController(payment, true);
+    // No report back: the page asks again whenever it is shown.
+    RecordNavigation::openCancel(this,
+                                 {{QStringLiteral("share"), m_dealItemModel.amount},
+                                  {QStringLiteral("amountType"), m_dealItemModel.amountType},
+                                  {QStringLiteral("tyyid"), m_dealItemModel.ttyId},
+                                  {QStringLiteral("orderId"), m_dealItemModel.orderId}},
+                                 nullptr);
 }

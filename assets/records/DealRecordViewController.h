@@ -43,7 +43,6 @@ protected:
 private:
     void requestDetail(const QString &type);
     bool isCancelled() const;
-    qreal ruleHeight() const;
 
     TableView *m_tableView = nullptr;
     DealRecordHeadView *m_headView = nullptr;

@@ -8,12 +8,9 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
-#include "platform/NavigationController.h"
-#include "platform/ScreenRegistry.h"
 #include "trading/pay/PayMentCells.h"
 
 #include <QLabel>
@@ -57,11 +54,7 @@ void FundDealDetailViewController::resizeEvent(QResizeEvent *event) {
 }
 
 void FundDealDetailViewController::requestFundDetail() {
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("detailId"), m_itemModel.detailId},
-                       {QStringLiteral("ttyId"), m_itemModel.ttyId}};
+    QVariantMap params = PurchaseRecordViewController::detailParams(m_itemModel);
     DataCenter::datacenter()->requestServer(constructNetTask(PurchaseRecordViewController::DetailPath, params));
 }
 
@@ -88,18 +81,11 @@ void FundDealDetailViewController::leftAction() {
 }
 
 void FundDealDetailViewController::rightAction() {
-    NavigationController *nav = navigationController();
-    if (!nav || nav->topViewController() != this)
-        return;
-    ViewController *payment = ScreenRegistry::shared()->create(QStringLiteral("PayMentViewController"));
-    if (auto *full = qobject_cast<FullScreenViewController *>(payment)) {
-        full->setBuilder(QStringLiteral("cancel"));
-        full->setPassDic({{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
-                          {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
-                          {QStringLiteral("tyyid"), m_itemModel.ttyId}});
-        full->setPassDelegate(this);
-    }
-    nav->pushViewController(payment, true);
+    RecordNavigation::openCancel(this,
+                                 {{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
+                                  {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
+                                  {QStringLiteral("tyyid"), m_itemModel.ttyId}},
+                                 this);
 }
 
 bool FundDealDetailViewController::isCancelled() const {

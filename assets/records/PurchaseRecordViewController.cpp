@@ -13,8 +13,6 @@
 #include "core/widgets/RedLabel.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
-#include "platform/NavigationController.h"
-#include "platform/ScreenRegistry.h"
 
 #include <QLabel>
 
@@ -58,14 +56,18 @@ void PurchaseRecordViewController::resizeEvent(QResizeEvent *event) {
         m_tableView->setGeometry(rect());
 }
 
+QVariantMap PurchaseRecordViewController::detailParams(const DealItemModel &item) {
+    const User *user = User::shareInstance();
+    return {{QStringLiteral("userId"), user->userId},
+            {QStringLiteral("userAuthStr"), user->userAuthStr},
+            {QStringLiteral("detailId"), item.detailId},
+            {QStringLiteral("ttyId"), item.ttyId}};
+}
+
 void PurchaseRecordViewController::requestFundDetail() {
     if (HUD())
         HUD()->show(true);
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("detailId"), m_itemModel.detailId},
-                       {QStringLiteral("ttyId"), m_itemModel.ttyId}};
+    QVariantMap params = detailParams(m_itemModel);
     DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
 }
 
@@ -91,18 +93,11 @@ void PurchaseRecordViewController::leftAction() {
 }
 
 void PurchaseRecordViewController::rightAction() {
-    NavigationController *nav = navigationController();
-    if (!nav || nav->topViewController() != this)
-        return;
-    ViewController *payment = ScreenRegistry::shared()->create(QStringLiteral("PayMentViewController"));
-    if (auto *full = qobject_cast<FullScreenViewController *>(payment)) {
-        full->setBuilder(QStringLiteral("cancel"));
-        full->setPassDic({{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
-                          {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
-                          {QStringLiteral("tyyid"), m_itemModel.ttyId}});
-        full->setPassDelegate(this);
-    }
-    nav->pushViewController(payment, true);
+    RecordNavigation::openCancel(this,
+                                 {{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
+                                  {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
+                                  {QStringLiteral("tyyid"), m_itemModel.ttyId}},
+                                 this);
 }
 
 int PurchaseRecordViewController::numberOfSections(TableView *) {

@@ -3,6 +3,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/screens/FullScreenViewController.h"
 #include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
 
 namespace RecordNavigation {
 
@@ -22,6 +23,19 @@ bool popToStep(FullScreenViewController *screen) {
         return false;
     nav->popToViewController(stack.at(step), true);
     return true;
+}
+
+void openCancel(FullScreenViewController *screen, const QVariantMap &passDic, QObject *delegate) {
+    NavigationController *nav = screen->navigationController();
+    if (!nav || nav->topViewController() != screen)
+        return;
+    ViewController *payment = ScreenRegistry::shared()->create(QStringLiteral("PayMentViewController"));
+    if (auto *full = qobject_cast<FullScreenViewController *>(payment)) {
+        full->setBuilder(QStringLiteral("cancel"));
+        full->setPassDic(passDic);
+        full->setPassDelegate(delegate);
+    }
+    nav->pushViewController(payment, true);
 }
 
 } // namespace RecordNavigation

@@ -74,10 +74,14 @@ void TestHeldFunds::listShowsHoldingsAndTotals() {
     QCOMPARE(page->navigationItem()->title(), QString("基金"));
     QCOMPARE(page->headView()->totalPriceButton()->text(), QString("1,250.00"));
     QCOMPARE(page->headView()->lastProfitLabel()->text(), QString("+10.00"));
-    QVERIFY(!page->headView()->waitAmount()->isVisible());
-    QVERIFY(!page->headView()->waitTip()->isVisible());
-    QCOMPARE(page->funds().size(), 1);
-    auto *row = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 0}));
+    // The ready account's history holds a buy of 800.00 still awaiting its shares.
+    QVERIFY(page->headView()->waitAmount()->isVisible());
+    QCOMPARE(page->headView()->waitAmount()->text(), QString("800.00"));
+    QCOMPARE(page->funds().size(), 2);
+    auto *pending = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 0}));
+    QCOMPARE(plain(pending->nameLabel()), QString("澄岚安盈保本混合(960002)"));
+    QCOMPARE(plain(pending->amountLabel()), QString("800.00元(份额待确认)"));
+    auto *row = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 1}));
     QCOMPARE(plain(row->nameLabel()), QString("澄岚新兴动力股票(960004)"));
     QCOMPARE(row->JeLabel()->text(), QString("当前市值:"));
     QCOMPARE(plain(row->amountLabel()), QString("1,250.00元"));
@@ -125,7 +129,7 @@ void TestHeldFunds::rowRules() {
 
 void TestHeldFunds::listOpensTheDetail() {
     MyFundsViewController *page = openList();
-    page->tableView()->selectRow({0, 0});
+    page->tableView()->selectRow({0, 1});
     WAIT_COMPARE(m_fixture->topName(), QString("MyFoundDetailViewController"));
     auto *detail = qobject_cast<MyFoundDetailViewController *>(m_fixture->top());
     QCOMPARE(detail->builder(), QString("real"));

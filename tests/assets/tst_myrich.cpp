@@ -65,8 +65,8 @@ void TestMyRich::showsTheAccountOfTheServer() {
     const DevServer::Request sent = m_fixture->requests("userAssets/getUserAssets").first();
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
-    // Cash 10000.00 and 1000 shares at 1.25.
-    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("11,250.00"));
+    // Cash 10000.00, 1000 shares at 1.25 and a buy of 800.00 awaiting confirmation.
+    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("12,050.00"));
     QCOMPARE(header(page)->accountBlanceLB()->text(), QString("10,000.00"));
     QCOMPARE(row(page, 0)->nameLabel()->text(), QString("zev"));
     QCOMPARE(row(page, 0)->amountLable()->text(), QString("10,000.00"));

@@ -15,6 +15,7 @@
 #include "platform/ImagePicker.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
 #include "platform/TabBarController.h"
 
 #include <QApplication>
@@ -52,6 +53,9 @@ protected:
 PublishHotPointViewController::PublishHotPointViewController() = default;
 
 PublishHotPointViewController::~PublishHotPointViewController() {
+    // Deleting the focused text below moves the focus and hides the keyboard; neither may reach this screen then.
+    disconnect(m_focusConnection);
+    NotificationCenter::defaultCenter()->removeObserver(this);
     removePictureFiles();
 }
 
@@ -113,7 +117,7 @@ void PublishHotPointViewController::viewDidLoad() {
     m_limitNumLB->setStyleSheet(QStringLiteral("color: #999999;"));
     m_limitNumLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The title takes its own keyboard: the tools belong to the text.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now == m_titleTF)
             m_toolView->hide();
     });

@@ -78,4 +78,5 @@ private:
     QList<InsertFundInfo> m_insertFunds;
     QStringList m_imagePaths;
     QPointer<NetTask> m_sending;
+    QMetaObject::Connection m_focusConnection;
 };

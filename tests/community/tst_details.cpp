@@ -254,7 +254,8 @@ private Q_SLOTS:
                 {"comment_list", QJsonArray{QJsonObject{{"fid", "89999"}, {"user_id", "30002"}, {"content", "新评论"}},
                                             QJsonObject{{"fid", "80002"}, {"user_id", "20001"}, {"content", "x"}}}}}));
         screen->sendReqestData();
-        WAIT_COMPARE(screen->comment_list().first().fid, QString("89999"));
+        WAIT_COMPARE(screen->comment_list().size(), 2);
+        QCOMPARE(screen->comment_list().first().fid, QString("89999"));
         ActionSheet::visibleSheets().first()->clickButtonAtIndex(0);
         WAIT_COMPARE(m_fixture->requests("feed/delfeed").size(), 1);
         QCOMPARE(m_fixture->requests("feed/delfeed").first().params.value("feedId"), QString("80002"));

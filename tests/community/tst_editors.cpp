@@ -455,6 +455,18 @@ private Q_SLOTS:
         QVERIFY(!again->hintLabel()->isVisible());
     }
 
+    void screenGoesWhileItsTextHasTheFocus() {
+        PublishHotPointViewController *screen = openPublish();
+        type(screen->contentTV(), "写到一半");
+        QTRY_VERIFY(screen->contentTV()->hasFocus());
+        QVERIFY(Keyboard::shared()->isVisible());
+        // The focus and the keyboard go while the screen is being destroyed; nothing may reach it then.
+        QPointer<QWidget> navigation = screen->navigationController();
+        delete navigation;
+        QVERIFY(!Keyboard::shared()->isVisible());
+        QVERIFY(!m_fixture->presented());
+    }
+
     void picturesComeFromTheLibraryAndTheCameraIsNotThere() {
         PublishHotPointViewController *screen = openPublish();
         screen->btnAction(1);

@@ -10,7 +10,9 @@ class AttentionUserTableViewCell1_1 : public BaseCell {
 public:
     static const QString Identifier;
     static constexpr qreal Height = 220;
-    explicit AttentionUserTableViewCell1_1(QWidget *parent = nullptr);
+    // The chart fills the row; a row of at least LegendedHeight shows the legend above the plot as well.
+    static constexpr qreal LegendedHeight = 275;
+    explicit AttentionUserTableViewCell1_1(QWidget *parent = nullptr, qreal height = Height);
     TrendChartViews *trendChartView() const { return m_trendChartView; }
 
 private:

@@ -1,6 +1,7 @@
 #include "groups/GroupScreens.h"
 
 #include "groups/addfund/AddFundViewController.h"
+#include "groups/detail/GroupDetailViewController.h"
 #include "groups/detail/ResizeHoldSpaceViewController.h"
 #include "groups/lists/ExampleTableViewController.h"
 #include "groups/lists/GroupManageViewController.h"
@@ -29,5 +30,6 @@ void registerGroupScreens() {
     registerGroupScreen<AddGroup2ViewController>(registry, QStringLiteral("AddGroup2ViewController"));
     registerGroupScreen<AddGroupConfirmViewController>(registry, QStringLiteral("AddGroupConfirmViewController"));
     registerGroupScreen<AddFundViewController>(registry, QStringLiteral("AddFundViewController"));
+    registerGroupScreen<GroupDetailViewController>(registry, QStringLiteral("GroupDetailViewController"));
     registerGroupScreen<ResizeHoldSpaceViewController>(registry, QStringLiteral("ResizeHoldSpaceViewController"));
 }

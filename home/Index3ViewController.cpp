@@ -20,6 +20,7 @@
 #include "home/IndexTableHeaderView.h"
 #include "home/search/SearchBar.h"
 #include "platform/Button.h"
+#include "platform/FirstFrame.h"
 #include "platform/ImageView.h"
 #include "platform/MarqueeLabel.h"
 #include "platform/NavigationController.h"
@@ -79,7 +80,8 @@ void Index3ViewController::viewDidLoad() {
     m_feedHeader = new MoreFundHeadView(m_tableView);
     m_feedHeader->hide();
     rebuildCarousel({});
-    refreshAction();
+    // The first request loads the network's TLS support: it waits until the first frame is out.
+    FirstFrame::after(this, this, [this] { refreshAction(); });
 }
 
 void Index3ViewController::resizeEvent(QResizeEvent *event) {

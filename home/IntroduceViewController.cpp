@@ -1,5 +1,7 @@
 #include "home/IntroduceViewController.h"
 
+#include "home/GuidePage.h"
+
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Animation.h"
@@ -82,11 +84,8 @@ void IntroduceViewController::viewDidLoad() {
     m_pageScroll = new PagingScrollView(this);
     m_pageScroll->setPagingEnabled(true);
     connect(m_pageScroll, &PagingScrollView::didScroll, this, &IntroduceViewController::scrollViewDidScroll);
-    for (const QString &name : std::as_const(m_pictures)) {
-        auto *page = new ImageView(m_pageScroll->contentView());
-        page->setImage(Image::named(name, QSize(Window::Width, Window::Height)));
-        m_pages << page;
-    }
+    for (const QString &name : std::as_const(m_pictures))
+        m_pages << new GuidePage(name, m_pageScroll->contentView());
 
     QWidget *last = m_pages.last();
     m_enterButton = new Button(last);

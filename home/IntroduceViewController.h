@@ -6,11 +6,12 @@
 #include <QStringList>
 
 class Button;
+class GuidePage;
 class PageControl;
 class PagingScrollView;
 class QGraphicsOpacityEffect;
 
-// The first-run guide: four full-screen pictures laid over the window, the last with the enter button. It goes
+// The first-run guide: four full-screen pages laid over the window, the last with the enter button. It goes
 // away for good once dismissed ("everShow").
 class IntroduceViewController : public ViewController {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     PageControl *pageControl() const { return m_pageControl; }
     Button *enterButton() const { return m_enterButton; }
     QStringList pictures() const { return m_pictures; }
+    const QList<GuidePage *> &pages() const { return m_pages; }
     qreal pageControlAlpha() const;
 
 protected:
@@ -54,7 +56,7 @@ private:
     PagingScrollView *m_pageScroll = nullptr;
     PageControl *m_pageControl = nullptr;
     QGraphicsOpacityEffect *m_pageControlOpacity = nullptr;
-    QList<QWidget *> m_pages;
+    QList<GuidePage *> m_pages;
     Button *m_enterButton = nullptr;
     QWidget *m_enterTitle = nullptr;
 };

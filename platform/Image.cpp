@@ -23,7 +23,7 @@ QString resourcePath(const QString &name)
 
 } // namespace
 
-QPixmap Image::named(const QString &name, QSize size)
+QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
 {
     const QString path = resourcePath(name);
     if (path.isEmpty())
@@ -34,9 +34,8 @@ QPixmap Image::named(const QString &name, QSize size)
     }
     QSvgRenderer renderer(path);
     const QSize target = size.isValid() ? size : renderer.defaultSize();
-    // Render at twice the size so icons stay crisp on high-density screens.
-    QPixmap pixmap(target * 2);
-    pixmap.setDevicePixelRatio(2);
+    QPixmap pixmap((QSizeF(target) * devicePixelRatio).toSize());
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));

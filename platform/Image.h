@@ -9,7 +9,8 @@
 class Image
 {
 public:
-    // The image at its natural size, or at `size` when given (SVGs render sharp at any size).
-    static QPixmap named(const QString &name, QSize size = {});
+    // The image at its natural size, or at `size` when given (SVGs render sharp at any size, by default for a
+    // screen of twice the density).
+    static QPixmap named(const QString &name, QSize size = {}, qreal devicePixelRatio = 2);
     static bool exists(const QString &name);
 };

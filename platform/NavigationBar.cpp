@@ -115,9 +115,22 @@ void NavigationBar::layoutItems()
     }
     const QRect title = titleRect();
     m_titleLabel->setGeometry(title);
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, title.width()));
+    // Measuring loads the title's font. A bar not on show yet measures when it is shown, so a stack whose screen
+    // sets its own title font before the first frame never loads the default one.
+    if (isVisible())
+        elideTitle();
     if (m_titleView)
         m_titleView->setGeometry(title);
+}
+
+void NavigationBar::elideTitle()
+{
+    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, m_titleLabel->width()));
+}
+
+void NavigationBar::showEvent(QShowEvent *)
+{
+    elideTitle();
 }
 
 void NavigationBar::resizeEvent(QResizeEvent *)

@@ -43,11 +43,13 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
     void layoutItems();
+    void elideTitle();
 
     QColor m_barColor = QColor(0xf9f9f9);
     QColor m_titleColor = QColor(0x333333);

@@ -17,12 +17,17 @@ SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *pare
     setPlaceholderText(placeholder);
     setFont(Fonts::system(14));
     setFrame(false);
-    setClearButtonEnabled(true);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setStyleSheet(
         QStringLiteral("QLineEdit { background: white; color: #333333; border-radius: %1px; padding: 0 4px; }")
             .arg(cornerRadius));
     addAction(QIcon(Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14))), QLineEdit::LeadingPosition);
+    // The clear button's icon loads the image plugins: it is made once there is something to clear, which a bar
+    // that never begins editing (the home tab's) never has.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.isEmpty())
+            setClearButtonEnabled(true);
+    });
     // The return key only puts the keyboard away.
     connect(this, &QLineEdit::returnPressed, this, [this] { clearFocus(); });
 }

@@ -1,6 +1,8 @@
+#include "home/GuidePage.h"
 #include "home/HomeScreens.h"
 #include "home/IntroduceViewController.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/PageControl.h"
 #include "platform/PagingScrollView.h"
 #include "platform/ScreenRegistry.h"
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void pictureSets_data();
     void pictureSets();
     void showsFourPagesWithEnterButtonOnTheLast();
+    void drawsOnlyThePagesShown();
     void pageControlFollowsTheOffset();
     void secondShowStartsAtTheFirstPage();
     void enterButtonDismissesForGood();
@@ -76,6 +79,23 @@ void TestIntroduce::showsFourPagesWithEnterButtonOnTheLast() {
     renderToPng(m_window.get(), "guide-first-page");
     guide->pageScroll()->setContentOffsetX(3 * Window::Width);
     renderToPng(m_window.get(), "guide-last-page");
+}
+
+void TestIntroduce::drawsOnlyThePagesShown() {
+    // A fresh guide: earlier tests may have shown every page of the shared one.
+    delete IntroduceViewController::sharedGuide();
+    IntroduceViewController::show();
+    IntroduceViewController *guide = IntroduceViewController::sharedGuide();
+    const QList<GuidePage *> &pages = guide->pages();
+    QCOMPARE(pages.size(), 4);
+    QTRY_VERIFY(pages.at(0)->isDrawn());
+    QCOMPARE(m_window->grab().toImage().pixelColor(5, 5),
+             Image::named("61", QSize(Window::Width, Window::Height), 1).toImage().pixelColor(5, 5));
+    for (int i = 1; i < pages.size(); ++i)
+        QVERIFY2(!pages.at(i)->isDrawn(), qPrintable(QString::number(i)));
+    guide->pageScroll()->swipe(1);
+    QTRY_VERIFY(pages.at(1)->isDrawn());
+    QVERIFY(!pages.at(3)->isDrawn());
 }
 
 void TestIntroduce::pageControlFollowsTheOffset() {

@@ -1,0 +1,17 @@
+#include "home/GuidePage.h"
+
+#include "platform/Image.h"
+
+#include <QPainter>
+
+GuidePage::GuidePage(const QString &pictureName, QWidget *parent)
+    : QWidget(parent)
+    , m_pictureName(pictureName) {}
+
+void GuidePage::paintEvent(QPaintEvent *) {
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.deviceIndependentSize() != QSizeF(size()) ||
+        m_picture.devicePixelRatio() != ratio)
+        m_picture = Image::named(m_pictureName, size(), ratio);
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}

@@ -74,6 +74,16 @@ DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request)
     return account;
 }
 
+DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request)
+{
+    const QString auth = request.params.value(QStringLiteral("userAuthStr"));
+    for (Account &account : m_accounts) {
+        if (!auth.isEmpty() && account.user.value(QStringLiteral("userAuthStr")).toString() == auth)
+            return &account;
+    }
+    return nullptr;
+}
+
 DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &password)
 {
     const QString userId = QString::number(m_nextId++);

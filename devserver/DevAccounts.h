@@ -31,6 +31,8 @@ public:
     Account *byOpenId(const QString &openId);
     // The account whose "userId" and "userAuthStr" the request carries, or null when the pair does not match.
     Account *authorised(const DevServer::Request &request);
+    // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
+    Account *asker(const DevServer::Request &request);
     Account &create(const QString &phone, const QString &password);
 
     // An SMS code went to `phone`; a code typed for it is good once, when one was sent.

@@ -1,5 +1,6 @@
 #include "devserver/SimulatedRoutes.h"
 
+#include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 
@@ -9,6 +10,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -86,11 +89,48 @@ struct SimulatedBook {
     QList<SimulatedOrder> orders;
 };
 
+qint64 value(const SimulatedBook &book) {
+    qint64 total = book.cash;
+    for (const Holding &holding : book.holdings)
+        total += holding.cents;
+    return total;
+}
+
+// A community investor's account: a few trades a week apart, part of the last buy still unconfirmed.
+SimulatedBook investorBook() {
+    constexpr qint64 Week = 7 * 86400;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    SimulatedBook book;
+    const auto place = [&book, now](const QString &code, const QString &type, qint64 cents, int weeksAgo) {
+        Holding &holding = book.holdings[code];
+        const qint64 oldRate = rate(holding.cents, value(book));
+        holding.cents += type == QLatin1String("1") ? cents : -cents;
+        book.cash += type == QLatin1String("1") ? -cents : cents;
+        book.orders.append(SimulatedOrder{code, type, cents, now - weeksAgo * Week, weeksAgo > 0, oldRate,
+                                          rate(holding.cents, value(book))});
+    };
+    place(QStringLiteral("960003"), QStringLiteral("1"), 3000000, 3);
+    place(QStringLiteral("960005"), QStringLiteral("1"), 2000000, 2);
+    place(QStringLiteral("960003"), QStringLiteral("2"), 500000, 1);
+    place(QStringLiteral("960006"), QStringLiteral("1"), 800000, 0);
+    book.holdings[QStringLiteral("960006")].pending = 800000;
+    return book;
+}
+
 class SimulatedBooks {
 public:
+    // The book of a development account or of a community investor; null for anyone else.
     SimulatedBook *bookOf(DevAccounts &accounts, const QString &userId) {
-        DevAccounts::Account *account = accounts.byUserId(userId);
-        return account ? &book(*account) : nullptr;
+        if (DevAccounts::Account *account = accounts.byUserId(userId))
+            return &book(*account);
+        const bool investor = std::any_of(Authors.cbegin(), Authors.cend(),
+                                          [&userId](const CommunityAuthor &author) { return author.id == userId; });
+        if (!investor)
+            return nullptr;
+        auto found = m_books.find(userId);
+        if (found == m_books.end())
+            found = m_books.insert(userId, investorBook());
+        return &*found;
     }
 
     SimulatedBook &book(const DevAccounts::Account &account) {
@@ -113,13 +153,6 @@ public:
 private:
     QHash<QString, SimulatedBook> m_books;
 };
-
-qint64 value(const SimulatedBook &book) {
-    qint64 total = book.cash;
-    for (const Holding &holding : book.holdings)
-        total += holding.cents;
-    return total;
-}
 
 DevServer::Reply refuse(const QString &message) {
     return DevServer::Reply::failure(QStringLiteral("201"), message);
@@ -217,6 +250,31 @@ QJsonObject changePage(const SimulatedBook &book, const DevServer::Request &requ
     return {{QStringLiteral("data_list"), list}};
 }
 
+// One holding in detail; a fund no longer held answers with nothing held.
+QJsonObject holdingDetail(const SimulatedBook &book, const QString &fundCode) {
+    const Holding holding = book.holdings.value(fundCode);
+    qint64 bought = 0;
+    for (const SimulatedOrder &order : book.orders) {
+        if (order.fundCode == fundCode)
+            bought += order.amountType == QLatin1String("1") ? order.cents : -order.cents;
+    }
+    const qint64 yesterday = QDateTime::currentSecsSinceEpoch() / 86400 * 86400 - 86400;
+    return {{QStringLiteral("fid"), QStringLiteral("S%1").arg(fundCode)},
+            {QStringLiteral("name"), fundName(fundCode)},
+            {QStringLiteral("code"), fundCode},
+            {QStringLiteral("amount"), decimal(holding.cents)},
+            {QStringLiteral("hold_price"), decimal(qMax<qint64>(0, bought))},
+            {QStringLiteral("confirm_price"), decimal(holding.pending)},
+            {QStringLiteral("fund_last_profit"), QStringLiteral("0.00")},
+            {QStringLiteral("sum_profit"), decimal(holding.cents - qMax<qint64>(0, bought))},
+            {QStringLiteral("share"), decimal(holding.cents - holding.pending)},
+            {QStringLiteral("fund_net"), QStringLiteral("1.0000")},
+            {QStringLiteral("funt_net_date"), QString::number(yesterday)},
+            {QStringLiteral("last_profit_rate"), QStringLiteral("0.00")},
+            {QStringLiteral("fundStatus"), QStringLiteral("0")},
+            {QStringLiteral("fund_money_type"), moneyType(fundCode)}};
+}
+
 } // namespace
 
 void installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
@@ -238,13 +296,30 @@ void installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts
     server.route(
         QStringLiteral("simulation/redemptionFund"),
         signedIn([](SimulatedBook &book, const DevServer::Request &request) { return trade(book, request, false); }));
-    server.route(QStringLiteral("simulation/index"), signedIn([](SimulatedBook &book, const DevServer::Request &) {
-                     return DevServer::Reply::success(summary(book));
-                 }));
-    server.route(QStringLiteral("simulation/recordList"),
-                 signedIn([](SimulatedBook &book, const DevServer::Request &request) {
-                     return DevServer::Reply::success(orderPage(book, request));
-                 }));
+    server.route(
+        QStringLiteral("simulation/userFund"), signedIn([](SimulatedBook &book, const DevServer::Request &request) {
+            return DevServer::Reply::success(holdingDetail(book, request.params.value(QStringLiteral("fundCode"))));
+        }));
+    // A signed-in user may read any user's simulated account and orders: the other-user pages name that user with
+    // "userId" (the account) or "mzUserId" (the orders) and carry the asker's own auth string.
+    server.route(QStringLiteral("simulation/index"), [accounts, books](const DevServer::Request &request) {
+        if (!accounts->asker(request))
+            return DevAccounts::notSignedIn();
+        SimulatedBook *book = books->bookOf(*accounts, request.params.value(QStringLiteral("userId")));
+        return book ? DevServer::Reply::success(summary(*book)) : refuse(QStringLiteral("用户不存在"));
+    });
+    server.route(QStringLiteral("simulation/recordList"), [accounts, books](const DevServer::Request &request) {
+        const QString other = request.params.value(QStringLiteral("mzUserId"));
+        if (other.isEmpty()) {
+            DevAccounts::Account *account = accounts->authorised(request);
+            return account ? DevServer::Reply::success(orderPage(books->book(*account), request))
+                           : DevAccounts::notSignedIn();
+        }
+        if (!accounts->asker(request))
+            return DevAccounts::notSignedIn();
+        SimulatedBook *book = books->bookOf(*accounts, other);
+        return book ? DevServer::Reply::success(orderPage(*book, request)) : refuse(QStringLiteral("用户不存在"));
+    });
     // Position changes are published to every user, signed in or not.
     server.route(QStringLiteral("simulation/recordListHer"), [accounts, books](const DevServer::Request &request) {
         SimulatedBook *book = books->bookOf(*accounts, request.params.value(QStringLiteral("tuserId")));

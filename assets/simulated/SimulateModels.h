@@ -120,6 +120,9 @@ public:
     QString confirm_status;
     QString confirm_status_name;
     QString fund_money_type;
+
+    // The paged lists tell a page they already hold by its items.
+    friend bool operator==(const SimulateDealItem &, const SimulateDealItem &) = default;
 };
 ORBELUNE_MODEL(SimulateDealItem);
 

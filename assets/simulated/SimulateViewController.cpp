@@ -1,5 +1,6 @@
 #include "assets/simulated/SimulateViewController.h"
 
+#include "assets/simulated/EmptyResultView.h"
 #include "assets/simulated/SimulateHeadCell.h"
 #include "assets/simulated/SimulateTableViewCell1_x.h"
 #include "core/app/ZOVTabBarViewController.h"
@@ -10,12 +11,9 @@
 #include "core/widgets/MoreFundHeadView.h"
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
-#include "platform/Image.h"
 #include "platform/NavigationController.h"
 
 #include <QFontMetrics>
-#include <QLabel>
-
 #include <limits>
 
 using namespace CellKit;
@@ -25,19 +23,6 @@ const QString SimulateViewController::Path = QStringLiteral("simulation/index");
 namespace {
 
 constexpr int HoldingHeaderHeight = 40;
-constexpr int EmptyFooterHeight = 260;
-
-QWidget *emptyHoldings() {
-    auto *area = new QWidget;
-    area->resize(ScreenWidth, EmptyFooterHeight);
-    auto *picture = new QLabel(area);
-    picture->setPixmap(Image::named(QStringLiteral("暂无结果.png"), QSize(130, 75)));
-    const QPoint centre(ScreenWidth / 2, EmptyFooterHeight / 2);
-    picture->setGeometry(centre.x() - 65, centre.y() - 38, 130, 75);
-    caption(area, QStringLiteral("还没有买入的基金"), QRect(0, centre.y() + 75 - 14, ScreenWidth, 28), 18, "999999",
-            Qt::AlignCenter);
-    return area;
-}
 
 } // namespace
 
@@ -134,14 +119,14 @@ QWidget *SimulateViewController::viewForHeader(TableView *, int section) {
 }
 
 qreal SimulateViewController::heightForFooter(TableView *, int section) {
-    return section == 1 && holdingCount() == 0 ? EmptyFooterHeight : std::numeric_limits<float>::min();
+    return section == 1 && holdingCount() == 0 ? EmptyResultView::Height : std::numeric_limits<float>::min();
 }
 
 QWidget *SimulateViewController::viewForFooter(TableView *, int section) {
     if (section != 1 || holdingCount() > 0)
         return nullptr;
     if (!m_emptyFooter)
-        m_emptyFooter = emptyHoldings();
+        m_emptyFooter = EmptyResultView::create(QStringLiteral("还没有买入的基金"));
     return m_emptyFooter;
 }
 

@@ -1,0 +1,223 @@
+#include "assets/simulated/MySimulateFoundDetailViewController.h"
+
+#include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "assets/AssetParams.h"
+#include "assets/funds/FundDetailTableCell.h"
+#include "assets/funds/MyFoundDetailHeadView.h"
+#include "assets/simulated/FundPageLink.h"
+#include "assets/simulated/SimulateTableViewCell0.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/RedLabel.h"
+#include "funds/charts/PercentLB.h"
+#include "funds/detail/CellKit.h"
+#include "platform/Button.h"
+#include "platform/NavigationController.h"
+#include "platform/ScreenRegistry.h"
+
+#include <QLabel>
+
+#include <limits>
+
+using namespace CellKit;
+
+const QString MySimulateFoundDetailViewController::Path = QStringLiteral("simulation/userFund");
+
+namespace {
+
+constexpr int ButtonsHeight = 50;
+constexpr int NameBarHeight = 45;
+constexpr int FiguresHeight = 110;
+
+QPixmap plain(const char *color, QSize size) {
+    return QPixmap::fromImage(Utils::imageWithColor(Utils::getHexColor(QLatin1String(color)), size));
+}
+
+} // namespace
+
+bool MySimulateFoundDetailViewController::canBuy(const MyRichFundModel &fund) {
+    const int status = fund.fundStatus.toInt();
+    return status == 0 || status == 1 || status == 6;
+}
+
+bool MySimulateFoundDetailViewController::canSale(const MyRichFundModel &fund) {
+    const int status = fund.fundStatus.toInt();
+    // A fraction of a share can be sold too: it is all that is left of the holding.
+    return (status == 0 || status == 5) && fund.share.toDouble() > 0;
+}
+
+void MySimulateFoundDetailViewController::viewDidLoad() {
+    FullScreenViewController::viewDidLoad();
+    m_fundModel = passValue().value<MyRichFundModel>();
+    setNavTitle(QStringLiteral("模拟交易-持仓明细"));
+    m_buyButton = new Button(QStringLiteral("买入"), this);
+    m_buyButton->setTag(BuyTag);
+    m_saleButton = new Button(QStringLiteral("卖出"), this);
+    m_saleButton->setTag(SaleTag);
+    for (Button *button : {m_buyButton, m_saleButton}) {
+        button->setFont(Fonts::system(17));
+        button->setTitleColor(Qt::white);
+        button->setTitleColor(Qt::white, Button::Disabled);
+        connect(button, &Button::clicked, this, [this, button] { btnClick(button); });
+        button->show();
+    }
+    m_tableView = CellKit::table(this);
+    m_tableView->show();
+    resizeEvent(nullptr);
+}
+
+void MySimulateFoundDetailViewController::resizeEvent(QResizeEvent *event) {
+    FullScreenViewController::resizeEvent(event);
+    if (!m_tableView)
+        return;
+    m_tableView->setGeometry(0, 0, width(), height() - ButtonsHeight);
+    const int half = width() / 2;
+    m_buyButton->setGeometry(0, height() - ButtonsHeight, half, ButtonsHeight);
+    m_saleButton->setGeometry(half, height() - ButtonsHeight, width() - half, ButtonsHeight);
+    for (Button *button : {m_buyButton, m_saleButton}) {
+        button->setBackgroundImage(plain("53A3ED", button->size()));
+        button->setBackgroundImage(plain("75B5F0", button->size()), Button::Highlighted);
+        button->setBackgroundImage(plain("999999", button->size()), Button::Disabled);
+    }
+}
+
+void MySimulateFoundDetailViewController::viewWillAppear(bool animated) {
+    FullScreenViewController::viewWillAppear(animated);
+    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
+        shell->hidesMyBottomBar();
+    requestHolding();
+}
+
+void MySimulateFoundDetailViewController::requestHolding() {
+    if (HUD())
+        HUD()->show(true);
+    QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code}});
+    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+}
+
+void MySimulateFoundDetailViewController::processTask(NetTask *task) {
+    FullScreenViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    const MyRichFundModel handed = m_fundModel;
+    m_fundModel = Utils::objectWithDictionary<MyRichFundModel>(QVariant(ReplyModels::result(task->datas)));
+    m_fundModel.name = handed.name;
+    m_fundModel.fund_money_type = handed.fund_money_type;
+    m_fundModel.code = handed.code;
+    m_buyButton->setEnabled(canBuy(m_fundModel));
+    m_saleButton->setEnabled(canSale(m_fundModel));
+    m_tableView->reloadData();
+}
+
+void MySimulateFoundDetailViewController::btnClick(Button *sender) {
+    NavigationController *nav = navigationController();
+    ViewController *input = ScreenRegistry::shared()->create(QStringLiteral("FundMoneyInputViewController"));
+    auto *screen = qobject_cast<FullScreenViewController *>(input);
+    if (!nav || !screen) {
+        delete input;
+        return;
+    }
+    const QString step = QString::number(nav->viewControllers().indexOf(this));
+    if (sender->tag() == BuyTag) {
+        screen->setBuilder(QStringLiteral("simulat_buy"));
+        screen->setPassDic({{QStringLiteral("code"), m_fundModel.code},
+                            {QStringLiteral("name"), m_fundModel.name},
+                            {QStringLiteral("state"), QStringLiteral("virtual")},
+                            {QStringLiteral("money_type"), m_fundModel.fund_money_type},
+                            {QStringLiteral("step"), step}});
+    } else {
+        screen->setBuilder(QStringLiteral("simulat_sale"));
+        screen->setPassDic({{QStringLiteral("share"), m_fundModel.share},
+                            {QStringLiteral("code"), m_fundModel.code},
+                            {QStringLiteral("name"), m_fundModel.name},
+                            {QStringLiteral("step"), step}});
+    }
+    nav->pushViewController(screen, true);
+}
+
+int MySimulateFoundDetailViewController::numberOfSections(TableView *) {
+    return 2;
+}
+
+int MySimulateFoundDetailViewController::numberOfRowsInSection(TableView *, int section) {
+    return section == 0 ? 2 : 1;
+}
+
+qreal MySimulateFoundDetailViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section == 1)
+        return FiguresHeight;
+    return indexPath.row == 0 ? NameBarHeight : SimulateTableViewCell0::RowHeight;
+}
+
+qreal MySimulateFoundDetailViewController::heightForHeader(TableView *, int section) {
+    return section == 1 ? 20 : std::numeric_limits<float>::min();
+}
+
+qreal MySimulateFoundDetailViewController::heightForFooter(TableView *, int) {
+    return std::numeric_limits<float>::min();
+}
+
+TableViewCell *MySimulateFoundDetailViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section == 1)
+        return figuresRow();
+    return indexPath.row == 0 ? nameBar() : headRow();
+}
+
+TableViewCell *MySimulateFoundDetailViewController::nameBar() {
+    auto *cell = new MyRichCaseStyleThreeCell;
+    cell->setAutoFillBackground(true);
+    cell->setPalette(QPalette(Utils::getHexColor(QStringLiteral("282D3E"))));
+    cell->setSeparatorVisible(false);
+    cell->valueLabel()->hide();
+    cell->setTrailConstraints(0);
+    const QString text = QStringLiteral("%1 (%2)").arg(m_fundModel.name, m_fundModel.code);
+    cell->titleLable()->setTextColor(Utils::getHexColor(QStringLiteral("C1CDD9")));
+    Utils::getMulitColorLabel(text, cell->titleLable(), Utils::getHexColor(QStringLiteral("999999")),
+                              TextRange{m_fundModel.name.size() + 1, m_fundModel.code.size() + 2});
+    cell->titleLable()->setFixedWidth(300);
+    caption(cell, QStringLiteral("›"), QRect(ScreenWidth - 30, 0, 20, NameBarHeight), 22, "999999", Qt::AlignCenter);
+    auto *line = hline(cell, NameBarHeight - 0.5, 15, ScreenWidth);
+    line->setStrokColor(Utils::getHexColor(QStringLiteral("5e6477")));
+    return cell;
+}
+
+TableViewCell *MySimulateFoundDetailViewController::headRow() {
+    auto *cell = new SimulateTableViewCell0;
+    MyFoundDetailHeadView *head = cell->headView();
+    head->ProfitLB()->setText(m_fundModel.fund_last_profit);
+    head->ProfitLB()->toProfitLableWihtZeroColor(Utils::getHexColor(QStringLiteral("C1CDD9")));
+    head->totalLabel()->setText(Utils::toFormatPriceString(m_fundModel.amount));
+    head->ownerLabel()->setText(Utils::toFormatPriceString(m_fundModel.hold_price));
+    head->waitLabel()->setText(Utils::toFormatPriceString(m_fundModel.confirm_price));
+    return cell;
+}
+
+TableViewCell *MySimulateFoundDetailViewController::figuresRow() {
+    auto *cell = new FundDetailTableCell;
+    cell->setSeparatorVisible(false);
+    cell->shareLabel()->setText(Utils::toFormatPriceString(m_fundModel.share));
+    RedLabel *profit = cell->countAmountLabe();
+    profit->setText(m_fundModel.sum_profit);
+    profit->toProfitLableWihtZeroColor(Utils::getHexColor(QStringLiteral("C1CDD9")));
+    // A profit that rounds to nothing reads as plain text, not as the zero colour of the dark head.
+    const QString rounded = QString::asprintf("%0.2f", m_fundModel.sum_profit.toDouble());
+    if (rounded == QLatin1String("0.00") || rounded == QLatin1String("-0.00"))
+        profit->setTextColor(Utils::getHexColor(QStringLiteral("333333")));
+    cell->fundNetLabel()->setText(Utils::toFormatPrice4String(m_fundModel.fund_net));
+    cell->lastRiseLabel()->setText(m_fundModel.last_profit_rate);
+    cell->timeLabel()->setText(
+        QStringLiteral("最新净值(%1)")
+            .arg(Utils::formatTimeInterval(double(m_fundModel.funt_net_date.toLongLong()), QStringLiteral("MM-dd"))));
+    hline(cell, 0);
+    hline(cell, FiguresHeight - 0.5);
+    return cell;
+}
+
+void MySimulateFoundDetailViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section == 0 && indexPath.row == 0)
+        FundPageLink::push(this, m_fundModel.code, m_fundModel.name, m_fundModel.fund_money_type);
+}

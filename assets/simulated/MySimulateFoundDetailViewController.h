@@ -1,0 +1,55 @@
+#pragma once
+
+#include "assets/simulated/SimulateModels.h"
+#include "core/screens/FullScreenViewController.h"
+
+class Button;
+class FundDetailTableCell;
+class MyRichCaseStyleThreeCell;
+class SimulateTableViewCell0;
+
+// "模拟交易-持仓明细": one fund of the simulated account with its figures; buy and sell open the simulated trade
+// input, the name bar the fund page. The holding is asked for again each time the screen shows.
+class MySimulateFoundDetailViewController : public FullScreenViewController {
+    Q_OBJECT
+public:
+    static const QString Path;
+    static constexpr int BuyTag = 0;
+    static constexpr int SaleTag = 1;
+
+    // Buying is open for the trading states 0, 1 and 6; selling for 0 and 5 with any share held.
+    static bool canBuy(const MyRichFundModel &fund);
+    static bool canSale(const MyRichFundModel &fund);
+
+    TableView *tableView() const { return m_tableView; }
+    Button *buyButton() const { return m_buyButton; }
+    Button *saleButton() const { return m_saleButton; }
+    const MyRichFundModel &fundModel() const { return m_fundModel; }
+
+    void requestHolding();
+    void btnClick(Button *sender);
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    TableViewCell *nameBar();
+    TableViewCell *headRow();
+    TableViewCell *figuresRow();
+
+    MyRichFundModel m_fundModel;
+    TableView *m_tableView = nullptr;
+    Button *m_buyButton = nullptr;
+    Button *m_saleButton = nullptr;
+};

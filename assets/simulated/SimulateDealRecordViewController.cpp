@@ -1,0 +1,119 @@
+#include "assets/simulated/SimulateDealRecordViewController.h"
+
+#include "assets/records/DealDetailStyleOneCell.h"
+#include "assets/simulated/SimulateModels.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
+#include "core/widgets/RedLabel.h"
+#include "home/funds/PageItems.h"
+
+#include <QLabel>
+
+#include <limits>
+
+const QString SimulateDealRecordViewController::Path = QStringLiteral("simulation/recordList");
+
+namespace {
+constexpr int RowHeight = 75;
+} // namespace
+
+void SimulateDealRecordViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("模拟交易-记录"));
+    setPageSize(10);
+    setCurrentPage(1);
+    dataArray().clear();
+    surplusArray().clear();
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    table->addHeaderWithCallback([this] { refresh(); });
+    table->addFooterWithCallback([this] { loadMore(); });
+    setMyTableView(table);
+    table->show();
+    resizeEvent(nullptr);
+    refresh();
+}
+
+void SimulateDealRecordViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (myTableView())
+        myTableView()->setGeometry(rect());
+}
+
+void SimulateDealRecordViewController::refresh() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    request();
+}
+
+void SimulateDealRecordViewController::loadMore() {
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    request();
+}
+
+void SimulateDealRecordViewController::request() {
+    QVariantMap params{{QStringLiteral("userId"), passDic().value(QStringLiteral("userId"))},
+                       {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
+                       {QStringLiteral("page"), QString::number(currentPage())},
+                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(QStringLiteral("POST"), Path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+}
+
+void SimulateDealRecordViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != Path)
+        return;
+    const QJsonValue list = ReplyModels::result(task->datas).toObject().value(QStringLiteral("data_list"));
+    if (list.isUndefined() || list.isNull()) {
+        m_listMissing = true;
+        myTableView()->reloadData();
+        return;
+    }
+    const QVariantList items = pageItems<SimulateDealItem>(list);
+    int page = currentPage();
+    const bool done = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
+    setCurrentPage(page);
+    if (done)
+        return;
+    // A page with orders ends the empty state a listless reply left.
+    m_listMissing = false;
+    appendPage(items, task);
+}
+
+int SimulateDealRecordViewController::numberOfRowsInSection(TableView *, int) {
+    return int(dataArray().size());
+}
+
+qreal SimulateDealRecordViewController::heightForRow(TableView *, const IndexPath &) {
+    return RowHeight;
+}
+
+qreal SimulateDealRecordViewController::heightForFooter(TableView *, int) {
+    return m_listMissing && dataArray().isEmpty() ? height() : std::numeric_limits<float>::min();
+}
+
+QWidget *SimulateDealRecordViewController::viewForFooter(TableView *, int) {
+    return m_listMissing && dataArray().isEmpty() ? nodataView() : nullptr;
+}
+
+TableViewCell *SimulateDealRecordViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    auto *cell = new DealDetailStyleOneCell;
+    const SimulateDealItem deal = dataArray().value(indexPath.row).value<SimulateDealItem>();
+    cell->setStateIconName(deal.amount_type.toInt() == 1 ? QStringLiteral("交易记录-买入")
+                                                         : QStringLiteral("交易记录-卖出"));
+    cell->programNameLabel()->setText(deal.fund_name);
+    cell->amountLabel()->setText(Utils::toFormatPriceString(deal.amount));
+    cell->timeLabel()->setText(
+        Utils::formatTimeInterval(double(deal.create_date.toLongLong()), QStringLiteral("yyyy-MM-dd HH:mm")));
+    cell->stateLabel()->setText(deal.confirm_status_name);
+    return cell;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/screens/PagedTableViewController.h"
+
+// "模拟交易-记录": the signed-in user's simulated orders, newest first, ten a page, with pull-to-refresh and
+// load-more. Rows only show.
+class SimulateDealRecordViewController : public PagedTableViewController {
+    Q_OBJECT
+public:
+    static const QString Path;
+
+    TableView *tableView() const { return myTableView(); }
+    // The reply had no list at all; an empty page is no such case.
+    bool showsNoData() const { return m_listMissing; }
+
+    void refresh();
+    void loadMore();
+
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    QWidget *viewForFooter(TableView *tableView, int section) override;
+
+protected:
+    void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
+    void processTask(NetTask *task) override;
+
+private:
+    void request();
+
+    bool m_listMissing = false;
+};

@@ -29,12 +29,6 @@ const QString MyFoundDetailViewController::DetailPath = QStringLiteral("userasse
 const QString MyFoundDetailViewController::RecordsPath = QStringLiteral("/userAssets/GetBuyOrderFund");
 
 namespace {
-constexpr int ButtonsHeight = 50;
-
-QPixmap plain(const char *color, QSize size) {
-    return QPixmap::fromImage(Utils::imageWithColor(Utils::getHexColor(QLatin1String(color)), size));
-}
-
 // The state of an order as its row shows it; colours of -2, -1 and the unknown stay grey.
 std::pair<QString, QString> stateText(const QString &isFinish) {
     switch (isFinish.toInt()) {
@@ -52,16 +46,6 @@ std::pair<QString, QString> stateText(const QString &isFinish) {
 }
 } // namespace
 
-bool MyFoundDetailViewController::canBuy(const MyFundModel &fund) {
-    const int status = fund.fundStatus.toInt();
-    return status == 0 || status == 1 || status == 6;
-}
-
-bool MyFoundDetailViewController::canSale(const MyFundModel &fund) {
-    const int status = fund.fundStatus.toInt();
-    return (status == 0 || status == 5) && fund.share.toDouble() > 0;
-}
-
 bool MyFoundDetailViewController::showsRecords() const {
     return m_segment && m_segment->selectedSegmentIndex() == 1;
 }
@@ -74,16 +58,9 @@ void MyFoundDetailViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("基金详情"));
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
     rightBtn()->show();
-    m_buyButton = new Button(QStringLiteral("买入"), this);
-    m_buyButton->setTag(BuyTag);
-    m_saleButton = new Button(QStringLiteral("卖出"), this);
-    m_saleButton->setTag(SaleTag);
-    for (Button *button : {m_buyButton, m_saleButton}) {
-        button->setFont(Fonts::system(17));
-        button->setTitleColor(Qt::white);
-        button->setTitleColor(Qt::white, Button::Disabled);
+    m_tradeBar = std::make_unique<HeldFundTradeBar>(this);
+    for (Button *button : {buyButton(), saleButton()})
         connect(button, &Button::clicked, this, [this, button] { clickAction(button); });
-    }
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
@@ -97,15 +74,8 @@ void MyFoundDetailViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
     if (!m_tableView)
         return;
-    m_tableView->setGeometry(0, 0, width(), height() - ButtonsHeight);
-    const int half = width() / 2;
-    m_buyButton->setGeometry(0, height() - ButtonsHeight, half, ButtonsHeight);
-    m_saleButton->setGeometry(half, height() - ButtonsHeight, width() - half, ButtonsHeight);
-    for (Button *button : {m_buyButton, m_saleButton}) {
-        button->setBackgroundImage(plain("53A3ED", button->size()));
-        button->setBackgroundImage(plain("75B5F0", button->size()), Button::Highlighted);
-        button->setBackgroundImage(plain("999999", button->size()), Button::Disabled);
-    }
+    m_tableView->setGeometry(0, 0, width(), height() - HeldFundTradeBar::Height);
+    m_tradeBar->layout(width(), height());
 }
 
 void MyFoundDetailViewController::viewWillAppear(bool animated) {
@@ -163,8 +133,7 @@ void MyFoundDetailViewController::processTask(NetTask *task) {
         m_valueArray.append(point.YIELD7DAY);
         m_subScrArray.append(Utils::formatTimeInterval(point.DATE.toDouble(), QStringLiteral("MM-dd")));
     }
-    m_buyButton->setEnabled(canBuy(m_fundModel));
-    m_saleButton->setEnabled(canSale(m_fundModel));
+    m_tradeBar->setFund(m_fundModel.fundStatus, m_fundModel.share);
     m_tableView->reloadData();
 }
 
@@ -336,8 +305,8 @@ void MyFoundDetailViewController::loadeMoreAction() {
 }
 
 void MyFoundDetailViewController::clickAction(Button *btn) {
-    const QString screen = btn->tag() == BuyTag ? QStringLiteral("BuyFundInputViewController")
-                                                : QStringLiteral("SaleFundInputViewController");
+    const QString screen = btn->tag() == HeldFundTradeBar::BuyTag ? QStringLiteral("BuyFundInputViewController")
+                                                                  : QStringLiteral("SaleFundInputViewController");
     // Buying and selling pass the one money gate: signed in, real name, risk level.
     MoneyGate::pass(this, [this, screen] { openTrade(screen); },
                     {MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push});

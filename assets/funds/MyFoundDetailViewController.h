@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/funds/HeldFundTradeBar.h"
 #include "assets/funds/MyFundModel.h"
 #include "core/screens/PagedTableViewController.h"
 #include "funds/charts/TrendChartProfitViews.h"
@@ -9,6 +10,8 @@
 
 #include <QPointer>
 #include <QStringList>
+
+#include <memory>
 
 class FundDetailTableCell;
 class MyFoundDetailHeadView;
@@ -22,12 +25,10 @@ public:
     static const QString DetailPath;
     static const QString RecordsPath;
     static constexpr int RecordsPageSize = 20;
-    static constexpr int BuyTag = 0;
-    static constexpr int SaleTag = 1;
 
     TableView *tableView() const { return m_tableView; }
-    Button *buyButton() const { return m_buyButton; }
-    Button *saleButton() const { return m_saleButton; }
+    Button *buyButton() const { return m_tradeBar->buyButton(); }
+    Button *saleButton() const { return m_tradeBar->saleButton(); }
     MyFoundDetailHeadView *headView() const { return m_headView; }
     Ribbonel *segment() const { return m_segment; }
     const MyFundModel &fundModel() const { return m_fundModel; }
@@ -40,9 +41,6 @@ public:
     void segmentedControlChangedValue(int index);
     void refrashAction();
     void loadeMoreAction();
-    // Buying is open for the states 0, 1 and 6; selling for 0 and 5 with shares held.
-    static bool canBuy(const MyFundModel &fund);
-    static bool canSale(const MyFundModel &fund);
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -77,8 +75,7 @@ private:
     void openTrade(const QString &className);
 
     TableView *m_tableView = nullptr;
-    Button *m_buyButton = nullptr;
-    Button *m_saleButton = nullptr;
+    std::unique_ptr<HeldFundTradeBar> m_tradeBar;
     MyFoundDetailHeadView *m_headView = nullptr;
     QPointer<Ribbonel> m_segment;
     MyFundModel m_fundModel;

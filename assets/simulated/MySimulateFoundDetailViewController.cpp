@@ -29,39 +29,17 @@ const QString MySimulateFoundDetailViewController::Path = QStringLiteral("simula
 
 namespace {
 
-constexpr int ButtonsHeight = 50;
 constexpr int NameBarHeight = 45;
 constexpr int FiguresHeight = 110;
 
-QPixmap plain(const char *color, QSize size) {
-    return QPixmap::fromImage(Utils::imageWithColor(Utils::getHexColor(QLatin1String(color)), size));
-}
-
 } // namespace
-
-bool MySimulateFoundDetailViewController::canBuy(const MyRichFundModel &fund) {
-    const int status = fund.fundStatus.toInt();
-    return status == 0 || status == 1 || status == 6;
-}
-
-bool MySimulateFoundDetailViewController::canSale(const MyRichFundModel &fund) {
-    const int status = fund.fundStatus.toInt();
-    // A fraction of a share can be sold too: it is all that is left of the holding.
-    return (status == 0 || status == 5) && fund.share.toDouble() > 0;
-}
 
 void MySimulateFoundDetailViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     m_fundModel = passValue().value<MyRichFundModel>();
     setNavTitle(QStringLiteral("模拟交易-持仓明细"));
-    m_buyButton = new Button(QStringLiteral("买入"), this);
-    m_buyButton->setTag(BuyTag);
-    m_saleButton = new Button(QStringLiteral("卖出"), this);
-    m_saleButton->setTag(SaleTag);
-    for (Button *button : {m_buyButton, m_saleButton}) {
-        button->setFont(Fonts::system(17));
-        button->setTitleColor(Qt::white);
-        button->setTitleColor(Qt::white, Button::Disabled);
+    m_tradeBar = std::make_unique<HeldFundTradeBar>(this);
+    for (Button *button : {buyButton(), saleButton()}) {
         connect(button, &Button::clicked, this, [this, button] { btnClick(button); });
         button->show();
     }
@@ -74,15 +52,8 @@ void MySimulateFoundDetailViewController::resizeEvent(QResizeEvent *event) {
     FullScreenViewController::resizeEvent(event);
     if (!m_tableView)
         return;
-    m_tableView->setGeometry(0, 0, width(), height() - ButtonsHeight);
-    const int half = width() / 2;
-    m_buyButton->setGeometry(0, height() - ButtonsHeight, half, ButtonsHeight);
-    m_saleButton->setGeometry(half, height() - ButtonsHeight, width() - half, ButtonsHeight);
-    for (Button *button : {m_buyButton, m_saleButton}) {
-        button->setBackgroundImage(plain("53A3ED", button->size()));
-        button->setBackgroundImage(plain("75B5F0", button->size()), Button::Highlighted);
-        button->setBackgroundImage(plain("999999", button->size()), Button::Disabled);
-    }
+    m_tableView->setGeometry(0, 0, width(), height() - HeldFundTradeBar::Height);
+    m_tradeBar->layout(width(), height());
 }
 
 void MySimulateFoundDetailViewController::viewWillAppear(bool animated) {
@@ -108,8 +79,7 @@ void MySimulateFoundDetailViewController::processTask(NetTask *task) {
     m_fundModel.name = handed.name;
     m_fundModel.fund_money_type = handed.fund_money_type;
     m_fundModel.code = handed.code;
-    m_buyButton->setEnabled(canBuy(m_fundModel));
-    m_saleButton->setEnabled(canSale(m_fundModel));
+    m_tradeBar->setFund(m_fundModel.fundStatus, m_fundModel.share);
     m_tableView->reloadData();
 }
 
@@ -122,7 +92,7 @@ void MySimulateFoundDetailViewController::btnClick(Button *sender) {
         return;
     }
     const QString step = QString::number(nav->viewControllers().indexOf(this));
-    if (sender->tag() == BuyTag) {
+    if (sender->tag() == HeldFundTradeBar::BuyTag) {
         screen->setBuilder(QStringLiteral("simulat_buy"));
         screen->setPassDic({{QStringLiteral("code"), m_fundModel.code},
                             {QStringLiteral("name"), m_fundModel.name},

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "assets/funds/HeldFundTradeBar.h"
 #include "assets/simulated/SimulateModels.h"
 #include "core/screens/FullScreenViewController.h"
 
-class Button;
+#include <memory>
+
 class FundDetailTableCell;
 class MyRichCaseStyleThreeCell;
 class SimulateTableViewCell0;
@@ -14,16 +16,10 @@ class MySimulateFoundDetailViewController : public FullScreenViewController {
     Q_OBJECT
 public:
     static const QString Path;
-    static constexpr int BuyTag = 0;
-    static constexpr int SaleTag = 1;
-
-    // Buying is open for the trading states 0, 1 and 6; selling for 0 and 5 with any share held.
-    static bool canBuy(const MyRichFundModel &fund);
-    static bool canSale(const MyRichFundModel &fund);
 
     TableView *tableView() const { return m_tableView; }
-    Button *buyButton() const { return m_buyButton; }
-    Button *saleButton() const { return m_saleButton; }
+    Button *buyButton() const { return m_tradeBar->buyButton(); }
+    Button *saleButton() const { return m_tradeBar->saleButton(); }
     const MyRichFundModel &fundModel() const { return m_fundModel; }
 
     void requestHolding();
@@ -50,6 +46,5 @@ private:
 
     MyRichFundModel m_fundModel;
     TableView *m_tableView = nullptr;
-    Button *m_buyButton = nullptr;
-    Button *m_saleButton = nullptr;
+    std::unique_ptr<HeldFundTradeBar> m_tradeBar;
 };

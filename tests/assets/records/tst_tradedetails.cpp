@@ -184,6 +184,10 @@ void TestTradeDetails::compactDetail() {
     QVERIFY(summary->nameLabel()->text().endsWith("(960004)") || summary->nameLabel()->text().endsWith("(960002)"));
     if (rows == 2) {
         QVERIFY(RecordsFixture::texts(page->tableView()->cellForRow({0, 1})).startsWith("交易已撤销|撤销金额"));
+        // Its three lines, the time last, lie inside the row.
+        TableViewCell *cancelled = page->tableView()->cellForRow({0, 1});
+        for (const QLabel *line : cancelled->findChildren<QLabel *>())
+            QVERIFY(line->geometry().bottom() < cancelled->height());
         renderToPng(m_fixture->window.get(), "trade-record-cancelled");
         return;
     }

@@ -36,6 +36,8 @@ public:
     PaySelectView *paySelectView() const { return m_paySelectView.get(); }
     TradePasswordSheet *sheet() const { return m_sheet; }
     int paySelectIndex() const { return m_paySelectIndex; }
+    const UserAsset &userAsset() const { return m_userAsset; }
+    const BankLimit &bankLimit() const { return m_bankLimit; }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;

@@ -4,7 +4,6 @@
 #include "core/widgets/RedLabel.h"
 #include "platform/NavigationItem.h"
 #include "platform/Toast.h"
-#include "programmes/follow/BuyProCommitOrderCells.h"
 #include "programmes/follow/BuyProCommitOrderViewController.h"
 #include "programmes/follow/BuyProDetailCells.h"
 #include "programmes/follow/BuyProDetailViewController.h"
@@ -73,7 +72,12 @@ private:
         commit->setPassDic(
             {{"ppAmount", ppAmount}, {"price", price}, {"code", "000000"}, {"vuserId", "20002"}, {"step", step}});
         m_fixture->nav->pushViewController(commit, false);
-        waitUntil([commit] { return !commit->viewFooter()->tipOneLabel()->text().isEmpty(); });
+        // The three loading replies arrive in any order; until the balance and the card limit are in, each
+        // counts as 0 and the confirm refuses.
+        waitUntil([commit] {
+            return !commit->viewFooter()->tipOneLabel()->text().isEmpty() && !commit->userAsset().amount.isEmpty() &&
+                   !commit->bankLimit().max_per_txn.isEmpty();
+        });
         return commit;
     }
 
@@ -232,9 +236,6 @@ void TestFollowBuy::paySourceChecks() {
     QVERIFY(!footer->sureButton()->isEnabled());
     footer->agreeBtn()->click();
     QVERIFY(footer->sureButton()->isEnabled());
-    WAIT_VERIFY(!static_cast<BuyProCommitOrderCell_0 *>(commit->tableView()->cellForRow({0, 0}))
-                     ->blanceLabel->text()
-                     .isEmpty());
     footer->sureButton()->click();
     if (refusal.isEmpty()) {
         QVERIFY(commit->sheet()->passwordInputView());
@@ -256,9 +257,6 @@ void TestFollowBuy::oneOrderThenItsDetail() {
     m_fixture->nav->pushViewController(second, false);
     BuyProCommitOrderViewController *commit = openCommit("1000.00", "733.30", QStringLiteral("1"));
     commit->viewFooter()->agreeBtn()->click();
-    WAIT_VERIFY(!static_cast<BuyProCommitOrderCell_0 *>(commit->tableView()->cellForRow({0, 0}))
-                     ->blanceLabel->text()
-                     .isEmpty());
     commit->viewFooter()->sureButton()->click();
     QVERIFY(commit->sheet()->passwordInputView());
     typePassword(commit->sheet(), "13579");
@@ -294,9 +292,6 @@ void TestFollowBuy::timeOutAfterSendingIsUnknown() {
     m_fixture->server->script("fundinfo/buyFundGroup",
                               DevServer::Reply::delayed(1500, R"({"code":"100","data":{"result":{}}})"));
     commit->viewFooter()->agreeBtn()->click();
-    WAIT_VERIFY(!static_cast<BuyProCommitOrderCell_0 *>(commit->tableView()->cellForRow({0, 0}))
-                     ->blanceLabel->text()
-                     .isEmpty());
     HttpClient::shared()->setTransferTimeout(300);
     commit->viewFooter()->sureButton()->click();
     typePassword(commit->sheet(), "135790");

@@ -5,6 +5,7 @@
 #include "assets/cash/DemandRecordViewController.h"
 #include "assets/funds/MyFoundDetailViewController.h"
 #include "assets/funds/MyFundsViewController.h"
+#include "assets/programmes/HoldingScreens.h"
 #include "assets/records/RecordScreens.h"
 #include "assets/rich/AccountViewController.h"
 #include "assets/rich/MyRichViewController.h"
@@ -25,4 +26,5 @@ void registerAssetScreens() {
     registry->registerScreen<RichChangeViewController>(QStringLiteral("RichChangeViewController"));
     registry->registerScreen<AccountViewController>(QStringLiteral("AccountViewController"));
     registerRecordScreens();
+    registerHoldingScreens();
 }

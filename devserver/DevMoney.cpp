@@ -12,5 +12,7 @@ qint64 DevMoney::hundredths(const QString &text) {
 }
 
 QString DevMoney::decimal(qint64 value) {
+    if (value < 0)
+        return QLatin1Char('-') + decimal(-value);
     return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
 }

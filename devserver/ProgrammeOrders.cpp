@@ -34,13 +34,22 @@ ProgrammeOrders::Order &ProgrammeOrders::create(const QString &userId, const QSt
                 programmeName,
                 introduction,
                 cents,
-                parts};
+                parts,
+                QDate::currentDate().addDays(-HeldDays)};
     return *m_orders.insert(order.id, order);
 }
 
 ProgrammeOrders::Order *ProgrammeOrders::find(const QString &userId, const QString &orderId) {
     auto found = m_orders.find(orderId);
     return found == m_orders.end() || found->userId != userId ? nullptr : &*found;
+}
+
+QList<const ProgrammeOrders::Order *> ProgrammeOrders::ofUser(const QString &userId) const {
+    QList<const Order *> mine;
+    for (const Order &order : m_orders)
+        if (order.userId == userId)
+            mine.append(&order);
+    return mine;
 }
 
 qint64 ProgrammeOrders::pay(Order &order, const QString &fundCode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -28,7 +29,17 @@ public:
         QString introduction;
         qint64 planned = 0;
         QList<Part> parts;
+        // Backdated a week so the profit pages have days to show.
+        QDate created;
+        // The programme's expected yearly rate, percent.
+        double programRate = 0;
+        // The reminder settings the order page saves.
+        QString isRemind = QStringLiteral("0");
+        int reduce = 10;
+        int rise = 20;
     };
+
+    static constexpr int HeldDays = 7;
 
     // Splits `cents` by the parts' proportions (percent); the rounding remainder goes to the largest part so the
     // parts add up to the whole.
@@ -38,6 +49,8 @@ public:
                   const QString &introduction, QList<Part> parts, qint64 cents);
     // The user's order, or null.
     Order *find(const QString &userId, const QString &orderId);
+    // The user's orders, oldest first.
+    QList<const Order *> ofUser(const QString &userId) const;
 
     // Pays the part of `fundCode`, or every unpaid part when it is empty; the cents charged, 0 when nothing was
     // left to pay.

@@ -3,6 +3,7 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
+#include "devserver/HoldingRoutes.h"
 #include "devserver/ProgrammeOrders.h"
 #include "devserver/RecordRoutes.h"
 #include "devserver/TradeBooks.h"
@@ -199,8 +200,9 @@ Reply buyProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request
     QList<ProgrammeOrders::Part> parts;
     for (const Fund &fund : programme->funds)
         parts.append({fund.code, fund.name, fund.proportion, 0, false});
-    const ProgrammeOrders::Order &order =
+    ProgrammeOrders::Order &order =
         orders.create(userIdOf(*account), programme->id, programme->name, programme->descriptions, parts, amount);
+    order.programRate = programme->yearRate;
     return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order.id},
                                       {QStringLiteral("programmeName"), order.programmeName}});
 }
@@ -341,4 +343,5 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
                                       .arg(server.webPort())
                                       .arg(request.params.value(QStringLiteral("orderFundId"))));
         });
+    installHoldingRoutes(server, accounts, orders);
 }

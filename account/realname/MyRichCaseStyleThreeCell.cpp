@@ -21,7 +21,17 @@ void MyRichCaseStyleThreeCell::setTrailConstraints(int trailing) {
     resizeEvent(nullptr);
 }
 
+void MyRichCaseStyleThreeCell::setLeftConstraints(int left) {
+    m_left = left;
+    resizeEvent(nullptr);
+}
+
+void MyRichCaseStyleThreeCell::setWidthConstraint(int width) {
+    m_titleWidth = width;
+    resizeEvent(nullptr);
+}
+
 void MyRichCaseStyleThreeCell::resizeEvent(QResizeEvent *) {
-    m_titleLable->setGeometry(15, 0, 100, height());
+    m_titleLable->setGeometry(m_left, 0, m_titleWidth, height());
     m_valueLabel->setGeometry(115, 0, width() - 115 - m_trailing, height());
 }

@@ -5,7 +5,7 @@
 class BlackLabel;
 class GrayLabel;
 
-// A title-and-value row; the owner sets the value's distance from the right edge.
+// A title-and-value row; the owner may move and widen the title and set the value's distance from the right edge.
 class MyRichCaseStyleThreeCell : public TableViewCell {
     Q_OBJECT
 public:
@@ -14,6 +14,8 @@ public:
     BlackLabel *titleLable() const { return m_titleLable; }
     GrayLabel *valueLabel() const { return m_valueLabel; }
     void setTrailConstraints(int trailing);
+    void setLeftConstraints(int left);
+    void setWidthConstraint(int width);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -22,4 +24,6 @@ private:
     BlackLabel *m_titleLable;
     GrayLabel *m_valueLabel;
     int m_trailing = 15;
+    int m_left = 15;
+    int m_titleWidth = 100;
 };

@@ -1,0 +1,200 @@
+#include "assets/programmes/MyCombinedViewController.h"
+
+#include "assets/AssetParams.h"
+#include "assets/programmes/HoldingTexts.h"
+#include "assets/programmes/MyRichHeadView.h"
+#include "assets/programmes/MyRichTableViewCell.h"
+#include "core/net/DataCenter.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+#include "core/screens/NoDataView.h"
+#include "core/session/MobileSession.h"
+#include "core/toolbox/Utils.h"
+#include "funds/detail/CellKit.h"
+#include "funds/detail/FundScreens.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/NavigationController.h"
+#include "platform/TabBarController.h"
+
+#include <QJsonObject>
+#include <QLabel>
+
+#include <limits>
+
+using namespace CellKit;
+
+const QString MyCombinedViewController::AssetsPath = QStringLiteral("/userassets/getProAssets");
+
+void MyCombinedViewController::viewDidLoad() {
+    PagedTableViewController::viewDidLoad();
+    setNavTitle(QStringLiteral("我购买的组合"));
+    m_headView = new MyRichHeadView;
+    connect(m_headView->profitButton(), &Button::clicked, this, [this] { headViewButtonEvent(); });
+    m_noDataFooter = new NoDataView;
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->addHeaderWithCallback([this] { refreshAction(); });
+    m_tableView->addFooterWithCallback([this] { loadMoreAction(); });
+    setMyTableView(m_tableView);
+    setPageSize(10);
+    setCurrentPage(1);
+    m_tableView->reloadData();
+}
+
+void MyCombinedViewController::resizeEvent(QResizeEvent *event) {
+    PagedTableViewController::resizeEvent(event);
+    if (m_tableView)
+        m_tableView->setGeometry(rect());
+}
+
+void MyCombinedViewController::viewWillAppear(bool animated) {
+    PagedTableViewController::viewWillAppear(animated);
+    if (MobileSession::shareInstance()->isLogin() && !m_isPushBack)
+        refreshAction();
+    m_isPushBack = false;
+    if (TabBarController *tabs = tabBarController())
+        tabs->setBottomBarHidden(true);
+}
+
+void MyCombinedViewController::refreshAction() {
+    int page = currentPage();
+    refreshActionWithCurrentPage(page);
+    setCurrentPage(page);
+    request();
+}
+
+void MyCombinedViewController::loadMoreAction() {
+    int page = currentPage();
+    loadMoreActionWithCurrentPage(page, surplusArray());
+    setCurrentPage(page);
+    request();
+}
+
+void MyCombinedViewController::request() {
+    QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(currentPage())},
+                                                {QStringLiteral("pageSize"), QString::number(pageSize())}});
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsPath, params));
+}
+
+void MyCombinedViewController::processTask(NetTask *task) {
+    PagedTableViewController::processTask(task);
+    if (task->ident != AssetsPath)
+        return;
+    const QJsonObject result = ReplyModels::result(task->datas).toObject();
+    m_userAsset = Utils::objectWithDictionary<UserAsset>(result.value(QStringLiteral("assets")));
+    fillHead();
+    if (!result.contains(QStringLiteral("list"))) {
+        if (MobileSession::shareInstance()->isLogin())
+            setShowNoData(true);
+        m_tableView->reloadData();
+        return;
+    }
+    QVariantList items;
+    for (const CaseModel &order : ReplyModels::listOf<CaseModel>(result.value(QStringLiteral("list"))))
+        items.append(QVariant::fromValue(order));
+    int page = currentPage();
+    const bool done = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
+    setCurrentPage(page);
+    if (!done)
+        appendPage(items, task);
+}
+
+void MyCombinedViewController::fillHead() {
+    Button *total = m_headView->totalPriceButton();
+    total->setTitleColor(Utils::getHexColor(QStringLiteral("ef443b")));
+    total->setText(Utils::toFormatPriceString(m_userAsset.countAmount));
+    const double last = m_userAsset.lastProfit.toDouble();
+    m_headView->lastProfitLabel()->setText(last > 0 ? HoldingTexts::signedMoney(m_userAsset.lastProfit)
+                                                    : QString::asprintf("%.2f", last));
+    m_headView->countProfitLabel()->setText(HoldingTexts::signedMoney(m_userAsset.countProfit));
+}
+
+QList<CaseModel> MyCombinedViewController::orders() {
+    QList<CaseModel> list;
+    for (const QVariant &item : std::as_const(dataArray()))
+        list.append(item.value<CaseModel>());
+    return list;
+}
+
+int MyCombinedViewController::numberOfSections(TableView *) {
+    return showNoData() ? 1 : int(dataArray().size()) + 1;
+}
+
+int MyCombinedViewController::numberOfRowsInSection(TableView *, int section) {
+    return section == 0 && showNoData() ? 0 : 1;
+}
+
+qreal MyCombinedViewController::heightForRow(TableView *, const IndexPath &indexPath) {
+    return indexPath.section == 0 ? 0 : 130;
+}
+
+qreal MyCombinedViewController::heightForHeader(TableView *, int section) {
+    if (section == 0)
+        return m_headView->height();
+    return section == 1 ? 40 : 10;
+}
+
+QWidget *MyCombinedViewController::viewForHeader(TableView *, int section) {
+    if (section == 0)
+        return m_headView;
+    if (section != 1)
+        return nullptr;
+    auto *header = new QWidget;
+    header->resize(ScreenWidth, 35);
+    caption(header, QStringLiteral("我申购的投资方案"), QRect(15, 13, 150, 14), 14);
+    auto *records = new Button(QStringLiteral("交易明细"), header);
+    records->setGeometry(ScreenWidth - 90, 6, 75, 27);
+    records->setFont(Fonts::system(13));
+    records->setTitleColor(Utils::getHexColor(QStringLiteral("53a3ed")));
+    records->setBackgroundImage(Image::named(QStringLiteral("交易明细.png"), records->size()));
+    records->setBackgroundImage(Image::named(QStringLiteral("交易明细（点击）.png"), records->size()),
+                                Button::Highlighted);
+    connect(records, &Button::clicked, this, [this] { push(QStringLiteral("DealListViewController")); });
+    return header;
+}
+
+qreal MyCombinedViewController::heightForFooter(TableView *, int) {
+    return showNoData() ? height() - 140 : std::numeric_limits<float>::min();
+}
+
+QWidget *MyCombinedViewController::viewForFooter(TableView *, int) {
+    return showNoData() ? m_noDataFooter : nullptr;
+}
+
+TableViewCell *MyCombinedViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
+    if (indexPath.section == 0)
+        return new TableViewCell(QString());
+    auto *cell = static_cast<MyRichTableViewCell *>(tableView->dequeueReusableCell(MyRichTableViewCell::Identifier));
+    if (!cell)
+        cell = new MyRichTableViewCell;
+    const CaseModel order = dataArray().value(indexPath.section - 1).value<CaseModel>();
+    cell->nameLabel->setText(HoldingTexts::orderTitle(order.name, order.orderSn));
+    cell->planPriceLabel->setText(Utils::toFormatPriceString(order.planPrice) + QStringLiteral("元"));
+    cell->countAmountLabel->setText(Utils::toFormatPriceString(order.countAmount));
+    cell->timeLabel->setText(order.addTime + QStringLiteral("计划购入"));
+    HoldingTexts::showProfit(cell->countPriceLabel, order.countProfit);
+    HoldingTexts::showProfit(cell->lastProfitLabel, order.lastProfit);
+    return cell;
+}
+
+void MyCombinedViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (indexPath.section > 0 && indexPath.section <= dataArray().size())
+        push(QStringLiteral("MyRichCaseViewController"), dataArray().at(indexPath.section - 1));
+}
+
+void MyCombinedViewController::headViewButtonEvent() {
+    push(QStringLiteral("TotalProfitDetailViewController"));
+}
+
+void MyCombinedViewController::push(const QString &className, const QVariant &passValue) {
+    NavigationController *nav = navigationController();
+    FullScreenViewController *screen = nav ? createScreen(className) : nullptr;
+    if (!screen)
+        return;
+    if (passValue.isValid())
+        screen->setPassValue(passValue);
+    m_isPushBack = true;
+    nav->pushViewController(screen, true);
+}

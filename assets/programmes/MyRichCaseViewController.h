@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/screens/FullScreenViewController.h"
+#include "programmes/models/CaseModel.h"
+#include "programmes/models/FundModel.h"
+
+#include <QList>
+
+class Button;
+class QLabel;
+
+// "我的资产配置方案": one bought programme order with its value, profits and amounts, the funds bought (the value
+// column cycles through four views), the funds still to pay and the funds redeemed, the stop-loss and take-profit
+// reminder, and the whole order's redeem button. Leaving saves the reminder when it was changed.
+class MyRichCaseViewController : public FullScreenViewController {
+    Q_OBJECT
+public:
+    static const QString OrderPath;
+    static const QString UpdatePath;
+
+    MyRichCaseViewController();
+    ~MyRichCaseViewController() override;
+
+    TableView *tableView() const { return m_tableView; }
+    Button *redeemButton() const { return m_redeemButton; }
+    const CaseModel &userCaseModel() const { return m_userCaseModel; }
+    const QList<FundModel> &buyfunds() const { return m_buyfunds; }
+    const QList<FundModel> &unpayfunds() const { return m_unpayfunds; }
+    const QList<FundModel> &salefunds() const { return m_salefunds; }
+    int showValueIndex() const { return m_showValueIndex; }
+    QString valueTitle() const;
+    QString profitSentence() const;
+    // Moves the bought funds' column to its next view.
+    void advanceValueIndex();
+
+    int numberOfSections(TableView *tableView) override;
+    int numberOfRowsInSection(TableView *tableView, int section) override;
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
+    qreal heightForHeader(TableView *tableView, int section) override;
+    QWidget *viewForHeader(TableView *tableView, int section) override;
+    qreal heightForFooter(TableView *tableView, int section) override;
+    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void leftAction() override;
+    void processTask(NetTask *task) override;
+    void processTaskError(NetTask *task) override;
+
+private:
+    QString boughtValue(const FundModel &fund) const;
+    void push(const QString &className, const QVariantMap &passDic, const QVariant &passValue = {});
+    void openFund(const FundModel &fund);
+    void topay(int row);
+    void redeemAction();
+    void setRemind(bool on);
+    void moveThreshold(bool reduce, int value, QLabel *valueLabel);
+    void reloadLater();
+    TableViewCell *reminderCell(int row);
+
+    TableView *m_tableView = nullptr;
+    Button *m_redeemButton = nullptr;
+    CaseModel m_userCaseModel;
+    QList<FundModel> m_buyfunds;
+    QList<FundModel> m_unpayfunds;
+    QList<FundModel> m_salefunds;
+    int m_showValueIndex = 0;
+    // The reminder as the server last sent it: only a change is saved.
+    QStringList m_savedReminder;
+    bool m_saving = false;
+};

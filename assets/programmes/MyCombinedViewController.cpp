@@ -1,7 +1,7 @@
 #include "assets/programmes/MyCombinedViewController.h"
 
 #include "assets/AssetParams.h"
-#include "assets/programmes/HoldingTexts.h"
+#include "assets/ProfitTexts.h"
 #include "assets/programmes/MyRichHeadView.h"
 #include "assets/programmes/MyRichTableViewCell.h"
 #include "core/net/DataCenter.h"
@@ -106,9 +106,9 @@ void MyCombinedViewController::fillHead() {
     total->setTitleColor(Utils::getHexColor(QStringLiteral("ef443b")));
     total->setText(Utils::toFormatPriceString(m_userAsset.countAmount));
     const double last = m_userAsset.lastProfit.toDouble();
-    m_headView->lastProfitLabel()->setText(last > 0 ? HoldingTexts::signedMoney(m_userAsset.lastProfit)
+    m_headView->lastProfitLabel()->setText(last > 0 ? ProfitTexts::signedMoney(m_userAsset.lastProfit)
                                                     : QString::asprintf("%.2f", last));
-    m_headView->countProfitLabel()->setText(HoldingTexts::signedMoney(m_userAsset.countProfit));
+    m_headView->countProfitLabel()->setText(ProfitTexts::signedMoney(m_userAsset.countProfit));
 }
 
 QList<CaseModel> MyCombinedViewController::orders() {
@@ -170,12 +170,12 @@ TableViewCell *MyCombinedViewController::cellForRow(TableView *tableView, const 
     if (!cell)
         cell = new MyRichTableViewCell;
     const CaseModel order = dataArray().value(indexPath.section - 1).value<CaseModel>();
-    cell->nameLabel->setText(HoldingTexts::orderTitle(order.name, order.orderSn));
+    cell->nameLabel->setText(ProfitTexts::orderTitle(order.name, order.orderSn));
     cell->planPriceLabel->setText(Utils::toFormatPriceString(order.planPrice) + QStringLiteral("元"));
     cell->countAmountLabel->setText(Utils::toFormatPriceString(order.countAmount));
     cell->timeLabel->setText(order.addTime + QStringLiteral("计划购入"));
-    HoldingTexts::showProfit(cell->countPriceLabel, order.countProfit);
-    HoldingTexts::showProfit(cell->lastProfitLabel, order.lastProfit);
+    ProfitTexts::showProfit(cell->countPriceLabel, order.countProfit);
+    ProfitTexts::showProfit(cell->lastProfitLabel, order.lastProfit);
     return cell;
 }
 

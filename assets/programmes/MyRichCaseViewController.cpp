@@ -3,7 +3,7 @@
 #include "account/realname/AuthMeViewController.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "assets/AssetParams.h"
-#include "assets/programmes/HoldingTexts.h"
+#include "assets/ProfitTexts.h"
 #include "assets/programmes/MyRichCaseCells.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -272,7 +272,7 @@ TableViewCell *MyRichCaseViewController::cellForRow(TableView *, const IndexPath
     }
     if (indexPath.section == 0) {
         auto *cell = new MyRichStyleTwoCell;
-        cell->lastProfitLabel->setText(HoldingTexts::signedMoney(m_userCaseModel.lastProfit));
+        cell->lastProfitLabel->setText(ProfitTexts::signedMoney(m_userCaseModel.lastProfit));
         const bool rising = m_userCaseModel.countProfit.toDouble() > 0;
         cell->countAmountLabel->setText(
             rising ? QStringLiteral("+%1(%2%)")

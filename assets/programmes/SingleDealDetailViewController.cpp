@@ -2,7 +2,7 @@
 
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "assets/AssetParams.h"
-#include "assets/programmes/HoldingTexts.h"
+#include "assets/ProfitTexts.h"
 #include "assets/programmes/SingleDetailHeadView.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -58,8 +58,8 @@ void SingleDealDetailViewController::processTask(NetTask *task) {
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     m_singleDetial = Utils::objectWithDictionary<SingleProfitDetialModel>(result);
-    m_headView->nameLabel()->setText(HoldingTexts::orderTitle(m_singleDetial.programmeName, m_singleDetial.orderSn));
-    HoldingTexts::showProfit(m_headView->countProfitLabel(), m_singleDetial.orderProfit);
+    m_headView->nameLabel()->setText(ProfitTexts::orderTitle(m_singleDetial.programmeName, m_singleDetial.orderSn));
+    ProfitTexts::showProfit(m_headView->countProfitLabel(), m_singleDetial.orderProfit);
     // A cached copy and the fresh reply each replace the days.
     m_details = ReplyModels::listOf<FundModel>(result.toObject().value(QStringLiteral("detail")));
     m_tableView->reloadData();
@@ -85,7 +85,7 @@ TableViewCell *SingleDealDetailViewController::cellForRow(TableView *, const Ind
     auto *cell = new MyRichCaseStyleThreeCell;
     const FundModel &day = m_details.at(indexPath.row);
     cell->titleLable()->setText(day.profit_time.left(10));
-    HoldingTexts::showProfit(cell->valueLabel(), day.price);
+    ProfitTexts::showProfit(cell->valueLabel(), day.price);
     hline(cell, 44, 15, ScreenWidth - 15);
     return cell;
 }

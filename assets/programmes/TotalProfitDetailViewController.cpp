@@ -1,7 +1,7 @@
 #include "assets/programmes/TotalProfitDetailViewController.h"
 
 #include "assets/AssetParams.h"
-#include "assets/programmes/HoldingTexts.h"
+#include "assets/ProfitTexts.h"
 #include "assets/programmes/TotalProfitCells.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -112,8 +112,8 @@ TableViewCell *TotalProfitDetailViewController::cellForRow(TableView *, const In
         cell->titleLabel->setText(QStringLiteral("累计收益(元)"));
         cell->titleLabel->setStyleSheet(QStringLiteral("color: #999999;"));
         if (m_countProfitKnown) {
-            cell->casePriceButton->setText(HoldingTexts::signedMoney(m_countProfit));
-            cell->casePriceButton->setTitleColor(HoldingTexts::profitColor(m_countProfit), Button::Disabled);
+            cell->casePriceButton->setText(ProfitTexts::signedMoney(m_countProfit));
+            cell->casePriceButton->setTitleColor(ProfitTexts::profitColor(m_countProfit), Button::Disabled);
         }
         return cell;
     }
@@ -123,14 +123,14 @@ TableViewCell *TotalProfitDetailViewController::cellForRow(TableView *, const In
         cell->titleLable->setText(day.date);
         cell->valueLable->setText(Utils::toFormatPriceString(day.dayProfit));
         cell->valueLable->setStyleSheet(
-            QStringLiteral("color: %1;").arg(HoldingTexts::profitColor(day.dayProfit).name()));
+            QStringLiteral("color: %1;").arg(ProfitTexts::profitColor(day.dayProfit).name()));
         cell->changeArrowWithUp(indexPath.section == m_selectSection);
         return cell;
     }
     auto *cell = new TotalProfitChildCell;
     const CaseModel &order = day.childs.at(indexPath.row - 1);
-    cell->titleLabel->setText(HoldingTexts::orderTitle(order.programmeName, order.orderSn));
-    HoldingTexts::showProfit(cell->valueLabel, order.profit);
+    cell->titleLabel->setText(ProfitTexts::orderTitle(order.programmeName, order.orderSn));
+    ProfitTexts::showProfit(cell->valueLabel, order.profit);
     return cell;
 }
 

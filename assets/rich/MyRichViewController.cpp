@@ -2,6 +2,7 @@
 
 #include "account/centre/UserInfoReply.h"
 #include "assets/AssetParams.h"
+#include "assets/ProfitTexts.h"
 #include "assets/rich/AccountTableViewCell0.h"
 #include "assets/rich/MyRichTableCell.h"
 #include "core/app/ZOVTabBarViewController.h"
@@ -33,17 +34,6 @@ namespace {
 constexpr int HeaderHeight = 150;
 constexpr int CategoryHeight = 85;
 const QString HeaderRow = QStringLiteral("AccountTableViewCell0");
-
-// A category row's profit: a sign and rise colour above zero, fall colour below, dark at zero.
-void showProfit(QLabel *label, const QString &profit) {
-    const double value = profit.toDouble();
-    const QString color = value > 0   ? QStringLiteral("ef443b")
-                          : value < 0 ? QStringLiteral("3fae30")
-                                      : QStringLiteral("333333");
-    label->setText(value > 0 ? QStringLiteral("+%1").arg(Utils::toFormatPriceString(profit))
-                             : Utils::toFormatPriceString(profit));
-    label->setStyleSheet(QStringLiteral("color: #%1;").arg(color));
-}
 } // namespace
 
 void MyRichViewController::viewDidLoad() {
@@ -208,7 +198,7 @@ TableViewCell *MyRichViewController::cellForRow(TableView *tableView, const Inde
     cell->hintLB()->setVisible(cash);
     cell->verticleLine()->setVisible(cash);
     cell->amountLable()->setText(Utils::toFormatPriceString(asset.countAmount));
-    showProfit(cell->profitLabel(), asset.lastProfit);
+    ProfitTexts::showProfit(cell->profitLabel(), asset.lastProfit);
     return cell;
 }
 

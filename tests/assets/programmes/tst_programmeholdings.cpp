@@ -164,6 +164,14 @@ void TestProgrammeHoldings::holdingsListFromTheServer() {
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
     WAIT_COMPARE(m_fixture->requests("userassets/getProAssets").size(), asked + 1);
+
+    list->headView()->profitButton()->click();
+    QCOMPARE(ProgrammeFixture::screenName(m_fixture->top()), QString("TotalProfitDetailViewController"));
+    m_fixture->nav->popViewController(false);
+    QWidget *caption = list->viewForHeader(list->tableView(), 1);
+    caption->findChild<Button *>()->click();
+    delete caption;
+    QCOMPARE(ProgrammeFixture::screenName(m_fixture->top()), QString("DealListViewController"));
 }
 
 void TestProgrammeHoldings::holdingsFigures_data() {

@@ -5,8 +5,8 @@
 
 class QLabel;
 
-// How the programme holdings show a profit and name an order.
-namespace HoldingTexts {
+// How the asset pages show a profit, and how the programme holdings name an order.
+namespace ProfitTexts {
 
 // The money format with a "+" above zero; a loss keeps its minus sign, zero has none.
 QString signedMoney(const QString &value);
@@ -17,4 +17,4 @@ void showProfit(QLabel *label, const QString &value);
 // The programme's name followed by the first 11 characters of the order's serial.
 QString orderTitle(const QString &name, const QString &orderSn);
 
-} // namespace HoldingTexts
+} // namespace ProfitTexts

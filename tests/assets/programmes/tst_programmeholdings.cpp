@@ -509,6 +509,15 @@ void TestProgrammeHoldings::singleOrderProfit() {
     auto *day = static_cast<MyRichCaseStyleThreeCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(day->titleLable()->text().size(), 10);
     QCOMPARE(day->titleLable()->text(), page->details().first().profit_time.left(10));
+    // Losing days come as plain negative figures.
+    bool anyLoss = false;
+    for (const FundModel &entry : page->details()) {
+        bool ok = false;
+        const double price = entry.price.toDouble(&ok);
+        anyLoss = anyLoss || price < 0;
+        QVERIFY2(ok, qPrintable(entry.price));
+    }
+    QVERIFY(anyLoss);
     renderToPng(m_fixture->window.get(), "programme-order-profit");
 
     // Shown again, it asks again and replaces the days.

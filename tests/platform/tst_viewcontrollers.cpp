@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
+
 // Writes every life-cycle call into a shared log as "<name> <event>".
 class Recorder : public ViewController
 {
@@ -25,10 +27,17 @@ public:
         setTitle(name);
     }
 
+    std::function<void()> onDidAppear;
+
 protected:
     void viewDidLoad() override { m_log->append(m_name + " didLoad"); }
     void viewWillAppear(bool) override { m_log->append(m_name + " willAppear"); }
-    void viewDidAppear(bool) override { m_log->append(m_name + " didAppear"); }
+    void viewDidAppear(bool) override
+    {
+        m_log->append(m_name + " didAppear");
+        if (onDidAppear)
+            onDidAppear();
+    }
     void viewWillDisappear(bool) override { m_log->append(m_name + " willDisappear"); }
     void viewDidDisappear(bool) override { m_log->append(m_name + " didDisappear"); }
 
@@ -161,6 +170,31 @@ private Q_SLOTS:
         QCOMPARE(m_log, (QStringList{"M willDisappear", "A willAppear", "M didDisappear", "A didAppear"}));
         QVERIFY(!m_root->presentedViewController());
         QTRY_VERIFY(!sheet);
+    }
+
+    // A screen that presents again as it reappears, as a suggestion shown until it is answered does.
+    void presentingAsADismissalEndsPresentsOnThePresenter()
+    {
+        QPointer<ViewController> first = new Recorder("M", &m_log);
+        m_root->presentViewController(first, false);
+        QPointer<ViewController> second = new Recorder("N", &m_log);
+        bool presentedAgain = false;
+        m_root->onDidAppear = [&] {
+            if (!presentedAgain) {
+                presentedAgain = true;
+                m_root->presentViewController(second, false);
+            }
+        };
+        first->dismissViewController(false);
+        QVERIFY(presentedAgain);
+        QTRY_VERIFY(!first);
+        QCOMPARE(m_root->presentedViewController(), second.data());
+        QCOMPARE(second->presentingViewController(), m_nav);
+        QVERIFY(second->isVisible());
+
+        second->dismissViewController(false);
+        QTRY_VERIFY(!second);
+        QVERIFY(!m_root->presentedViewController());
     }
 
     void tabsSwitchTheirStacks()

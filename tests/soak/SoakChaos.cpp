@@ -5,7 +5,6 @@
 
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSet>
 
 SoakChaos::SoakChaos(DevServer &server, QRandomGenerator &random)
     : m_server(server)
@@ -17,10 +16,10 @@ SoakChaos::SoakChaos(DevServer &server, QRandomGenerator &random)
 QString SoakChaos::shuffle()
 {
     m_server.clearScripts();
-    QSet<QString> seen;
     for (const DevServer::Request &request : m_server.requests())
-        seen.insert(request.path);
-    QStringList paths = seen.values();
+        m_seen.insert(request.path);
+    m_server.clearRequests();
+    QStringList paths = m_seen.values();
     paths.sort();
 
     int faulty = 0;

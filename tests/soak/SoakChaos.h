@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class DevServer;
@@ -19,4 +20,6 @@ private:
     DevServer &m_server;
     QRandomGenerator &m_random;
     QString m_hostName;
+    // Paths asked for so far; the server's own log is emptied at each shuffle, or it would grow for the whole run.
+    QSet<QString> m_seen;
 };

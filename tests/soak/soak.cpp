@@ -18,15 +18,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -83,7 +84,11 @@ private:
 void checkMemory(QList<qint64> &samples, qint64 kilobytes)
 {
     samples.append(kilobytes);
-    std::printf("soak: resident %lld kB\n", static_cast<long long>(kilobytes));
+    // Beside it what is alive, which tells leaked objects from memory the allocator merely keeps.
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("soak: resident %lld kB, heap in use %lld kB, widgets %lld\n", static_cast<long long>(kilobytes),
+                static_cast<long long>((heap.uordblks + heap.hblkhd) / 1024),
+                static_cast<long long>(QApplication::allWidgets().size()));
     std::fflush(stdout);
     if (samples.size() < 4)
         return;
@@ -98,13 +103,17 @@ void checkMemory(QList<qint64> &samples, qint64 kilobytes)
 
 int main(int argc, char **argv)
 {
+    // A home of the run's own: a soak of another build running at the same time must not empty or write its
+    // store, settings and caches.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toUtf8());
     PageBridge::registerSchemes();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orbelune"));
     QApplication::setApplicationName(QStringLiteral("orbelune_soak"));
-    for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation})
-        QDir(QStandardPaths::writableLocation(location)).removeRecursively();
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -1,5 +1,6 @@
 #include "devserver/AssetRoutes.h"
 
+#include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/TradeBooks.h"
 
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace DevTrade;
+using DevMoney::decimal;
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 

@@ -1,6 +1,7 @@
 #include "devserver/RecordRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/TradeBooks.h"
 
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace DevTrade;
+using DevMoney::decimal;
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 

@@ -2,6 +2,7 @@
 
 #include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
+#include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 
 #include <QDateTime>
@@ -9,11 +10,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
-#include <QRegularExpression>
 
 #include <algorithm>
 
 namespace {
+
+using DevMoney::decimal;
+using DevMoney::hundredths;
 
 constexpr qint64 StartingCash = 10000000;
 constexpr qint64 MinPrice = 10000;
@@ -42,22 +45,6 @@ QString fundName(const QString &code) {
 QString moneyType(const QString &code) {
     const auto found = knownFunds().constFind(code);
     return found == knownFunds().constEnd() ? QStringLiteral("0") : QString::fromUtf8(found->moneyType);
-}
-
-// Digits with at most two decimals, in hundredths; -1 when malformed.
-qint64 hundredths(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toLongLong() * 100 +
-           QString(match.captured(2) + QStringLiteral("00")).left(2).toLongLong();
-}
-
-QString decimal(qint64 value) {
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    value = qAbs(value);
-    return QStringLiteral("%1%2.%3").arg(sign).arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
 }
 
 struct Holding {

@@ -1,25 +1,13 @@
 #include "devserver/TradeBooks.h"
 
+#include "devserver/DevMoney.h"
+
 #include <QDateTime>
 #include <QJsonArray>
-#include <QRegularExpression>
 
 namespace DevTrade {
 
-qint64 hundredths(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return -1;
-    return match.captured(1).toLongLong() * 100 +
-           QString(match.captured(2) + QStringLiteral("00")).left(2).toLongLong();
-}
-
-QString decimal(qint64 value) {
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    value = qAbs(value);
-    return sign + QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
-}
+using DevMoney::decimal;
 
 TradeBooks::TradeBooks(std::shared_ptr<DevAccounts> accounts)
     : m_accounts(std::move(accounts)) {}

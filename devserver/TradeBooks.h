@@ -20,10 +20,6 @@ constexpr qint64 MinHolding = 1000;
 constexpr qint64 MinRedeem = 1000;
 inline const QString FundNet = QStringLiteral("1.2500");
 
-// Money and shares as the app sends them: digits with at most two decimals, in hundredths; -1 when malformed.
-qint64 hundredths(const QString &text);
-QString decimal(qint64 value);
-
 // One fund inside a programme order.
 struct OrderFund {
     QString fundCode;

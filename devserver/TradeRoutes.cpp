@@ -1,6 +1,7 @@
 #include "devserver/TradeRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/TradeBooks.h"
 
@@ -12,6 +13,8 @@
 namespace {
 
 using namespace DevTrade;
+using DevMoney::decimal;
+using DevMoney::hundredths;
 
 // The code every binding SMS carries on the development server.
 const QString BindCode = QStringLiteral("246810");

@@ -9,6 +9,7 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
+#include "platform/ImageView.h"
 #include "platform/RefreshControl.h"
 
 #include <QJsonArray>
@@ -231,6 +232,7 @@ void TestOtherSimulate::orderPicture() {
     WAIT_COMPARE(screen->recordsAry().size(), 1);
     auto *row = cell<SimulateRecordCellTableViewCell>(screen, 2);
     QTEST(row->sateIconName(), "icon");
+    QVERIFY(!row->sateIcon->image().isNull());
     QCOMPARE(row->amountLable->text(), QString("1000"));
     QCOMPARE(row->stateLabel->text(), QString("确认中"));
     QCOMPARE(screen->heightForRow(screen->tableView(), {2, 0}), 57.0);

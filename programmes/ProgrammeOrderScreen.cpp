@@ -1,5 +1,6 @@
 #include "programmes/ProgrammeOrderScreen.h"
 
+#include "account/centre/UserInfoReply.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -53,7 +54,7 @@ void ProgrammeOrderScreen::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == UserInfoPath) {
-        TradeFlow::copyUserInfo(result.toObject());
+        UserInfoReply::copyPaymentDetails(result.toObject(), User::shareInstance());
         return;
     }
     if (task->ident != m_orderPath)

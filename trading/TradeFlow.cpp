@@ -4,8 +4,6 @@
 #include "core/net/Config.h"
 #include "core/net/NetTask.h"
 #include "core/screens/FullScreenViewController.h"
-#include "core/session/User.h"
-#include "core/toolbox/Utils.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "trading/models/DealItemModel.h"
@@ -65,21 +63,6 @@ void TradeFlow::openResult(FullScreenViewController *screen, const QString &buil
 
 void TradeFlow::openUnknownOutcome(FullScreenViewController *screen, const QString &builder) {
     openResult(screen, builder, WebSuccessViewController::UnknownState, QString());
-}
-
-void TradeFlow::copyUserInfo(const QJsonObject &result) {
-    User *user = User::shareInstance();
-    const auto text = [&result](const char *key) {
-        return Utils::getNotNilString(result.value(QLatin1String(key)).toVariant());
-    };
-    user->nick = text("nickname");
-    user->headimg = text("headimgurl");
-    user->id_card = text("id_number");
-    user->phone = text("user_mobile");
-    user->bank_card = text("card_no");
-    user->um_account_name = text("user_name");
-    user->bank_name = text("bank_name");
-    user->assets = text("assets");
 }
 
 QString TradeFlow::shortFundName(const QString &name) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
 
@@ -29,10 +28,6 @@ void openUnknownOutcome(FullScreenViewController *screen, const QString &builder
 
 // The hand-over of the next screen: `first` with every entry of the screen's own added over it.
 QVariantMap carryOn(FullScreenViewController *screen, const QVariantMap &first = {});
-
-// The signed-in user's details from an "account/userInfo" reply, as the payment screens take them; each missing
-// key empties its field. The session archive is left as it is.
-void copyUserInfo(const QJsonObject &result);
 
 // A fund name for the two-line title: 12 characters and "..." from 13 on.
 QString shortFundName(const QString &name);

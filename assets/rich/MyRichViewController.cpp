@@ -120,18 +120,8 @@ void MyRichViewController::processTask(NetTask *task) {
         }
         m_tableView->reloadData();
     } else if (task->ident == UserInfoPath) {
-        storeUserInfo(result);
+        UserInfoReply::copyPaymentDetails(result, User::shareInstance());
     }
-}
-
-void MyRichViewController::storeUserInfo(const QJsonObject &result) {
-    User *user = User::shareInstance();
-    const std::pair<const char *, QString User::*> fields[] = {
-        {"nickname", &User::nick},       {"headimgurl", &User::headimg}, {"id_number", &User::id_card},
-        {"user_mobile", &User::phone},   {"card_no", &User::bank_card},  {"user_name", &User::um_account_name},
-        {"bank_name", &User::bank_name}, {"assets", &User::assets}};
-    for (const auto &[key, field] : fields)
-        user->*field = UserInfoReply::text(result, QString::fromLatin1(key));
 }
 
 int MyRichViewController::numberOfSections(TableView *) {

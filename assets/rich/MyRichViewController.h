@@ -43,7 +43,6 @@ protected:
 private:
     void requestAssets();
     void requestUserInfo();
-    void storeUserInfo(const QJsonObject &result);
     void push(const QString &className);
     void registered();
 

@@ -1,5 +1,6 @@
 #include "trading/pay/PayMentViewController.h"
 
+#include "account/centre/UserInfoReply.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -338,7 +339,7 @@ void PayMentViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == UserInfoPath) {
-        TradeFlow::copyUserInfo(result.toObject());
+        UserInfoReply::copyPaymentDetails(result.toObject(), User::shareInstance());
         reload();
         return;
     }

@@ -1,5 +1,6 @@
 #include "trading/simulate/FundMoneyInputViewController.h"
 
+#include "account/centre/UserInfoReply.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -227,7 +228,7 @@ void FundMoneyInputViewController::processTask(NetTask *task) {
         fillRows();
         liveCheck();
     } else if (task->ident == UserInfoPath) {
-        TradeFlow::copyUserInfo(result);
+        UserInfoReply::copyPaymentDetails(result, User::shareInstance());
     } else if (task->ident == BuyPath || task->ident == SalePath) {
         m_busy = false;
         liveCheck();

@@ -1,91 +1,29 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
-#include "core/screens/UpdateCheck.h"
-#include "core/session/MobileSession.h"
-#include "core/session/User.h"
-#include "devserver/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
-#include "platform/HttpClient.h"
-#include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Toast.h"
-#include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
-#include "tests/support/ScreenTesting.h"
-#include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 #include "trading/TradingScreens.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
 #include "trading/sheet/TradePasswordSheet.h"
 
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
-#include <memory>
-
-// A phone window whose stack starts on a plain screen, signed in as the development server's ready account
-// (real name, a bound card, trade password "135790"), with a fresh server for every test.
-class TradingFixture {
+// The ready account's fixture with the fund and trading screens registered.
+class TradingFixture : public ReadyAccountFixture {
 public:
     static constexpr const char *TradePassword = "135790";
 
     TradingFixture() {
-        prepareScreenTests();
         registerFundScreens();
         registerTradingScreens();
-    }
-
-    void reset() {
-        UpdateCheck::reset();
-        UpdateCheck::setDone();
-        resetPromptsAndToasts();
-        HttpClient::shared()->setTransferTimeout(HttpClient::DefaultTransferTimeout);
-        window.reset();
-        // A fresh server for every test, on the ports the app was pointed at: its books start over.
-        if (!server) {
-            auto first = std::make_unique<TestServer>();
-            m_apiPort = first->apiPort();
-            m_webPort = first->webPort();
-            server = std::move(first);
-        } else {
-            // The server stops at once only when no connection is kept open to it.
-            HttpClient::shared()->manager()->clearConnectionCache();
-            server.reset();
-            server = std::make_unique<DevServer>();
-            if (!server->start(m_apiPort, m_webPort))
-                qFatal("cannot restart the development server");
-        }
-        signIn(QStringLiteral("13800138000"));
-        window = std::make_unique<Window>();
-        home = new FullScreenViewController;
-        nav = new NavigationController(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-    }
-
-    void close() { window.reset(); }
-
-    ~TradingFixture() {
-        HttpClient::shared()->manager()->clearConnectionCache();
-        server.reset();
-    }
-
-    static void signIn(const QString &phone) {
-        DevAccounts accounts;
-        const QJsonObject seeded = accounts.byPhone(phone)->user;
-        User *user = User::shareInstance();
-        user->clear();
-        user->userId = seeded.value(QStringLiteral("userId")).toString();
-        user->userAuthStr = seeded.value(QStringLiteral("userAuthStr")).toString();
-        user->id_card = seeded.value(QStringLiteral("id_card")).toString();
-        user->bank_card = seeded.value(QStringLiteral("bank_card")).toString();
-        user->risk_level = seeded.value(QStringLiteral("risk_level")).toString();
-        MobileSession::shareInstance()->setIsLogin(true);
     }
 
     template <class Screen> Screen *push(Screen *screen, const QVariantMap &passDic, const QString &builder = {}) {
@@ -96,8 +34,6 @@ public:
         return screen;
     }
 
-    QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
-    ViewController *top() const { return nav->topViewController(); }
     static QString screenName(const ViewController *screen) {
         return screen ? ScreenRegistry::screenName(screen) : QString();
     }
@@ -113,13 +49,4 @@ public:
             return DevServer::Reply::success(result, message);
         return DevServer::Reply::failure(code, message);
     }
-
-    std::unique_ptr<DevServer> server;
-    std::unique_ptr<Window> window;
-    FullScreenViewController *home = nullptr;
-    NavigationController *nav = nullptr;
-
-private:
-    quint16 m_apiPort = 0;
-    quint16 m_webPort = 0;
 };

@@ -96,6 +96,8 @@ void TestCashAccount::transferShowsOnReturn() {
     QVERIFY(charge);
     WAIT_VERIFY(!m_fixture->requests("money/GetWithdrawData").isEmpty() && !charge->HUD()->isShowing());
     QTest::keyClicks(charge->moneyTF(), "800");
+    // The button waits for the card's limit, which may come after the balance.
+    WAIT_VERIFY(charge->footerView()->confirmBtn()->isEnabled());
     charge->footerView()->confirmBtn()->click();
     WAIT_VERIFY(charge->sheet()->passwordInputView());
     for (QChar digit : QStringLiteral("135790"))

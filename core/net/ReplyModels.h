@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/toolbox/ModelList.h"
 #include "core/toolbox/Utils.h"
 
 #include <QJsonArray>
@@ -15,12 +16,7 @@ inline QJsonValue result(const QJsonObject &reply) {
 }
 
 template <class T> QList<T> listOf(const QJsonValue &items) {
-    QList<T> models;
-    const QJsonArray list = items.toArray();
-    models.reserve(list.size());
-    for (const QJsonValue &item : list)
-        models.append(Utils::objectWithDictionary<T>(item));
-    return models;
+    return ModelList::of<T>(items.toArray());
 }
 
 } // namespace ReplyModels

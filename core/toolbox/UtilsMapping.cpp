@@ -1,3 +1,4 @@
+#include "core/toolbox/ModelList.h"
 #include "core/toolbox/Utils.h"
 
 #include <QCborArray>
@@ -7,6 +8,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QVarLengthArray>
+
+#include <bit>
 
 namespace {
 
@@ -106,7 +109,54 @@ template <class Tree> QVariant mapPlain(const typename Tree::Value &reply, const
 template <class Tree>
 QVariant mapKind(const typename Tree::Value &reply, const ModelClass &modelClass, const QHash<QString, QString> &kinds);
 
-template <class Tree> void fillPlain(const typename Tree::Value &reply, const ModelClass &modelClass, void *model) {
+// The text of a field's value, made anew each time.
+template <class Tree> struct FreshTexts {
+    QString operator()(qsizetype, const typename Tree::Value &value) const { return Tree::text(value); }
+};
+
+// The texts of the row mapped last, one per field, while the rows of a list are mapped: a value equal to the one
+// above it shares that text instead of having another made, as dates, kinds and flags repeat down a list.
+class RepeatedTexts {
+public:
+    explicit RepeatedTexts(qsizetype fields)
+        : m_last(fields) {}
+
+    QString operator()(qsizetype field, const QCborValue &value) {
+        Last &last = m_last[field];
+        if (!isSame(last.value, value)) {
+            last.text = JsonTree::text(value);
+            last.value = value;
+        }
+        return last.text;
+    }
+
+private:
+    struct Last {
+        QCborValue value;
+        QString text;
+    };
+
+    // Only values whose text is decided by their type and content; fractions by their bits, so 0 and -0 differ.
+    static bool isSame(const QCborValue &a, const QCborValue &b) {
+        if (a.type() != b.type())
+            return false;
+        switch (a.type()) {
+        case QCborValue::String:
+            return a == b;
+        case QCborValue::Integer:
+            return a.toInteger() == b.toInteger();
+        case QCborValue::Double:
+            return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
+        default:
+            return false;
+        }
+    }
+
+    QVarLengthArray<Last, 32> m_last;
+};
+
+template <class Tree, class Texts = FreshTexts<Tree>>
+void fillPlain(const typename Tree::Value &reply, const ModelClass &modelClass, void *model, Texts &&texts = {}) {
     // A missing reply fills every field with the empty text; any other value that is no dictionary fills none.
     const bool isDictionary = Tree::isDictionary(reply);
     if (!Tree::isMissing(reply) && !isDictionary)
@@ -120,7 +170,7 @@ template <class Tree> void fillPlain(const typename Tree::Value &reply, const Mo
             if (Tree::isDictionary(value))
                 write(model, property, mapPlain<Tree>(value, ModelClass(property.namedClass)));
             else
-                write(model, property, Tree::text(value));
+                write(model, property, texts(index, value));
         });
     }
     for (qsizetype index = 0; index < properties.size(); ++index) {
@@ -221,6 +271,16 @@ void Utils::fillObjectWithDictionary(const QVariant &reply, const ModelClass &mo
 
 void Utils::fillObjectWithDictionary(const QJsonValue &reply, const ModelClass &modelClass, void *model) {
     fillPlain<JsonTree>(cbor(reply), modelClass, model);
+}
+
+// Defined here, where the JSON tree walk lives.
+void ModelList::fill(const QJsonArray &items, const ModelClass &modelClass, void *models, qsizetype modelSize) {
+    RepeatedTexts texts(modelClass.properties().size());
+    auto *model = static_cast<char *>(models);
+    for (const QCborValue &reply : QCborArray::fromJsonArray(items)) {
+        fillPlain<JsonTree>(reply, modelClass, model, texts);
+        model += modelSize;
+    }
 }
 
 QVariant Utils::objectWithDictionaryKind(const QVariant &reply, const QString &className,

@@ -1,3 +1,4 @@
+#include "core/toolbox/ModelList.h"
 #include "core/toolbox/Utils.h"
 #include "tests/support/TestSetup.h"
 
@@ -296,6 +297,25 @@ private Q_SLOTS:
         }
         QCOMPARE(fund.fundInfo.typeId() == QMetaType::QVariantList, isArray);
         QCOMPARE(mapped, codes);
+    }
+
+    // Values that repeat, change their kind or go missing from row to row map as each row maps alone.
+    void listRowsMapAsEachRowAlone() {
+        const QJsonArray rows = QJsonDocument::fromJson(R"([
+            {"code": "000001", "name": "基金"}, {"code": "000001", "name": "基金"}, {"code": 3, "name": null},
+            {"code": 3.0, "name": "基金"}, {"code": 0.5, "name": "x"}, {"code": 0.50, "name": "x"}, {"code": 0.25},
+            {"code": 0, "name": true}, {"code": "0", "name": 1}, "no dictionary", {"code": [1], "name": "[1]"},
+            {"code": [1], "name": "[1]"}, {"name": "基金"}])")
+                                    .array();
+        const QList<FundInfo> list = ModelList::of<FundInfo>(rows);
+        QCOMPARE(list.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const FundInfo alone = Utils::objectWithDictionary<FundInfo>(rows.at(i));
+            QCOMPARE(list.at(i).code, alone.code);
+            QCOMPARE(list.at(i).name, alone.name);
+        }
+        QVERIFY(list.at(1).code.isSharedWith(list.at(0).code));
+        QVERIFY(list.at(1).name.isSharedWith(list.at(0).name));
     }
 
     void inheritedPropertiesAreNeverMapped() {

@@ -1,6 +1,7 @@
 #include "core/app/TabItemView.h"
 
 #include "platform/Fonts.h"
+#include "platform/Image.h"
 
 #include <QLabel>
 
@@ -15,11 +16,21 @@ TabItemView::TabItemView(QWidget *parent)
     m_titleLB->setFont(Fonts::system(10));
 }
 
-void TabItemView::setImages(const QPixmap &normal, const QPixmap &highlighted)
+void TabItemView::setImageNames(const QString &normal, const QString &highlighted)
 {
-    m_normalImage = normal;
-    m_highlightedImage = highlighted;
+    m_normalName = normal;
+    m_highlightedName = highlighted;
+    m_normalImage = QPixmap();
+    m_highlightedImage = QPixmap();
     setHighlighted(m_highlighted);
+}
+
+QPixmap TabItemView::image(bool highlighted)
+{
+    QPixmap &drawn = highlighted ? m_highlightedImage : m_normalImage;
+    if (drawn.isNull())
+        drawn = Image::named(highlighted ? m_highlightedName : m_normalName, QSize(25, 25));
+    return drawn;
 }
 
 void TabItemView::setTitleColors(const QColor &normal, const QColor &highlighted)
@@ -32,7 +43,7 @@ void TabItemView::setTitleColors(const QColor &normal, const QColor &highlighted
 void TabItemView::setHighlighted(bool highlighted)
 {
     m_highlighted = highlighted;
-    m_imageView->setPixmap(highlighted ? m_highlightedImage : m_normalImage);
+    m_imageView->setPixmap(image(highlighted));
     QPalette pal = m_titleLB->palette();
     pal.setColor(QPalette::WindowText, highlighted ? m_highlightedColor : m_normalColor);
     m_titleLB->setPalette(pal);

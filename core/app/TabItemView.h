@@ -14,7 +14,8 @@ public:
     QLabel *imageView() const { return m_imageView; }
     QLabel *titleLB() const { return m_titleLB; }
 
-    void setImages(const QPixmap &normal, const QPixmap &highlighted);
+    // Icons by image name; each is drawn the first time it shows.
+    void setImageNames(const QString &normal, const QString &highlighted);
     void setTitleColors(const QColor &normal, const QColor &highlighted);
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return m_highlighted; }
@@ -23,8 +24,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    QPixmap image(bool highlighted);
+
     QLabel *m_imageView;
     QLabel *m_titleLB;
+    QString m_normalName;
+    QString m_highlightedName;
     QPixmap m_normalImage;
     QPixmap m_highlightedImage;
     QColor m_normalColor;

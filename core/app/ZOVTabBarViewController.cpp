@@ -3,7 +3,6 @@
 #include "core/app/TabItemView.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 
@@ -92,8 +91,7 @@ void ZOVTabBarViewController::viewDidLoad()
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
 
         auto *item = new TabItemView(m_tabBar);
-        item->setImages(Image::named(m_tabBarIconNameArr.at(i), QSize(25, 25)),
-                        Image::named(m_tabBarIconHighlightNameArr.at(i), QSize(25, 25)));
+        item->setImageNames(m_tabBarIconNameArr.at(i), m_tabBarIconHighlightNameArr.at(i));
         item->titleLB()->setText(m_tabBarTitleArr.at(i));
         item->setTitleColors(QColor(172, 172, 172), Utils::getHexColor(QStringLiteral("53a3ed")));
         item->setGeometry(1 + i * w, 0, w, BarHeight);

@@ -7,6 +7,7 @@
 #include "core/session/User.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/SocialKit.h"
@@ -99,6 +100,12 @@ private Q_SLOTS:
         shell()->tabBarItemButtonArr().at(2)->click();
         QCOMPARE(shell()->selectedIndex(), 2);
         QCOMPARE(highlighted(), QList<int>{2});
+        // The items swap their icons too.
+        const auto icon = [this](int item) {
+            return shell()->tabBarItemViewArr().at(item)->imageView()->pixmap().toImage();
+        };
+        QCOMPARE(icon(2), Image::named("买什么_tab点击后", QSize(25, 25)).toImage());
+        QCOMPARE(icon(0), Image::named("首页", QSize(25, 25)).toImage());
         QVERIFY(stack(2)->isVisible());
         QVERIFY(!stack(0)->isVisible());
         QCOMPARE(stack(0)->topViewController()->appearance(), ViewController::Appearance::Disappeared);

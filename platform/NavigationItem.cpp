@@ -1,5 +1,12 @@
 #include "platform/NavigationItem.h"
 
+NavigationItem::~NavigationItem()
+{
+    // Through the guards: one widget set as two items goes once.
+    for (QPointer<QWidget> *item : {&m_titleView, &m_left, &m_right})
+        delete item->data();
+}
+
 void NavigationItem::setTitle(const QString &title)
 {
     m_title = title;

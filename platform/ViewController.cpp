@@ -220,14 +220,17 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
 
 void ViewController::finishDismissal(ViewController *presenter, std::function<void()> completion)
 {
-    // Unlinked before the presenter reappears: a screen that presents again as it appears must present on the
-    // presenter, not on this one that is about to go.
-    presenter->m_presented = nullptr;
-    m_presenting = nullptr;
-    endAppearanceTransition();
-    presenter->endAppearanceTransition();
-    hide();
-    deleteLater();
+    // Dismissed twice, the second end finds it already gone from its presenter, which may present another since.
+    if (m_presenting == presenter) {
+        // Unlinked before the presenter reappears: a screen that presents again as it appears must present on the
+        // presenter, not on this one that is about to go.
+        presenter->m_presented = nullptr;
+        m_presenting = nullptr;
+        endAppearanceTransition();
+        presenter->endAppearanceTransition();
+        hide();
+        deleteLater();
+    }
     if (completion)
         completion();
 }

@@ -278,6 +278,46 @@ private Q_SLOTS:
         QCOMPARE(m_nav->navigationBar()->rightWidget(), right);
     }
 
+    // A back tap during the dismissal's animation dismisses the same screen again; its second end must leave what
+    // the presenter presented since in place.
+    void dismissingTwiceKeepsWhatWasPresentedSince()
+    {
+        Animation::setInstant(false);
+        QPointer<ViewController> first = new Recorder("M", &m_log);
+        m_root->presentViewController(first, false);
+        QPointer<ViewController> second = new Recorder("N", &m_log);
+        bool presentedAgain = false;
+        m_root->onDidAppear = [&] {
+            if (!presentedAgain) {
+                presentedAgain = true;
+                m_root->presentViewController(second, false);
+            }
+        };
+        first->dismissViewController(true);
+        first->dismissViewController(true);
+        QTRY_VERIFY(!first);
+        QVERIFY(presentedAgain);
+        QCOMPARE(m_root->presentedViewController(), second.data());
+        QCOMPARE(second->presentingViewController(), m_nav);
+    }
+
+    // The bar adopts a screen's items while it shows them; they go with their screen, or every push would leave
+    // buttons behind in the bar.
+    void poppedScreenTakesItsBarItemsAlong()
+    {
+        auto *b = new Recorder("B", &m_log);
+        QPointer<QWidget> left = new QWidget;
+        QPointer<QWidget> title = new QWidget;
+        b->navigationItem()->setLeftItem(left);
+        b->navigationItem()->setTitleView(title);
+        m_nav->pushViewController(b, false);
+        QCOMPARE(left->parentWidget(), m_nav->navigationBar());
+        QPointer<ViewController> popped = m_nav->popViewController(false);
+        QTRY_VERIFY(!popped);
+        QVERIFY(!left);
+        QVERIFY(!title);
+    }
+
     void registryCreatesByNameOrAPlaceholder()
     {
         ScreenRegistry registry;

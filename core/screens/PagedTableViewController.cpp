@@ -16,6 +16,45 @@ void PagedTableViewController::viewDidLoad()
     m_pageSizeCacheArray.clear();
 }
 
+void PagedTableViewController::resizeEvent(QResizeEvent *event)
+{
+    FullScreenViewController::resizeEvent(event);
+    if (m_screenTable)
+        m_screenTable->setGeometry(rect());
+}
+
+void PagedTableViewController::addPaging(TableView *tableView)
+{
+    tableView->addHeaderWithCallback([this] { refresh(); });
+    tableView->addFooterWithCallback([this] { loadMore(); });
+    m_pagedTables.append(tableView);
+}
+
+TableView *PagedTableViewController::addPagedTable()
+{
+    auto *table = new TableView(this);
+    table->setDataSource(this);
+    table->setDelegate(this);
+    addPaging(table);
+    setMyTableView(table);
+    m_screenTable = table;
+    table->setGeometry(rect());
+    table->show();
+    return table;
+}
+
+void PagedTableViewController::refresh()
+{
+    refreshActionWithCurrentPage(m_currentPage);
+    requestPage();
+}
+
+void PagedTableViewController::loadMore()
+{
+    loadMoreActionWithCurrentPage(m_currentPage, m_surplusArray);
+    requestPage();
+}
+
 void PagedTableViewController::didClickInView(Button *, QWidget *, const IndexPath &)
 {
 }
@@ -34,10 +73,14 @@ void PagedTableViewController::processTaskError(NetTask *task)
 
 void PagedTableViewController::endRefreshing()
 {
-    if (!m_myTableView)
-        return;
-    m_myTableView->headerEndRefreshing();
-    m_myTableView->footerEndRefreshing();
+    QList<QPointer<TableView>> tables = m_pagedTables;
+    tables.append(m_myTableView);
+    for (TableView *table : std::as_const(tables)) {
+        if (!table)
+            continue;
+        table->headerEndRefreshing();
+        table->footerEndRefreshing();
+    }
 }
 
 // Section headers and footers vanish unless a list screen sizes them.
@@ -104,6 +147,11 @@ bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, 
             m_myTableView->reloadData();
     }
     return true;
+}
+
+bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, NetTask *task)
+{
+    return configPagedInfo(resonsArray, m_dataArray, m_surplusArray, m_pageSizeCacheArray, m_currentPage, task);
 }
 
 void PagedTableViewController::appendPage(const QVariantList &items, NetTask *task)

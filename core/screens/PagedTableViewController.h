@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QVariantList>
 
-// The base of list screens that load a server list page by page, with pull-to-refresh and load-more. One rule
+// The base of list screens that load a server list page by page, with pull-to-refresh and load-more. A screen
+// sends its request for currentPage() in requestPage(); refresh() and loadMore() choose the page. One rule
 // (configPagedInfo) decides per reply whether the list is replaced, extended, left alone or emptied; it copes
 // with a GET answered twice (cached copy first) and with a short last page fetched again on the next load-more.
 class PagedTableViewController : public FullScreenViewController, public ActionInCellDelegate
@@ -23,17 +24,25 @@ public:
     int pageSize() const { return m_pageSize; }
     void setPageSize(int size) { m_pageSize = size; }
     QVariantList &dataArray() { return m_dataArray; }
+    const QVariantList &dataArray() const { return m_dataArray; }
     QVariantList &surplusArray() { return m_surplusArray; }
     QVariantList &pageSizeCacheArray() { return m_pageSizeCacheArray; }
     TableView *myTableView() const { return m_myTableView; }
     void setMyTableView(TableView *tableView) { m_myTableView = tableView; }
     bool isRefrashAction() const { return m_isRefrashAction; }
 
+    // Page 1 again.
+    void refresh();
+    // The next page, or a short last page again in case it has grown.
+    void loadMore();
+
     void refreshActionWithCurrentPage(int &currentPage);
     void loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray);
     // True: stop, the reply changes nothing more. False: append the new items (appendPage() does it).
     bool configPagedInfo(const QVariantList &resonsArray, QVariantList &dataArray, QVariantList &surplusArray,
                          QVariantList &pageSizeCacheArray, int &currentPage, NetTask *task);
+    // The same rule on the screen's own list (dataArray()) and page.
+    bool configPagedInfo(const QVariantList &resonsArray, NetTask *task);
     // The convention after configPagedInfo() answered false: the items join the list, a short page is
     // remembered as surplus, a cached page as cache; then the table reloads.
     void appendPage(const QVariantList &items, NetTask *task);
@@ -43,8 +52,16 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+
+    // Sends the list request for currentPage() and pageSize().
+    virtual void requestPage() {}
+    // The table's pull-to-refresh and load-more page the list; its spinners stop at any reply.
+    void addPaging(TableView *tableView);
+    // The list's table over the whole screen, paged, following the screen's size.
+    TableView *addPagedTable();
 
 private:
     void endRefreshing();
@@ -55,5 +72,7 @@ private:
     QVariantList m_surplusArray;
     QVariantList m_pageSizeCacheArray;
     QPointer<TableView> m_myTableView;
+    QList<QPointer<TableView>> m_pagedTables;
+    QPointer<TableView> m_screenTable;
     bool m_isRefrashAction = true;
 };

@@ -16,23 +16,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// A list screen written the way every paged screen of the app is.
+// A list screen written the way every paged screen of the app is, with a second table paging the same list.
 class ListScreen : public PagedTableViewController
 {
     Q_OBJECT
 public:
     int deliveries = 0;
+    TableView *second = nullptr;
 
-    void refresh()
-    {
-        refreshActionWithCurrentPage(currentPageRef());
-        request();
-    }
-    void loadMore()
-    {
-        loadMoreActionWithCurrentPage(currentPageRef(), surplusArray());
-        request();
-    }
     QStringList ids() const
     {
         QStringList list;
@@ -45,13 +36,16 @@ public:
 protected:
     void initInterface() override
     {
-        auto *table = new TableView(this);
-        table->setGeometry(rect());
-        table->setDataSource(this);
-        table->setDelegate(this);
-        table->addHeaderWithCallback([this] { refresh(); });
-        table->addFooterWithCallback([this] { loadMore(); });
-        setMyTableView(table);
+        addPagedTable();
+        second = new TableView(this);
+        second->setDataSource(this);
+        second->setDelegate(this);
+        addPaging(second);
+    }
+    void requestPage() override
+    {
+        QVariantMap params{{"page", QString::number(currentPage())}, {"pageSize", QString::number(pageSize())}};
+        DataCenter::datacenter()->requestServer(constructNetTask("fund/list", params));
     }
     void processTask(NetTask *task) override
     {
@@ -60,18 +54,9 @@ protected:
             return;
         ++deliveries;
         const QVariantList items = ReplyModels::result(task->datas).toArray().toVariantList();
-        if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), currentPageRef(), task))
+        if (!configPagedInfo(items, task))
             appendPage(items, task);
     }
-
-private:
-    int &currentPageRef() { return m_page; }
-    void request()
-    {
-        QVariantMap params{{"page", QString::number(m_page)}, {"pageSize", QString::number(pageSize())}};
-        DataCenter::datacenter()->requestServer(constructNetTask("fund/list", params));
-    }
-    int m_page = 1;
 };
 
 class tst_Paged : public QObject
@@ -238,6 +223,41 @@ private Q_SLOTS:
         QTRY_COMPARE(m_screen->deliveries, 3);
         QCOMPARE(m_screen->ids(), range(1, 10, "new"));
         QVERIFY(m_screen->pageSizeCacheArray().isEmpty());
+    }
+
+    void eitherPagedTablePagesTheList_data()
+    {
+        QTest::addColumn<bool>("onSecond");
+        QTest::addColumn<bool>("footer");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("list table, pull") << false << false << QStringList{"1", "1"};
+        QTest::newRow("list table, load more") << false << true << QStringList{"1", "2"};
+        QTest::newRow("second table, pull") << true << false << QStringList{"1", "1"};
+        QTest::newRow("second table, load more") << true << true << QStringList{"1", "2"};
+    }
+
+    void eitherPagedTablePagesTheList()
+    {
+        QFETCH(bool, onSecond);
+        QFETCH(bool, footer);
+        QFETCH(QStringList, pages);
+        m_server->script("fund/list", page(range(1, 10)));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->ids().size(), 10);
+        TableView *table = onSecond ? m_screen->second : m_screen->myTableView();
+        if (footer)
+            table->footerBeginRefreshing();
+        else
+            table->headerBeginRefreshing();
+        QTRY_COMPARE(sentPages(), pages);
+        QTRY_VERIFY(!table->isHeaderRefreshing() && !table->isFooterRefreshing());
+    }
+
+    void listTableFollowsTheScreenSize()
+    {
+        QCOMPARE(m_screen->myTableView()->geometry(), m_screen->rect());
+        m_screen->resize(m_screen->width() - 40, m_screen->height() - 60);
+        QCOMPARE(m_screen->myTableView()->geometry(), m_screen->rect());
     }
 
     void failedLoadMoreKeepsTheListAndStopsTheFooter()

@@ -5,7 +5,6 @@
 #include "core/net/ReplyModels.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
-#include "funds/detail/CellKit.h"
 #include "home/funds/PageItems.h"
 #include "programmes/IndexTableViewCell.h"
 #include "programmes/ProgrammeListOpening.h"
@@ -15,40 +14,18 @@
 
 #include <limits>
 
-using namespace CellKit;
-
 const QString MoreCombinationViewController::Path = QStringLiteral("programme/getProgrammeList");
 
 void MoreCombinationViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("全部组合"));
-    TableView *table = CellKit::table(this);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
-    setMyTableView(table);
-    resizeEvent(nullptr);
+    addPagedTable()->setSeparatorsVisible(false);
     setPageSize(6);
     refresh();
 }
 
-void MoreCombinationViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
-}
-
-void MoreCombinationViewController::refresh() {
-    refreshActionWithCurrentPage(m_page);
-    request();
-}
-
-void MoreCombinationViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    request();
-}
-
-void MoreCombinationViewController::request() {
-    QVariantMap params{{QStringLiteral("page"), QString::number(m_page)},
+void MoreCombinationViewController::requestPage() {
+    QVariantMap params{{QStringLiteral("page"), QString::number(currentPage())},
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
@@ -62,7 +39,7 @@ void MoreCombinationViewController::processTask(NetTask *task) {
     if (!result.contains(QStringLiteral("dataList")))
         return;
     const QVariantList items = pageItems<CaseModel>(result.value(QStringLiteral("dataList")));
-    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
 

@@ -8,9 +8,6 @@ class MoreCombinationViewController : public PagedTableViewController {
 public:
     static const QString Path;
 
-    void refresh();
-    void loadMore();
-
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -22,11 +19,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
-
-private:
-    void request();
-
-    int m_page = 1;
+    void requestPage() override;
 };

@@ -54,7 +54,8 @@ QString RecommCaseViewController::riskLevel() const {
 void RecommCaseViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("推荐投资方案"));
-    TableView *table = CellKit::table(this);
+    TableView *table = addPagedTable();
+    table->setSeparatorsVisible(false);
     auto *head = new QWidget;
     head->resize(ScreenWidth, 44);
     caption(head, QStringLiteral("根据您的风险评测结果,为您推荐以下方案"), QRect(15, 0, ScreenWidth - 110, 44), 13,
@@ -62,33 +63,13 @@ void RecommCaseViewController::viewDidLoad() {
     m_nameLabel = label<OrangeLabel>(head, QRect(ScreenWidth - 95, 0, 80, 44), 15, Qt::AlignRight | Qt::AlignVCenter);
     m_nameLabel->setText(levelName(riskLevel()));
     table->setTableHeaderView(head);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
-    setMyTableView(table);
-    resizeEvent(nullptr);
     setPageSize(20);
     refresh();
 }
 
-void RecommCaseViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
-}
-
-void RecommCaseViewController::refresh() {
-    refreshActionWithCurrentPage(m_page);
-    request();
-}
-
-void RecommCaseViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    request();
-}
-
-void RecommCaseViewController::request() {
+void RecommCaseViewController::requestPage() {
     QVariantMap params{{QStringLiteral("level"), riskLevel()},
-                       {QStringLiteral("page"), QString::number(m_page)},
+                       {QStringLiteral("page"), QString::number(currentPage())},
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
     DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
 }
@@ -103,7 +84,7 @@ void RecommCaseViewController::processTask(NetTask *task) {
         return;
     }
     const QVariantList items = pageItems<CaseModel>(result.value(QStringLiteral("dataList")));
-    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
 

@@ -16,8 +16,6 @@ public:
 
     QString riskLevel() const;
     QLabel *nameLabel() const { return m_nameLabel; }
-    void refresh();
-    void loadMore();
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -30,12 +28,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void request();
-
-    int m_page = 1;
     QLabel *m_nameLabel = nullptr;
 };

@@ -43,6 +43,7 @@ AllFundViewController::AllFundViewController(const QString &orderBy)
 void AllFundViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("基金筛选"));
+    setPageSize(20);
 
     const QVariantMap searchDic = passDic().value(QStringLiteral("searchDic")).toMap();
     if (passDic().contains(QStringLiteral("searchDic"))) {
@@ -68,8 +69,7 @@ void AllFundViewController::viewDidLoad() {
     m_rightTableView->setSeparatorsVisible(false);
 
     for (TableView *table : {left, m_rightTableView}) {
-        table->addHeaderWithCallback([this] { refresh(); });
-        table->addFooterWithCallback([this] { loadMore(); });
+        addPaging(table);
         table->installEventFilter(this);
     }
     dim(m_rightTableView->refreshHeader());
@@ -123,52 +123,26 @@ void AllFundViewController::viewDidAppear(bool animated) {
     placeRightTable();
 }
 
-void AllFundViewController::refresh() {
-    refreshActionWithCurrentPage(m_page);
-    setPageSize(20);
-    request();
-}
-
-void AllFundViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    request();
-}
-
-void AllFundViewController::request() {
+void AllFundViewController::requestPage() {
     QVariantMap params = m_params;
     params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
-    params.insert(QStringLiteral("page"), QString::number(m_page));
+    params.insert(QStringLiteral("page"), QString::number(currentPage()));
     if (!isFilter())
         params.insert(QStringLiteral("fundType"), m_orderType);
     DataCenter::datacenter()->requestServer(constructNetTask(isFilter() ? FilterPath : PagePath, params));
-}
-
-void AllFundViewController::endRefreshing() {
-    hideHUD();
-    for (TableView *table : {myTableView(), m_rightTableView}) {
-        table->headerEndRefreshing();
-        table->footerEndRefreshing();
-    }
 }
 
 void AllFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != PagePath && task->ident != FilterPath)
         return;
-    endRefreshing();
     const QVariantList items = pageItems<MoreAllFundInfo>(ReplyModels::result(task->datas));
-    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
     // Both tables always hold the same rows.
     myTableView()->reloadData();
     m_rightTableView->reloadData();
     placeRightTable();
-}
-
-void AllFundViewController::processTaskError(NetTask *task) {
-    PagedTableViewController::processTaskError(task);
-    if (task->ident == PagePath || task->ident == FilterPath)
-        endRefreshing();
 }
 
 int AllFundViewController::numberOfRowsInSection(TableView *, int) {

@@ -27,9 +27,6 @@ public:
     PagingScrollView *rightTableViewContainer() const { return m_rightTableViewContainer; }
     AllFundChipsView *chipsView() const { return m_chipsView; }
 
-    void refresh();
-    void loadMore();
-
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -44,19 +41,16 @@ protected:
     void viewDidAppear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
-    void processTaskError(NetTask *task) override;
+    void requestPage() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void request();
-    void endRefreshing();
     void follow(TableView *from, TableView *to);
     void highlightRow(int row, bool highlighted);
     void placeRightTable();
 
     QString m_orderType;
     QVariantMap m_params;
-    int m_page = 1;
     bool m_loaded = false;
     int m_highlightedRow = -1;
     QWidget *m_container = nullptr;

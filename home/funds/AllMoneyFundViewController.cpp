@@ -25,6 +25,7 @@ AllMoneyFundViewController::AllMoneyFundViewController(const QString &orderBy)
 void AllMoneyFundViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("基金筛选"));
+    setPageSize(20);
     if (passDic().contains(QStringLiteral("searchDic"))) {
         const FundFilterChoices choices(passDic().value(QStringLiteral("searchDic")).toMap());
         m_chipsView = new AllFundChipsView(choices.chipNames(), width() > 0 ? width() : Window::Width, this);
@@ -33,8 +34,7 @@ void AllMoneyFundViewController::viewDidLoad() {
     auto *table = new TableView(this);
     table->setDataSource(this);
     table->setDelegate(this);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
+    addPaging(table);
     table->setContentInsets(10, 0);
     table->setContentOffsetY(table->minOffsetY());
     setMyTableView(table);
@@ -66,21 +66,10 @@ void AllMoneyFundViewController::viewWillAppear(bool animated) {
     }
 }
 
-void AllMoneyFundViewController::refresh() {
-    setPageSize(20);
-    refreshActionWithCurrentPage(m_page);
-    request();
-}
-
-void AllMoneyFundViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    request();
-}
-
-void AllMoneyFundViewController::request() {
+void AllMoneyFundViewController::requestPage() {
     QVariantMap params = m_params;
     params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
-    params.insert(QStringLiteral("page"), QString::number(m_page));
+    params.insert(QStringLiteral("page"), QString::number(currentPage()));
     if (!isFilter())
         params.insert(QStringLiteral("fundType"), m_orderType);
     DataCenter::datacenter()->requestServer(
@@ -93,7 +82,7 @@ void AllMoneyFundViewController::processTask(NetTask *task) {
         return;
     // A reply without a list counts as an empty page: no data on a first page, the end of the list after it.
     const QVariantList items = pageItems<AllMoneyFundInfo>(ReplyModels::result(task->datas));
-    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
     myTableView()->reloadData();
 }

@@ -18,9 +18,6 @@ public:
     bool isFilter() const { return !m_params.isEmpty(); }
     AllFundChipsView *chipsView() const { return m_chipsView; }
 
-    void refresh();
-    void loadMore();
-
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -35,13 +32,11 @@ protected:
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void request();
-
     QString m_orderType;
     QVariantMap m_params;
-    int m_page = 1;
     bool m_loaded = false;
     AllFundChipsView *m_chipsView = nullptr;
     QPointer<AllMoneyFundHeaderView> m_header;

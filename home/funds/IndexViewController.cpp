@@ -34,21 +34,9 @@ void IndexViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("基金超市"));
     rightBtn()->setFixedSize(rightBtn()->sizeHint().width() + 4, 20);
     rightBtn()->show();
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
-    setMyTableView(table);
-    table->show();
-    resizeEvent(nullptr);
+    addPagedTable();
+    setPageSize(6);
     refresh();
-}
-
-void IndexViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
 }
 
 void IndexViewController::viewWillAppear(bool animated) {
@@ -61,20 +49,8 @@ qreal IndexViewController::screenWidth() const {
     return width() > 0 ? width() : Window::Width;
 }
 
-void IndexViewController::refresh() {
-    refreshActionWithCurrentPage(m_page);
-    setPageSize(6);
-    request();
-}
-
-void IndexViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    setPageSize(6);
-    request();
-}
-
-void IndexViewController::request() {
-    QVariantMap params{{QStringLiteral("page"), QString::number(m_page)},
+void IndexViewController::requestPage() {
+    QVariantMap params{{QStringLiteral("page"), QString::number(currentPage())},
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
     if (HUD())
         HUD()->show(true);
@@ -106,7 +82,7 @@ void IndexViewController::processTask(NetTask *task) {
         group.hasFundList = element.toObject().value(QLatin1StringView("fundList")).isArray();
         groups.append(QVariant::fromValue(group));
     }
-    if (!configPagedInfo(groups, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task)) {
+    if (!configPagedInfo(groups, task)) {
         // Sections may now stand for other recommendations.
         for (const auto &header : std::as_const(m_headers)) {
             if (header)

@@ -12,8 +12,6 @@ class IndexViewController : public PagedTableViewController {
 public:
     static const QString Path;
 
-    void refresh();
-    void loadMore();
     // "基金超市".
     void rightAction() override;
 
@@ -30,13 +28,11 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void request();
     qreal screenWidth() const;
 
-    int m_page = 1;
     QHash<int, QPointer<MoreFundHeadView>> m_headers;
 };

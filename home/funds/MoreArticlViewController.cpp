@@ -16,37 +16,14 @@ const QString MoreArticlViewController::Path = QStringLiteral("/article/index");
 void MoreArticlViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("基金资讯"));
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
-    setMyTableView(table);
-    table->show();
-    resizeEvent(nullptr);
+    addPagedTable();
+    setPageSize(20);
     refresh();
 }
 
-void MoreArticlViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
-}
-
-void MoreArticlViewController::refresh() {
-    refreshActionWithCurrentPage(m_page);
-    setPageSize(20);
-    request();
-}
-
-void MoreArticlViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    request();
-}
-
-void MoreArticlViewController::request() {
+void MoreArticlViewController::requestPage() {
     QVariantMap params{{QStringLiteral("pageSize"), QString::number(pageSize())},
-                       {QStringLiteral("page"), QString::number(m_page)}};
+                       {QStringLiteral("page"), QString::number(currentPage())}};
     DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
 }
 
@@ -56,7 +33,7 @@ void MoreArticlViewController::processTask(NetTask *task) {
         return;
     // A page without a result counts as an empty one.
     const QVariantList items = pageItems<IndexArticleInfo>(ReplyModels::result(task->datas));
-    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
 

@@ -8,9 +8,6 @@ class MoreArticlViewController : public PagedTableViewController {
 public:
     static const QString Path;
 
-    void refresh();
-    void loadMore();
-
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -20,11 +17,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
-
-private:
-    void request();
-
-    int m_page = 1;
+    void requestPage() override;
 };

@@ -28,13 +28,7 @@ void MoreFundViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("全部基金"));
     rightBtn()->setFixedSize(rightBtn()->sizeHint().width() + 4, 20);
     rightBtn()->show();
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
-    setMyTableView(table);
-    table->show();
+    addPagedTable();
 
     // Built once; it stays over the screen, hidden while faded out so it takes no taps.
     m_maxWithDrawContainer = new QWidget(this);
@@ -43,14 +37,14 @@ void MoreFundViewController::viewDidLoad() {
     m_maxWithdrawView->setDismissProcess([this](int) { fadeExplanation(false); });
     m_maxWithDrawContainer->hide();
     resizeEvent(nullptr);
+    setPageSize(3);
     refresh();
 }
 
 void MoreFundViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (!myTableView())
+    if (!m_maxWithDrawContainer)
         return;
-    myTableView()->setGeometry(rect());
     m_maxWithDrawContainer->setGeometry(rect());
     m_maxWithdrawView->setGeometry(0, 0, width(), height());
 }
@@ -80,22 +74,11 @@ void MoreFundViewController::fadeExplanation(bool in) {
         [this, in] { m_maxWithDrawContainer->setVisible(in); });
 }
 
-void MoreFundViewController::refresh() {
-    refreshActionWithCurrentPage(m_page);
-    setPageSize(3);
-    request();
-}
-
-void MoreFundViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    request();
-}
-
-void MoreFundViewController::request() {
+void MoreFundViewController::requestPage() {
     // Paging shows no HUD here.
     hideHUD();
     QVariantMap params{{QStringLiteral("pageSize"), QString::number(pageSize())},
-                       {QStringLiteral("page"), QString::number(m_page)}};
+                       {QStringLiteral("page"), QString::number(currentPage())}};
     DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
 }
 
@@ -117,7 +100,7 @@ void MoreFundViewController::processTask(NetTask *task) {
         groups.append(QVariant::fromValue(group));
     }
     // A missing or empty page is the end of the list, or no data at all on the first page.
-    if (!configPagedInfo(groups, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task)) {
+    if (!configPagedInfo(groups, task)) {
         for (const auto &header : std::as_const(m_headers)) {
             if (header)
                 header->deleteLater();

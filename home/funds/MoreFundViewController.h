@@ -18,8 +18,6 @@ public:
     QWidget *maxWithDrawContainer() const { return m_maxWithDrawContainer; }
     MaxWithdrawView *maxWithdrawView() const { return m_maxWithdrawView; }
 
-    void refresh();
-    void loadMore();
     // "全部基金".
     void rightAction() override;
 
@@ -41,12 +39,11 @@ protected:
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void request();
     void fadeExplanation(bool in);
 
-    int m_page = 1;
     QWidget *m_maxWithDrawContainer = nullptr;
     MaxWithdrawView *m_maxWithdrawView = nullptr;
     QHash<int, QPointer<MoreFundHeadView>> m_headers;

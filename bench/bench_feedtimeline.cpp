@@ -29,8 +29,8 @@ namespace {
 
 // A timeline filled in place of the server's pages.
 class BenchTimeline : public FeedListViewController {
-public:
-    void sendListRequest() override {}
+protected:
+    void requestPage() override {}
 };
 
 QJsonObject item(int n, const QString &picture) {

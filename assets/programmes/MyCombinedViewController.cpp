@@ -32,47 +32,20 @@ void MyCombinedViewController::viewDidLoad() {
     m_headView = new MyRichHeadView;
     connect(m_headView->profitButton(), &Button::clicked, this, [this] { headViewButtonEvent(); });
     m_noDataFooter = new NoDataView;
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->addHeaderWithCallback([this] { refreshAction(); });
-    m_tableView->addFooterWithCallback([this] { loadMoreAction(); });
-    setMyTableView(m_tableView);
-    setPageSize(10);
-    setCurrentPage(1);
+    m_tableView = addPagedTable();
     m_tableView->reloadData();
-}
-
-void MyCombinedViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
 }
 
 void MyCombinedViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     if (MobileSession::shareInstance()->isLogin() && !m_isPushBack)
-        refreshAction();
+        refresh();
     m_isPushBack = false;
     if (TabBarController *tabs = tabBarController())
         tabs->setBottomBarHidden(true);
 }
 
-void MyCombinedViewController::refreshAction() {
-    int page = currentPage();
-    refreshActionWithCurrentPage(page);
-    setCurrentPage(page);
-    request();
-}
-
-void MyCombinedViewController::loadMoreAction() {
-    int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
-    setCurrentPage(page);
-    request();
-}
-
-void MyCombinedViewController::request() {
+void MyCombinedViewController::requestPage() {
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(currentPage())},
                                                 {QStringLiteral("pageSize"), QString::number(pageSize())}});
     DataCenter::datacenter()->requestServer(constructNetTask(AssetsPath, params));
@@ -94,10 +67,7 @@ void MyCombinedViewController::processTask(NetTask *task) {
     QVariantList items;
     for (const CaseModel &order : ReplyModels::listOf<CaseModel>(result.value(QStringLiteral("list"))))
         items.append(QVariant::fromValue(order));
-    int page = currentPage();
-    const bool done = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
-    setCurrentPage(page);
-    if (!done)
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
 

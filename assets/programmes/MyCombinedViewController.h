@@ -18,8 +18,6 @@ public:
     MyRichHeadView *headView() const { return m_headView; }
     const UserAsset &userAsset() const { return m_userAsset; }
     QList<CaseModel> orders();
-    void refreshAction();
-    void loadMoreAction();
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -34,11 +32,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void request();
     void fillHead();
     void headViewButtonEvent();
     void push(const QString &className, const QVariant &passValue = {});

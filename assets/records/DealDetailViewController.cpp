@@ -32,19 +32,8 @@ QString DealDetailViewController::listType() const {
 
 void DealDetailViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    m_dealPageSize = 10;
-    m_currentPage = 1;
-    m_datalist.clear();
-    m_surplusArray.clear();
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->addHeaderWithCallback([this] { readTaskListRefresh(); });
-    m_tableView->addFooterWithCallback([this] { loadTaskListRefresh(); });
-    setMyTableView(m_tableView);
-    m_tableView->show();
-    resizeEvent(nullptr);
-    requestBuyList();
+    m_tableView = addPagedTable();
+    refresh();
 }
 
 void DealDetailViewController::viewWillAppear(bool animated) {
@@ -52,29 +41,13 @@ void DealDetailViewController::viewWillAppear(bool animated) {
     RecordNavigation::hideBottomBar(this);
 }
 
-void DealDetailViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
-void DealDetailViewController::readTaskListRefresh() {
-    refreshActionWithCurrentPage(m_currentPage);
-    requestBuyList();
-}
-
-void DealDetailViewController::loadTaskListRefresh() {
-    loadMoreActionWithCurrentPage(m_currentPage, m_surplusArray);
-    requestBuyList();
-}
-
-void DealDetailViewController::requestBuyList() {
+void DealDetailViewController::requestPage() {
     const User *user = User::shareInstance();
     QVariantMap params{{QStringLiteral("userId"), user->userId},
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("type"), listType()},
-                       {QStringLiteral("page"), QString::number(m_currentPage)},
-                       {QStringLiteral("pageSize"), QString::number(m_dealPageSize)}};
+                       {QStringLiteral("page"), QString::number(currentPage())},
+                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
     DataCenter::datacenter()->requestServer(constructNetTask(ListPath, params));
 }
 
@@ -85,20 +58,14 @@ void DealDetailViewController::processTask(NetTask *task) {
     // An empty page goes through the same paging rules as a full one: the end of a list reached by load-more
     // keeps the rows shown, only an empty first page means there is nothing.
     const QVariantList items = pageItems<DealItemModel>(ReplyModels::result(task->datas));
-    if (configPagedInfo(items, m_datalist, m_surplusArray, pageSizeCacheArray(), m_currentPage, task)) {
+    if (configPagedInfo(items, task))
         m_tableView->reloadData();
-        return;
-    }
-    m_datalist.append(items);
-    if (items.size() < m_dealPageSize)
-        m_surplusArray.append(items);
-    if (task->isDataFromCache)
-        pageSizeCacheArray().append(items);
-    m_tableView->reloadData();
+    else
+        appendPage(items, task);
 }
 
 int DealDetailViewController::numberOfRowsInSection(TableView *, int) {
-    return showNoData() ? 0 : int(m_datalist.size());
+    return showNoData() ? 0 : int(dataArray().size());
 }
 
 qreal DealDetailViewController::heightForRow(TableView *, const IndexPath &) {
@@ -115,7 +82,7 @@ QWidget *DealDetailViewController::viewForFooter(TableView *, int) {
 
 TableViewCell *DealDetailViewController::cellForRow(TableView *, const IndexPath &indexPath) {
     auto *cell = new DealDetailStyleOneCell;
-    const DealItemModel deal = m_datalist.value(indexPath.row).value<DealItemModel>();
+    const DealItemModel deal = dataArray().value(indexPath.row).value<DealItemModel>();
     const int type = deal.amountType.trimmed().toInt();
     cell->timeLabel()->setText(deal.createDate);
     const QString amount = Utils::toFormatPriceString(deal.amount);
@@ -130,9 +97,9 @@ TableViewCell *DealDetailViewController::cellForRow(TableView *, const IndexPath
 }
 
 void DealDetailViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (indexPath.row < 0 || indexPath.row >= m_datalist.size())
+    if (indexPath.row < 0 || indexPath.row >= dataArray().size())
         return;
-    const DealItemModel deal = m_datalist.at(indexPath.row).value<DealItemModel>();
+    const DealItemModel deal = dataArray().at(indexPath.row).value<DealItemModel>();
     const int type = deal.amountType.trimmed().toInt();
     NavigationController *nav = navigationController();
     if ((type != 1 && type != 2) || !nav)

@@ -17,12 +17,11 @@ public:
     QString listType() const;
 
     TableView *tableView() const { return m_tableView; }
-    const QVariantList &datalist() const { return m_datalist; }
-    int dealPage() const { return m_currentPage; }
+    const QVariantList &datalist() const { return dataArray(); }
+    int dealPage() const { return currentPage(); }
 
-    void readTaskListRefresh();
-    void loadTaskListRefresh();
-    void requestBuyList();
+    void readTaskListRefresh() { refresh(); }
+    void loadTaskListRefresh() { loadMore(); }
 
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -34,15 +33,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
     QString m_viewTitle;
     TableView *m_tableView = nullptr;
-    // This page's own paging, apart from the base's.
-    QVariantList m_datalist;
-    QVariantList m_surplusArray;
-    int m_currentPage = 1;
-    int m_dealPageSize = 10;
 };

@@ -19,41 +19,17 @@ const QString HoldShareModifyViewController::Path = QStringLiteral("/simulation/
 void HoldShareModifyViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("调仓记录"));
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setSeparatorsVisible(false);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
-    setMyTableView(table);
-    table->show();
-    resizeEvent(nullptr);
+    addPagedTable()->setSeparatorsVisible(false);
     refresh();
 }
 
-void HoldShareModifyViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
-}
-
-void HoldShareModifyViewController::refresh() {
-    refreshActionWithCurrentPage(m_page);
-    request();
-}
-
-void HoldShareModifyViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_page, surplusArray());
-    request();
-}
-
-void HoldShareModifyViewController::request() {
+void HoldShareModifyViewController::requestPage() {
     const User *user = User::shareInstance();
     QVariantMap params{{QStringLiteral("userId"), user->userId},
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
                        {QStringLiteral("pageSize"), QString::number(pageSize())},
-                       {QStringLiteral("page"), QString::number(m_page)}};
+                       {QStringLiteral("page"), QString::number(currentPage())}};
     DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
 }
 
@@ -67,7 +43,7 @@ void HoldShareModifyViewController::processTask(NetTask *task) {
     QVariantList items;
     for (const HoldShareModifyInfo &item : ReplyModels::listOf<HoldShareModifyInfo>(list))
         items.append(QVariant::fromValue(item));
-    if (!configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), m_page, task))
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
 

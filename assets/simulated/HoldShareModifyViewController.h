@@ -13,9 +13,6 @@ public:
 
     TableView *tableView() const { return myTableView(); }
 
-    void refresh();
-    void loadMore();
-
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -24,13 +21,10 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
     void leftAction() override;
 
 private:
-    void request();
     void follow(const HoldShareModifyInfo &change);
-
-    int m_page = 1;
 };

@@ -24,42 +24,11 @@ constexpr int RowHeight = 75;
 void SimulateDealRecordViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("模拟交易-记录"));
-    setPageSize(10);
-    setCurrentPage(1);
-    dataArray().clear();
-    surplusArray().clear();
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->addHeaderWithCallback([this] { refresh(); });
-    table->addFooterWithCallback([this] { loadMore(); });
-    setMyTableView(table);
-    table->show();
-    resizeEvent(nullptr);
+    addPagedTable();
     refresh();
 }
 
-void SimulateDealRecordViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
-}
-
-void SimulateDealRecordViewController::refresh() {
-    int page = currentPage();
-    refreshActionWithCurrentPage(page);
-    setCurrentPage(page);
-    request();
-}
-
-void SimulateDealRecordViewController::loadMore() {
-    int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
-    setCurrentPage(page);
-    request();
-}
-
-void SimulateDealRecordViewController::request() {
+void SimulateDealRecordViewController::requestPage() {
     QVariantMap params{{QStringLiteral("userId"), passDic().value(QStringLiteral("userId"))},
                        {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
                        {QStringLiteral("page"), QString::number(currentPage())},
@@ -79,10 +48,7 @@ void SimulateDealRecordViewController::processTask(NetTask *task) {
         return;
     }
     const QVariantList items = pageItems<SimulateDealItem>(list);
-    int page = currentPage();
-    const bool done = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
-    setCurrentPage(page);
-    if (done)
+    if (configPagedInfo(items, task))
         return;
     // A page with orders ends the empty state a listless reply left.
     m_listMissing = false;

@@ -13,9 +13,6 @@ public:
     // The reply had no list at all; an empty page is no such case.
     bool showsNoData() const { return m_listMissing; }
 
-    void refresh();
-    void loadMore();
-
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -24,11 +21,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void request();
-
     bool m_listMissing = false;
 };

@@ -40,29 +40,14 @@ void FundCriticleDetailViewController::viewDidLoad() {
     m_titleView->subTtitleLB()->setText(m_criticleInfo.code);
     navigationItem()->setTitleView(m_titleView);
 
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->addHeaderWithCallback([this] { readTaskListRefresh(); });
-    table->addFooterWithCallback([this] { loadTaskListRefresh(); });
-    table->show();
-    setMyTableView(table);
+    addPagedTable();
     m_bar = new FundCriticleDetailCellStyleTwo(this);
     m_bar->setDelegate(this);
     m_bar->setIndexPath({0, 0});
     m_bar->hide();
     m_emptyFooter = new NoCommentsView(this);
     m_emptyFooter->hide();
-    resizeEvent(nullptr);
-    setCurrentPage(1);
-    setPageSize(10);
-    readTaskListRefresh();
-}
-
-void FundCriticleDetailViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
+    refresh();
 }
 
 qreal FundCriticleDetailViewController::tableWidth() const {
@@ -74,23 +59,9 @@ CriticleInfo FundCriticleDetailViewController::reply(int index) const {
     return index >= 0 && index < replies.size() ? replies.at(index).value<CriticleInfo>() : CriticleInfo();
 }
 
-void FundCriticleDetailViewController::readTaskListRefresh() {
-    int page = currentPage();
-    refreshActionWithCurrentPage(page);
-    setCurrentPage(page);
+void FundCriticleDetailViewController::requestPage() {
     if (HUD())
         HUD()->show(true);
-    sendRequest();
-}
-
-void FundCriticleDetailViewController::loadTaskListRefresh() {
-    int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
-    setCurrentPage(page);
-    sendRequest();
-}
-
-void FundCriticleDetailViewController::sendRequest() {
     QVariantMap params = CommunitySession::credentials();
     params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
     params.insert(QStringLiteral("page"), QString::number(currentPage()));
@@ -134,7 +105,7 @@ void FundCriticleDetailViewController::openEditor(int section, int row) {
             return;
         self->showAlert(QStringLiteral("评论成功"));
         self->m_criticleInfo.comment_cnt = QString::number(self->m_criticleInfo.comment_cnt.toInt() + 1);
-        self->readTaskListRefresh();
+        self->refresh();
     });
     presentViewController(new NavigationController(editor), true);
 }
@@ -179,10 +150,7 @@ void FundCriticleDetailViewController::processTask(NetTask *task) {
         items.append(QVariant::fromValue(item));
     if (items.isEmpty())
         return;
-    int page = currentPage();
-    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
-    setCurrentPage(page);
-    if (!stop)
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
 

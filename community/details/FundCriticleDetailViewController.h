@@ -25,8 +25,7 @@ public:
     FundDetailTitleView *titleView() const { return m_titleView; }
     FundCriticleDetailCellStyleTwo *bar() const { return m_bar; }
 
-    void readTaskListRefresh();
-    void loadTaskListRefresh();
+    void loadTaskListRefresh() { loadMore(); }
 
     using PagedTableViewController::didClickInView;
     void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
@@ -42,12 +41,11 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void sendRequest();
     void praise(int section, int row);
     void openEditor(int section, int row);
     qreal tableWidth() const;

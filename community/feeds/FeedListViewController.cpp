@@ -35,36 +35,7 @@ constexpr float Tiny = std::numeric_limits<float>::min();
 
 void FeedListViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setSeparatorsVisible(false);
-    table->addHeaderWithCallback([this] { refreshAction(); });
-    table->addFooterWithCallback([this] { loadMoreAction(); });
-    setMyTableView(table);
-    setPageSize(10);
-    table->show();
-    resizeEvent(nullptr);
-}
-
-void FeedListViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
-}
-
-void FeedListViewController::refreshAction() {
-    int page = currentPage();
-    refreshActionWithCurrentPage(page);
-    setCurrentPage(page);
-    sendListRequest();
-}
-
-void FeedListViewController::loadMoreAction() {
-    int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
-    setCurrentPage(page);
-    sendListRequest();
+    addPagedTable()->setSeparatorsVisible(false);
 }
 
 QVariantMap FeedListViewController::userParams() const {
@@ -169,10 +140,7 @@ bool FeedListViewController::takeListReply(NetTask *task) {
     if (!result.contains(QStringLiteral("list")))
         return false;
     const QVariantList items = FeedItemReader::readList(result.value(QStringLiteral("list")));
-    int page = currentPage();
-    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
-    setCurrentPage(page);
-    if (!stop)
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
     return true;
 }
@@ -216,7 +184,7 @@ void FeedListViewController::openComment(const DynameicModel &model) {
         if (!self || status != 0)
             return;
         self->showAlert(QStringLiteral("评论成功"));
-        self->refreshAction();
+        self->refresh();
     });
     presentViewController(new NavigationController(editor), true);
 }

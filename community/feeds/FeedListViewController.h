@@ -8,17 +8,15 @@
 class Index3TableViewCell1_x;
 
 // What the feed lists share: one item per section in feed rows, praise by item id, the comment editor, the
-// author's page, the picture viewer, fund links and the item's web page. Subclasses send the list request and
-// hand its reply to takeListReply().
+// author's page, the picture viewer, fund links and the item's web page. Subclasses send the list request
+// (requestPage()) and hand its reply to takeListReply().
 class FeedListViewController : public PagedTableViewController {
     Q_OBJECT
 public:
     static const QString PraisePath;
     static const QString DelPraisePath;
 
-    void refreshAction();
-    void loadMoreAction();
-    virtual void sendListRequest() = 0;
+    void refreshAction() { refresh(); }
 
     void requestPraisefeed(const QString &fid);
     void cancelPraisefeed(const QString &fid);
@@ -47,7 +45,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 

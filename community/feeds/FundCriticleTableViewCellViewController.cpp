@@ -45,7 +45,7 @@ void FundCriticleTableViewCellViewController::viewDidLoad() {
     m_publishButton->show();
     resizeEvent(nullptr);
 
-    refreshAction();
+    refresh();
     OrvexStatistician::event(QStringLiteral("viewFundCriticism"),
                              {{QStringLiteral("userID"), User::shareInstance()->userId}});
 }
@@ -70,7 +70,7 @@ void FundCriticleTableViewCellViewController::leftAction() {
     FeedListViewController::leftAction();
 }
 
-void FundCriticleTableViewCellViewController::sendListRequest() {
+void FundCriticleTableViewCellViewController::requestPage() {
     sendReqestData();
 }
 
@@ -127,7 +127,7 @@ void FundCriticleTableViewCellViewController::loginSucessProcess() {
     editor->setDismissProcess([self](int status) {
         if (!self || status != 0)
             return;
-        self->refreshAction();
+        self->refresh();
         self->report(QStringLiteral("fundCriticle"));
     });
     presentViewController(new NavigationController(editor), true);

@@ -19,7 +19,6 @@ public:
     FundDetailTitleView *titleView() const { return m_titleView; }
     Button *publishButton() const { return m_publishButton; }
 
-    void sendListRequest() override;
     void sendReqestData();
     void btnAction();
     void loginSucessProcess() override;
@@ -33,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void leftAction() override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
     bool quotesWithNickname() const override { return false; }
     bool sizesPictures() const override { return false; }
 

@@ -23,7 +23,7 @@ void HotPointViewController::viewDidLoad() {
     rightBtn()->hide();
     leftbtn()->setVisible(isMine());
     if (mobileSession()->isLogin())
-        refreshAction();
+        refresh();
 }
 
 void HotPointViewController::viewWillAppear(bool animated) {
@@ -37,7 +37,7 @@ void HotPointViewController::viewWillAppear(bool animated) {
     if (mobileSession()->isLogin()) {
         if (m_isFlush) {
             m_isFlush = false;
-            refreshAction();
+            refresh();
         }
     } else if (!m_showLogin) {
         presentLogin();
@@ -54,7 +54,7 @@ void HotPointViewController::presentLogin() {
                 return;
             self->m_showLogin = false;
             if (status == 0)
-                self->refreshAction();
+                self->refresh();
             else if (auto *shell = qobject_cast<ZOVTabBarViewController *>(self->tabBarController()))
                 shell->setSelectedIndex(0);
         });
@@ -63,7 +63,7 @@ void HotPointViewController::presentLogin() {
     presentViewController(new NavigationController(login), true);
 }
 
-void HotPointViewController::sendListRequest() {
+void HotPointViewController::requestPage() {
     if (isMine())
         requestMyDynamicList();
     else
@@ -89,7 +89,7 @@ void HotPointViewController::rightAction() {
     QPointer<HotPointViewController> self(this);
     editor->setDismissProcess([self](int status) {
         if (self && status == 0)
-            self->refreshAction();
+            self->refresh();
     });
     presentViewController(new NavigationController(editor), true);
 }

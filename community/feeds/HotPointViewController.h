@@ -13,7 +13,6 @@ public:
     bool isMine() const { return builder() == QLatin1String("mine"); }
     bool showLogin() const { return m_showLogin; }
 
-    void sendListRequest() override;
     void requestDynamicList();
     void requestMyDynamicList();
     void passValue(const QVariant &value) override;
@@ -23,6 +22,7 @@ protected:
     void viewWillAppear(bool animated) override;
     void rightAction() override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
     void presentLogin();

@@ -12,21 +12,12 @@ const QString NotifcationViewController::Path = QStringLiteral("message/list");
 
 void NotifcationViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->addHeaderWithCallback([this] { readTaskListRefresh(); });
-    table->addFooterWithCallback([this] { loadTaskListRefresh(); });
-    setMyTableView(table);
-    table->setGeometry(rect());
-    table->show();
+    addPagedTable();
     nodataView()->raise();
 }
 
 void NotifcationViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
     if (nodataView())
         nodataView()->setGeometry(rect());
 }
@@ -41,24 +32,10 @@ void NotifcationViewController::reload() {
     surplusArray().clear();
     if (myTableView())
         myTableView()->reloadData();
-    readTaskListRefresh();
+    refresh();
 }
 
-void NotifcationViewController::readTaskListRefresh() {
-    int page = currentPage();
-    refreshActionWithCurrentPage(page);
-    setCurrentPage(page);
-    sendRequest();
-}
-
-void NotifcationViewController::loadTaskListRefresh() {
-    int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
-    setCurrentPage(page);
-    sendRequest();
-}
-
-void NotifcationViewController::sendRequest() {
+void NotifcationViewController::requestPage() {
     QVariantMap params = CommunitySession::credentials();
     params.insert(QStringLiteral("page"), QString::number(currentPage()));
     params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
@@ -83,10 +60,7 @@ void NotifcationViewController::processTask(NetTask *task) {
         message.cellHeight = NotifcationCell::cellHeight(message.content, screenWidth);
         items.append(QVariant::fromValue(message));
     }
-    int page = currentPage();
-    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
-    setCurrentPage(page);
-    if (stop)
+    if (configPagedInfo(items, task))
         return;
     nodataView()->hide();
     appendPage(items, task);

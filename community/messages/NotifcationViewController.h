@@ -21,8 +21,8 @@ public:
 
     // The page came into view: its list starts again from page 1.
     void reload();
-    void readTaskListRefresh();
-    void loadTaskListRefresh();
+    void readTaskListRefresh() { refresh(); }
+    void loadTaskListRefresh() { loadMore(); }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -34,10 +34,9 @@ protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
-    void sendRequest();
-
     QString m_viewTitle;
     QString m_listTaskId;
 };

@@ -25,17 +25,8 @@ constexpr qreal RowHeight = 60;
 
 void FancersViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    auto *table = new TableView(this);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->addHeaderWithCallback([this] { refreshAction(); });
-    table->addFooterWithCallback([this] { loadMoreAction(); });
-    setMyTableView(table);
-    table->setGeometry(rect());
-    table->show();
-    setCurrentPage(1);
-    setPageSize(10);
-    refreshAction();
+    addPagedTable();
+    refresh();
 }
 
 void FancersViewController::viewWillAppear(bool animated) {
@@ -43,39 +34,19 @@ void FancersViewController::viewWillAppear(bool animated) {
     CommunitySession::hideBottomBar(this);
 }
 
-void FancersViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
-}
-
 FanceInfo FancersViewController::row(int index) const {
     const QVariantList &rows = const_cast<FancersViewController *>(this)->dataArray();
     return index >= 0 && index < rows.size() ? rows.at(index).value<FanceInfo>() : FanceInfo();
 }
 
-void FancersViewController::refreshAction() {
-    int page = currentPage();
-    refreshActionWithCurrentPage(page);
-    setCurrentPage(page);
-    const QString action = passDic().value(QStringLiteral("action")).toString();
-    if (action == QLatin1String("hisAttention"))
-        sendReqestData();
-    else if (action == QLatin1String("hisFancers"))
-        sendReqestDataForHisFances();
-}
-
-void FancersViewController::loadMoreAction() {
-    int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
-    setCurrentPage(page);
+void FancersViewController::requestPage() {
     const QString action = passDic().value(QStringLiteral("action")).toString();
     if (action == QLatin1String("hisAttention"))
         sendReqestData();
     else if (action == QLatin1String("hisFancers"))
         sendReqestDataForHisFances();
     else
-        hideHUD();
+        hideHUD(); // load-more showed it, and there is no list to ask for
 }
 
 void FancersViewController::sendReqestData() {
@@ -155,10 +126,7 @@ void FancersViewController::processTask(NetTask *task) {
     QVariantList items;
     for (const FanceInfo &info : ReplyModels::listOf<FanceInfo>(reply.value(QStringLiteral("result"))))
         items.append(QVariant::fromValue(info));
-    int page = currentPage();
-    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
-    setCurrentPage(page);
-    if (!stop)
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
 

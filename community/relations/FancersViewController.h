@@ -18,8 +18,7 @@ public:
     TableView *tableView() const { return myTableView(); }
     FanceInfo row(int index) const;
 
-    void refreshAction();
-    void loadMoreAction();
+    void loadMoreAction() { loadMore(); }
     // The follow lists' request.
     void sendReqestData();
     // The fans lists' request.
@@ -39,9 +38,9 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+    void requestPage() override;
 
 private:
     void sendList(const QString &method, const QString &path, QVariantMap params);

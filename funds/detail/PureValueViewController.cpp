@@ -1,5 +1,4 @@
 #include "funds/detail/PureValueViewController.h"
-#include "funds/detail/CellKit.h"
 
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -39,35 +38,13 @@ void PureValueViewController::viewDidLoad() {
     m_titleView->subTtitleLB()->setText(m_fundInfo.fundCode);
     navigationItem()->setTitleView(m_titleView);
 
-    m_tableView = CellKit::table(this);
-    setMyTableView(m_tableView);
-    m_tableView->addHeaderWithCallback([this] { refreshAction(); });
-    m_tableView->addFooterWithCallback([this] { loadMoreAction(); });
-    refreshAction();
-}
-
-void PureValueViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
-void PureValueViewController::refreshAction() {
-    int page = currentPage();
-    refreshActionWithCurrentPage(page);
-    setCurrentPage(page);
+    m_tableView = addPagedTable();
+    m_tableView->setSeparatorsVisible(false);
     setPageSize(DaysPerPage);
-    sendReqestData();
+    refresh();
 }
 
-void PureValueViewController::loadMoreAction() {
-    int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
-    setCurrentPage(page);
-    sendReqestData();
-}
-
-void PureValueViewController::sendReqestData() {
+void PureValueViewController::requestPage() {
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
     QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode},
                        {QStringLiteral("pageNum"), QString::number(pageSize())},
@@ -90,10 +67,7 @@ void PureValueViewController::processTask(NetTask *task) {
         return;
     }
     const QVariantList items = result.toArray().toVariantList();
-    int page = currentPage();
-    const bool stop = configPagedInfo(items, dataArray(), surplusArray(), pageSizeCacheArray(), page, task);
-    setCurrentPage(page);
-    if (!stop)
+    if (!configPagedInfo(items, task))
         appendPage(items, task);
     m_tableView->reloadData();
 }

@@ -19,9 +19,8 @@ public:
     TableView *tableView() const { return m_tableView; }
     FundDetailTitleView *titleView() const { return m_titleView; }
 
-    void sendReqestData();
-    void refreshAction();
-    void loadMoreAction();
+    void refreshAction() { refresh(); }
+    void loadMoreAction() { loadMore(); }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -30,8 +29,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
+    void requestPage() override;
 
 private:
     TableView *m_tableView = nullptr;

@@ -9,10 +9,9 @@ class AttentionUserTableViewCell1_1 : public BaseCell {
     Q_OBJECT
 public:
     static const QString Identifier;
-    static constexpr qreal Height = 220;
-    // The chart fills the row; a row of at least LegendedHeight shows the legend above the plot as well.
-    static constexpr qreal LegendedHeight = 275;
-    explicit AttentionUserTableViewCell1_1(QWidget *parent = nullptr, qreal height = Height);
+    // Tall enough for the legend above the plot.
+    static constexpr qreal Height = 275;
+    explicit AttentionUserTableViewCell1_1(QWidget *parent = nullptr);
     TrendChartViews *trendChartView() const { return m_trendChartView; }
 
 private:

@@ -268,7 +268,6 @@ void AttentionUserViewController::passValue(const QVariant &value) {
 void AttentionUserViewController::selectSegment(int index) {
     if (m_ribbonel && m_ribbonel->selectedSegmentIndex() != index)
         m_ribbonel->setSelectedSegmentIndex(index);
-    showFollowBar(index == 3);
     if (index == 3 && !m_holdings.hasSeries())
         requestHoldings();
     if (index == 2)
@@ -278,6 +277,8 @@ void AttentionUserViewController::selectSegment(int index) {
         requestList(index);
     }
     myTableView()->reloadData();
+    // The bar resizes the table, which lays out its rows at once: the counts must be the new segment's by then.
+    showFollowBar(index == 3);
 }
 
 void AttentionUserViewController::showFollowBar(bool shown) {
@@ -366,16 +367,16 @@ void AttentionUserViewController::takeList(int index, NetTask *task) {
         segment.surplus.append(items);
     if (task->isDataFromCache)
         segment.cache.append(items);
+    myTableView()->reloadData();
     // A late feed page must not take the bar from the portfolio on show.
     if (index == 0 && segmentIndex() == 0)
         showFollowBar(false);
-    myTableView()->reloadData();
 }
 
 void AttentionUserViewController::takeHoldings(NetTask *task) {
     m_holdings.take(ReplyModels::result(task->datas).toObject());
-    showFollowBar(!m_holdings.funds().isEmpty());
     myTableView()->reloadData();
+    showFollowBar(!m_holdings.funds().isEmpty());
 }
 
 bool AttentionUserViewController::requireSignIn() {

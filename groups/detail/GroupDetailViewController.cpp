@@ -56,7 +56,7 @@ qreal GroupDetailViewController::heightForRow(TableView *, const IndexPath &inde
         return GroupDeatailHeadCell::heightFor(Description, m_isExtendContent);
     case Profit:
         return indexPath.row == 0 ? GroupDetailTotalProfileCell::RowHeight
-                                  : AttentionUserTableViewCell1_1::LegendedHeight;
+                                  : AttentionUserTableViewCell1_1::Height;
     default:
         return AttentionUserTableViewCell1_2::Height;
     }
@@ -82,7 +82,7 @@ TableViewCell *GroupDetailViewController::cellForRow(TableView *tableView, const
         if (auto *kept = tableView->dequeueReusableCell(AttentionUserTableViewCell1_1::Identifier))
             m_cell1_1 = static_cast<AttentionUserTableViewCell1_1 *>(kept);
         if (!m_cell1_1) {
-            m_cell1_1 = new AttentionUserTableViewCell1_1(nullptr, AttentionUserTableViewCell1_1::LegendedHeight);
+            m_cell1_1 = new AttentionUserTableViewCell1_1;
             m_cell1_1->trendChartView()->setDataSource(this);
             m_cell1_1->setDelegate(this);
             m_cell1_1->setIndexPath(indexPath);

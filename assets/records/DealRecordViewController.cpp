@@ -116,7 +116,7 @@ qreal DealRecordViewController::heightForRow(TableView *, const IndexPath &) {
 }
 
 TableViewCell *DealRecordViewController::cellForRow(TableView *, const IndexPath &indexPath) {
-    if (m_fundlist.isEmpty())
+    if (isCancelled())
         return new CancelledDealCell(m_dealItemModel.cancel_price_msg, m_dealItemModel.createDate);
     const FundModel fund = m_fundlist.value(qMin(indexPath.row, int(m_fundlist.size()) - 1));
     auto *cell = new DealRecordCell;

@@ -20,7 +20,8 @@ private Q_SLOTS:
     void programmeOrderCancels();
     void programmeSaleRows_data();
     void programmeSaleRows();
-    void cancelledProgrammeWithoutFunds();
+    void cancelledProgrammeShowsTheCancel_data();
+    void cancelledProgrammeShowsTheCancel();
     void compactDetail_data();
     void compactDetail();
     void compactDetailCancelHandOver();
@@ -112,13 +113,20 @@ void TestTradeDetails::programmeSaleRows() {
     renderToPng(m_fixture->window.get(), "programme-trade-sale");
 }
 
-void TestTradeDetails::cancelledProgrammeWithoutFunds() {
+void TestTradeDetails::cancelledProgrammeShowsTheCancel_data() {
+    QTest::addColumn<QJsonArray>("funds");
+    QTest::newRow("without funds") << QJsonArray();
+    QTest::newRow("with its funds") << QJsonArray{fund("澄岚稳泰纯债")};
+}
+
+void TestTradeDetails::cancelledProgrammeShowsTheCancel() {
+    QFETCH(QJsonArray, funds);
     DealItemModel row = programmeRow("1", "-1");
     m_fixture->server->script(DealRecordViewController::DetailPath,
                               TradingFixture::reply("100", QJsonObject{{"orderSn", "PO88001TH5"},
                                                                        {"amount", "5000"},
                                                                        {"cancel_price_msg", "撤销金额已退回"},
-                                                                       {"fundList", QJsonArray()}}));
+                                                                       {"fundList", funds}}));
     auto *page = m_fixture->open<DealRecordViewController>("DealRecordViewController", row, {}, "buy");
     WAIT_COMPARE(page->headView()->amountLabel()->text(), QString("￥5,000.00"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);

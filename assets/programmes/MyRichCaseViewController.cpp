@@ -105,8 +105,15 @@ void MyRichCaseViewController::processTask(NetTask *task) {
     fresh.countAmount = m_userCaseModel.countAmount;
     fresh.name = m_userCaseModel.name;
     fresh.programmeId = m_userCaseModel.programmeId;
+    // The page asks again each time it comes back: reminder edits not yet saved stay the user's.
+    const QStringList saved = reminderOf(fresh);
+    if (!m_savedReminder.isEmpty() && reminderOf(m_userCaseModel) != m_savedReminder) {
+        fresh.isRemind = m_userCaseModel.isRemind;
+        fresh.reduce = m_userCaseModel.reduce;
+        fresh.rise = m_userCaseModel.rise;
+    }
     m_userCaseModel = fresh;
-    m_savedReminder = reminderOf(fresh);
+    m_savedReminder = saved;
     // Each delivery, a cached copy or the fresh one, replaces the lists.
     const QJsonObject detail = result.value(QStringLiteral("detail")).toObject();
     m_buyfunds = ReplyModels::listOf<FundModel>(detail.value(QStringLiteral("buy")));

@@ -203,6 +203,13 @@ void TestProgrammeHoldings::holdingsFigures_data() {
                           << "3fae30"
                           << ""
                           << "明湾组合";
+    QTest::newRow("a gain that rounds to nothing") << "0"
+                                                   << "0.00"
+                                                   << "0.004"
+                                                   << "0.00"
+                                                   << "333333"
+                                                   << ""
+                                                   << "明湾组合";
 }
 
 void TestProgrammeHoldings::holdingsFigures() {
@@ -361,16 +368,19 @@ void TestProgrammeHoldings::reminderSave_data() {
     QTest::addColumn<int>("reduce");
     QTest::addColumn<bool>("saveFails");
     QTest::addColumn<QStringList>("saved");
-    QTest::newRow("unchanged leaves without saving") << 10 << false << QStringList();
-    QTest::newRow("a change is saved") << 30 << false << QStringList{"1", "30", "20"};
-    QTest::newRow("a slider at 0 turns it off") << 0 << false << QStringList{"0", "0", "20"};
-    QTest::newRow("a failed save is told and leaves") << 30 << true << QStringList{"1", "30", "20"};
+    QTest::addColumn<bool>("goesAwayFirst");
+    QTest::newRow("unchanged leaves without saving") << 10 << false << QStringList() << false;
+    QTest::newRow("a change is saved") << 30 << false << QStringList{"1", "30", "20"} << false;
+    QTest::newRow("a slider at 0 turns it off") << 0 << false << QStringList{"0", "0", "20"} << false;
+    QTest::newRow("a failed save is told and leaves") << 30 << true << QStringList{"1", "30", "20"} << false;
+    QTest::newRow("a change survives a trip away") << 30 << false << QStringList{"1", "30", "20"} << true;
 }
 
 void TestProgrammeHoldings::reminderSave() {
     QFETCH(int, reduce);
     QFETCH(bool, saveFails);
     QFETCH(QStringList, saved);
+    QFETCH(bool, goesAwayFirst);
     m_fixture->server->script("userAssets/findUserProgramme", DevServer::Reply::success(orderReply("1")));
     m_fixture->server->script("userAssets/updateOrder", saveFails ? DevServer::Reply::failure("201", "保存失败")
                                                                   : DevServer::Reply::success(QJsonObject()));
@@ -383,6 +393,15 @@ void TestProgrammeHoldings::reminderSave() {
         WAIT_COMPARE(page->tableView()->numberOfRowsInSection(4), 1);
     else
         renderToPng(m_fixture->window.get(), "programme-holding-reminder");
+    if (goesAwayFirst) {
+        // Coming back asks for the order again; its reply must not undo the edit.
+        m_fixture->server->script("userAssets/findUserProgramme", DevServer::Reply::success(orderReply("0")));
+        m_fixture->nav->pushViewController(new FullScreenViewController, false);
+        m_fixture->nav->popViewController(false);
+        WAIT_VERIFY(!page->redeemButton()->isEnabled());
+        threshold = static_cast<MyRichCaseStyleSixCell *>(page->tableView()->cellForRow({4, 1}));
+        QCOMPARE(threshold->valueLabel->text(), QString("%1%").arg(reduce));
+    }
     page->leftbtn()->click();
     WAIT_VERIFY(m_fixture->top() == m_fixture->home);
     const QList<DevServer::Request> sent = m_fixture->requests("userAssets/updateOrder");

@@ -4,13 +4,20 @@
 
 #include <QLabel>
 
+namespace {
+// The sign and colour follow the figure as shown, so 0.004 is neither a gain nor red.
+double shown(const QString &value) {
+    return QString::number(value.toDouble(), 'f', 2).toDouble();
+}
+} // namespace
+
 QString ProfitTexts::signedMoney(const QString &value) {
     const QString money = Utils::toFormatPriceString(value);
-    return value.toDouble() > 0 ? QLatin1Char('+') + money : money;
+    return shown(value) > 0 ? QLatin1Char('+') + money : money;
 }
 
 QColor ProfitTexts::profitColor(const QString &value) {
-    const double number = value.toDouble();
+    const double number = shown(value);
     return Utils::getHexColor(number > 0   ? QStringLiteral("ef443b")
                               : number < 0 ? QStringLiteral("3fae30")
                                            : QStringLiteral("333333"));

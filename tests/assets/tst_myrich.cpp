@@ -98,8 +98,8 @@ void TestMyRich::figureRules_data() {
                                           << "+12.50"
                                           << "0.00"
                                           << "#c1cdd9"
-                                          << "+0.00"
-                                          << "#ef443b";
+                                          << "0.00"
+                                          << "#333333";
     QTest::newRow("a loss") << "-3"
                             << "-1234.5"
                             << "-3.00"

@@ -10,6 +10,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/MoneyGate.h"
+#include "core/screens/SectionView.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -53,7 +54,7 @@ bool MyFoundDetailViewController::showsRecords() const {
 void MyFoundDetailViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_fundModel = passValue().value<MyFundModel>();
-    m_headView = new MyFoundDetailHeadView;
+    m_headView = makeSectionView<MyFoundDetailHeadView>(this);
     setNavTitle(m_fundModel.name);
     rightBtn()->setText(QStringLiteral("基金详情"));
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);

@@ -8,6 +8,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/NoDataView.h"
+#include "core/screens/SectionView.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -24,9 +25,9 @@ void MyFundsViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("基金"));
     setPageSize(10);
-    m_headView = new MyFundHeadView;
-    m_noDataFooter = new NoDataView;
-    m_emptyFooter = new QWidget;
+    m_headView = makeSectionView<MyFundHeadView>(this);
+    m_noDataFooter = makeSectionView<NoDataView>(this);
+    m_emptyFooter = makeSectionView<QWidget>(this);
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

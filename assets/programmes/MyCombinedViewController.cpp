@@ -8,6 +8,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/NoDataView.h"
+#include "core/screens/SectionView.h"
 #include "core/session/MobileSession.h"
 #include "core/toolbox/Utils.h"
 #include "funds/detail/CellKit.h"
@@ -29,9 +30,9 @@ const QString MyCombinedViewController::AssetsPath = QStringLiteral("/userassets
 void MyCombinedViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("我购买的组合"));
-    m_headView = new MyRichHeadView;
+    m_headView = makeSectionView<MyRichHeadView>(this);
     connect(m_headView->profitButton(), &Button::clicked, this, [this] { headViewButtonEvent(); });
-    m_noDataFooter = new NoDataView;
+    m_noDataFooter = makeSectionView<NoDataView>(this);
     m_tableView = addPagedTable();
     m_tableView->reloadData();
 }

@@ -7,6 +7,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
@@ -21,7 +22,7 @@ const QString SingleDealDetailViewController::DetailPath = QStringLiteral("userA
 
 void SingleDealDetailViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
-    m_headView = new SingleDetailHeadView;
+    m_headView = makeSectionView<SingleDetailHeadView>(this);
     setNavTitle(QStringLiteral("收益明细"));
     m_caseModel = passValue().value<CaseModel>();
     m_tableView = new TableView(this);

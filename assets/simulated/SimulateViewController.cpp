@@ -7,6 +7,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/widgets/MoreFundHeadView.h"
 #include "funds/detail/CellKit.h"
@@ -111,7 +112,7 @@ QWidget *SimulateViewController::viewForHeader(TableView *, int section) {
     }
     // Section views are kept by the screen, so each is built once.
     if (!m_holdingHeader) {
-        m_holdingHeader = new MoreFundHeadView;
+        m_holdingHeader = makeSectionView<MoreFundHeadView>(this);
         m_holdingHeader->titleLB()->setText(QStringLiteral("当前持仓"));
         m_holdingHeader->titleLB()->setStyleSheet(QStringLiteral("color: #999999;"));
     }

@@ -4,6 +4,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "funds/charts/PercentLB.h"
 #include "home/FundPageHandOver.h"
 #include "home/funds/AllFundChipsView.h"
@@ -114,7 +115,7 @@ qreal AllMoneyFundViewController::heightForHeader(TableView *, int) {
 
 QWidget *AllMoneyFundViewController::viewForHeader(TableView *, int) {
     if (!m_header)
-        m_header = new AllMoneyFundHeaderView;
+        m_header = makeSectionView<AllMoneyFundHeaderView>(this);
     return m_header;
 }
 

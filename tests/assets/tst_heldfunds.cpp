@@ -8,6 +8,7 @@
 #include "assets/funds/MyFundsTableCell.h"
 #include "assets/funds/MyFundsViewController.h"
 #include "core/screens/MoneyGate.h"
+#include "core/screens/NoDataView.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/TrendChartProfitViews.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void cleanup() { m_fixture->close(); }
 
     void listShowsHoldingsAndTotals();
+    void unshownFooterGoesWithTheList();
     void rowRules_data();
     void rowRules();
     void listOpensTheDetail();
@@ -87,6 +89,20 @@ void TestHeldFunds::listShowsHoldingsAndTotals() {
     QCOMPARE(plain(row->amountLabel()), QString("1,250.00元"));
     QCOMPARE(row->amountLeadCont(), 70);
     renderToPng(m_fixture->window.get(), "held-funds");
+}
+
+void TestHeldFunds::unshownFooterGoesWithTheList() {
+    const auto noDataViews = [] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::count_if(widgets.cbegin(), widgets.cend(), [](QWidget *w) { return qobject_cast<NoDataView *>(w); });
+    };
+    const auto before = noDataViews();
+    QPointer<MyFundsViewController> page = openList();
+    // With holdings the no-data footer is never shown.
+    QCOMPARE(page->funds().size(), 2);
+    m_fixture->nav->popViewController(false);
+    WAIT_VERIFY(!page);
+    QCOMPARE(noDataViews(), before);
 }
 
 void TestHeldFunds::rowRules_data() {

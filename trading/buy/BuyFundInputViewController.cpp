@@ -3,6 +3,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -70,7 +71,7 @@ void BuyFundInputViewController::viewDidLoad() {
         if (m_sheet->isKeyboardShow() && !m_sheet->passwordInputView())
             m_sheet->hidenKeyboard();
     });
-    m_viewFooter = new BuyFundFooter;
+    m_viewFooter = makeSectionView<BuyFundFooter>(this);
     m_viewFooter->setDelegate(this);
     m_sheet = new TradePasswordSheet(this, true);
 

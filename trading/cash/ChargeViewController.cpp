@@ -3,6 +3,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -69,7 +70,7 @@ void ChargeViewController::viewDidLoad() {
     m_infoLabel->setFont(Fonts::system(12));
     m_infoLabel->setStyleSheet(QStringLiteral("color: #999999;"));
 
-    m_footerView = new WithDrawFooterView;
+    m_footerView = makeSectionView<WithDrawFooterView>(this);
     m_footerView->setDelegate(this);
     m_footerView->resize(Window::Width, Window::Height - 214);
     m_footerView->setTopConstraints(46);

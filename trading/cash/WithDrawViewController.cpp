@@ -3,6 +3,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -54,7 +55,7 @@ void WithDrawViewController::viewDidLoad() {
         if (m_sheet->isKeyboardShow())
             m_sheet->hidenKeyboard();
     });
-    m_footer = new WithDrawFooterView;
+    m_footer = makeSectionView<WithDrawFooterView>(this);
     m_footer->setDelegate(this);
     m_footer->resize(Window::Width, footerHeight());
     m_footer->setTopConstraints(130);

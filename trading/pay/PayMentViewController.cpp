@@ -4,6 +4,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
@@ -96,7 +97,7 @@ void PayMentViewController::viewDidLoad() {
         if (m_sheet->isKeyboardShow())
             m_sheet->hidenKeyboard();
     });
-    m_footer = new WithDrawFooterView;
+    m_footer = makeSectionView<WithDrawFooterView>(this);
     m_footer->setDelegate(this);
     m_footer->resize(Window::Width, Window::Height - 214);
     m_footer->setTopConstraints(150);

@@ -3,6 +3,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
@@ -52,7 +53,7 @@ void SaleFundInputViewController::viewDidLoad() {
         if (m_sheet->isKeyboardShow())
             m_sheet->hidenKeyboard();
     });
-    m_viewFooter = new SaleFundFooter;
+    m_viewFooter = makeSectionView<SaleFundFooter>(this);
     m_viewFooter->setDelegate(this);
     m_sheet = new TradePasswordSheet(this, true);
 

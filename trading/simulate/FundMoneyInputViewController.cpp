@@ -4,6 +4,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
@@ -90,7 +91,7 @@ void FundMoneyInputViewController::viewDidLoad() {
                 [this] { m_buyTF->setText(TradeAmount::text(TradeAmount::centsOf(m_share))); });
     }
 
-    m_footerView = new WithDrawFooterView;
+    m_footerView = makeSectionView<WithDrawFooterView>(this);
     m_footerView->setDelegate(this);
     m_footerView->resize(Window::Width, Window::Height - 140);
     m_footerView->setTopConstraints(45);

@@ -61,7 +61,8 @@ void TestSimulate::buyNeedsTheMinimum() {
     QFETCH(QString, amount);
     QFETCH(bool, enabled);
     FundMoneyInputViewController *screen = openBuy();
-    QCOMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额100.00元"));
+    // The balance's reply may hide the spinner before the minimum's arrives.
+    WAIT_COMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额100.00元"));
     QCOMPARE(screen->balanceTF()->text(), QString("100,000.00"));
     typeAmount(screen, amount);
     QCOMPARE(screen->confirmBtn()->isEnabled(), enabled);

@@ -306,6 +306,8 @@ private Q_SLOTS:
         m_fixture->push(screen);
         QCOMPARE(screen->titleView()->titleLB()->text(), shown);
         QCOMPARE(screen->titleView()->subTtitleLB()->text(), QString("000001"));
+        // Its request must reach the server before the next test counts requests.
+        WAIT_COMPARE(m_fixture->requests("comment/GetListByCommentId").size(), 1);
     }
 
     void critiqueRepliesPageThroughLoadMore() {

@@ -202,7 +202,8 @@ void TestSimulateAccount::simulatedBuyShowsAfterRefresh() {
     // Coming back keeps the figures until the user refreshes.
     QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 1);
     refresh(screen);
-    QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 2);
+    // The request may reach the server before its reply reaches the screen.
+    WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(1), 2);
     QCOMPARE(head(screen)->availableBalanceLB->text(), QString("99,800.00"));
     SimulateTableViewCell1_x *bought = row(screen, 1);
     QCOMPARE(bought->fundNameLB->text(), QString("澄岚医疗创新混合"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/records/FolioswitchDelegate.h"
+#include "core/screens/FolioswitchDelegate.h"
 #include "core/screens/PagedTableViewController.h"
 
 // One page of the order records: the signed-in user's orders of one filter ("all", "ing" still confirming,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "community/messages/FolioswitchDelegate.h"
 #include "community/messages/MessageModel.h"
+#include "core/screens/FolioswitchDelegate.h"
 #include "core/screens/PagedTableViewController.h"
 
 // One page of the message centre: the messages of one type (`builder`), ten to a page. A page takes only the

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// A page of a tabbed container names its own tab through this.
+// A page of a tabbed container (the message centre, the order records) names its own tab through this.
 class FolioswitchDelegate {
 public:
     virtual ~FolioswitchDelegate() = default;

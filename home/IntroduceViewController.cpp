@@ -1,13 +1,11 @@
 #include "home/IntroduceViewController.h"
 
-#include "home/GuidePage.h"
+#include "home/GuidePicture.h"
 
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/ImageView.h"
 #include "platform/PageControl.h"
 #include "platform/PagingScrollView.h"
 #include "platform/UserDefaults.h"
@@ -41,8 +39,11 @@ int screenHeight() {
 } // namespace
 
 IntroduceViewController::IntroduceViewController() {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("IntroduceViewController { background: white; }"));
+    // Opaque, so the screens it covers are not painted beneath it.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
 }
 
 IntroduceViewController *IntroduceViewController::sharedGuide() {
@@ -85,7 +86,7 @@ void IntroduceViewController::viewDidLoad() {
     m_pageScroll->setPagingEnabled(true);
     connect(m_pageScroll, &PagingScrollView::didScroll, this, &IntroduceViewController::scrollViewDidScroll);
     for (const QString &name : std::as_const(m_pictures))
-        m_pages << new GuidePage(name, m_pageScroll->contentView());
+        m_pages << new GuidePicture(name, m_pageScroll->contentView());
 
     QWidget *last = m_pages.last();
     m_enterButton = new Button(last);
@@ -98,10 +99,8 @@ void IntroduceViewController::viewDidLoad() {
     m_enterButton->setBackgroundColor(QColor(239, 128, 120));
     m_enterButton->setCornerRadius(5);
     connect(m_enterButton, &Button::clicked, this, &IntroduceViewController::pressEnterButton);
-    auto *enterTitle = new ImageView(last);
-    enterTitle->setImage(Image::named(QStringLiteral("开启赚钱之旅"), QSize(148, 23)));
-    enterTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_enterTitle = enterTitle;
+    m_enterTitle = new GuidePicture(QStringLiteral("开启赚钱之旅"), last);
+    m_enterTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_pageControl = new PageControl(this);
     m_pageControl->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class Button;
-class GuidePage;
+class GuidePicture;
 class PageControl;
 class PagingScrollView;
 class QGraphicsOpacityEffect;
@@ -35,7 +35,7 @@ public:
     PageControl *pageControl() const { return m_pageControl; }
     Button *enterButton() const { return m_enterButton; }
     QStringList pictures() const { return m_pictures; }
-    const QList<GuidePage *> &pages() const { return m_pages; }
+    const QList<GuidePicture *> &pages() const { return m_pages; }
     qreal pageControlAlpha() const;
 
 protected:
@@ -56,7 +56,7 @@ private:
     PagingScrollView *m_pageScroll = nullptr;
     PageControl *m_pageControl = nullptr;
     QGraphicsOpacityEffect *m_pageControlOpacity = nullptr;
-    QList<GuidePage *> m_pages;
+    QList<GuidePicture *> m_pages;
     Button *m_enterButton = nullptr;
     QWidget *m_enterTitle = nullptr;
 };

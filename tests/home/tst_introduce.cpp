@@ -1,4 +1,4 @@
-#include "home/GuidePage.h"
+#include "home/GuidePicture.h"
 #include "home/HomeScreens.h"
 #include "home/IntroduceViewController.h"
 #include "platform/Button.h"
@@ -86,13 +86,15 @@ void TestIntroduce::drawsOnlyThePagesShown() {
     delete IntroduceViewController::sharedGuide();
     IntroduceViewController::show();
     IntroduceViewController *guide = IntroduceViewController::sharedGuide();
-    const QList<GuidePage *> &pages = guide->pages();
+    const QList<GuidePicture *> &pages = guide->pages();
     QCOMPARE(pages.size(), 4);
     QTRY_VERIFY(pages.at(0)->isDrawn());
     QCOMPARE(m_window->grab().toImage().pixelColor(5, 5),
              Image::named("61", QSize(Window::Width, Window::Height), 1).toImage().pixelColor(5, 5));
     for (int i = 1; i < pages.size(); ++i)
         QVERIFY2(!pages.at(i)->isDrawn(), qPrintable(QString::number(i)));
+    // The enter button's title waits for the last page too.
+    QVERIFY(!pages.last()->findChild<GuidePicture *>()->isDrawn());
     guide->pageScroll()->swipe(1);
     QTRY_VERIFY(pages.at(1)->isDrawn());
     QVERIFY(!pages.at(3)->isDrawn());

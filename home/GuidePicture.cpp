@@ -1,14 +1,14 @@
-#include "home/GuidePage.h"
+#include "home/GuidePicture.h"
 
 #include "platform/Image.h"
 
 #include <QPainter>
 
-GuidePage::GuidePage(const QString &pictureName, QWidget *parent)
+GuidePicture::GuidePicture(const QString &pictureName, QWidget *parent)
     : QWidget(parent)
     , m_pictureName(pictureName) {}
 
-void GuidePage::paintEvent(QPaintEvent *) {
+void GuidePicture::paintEvent(QPaintEvent *) {
     const qreal ratio = devicePixelRatioF();
     if (m_picture.isNull() || m_picture.deviceIndependentSize() != QSizeF(size()) ||
         m_picture.devicePixelRatio() != ratio)

@@ -3,6 +3,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/LineLabel.h"
@@ -110,7 +111,9 @@ qreal PlanMoneyInputViewController::heightForHeader(TableView *, int) {
 }
 
 QWidget *PlanMoneyInputViewController::viewForHeader(TableView *, int) {
-    return new PlanMoneyInputHeaderView;
+    if (!m_header)
+        m_header = makeSectionView<PlanMoneyInputHeaderView>(this);
+    return m_header;
 }
 
 qreal PlanMoneyInputViewController::heightForFooter(TableView *, int) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class PlanMoneyInputFotterView;
+class PlanMoneyInputHeaderView;
 class PlanMoneyInputTableViewCell;
 
 // "购买金额": the amount a programme is bought with, checked against the programme's minimum, and the consent to
@@ -50,6 +51,7 @@ private:
 
     TableView *m_tableView = nullptr;
     PlanMoneyInputTableViewCell *m_cell = nullptr;
+    PlanMoneyInputHeaderView *m_header = nullptr;
     PlanMoneyInputFotterView *m_footer = nullptr;
     // The minimum from the server; empty until it has answered.
     QString m_minPrice;

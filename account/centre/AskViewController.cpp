@@ -3,7 +3,6 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/screens/NoDataView.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
 #include "platform/TableViewCell.h"
@@ -98,5 +97,5 @@ qreal AskViewController::heightForFooter(TableView *, int) {
 }
 
 QWidget *AskViewController::viewForFooter(TableView *, int) {
-    return showNoData() ? new NoDataView : nullptr;
+    return showNoData() ? nodataView() : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -86,8 +87,6 @@ void UserCenterViewController::viewWillAppear(bool animated) {
 
 // The header and the rows for the session as it is now.
 void UserCenterViewController::showState() {
-    if (m_headView)
-        m_headView->deleteLater();
     if (mobileSession()->isLogin()) {
         showSignedInHeader();
         m_contentTableView->reloadData();
@@ -100,20 +99,26 @@ void UserCenterViewController::showState() {
 
 void UserCenterViewController::showSignedOutHeader() {
     rightBtn()->hide();
-    auto *header = new UserCenterUnloginHeaderView;
-    header->resize(width(), HeaderHeight);
-    Brassel::blueCenterStyle(header->LoginButton());
-    Brassel::blueWhiteStyle(header->RegistButton());
-    connect(header->LoginButton(), &Button::clicked, this, [this] { loginAction(); });
-    connect(header->RegistButton(), &Button::clicked, this, [this] { registAction(); });
-    m_headView = header;
+    if (!m_signedOutHeader) {
+        m_signedOutHeader = makeSectionView<UserCenterUnloginHeaderView>(this);
+        Brassel::blueCenterStyle(m_signedOutHeader->LoginButton());
+        Brassel::blueWhiteStyle(m_signedOutHeader->RegistButton());
+        connect(m_signedOutHeader->LoginButton(), &Button::clicked, this, [this] { loginAction(); });
+        connect(m_signedOutHeader->RegistButton(), &Button::clicked, this, [this] { registAction(); });
+    }
+    m_signedOutHeader->resize(width(), HeaderHeight);
+    m_headView = m_signedOutHeader;
 }
 
 void UserCenterViewController::showSignedInHeader() {
     const User *user = User::shareInstance();
     rightBtn()->show();
     m_notifImageTop->setVisible(user->msgCnt.toInt() >= 1);
-    auto *header = new UserCenterHeaderView;
+    if (!m_signedInHeader)
+        m_signedInHeader = makeSectionView<UserCenterHeaderView>(this);
+    UserCenterHeaderView *header = m_signedInHeader;
+    // The assets come with the user's reply.
+    header->amountLabel()->clear();
     header->nameLable()->setText(user->nick.isEmpty() ? user->phone : user->nick);
     ImageView *avatar = header->headImage();
     const QPixmap placeholder = Image::named(DefaultAvatar, avatar->size());
@@ -172,7 +177,7 @@ void UserCenterViewController::storeUserInfo(const QJsonObject &result) {
     user->um_account_name = text("user_name");
     user->bank_name = text("bank_name");
     user->assets = text("assets");
-    if (auto *header = qobject_cast<UserCenterHeaderView *>(m_headView.data()); header && mobileSession()->isLogin()) {
+    if (auto *header = qobject_cast<UserCenterHeaderView *>(m_headView); header && mobileSession()->isLogin()) {
         header->nameLable()->setText(user->nick.isEmpty() ? user->phone : user->nick);
         header->amountLabel()->setText(Utils::toFormatPriceString(user->assets));
     }
@@ -201,7 +206,12 @@ qreal UserCenterViewController::heightForHeader(TableView *, int section) {
 }
 
 QWidget *UserCenterViewController::viewForHeader(TableView *, int section) {
-    return section == 0 ? m_headView.data() : new QWidget;
+    if (section == 0)
+        return m_headView;
+    QWidget *&spacer = m_spacers[section];
+    if (!spacer)
+        spacer = makeSectionView<QWidget>(this);
+    return spacer;
 }
 
 qreal UserCenterViewController::heightForFooter(TableView *, int) {

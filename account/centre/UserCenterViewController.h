@@ -3,7 +3,11 @@
 #include "core/screens/FullScreenViewController.h"
 #include "platform/ImageView.h"
 
+#include <QHash>
 #include <QPointer>
+
+class UserCenterHeaderView;
+class UserCenterUnloginHeaderView;
 
 // "个人中心": the older personal centre. Signed out it offers sign-in and sign-up over the risk test, the
 // message centre, the FAQ, feedback and About; signed in it adds the profile, real-name authentication and
@@ -63,7 +67,11 @@ private:
     void storeUserInfo(const QJsonObject &result);
 
     TableView *m_contentTableView = nullptr;
-    QPointer<QWidget> m_headView;
+    // The header of the session as it is now: one of the two below.
+    QWidget *m_headView = nullptr;
+    UserCenterUnloginHeaderView *m_signedOutHeader = nullptr;
+    UserCenterHeaderView *m_signedInHeader = nullptr;
+    QHash<int, QWidget *> m_spacers;
     ImageView *m_notifImageTop = nullptr;
     QPointer<ImageView> m_notifImage;
     QList<QList<Menu>> m_menus;

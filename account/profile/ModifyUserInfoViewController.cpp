@@ -4,6 +4,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -79,12 +80,14 @@ qreal ModifyUserInfoViewController::heightForFooter(TableView *, int) {
 QWidget *ModifyUserInfoViewController::viewForFooter(TableView *, int) {
     if (builder() != QLatin1String("nick"))
         return nullptr;
-    auto *footer = new QWidget;
-    auto *hint = new GrayLabel(footer);
-    hint->setFont(Fonts::system(14));
-    hint->setText(QStringLiteral("起个好听的名字,获得更多人关注"));
-    hint->setGeometry(15, 5, width() - 30, 30);
-    return footer;
+    if (!m_nickFooter) {
+        m_nickFooter = makeSectionView<QWidget>(this);
+        m_nickHint = new GrayLabel(m_nickFooter);
+        m_nickHint->setFont(Fonts::system(14));
+        m_nickHint->setText(QStringLiteral("起个好听的名字,获得更多人关注"));
+    }
+    m_nickHint->setGeometry(15, 5, width() - 30, 30);
+    return m_nickFooter;
 }
 
 TableViewCell *ModifyUserInfoViewController::cellForRow(TableView *, const IndexPath &indexPath) {

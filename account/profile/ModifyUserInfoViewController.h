@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+class QLabel;
+
 // Edits one piece of the account by `builder`: "nick" the nickname, "pwd" the login password, "dpwd" the trade
 // password. On success it tells its delegate and pops.
 class ModifyUserInfoViewController : public FullScreenViewController {
@@ -53,6 +55,8 @@ private:
     bool cutLongNick();
 
     TableView *m_tableView = nullptr;
+    QWidget *m_nickFooter = nullptr;
+    QLabel *m_nickHint = nullptr;
     QPointer<QLineEdit> m_nickNameTF;
     QPointer<QLineEdit> m_pwdTF;
     QPointer<QLineEdit> m_passwordTF;

@@ -1,6 +1,7 @@
 #include "assets/programmes/CaseRichDetailViewController.h"
 
 #include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "core/screens/SectionView.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
@@ -48,10 +49,12 @@ qreal CaseRichDetailViewController::heightForHeader(TableView *, int) {
 }
 
 QWidget *CaseRichDetailViewController::viewForHeader(TableView *, int) {
-    auto *header = new QWidget;
-    header->resize(ScreenWidth, 40);
-    caption(header, QStringLiteral("本方案持有资产明细"), QRect(15, 20, ScreenWidth - 30, 12), 12);
-    return header;
+    if (!m_header) {
+        m_header = makeSectionView<QWidget>(this);
+        m_header->resize(ScreenWidth, 40);
+        caption(m_header, QStringLiteral("本方案持有资产明细"), QRect(15, 20, ScreenWidth - 30, 12), 12);
+    }
+    return m_header;
 }
 
 TableViewCell *CaseRichDetailViewController::cellForRow(TableView *, const IndexPath &indexPath) {

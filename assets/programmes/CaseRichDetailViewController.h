@@ -22,5 +22,6 @@ protected:
 
 private:
     TableView *m_tableView = nullptr;
+    QWidget *m_header = nullptr;
     CaseModel m_userCaseModel;
 };

@@ -112,10 +112,12 @@ QWidget *MyCombinedViewController::viewForHeader(TableView *, int section) {
         return m_headView;
     if (section != 1)
         return nullptr;
-    auto *header = new QWidget;
-    header->resize(ScreenWidth, 35);
-    caption(header, QStringLiteral("我申购的投资方案"), QRect(15, 13, 150, 14), 14);
-    auto *records = new Button(QStringLiteral("交易明细"), header);
+    if (m_ordersHeader)
+        return m_ordersHeader;
+    m_ordersHeader = makeSectionView<QWidget>(this);
+    m_ordersHeader->resize(ScreenWidth, 35);
+    caption(m_ordersHeader, QStringLiteral("我申购的投资方案"), QRect(15, 13, 150, 14), 14);
+    auto *records = new Button(QStringLiteral("交易明细"), m_ordersHeader);
     records->setGeometry(ScreenWidth - 90, 6, 75, 27);
     records->setFont(Fonts::system(13));
     records->setTitleColor(Utils::getHexColor(QStringLiteral("53a3ed")));
@@ -123,7 +125,7 @@ QWidget *MyCombinedViewController::viewForHeader(TableView *, int section) {
     records->setBackgroundImage(Image::named(QStringLiteral("交易明细（点击）.png"), records->size()),
                                 Button::Highlighted);
     connect(records, &Button::clicked, this, [this] { push(QStringLiteral("DealListViewController")); });
-    return header;
+    return m_ordersHeader;
 }
 
 qreal MyCombinedViewController::heightForFooter(TableView *, int) {

@@ -42,6 +42,7 @@ private:
 
     TableView *m_tableView = nullptr;
     MyRichHeadView *m_headView = nullptr;
+    QWidget *m_ordersHeader = nullptr;
     NoDataView *m_noDataFooter = nullptr;
     UserAsset m_userAsset;
     // Coming back from a screen this one opened keeps the list as it was.

@@ -8,6 +8,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/SectionView.h"
 #include "core/session/BuyGate.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -244,26 +245,37 @@ qreal MyRichCaseViewController::heightForFooter(TableView *, int) {
 QWidget *MyRichCaseViewController::viewForHeader(TableView *, int section) {
     if (section == 0 || section == 4 || (section == 2 && m_buyfunds.isEmpty()))
         return nullptr;
-    auto *header = new QWidget;
     if (section == 1) {
-        auto *sentence = caption(header, profitSentence(), QRect(15, 6, ScreenWidth - 30, 24), 12);
-        sentence->setWordWrap(true);
-        sentence->resize(sentence->width(), sentence->heightForWidth(sentence->width()));
-        return header;
+        if (!m_sentenceHeader) {
+            m_sentenceHeader = makeSectionView<QWidget>(this);
+            m_sentence = caption(m_sentenceHeader, QString(), QRect(15, 6, ScreenWidth - 30, 24), 12);
+            m_sentence->setWordWrap(true);
+        }
+        m_sentence->setText(profitSentence());
+        m_sentence->resize(m_sentence->width(), m_sentence->heightForWidth(m_sentence->width()));
+        return m_sentenceHeader;
     }
     if (section == 3) {
-        caption(header, QStringLiteral("此方案中已赎回的基金"), QRect(15, 13, ScreenWidth, 12), 12);
-        return header;
+        if (!m_redeemedHeader) {
+            m_redeemedHeader = makeSectionView<QWidget>(this);
+            caption(m_redeemedHeader, QStringLiteral("此方案中已赎回的基金"), QRect(15, 13, ScreenWidth, 12), 12);
+        }
+        return m_redeemedHeader;
     }
-    header->setAutoFillBackground(true);
-    header->setPalette(QPalette(Utils::getHexColor(QStringLiteral("e9e9e9"))));
-    caption(header, QStringLiteral("名称"), QRect(15, 8, 50, 12), 12, "999999", Qt::AlignLeft | Qt::AlignVCenter);
-    auto *title = new Button(valueTitle(), header);
-    title->setGeometry(ScreenWidth - 115, 4, 100, 20);
-    title->setFont(Fonts::system(12));
-    title->setTitleColor(Utils::getHexColor(QStringLiteral("999999")));
-    connect(title, &Button::clicked, this, [this] { advanceValueIndex(); });
-    return header;
+    if (!m_columnHeader) {
+        m_columnHeader = makeSectionView<QWidget>(this);
+        m_columnHeader->setAutoFillBackground(true);
+        m_columnHeader->setPalette(QPalette(Utils::getHexColor(QStringLiteral("e9e9e9"))));
+        caption(m_columnHeader, QStringLiteral("名称"), QRect(15, 8, 50, 12), 12, "999999",
+                Qt::AlignLeft | Qt::AlignVCenter);
+        m_valueTitleButton = new Button(QString(), m_columnHeader);
+        m_valueTitleButton->setGeometry(ScreenWidth - 115, 4, 100, 20);
+        m_valueTitleButton->setFont(Fonts::system(12));
+        m_valueTitleButton->setTitleColor(Utils::getHexColor(QStringLiteral("999999")));
+        connect(m_valueTitleButton, &Button::clicked, this, [this] { advanceValueIndex(); });
+    }
+    m_valueTitleButton->setText(valueTitle());
+    return m_columnHeader;
 }
 
 TableViewCell *MyRichCaseViewController::cellForRow(TableView *, const IndexPath &indexPath) {

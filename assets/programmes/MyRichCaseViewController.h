@@ -63,6 +63,11 @@ private:
 
     TableView *m_tableView = nullptr;
     Button *m_redeemButton = nullptr;
+    QWidget *m_sentenceHeader = nullptr;
+    QLabel *m_sentence = nullptr;
+    QWidget *m_redeemedHeader = nullptr;
+    QWidget *m_columnHeader = nullptr;
+    Button *m_valueTitleButton = nullptr;
     CaseModel m_userCaseModel;
     QList<FundModel> m_buyfunds;
     QList<FundModel> m_unpayfunds;

@@ -3,6 +3,7 @@
 #include "assets/rich/AccountTableViewCell0.h"
 #include "assets/rich/AccountTableViewCell1_x.h"
 #include "assets/rich/AccountTableViewCell2_x.h"
+#include "core/screens/SectionView.h"
 #include "core/widgets/MoreFundHeadView.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ void AccountViewController::viewDidLoad() {
     m_tableView->setDelegate(this);
     setMyTableView(m_tableView);
     for (const QString &title : {QStringLiteral("基金"), QStringLiteral("基金组合")}) {
-        auto *header = new MoreFundHeadView;
+        auto *header = makeSectionView<MoreFundHeadView>(this);
         header->titleLB()->setText(title);
         m_headers.append(header);
     }

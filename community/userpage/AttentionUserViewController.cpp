@@ -15,6 +15,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/MoneyGate.h"
+#include "core/screens/SectionView.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -751,20 +752,25 @@ QWidget *AttentionUserViewController::viewForHeader(TableView *, int section) {
     }
     if (segmentIndex() != 3 || !m_holdings.hasPortfolio() || section < 2)
         return nullptr;
-    auto *header = new MoreFundHeadView;
     if (section == 2) {
-        header->titleLB()->hide();
-        return header;
+        if (!m_holdingsHeader) {
+            m_holdingsHeader = makeSectionView<MoreFundHeadView>(this);
+            m_holdingsHeader->titleLB()->hide();
+        }
+        return m_holdingsHeader;
     }
-    auto *white = new QWidget(header);
-    white->setAutoFillBackground(true);
-    white->setStyleSheet(QStringLiteral("background: white;"));
-    white->setGeometry(0, 10, 375, 40);
-    white->lower();
-    header->setTopConstraint(10);
-    header->titleLB()->setText(QStringLiteral("组合"));
-    header->titleLB()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return header;
+    if (!m_portfolioHeader) {
+        m_portfolioHeader = makeSectionView<MoreFundHeadView>(this);
+        auto *white = new QWidget(m_portfolioHeader);
+        white->setAutoFillBackground(true);
+        white->setStyleSheet(QStringLiteral("background: white;"));
+        white->setGeometry(0, 10, 375, 40);
+        white->lower();
+        m_portfolioHeader->setTopConstraint(10);
+        m_portfolioHeader->titleLB()->setText(QStringLiteral("组合"));
+        m_portfolioHeader->titleLB()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return m_portfolioHeader;
 }
 
 qreal AttentionUserViewController::heightForFooter(TableView *, int section) {
@@ -786,14 +792,17 @@ QWidget *AttentionUserViewController::viewForFooter(TableView *tableView, int se
 QWidget *AttentionUserViewController::emptyFooter() {
     static const QStringList texts{QStringLiteral("还未发布动态"), QStringLiteral("还未发布观点"),
                                    QStringLiteral("还未收到问题"), QStringLiteral("未做任何交易")};
-    auto *view = new QWidget;
-    view->resize(375, 40);
-    auto *label = new QLabel(texts.at(segmentIndex()), view);
-    label->setGeometry(0, 10, 375, 40);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Fonts::system(16));
-    label->setStyleSheet(QStringLiteral("color: #999999;"));
-    return view;
+    if (!m_emptyFooter) {
+        m_emptyFooter = makeSectionView<QWidget>(this);
+        m_emptyFooter->resize(375, 40);
+        m_emptyFooterLabel = new QLabel(m_emptyFooter);
+        m_emptyFooterLabel->setGeometry(0, 10, 375, 40);
+        m_emptyFooterLabel->setAlignment(Qt::AlignCenter);
+        m_emptyFooterLabel->setFont(Fonts::system(16));
+        m_emptyFooterLabel->setStyleSheet(QStringLiteral("color: #999999;"));
+    }
+    m_emptyFooterLabel->setText(texts.at(segmentIndex()));
+    return m_emptyFooter;
 }
 
 void AttentionUserViewController::didSelectRow(TableView *, const IndexPath &indexPath) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class Button;
+class MoreFundHeadView;
 class QLabel;
 
 // One investor's page: profile, relation, and four segments ("动态", "观点", "问答", "组合"). Requests carry the
@@ -109,6 +110,10 @@ private:
     UserHoldings m_holdings;
     QPointer<AttentionUserTableViewCell1_1> m_cell1_1;
     QPointer<Ribbonel> m_ribbonel;
+    MoreFundHeadView *m_holdingsHeader = nullptr;
+    MoreFundHeadView *m_portfolioHeader = nullptr;
+    QWidget *m_emptyFooter = nullptr;
+    QLabel *m_emptyFooterLabel = nullptr;
     QWidget *m_navBackView = nullptr;
     QLabel *m_titleLB = nullptr;
     Button *m_backButton = nullptr;

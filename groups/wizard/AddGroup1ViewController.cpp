@@ -1,5 +1,6 @@
 #include "groups/wizard/AddGroup1ViewController.h"
 
+#include "core/screens/SectionView.h"
 #include "groups/wizard/AddGroup2ViewController.h"
 #include "groups/wizard/AddGroupHeader.h"
 #include "groups/wizard/AddGroupTableViewCell1.h"
@@ -32,13 +33,17 @@ qreal AddGroup1ViewController::heightForHeader(TableView *, int section) {
 
 QWidget *AddGroup1ViewController::viewForHeader(TableView *, int section) {
     if (section != 0) {
-        auto *band = new QWidget;
-        band->resize(WizardProgress::screenWidth(), BandHeight);
-        return band;
+        if (!m_band) {
+            m_band = makeSectionView<QWidget>(this);
+            m_band->resize(WizardProgress::screenWidth(), BandHeight);
+        }
+        return m_band;
     }
-    auto *header = new AddGroupHeader;
-    header->setTrailConstraint(WizardProgress::trailAtStep(1));
-    return header;
+    if (!m_header) {
+        m_header = makeSectionView<AddGroupHeader>(this);
+        m_header->setTrailConstraint(WizardProgress::trailAtStep(1));
+    }
+    return m_header;
 }
 
 qreal AddGroup1ViewController::heightForRow(TableView *, const IndexPath &indexPath) {

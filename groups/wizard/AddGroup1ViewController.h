@@ -2,6 +2,8 @@
 
 #include "groups/GroupTableScreen.h"
 
+class AddGroupHeader;
+
 // The first step of creating a group: the step header, the group's name and its investment idea. "下一步"
 // goes on to the second step; nothing typed here is read or handed on.
 class AddGroup1ViewController : public GroupTableScreen {
@@ -17,4 +19,8 @@ public:
 protected:
     void viewDidLoad() override;
     void rightAction() override;
+
+private:
+    AddGroupHeader *m_header = nullptr;
+    QWidget *m_band = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "groups/wizard/AddGroup2ViewController.h"
 
+#include "core/screens/SectionView.h"
 #include "core/widgets/ColouredLabels.h"
 #include "groups/addfund/AddFundViewController.h"
 #include "groups/wizard/AddGroupHeader.h"
@@ -30,15 +31,19 @@ qreal AddGroup2ViewController::heightForHeader(TableView *, int) {
 }
 
 QWidget *AddGroup2ViewController::viewForHeader(TableView *, int) {
-    auto *header = new AddGroupHeader;
-    header->setTrailConstraint(WizardProgress::trailAtStep(2));
-    header->stempLB->setText(QStringLiteral("第二步"));
-    header->descLB->setText(QStringLiteral("现在，你最多可以添加20只基金"));
-    return header;
+    if (!m_header) {
+        m_header = makeSectionView<AddGroupHeader>(this);
+        m_header->setTrailConstraint(WizardProgress::trailAtStep(2));
+        m_header->stempLB->setText(QStringLiteral("第二步"));
+        m_header->descLB->setText(QStringLiteral("现在，你最多可以添加20只基金"));
+    }
+    return m_header;
 }
 
 QWidget *AddGroup2ViewController::viewForFooter(TableView *, int) {
-    return new AddGroupSetp2Footer;
+    if (!m_footer)
+        m_footer = makeSectionView<AddGroupSetp2Footer>(this);
+    return m_footer;
 }
 
 qreal AddGroup2ViewController::heightForRow(TableView *, const IndexPath &) {

@@ -2,6 +2,9 @@
 
 #include "groups/GroupTableScreen.h"
 
+class AddGroupHeader;
+class AddGroupSetp2Footer;
+
 // The second step of creating a group: its one row opens the add-fund screen over it. The limit of twenty
 // funds is a text; this step keeps no list and leads nowhere further.
 class AddGroup2ViewController : public GroupTableScreen {
@@ -18,4 +21,8 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    AddGroupHeader *m_header = nullptr;
+    AddGroupSetp2Footer *m_footer = nullptr;
 };

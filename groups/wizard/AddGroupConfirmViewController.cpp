@@ -1,5 +1,6 @@
 #include "groups/wizard/AddGroupConfirmViewController.h"
 
+#include "core/screens/SectionView.h"
 #include "groups/wizard/AddGroupConfirmHeader.h"
 #include "groups/wizard/AddGroupConfirmTableViewCell0.h"
 #include "groups/wizard/AddGroupConfirmTableViewCell_x.h"
@@ -28,8 +29,11 @@ qreal AddGroupConfirmViewController::heightForHeader(TableView *, int section) {
 QWidget *AddGroupConfirmViewController::viewForHeader(TableView *, int section) {
     if (section == 0)
         return nullptr;
-    auto *header = new AddGroupConfirmHeader;
-    header->setPercent(BlockPercent);
+    AddGroupConfirmHeader *&header = m_headers[section];
+    if (!header) {
+        header = makeSectionView<AddGroupConfirmHeader>(this);
+        header->setPercent(BlockPercent);
+    }
     return header;
 }
 

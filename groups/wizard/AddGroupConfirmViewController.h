@@ -2,6 +2,10 @@
 
 #include "groups/GroupTableScreen.h"
 
+#include <QHash>
+
+class AddGroupConfirmHeader;
+
 // The last step of creating a group: a hint, then two blocks of three funds, each under its type's share.
 class AddGroupConfirmViewController : public GroupTableScreen {
     Q_OBJECT
@@ -19,4 +23,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+
+private:
+    QHash<int, AddGroupConfirmHeader *> m_headers;
 };

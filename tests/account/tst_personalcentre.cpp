@@ -9,6 +9,7 @@
 #include "core/widgets/RedLabel.h"
 #include "platform/Button.h"
 #include "platform/ImageView.h"
+#include "tests/support/ReloadedWidgets.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -174,6 +175,7 @@ private Q_SLOTS:
         auto *empty = m_fixture->push(new AskViewController);
         QTRY_VERIFY(empty->showNoData());
         QCOMPARE(empty->numberOfRowsInSection(empty->tableView(), 0), 0);
+        QCOMPARE(widgetsAddedByReloads(empty), 0);
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "platform/ImagePicker.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebView.h"
+#include "tests/support/ReloadedWidgets.h"
 
 #include <QAbstractNetworkCache>
 #include <QBuffer>
@@ -227,6 +228,12 @@ private Q_SLOTS:
             QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
             QCOMPARE(m_opener->passValueCalls, 1);
         }
+    }
+
+    void nicknameHintIsMadeOnce() {
+        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        auto *editor = openEditor<ModifyUserInfoViewController>("nick");
+        QCOMPARE(widgetsAddedByReloads(editor), 0);
     }
 
     void tradePasswordRules_data() {

@@ -9,6 +9,7 @@
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/ImageView.h"
+#include "tests/support/ReloadedWidgets.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -71,6 +72,7 @@ private Q_SLOTS:
         QVERIFY(centre->isRiskTest());
         QCOMPARE(row(centre, 1, 0)->TipLabel()->text(), QString());
         renderToPng(m_fixture->window.get(), "user_centre_signed_in");
+        QCOMPARE(widgetsAddedByReloads(centre), 0);
     }
 
     void nameFallsBackToThePhoneAndUnreadShowsTheDots() {

@@ -16,6 +16,7 @@
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/Toast.h"
+#include "tests/support/ReloadedWidgets.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -78,8 +79,10 @@ private Q_SLOTS:
         QVERIFY(page->followView()->isVisible());
         QCOMPARE(page->myTableView()->numberOfRowsInSection(3), 4);
         renderToPng(m_fixture->window.get(), "userpage_holdings");
+        QCOMPARE(widgetsAddedByReloads(page), 0);
 
         page->myTableView()->scrollToRow({3, 0}, false);
+        QCOMPARE(widgetsAddedByReloads(page), 0);
         auto *fund = qobject_cast<AttentionHolderTableViewCell_x *>(page->myTableView()->cellForRow({3, 0}));
         QVERIFY(fund);
         QCOMPARE(fund->holdRationLB()->text(), QString("25.5%"));
@@ -122,7 +125,7 @@ private Q_SLOTS:
         auto *footer = page->viewForFooter(page->myTableView(), 1);
         QVERIFY(footer);
         QCOMPARE(footer->findChild<QLabel *>()->text(), QString("未做任何交易"));
-        delete footer;
+        QCOMPARE(widgetsAddedByReloads(page), 0);
         // Another segment hides the bar.
         page->selectSegment(0);
         QVERIFY(!page->followView()->isVisible());

@@ -16,6 +16,7 @@
 #include "platform/Button.h"
 #include "platform/ImageView.h"
 #include "platform/Toast.h"
+#include "tests/support/ReloadedWidgets.h"
 
 #include <QLabel>
 
@@ -141,6 +142,7 @@ void TestGroupScreens::wizardRunsFromStepOneToTheAddFundScreen() {
     QCOMPARE(header->trailConstraint(), 375 * qreal(0.66666663f));
     QCOMPARE(header->processView->width(), 125);
     renderToPng(m_fixture->window.get(), "groups-wizard-step1");
+    QCOMPARE(widgetsAddedByReloads(step1), 0);
 
     QTest::mouseClick(step1->rightBtn(), Qt::LeftButton);
     WAIT_VERIFY(topAs<AddGroup2ViewController>(m_fixture.get()));
@@ -153,6 +155,7 @@ void TestGroupScreens::wizardRunsFromStepOneToTheAddFundScreen() {
     QCOMPARE(header->descLB->text(), QString("现在，你最多可以添加20只基金"));
     QCOMPARE(header->processView->width(), 250);
     renderToPng(m_fixture->window.get(), "groups-wizard-step2");
+    QCOMPARE(widgetsAddedByReloads(step2), 0);
 
     // "创建" leads nowhere yet.
     QTest::mouseClick(step2->rightBtn(), Qt::LeftButton);
@@ -194,6 +197,7 @@ void TestGroupScreens::confirmationShowsTwoBlocksAtTheirShare() {
     table->selectRow({1, 1});
     QCOMPARE(m_fixture->top(), confirm);
     renderToPng(m_fixture->window.get(), "groups-wizard-step3");
+    QCOMPARE(widgetsAddedByReloads(confirm), 0);
 }
 
 void TestGroupScreens::shareTextAndBand_data() {

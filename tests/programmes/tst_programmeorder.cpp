@@ -9,6 +9,7 @@
 #include "programmes/PurchasePlanDetailViewController.h"
 #include "programmes/PurchasePlanDetailViews.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/ReloadedWidgets.h"
 #include "trading/TradingScreens.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
 #include "trading/pay/PayMentViewController.h"
@@ -128,6 +129,7 @@ void TestProgrammeOrder::confirmWaitsForTheMinimum() {
     // Text that slipped past the field (set in code) counts as no amount at all.
     entry->cell()->buyPriceTF->setText(QStringLiteral("3000abc"));
     QVERIFY(!entry->footer()->button->isEnabled());
+    QCOMPARE(widgetsAddedByReloads(entry), 0);
 }
 
 void TestProgrammeOrder::oneOrderPerDoubleTap() {

@@ -3,6 +3,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
 #include "platform/TableView.h"
+#include "tests/support/ReloadedWidgets.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/buy/BuyFundInputViewController.h"
 #include "trading/buy/BuyFundTipCell.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void shortPasswordSendsNothing();
     void paySourceChangeClearsTheBox();
     void nonDictionarySuccessStillSucceeds();
+    void reloadsMakeNoNewSectionViews();
 
 private:
     BuyFundInputViewController *openLoaded(const QVariantMap &extra = {}) {
@@ -268,6 +270,11 @@ void TestBuyFund::nonDictionarySuccessStillSucceeds() {
     WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
     QCOMPARE(qobject_cast<WebSuccessViewController *>(m_fixture->top())->outcome(),
              WebSuccessViewController::Outcome::Success);
+}
+
+void TestBuyFund::reloadsMakeNoNewSectionViews() {
+    BuyFundInputViewController *screen = openLoaded();
+    QCOMPARE(widgetsAddedByReloads(screen), 0);
 }
 
 ORBELUNE_TEST_MAIN(TestBuyFund)

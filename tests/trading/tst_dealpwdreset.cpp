@@ -2,6 +2,7 @@
 
 #include "account/AccountScreens.h"
 #include "account/profile/ModifyPwdsViewController.h"
+#include "tests/support/ReloadedWidgets.h"
 #include "trading/password/FindDealPwdViewController.h"
 #include "trading/password/ModifyDealPwdViewController.h"
 
@@ -61,9 +62,15 @@ private Q_SLOTS:
         FindDealPwdViewController *screen = openReset();
         QWidget *header = screen->viewForHeader(screen->tableView(), 1);
         QCOMPARE(header->findChild<QLabel *>()->text(), QStringLiteral("填写澄岚银行卡号(尾号4567)"));
-        delete header;
         fill(screen, {IdNumber, CardNumber, "246800", "246800"});
         renderToPng(m_fixture->window.get(), "trade_password_reset");
+    }
+
+    void reloadsMakeNoNewSectionViews() {
+        FindDealPwdViewController *screen = openReset();
+        QCOMPARE(widgetsAddedByReloads(screen), 0);
+        m_fixture->nav->popViewController(false);
+        QCOMPARE(widgetsAddedByReloads(m_fixture->top()), 0);
     }
 
     void checksBeforeSending_data() {

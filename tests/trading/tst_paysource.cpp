@@ -4,6 +4,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
+#include "tests/support/ReloadedWidgets.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void cashRowHint();
     void pickReportsRowAndCloses();
     void closeButtonKeepsChoice();
+    void reloadsMakeNoNewHeader();
 
 private:
     static UserAsset asset(const QString &amount, const QString &freezing, const QString &needpay) {
@@ -217,6 +219,18 @@ void TestPaySource::pickReportsRowAndCloses() {
     chooser->showOver(screen);
     chooser->tableView()->selectRow({0, 1});
     QCOMPARE(picked, QList<int>({0, 1}));
+    delete chooser;
+}
+
+void TestPaySource::reloadsMakeNoNewHeader() {
+    Window window;
+    auto *screen = new FullScreenViewController;
+    window.setRootViewController(new NavigationController(screen));
+    window.makeKeyAndVisible();
+    auto *chooser = new PaySelectView(screen);
+    chooser->setUserAsset(asset("100", "0", "50"));
+    chooser->showOver(screen);
+    QCOMPARE(widgetsAddedByReloads(chooser), 0);
     delete chooser;
 }
 

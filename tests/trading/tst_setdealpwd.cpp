@@ -3,6 +3,7 @@
 #include "account/realname/AuthorModel.h"
 #include "core/toolbox/Utils.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/ReloadedWidgets.h"
 #include "trading/bind/SetDealPwdViewController.h"
 
 #include <QLineEdit>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void localChecksSendNothing();
     void bindingAuthenticatesAndReportsOnce();
     void pushedFlowReturnsToItsStep();
+    void reloadsMakeNoNewSectionViews();
 
 private:
     static QVariant author() {
@@ -169,6 +171,12 @@ void TestSetDealPwd::pushedFlowReturnsToItsStep() {
     fill(screen, "246810", "246802", "246802");
     screen->regBtn()->click();
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
+}
+
+void TestSetDealPwd::reloadsMakeNoNewSectionViews() {
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    QCOMPARE(widgetsAddedByReloads(screen), 0);
 }
 
 ORBELUNE_TEST_MAIN(TestSetDealPwd)

@@ -6,6 +6,7 @@
 #include "platform/ScreenRegistry.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
+#include "tests/support/ReloadedWidgets.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void backReturnsToStep_data();
     void backReturnsToStep();
     void unknownOutcomePointsToRecords();
+    void reloadsMakeNoNewSectionViews_data();
+    void reloadsMakeNoNewSectionViews();
 
 private:
     WebSuccessViewController *open(const QVariantMap &passDic) {
@@ -148,6 +151,19 @@ void TestWebResult::unknownOutcomePointsToRecords() {
     renderToPng(m_window.get(), "result-unknown");
     page->recordsButton()->click();
     QTRY_COMPARE(ScreenRegistry::screenName(m_nav->topViewController()), QString("DealListViewController"));
+}
+
+void TestWebResult::reloadsMakeNoNewSectionViews_data() {
+    QTest::addColumn<QVariantMap>("passDic");
+    QTest::newRow("authenticated") << QVariantMap{{"builder", "author"}, {"jsonDic", QVariantMap{{"state", "0"}}}};
+    QTest::newRow("unknown") << QVariantMap{
+        {"builder", "rich"}, {"jsonDic", QVariantMap{{"state", WebSuccessViewController::UnknownState}}}};
+}
+
+void TestWebResult::reloadsMakeNoNewSectionViews() {
+    QFETCH(QVariantMap, passDic);
+    WebSuccessViewController *page = open(passDic);
+    QCOMPARE(widgetsAddedByReloads(page), 0);
 }
 
 ORBELUNE_TEST_MAIN(TestWebResult)

@@ -4,6 +4,7 @@
 
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/screens/SectionView.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -56,7 +57,7 @@ void SetDealPwdViewController::viewDidLoad() {
     for (TableViewCell *cell : std::as_const(m_cells))
         cell->setParent(this);
 
-    m_footer = new QWidget;
+    m_footer = makeSectionView<QWidget>(this);
     auto *note = new QLabel(QStringLiteral("点击\"完成\"即表示同意开通快捷支付"), m_footer);
     note->setFont(Fonts::system(12));
     note->setStyleSheet(QStringLiteral("color: #999999;"));
@@ -120,12 +121,15 @@ qreal SetDealPwdViewController::heightForHeader(TableView *, int) {
 }
 
 QWidget *SetDealPwdViewController::viewForHeader(TableView *, int section) {
-    auto *header = new QWidget;
-    auto *label =
-        new QLabel(section == 0 ? QStringLiteral("填写验证码") : QStringLiteral("设置6位数字支付密码"), header);
-    label->setGeometry(15, 11, Window::Width - 30, 18);
-    label->setFont(Fonts::system(14));
-    label->setStyleSheet(QStringLiteral("color: #333333;"));
+    QWidget *&header = m_headers[section];
+    if (!header) {
+        header = makeSectionView<QWidget>(this);
+        auto *label =
+            new QLabel(section == 0 ? QStringLiteral("填写验证码") : QStringLiteral("设置6位数字支付密码"), header);
+        label->setGeometry(15, 11, Window::Width - 30, 18);
+        label->setFont(Fonts::system(14));
+        label->setStyleSheet(QStringLiteral("color: #333333;"));
+    }
     return header;
 }
 

@@ -4,6 +4,7 @@
 
 #include "funds/detail/FundDetailTitleView.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -57,6 +58,7 @@ private:
     QLineEdit *makeField(AuthorStyleOneCell *cell, const QString &title, bool secure);
 
     TableView *m_tableView = nullptr;
+    QHash<int, QWidget *> m_headers;
     QWidget *m_footer = nullptr;
     QPointer<QLineEdit> m_keyCodeTF;
     QPointer<QLineEdit> m_passwordRF;

@@ -211,10 +211,12 @@ qreal BuyFundInputViewController::heightForHeader(TableView *, int section) {
 }
 
 QWidget *BuyFundInputViewController::viewForHeader(TableView *, int) {
-    auto *header = new QWidget;
-    header->setAutoFillBackground(true);
-    header->setPalette(QPalette(Utils::getHexColor(QStringLiteral("EFEFF4"))));
-    return header;
+    if (!m_header) {
+        m_header = makeSectionView<QWidget>(this);
+        m_header->setAutoFillBackground(true);
+        m_header->setPalette(QPalette(Utils::getHexColor(QStringLiteral("EFEFF4"))));
+    }
+    return m_header;
 }
 
 qreal BuyFundInputViewController::heightForFooter(TableView *, int) {

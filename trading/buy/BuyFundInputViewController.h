@@ -75,6 +75,7 @@ private:
 
     TableView *m_tableView = nullptr;
     QPointer<QLineEdit> m_buyTF;
+    QWidget *m_header = nullptr;
     BuyFundFooter *m_viewFooter = nullptr;
     std::unique_ptr<PaySelectView> m_paySelectView;
     TradePasswordSheet *m_sheet = nullptr;

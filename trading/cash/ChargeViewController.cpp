@@ -61,7 +61,7 @@ void ChargeViewController::viewDidLoad() {
             m_sheet->hidenKeyboard();
     });
 
-    m_infoView = new QWidget;
+    m_infoView = makeSectionView<QWidget>(this);
     auto *icon = new ImageView(m_infoView);
     icon->setGeometry(15, 9, 12, 12);
     icon->setImage(Image::named(QStringLiteral("未知"), QSize(12, 12)));

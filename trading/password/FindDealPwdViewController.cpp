@@ -7,6 +7,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -122,9 +123,12 @@ QWidget *FindDealPwdViewController::viewForHeader(TableView *, int section) {
                          : section == 1
                              ? QStringLiteral("填写%1卡号(尾号%2)").arg(user->bank_name, user->bank_card.right(4))
                              : QStringLiteral("设置新密码");
-    auto *header = new QWidget;
-    greyNote(text, header, width());
-    return header;
+    QLabel *&note = m_headerNotes[section];
+    if (!note)
+        note = greyNote(QString(), makeSectionView<QWidget>(this), width());
+    note->setText(text);
+    note->setGeometry(15, 0, width() - 30, 35);
+    return note->parentWidget();
 }
 
 qreal FindDealPwdViewController::heightForFooter(TableView *, int section) {

@@ -3,6 +3,10 @@
 #include "account/regist/registFooterView.h"
 #include "core/screens/FullScreenViewController.h"
 
+#include <QHash>
+
+class QLabel;
+
 // Resets the trade password without the old one: the user proves the identity-card number and the number of the
 // bound bank card, and types the new password twice.
 class FindDealPwdViewController : public FullScreenViewController, public RegistFooterViewDelegate {
@@ -50,6 +54,7 @@ private:
     QLineEdit *m_bankNoTF = nullptr;
     QLineEdit *m_passwordTF = nullptr;
     QLineEdit *m_passwordRF = nullptr;
+    QHash<int, QLabel *> m_headerNotes;
     QWidget *m_footer = nullptr;
     Button *m_regBtn = nullptr;
     bool m_sending = false;

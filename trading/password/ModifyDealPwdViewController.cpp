@@ -2,6 +2,7 @@
 
 #include "account/profile/UserCenterTwoStyleCell.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/screens/SectionView.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
@@ -47,14 +48,18 @@ qreal ModifyDealPwdViewController::heightForHeader(TableView *, int section) {
 }
 
 QWidget *ModifyDealPwdViewController::viewForHeader(TableView *, int section) {
-    auto *header = new QWidget;
-    if (section == 0) {
-        auto *label = new QLabel(QStringLiteral("您正在为您的账号重置支付密码"), header);
-        label->setGeometry(15, 0, width() - 30, 35);
-        label->setFont(Fonts::system(16));
-        label->setStyleSheet(QStringLiteral("color: #999999;"));
+    if (section != 0) {
+        if (!m_spacer)
+            m_spacer = makeSectionView<QWidget>(this);
+        return m_spacer;
     }
-    return header;
+    if (!m_note) {
+        m_note = new QLabel(QStringLiteral("您正在为您的账号重置支付密码"), makeSectionView<QWidget>(this));
+        m_note->setFont(Fonts::system(16));
+        m_note->setStyleSheet(QStringLiteral("color: #999999;"));
+    }
+    m_note->setGeometry(15, 0, width() - 30, 35);
+    return m_note->parentWidget();
 }
 
 qreal ModifyDealPwdViewController::heightForFooter(TableView *, int) {

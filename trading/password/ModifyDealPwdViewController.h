@@ -2,6 +2,8 @@
 
 #include "core/screens/FullScreenViewController.h"
 
+class QLabel;
+
 // "修改支付密码": change the trade password with the old one, or reset it by proving the identity card and the
 // bound bank card.
 class ModifyDealPwdViewController : public FullScreenViewController {
@@ -27,4 +29,6 @@ protected:
 
 private:
     TableView *m_tableView = nullptr;
+    QLabel *m_note = nullptr;
+    QWidget *m_spacer = nullptr;
 };

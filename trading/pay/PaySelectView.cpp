@@ -1,5 +1,6 @@
 #include "trading/pay/PaySelectView.h"
 
+#include "core/screens/SectionView.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -73,9 +74,11 @@ qreal PaySelectView::heightForHeader(TableView *, int) {
 }
 
 QWidget *PaySelectView::viewForHeader(TableView *, int) {
-    auto *header = new PaySelectHeader;
-    header->setDelegate(this);
-    return header;
+    if (!m_header) {
+        m_header = makeSectionView<PaySelectHeader>(this);
+        m_header->setDelegate(this);
+    }
+    return m_header;
 }
 
 qreal PaySelectView::heightForFooter(TableView *, int) {

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class PaySelectHeader;
+
 // The pay-source chooser laid over the whole window: row 0 the cash account "zev" with its balance, row 1 the
 // bound bank card. A pick reports the row to the host's block and closes the chooser; its close button closes
 // it without a pick.
@@ -49,6 +51,7 @@ protected:
 
 private:
     TableView *m_tableView;
+    PaySelectHeader *m_header = nullptr;
     UserAsset m_userAsset;
     bool m_hasUserAsset = false;
     std::function<void(int, const IndexPath &)> m_dismissProcessWithIndexPath;

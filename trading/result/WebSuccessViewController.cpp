@@ -3,6 +3,7 @@
 #include "account/realname/AuthorInfoCell.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/screens/SectionView.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
@@ -87,7 +88,7 @@ void WebSuccessViewController::viewDidLoad() {
     m_tableView->setDelegate(this);
     m_tableView->setSeparatorsVisible(isAuthenticated());
 
-    m_imgHeadView = new QWidget;
+    m_imgHeadView = makeSectionView<QWidget>(this);
     m_imgHeadView->setAutoFillBackground(true);
     m_imgHeadView->setPalette(QPalette(Qt::white));
     m_imgHeadView->resize(Window::Width, HeadHeight);
@@ -188,7 +189,10 @@ TableViewCell *WebSuccessViewController::cellForRow(TableView *, const IndexPath
 }
 
 QWidget *WebSuccessViewController::successHead() {
-    auto *head = new QWidget;
+    if (m_successHead)
+        return m_successHead;
+    auto *head = makeSectionView<QWidget>(this);
+    m_successHead = head;
     head->setAutoFillBackground(true);
     head->setPalette(QPalette(Qt::white));
     head->resize(Window::Width, HeadHeight);
@@ -208,8 +212,11 @@ qreal WebSuccessViewController::heightForHeader(TableView *, int section) {
 }
 
 QWidget *WebSuccessViewController::viewForHeader(TableView *, int section) {
-    if (section != 0)
-        return new QWidget;
+    if (section != 0) {
+        if (!m_spacer)
+            m_spacer = makeSectionView<QWidget>(this);
+        return m_spacer;
+    }
     if (isAuthenticated())
         return successHead();
     return m_imgHeadView;
@@ -219,8 +226,15 @@ qreal WebSuccessViewController::heightForFooter(TableView *, int) {
     return Window::Height / 3.0;
 }
 
-QWidget *WebSuccessViewController::viewForFooter(TableView *, int) {
-    auto *footer = new QWidget;
+QWidget *WebSuccessViewController::viewForFooter(TableView *, int section) {
+    QWidget *&kept = m_footers[section];
+    if (!kept)
+        kept = makeFooter();
+    return kept;
+}
+
+QWidget *WebSuccessViewController::makeFooter() {
+    auto *footer = makeSectionView<QWidget>(this);
     footer->setAutoFillBackground(true);
     footer->setPalette(QPalette(Qt::white));
     footer->resize(Window::Width, Window::Height / 3);

@@ -2,6 +2,8 @@
 
 #include "core/screens/FullScreenViewController.h"
 
+#include <QHash>
+
 class Button;
 class ImageView;
 class QLabel;
@@ -47,6 +49,7 @@ private:
     bool isAuthenticated() const;
     void fillHead();
     QWidget *successHead();
+    QWidget *makeFooter();
 
     QString m_flow;
     Outcome m_outcome = Outcome::Failure;
@@ -54,6 +57,9 @@ private:
     qreal m_footerHeight = 0;
     TableView *m_tableView = nullptr;
     QWidget *m_imgHeadView = nullptr;
+    QWidget *m_successHead = nullptr;
+    QWidget *m_spacer = nullptr;
+    QHash<int, QWidget *> m_footers;
     ImageView *m_stateIcon = nullptr;
     QLabel *m_stateTip = nullptr;
     Button *m_recordsButton = nullptr;

@@ -23,6 +23,7 @@
 #include "programmes/PurchasePlanDetailViews.h"
 #include "programmes/RedeemListCells.h"
 #include "programmes/RedeemListViewController.h"
+#include "tests/support/ReloadedWidgets.h"
 #include "trading/TradingScreens.h"
 
 #include <QJsonArray>
@@ -152,6 +153,7 @@ void TestProgrammeHoldings::holdingsListFromTheServer() {
     QVERIFY(card->timeLabel->text().endsWith("计划购入"));
     QCOMPARE(list->headView()->totalPriceButton()->text(), Utils::toFormatPriceString(list->userAsset().countAmount));
     renderToPng(m_fixture->window.get(), "programme-holdings");
+    QCOMPARE(widgetsAddedByReloads(list), 0);
 
     // Back from its own order page the list stays; shown again otherwise, it reloads page 1.
     const qsizetype asked = m_fixture->requests("userassets/getProAssets").size();
@@ -170,7 +172,6 @@ void TestProgrammeHoldings::holdingsListFromTheServer() {
     m_fixture->nav->popViewController(false);
     QWidget *caption = list->viewForHeader(list->tableView(), 1);
     caption->findChild<Button *>()->click();
-    delete caption;
     QCOMPARE(ProgrammeFixture::screenName(m_fixture->top()), QString("DealListViewController"));
 }
 
@@ -286,6 +287,7 @@ void TestProgrammeHoldings::boughtOrderFromTheServer() {
     QVERIFY(assets);
     QCOMPARE(assets->userCaseModel().haveBuy, QString("750.00"));
     renderToPng(m_fixture->window.get(), "programme-holding-assets");
+    QCOMPARE(widgetsAddedByReloads(assets), 0);
     m_fixture->nav->popToViewController(page, false);
     WAIT_COMPARE(page->unpayfunds().size(), qsizetype(2));
 
@@ -319,6 +321,7 @@ void TestProgrammeHoldings::valueColumnAndProfitSentence() {
         QCOMPARE(row->valueLabel()->text(), values.at(i));
         page->advanceValueIndex();
     }
+    QCOMPARE(widgetsAddedByReloads(page), 0);
 }
 
 void TestProgrammeHoldings::fundRowsOpenTheirFunds() {

@@ -170,7 +170,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
     if (onScreen || (win && win->isVisible()))
         controller->beginAppearanceTransition(true, animated);
     QPointer<ViewController> hostGuard(host), presented(controller);
-    Animation::run(
+    controller->m_presentation = Animation::run(
         controller, animated ? PresentDuration : 0,
         [presented, full](qreal t) {
             if (presented)
@@ -190,9 +190,13 @@ void ViewController::presentViewController(ViewController *controller, bool anim
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)
 {
-    ViewController *target = rootAncestor()->m_presented;
+    // A presentation still sliding in ends first, or its end would end the presenter's reappearance early and what
+    // the presenter presents as it reappears would land on the screen going away.
+    ViewController *root = rootAncestor();
+    Animation::finish((root->m_presented ? root->m_presented.data() : root)->m_presentation);
+    ViewController *target = root->m_presented;
     if (!target) {
-        target = rootAncestor();
+        target = root;
         if (!target->m_presenting)
             return;
     }

@@ -8,6 +8,7 @@
 
 class NavigationController;
 class NavigationItem;
+class QVariantAnimation;
 class TabBarController;
 class Window;
 
@@ -86,4 +87,6 @@ private:
     QPointer<ViewController> m_parentViewController;
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;
+    // This screen's slide in while it is being presented.
+    QPointer<QVariantAnimation> m_presentation;
 };

@@ -301,6 +301,28 @@ private Q_SLOTS:
         QCOMPARE(second->presentingViewController(), m_nav);
     }
 
+    // A back tap while the presentation still slides in: what the presenter presents as it reappears sits on the
+    // presenter, not on the screen going away, which would take it out of every stack.
+    void dismissingWhileSlidingInPresentsAgainOnThePresenter()
+    {
+        Animation::setInstant(false);
+        QPointer<ViewController> first = new Recorder("M", &m_log);
+        m_root->presentViewController(first, true);
+        QPointer<ViewController> second = new Recorder("N", &m_log);
+        bool presentedAgain = false;
+        m_root->onDidAppear = [&] {
+            if (!presentedAgain) {
+                presentedAgain = true;
+                m_root->presentViewController(second, false);
+            }
+        };
+        first->dismissViewController(true);
+        QTRY_VERIFY(!first);
+        QVERIFY(presentedAgain);
+        QCOMPARE(m_root->presentedViewController(), second.data());
+        QCOMPARE(second->presentingViewController(), m_nav);
+    }
+
     // The bar adopts a screen's items while it shows them; they go with their screen, or every push would leave
     // buttons behind in the bar.
     void poppedScreenTakesItsBarItemsAlong()

@@ -71,6 +71,13 @@ void FullScreenViewController::viewDidLoad()
     initViewController();
     initNaviation();
     initProcessHubSimple();
+    // Listened to for the screen's whole life: a reply that comes while it is off screen still ends its spinner.
+    if (!m_isVolatile) {
+        NotificationCenter::defaultCenter()->addObserver(this, m_clzname, [this](const Notification &notification) {
+            if (auto *task = qobject_cast<NetTask *>(notification.object))
+                receiveData(task);
+        });
+    }
 
     m_nodataView = new NoDataView(this);
     m_nodataView->setGeometry(rect());
@@ -146,13 +153,6 @@ void FullScreenViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
     NotificationCenter *center = NotificationCenter::defaultCenter();
-    if (!m_isVolatile) {
-        center->removeObserver(this, m_clzname);
-        center->addObserver(this, m_clzname, [this](const Notification &notification) {
-            if (auto *task = qobject_cast<NetTask *>(notification.object))
-                receiveData(task);
-        });
-    }
     center->removeObserver(this, HideKeyBoardNotification);
     center->addObserver(this, HideKeyBoardNotification, [this](const Notification &) { hideKeyBoardAction(); });
     watchTextFields(true);
@@ -172,7 +172,6 @@ void FullScreenViewController::viewWillDisappear(bool animated)
     ViewController::viewWillDisappear(animated);
     NotificationCenter *center = NotificationCenter::defaultCenter();
     center->removeObserver(this, HideKeyBoardNotification);
-    center->removeObserver(this, m_clzname);
     watchTextFields(false);
     hideHUD();
     if (m_shouldRecordInSuperVC)
@@ -210,6 +209,11 @@ void FullScreenViewController::receiveData(NetTask *task)
     // Replies travel under the class name; another instance of this class must not act on this one's reply.
     if (task->parent() != this)
         return;
+    // Off screen the reply is dropped, and with it the work the spinner stands for.
+    if (!isOnScreen()) {
+        hideHUD();
+        return;
+    }
     if (task->code.toInt() != 100) {
         processTaskError(task);
         return;

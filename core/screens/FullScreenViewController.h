@@ -21,7 +21,8 @@ class QLineEdit;
 
 // The base of every screen: the dark navigation bar with its back and right buttons, the progress HUD, toasts,
 // the hand-over from the opener, the reply road (replies to this screen's own requests, while it is on
-// screen, into processTask() or processTaskError()), the update check and the sign-in invitation panel.
+// screen, into processTask() or processTaskError(); off screen a reply only ends the spinner), the update check
+// and the sign-in invitation panel.
 class FullScreenViewController : public ViewController,
                                  public PassValueDelegate,
                                  public TableViewDataSource,

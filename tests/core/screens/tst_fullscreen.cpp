@@ -176,6 +176,24 @@ private Q_SLOTS:
         QVERIFY(m_screen->calls.isEmpty());
     }
 
+    // A covered screen can still send, as a tap landing on it while it slides away or a flow's end does.
+    void requestSentWhileCoveredLeavesNoSpinner()
+    {
+        m_server->script("slow", DevServer::Reply::delayed(150, R"({"code":"100"})"));
+        bool posted = false;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
+                                                         [&](const Notification &) { posted = true; });
+        m_nav->pushViewController(new ProbeScreen, true);
+        m_screen->send("POST", "slow");
+        QTRY_VERIFY(posted);
+        QVERIFY(!m_screen->HUD()->isVisible());
+        m_nav->popViewController(true);
+        QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
+        QVERIFY(!m_screen->HUD()->isVisible());
+        QVERIFY(m_screen->calls.isEmpty());
+    }
+
     void uncoveredScreenReceivesAgain()
     {
         m_nav->pushViewController(new ProbeScreen, false);

@@ -14,15 +14,17 @@ inline QWidget *under(QWidget *root, QPoint at)
     return child ? child : root;
 }
 
-// A touch ends early when what it touched goes away under the finger.
+// A touch ends early when what it touched, or the popup or dialog it began on, goes away under the finger. The
+// touched widget keeps the touch when it moves to another parent, so points go through the screen.
 inline void drag(QWidget *root, QPoint from, QPoint to, int steps = 8)
 {
+    const QPointer<QWidget> surface = root;
     QPointer<QWidget> target = under(root, from);
-    const auto local = [&](QPoint p) { return target->mapFrom(root, p); };
+    const auto local = [&](QPoint p) { return target->mapFromGlobal(surface->mapToGlobal(p)); };
     QTest::mousePress(target, Qt::LeftButton, {}, local(from));
-    for (int i = 1; i <= steps && target; ++i)
+    for (int i = 1; i <= steps && target && surface; ++i)
         QTest::mouseMove(target, local(from + (to - from) * i / steps));
-    if (target)
+    if (target && surface)
         QTest::mouseRelease(target, Qt::LeftButton, {}, local(to));
 }
 

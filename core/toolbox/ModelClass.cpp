@@ -30,7 +30,10 @@ const ModelClass::Table *ModelClass::tableOf(const QMetaObject *meta) {
             const QMetaProperty property = meta->property(i);
             const QString name = QString::fromLatin1(property.name());
             const QString upperFirst = name.isEmpty() ? name : name.at(0).toUpper() + name.mid(1);
-            table.properties.append({property, name, QCborValue(name), classNamed(name), classNamed(upperFirst)});
+            const bool isText = property.metaType() == QMetaType::fromType<QString>() && property.isWritable() &&
+                                meta->d.static_metacall;
+            table.properties.append({property, name, QCborValue(name), classNamed(name), classNamed(upperFirst),
+                                     isText ? meta->d.static_metacall : nullptr, i - meta->propertyOffset()});
             table.keyOrder.append(int(table.keyOrder.size()));
         }
         // Parsed objects keep their keys sorted.
@@ -39,6 +42,19 @@ const ModelClass::Table *ModelClass::tableOf(const QMetaObject *meta) {
         found = cache.emplace(meta, std::move(table)).first;
     }
     return &found->second;
+}
+
+void ModelClass::Property::writeText(void *model, const QString &text) const {
+    if (!textWriter) {
+        meta.writeOnGadget(model, text);
+        return;
+    }
+    // The arguments QMetaProperty::write hands a gadget's property call: the value, a slot the call leaves
+    // alone, and the status and flags it may report through.
+    int status = -1;
+    int flags = 0;
+    void *arguments[] = {const_cast<QString *>(&text), nullptr, &status, &flags};
+    textWriter(static_cast<QObject *>(model), QMetaObject::WriteProperty, localIndex, arguments);
 }
 
 ModelClass::ModelClass(QMetaType type) {

@@ -25,6 +25,13 @@ public:
         // The classes a nested dictionary maps to: named like the property, and with its first letter upper-cased.
         QMetaType namedClass;
         QMetaType upperFirstClass;
+        // The class's own property call, set when the field holds text and can be written: a text then goes
+        // straight into the field instead of through a QVariant.
+        QMetaObject::Data::StaticMetacallFunction textWriter = nullptr;
+        int localIndex = -1;
+
+        // Writes a text into the field, converted as QMetaProperty converts it where the field holds no text.
+        void writeText(void *model, const QString &text) const;
     };
 
     ModelClass() = default;

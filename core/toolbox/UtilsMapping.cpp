@@ -121,7 +121,7 @@ public:
     explicit RepeatedTexts(qsizetype fields)
         : m_last(fields) {}
 
-    QString operator()(qsizetype field, const QCborValue &value) {
+    const QString &operator()(qsizetype field, const QCborValue &value) {
         Last &last = m_last[field];
         if (!isSame(last.value, value)) {
             last.text = JsonTree::text(value);
@@ -170,12 +170,12 @@ void fillPlain(const typename Tree::Value &reply, const ModelClass &modelClass, 
             if (Tree::isDictionary(value))
                 write(model, property, mapPlain<Tree>(value, ModelClass(property.namedClass)));
             else
-                write(model, property, texts(index, value));
+                property.writeText(model, texts(index, value));
         });
     }
     for (qsizetype index = 0; index < properties.size(); ++index) {
         if (!filled[index])
-            write(model, properties.at(index), QString());
+            properties.at(index).writeText(model, QString());
     }
 }
 
@@ -206,7 +206,7 @@ void fillKind(const typename Tree::Value &reply, const ModelClass &modelClass, c
             }
             write(model, property, models);
         } else {
-            write(model, property, Tree::text(value));
+            property.writeText(model, Tree::text(value));
         }
     });
 }
@@ -242,7 +242,7 @@ template <class Tree> QVariant mapRecursion(const typename Tree::Value &reply, c
             }
             write(model.data(), property, models);
         } else if (Tree::isScalar(value)) {
-            write(model.data(), property, Tree::text(value));
+            property.writeText(model.data(), Tree::text(value));
         }
     });
     return model;

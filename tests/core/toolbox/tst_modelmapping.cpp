@@ -80,6 +80,23 @@ public:
 };
 ORBELUNE_MODEL(DerivedModel);
 
+// Text fields written through a setter, read only, or holding a number.
+struct Quote {
+    Q_GADGET
+    Q_PROPERTY(QString code READ code WRITE setCode)
+    Q_PROPERTY(QString source READ source)
+    Q_PROPERTY(int volume MEMBER volume)
+public:
+    QString code() const { return m_code; }
+    void setCode(const QString &code) { m_code = code.trimmed(); }
+    QString source() const { return QStringLiteral("server"); }
+    int volume = -1;
+
+private:
+    QString m_code;
+};
+ORBELUNE_MODEL(Quote);
+
 namespace {
 
 // Replies reach the mappers as the road's QVariantMap or straight from QJsonDocument; every test runs with both.
@@ -316,6 +333,20 @@ private Q_SLOTS:
         }
         QVERIFY(list.at(1).code.isSharedWith(list.at(0).code));
         QVERIFY(list.at(1).name.isSharedWith(list.at(0).name));
+    }
+
+    void fieldsTakeTextAsTheirPropertiesDo() {
+        const QVariant reply = json(R"({"code": " 000001 ", "source": "reply", "volume": "12"})");
+        for (Mapper mapper : {Plain, Kind, Recursion}) {
+            const Quote quote = mapWith(mapper, reply, "Quote").value<Quote>();
+            QCOMPARE(quote.code(), QString("000001"));
+            QCOMPARE(quote.source(), QString("server"));
+            QCOMPARE(quote.volume, 12);
+        }
+        const QList<Quote> list =
+            ModelList::of<Quote>(QJsonDocument::fromJson(R"([{"code": " 1 "}, {"volume": 3}])").array());
+        QCOMPARE(list.at(0).code(), QString("1"));
+        QCOMPARE(list.at(1).volume, 3);
     }
 
     void inheritedPropertiesAreNeverMapped() {

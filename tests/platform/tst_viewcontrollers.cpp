@@ -278,36 +278,25 @@ private Q_SLOTS:
         QCOMPARE(m_nav->navigationBar()->rightWidget(), right);
     }
 
-    // A back tap during the dismissal's animation dismisses the same screen again; its second end must leave what
-    // the presenter presented since in place.
-    void dismissingTwiceKeepsWhatWasPresentedSince()
+    // What the presenter presents as it reappears sits on the presenter, not on the screen going away, which would
+    // take it out of every stack: when a back tap dismisses the same screen again during the dismissal's animation
+    // (its second end must leave the new screen in place), and when the dismissal starts while the screen still
+    // slides in.
+    void presentingAsItReappearsStaysOnThePresenter_data()
     {
-        Animation::setInstant(false);
-        QPointer<ViewController> first = new Recorder("M", &m_log);
-        m_root->presentViewController(first, false);
-        QPointer<ViewController> second = new Recorder("N", &m_log);
-        bool presentedAgain = false;
-        m_root->onDidAppear = [&] {
-            if (!presentedAgain) {
-                presentedAgain = true;
-                m_root->presentViewController(second, false);
-            }
-        };
-        first->dismissViewController(true);
-        first->dismissViewController(true);
-        QTRY_VERIFY(!first);
-        QVERIFY(presentedAgain);
-        QCOMPARE(m_root->presentedViewController(), second.data());
-        QCOMPARE(second->presentingViewController(), m_nav);
+        QTest::addColumn<bool>("slidesIn");
+        QTest::addColumn<int>("dismissals");
+        QTest::newRow("dismissed twice") << false << 2;
+        QTest::newRow("dismissed while sliding in") << true << 1;
     }
 
-    // A back tap while the presentation still slides in: what the presenter presents as it reappears sits on the
-    // presenter, not on the screen going away, which would take it out of every stack.
-    void dismissingWhileSlidingInPresentsAgainOnThePresenter()
+    void presentingAsItReappearsStaysOnThePresenter()
     {
+        QFETCH(bool, slidesIn);
+        QFETCH(int, dismissals);
         Animation::setInstant(false);
         QPointer<ViewController> first = new Recorder("M", &m_log);
-        m_root->presentViewController(first, true);
+        m_root->presentViewController(first, slidesIn);
         QPointer<ViewController> second = new Recorder("N", &m_log);
         bool presentedAgain = false;
         m_root->onDidAppear = [&] {
@@ -316,7 +305,8 @@ private Q_SLOTS:
                 m_root->presentViewController(second, false);
             }
         };
-        first->dismissViewController(true);
+        for (int i = 0; i < dismissals; ++i)
+            first->dismissViewController(true);
         QTRY_VERIFY(!first);
         QVERIFY(presentedAgain);
         QCOMPARE(m_root->presentedViewController(), second.data());

@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 QJsonObject item(const QString &code, const QString &name, const QJsonObject &figures = {}) {
@@ -254,10 +256,10 @@ private Q_SLOTS:
         login->dismissViewController(false);
         login->dismissProcess()(0);
         QVERIFY(!screen->showLogin());
-        // The segment selected meanwhile is the one asked for.
+        // The segment selected meanwhile is asked for as the signed-in user; the request sent
+        // while signed out may reach the server after it.
+        WAIT_VERIFY(askedAs(OptionsViewController::ProgrammePath, "20417"));
         WAIT_COMPARE(screen->datalist().size(), 2);
-        QCOMPARE(m_fixture->requests(OptionsViewController::ProgrammePath).last().params.value("userId"),
-                 QString("20417"));
     }
 
     void anotherUsersListIsReadOnly() {
@@ -278,6 +280,12 @@ private Q_SLOTS:
     }
 
 private:
+    bool askedAs(const QString &path, const QString &userId) const {
+        const auto requests = m_fixture->requests(path);
+        return std::any_of(requests.cbegin(), requests.cend(),
+                           [&](const DevServer::Request &r) { return r.params.value("userId") == userId; });
+    }
+
     std::unique_ptr<HomeScreenFixture> m_fixture;
 };
 

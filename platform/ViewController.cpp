@@ -200,9 +200,19 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
         if (!target->m_presenting)
             return;
     }
-    // Anything presented above the target goes with it.
-    if (target->m_presented)
-        target->m_presented->dismissViewController(false);
+    // Anything presented above the target goes with it at once, the topmost first, and none of it shows again.
+    QList<ViewController *> above;
+    for (ViewController *vc = target->m_presented; vc; vc = vc->m_presented)
+        above.prepend(vc);
+    for (ViewController *vc : std::as_const(above)) {
+        Animation::finish(vc->m_presentation);
+        vc->beginAppearanceTransition(false, false);
+        vc->endAppearanceTransition();
+        vc->m_presenting->m_presented = nullptr;
+        vc->m_presenting = nullptr;
+        vc->hide();
+        vc->deleteLater();
+    }
     ViewController *presenter = target->m_presenting;
     presenter->show();
     target->beginAppearanceTransition(false, animated);

@@ -78,14 +78,7 @@ void NavigationController::finishTransition()
 
 void NavigationController::pushViewController(ViewController *controller, bool animated)
 {
-    finishTransition();
-    ViewController *outgoing = topViewController();
-    controller->setParent(this);
-    controller->setParentViewController(this);
-    controller->setGeometry(contentRect());
-    controller->hide();
-    m_stack.append(controller);
-    transition(outgoing, controller, true, animated, {});
+    setViewControllers(viewControllers() << controller, animated);
 }
 
 ViewController *NavigationController::popViewController(bool animated)
@@ -106,17 +99,56 @@ QList<ViewController *> NavigationController::popToRootViewController(bool anima
 
 QList<ViewController *> NavigationController::popToViewController(ViewController *controller, bool animated)
 {
-    finishTransition();
     const auto list = viewControllers();
     const int index = list.indexOf(controller);
-    if (index < 0 || index == list.size() - 1)
+    if (index < 0)
         return {};
-    const QList<ViewController *> removed = list.mid(index + 1);
+    return setViewControllers(list.mid(0, index + 1), animated);
+}
+
+QList<ViewController *> NavigationController::setViewControllers(const QList<ViewController *> &controllers,
+                                                                bool animated)
+{
+    finishTransition();
+    const auto list = viewControllers();
+    ViewController *outgoing = topViewController();
+    ViewController *incoming = controllers.isEmpty() ? nullptr : controllers.last();
+    if (!incoming || (incoming == outgoing && controllers == list))
+        return {};
+    QList<ViewController *> removed;
+    for (ViewController *vc : list) {
+        if (!controllers.contains(vc))
+            removed.append(vc);
+    }
     m_stack.clear();
-    for (ViewController *vc : list.mid(0, index + 1))
+    for (ViewController *vc : controllers) {
+        if (!list.contains(vc)) {
+            vc->setParent(this);
+            vc->setParentViewController(this);
+            vc->setGeometry(contentRect());
+            vc->hide();
+        }
         m_stack.append(vc);
-    transition(removed.last(), controller, false, animated, removed);
+    }
+    if (incoming == outgoing) {
+        showTopItem();
+        Q_EMIT stackChanged();
+        discard({removed.cbegin(), removed.cend()});
+    } else {
+        // A screen new to the stack comes in as a push; one already on it is uncovered as a pop.
+        transition(outgoing, incoming, !list.contains(incoming), animated, removed);
+    }
     return removed;
+}
+
+void NavigationController::discard(const QList<QPointer<ViewController>> &screens)
+{
+    for (const auto &vc : screens) {
+        if (vc) {
+            vc->setParentViewController(nullptr);
+            vc->deleteLater();
+        }
+    }
 }
 
 void NavigationController::transition(ViewController *outgoing, ViewController *incoming, bool pushing,
@@ -155,9 +187,7 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
                 in->move(qRound(-w / 3.0 * (1 - t)), content.y());
         }
     };
-    QList<QPointer<ViewController>> doomed;
-    for (ViewController *vc : removed)
-        doomed.append(vc);
+    QList<QPointer<ViewController>> doomed(removed.cbegin(), removed.cend());
     auto done = [in, out, onScreen, doomed, content] {
         if (out) {
             out->hide();
@@ -171,12 +201,7 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
             if (in)
                 in->endAppearanceTransition();
         }
-        for (const auto &vc : doomed) {
-            if (vc) {
-                vc->setParentViewController(nullptr);
-                vc->deleteLater();
-            }
-        }
+        discard(doomed);
     };
     m_animation = Animation::run(this, (animated && outgoing && isVisible()) ? PushDuration : 0, step, done);
 }

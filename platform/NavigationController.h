@@ -20,6 +20,9 @@ public:
     ViewController *popViewController(bool animated);
     QList<ViewController *> popToViewController(ViewController *controller, bool animated);
     QList<ViewController *> popToRootViewController(bool animated);
+    // Replaces the whole stack and returns the screens it drops, which are deleted. A new top screen
+    // comes in as a push, one that was already on the stack as a pop.
+    QList<ViewController *> setViewControllers(const QList<ViewController *> &controllers, bool animated);
 
     QList<ViewController *> viewControllers() const;
     ViewController *topViewController() const;
@@ -40,6 +43,8 @@ protected:
 private:
     QRect contentRect() const;
     void finishTransition();
+    // Screens leave the stack once no transition shows them any more.
+    static void discard(const QList<QPointer<ViewController>> &screens);
     void showTopItem();
     // Replaces the top screen with `incoming`; `pushing` picks the direction. Removed screens are deleted.
     void transition(ViewController *outgoing, ViewController *incoming, bool pushing, bool animated,

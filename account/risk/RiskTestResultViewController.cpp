@@ -129,7 +129,13 @@ void RiskTestResultViewController::pushQuestionnaire(const QVariantMap &passDic)
     auto *question = new RiskTestViewController;
     question->setPassDic(passDic);
     question->setDismissProcess(dismissProcess());
-    navigationController()->pushViewController(question, true);
+    // The new questionnaire takes the place of the one just finished, so taking the test again and
+    // again does not pile questionnaires up on the stack.
+    NavigationController *nav = navigationController();
+    QList<ViewController *> stack = nav->viewControllers();
+    while (!stack.isEmpty() && (qobject_cast<RiskTestViewController *>(stack.last()) || stack.last() == this))
+        stack.removeLast();
+    nav->setViewControllers(stack << question, true);
 }
 
 void RiskTestResultViewController::nextButtonAction() {

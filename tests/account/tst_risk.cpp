@@ -3,6 +3,7 @@
 #include "account/risk/Questionnaire.h"
 #include "account/risk/RiskOptionCell.h"
 #include "account/risk/RiskTestFooterView.h"
+#include "account/risk/RiskTestResultStyleOneCell.h"
 #include "account/risk/RiskTestResultStyleTwoCell.h"
 #include "account/risk/RiskTestResultViewController.h"
 #include "account/risk/RiskTestViewController.h"
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void cancelFromPresentedQuestionnaireReportsCancelled();
     void leavingTheEntryReportsCancelled();
     void retakeFromResultStartsAgain();
+    void retakingAgainAndAgainKeepsOneQuestionnaire_data();
+    void retakingAgainAndAgainKeepsOneQuestionnaire();
 
 private:
     VentureTestViewController *presentEntry() {
@@ -216,6 +219,38 @@ void TestRisk::retakeFromResultStartsAgain() {
     qobject_cast<RiskTestResultViewController *>(m_fixture->top())->footerView()->NextButton()->click();
     QTRY_COMPARE(m_fixture->top(), m_fixture->home);
     QCOMPARE(m_fixture->reports, QList<int>{0});
+}
+
+void TestRisk::retakingAgainAndAgainKeepsOneQuestionnaire_data() {
+    QTest::addColumn<bool>("fromProfile");
+    QTest::newRow("first row, presented questionnaire") << false;
+    QTest::newRow("重新评估, from the profile") << true;
+}
+
+void TestRisk::retakingAgainAndAgainKeepsOneQuestionnaire() {
+    QFETCH(bool, fromProfile);
+    if (fromProfile)
+        m_fixture->push("RiskTestViewController", {{"from", "userInfo"}});
+    else
+        presentEntry()->footerView()->confrimBtn()->click();
+    NavigationController *nav = fromProfile ? m_fixture->nav : stack();
+    const int before = nav->viewControllers().size();
+    for (int round = 0; round < 3; ++round) {
+        RiskTestViewController *last = answer(QList<int>(10, 1));
+        last->optionCells().first()->chooseButton()->click();
+        last->nextButton()->click();
+        QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(nav->topViewController()));
+        auto *result = qobject_cast<RiskTestResultViewController *>(nav->topViewController());
+        QCOMPARE(nav->viewControllers().size(), before + 11);
+        if (fromProfile) {
+            result->footerView()->finalNextBtn()->click();
+        } else {
+            QTRY_VERIFY(result->findChild<RiskTestResultStyleOneCell *>());
+            result->findChild<RiskTestResultStyleOneCell *>()->repeatRiskButton()->click();
+        }
+        QTRY_COMPARE(nav->viewControllers().size(), before);
+        QCOMPARE(question()->question().numberLabel(), QString("1、"));
+    }
 }
 
 ORBELUNE_TEST_MAIN(TestRisk)

@@ -134,6 +134,28 @@ private Q_SLOTS:
         QCOMPARE(m_nav->viewControllers().size(), 1);
     }
 
+    void replacingTheStackPushesTheNewTopAndDropsTheRest()
+    {
+        auto *b = new Recorder("B", &m_log);
+        auto *c = new Recorder("C", &m_log);
+        m_nav->pushViewController(b, false);
+        m_nav->pushViewController(c, false);
+        m_log.clear();
+        QPointer<ViewController> gone(b);
+        auto *d = new Recorder("D", &m_log);
+        QCOMPARE(m_nav->setViewControllers({m_root, d}, true), (QList<ViewController *>{b, c}));
+        QCOMPARE(m_log, (QStringList{"C willDisappear", "D didLoad", "D willAppear", "C didDisappear", "D didAppear"}));
+        QCOMPARE(m_nav->viewControllers(), (QList<ViewController *>{m_root, d}));
+        QCOMPARE(m_nav->navigationBar()->title(), QStringLiteral("D"));
+        QTRY_VERIFY(!gone);
+
+        // Dropping screens below the top one leaves the top on screen.
+        m_log.clear();
+        QCOMPARE(m_nav->setViewControllers({d}, true), (QList<ViewController *>{m_root}));
+        QVERIFY(m_log.isEmpty());
+        QVERIFY(!m_nav->navigationBar()->backButton()->isVisible());
+    }
+
     void animatedPushEndsAppeared()
     {
         Animation::setInstant(false);
@@ -170,6 +192,21 @@ private Q_SLOTS:
         QCOMPARE(m_log, (QStringList{"M willDisappear", "A willAppear", "M didDisappear", "A didAppear"}));
         QVERIFY(!m_root->presentedViewController());
         QTRY_VERIFY(!sheet);
+    }
+
+    void dismissingTakesEverythingPresentedAboveAlong()
+    {
+        QList<QPointer<ViewController>> sheets;
+        for (const char *name : {"B", "C", "D", "E"}) {
+            sheets.append(new Recorder(name, &m_log));
+            m_root->presentViewController(sheets.last(), false);
+        }
+        m_log.clear();
+        sheets.first()->dismissViewController(false);
+        // What B presented goes with everything above it; only E was on screen, and none comes back on the way.
+        QCOMPARE(m_log, (QStringList{"E willDisappear", "E didDisappear", "B willAppear", "B didAppear"}));
+        QCOMPARE(sheets.first()->presentedViewController(), nullptr);
+        QTRY_VERIFY(!sheets.at(1) && !sheets.at(2) && !sheets.at(3));
     }
 
     // A screen that presents again as it reappears, as a suggestion shown until it is answered does.

@@ -54,12 +54,21 @@ bool HttpClient::deliverCachedCopy(const QUrl &url, QObject *context, const Comp
     if (!device)
         return false;
     const QByteArray body = device->readAll();
-    QTimer::singleShot(0, context, [this, url, completion, body] {
+    const QDateTime expires = metaData.expirationDate();
+    const bool onlyAnswer = expires.isValid() && expires > QDateTime::currentDateTimeUtc();
+    QTimer::singleShot(0, context, [this, url, completion, body, onlyAnswer, guard = QPointer<QObject>(context)] {
         if (!completion(body, true))
             m_manager.cache()->remove(url);
+        if (onlyAnswer)
+            finish(guard);
     });
-    const QDateTime expires = metaData.expirationDate();
-    return expires.isValid() && expires > QDateTime::currentDateTimeUtc();
+    return onlyAnswer;
+}
+
+void HttpClient::finish(const QPointer<QObject> &context)
+{
+    if (context)
+        Q_EMIT answered(context);
 }
 
 QByteArray HttpClient::formEncoded(const QVariantMap &fields)
@@ -96,7 +105,10 @@ void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const
         auto *file = new QFile(path, multiPart);
         if (!file->open(QIODevice::ReadOnly)) {
             delete multiPart;
-            QTimer::singleShot(0, context, [failure, path] { failure(QStringLiteral("cannot read %1").arg(path)); });
+            QTimer::singleShot(0, context, [this, failure, path, guard = QPointer<QObject>(context)] {
+                failure(QStringLiteral("cannot read %1").arg(path));
+                finish(guard);
+            });
             return;
         }
         QHttpPart part;
@@ -122,19 +134,18 @@ void HttpClient::watch(QNetworkReply *reply, QObject *context, Completion comple
     });
     const ReplyGuard *limits = ReplyGuard::watch(reply, m_deadline, MaxReplySize);
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    connect(reply, &QNetworkReply::finished, context, [this, reply, limits, completion = std::move(completion),
-                                                       failure = std::move(failure)] {
-        const QUrl url = reply->request().url();
-        if (limits->breach() != ReplyGuard::Breach::None) {
-            m_manager.cache()->remove(url);
-            failure(limits->breachText());
-            return;
-        }
-        if (reply->error() != QNetworkReply::NoError) {
-            failure(reply->errorString());
-            return;
-        }
-        if (!completion(reply->readAll(), false))
-            m_manager.cache()->remove(url);
-    });
+    connect(reply, &QNetworkReply::finished, context,
+            [this, reply, limits, completion = std::move(completion), failure = std::move(failure),
+             guard = QPointer<QObject>(context)] {
+                const QUrl url = reply->request().url();
+                if (limits->breach() != ReplyGuard::Breach::None) {
+                    m_manager.cache()->remove(url);
+                    failure(limits->breachText());
+                } else if (reply->error() != QNetworkReply::NoError) {
+                    failure(reply->errorString());
+                } else if (!completion(reply->readAll(), false)) {
+                    m_manager.cache()->remove(url);
+                }
+                finish(guard);
+            });
 }

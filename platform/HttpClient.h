@@ -46,11 +46,16 @@ public:
 
     QNetworkAccessManager *manager() { return &m_manager; }
 
+Q_SIGNALS:
+    // After the last delivery of a request to its context, when the context is still alive.
+    void answered(QObject *context);
+
 private:
     explicit HttpClient(QObject *parent = nullptr);
     QNetworkRequest makeRequest(const QUrl &url) const;
     void watch(QNetworkReply *reply, QObject *context, Completion completion, Failure failure);
     bool deliverCachedCopy(const QUrl &url, QObject *context, const Completion &completion);
+    void finish(const QPointer<QObject> &context);
 
     QNetworkAccessManager m_manager;
     int m_transferTimeout = DefaultTransferTimeout;

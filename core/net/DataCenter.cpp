@@ -3,6 +3,7 @@
 #include "core/net/Communication.h"
 #include "core/net/NetTask.h"
 #include "core/toolbox/Utils.h"
+#include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 
 #include <QPointer>
@@ -18,6 +19,11 @@ DataCenter *DataCenter::datacenter()
 DataCenter::DataCenter()
     : m_comm(Communication::shareInstance())
 {
+    // A task whose request has had its last answer has done its work; its owner may live much longer.
+    connect(HttpClient::shared(), &HttpClient::answered, this, [](QObject *context) {
+        if (auto *task = qobject_cast<NetTask *>(context))
+            task->deleteLater();
+    });
 }
 
 void DataCenter::requestServer(NetTask *task)

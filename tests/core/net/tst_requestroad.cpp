@@ -22,13 +22,15 @@ public:
         QString message;
         bool fromCache;
         bool reachable;
+        bool success;
     };
 
     Screen()
     {
         NotificationCenter::defaultCenter()->addObserver(this, QStringLiteral("Screen"), [this](const Notification &n) {
             auto *task = qobject_cast<NetTask *>(n.object);
-            deliveries.append({task->code, task->message, task->isDataFromCache, task->isNetWorkReachable});
+            deliveries.append(
+                {task->code, task->message, task->isDataFromCache, task->isNetWorkReachable, task->isSuccess()});
         });
     }
 
@@ -100,12 +102,12 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_server->script("fund/getFundInfo", DevServer::Reply::json(body));
         Screen screen;
-        NetTask *task = screen.send("POST", "fund/getFundInfo", {{"fundCode", "000001"}});
+        screen.send("POST", "fund/getFundInfo", {{"fundCode", "000001"}});
         QTRY_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, code);
         QCOMPARE(screen.deliveries[0].message, message);
         QVERIFY(screen.deliveries[0].reachable);
-        QCOMPARE(task->isSuccess(), code == QLatin1String("100"));
+        QCOMPARE(screen.deliveries[0].success, code == QLatin1String("100"));
         const auto sent = m_server->requestsFor("fund/getFundInfo");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].method, QStringLiteral("POST"));
@@ -322,6 +324,43 @@ private Q_SLOTS:
         QCOMPARE(sent[0].params.value("content"), QStringLiteral("你好"));
         QCOMPARE(sent[0].files.size(), 2);
         QCOMPARE(sent[0].files[0].first, QStringLiteral("file[]"));
+    }
+
+    void taskGoesAfterItsLastAnswer_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<DevServer::Reply>("reply");
+        QTest::addColumn<int>("answers");
+        const auto ok = DevServer::Reply::json(R"({"code":"100"})");
+        DevServer::Reply lasting = ok;
+        lasting.headers.insert("Expires", QLocale::c()
+                                              .toString(QDateTime::currentDateTimeUtc().addSecs(3600),
+                                                        "ddd, dd MMM yyyy hh:mm:ss 'GMT'")
+                                              .toUtf8());
+        QTest::newRow("reply") << "POST" << ok << 1;
+        QTest::newRow("failure") << "POST" << DevServer::Reply::httpError(500) << 1;
+        QTest::newRow("cached copy, then the fresh reply") << "GET" << ok << 2;
+        QTest::newRow("cached copy still fresh, the only answer") << "GET" << lasting << 1;
+    }
+
+    // A screen that lives long must not keep every reply it was ever sent.
+    void taskGoesAfterItsLastAnswer()
+    {
+        QFETCH(QString, method);
+        QFETCH(DevServer::Reply, reply);
+        QFETCH(int, answers);
+        m_server->script("fund/list", reply);
+        if (method == QLatin1String("GET")) {
+            Screen earlier;
+            earlier.send(method, "fund/list");
+            QTRY_COMPARE(earlier.deliveries.size(), 1);
+        }
+        Screen screen;
+        QPointer<NetTask> task = screen.send(method, "fund/list");
+        QTRY_COMPARE(screen.deliveries.size(), answers);
+        QTRY_VERIFY(!task);
+        QTest::qWait(50);
+        QCOMPARE(screen.deliveries.size(), answers);
     }
 
     void noReplyReachesAGoneScreen()

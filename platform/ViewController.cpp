@@ -207,11 +207,7 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     for (ViewController *vc : std::as_const(above)) {
         Animation::finish(vc->m_presentation);
         vc->beginAppearanceTransition(false, false);
-        vc->endAppearanceTransition();
-        vc->m_presenting->m_presented = nullptr;
-        vc->m_presenting = nullptr;
-        vc->hide();
-        vc->deleteLater();
+        vc->finishDismissal(vc->m_presenting, nullptr);
     }
     ViewController *presenter = target->m_presenting;
     presenter->show();

@@ -26,6 +26,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 template <class Cell> Cell *cellAt(TableView *table, int section, int row) {
@@ -229,7 +231,13 @@ void TestFundSubPages::historyTitleAndEmptyList() {
     m_fixture->nav->pushViewController(history, false);
     QCOMPARE(history->titleView()->titleLB()->text(), QString("澄岚新兴动力精选混合发起..."));
     QCOMPARE(history->titleView()->subTtitleLB()->text(), QString("960099"));
-    QTRY_COMPARE(m_fixture->requests("fund/GetHisNet").size(), 1);
+    // Only this fund's: a late request of the test before may still reach the server.
+    const auto asked = [this] {
+        const auto requests = m_fixture->requests("fund/GetHisNet");
+        return std::count_if(requests.cbegin(), requests.cend(),
+                             [](const DevServer::Request &r) { return r.params.value("fCode") == "960099"; });
+    };
+    QTRY_COMPARE(asked(), 1);
     QTRY_VERIFY(history->showNoData());
     QCOMPARE(history->tableView()->numberOfRowsInSection(0), 2);
 }

@@ -84,7 +84,7 @@ void TestSimulate::buyReturnsToTheSimulatedAccount() {
 
     m_fixture->nav->popToRootViewController(false);
     FundMoneyInputViewController *again = openBuy();
-    QCOMPARE(again->balanceTF()->text(), QString("98,000.00"));
+    WAIT_COMPARE(again->balanceTF()->text(), QString("98,000.00"));
 }
 
 void TestSimulate::confirmLockedUntilTheReply() {

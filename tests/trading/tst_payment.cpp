@@ -68,7 +68,8 @@ private:
     PayMentViewController *openBuy(const QString &price) {
         PayMentViewController *screen =
             open("buy", {{"price", price}, {"fundCode", "960004"}, {"share", price}, {"step", "0"}});
-        waitUntil([&] { return screen->confirmButton()->isEnabled(); });
+        // The card's limit and the account's balance come in either order; the cash choice needs the balance.
+        waitUntil([&] { return screen->confirmButton()->isEnabled() && rowText(screen, 1).contains('('); });
         return screen;
     }
     static void chooseCash(PayMentViewController *screen) {

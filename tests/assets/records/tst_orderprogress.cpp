@@ -214,6 +214,8 @@ void TestOrderProgress::freshBuyShowsItsProgressAndCancels() {
     WAIT_VERIFY(buy->confirmButton()->isEnabled());
     buy->tableView()->selectRow({0, 1});
     buy->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
+    // The card's limit enables the button first; paying from cash waits for the balance, which may come later.
+    WAIT_VERIFY(buy->confirmButton()->isEnabled());
     TradingFixture::type(buy->sheet(), TradingFixture::TradePassword);
     buy->confirmButton()->click();
 

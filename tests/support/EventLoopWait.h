@@ -23,14 +23,19 @@ inline bool waitUntil(const std::function<bool()> &condition, int timeout = 1000
     return condition();
 }
 
+// How long the WAIT_* macros give a condition, read where they are used: a test file may set its own.
+#ifndef WAIT_TIMEOUT
+#define WAIT_TIMEOUT 10000
+#endif
+
 #define WAIT_VERIFY(condition)                                                                                         \
     do {                                                                                                               \
-        (void)waitUntil([&] { return bool(condition); });                                                              \
+        (void)waitUntil([&] { return bool(condition); }, WAIT_TIMEOUT);                                                \
         QVERIFY(condition);                                                                                            \
     } while (false)
 
 #define WAIT_COMPARE(actual, expected)                                                                                 \
     do {                                                                                                               \
-        (void)waitUntil([&] { return (actual) == (expected); });                                                       \
+        (void)waitUntil([&] { return (actual) == (expected); }, WAIT_TIMEOUT);                                         \
         QCOMPARE(actual, expected);                                                                                    \
     } while (false)

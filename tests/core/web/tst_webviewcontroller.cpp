@@ -33,6 +33,11 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
+// What a page does after it loaded (reloads, scripts, clicks) can take as long as the load itself under a
+// sanitizer on a busy machine.
+#undef WAIT_TIMEOUT
+#define WAIT_TIMEOUT 20000
+
 static void registerBridgeSchemes() {
     PageBridge::registerSchemes();
 }

@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -105,7 +106,8 @@ private Q_SLOTS:
         QCOMPARE(page->reqUrlStr(),
                  m_server->webBasePath() + "//dynamic/index?feedId=30%2601&userId=1001&userAuthStr=a%26b&src=ios");
         WAIT_COMPARE(page->title(), QStringLiteral("动态详情"));
-        QCOMPARE(m_server->requestsFor("dynamic/index").last().params.value("feedId"), QStringLiteral("30&01"));
+        // A page of the test before may still have asked for its own feed after this test began.
+        QVERIFY(wasSent(m_server->requestsFor("dynamic/index"), {{"feedId", "30&01"}}));
     }
 
     void unknownTypeOpensNothingButIsReported() {

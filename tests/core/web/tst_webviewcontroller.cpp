@@ -24,6 +24,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -517,8 +518,8 @@ private Q_SLOTS:
         login->dismissViewController(false);
         QCOMPARE(page->builder(), QStringLiteral("shouldLogin"));
         QCOMPARE(page->reqUrlStr(), site("//dynamic/index?feedId=3001&userId=1001&userAuthStr=auth%2B1%2F%3D&src=ios"));
-        WAIT_VERIFY(requestsFor("dynamic/index") >= 2);
-        QCOMPARE(m_server->requestsFor("dynamic/index").last().params.value("userId"), QStringLiteral("1001"));
+        // The load sent signed out may reach the server after the signed-in one.
+        WAIT_VERIFY(wasSent(m_server->requestsFor("dynamic/index"), {{"feedId", "3001"}, {"userId", "1001"}}));
     }
 
     void buyGates_data() {

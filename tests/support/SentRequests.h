@@ -1,0 +1,26 @@
+#pragma once
+
+#include "devserver/DevServer.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <algorithm>
+
+// Requests travel on connections of their own, so the server may record two of one path in either order, or record
+// one that a screen of the test before sent after the next test began. A test finds its own request by the
+// parameters that tell it apart, never by its place in the log. A parameter expected empty also matches one not sent.
+inline bool carries(const DevServer::Request &request, const QMap<QString, QString> &params) {
+    return std::all_of(params.keyValueBegin(), params.keyValueEnd(),
+                       [&](const auto &param) { return request.params.value(param.first) == param.second; });
+}
+
+inline qsizetype countSent(const QList<DevServer::Request> &requests, const QMap<QString, QString> &params) {
+    return std::count_if(requests.cbegin(), requests.cend(),
+                         [&](const DevServer::Request &request) { return carries(request, params); });
+}
+
+inline bool wasSent(const QList<DevServer::Request> &requests, const QMap<QString, QString> &params) {
+    return countSent(requests, params) > 0;
+}

@@ -81,7 +81,8 @@ private Q_SLOTS:
             QCOMPARE(fundTypes(page), QStringList{page->orderType()});
         }
         QCOMPARE(m_fixture->requests("fund/gettags").size(), 1);
-        QCOMPARE(m_fixture->requests("fundInfo/index").size(), 7);
+        // The first and last pages' requests may still be on their way.
+        WAIT_COMPARE(m_fixture->requests("fundInfo/index").size(), 7);
         renderToPng(m_fixture->window.get(), "allfunds_page");
 
         screen->segmentedControlChangedValue(6);

@@ -11,10 +11,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SegmentedControl.h"
 #include "platform/Toast.h"
+#include "tests/support/SentRequests.h"
 
 #include <QLabel>
-
-#include <algorithm>
 
 namespace {
 
@@ -258,7 +257,7 @@ private Q_SLOTS:
         QVERIFY(!screen->showLogin());
         // The segment selected meanwhile is asked for as the signed-in user; the request sent
         // while signed out may reach the server after it.
-        WAIT_VERIFY(askedAs(OptionsViewController::ProgrammePath, "20417"));
+        WAIT_VERIFY(wasSent(m_fixture->requests(OptionsViewController::ProgrammePath), {{"userId", "20417"}}));
         WAIT_COMPARE(screen->datalist().size(), 2);
     }
 
@@ -280,12 +279,6 @@ private Q_SLOTS:
     }
 
 private:
-    bool askedAs(const QString &path, const QString &userId) const {
-        const auto requests = m_fixture->requests(path);
-        return std::any_of(requests.cbegin(), requests.cend(),
-                           [&](const DevServer::Request &r) { return r.params.value("userId") == userId; });
-    }
-
     std::unique_ptr<HomeScreenFixture> m_fixture;
 };
 

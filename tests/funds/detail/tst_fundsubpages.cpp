@@ -23,10 +23,9 @@
 #include "platform/Toast.h"
 
 #include "tests/support/Finger.h"
+#include "tests/support/SentRequests.h"
 
 #include <QLabel>
-
-#include <algorithm>
 
 namespace {
 
@@ -232,12 +231,7 @@ void TestFundSubPages::historyTitleAndEmptyList() {
     QCOMPARE(history->titleView()->titleLB()->text(), QString("澄岚新兴动力精选混合发起..."));
     QCOMPARE(history->titleView()->subTtitleLB()->text(), QString("960099"));
     // Only this fund's: a late request of the test before may still reach the server.
-    const auto asked = [this] {
-        const auto requests = m_fixture->requests("fund/GetHisNet");
-        return std::count_if(requests.cbegin(), requests.cend(),
-                             [](const DevServer::Request &r) { return r.params.value("fCode") == "960099"; });
-    };
-    QTRY_COMPARE(asked(), 1);
+    QTRY_COMPARE(countSent(m_fixture->requests("fund/GetHisNet"), {{"fCode", "960099"}}), 1);
     QTRY_VERIFY(history->showNoData());
     QCOMPARE(history->tableView()->numberOfRowsInSection(0), 2);
 }

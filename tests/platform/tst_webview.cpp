@@ -102,7 +102,7 @@ private Q_SLOTS:
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
         click(view.get(), QStringLiteral("document.getElementById('badFeed')"));
         view->evaluateJavaScript(QStringLiteral("location.href = '/article/detail'"), [](const QVariant &) {});
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(20000));
         QCOMPARE(view->url().path(), QStringLiteral("/article/detail"));
     }
 

@@ -209,17 +209,23 @@ void FullScreenViewController::receiveData(NetTask *task)
     // Replies travel under the class name; another instance of this class must not act on this one's reply.
     if (task->parent() != this)
         return;
-    // Off screen the reply is dropped, and with it the work the spinner stands for.
-    if (!isOnScreen()) {
+    // Off screen, or on a volatile screen, the reply is dropped, and with it the work the spinner stands for.
+    if (m_isVolatile || !isOnScreen()) {
         hideHUD();
         return;
     }
     if (task->code.toInt() != 100) {
-        processTaskError(task);
+        // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
+        if (task->ident != UpdateCheck::Path)
+            processTaskError(task);
         return;
     }
-    if (m_networkErrorView)
+    // A screen that names its content's requests keeps saying its content failed until one of them succeeds.
+    const bool fillsTheScreen = m_loadIdents.contains(task->ident);
+    if (m_networkErrorView && (m_loadIdents.isEmpty() || fillsTheScreen))
         hideNetworkError();
+    if (fillsTheScreen && !m_loadedIdents.contains(task->ident))
+        m_loadedIdents.append(task->ident);
     processTask(task);
 }
 
@@ -241,7 +247,9 @@ void FullScreenViewController::processTask(NetTask *task)
 void FullScreenViewController::processTaskError(NetTask *task)
 {
     hideHUD();
-    if (!task->isNetWorkReachable)
+    if (m_loadIdents.contains(task->ident) && !m_loadedIdents.contains(task->ident))
+        showLoadFailure(task);
+    else if (!task->isNetWorkReachable)
         showAlert(OfflineMessage);
     else if (task->code.toInt() != -800 && !task->message.isEmpty())
         showAlert(task->message);
@@ -268,6 +276,29 @@ void FullScreenViewController::showNetworkError()
     m_networkErrorView->setGeometry(rect());
     m_networkErrorView->show();
     m_networkErrorView->raise();
+}
+
+void FullScreenViewController::setLoadRequests(const QStringList &idents, std::function<void()> reload) {
+    m_loadIdents = idents;
+    if (!m_networkErrorView) {
+        m_networkErrorView = new NetworkErrorView(this);
+        m_networkErrorView->hide();
+    }
+    m_networkErrorView->setRefreshPrecessBlock(std::move(reload));
+}
+
+// A screen that never got its content says so where the content would be, so nothing on it passes for real
+// figures or an empty list.
+void FullScreenViewController::showLoadFailure(NetTask *task) {
+    const bool refused = task->isNetWorkReachable && task->code.toInt() != -800 && !task->message.isEmpty();
+    m_networkErrorView->setMessage(refused ? task->message : OfflineMessage);
+    showNetworkError();
+}
+
+void FullScreenViewController::resizeEvent(QResizeEvent *event) {
+    ViewController::resizeEvent(event);
+    if (m_networkErrorView && m_networkErrorView->parentWidget() == this)
+        m_networkErrorView->setGeometry(rect());
 }
 
 void FullScreenViewController::hideNetworkError()

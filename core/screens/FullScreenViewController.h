@@ -51,7 +51,7 @@ public:
     std::function<void(int status)> dismissProcess() const { return m_dismissProcess; }
     void setDismissProcess(std::function<void(int status)> process) { m_dismissProcess = std::move(process); }
 
-    // Set before the screen loads: it never receives replies and skips initInterface().
+    // The screen receives no replies while set; set before the screen loads, it also skips initInterface().
     bool isVolatile() const { return m_isVolatile; }
     void setIsVolatile(bool isVolatile) { m_isVolatile = isVolatile; }
     bool shouldRecordInSuperVC() const { return m_shouldRecordInSuperVC; }
@@ -81,6 +81,9 @@ public:
     void setNavTitle(const QString &title);
     void showNetworkError();
     void hideNetworkError();
+    // The requests that fill this screen. Until one of them has succeeded, its failure covers the screen with the
+    // error view saying what went wrong (in place of a toast), and a tap on that view runs `reload`.
+    void setLoadRequests(const QStringList &idents, std::function<void()> reload);
 
     void checkVersion();
 
@@ -115,8 +118,10 @@ protected:
     virtual void processTaskError(NetTask *task);
 
     void hideHUD();
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void showLoadFailure(NetTask *task);
     void initProcessHubSimple();
     void styleNavigationBar();
     void processVersionReply(NetTask *task);
@@ -144,4 +149,6 @@ private:
     QPointer<NetworkErrorView> m_networkErrorView;
     QWidget *m_topNetWorkingErrorView = nullptr;
     QWidget *m_nodataView = nullptr;
+    QStringList m_loadIdents;
+    QStringList m_loadedIdents;
 };

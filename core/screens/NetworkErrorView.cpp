@@ -2,30 +2,34 @@
 
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
-#include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 NetworkErrorView::NetworkErrorView(QWidget *parent)
     : QWidget(parent)
-    , m_refreshNetworkBtn(new Button(QStringLiteral("重新加载"), this))
-{
+    , m_messageLabel(new Label(QStringLiteral("网络不给力,请稍后再试"), this))
+    , m_refreshNetworkBtn(new Button(QStringLiteral("重新加载"), this)) {
     // Opaque, so whatever the screen shows below (its no-data view, stale rows) stays hidden.
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xf5f5f5));
     setPalette(pal);
-    auto *label = new QLabel(QStringLiteral("网络不给力,请稍后再试"), this);
-    label->setFont(Fonts::system(14));
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #999999;"));
+    m_messageLabel->setFont(Fonts::system(14));
+    m_messageLabel->setAlignment(Qt::AlignCenter);
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setTextFormat(Qt::PlainText);
+    m_messageLabel->setStyleSheet(QStringLiteral("color: #999999;"));
     m_refreshNetworkBtn->setFixedSize(120, 36);
     m_refreshNetworkBtn->setTitleColor(QColor(0x53a3ed));
     m_refreshNetworkBtn->setBorder(1, QColor(0x53a3ed));
     m_refreshNetworkBtn->setCornerRadius(4);
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
-    layout->addWidget(label);
+    layout->setContentsMargins(30, 0, 30, 0);
+    layout->setSpacing(16);
+    layout->addWidget(m_messageLabel);
     layout->addWidget(m_refreshNetworkBtn, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(m_refreshNetworkBtn, &Button::clicked, this, &NetworkErrorView::refreshNetworkAction);
@@ -35,4 +39,18 @@ void NetworkErrorView::refreshNetworkAction()
 {
     if (m_refreshPrecessBlock)
         m_refreshPrecessBlock();
+}
+
+QString NetworkErrorView::message() const {
+    return m_messageLabel->text();
+}
+
+void NetworkErrorView::setMessage(const QString &text) {
+    m_messageLabel->setText(text);
+}
+
+void NetworkErrorView::mouseReleaseEvent(QMouseEvent *event) {
+    QWidget::mouseReleaseEvent(event);
+    if (rect().contains(event->position().toPoint()))
+        refreshNetworkAction();
 }

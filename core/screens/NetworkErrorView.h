@@ -6,8 +6,10 @@
 #include <functional>
 
 class Button;
+class QLabel;
 
-// A "try again" view for a screen whose request failed; its button runs refreshPrecessBlock.
+// A "try again" view for a screen whose request failed: what went wrong, and a button (or a tap anywhere on it)
+// that runs refreshPrecessBlock.
 class NetworkErrorView : public QWidget
 {
     Q_OBJECT
@@ -17,8 +19,14 @@ public:
     Button *refreshNetworkBtn() const { return m_refreshNetworkBtn; }
     void setRefreshPrecessBlock(std::function<void()> block) { m_refreshPrecessBlock = std::move(block); }
     void refreshNetworkAction();
+    QString message() const;
+    void setMessage(const QString &text);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    QLabel *m_messageLabel;
     Button *m_refreshNetworkBtn;
     std::function<void()> m_refreshPrecessBlock;
 };

@@ -2,9 +2,60 @@
 
 #include "core/net/NetTask.h"
 
+#include <QMetaProperty>
+#include <QSequentialIterable>
+
+#include <algorithm>
 #include <limits>
 
 const QString PagedTableViewController::NoMoreData = QStringLiteral("没有更多数据了");
+
+namespace {
+
+// Models mapped from a reply, and lists of them, have no operator== of their own: two items are the same when
+// every field is.
+bool samePagedItem(const QVariant &a, const QVariant &b) {
+    const QMetaType type = a.metaType();
+    if (type != b.metaType())
+        return false;
+    if (a == b)
+        return true;
+    if (type.flags() & QMetaType::IsGadget) {
+        const QMetaObject *meta = type.metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (!samePagedItem(property.readOnGadget(a.constData()), property.readOnGadget(b.constData())))
+                return false;
+        }
+        return true;
+    }
+    if (!QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))
+        return false;
+    const auto first = a.value<QSequentialIterable>();
+    const auto second = b.value<QSequentialIterable>();
+    if (first.size() != second.size())
+        return false;
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        if (!samePagedItem(first.at(i), second.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool samePagedList(const QVariantList &a, const QVariantList &b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), samePagedItem);
+}
+
+void removePagedItems(QVariantList &list, const QVariantList &items) {
+    for (const QVariant &item : items) {
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [&item](const QVariant &shown) { return samePagedItem(shown, item); });
+        if (found != list.end())
+            list.erase(found);
+    }
+}
+
+} // namespace
 
 void PagedTableViewController::viewDidLoad()
 {
@@ -116,30 +167,29 @@ bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, 
 {
     const bool fromCache = task && task->isDataFromCache;
     // New data is decided by content: a page as long as the short remainder but with other items replaces it.
-    if (!resonsArray.isEmpty() && resonsArray != surplusArray) {
+    if (!resonsArray.isEmpty() && !samePagedList(resonsArray, surplusArray)) {
         setShowNoData(false);
+        m_saidNoMoreData = false;
         if (currentPage == 1) {
             surplusArray.clear();
             dataArray.clear();
         } else {
-            for (const QVariant &item : std::as_const(surplusArray))
-                dataArray.removeOne(item);
+            removePagedItems(dataArray, surplusArray);
             surplusArray.clear();
         }
         if (!fromCache) {
-            for (const QVariant &item : std::as_const(pageSizeCacheArray))
-                dataArray.removeOne(item);
+            removePagedItems(dataArray, pageSizeCacheArray);
             pageSizeCacheArray.clear();
         }
         return false;
     }
     if (!resonsArray.isEmpty()) {
         if (!fromCache && !(currentPage == 1 && m_isRefrashAction))
-            showAlert(NoMoreData);
+            sayNoMoreData();
         return true;
     }
     if (!fromCache && !dataArray.isEmpty())
-        showAlert(NoMoreData);
+        sayNoMoreData();
     if (m_isRefrashAction) {
         setShowNoData(true);
         dataArray.clear();
@@ -149,9 +199,28 @@ bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, 
     return true;
 }
 
+// Once per end reached: further drags against the same end stay quiet until the list changes.
+void PagedTableViewController::sayNoMoreData() {
+    if (m_saidNoMoreData)
+        return;
+    m_saidNoMoreData = true;
+    showAlert(NoMoreData);
+}
+
 bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, NetTask *task)
 {
     return configPagedInfo(resonsArray, m_dataArray, m_surplusArray, m_pageSizeCacheArray, m_currentPage, task);
+}
+
+bool PagedTableViewController::skipMissingResult(const QJsonValue &result) {
+    if (!result.isUndefined() && !result.isNull())
+        return false;
+    if (m_currentPage == 1 && m_isRefrashAction) {
+        setShowNoData(true);
+        if (m_myTableView)
+            m_myTableView->reloadData();
+    }
+    return true;
 }
 
 void PagedTableViewController::appendPage(const QVariantList &items, NetTask *task)

@@ -3,6 +3,7 @@
 #include "core/screens/FullScreenViewController.h"
 #include "core/widgets/ActionInCellDelegate.h"
 
+#include <QJsonValue>
 #include <QPointer>
 #include <QVariantList>
 
@@ -43,6 +44,9 @@ public:
                          QVariantList &pageSizeCacheArray, int &currentPage, NetTask *task);
     // The same rule on the screen's own list (dataArray()) and page.
     bool configPagedInfo(const QVariantList &resonsArray, NetTask *task);
+    // A reply without any result changes nothing, except on the first page of a refresh, which then has no data.
+    // True when `result` is missing.
+    bool skipMissingResult(const QJsonValue &result);
     // The convention after configPagedInfo() answered false: the items join the list, a short page is
     // remembered as surplus, a cached page as cache; then the table reloads.
     void appendPage(const QVariantList &items, NetTask *task);
@@ -65,6 +69,7 @@ protected:
 
 private:
     void endRefreshing();
+    void sayNoMoreData();
 
     int m_currentPage = 1;
     int m_pageSize = 10;
@@ -75,4 +80,5 @@ private:
     QList<QPointer<TableView>> m_pagedTables;
     QPointer<TableView> m_screenTable;
     bool m_isRefrashAction = true;
+    bool m_saidNoMoreData = false;
 };

@@ -203,12 +203,22 @@ private Q_SLOTS:
         QTRY_COMPARE(m_screen->calls.size(), 1);
     }
 
-    void volatileScreenSkipsInterfaceAndReplies()
+    void volatileScreenSkipsReplies_data()
     {
+        QTest::addColumn<bool>("beforeLoading");
+        QTest::newRow("set before loading") << true;
+        QTest::newRow("set once loaded") << false;
+    }
+
+    void volatileScreenSkipsReplies()
+    {
+        QFETCH(bool, beforeLoading);
         auto *screen = new ProbeScreen;
-        screen->setIsVolatile(true);
+        screen->setIsVolatile(beforeLoading);
         m_nav->pushViewController(screen, false);
-        QCOMPARE(screen->interfaceBuilt, 0);
+        screen->setIsVolatile(true);
+        // Only a screen volatile before it loads skips its interface.
+        QCOMPARE(screen->interfaceBuilt, beforeLoading ? 0 : 1);
         QCOMPARE(m_screen->interfaceBuilt, 1);
         bool posted = false;
         QObject listener;
@@ -264,6 +274,65 @@ private Q_SLOTS:
         QCOMPARE(QColor(shown.pixel(5, shown.height() - 5)), error->palette().color(QPalette::Window));
         m_screen->hideNetworkError();
         QVERIFY(!error->isVisible());
+    }
+
+    void aFailedLoadSaysSoOnTheScreenAndRetries_data() {
+        QTest::addColumn<DevServer::Reply>("reply");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("shown");
+        const QString offline = QStringLiteral("网络不给力,请稍后再试");
+        QTest::newRow("refused with a message")
+            << DevServer::Reply::json(R"({"code":"201","message":"登录超时"})") << false << QStringLiteral("登录超时");
+        QTest::newRow("refused without a message") << DevServer::Reply::json(R"({"code":"201"})") << false << offline;
+        QTest::newRow("http error") << DevServer::Reply::httpError(500) << false << offline;
+        QTest::newRow("offline") << DevServer::Reply::json(R"({"code":"100"})") << true << offline;
+    }
+
+    void aFailedLoadSaysSoOnTheScreenAndRetries() {
+        QFETCH(DevServer::Reply, reply);
+        QFETCH(bool, offline);
+        QFETCH(QString, shown);
+        if (offline) {
+            Config::shareInstance()->setWorkModel(Config::Production);
+            Reachability::shared()->setOverride(false);
+        }
+        int reloads = 0;
+        m_screen->setLoadRequests({"fund/list"}, [&] {
+            ++reloads;
+            m_screen->send("POST", "fund/list");
+        });
+        m_server->script("fund/list", reply);
+        m_screen->send("POST", "fund/list");
+        QTRY_COMPARE(m_screen->calls.size(), 1);
+        NetworkErrorView *error = m_screen->networkErrorView();
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->geometry(), m_screen->rect());
+        QCOMPARE(error->message(), shown);
+        QVERIFY(Toast::history().isEmpty());
+
+        Config::shareInstance()->setWorkModel(Config::Development);
+        Reachability::shared()->setOverride(std::nullopt);
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100"})"));
+        QTest::mouseClick(error, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(reloads, 1);
+        QTRY_COMPARE(m_screen->calls.size(), 2);
+        QVERIFY(!error->isVisible());
+
+        // Once the screen has its content, a later failure is only a toast over it.
+        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
+        m_screen->send("POST", "fund/list");
+        QTRY_COMPARE(m_screen->calls.size(), 3);
+        QVERIFY(!error->isVisible());
+        QCOMPARE(Toast::history(), QStringList{"余额不足"});
+    }
+
+    void otherRequestsFailAsBefore() {
+        m_screen->setLoadRequests({"fund/list"}, [] {});
+        m_server->script("fund/buy", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
+        m_screen->send("POST", "fund/buy");
+        QTRY_COMPARE(m_screen->calls.size(), 1);
+        QVERIFY(!m_screen->networkErrorView()->isVisible());
+        QCOMPARE(Toast::history(), QStringList{"余额不足"});
     }
 
     void looksLikeTheAppsScreen()

@@ -144,6 +144,30 @@ private Q_SLOTS:
         QVERIFY(!m_screen->showNoData());
     }
 
+    void theEndIsSaidOncePerEndReached() {
+        m_server->script("fund/list", page(range(1, 10)));
+        m_screen->refresh();
+        QTRY_COMPARE(m_screen->ids().size(), 10);
+        m_server->script("fund/list", page({}));
+        for (int drag = 1; drag <= 3; ++drag) {
+            const int before = m_screen->deliveries;
+            m_screen->loadMore();
+            QTRY_COMPARE(m_screen->deliveries, before + 1);
+        }
+        QCOMPARE(Toast::history(), QStringList{"没有更多数据了"});
+        // The list grows, so its new end is news again.
+        m_server->script("fund/list", page(range(11, 2)));
+        m_screen->loadMore();
+        QTRY_COMPARE(m_screen->ids().size(), 12);
+        // The short page is asked for again: its cached copy, then the fresh reply.
+        for (int drag = 1; drag <= 2; ++drag) {
+            const int before = m_screen->deliveries;
+            m_screen->loadMore();
+            QTRY_COMPARE(m_screen->deliveries, before + 2);
+        }
+        QCOMPARE(Toast::history().size(), 2);
+    }
+
     void emptyRefreshEmptiesTheList_data()
     {
         QTest::addColumn<bool>("hadItems");

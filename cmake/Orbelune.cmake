@@ -1,5 +1,9 @@
-# orbelune_library(name DEPENDS lib...): one static library made of every source below the current folder, except
-# folders with a CMakeLists.txt of their own, which build their own targets.
+# The folder libraries are object libraries: their objects are compiled once and linked into the one shared app
+# library (tests, benches and fuzzers) and into the app program.
+set(ORBELUNE_PRECOMPILED ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
+
+# orbelune_library(name DEPENDS lib...): the objects of every source below the current folder, except folders with
+# a CMakeLists.txt of their own, which build their own targets. DEPENDS gives usage requirements only.
 function(orbelune_library name)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -9,17 +13,53 @@ function(orbelune_library name)
         get_filename_component(own_folder ${own_list} DIRECTORY)
         list(FILTER sources EXCLUDE REGEX "^${own_folder}/")
     endforeach()
-    add_library(${name} STATIC ${sources})
+    add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    orbelune_precompile(${name})
+    orbelune_unity_groups(${name} ${sources})
+endfunction()
+
+# Sources are compiled in unity groups of up to ORBELUNE_UNITY_GROUP_SIZE files of one folder: each compiler run
+# parses the headers and instantiates the templates once for the group instead of once per file. Groups never
+# span folders, so names private to a file only need to differ from its neighbours'.
+set(ORBELUNE_UNITY_GROUP_SIZE 10)
+function(orbelune_unity_groups name)
+    set(sources ${ARGN})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(SORT sources)
+    set(folder "")
+    foreach(source ${sources})
+        get_filename_component(source_folder ${source} DIRECTORY)
+        if(NOT source_folder STREQUAL folder)
+            set(folder ${source_folder})
+            set(index 0)
+        endif()
+        math(EXPR group "${index} / ${ORBELUNE_UNITY_GROUP_SIZE}")
+        file(RELATIVE_PATH group_name ${PROJECT_SOURCE_DIR} ${source_folder})
+        string(MAKE_C_IDENTIFIER "${group_name}_${group}" group_name)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group_name})
+        math(EXPR index "${index} + 1")
+    endforeach()
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# The folder libraries share one precompiled header; a library given compile options of its own (the fuzzers'
+# coverage) gets one of its own, since a precompiled header only serves sources compiled like it.
+function(orbelune_precompile name)
+    if(name IN_LIST ORBELUNE_OWN_PRECOMPILED)
+        target_precompile_headers(${name} PRIVATE ${ORBELUNE_PRECOMPILED})
+    else()
+        target_precompile_headers(${name} REUSE_FROM orbelune_precompiled)
+    endif()
 endfunction()
 
 # Tests run headless, in China's time zone, with the web engine's sandbox and GPU off.
 set(ORBELUNE_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8")
 
-# orbelune_add_tests(): one Qt Test executable per tst_*.cpp below the current folder, run headless by CTest.
-# A test links the library of the folder it mirrors (tests/funds/... links funds) and the development server.
+# orbelune_add_tests(): one Qt Test executable per tst_*.cpp below the current folder, run headless by CTest and
+# labelled with the folder it mirrors; each links the shared app library and the test support.
 function(orbelune_add_tests)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(test_source ${tests})
@@ -27,7 +67,8 @@ function(orbelune_add_tests)
         file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${test_source})
         string(REGEX MATCH "^[^/]+" folder ${relative})
         add_executable(${test_name} ${test_source})
-        target_link_libraries(${test_name} PRIVATE ${folder} testsupport Qt6::Test)
+        target_link_libraries(${test_name} PRIVATE testsupport)
+        target_precompile_headers(${test_name} REUSE_FROM testsupport)
         add_test(NAME ${test_name} COMMAND ${test_name})
         set_tests_properties(${test_name} PROPERTIES
             LABELS ${folder}

@@ -16,7 +16,7 @@ using namespace CellKit;
 namespace {
 
 constexpr int ChartTop = 50;
-constexpr int ChartHeight = 200;
+constexpr int ExpectedChartHeight = 200;
 constexpr qreal LeftMargin = 30;
 constexpr qreal RightMargin = 55;
 constexpr qreal TopMargin = 30;
@@ -135,7 +135,7 @@ TableViewCell *ExceptViewController::chartRow() {
     auto *dashes = new LlineOfDashesHorizontal(cell);
     dashes->setGeometry(15, ChartTop, ScreenWidth - 30, 1);
 
-    m_plot = new Plotwane(QRect(0, ChartTop, ScreenWidth, ChartHeight), cell);
+    m_plot = new Plotwane(QRect(0, ChartTop, ScreenWidth, ExpectedChartHeight), cell);
     m_plot->setYAxisPostion(1);
     m_plot->setLeftMargin(LeftMargin);
     m_plot->setRightMargin(RightMargin);
@@ -154,7 +154,7 @@ TableViewCell *ExceptViewController::chartRow() {
     later.profitPrice = QString::asprintf("%.2f", double(gain));
     m_plot->setChartData({today, later});
 
-    const int under = ChartTop + int(ChartHeight - BottomMargin + 4);
+    const int under = ChartTop + int(ExpectedChartHeight - BottomMargin + 4);
     fitted(cell, QStringLiteral("今天"), int(LeftMargin), under, 14, QStringLiteral("999999"), 12);
     QLabel *end = fitted(cell, Utils::afterHowYear(3), 0, under, 14, QStringLiteral("999999"), 12);
     end->move(int(ScreenWidth - RightMargin) - end->width(), under);

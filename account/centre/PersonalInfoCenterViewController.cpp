@@ -35,8 +35,8 @@ const QString PersonalInfoCenterViewController::UserInfoPath = QStringLiteral("a
 const QString PersonalInfoCenterViewController::ServicePhone = QStringLiteral("4008001234");
 
 namespace {
-constexpr int BellSize = 17;
-const QString DefaultAvatar = QStringLiteral("登录默认头像（ios）.png");
+constexpr int NoticeBellSize = 17;
+const QString PlaceholderAvatar = QStringLiteral("登录默认头像（ios）.png");
 
 QString groupedPhone(const QString &digits) {
     return digits.left(3) + QLatin1Char('-') + digits.mid(3, 3) + QLatin1Char('-') + digits.mid(6);
@@ -55,14 +55,14 @@ void PersonalInfoCenterViewController::viewDidLoad() {
     navigationItem()->setHidesBackButton(true);
     if (leftbtn())
         leftbtn()->hide();
-    rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone.png"), QSize(BellSize, BellSize)));
-    rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone（点击）.png"), QSize(BellSize, BellSize)),
+    rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone.png"), QSize(NoticeBellSize, NoticeBellSize)));
+    rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone（点击）.png"), QSize(NoticeBellSize, NoticeBellSize)),
                          Button::Highlighted);
-    rightBtn()->setFixedSize(BellSize, BellSize);
+    rightBtn()->setFixedSize(NoticeBellSize, NoticeBellSize);
     rightBtn()->show();
     m_notifImageTop = new ImageView(rightBtn());
     m_notifImageTop->setImage(Image::named(QStringLiteral("红点.png"), QSize(6, 6)));
-    m_notifImageTop->setGeometry(BellSize - 6, 0, 6, 6);
+    m_notifImageTop->setGeometry(NoticeBellSize - 6, 0, 6, 6);
     m_notifImageTop->hide();
     m_tableView->reloadData();
 }
@@ -285,7 +285,7 @@ void PersonalInfoCenterViewController::fillPersonalCell(TableViewCell *row, cons
     auto *cell = static_cast<PersonalInfoCenterTableViewCell0_0 *>(row);
     const User *user = User::shareInstance();
     cell->signImageView()->hide();
-    const QPixmap placeholder = Image::named(DefaultAvatar, QSize(60, 60));
+    const QPixmap placeholder = Image::named(PlaceholderAvatar, QSize(60, 60));
     if (user->headimg.isEmpty())
         cell->potraintImageView()->setImage(placeholder);
     else

@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString EntryScreen = QStringLiteral("VentureTestViewController");
+const QString QuestionnaireScreen = QStringLiteral("VentureTestViewController");
 }
 
 RiskTestViewController::RiskTestViewController() = default;
@@ -202,10 +202,10 @@ void RiskTestViewController::leftAction() {
     if (nav && nav->viewControllers().size() > 1)
         nav->popViewController(true);
     else
-        FlowEnd::leave(this, EntryScreen, 2, dismissProcess());
+        FlowEnd::leave(this, QuestionnaireScreen, 2, dismissProcess());
 }
 
 void RiskTestViewController::rightAction() {
     Questionnaire::shared()->reset();
-    FlowEnd::leave(this, EntryScreen, 2, dismissProcess());
+    FlowEnd::leave(this, QuestionnaireScreen, 2, dismissProcess());
 }

@@ -10,7 +10,7 @@
 #include <QLabel>
 
 namespace {
-QLabel *caption(QWidget *parent, const QString &text, const QRect &frame) {
+QLabel *headCaption(QWidget *parent, const QString &text, const QRect &frame) {
     auto *label = new QLabel(text, parent);
     label->setFont(Fonts::system(12));
     label->setStyleSheet(QStringLiteral("color: #8a93a8;"));
@@ -27,7 +27,7 @@ MyFundHeadView::MyFundHeadView(QWidget *parent)
     dark.setColor(QPalette::Window, Utils::getHexColor(QStringLiteral("282d3e")));
     setPalette(dark);
     const int w = Window::Width;
-    caption(this, QStringLiteral("当前市值(元)"), QRect(15, 14, 120, 16));
+    headCaption(this, QStringLiteral("当前市值(元)"), QRect(15, 14, 120, 16));
     m_totalPriceButton = new Button(QStringLiteral("0.00"), this);
     m_totalPriceButton->setFont(Fonts::system(28));
     m_totalPriceButton->setTitleColor(Qt::white);
@@ -38,9 +38,9 @@ MyFundHeadView::MyFundHeadView(QWidget *parent)
     const int column = w / 3;
     m_profitButton = new Button(this);
     m_profitButton->setGeometry(0, 86, 2 * column, 54);
-    caption(this, QStringLiteral("昨日收益(元)"), QRect(15, 94, column - 15, 16));
-    caption(this, QStringLiteral("累计收益(元)"), QRect(column + 15, 94, column - 15, 16));
-    m_waitTip = caption(this, QStringLiteral("购买中(元)"), QRect(2 * column + 15, 94, column - 15, 16));
+    headCaption(this, QStringLiteral("昨日收益(元)"), QRect(15, 94, column - 15, 16));
+    headCaption(this, QStringLiteral("累计收益(元)"), QRect(column + 15, 94, column - 15, 16));
+    m_waitTip = headCaption(this, QStringLiteral("购买中(元)"), QRect(2 * column + 15, 94, column - 15, 16));
     m_lastProfitLabel = new RedLabel(this);
     m_countProfitLabel = new RedLabel(this);
     m_waitAmount = new QLabel(this);

@@ -15,7 +15,7 @@ template <class Label> Label *label(QWidget *parent, int size, Qt::Alignment ali
     return made;
 }
 
-void whiteBackground(QWidget *widget) {
+void paintWhite(QWidget *widget) {
     widget->setAutoFillBackground(true);
     widget->setPalette(QPalette(Qt::white));
 }
@@ -30,7 +30,7 @@ PurchaseRecordTableViewCell::PurchaseRecordTableViewCell(QWidget *parent)
     , m_topSeparator(new SepratorLineHorizontal(this))
     , m_bottomSeparator(new SepratorLineHorizontal(this)) {
     setSeparatorVisible(false);
-    whiteBackground(this);
+    paintWhite(this);
 }
 
 void PurchaseRecordTableViewCell::resizeEvent(QResizeEvent *) {
@@ -63,7 +63,7 @@ PurchaseRecordFailTableViewCell::PurchaseRecordFailTableViewCell(QWidget *parent
     , m_introLabel(label<GrayLabel>(this, 12))
     , m_timeLabel(label<GrayLabel>(this, 12)) {
     setSeparatorVisible(false);
-    whiteBackground(this);
+    paintWhite(this);
 }
 
 void PurchaseRecordFailTableViewCell::resizeEvent(QResizeEvent *) {
@@ -80,7 +80,7 @@ PurchaseRecordTableViewCell3::PurchaseRecordTableViewCell3(QWidget *parent)
     , m_topLine(new SepratorLineHorizontal(this))
     , m_bottomLine(new SepratorLineHorizontal(this)) {
     setSeparatorVisible(false);
-    whiteBackground(this);
+    paintWhite(this);
     m_topLine->hide();
     m_bottomLine->hide();
 }

@@ -26,9 +26,9 @@ const QString WithDrawViewController::BalancePath = QStringLiteral("money/GetWit
 const QString WithDrawViewController::WithdrawPath = QStringLiteral("money/Withdraw");
 
 namespace {
-const QString AmountRow = QStringLiteral("WithDrawAmountRow");
+const QString WithdrawAmountRow = QStringLiteral("WithDrawAmountRow");
 
-QVariantMap signedInParams() {
+QVariantMap withdrawParams() {
     const User *user = User::shareInstance();
     return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
 }
@@ -64,7 +64,7 @@ void WithDrawViewController::viewDidLoad() {
     m_tableView->reloadData();
 
     HUD()->show(true);
-    QVariantMap params = signedInParams();
+    QVariantMap params = withdrawParams();
     DataCenter::datacenter()->requestServer(constructNetTask(BalancePath, params));
 }
 
@@ -118,9 +118,9 @@ TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const In
         cell->rightTitleLB()->setText(QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
         return cell;
     }
-    auto *cell = static_cast<WithDrawTableViewCell1_1 *>(tableView->dequeueReusableCell(AmountRow));
+    auto *cell = static_cast<WithDrawTableViewCell1_1 *>(tableView->dequeueReusableCell(WithdrawAmountRow));
     if (!cell) {
-        cell = new WithDrawTableViewCell1_1(AmountRow);
+        cell = new WithDrawTableViewCell1_1(WithdrawAmountRow);
         cell->setDelegate(this);
         m_moneyTF = cell->amountTF();
         TradeAmount::restrict(m_moneyTF);
@@ -163,7 +163,7 @@ void WithDrawViewController::requestWithDraw() {
     m_busy = true;
     m_footer->confirmBtn()->setEnabled(false);
     HUD()->show(true);
-    QVariantMap params = signedInParams();
+    QVariantMap params = withdrawParams();
     params.insert(QStringLiteral("withdrawMoney"), TradeAmount::text(amount));
     params.insert(QStringLiteral("pwd"), password);
     NetTask *task = constructNetTask(QStringLiteral("POST"), WithdrawPath, QString(), params, QString(),

@@ -80,6 +80,7 @@ void Index3ViewController::viewDidLoad() {
     m_feedHeader = new MoreFundHeadView(m_tableView);
     m_feedHeader->hide();
     rebuildCarousel({});
+    setLoadRequests({IndexApiPath}, [this] { refreshAction(); });
     // The first request loads the network's TLS support: it waits until the first frame is out.
     FirstFrame::after(this, this, [this] { refreshAction(); });
 }

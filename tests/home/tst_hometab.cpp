@@ -74,6 +74,7 @@ private Q_SLOTS:
     void bannerTaps_data();
     void bannerTaps();
     void followSuggestionsOnFirstSignIn();
+    void aFailedFirstLoadSaysSoWithoutAToast();
 
 private:
     void waitLoaded() { WAIT_COMPARE(m_page->recommendFundArray().size(), 3); }
@@ -440,6 +441,25 @@ void TestHomeTab::followSuggestionsOnFirstSignIn() {
     m_fixture->nav->popViewController(false);
     QCOMPARE(HomeScreenFixture::screenName(m_fixture->presented()), QString("RecommendAttentionViewController"));
     User::shareInstance()->is_first = QString();
+}
+
+void TestHomeTab::aFailedFirstLoadSaysSoWithoutAToast() {
+    waitLoaded();
+    // A home page whose first load fails, as on a launch without a network: the first-run guide may be over it,
+    // so it says so on the page rather than in a toast.
+    m_fixture->server->script(QStringLiteral("Index/index"), DevServer::Reply::httpError(500));
+    HttpClient::shared()->manager()->cache()->clear();
+    auto *page = new Index3ViewController;
+    m_fixture->push(page);
+    WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+    QCOMPARE(page->networkErrorView()->message(), QString("网络不给力,请稍后再试"));
+    QVERIFY(Toast::history().isEmpty());
+    renderToPng(m_fixture->window.get(), "home-failed-first-load");
+
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(page->networkErrorView(), Qt::LeftButton);
+    WAIT_COMPARE(page->recommendFundArray().size(), 3);
+    QVERIFY(!page->networkErrorView()->isVisible());
 }
 
 ORBELUNE_TEST_MAIN(TestHomeTab)

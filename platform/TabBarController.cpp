@@ -11,9 +11,9 @@ void TabBarController::setViewControllers(const QList<ViewController *> &control
     for (ViewController *vc : controllers) {
         vc->setParent(this);
         vc->setParentViewController(this);
-        vc->setGeometry(rect());
         vc->hide();
     }
+    layoutViewControllers();
     m_selectedIndex = -1;
     if (!controllers.isEmpty())
         setSelectedIndex(0);
@@ -46,7 +46,7 @@ void TabBarController::setSelectedIndex(int index)
             outgoing->beginAppearanceTransition(false, false);
         incoming->beginAppearanceTransition(true, false);
     }
-    incoming->setGeometry(rect());
+    incoming->setGeometry(viewControllerFrame(index));
     incoming->show();
     incoming->lower();
     if (outgoing)
@@ -61,6 +61,14 @@ void TabBarController::setSelectedIndex(int index)
 
 void TabBarController::resizeEvent(QResizeEvent *)
 {
-    for (ViewController *vc : m_controllers)
-        vc->setGeometry(rect());
+    layoutViewControllers();
+}
+
+QRect TabBarController::viewControllerFrame(int) const {
+    return rect();
+}
+
+void TabBarController::layoutViewControllers() {
+    for (int i = 0; i < m_controllers.size(); ++i)
+        m_controllers.at(i)->setGeometry(viewControllerFrame(i));
 }

@@ -23,6 +23,9 @@ Q_SIGNALS:
 protected:
     QList<ViewController *> childViewControllersOnScreen() const override;
     void resizeEvent(QResizeEvent *event) override;
+    // Where tab `index` lies; the whole controller unless a subclass keeps part of it for its own bar.
+    virtual QRect viewControllerFrame(int index) const;
+    void layoutViewControllers();
 
 private:
     QList<ViewController *> m_controllers;

@@ -54,9 +54,32 @@ ZOVTabBarViewController::ZOVTabBarViewController(QWidget *parent)
         instance = this;
     // A tab's root screen is built when the tab is first selected.
     QList<ViewController *> stacks;
-    for (int i = 0; i < RootScreens.size(); ++i)
-        stacks.append(new NavigationController(nullptr));
+    for (int i = 0; i < RootScreens.size(); ++i) {
+        auto *stack = new NavigationController(nullptr);
+        // After the screens' own appearance calls, so the rule has the last word.
+        connect(stack, &NavigationController::stackChanged, this, &ZOVTabBarViewController::followStacks);
+        stacks.append(stack);
+    }
     setViewControllers(stacks);
+}
+
+bool ZOVTabBarViewController::isAtRoot(int index) const {
+    auto *stack = qobject_cast<NavigationController *>(viewControllers().value(index));
+    return !stack || stack->viewControllers().size() <= 1;
+}
+
+QRect ZOVTabBarViewController::viewControllerFrame(int index) const {
+    return isAtRoot(index) ? rect().adjusted(0, 0, 0, -BarHeight) : rect();
+}
+
+void ZOVTabBarViewController::followStacks() {
+    layoutViewControllers();
+    if (!m_tabBar)
+        return;
+    if (isAtRoot(selectedIndex()))
+        showMyBottomBar();
+    else
+        hidesMyBottomBar();
 }
 
 void ZOVTabBarViewController::buildRoot(int index)
@@ -101,6 +124,13 @@ void ZOVTabBarViewController::viewDidLoad()
     }
     resizeEvent(nullptr);
     selectedItemIndex(selectedIndex());
+    followStacks();
+}
+
+void ZOVTabBarViewController::viewWillAppear(bool animated) {
+    TabBarController::viewWillAppear(animated);
+    // Screens covered by a presentation may have asked for the bar as they went; the rule stands when it ends.
+    followStacks();
 }
 
 void ZOVTabBarViewController::resizeEvent(QResizeEvent *event)
@@ -128,6 +158,7 @@ void ZOVTabBarViewController::setSelectedIndex(int index)
     buildRoot(index);
     TabBarController::setSelectedIndex(index);
     selectedItemIndex(index);
+    followStacks();
 }
 
 void ZOVTabBarViewController::selectedItemIndex(int index)
@@ -148,6 +179,9 @@ void ZOVTabBarViewController::hidesMyBottomBar()
 void ZOVTabBarViewController::showMyBottomBar()
 {
     loadViewIfNeeded();
+    // A pushed screen that asks for the bar as it leaves towards another pushed screen does not get it.
+    if (!isAtRoot(selectedIndex()))
+        return;
     m_tabBar->show();
     m_tabBar->raise();
 }

@@ -10,8 +10,8 @@ class QLabel;
 class TabItemView;
 
 // The app's tab shell: five navigation stacks under a 49-point bar of its own; a stack gets its root screen when
-// its tab is first selected. Pushed screens hide the bar
-// with hidesMyBottomBar(); tab roots bring it back with showMyBottomBar().
+// its tab is first selected. The bar shows over a tab's root, which ends above it, and hides while a pushed screen
+// is on top of the selected tab, whatever the screens ask with hidesMyBottomBar() and showMyBottomBar().
 class ZOVTabBarViewController : public TabBarController
 {
     Q_OBJECT
@@ -39,13 +39,20 @@ public:
     // The root screens of the five tabs, by class name.
     static const QStringList RootScreens;
 
+    // Whether tab `index` shows its root screen.
+    bool isAtRoot(int index) const;
+
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
+    QRect viewControllerFrame(int index) const override;
 
 private:
     void btnAction(Button *btn);
     void buildRoot(int index);
+    // Lays the tabs out and shows the bar exactly when the selected tab is at its root.
+    void followStacks();
 
     QWidget *m_tabBar = nullptr;
     QList<Button *> m_tabBarItemButtonArr;

@@ -2,6 +2,7 @@
 #include "core/app/KitSettings.h"
 #include "core/app/TabItemView.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/screens/FullScreenViewController.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -143,6 +144,39 @@ private Q_SLOTS:
         QCOMPARE(shell()->childAt(QPoint(10, 667 - 20)) == shell()->tabBar() ||
                      shell()->tabBar()->isAncestorOf(shell()->childAt(QPoint(10, 667 - 20))),
                  true);
+    }
+
+    void theBarFollowsTheSelectedStack() {
+        const QRect aboveTheBar(0, 0, 375, 667 - ZOVTabBarViewController::BarHeight);
+        QCOMPARE(stack(0)->geometry(), aboveTheBar);
+        // A screen that says nothing about the bar still hides it once it is above its tab's root.
+        auto *pushed = new FullScreenViewController;
+        stack(0)->pushViewController(pushed, false);
+        QVERIFY(!shell()->isMyBottomBarShown());
+        QCOMPARE(stack(0)->geometry(), QRect(0, 0, 375, 667));
+        // A pushed screen asking for the bar back, as some do when they leave, does not get it.
+        shell()->showMyBottomBar();
+        QVERIFY(!shell()->isMyBottomBarShown());
+        // Another tab at its root has the bar; coming back to the pushed screen hides it again.
+        shell()->setSelectedIndex(4);
+        QVERIFY(shell()->isMyBottomBarShown());
+        QCOMPARE(stack(4)->geometry(), aboveTheBar);
+        shell()->setSelectedIndex(0);
+        QVERIFY(!shell()->isMyBottomBarShown());
+        // A presentation over the pushed screen leaves the rule as it was when it goes.
+        auto *sheet = new FullScreenViewController;
+        pushed->presentViewController(sheet, false);
+        sheet->dismissViewController(false);
+        QVERIFY(!shell()->isMyBottomBarShown());
+        stack(0)->popToRootViewController(false);
+        QVERIFY(shell()->isMyBottomBarShown());
+        QCOMPARE(stack(0)->geometry(), aboveTheBar);
+    }
+
+    void aTabRootsContentEndsAboveTheBar() {
+        // The root's view ends where the bar begins, so nothing of it lies under the bar.
+        ViewController *root = stack(0)->topViewController();
+        QCOMPARE(root->mapTo(shell(), QPoint(0, root->height())).y(), shell()->tabBar()->y());
     }
 
     void deviceTokenIsStoredAsHex()

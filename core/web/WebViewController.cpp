@@ -79,7 +79,9 @@ void WebViewController::resizeEvent(QResizeEvent *event) {
 
 void WebViewController::loadDataForWebView() {
     if (m_reqUrlStr.isEmpty()) {
-        leftbtn()->hide();
+        // Only the what-to-buy tab has nowhere to go back to; the same page pushed, or an article, does.
+        if (isTabRoot())
+            leftbtn()->hide();
         m_reqUrlStr = config()->webBasePath() + WhatToBuyPath;
         m_webView->setPullToRefreshEnabled(true);
         connect(m_webView, &WebView::refreshRequested, m_webView, &WebView::reload, Qt::UniqueConnection);
@@ -106,11 +108,13 @@ void WebViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (builder() == QLatin1String("shouldLogin") && m_webView)
         loadDataForWebView();
+    if (TabBarController *tabs = tabBarController())
+        tabs->setBottomBarHidden(!isTabRoot());
+}
+
+bool WebViewController::isTabRoot() const {
     NavigationController *nav = navigationController();
-    if (nav && nav->viewControllers().size() == 1) {
-        if (TabBarController *tabs = tabBarController())
-            tabs->setBottomBarHidden(false);
-    }
+    return nav && tabBarController() && nav->viewControllers().value(0) == this;
 }
 
 void WebViewController::viewDidAppear(bool animated) {

@@ -48,6 +48,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    bool isTabRoot() const;
     bool shouldStartLoadWithRequest(const WebView::Navigation &navigation);
     void webViewDidFinishLoad();
     void didFailLoadWithError();

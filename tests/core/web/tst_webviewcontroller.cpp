@@ -287,6 +287,24 @@ private Q_SLOTS:
         m_window->setRootViewController(m_nav);
     }
 
+    void anArticleOverATabGoesBackWithoutTheBar() {
+        ZOVTabBarViewController *shell = ZOVTabBarViewController::shareInstance();
+        m_window->setRootViewController(shell);
+        shell->setSelectedIndex(0);
+        auto *stack = qobject_cast<NavigationController *>(shell->selectedViewController());
+        auto *page = new WebViewController;
+        page->setBuilder("shouldLogin");
+        page->setPassDic({{"article_id", "1"}});
+        stack->pushViewController(page, false);
+        waitForPage(page);
+        QVERIFY(page->leftbtn()->isVisible());
+        QVERIFY(!shell->isMyBottomBarShown());
+        page->leftbtn()->click();
+        WAIT_VERIFY(stack->viewControllers().size() == 1);
+        QVERIFY(shell->isMyBottomBarShown());
+        m_window->setRootViewController(m_nav);
+    }
+
     void statisticCallsRecordEvents_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("id");

@@ -1,15 +1,46 @@
 #include "platform/HttpClient.h"
 
 #include "platform/AppFolders.h"
+#include "platform/HttpDiskCache.h"
 #include "platform/ReplyGuard.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
-#include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A body that can be read once: the HTTP layer cannot rewind it to send its request again.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(const QByteArray &data)
+        : m_data(data) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        const qint64 size = qMin(maxSize, m_data.size() - m_read);
+        std::copy_n(m_data.constData() + m_read, size, data);
+        m_read += size;
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_data;
+    qint64 m_read = 0;
+};
+
+} // namespace
 
 HttpClient *HttpClient::shared()
 {
@@ -20,10 +51,14 @@ HttpClient *HttpClient::shared()
 HttpClient::HttpClient(QObject *parent)
     : QObject(parent)
 {
-    auto *cache = new QNetworkDiskCache(&m_manager);
-    cache->setCacheDirectory(AppFolders::cacheFolder(QStringLiteral("http")));
-    m_manager.setCache(cache);
+    m_cache = new HttpDiskCache(AppFolders::cacheFolder(QStringLiteral("http")), &m_manager);
+    m_manager.setCache(m_cache);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+void HttpClient::clearCache()
+{
+    m_cache->clear();
 }
 
 QNetworkRequest HttpClient::makeRequest(const QUrl &url) const
@@ -33,12 +68,21 @@ QNetworkRequest HttpClient::makeRequest(const QUrl &url) const
     return request;
 }
 
-void HttpClient::get(const QUrl &url, QObject *context, Completion completion, Failure failure)
+QNetworkRequest HttpClient::makeFormRequest(const QUrl &url) const
 {
-    if (deliverCachedCopy(url, context, completion))
+    QNetworkRequest request = makeRequest(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return request;
+}
+
+void HttpClient::get(const QUrl &url, QObject *context, Completion completion, Failure failure, Caching caching)
+{
+    if (caching == Caching::Use && deliverCachedCopy(url, context, completion))
         return;
     QNetworkRequest request = makeRequest(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (caching == Caching::Skip)
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     watch(m_manager.get(request), context, std::move(completion), std::move(failure));
 }
 
@@ -46,11 +90,10 @@ void HttpClient::get(const QUrl &url, QObject *context, Completion completion, F
 // needs to be sent.
 bool HttpClient::deliverCachedCopy(const QUrl &url, QObject *context, const Completion &completion)
 {
-    QAbstractNetworkCache *cache = m_manager.cache();
-    const QNetworkCacheMetaData metaData = cache->metaData(url);
+    const QNetworkCacheMetaData metaData = m_cache->metaData(url);
     if (!metaData.isValid())
         return false;
-    std::unique_ptr<QIODevice> device(cache->data(url));
+    std::unique_ptr<QIODevice> device(m_cache->data(url));
     if (!device)
         return false;
     const QByteArray body = device->readAll();
@@ -58,7 +101,7 @@ bool HttpClient::deliverCachedCopy(const QUrl &url, QObject *context, const Comp
     const bool onlyAnswer = expires.isValid() && expires > QDateTime::currentDateTimeUtc();
     QTimer::singleShot(0, context, [this, url, completion, body, onlyAnswer, guard = QPointer<QObject>(context)] {
         if (!completion(body, true))
-            m_manager.cache()->remove(url);
+            m_cache->remove(url);
         if (onlyAnswer)
             finish(guard);
     });
@@ -85,9 +128,27 @@ QByteArray HttpClient::formEncoded(const QVariantMap &fields)
 void HttpClient::postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
                           Failure failure)
 {
-    QNetworkRequest request = makeRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    watch(m_manager.post(request, formEncoded(fields)), context, std::move(completion), std::move(failure));
+    watch(m_manager.post(makeFormRequest(url), formEncoded(fields)), context, std::move(completion),
+          std::move(failure));
+}
+
+void HttpClient::postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
+                              Failure failure)
+{
+    // A manager of its own never hands the request an idle connection that the server may be closing just then;
+    // the connection ends with the reply.
+    auto *manager = new QNetworkAccessManager;
+    manager->setRedirectPolicy(m_manager.redirectPolicy());
+    const QByteArray body = formEncoded(fields);
+    QNetworkRequest request = makeFormRequest(url);
+    request.setRawHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *device = new OneShotBody(body);
+    QNetworkReply *reply = manager->post(request, device);
+    device->setParent(reply);
+    connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+    watch(reply, context, std::move(completion), std::move(failure));
 }
 
 void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
@@ -139,12 +200,12 @@ void HttpClient::watch(QNetworkReply *reply, QObject *context, Completion comple
              guard = QPointer<QObject>(context)] {
                 const QUrl url = reply->request().url();
                 if (limits->breach() != ReplyGuard::Breach::None) {
-                    m_manager.cache()->remove(url);
+                    m_cache->remove(url);
                     failure(limits->breachText());
                 } else if (reply->error() != QNetworkReply::NoError) {
                     failure(reply->errorString());
                 } else if (!completion(reply->readAll(), false)) {
-                    m_manager.cache()->remove(url);
+                    m_cache->remove(url);
                 }
                 finish(guard);
             });

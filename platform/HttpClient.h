@@ -8,11 +8,13 @@
 
 #include <functional>
 
+class HttpDiskCache;
 class QNetworkReply;
 
 // The app's one HTTP engine: form GET/POST and multipart uploads on one QNetworkAccessManager with a disk cache.
 // A GET whose reply is in the cache is answered with the cached copy first and then with the fresh reply,
-// unless the cached copy is still fresh by its "Expires" header, in which case it is the only answer.
+// unless the cached copy is still fresh by its "Expires" header, in which case it is the only answer. POST replies
+// are never cached.
 // Every delivery is bound to a context object: when the context is destroyed, nothing is delivered. Each reply is
 // bounded: it fails when it has not finished within the deadline counted from sending or when it grows past
 // MaxReplySize, and such a reply never enters the cache.
@@ -28,14 +30,21 @@ public:
     static constexpr int DefaultDeadline = 30000;
     static constexpr qint64 MaxReplySize = 16 * 1024 * 1024;
 
+    // Whether a GET may be answered from the cache and leave its reply there.
+    enum class Caching { Use, Skip };
+
     static HttpClient *shared();
 
-    void get(const QUrl &url, QObject *context, Completion completion, Failure failure);
+    void get(const QUrl &url, QObject *context, Completion completion, Failure failure, Caching caching = Caching::Use);
     // Form fields travel as "application/x-www-form-urlencoded": every key and value fully percent-encoded.
     static QByteArray formEncoded(const QVariantMap &fields);
 
     void postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
                   Failure failure);
+    // A form POST the HTTP layer never sends a second time: it goes on a connection of its own with a body that
+    // cannot be rewound, so a connection that closes before the reply fails the request instead of resending it.
+    void postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
+                      Failure failure);
     void postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField, const QStringList &files,
                        QObject *context, Completion completion, Failure failure);
 
@@ -45,6 +54,9 @@ public:
     void setDeadline(int milliseconds) { m_deadline = milliseconds; }
 
     QNetworkAccessManager *manager() { return &m_manager; }
+    HttpDiskCache *cache() const { return m_cache; }
+    // Forgets every cached reply, such as when another user signs in.
+    void clearCache();
 
 Q_SIGNALS:
     // After the last delivery of a request to its context, when the context is still alive.
@@ -53,11 +65,13 @@ Q_SIGNALS:
 private:
     explicit HttpClient(QObject *parent = nullptr);
     QNetworkRequest makeRequest(const QUrl &url) const;
+    QNetworkRequest makeFormRequest(const QUrl &url) const;
     void watch(QNetworkReply *reply, QObject *context, Completion completion, Failure failure);
     bool deliverCachedCopy(const QUrl &url, QObject *context, const Completion &completion);
     void finish(const QPointer<QObject> &context);
 
     QNetworkAccessManager m_manager;
+    HttpDiskCache *m_cache;
     int m_transferTimeout = DefaultTransferTimeout;
     int m_deadline = DefaultDeadline;
 };

@@ -2,10 +2,85 @@
 
 #include "core/net/Config.h"
 #include "platform/HttpClient.h"
+#include "platform/HttpDiskCache.h"
 #include "platform/Reachability.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+// Calls that change the server's state, whatever method a screen sends them with: never answered from the cache
+// nor kept in it, so a repeated change cannot show an earlier success.
+const QSet<QString> StateChangingPaths{"account/bandcard",
+                                       "account/changenick",
+                                       "account/changepwd",
+                                       "account/changesex",
+                                       "account/changesign",
+                                       "account/changetradepwd",
+                                       "account/confirminvitecode",
+                                       "account/feedback",
+                                       "account/forgetpwd",
+                                       "account/forgettradepwd",
+                                       "account/getcodeforforget",
+                                       "account/getcodeforregister",
+                                       "account/login",
+                                       "account/loginwx",
+                                       "account/preparebandcard",
+                                       "account/register",
+                                       "account/uploadimage",
+                                       "account/wxregisterstep2",
+                                       "account/wxregisterstep3",
+                                       "comment/add",
+                                       "comment/addpraise",
+                                       "comment/delpraise",
+                                       "feed/comment",
+                                       "feed/delfeed",
+                                       "feed/delpraise",
+                                       "feed/praisefeed",
+                                       "feed/publish",
+                                       "feed/report",
+                                       "optional/addoptional",
+                                       "optional/deloptional",
+                                       "optional/editoptional",
+                                       "programme/orderreducemessage",
+                                       "relate/follow",
+                                       "relate/follows",
+                                       "relate/unfollow",
+                                       "userassets/fraction",
+                                       "userassets/updateorder",
+                                       "userqa/answer",
+                                       "userqa/del",
+                                       "userqa/question"};
+
+// Calls that move money or make an order: besides never touching the cache, the HTTP layer never sends them twice.
+const QSet<QString> MoneyPaths{"fundinfo/userbuyfund",
+                               "fundinfo/redemptionfund",
+                               "fundinfo/buyfundgroup",
+                               "programme/userbuyprogramme",
+                               "programme/payprogrammefund",
+                               "userassets/postredemptionorderfund",
+                               "userassets/cancel",
+                               "money/recharge",
+                               "money/withdraw",
+                               "simulation/userbuyfund",
+                               "simulation/redemptionfund"};
+
+// Replies that hold the user's identity and card numbers stay off the disk.
+const QSet<QString> PrivatePaths{"account/userinfo", "money/getwithdrawdata", "money/getbanklimit",
+                                 "money/mergebuyapi"};
+
+// The server reads paths without regard to case or leading slashes.
+QString pathKey(const QString &path)
+{
+    qsizetype start = 0;
+    while (start < path.size() && path.at(start) == u'/')
+        ++start;
+    return path.mid(start).toLower();
+}
+
+} // namespace
 
 Communication *Communication::shareInstance()
 {
@@ -17,6 +92,20 @@ Communication::Communication()
     : m_config(Config::shareInstance())
     , m_hostName(m_config->hostName())
 {
+    // A reply does not depend on the session's secret, so cached replies are kept under addresses without it.
+    HttpClient::shared()->cache()->setSecretQueryItems({QStringLiteral("userAuthStr")});
+}
+
+bool Communication::isMoneyPath(const QString &path)
+{
+    return MoneyPaths.contains(pathKey(path));
+}
+
+bool Communication::mayUseCache(const QString &method, const QString &path)
+{
+    const QString key = pathKey(path);
+    return method.compare(QLatin1String("POST"), Qt::CaseInsensitive) != 0 && !StateChangingPaths.contains(key) &&
+           !MoneyPaths.contains(key) && !PrivatePaths.contains(key);
 }
 
 bool Communication::isNetWorkingReachable() const
@@ -45,11 +134,13 @@ void Communication::requestWithParameter(const QVariantMap &params, const QStrin
                                          QObject *context, ResponseBlock response, ErrorBlock error)
 {
     const bool isPost = method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
+    const bool cached = mayUseCache(method, path);
     if (m_config->workModel() != Config::Development && !isNetWorkingReachable()) {
         response(offlineReply());
-        if (isPost)
+        // Only a cached copy may still follow the offline reply: a call without one, such as a change the user
+        // was just told failed, is not sent at all.
+        if (!cached)
             return;
-        // The transfer of an offline GET fails silently; only a cached copy may still arrive.
         error = [](const QString &) {};
     }
     auto completion = [response, error](const QByteArray &body, bool fromCache) {
@@ -57,11 +148,13 @@ void Communication::requestWithParameter(const QVariantMap &params, const QStrin
     };
     HttpClient *client = HttpClient::shared();
     QUrl url = addressForPath(path);
-    if (isPost) {
+    if (isPost && isMoneyPath(path)) {
+        client->postFormOnce(url, params, context, completion, error);
+    } else if (isPost) {
         client->postForm(url, params, context, completion, error);
     } else {
         url.setQuery(QString::fromLatin1(HttpClient::formEncoded(params)), QUrl::StrictMode);
-        client->get(url, context, completion, error);
+        client->get(url, context, completion, error, cached ? HttpClient::Caching::Use : HttpClient::Caching::Skip);
     }
 }
 

@@ -25,8 +25,9 @@ public:
     bool isNetWorkingReachable() const;
     QUrl addressForPath(const QString &path) const;
 
-    // Offline in production and pre-release the response block gets the offline reply at once; a GET is still
-    // sent so its cached copy can follow, a POST is not sent at all.
+    // Offline in production and pre-release the response block gets the offline reply at once; a GET that may
+    // use the cache is still sent so its cached copy can follow, any other call is not sent at all.
+    // A POST of a money path is sent so that the HTTP layer cannot send it twice.
     void requestWithParameter(const QVariantMap &params, const QString &method, const QString &path, QObject *context,
                               ResponseBlock response, ErrorBlock error);
     void requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
@@ -39,6 +40,9 @@ public:
 
 private:
     Communication();
+    // Only a GET that changes nothing and holds nothing private is answered from the cache or kept in it.
+    static bool mayUseCache(const QString &method, const QString &path);
+    static bool isMoneyPath(const QString &path);
     static bool handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
                            const ErrorBlock &error);
 

@@ -9,15 +9,9 @@ LoopbackServer::LoopbackServer() {
         qFatal("cannot listen on 127.0.0.1");
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            ++m_connections;
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                // Answer once the request's head is in; the requests sent here carry no body.
-                if (socket->property("answered").toBool() || !socket->peek(1 << 16).contains("\r\n\r\n"))
-                    return;
-                socket->setProperty("answered", true);
-                ++m_requests;
-                answer(socket);
-            });
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { read(socket); });
         }
     });
 }
@@ -36,6 +30,31 @@ void LoopbackServer::drip(const QByteArray &body, int intervalMs) {
     m_body = body;
     m_announceLength = true;
     m_dripInterval = intervalMs;
+}
+
+void LoopbackServer::dropAfterBody() {
+    m_drop = true;
+}
+
+// Takes the request once its head and the body its head announces are in.
+void LoopbackServer::read(QTcpSocket *socket) {
+    const QByteArray received = socket->peek(1 << 20);
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (socket->property("answered").toBool() || headEnd < 0)
+        return;
+    qsizetype bodySize = 0;
+    for (const QByteArray &line : received.left(headEnd).split('\n')) {
+        if (line.toLower().startsWith("content-length:"))
+            bodySize = line.mid(15).trimmed().toLongLong();
+    }
+    if (received.size() < headEnd + 4 + bodySize)
+        return;
+    socket->setProperty("answered", true);
+    ++m_requests;
+    if (m_drop)
+        socket->disconnectFromHost();
+    else
+        answer(socket);
 }
 
 void LoopbackServer::answer(QTcpSocket *socket) {

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int BusyTimeoutMs = 2000;
+
 // SQLite would create the file readable by all; made owner-only first, its journals follow its rights.
 QString databasePath() {
     const QString path = AppFolders::data() + QStringLiteral("/mySqliteDB.sqlite");
@@ -78,6 +80,8 @@ public:
         }
         // Rollback journal, committed to disk before a write returns: a kill or power cut keeps the old or new rows.
         sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        // Another connection to the file (a second copy of the app) holds its lock only briefly: wait for it.
+        sqlite3_busy_timeout(m_db, BusyTimeoutMs);
     }
     ~Database() { sqlite3_close(m_db); }
     Database(const Database &) = delete;

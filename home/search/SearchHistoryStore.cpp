@@ -15,11 +15,11 @@ QList<SearchHistInfo> SearchHistoryStore::list() {
     return entries;
 }
 
-void SearchHistoryStore::save(const QString &text) {
+bool SearchHistoryStore::save(const QString &text) {
     SearchHistInfo entry;
     entry.histText = text;
     entry.timeStamp = QString::asprintf("%f", Clock::shared()->msecsSinceEpoch() / 1000.0);
-    Utils::addObjects({QVariant::fromValue(entry)}, Type, {QStringLiteral("histText")});
+    return Utils::addObjects({QVariant::fromValue(entry)}, Type, {QStringLiteral("histText")});
 }
 
 void SearchHistoryStore::remove(const QString &text) {

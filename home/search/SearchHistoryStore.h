@@ -11,8 +11,9 @@ public:
     SearchHistoryStore() = delete;
 
     static QList<SearchHistInfo> list();
-    // Stores the text with the current time; a text stored before moves to the top.
-    static void save(const QString &text);
+    // Stores the text with the current time; a text stored before moves to the top. False when the store
+    // refused the write.
+    static bool save(const QString &text);
     static void remove(const QString &text);
     static void clear();
 

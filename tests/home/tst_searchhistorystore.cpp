@@ -7,7 +7,16 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
 namespace {
+
+QString databasePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/mySqliteDB.sqlite");
+}
 
 QStringList texts() {
     QStringList found;
@@ -23,10 +32,7 @@ class TestSearchHistoryStore : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() {
-        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                      QStringLiteral("/mySqliteDB.sqlite"));
-    }
+    void init() { QFile::remove(databasePath()); }
 
     void listBeforeAnyWriteIsEmpty() { QVERIFY(SearchHistoryStore::list().isEmpty()); }
 
@@ -62,6 +68,32 @@ private Q_SLOTS:
         QVERIFY(SearchHistoryStore::list().isEmpty());
         SearchHistoryStore::save(QStringLiteral("岚"));
         QCOMPARE(texts(), QStringList{"岚"});
+    }
+
+    void refusedWriteIsReported() {
+        QFile file(databasePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QVERIFY(!SearchHistoryStore::save(QStringLiteral("岚")));
+    }
+
+    // Another connection to the file (a second copy of the app) holding its lock for a moment delays the write
+    // instead of losing it.
+    void writeWaitsForAnotherConnectionsLock() {
+        QVERIFY(SearchHistoryStore::save(QStringLiteral("岚")));
+        sqlite3 *other = nullptr;
+        QCOMPARE(sqlite3_open(databasePath().toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::thread holder([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        const bool saved = SearchHistoryStore::save(QStringLiteral("澄岚"));
+        holder.join();
+        sqlite3_close(other);
+        QVERIFY(saved);
+        QVERIFY(texts().contains(QStringLiteral("澄岚")));
     }
 
     void actionText_data() {

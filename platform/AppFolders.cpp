@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString privateFolder(const QString &path) {
@@ -31,4 +33,11 @@ bool AppFolders::ensurePrivateFile(const QString &path) {
     if (file.exists())
         return file.setPermissions(FilePermissions);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FilePermissions);
+}
+
+AppFolders::OwnerOnlyScope::OwnerOnlyScope()
+    : m_previousMask(umask(S_IRWXG | S_IRWXO)) {}
+
+AppFolders::OwnerOnlyScope::~OwnerOnlyScope() {
+    umask(m_previousMask);
 }

@@ -3,6 +3,8 @@
 #include <QFileDevice>
 #include <QString>
 
+#include <sys/types.h>
+
 // The app's own folders and files, readable by the user alone: they hold the session, the local store, analytics
 // and cached replies and pictures.
 class AppFolders {
@@ -20,4 +22,17 @@ public:
     // Creates the file empty and owner-only when it is missing, so it never exists with wider rights; closes an
     // existing one to others too. False when it cannot be created.
     static bool ensurePrivateFile(const QString &path);
+
+    // While it lives, every file the process creates is the user's alone, also the ones a library makes on its own
+    // (the settings' lock file).
+    class OwnerOnlyScope {
+    public:
+        OwnerOnlyScope();
+        ~OwnerOnlyScope();
+        OwnerOnlyScope(const OwnerOnlyScope &) = delete;
+        OwnerOnlyScope &operator=(const OwnerOnlyScope &) = delete;
+
+    private:
+        mode_t m_previousMask;
+    };
 };

@@ -40,6 +40,8 @@ bool UserDefaults::contains(const QString &key) const
 
 void UserDefaults::synchronize()
 {
+    // Writing makes a lock file beside the settings.
+    const AppFolders::OwnerOnlyScope ownerOnly;
     m_settings->sync();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QLockFile>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
@@ -61,6 +62,26 @@ private Q_SLOTS:
             QCOMPARE(rightsOf(images.next()), AppFolders::FilePermissions);
         for (const QString &folder : QStringList{data, cache, cache + "/images", cache + "/http"})
             QCOMPARE(rightsOf(folder), AppFolders::FolderPermissions);
+        QDirIterator httpFolders(cache + "/http", QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QVERIFY(httpFolders.hasNext());
+        while (httpFolders.hasNext())
+            QCOMPARE(rightsOf(httpFolders.next()), AppFolders::FolderPermissions);
+    }
+
+    // The settings write through a lock file of the library's own making.
+    void lockFileMadeWhileWritingIsOwnerOnly() {
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/held.lock";
+        {
+            const AppFolders::OwnerOnlyScope ownerOnly;
+            QLockFile lock(path);
+            QVERIFY(lock.tryLock());
+            QCOMPARE(rightsOf(path), AppFolders::FilePermissions);
+        }
+        // The process's own mask is back afterwards.
+        QFile after(path + ".after");
+        QVERIFY(after.open(QIODevice::WriteOnly));
+        QCOMPARE(rightsOf(after.fileName()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                 QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
     }
 };
 

@@ -15,7 +15,8 @@ PersonalInfoCenterTableViewCell0_0::PersonalInfoCenterTableViewCell0_0(QWidget *
     , m_potraintImageView(new ImageView(this))
     , m_userNameLB(new BlackLabel(this))
     , m_descLB(new GrayLabel(this))
-    , m_dianButton(new Button(QStringLiteral("种子用户"), this))
+    // The way to the invitation-code form, worded as what it does: it is no status the user holds.
+    , m_dianButton(new Button(QStringLiteral("认证种子用户"), this))
     , m_signImageView(new ImageView(this)) {
     m_potraintImageView->setFixedSize(60, 60);
     m_potraintImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
@@ -29,7 +30,7 @@ PersonalInfoCenterTableViewCell0_0::PersonalInfoCenterTableViewCell0_0(QWidget *
     m_dianButton->setTitleColor(Utils::getHexColor(QStringLiteral("3fae30")));
     m_dianButton->setBorder(1, Utils::getHexColor(QStringLiteral("3fae30")));
     m_dianButton->setCornerRadius(10);
-    m_dianButton->setFixedSize(82, 20);
+    m_dianButton->setFixedSize(m_dianButton->sizeHint().width(), 20);
     connect(m_dianButton, &Button::clicked, this, [this] { btnAction(m_dianButton); });
     m_signImageView->setFixedSize(14, 14);
 

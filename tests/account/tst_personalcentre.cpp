@@ -150,7 +150,11 @@ private Q_SLOTS:
         QCOMPARE(fans.first, QStringLiteral("FancersViewController"));
         QCOMPARE(fans.second.value("action"), QVariant("hisFancers"));
         counts = cell<PersonalInfoCenterTableViewCell0_1>(0, 1);
-        auto seed = openedBy([&] { cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->dianButton()->click(); });
+        // The way to the code form reads as what it does, not as a status every user would seem to hold.
+        Button *seedButton = cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->dianButton();
+        QCOMPARE(seedButton->text(), QStringLiteral("认证种子用户"));
+        QVERIFY(seedButton->width() >= seedButton->sizeHint().width());
+        auto seed = openedBy([&] { seedButton->click(); });
         QCOMPARE(seed.first, QStringLiteral("VerifySeedUserViewController"));
         QCOMPARE(seed.second.value("step"), QVariant("0"));
         QCOMPARE(openedBy([&] {

@@ -1,5 +1,6 @@
 #include "account/login/LoginReply.h"
 
+#include "account/profile/SignOut.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 
@@ -16,19 +17,23 @@ QString text(const QJsonObject &result, const char *key) {
 } // namespace
 
 void fillUser(User *user, const QJsonObject &result, Kind kind) {
+    const QString userId = text(result, "user_id");
+    if (!user->userId.isEmpty() && user->userId != userId)
+        SignOut::forgetSession();
+    user->clear();
+    // The first-run marker was the previous user's; sign-up sets it again for a new one.
+    user->is_first.clear();
     user->userAuthStr = text(result, "userAuthStr");
     user->nick = text(result, "nickname").left(NickLimit);
     user->headimg = text(result, "headimgurl");
     user->sex = text(result, "sex");
-    user->userId = text(result, "user_id");
+    user->userId = userId;
     if (kind == Kind::WeChat) {
         user->openId = text(result, "openId");
         user->phone = text(result, "user_mobile");
     }
     user->risk_level = text(result, "risk_level");
-    // A reply without the key leaves what is known; null empties it.
-    if (result.contains(QLatin1StringView("id_number")))
-        user->id_card = text(result, "id_number");
+    user->id_card = text(result, "id_number");
 }
 
 } // namespace LoginReply

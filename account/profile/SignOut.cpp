@@ -1,5 +1,6 @@
 #include "account/profile/SignOut.h"
 
+#include "core/net/DataCenter.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -14,17 +15,23 @@
 
 namespace SignOut {
 
-void run() {
-    MobileSession *session = MobileSession::shareInstance();
-    session->setIsLogin(false);
-    User::shareInstance()->clear();
-    SocialKit::shared()->cancelWeChatAuthorization();
-    session->save();
+void forgetSession() {
+    // First, so no reply of the ended session lands in what is emptied next.
+    DataCenter::datacenter()->endGeneration();
     if (QAbstractNetworkCache *cache = HttpClient::shared()->manager()->cache())
         cache->clear();
     ImageLoader::shared()->clearCache();
     WebView::clearStorage();
     Utils::saveFeedContent(QString());
+}
+
+void run() {
+    forgetSession();
+    MobileSession *session = MobileSession::shareInstance();
+    session->setIsLogin(false);
+    User::shareInstance()->clear();
+    SocialKit::shared()->cancelWeChatAuthorization();
+    session->save();
     OrvexStatistician::profileSignOff();
 }
 

@@ -252,7 +252,6 @@ void RegistCommitViewController::loginSucceeded(const QJsonObject &result) {
     session->setIsLogin(true);
     const QString firstMarker = user->is_first;
     LoginReply::fillUser(user, result, LoginReply::Kind::Password);
-    user->id_card = Utils::getNotNilString(result.value(QLatin1StringView("id_number")).toVariant());
     user->is_first = firstMarker;
     session->save();
 

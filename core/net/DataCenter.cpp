@@ -6,9 +6,11 @@
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 
-#include <QPointer>
-
 const QString DataCenter::JsonFormatError = QStringLiteral("Json格式错误");
+
+namespace {
+quint64 generationNow = 0;
+} // namespace
 
 DataCenter *DataCenter::datacenter()
 {
@@ -20,29 +22,61 @@ DataCenter::DataCenter()
     : m_comm(Communication::shareInstance())
 {
     // A task whose request has had its last answer has done its work; its owner may live much longer.
-    connect(HttpClient::shared(), &HttpClient::answered, this, [](QObject *context) {
-        if (auto *task = qobject_cast<NetTask *>(context))
+    connect(HttpClient::shared(), &HttpClient::answered, this, [this](QObject *context) {
+        if (auto *task = qobject_cast<NetTask *>(context->parent())) {
+            m_outstanding.removeOne(context);
             task->deleteLater();
+        }
     });
+}
+
+quint64 DataCenter::currentGeneration()
+{
+    return generationNow;
+}
+
+bool DataCenter::isCurrent(const NetTask *task)
+{
+    return task->generation == generationNow;
+}
+
+void DataCenter::endGeneration()
+{
+    ++generationNow;
+    const QList<QPointer<QObject>> outstanding = std::exchange(m_outstanding, {});
+    for (const QPointer<QObject> &context : outstanding) {
+        if (!context)
+            continue;
+        // The task may be in the middle of its own reply's handling: it goes on the next turn.
+        context->parent()->deleteLater();
+        delete context.data();
+    }
 }
 
 void DataCenter::requestServer(NetTask *task)
 {
+    if (!isCurrent(task)) {
+        task->deleteLater();
+        return;
+    }
+    m_outstanding.removeAll(nullptr);
+    auto *context = new QObject(task);
+    m_outstanding.append(context);
     QPointer<NetTask> guard(task);
     auto onReply = [this, guard](const QJsonObject &reply) {
-        if (guard)
+        if (guard && isCurrent(guard))
             processResponseData(reply, guard);
     };
     auto onError = [this, guard](const QString &) {
-        if (guard)
+        if (guard && isCurrent(guard))
             processErrorResponseData(guard);
     };
     if (!task->filepaths.isEmpty()) {
         task->params.insert(QStringLiteral("keyForFile"), task->keyForFile);
-        m_comm->uploadImagesFromFilePaths(task->filepaths, task->ident, task->params, task, onReply, onError);
+        m_comm->uploadImagesFromFilePaths(task->filepaths, task->ident, task->params, context, onReply, onError);
         return;
     }
-    m_comm->requestWithParameter(task->params, task->method, task->ident, task, onReply, onError);
+    m_comm->requestWithParameter(task->params, task->method, task->ident, context, onReply, onError);
 }
 
 void DataCenter::processResponseData(const QJsonObject &reply, NetTask *task)

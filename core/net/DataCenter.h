@@ -1,12 +1,16 @@
 #pragma once
 
-#include <QObject>
 #include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 
 class Communication;
 class NetTask;
 
 // Sends every task through Communication and posts each of its replies under the task's notification name.
+// Requests belong to a session generation: sign-out, and sign-in as someone else, end it. A task of an ended
+// generation is not sent, and a reply of one reaches no screen, no user object and no cache.
 class DataCenter : public QObject
 {
     Q_OBJECT
@@ -14,6 +18,12 @@ public:
     static const QString JsonFormatError;
 
     static DataCenter *datacenter();
+
+    // The generation tasks built now carry.
+    static quint64 currentGeneration();
+    // Ends the current generation and aborts every request of it still outstanding; an aborted request leaves
+    // nothing in the HTTP cache.
+    void endGeneration();
 
     void requestServer(NetTask *task);
 
@@ -23,5 +33,9 @@ public:
 
 private:
     DataCenter();
+    static bool isCurrent(const NetTask *task);
+
     Communication *m_comm;
+    // Each outstanding request's delivery context, a child of its task: deleting it aborts the request.
+    QList<QPointer<QObject>> m_outstanding;
 };

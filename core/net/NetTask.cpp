@@ -1,9 +1,11 @@
 #include "core/net/NetTask.h"
 
+#include "core/net/DataCenter.h"
 #include "core/toolbox/Utils.h"
 
 NetTask::NetTask(QObject *parent)
     : QObject(parent)
+    , generation(DataCenter::currentGeneration())
 {
 }
 

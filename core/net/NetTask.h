@@ -6,7 +6,8 @@
 #include <QVariantMap>
 
 // One call to the server and its reply. A task belongs to the object that built it (its parent), and a reply
-// never reaches a task whose owner is gone.
+// never reaches a task whose owner is gone. It carries the session generation it was built in, and only that
+// session's requests are sent or answered (DataCenter).
 class NetTask : public QObject
 {
     Q_OBJECT
@@ -38,4 +39,5 @@ public:
     QString cq;
     bool isDataFromCache = false;
     bool isNetWorkReachable = false;
+    quint64 generation;
 };

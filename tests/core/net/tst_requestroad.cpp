@@ -10,7 +10,12 @@
 #include "tests/support/TestSetup.h"
 
 #include <QAbstractNetworkCache>
+#include <QNetworkReply>
 #include <QSignalSpy>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 // Stands for a screen: builds tasks and records every delivery posted under its class name.
 class Screen : public QObject
@@ -377,8 +382,58 @@ private Q_SLOTS:
         QCOMPARE(delivered, 0);
     }
 
+    // A request still out when its session ends is aborted: its reply reaches no screen and nothing is cached.
+    void endedSessionsRequestIsAbortedUnanswered_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("GET") << "GET";
+        QTest::newRow("POST") << "POST";
+    }
+
+    void endedSessionsRequestIsAbortedUnanswered()
+    {
+        QFETCH(QString, method);
+        m_server->route("held/info", [this](const DevServer::Request &) {
+            std::unique_lock lock(m_holdMutex);
+            m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_holding; });
+            return DevServer::Reply::json(R"({"code":"100","message":"late"})");
+        });
+        hold(true);
+        QList<QNetworkReply::NetworkError> ended;
+        QObject context;
+        connect(HttpClient::shared()->manager(), &QNetworkAccessManager::finished, &context,
+                [&ended](QNetworkReply *reply) {
+                    if (reply->url().path() == QLatin1String("/held/info"))
+                        ended.append(reply->error());
+                });
+        Screen screen;
+        QPointer<NetTask> task = screen.send(method, "held/info", {{"page", "7"}});
+        QTRY_COMPARE(m_server->requestsFor("held/info").size(), 1);
+
+        DataCenter::datacenter()->endGeneration();
+        QCOMPARE(ended, QList<QNetworkReply::NetworkError>{QNetworkReply::OperationCanceledError});
+        hold(false);
+        QTRY_VERIFY(!task);
+        QVERIFY(screen.deliveries.isEmpty());
+        QUrl address = Communication::shareInstance()->addressForPath("held/info");
+        address.setQuery("page=7");
+        QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(address).isValid());
+    }
+
 private:
+    void hold(bool holding)
+    {
+        {
+            std::lock_guard lock(m_holdMutex);
+            m_holding = holding;
+        }
+        m_released.notify_all();
+    }
+
     std::unique_ptr<TestServer> m_server;
+    std::mutex m_holdMutex;
+    std::condition_variable m_released;
+    bool m_holding = false;
 };
 
 

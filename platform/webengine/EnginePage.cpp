@@ -137,6 +137,10 @@ EnginePage::~EnginePage() {
     delete m_view;
 }
 
+QWebEnginePage *EnginePage::webPage() const {
+    return m_view->page();
+}
+
 QWidget *EnginePage::widget() const {
     return m_view;
 }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QWebEnginePage;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -20,6 +21,8 @@ public:
     QUrl url() const override;
     qreal scrollY() const override;
     void runJavaScript(const QString &script, std::function<void(const QVariant &)> done) override;
+
+    QWebEnginePage *webPage() const;
 
 private:
     QPointer<QWebEngineView> m_view;

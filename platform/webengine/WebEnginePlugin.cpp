@@ -2,12 +2,15 @@
 
 #include "platform/webengine/EnginePage.h"
 
-#include <QDir>
 #include <QWebEngineCookieStore>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -31,22 +34,41 @@ void WebEnginePlugin::registerAppSchemes(const QStringList &schemes) {
 }
 
 WebEngine::Page *WebEnginePlugin::createPage(QWidget *parent, Client *client) {
-    return new EnginePage(profile(), m_appSchemes, parent, client);
+    auto *page = new EnginePage(profile(), m_appSchemes, parent, client);
+    m_pages.removeAll(nullptr);
+    m_pages.append(page->webPage());
+    return page;
 }
 
 void WebEnginePlugin::clearStorage() {
-    QWebEngineProfile *engineProfile = profile();
-    engineProfile->cookieStore()->deleteAllCookies();
-    engineProfile->clearHttpCache();
-    engineProfile->clearAllVisitedLinks();
-    // Pages' local, session and indexed storage have no clearing call of their own.
-    for (const char *part : {"Local Storage", "Session Storage", "IndexedDB"})
-        QDir(engineProfile->persistentStoragePath() + QLatin1Char('/') + QLatin1String(part)).removeRecursively();
+    if (QWebEngineProfile *old = std::exchange(m_profile, nullptr))
+        retire(old);
+}
+
+void WebEnginePlugin::retire(QWebEngineProfile *old) {
+    old->cookieStore()->deleteAllCookies();
+    old->clearHttpCache();
+    old->clearAllVisitedLinks();
+    // A profile has no call that empties its pages' storage; a page can empty its own site's.
+    auto open = std::make_shared<int>(0);
+    for (const QPointer<QWebEnginePage> &page : std::as_const(m_pages)) {
+        if (!page || page->profile() != old)
+            continue;
+        page->runJavaScript(QStringLiteral("try { localStorage.clear(); sessionStorage.clear(); } catch (e) {}"));
+        ++*open;
+        QObject::connect(page.data(), &QObject::destroyed, old, [old, open] {
+            if (--*open == 0)
+                old->deleteLater();
+        });
+    }
+    if (*open == 0)
+        old->deleteLater();
 }
 
 QWebEngineProfile *WebEnginePlugin::profile() {
     if (!m_profile) {
-        m_profile = QWebEngineProfile::defaultProfile();
+        // Without a storage name the profile keeps everything in memory: nothing of a session reaches the disk.
+        m_profile = new QWebEngineProfile(this);
         auto *handler = new AbortingSchemeHandler(m_profile);
         for (const QString &scheme : std::as_const(m_appSchemes))
             m_profile->installUrlSchemeHandler(scheme.toLatin1(), handler);

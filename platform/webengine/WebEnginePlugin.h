@@ -2,11 +2,15 @@
 
 #include "platform/WebEngine.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 
+class QWebEnginePage;
 class QWebEngineProfile;
 
-// The engine plugin: registers the app schemes with Qt WebEngine and makes pages on the default profile.
+// The engine plugin: registers the app schemes with Qt WebEngine and makes pages on a profile kept in memory only.
+// Clearing the storage starts a fresh profile for the pages made from then on.
 class WebEnginePlugin : public QObject, public WebEngine {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID WebEngine_iid)
@@ -18,7 +22,10 @@ public:
 
 private:
     QWebEngineProfile *profile();
+    // Empties what the pages still open stored and lets the profile go with the last of them.
+    void retire(QWebEngineProfile *old);
 
     QStringList m_appSchemes;
     QWebEngineProfile *m_profile = nullptr;
+    QList<QPointer<QWebEnginePage>> m_pages;
 };

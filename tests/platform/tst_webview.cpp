@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QWheelEvent>
 
+#include <optional>
+
 static void registerAppSchemes() {
     WebView::registerSchemes({QStringLiteral("hybridinteraction"), QStringLiteral("thirdpartcallback")});
 }
@@ -171,7 +173,31 @@ private Q_SLOTS:
         QCOMPARE(refresh.size(), 2);
     }
 
+    // What pages stored belongs to the session: once the storage is cleared, neither a page still open nor a new
+    // one on the same site reads it.
+    void clearedStorageIsGoneForOpenAndNewPages() {
+        const QUrl address = page(QStringLiteral("/article/detail"));
+        auto open = shownView(address);
+        QCOMPARE(evaluate(open.get(), "localStorage.setItem('owner', 'previous');"
+                                      "sessionStorage.setItem('owner', 'previous');"
+                                      "localStorage.getItem('owner') + sessionStorage.getItem('owner')"),
+                 QVariant(QStringLiteral("previousprevious")));
+        WebView::clearStorage();
+        auto fresh = shownView(address);
+        for (WebView *view : {open.get(), fresh.get()})
+            QCOMPARE(evaluate(view, "[localStorage.getItem('owner'), sessionStorage.getItem('owner')].join('|')"),
+                     QVariant(QStringLiteral("|")));
+    }
+
 private:
+    static QVariant evaluate(WebView *view, const char *script) {
+        std::optional<QVariant> result;
+        view->evaluateJavaScript(QString::fromUtf8(script), [&](const QVariant &value) { result = value; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 20000))
+            qWarning("script gave no result");
+        return result.value_or(QVariant());
+    }
+
     std::unique_ptr<TestServer> m_server;
     QList<Navigation> m_navigations;
 };

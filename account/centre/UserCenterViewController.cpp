@@ -12,6 +12,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/screens/UpdateCheck.h"
+#include "core/session/BuyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -259,7 +260,7 @@ void UserCenterViewController::didSelectRow(TableView *, const IndexPath &indexP
     } else if (title == QStringLiteral("个人信息")) {
         pushByName(QStringLiteral("UserInfoViewController"));
     } else if (title == QStringLiteral("实名认证")) {
-        if (User::shareInstance()->id_card.size() >= 2)
+        if (BuyGate::isRealNameAuthenticated(User::shareInstance()))
             pushByName(QStringLiteral("AuthorInfoViewController"));
         else
             pushAuthMe();
@@ -273,7 +274,7 @@ void UserCenterViewController::didSelectRow(TableView *, const IndexPath &indexP
 void UserCenterViewController::openRisk() {
     if (m_isRiskTest)
         commitRisk();
-    else if (User::shareInstance()->id_card.size() >= 2)
+    else if (BuyGate::isRealNameAuthenticated(User::shareInstance()))
         pushByName(QStringLiteral("RiskTestViewController"));
     else
         showAlert(QStringLiteral("请您先实名认证再进行测评"));

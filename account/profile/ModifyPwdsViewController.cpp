@@ -2,6 +2,7 @@
 
 #include "account/profile/UserCenterTwoStyleCell.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/session/BuyGate.h"
 #include "core/session/User.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
@@ -65,7 +66,7 @@ void ModifyPwdsViewController::didSelectRow(TableView *, const IndexPath &indexP
         if (auto *screen = qobject_cast<FullScreenViewController *>(editor))
             screen->setBuilder(QStringLiteral("pwd"));
         nav->pushViewController(editor, true);
-    } else if (User::shareInstance()->id_card.size() >= 2) {
+    } else if (BuyGate::isRealNameAuthenticated(User::shareInstance())) {
         nav->pushViewController(ScreenRegistry::shared()->create(QStringLiteral("ModifyDealPwdViewController")), true);
     } else {
         showAlert(QStringLiteral("请先实名认证再修改支付密码"));

@@ -23,7 +23,7 @@ bool BuyGate::isRealNameAuthenticated(const User *user) {
 }
 
 bool BuyGate::isRealNameAuthenticated(const QString &idCard) {
-    return !idCard.trimmed().isEmpty();
+    return idCard.trimmed().size() >= 2;
 }
 
 bool BuyGate::hasRiskLevel(const QString &riskLevel) {

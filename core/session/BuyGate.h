@@ -14,7 +14,8 @@ public:
     static Gate check(const MobileSession *session);
     static Gate check(bool isLogin, const QString &idCard, const QString &riskLevel);
 
-    // The one test of real-name authentication every screen uses: an ID card number is on record.
+    // The one test of real-name authentication every screen uses: an ID card number of at least two characters,
+    // blanks aside, is on record.
     static bool isRealNameAuthenticated(const User *user);
     static bool isRealNameAuthenticated(const QString &idCard);
 

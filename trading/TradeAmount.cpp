@@ -28,10 +28,13 @@ qint64 TradeAmount::cents(const QString &typed) {
     const QString whole = point < 0 ? typed : typed.left(point);
     QString fraction = point < 0 ? QString() : typed.mid(point + 1);
     fraction = QString(fraction + QStringLiteral("00")).left(2);
-    // More than a trillion yuan is no amount anyone types; cap it instead of overflowing.
-    if (whole.size() > 13)
-        return 0;
+    if (whole.size() > MaxWholeDigits)
+        return TooLarge;
     return whole.toLongLong() * 100 + fraction.toLongLong();
+}
+
+bool TradeAmount::isSendable(qint64 cents) {
+    return cents < TooLarge;
 }
 
 qint64 TradeAmount::centsOf(const QString &serverValue) {

@@ -94,7 +94,7 @@ qint64 BuyProInputViewController::typedCents() const {
 bool BuyProInputViewController::reachesMinimum() const {
     // Nothing is bought before the portfolio and its minimum are known.
     const qint64 amount = typedCents();
-    return m_loaded && amount > 0 && amount >= TradeAmount::centsOf(m_minPic);
+    return m_loaded && amount > 0 && amount >= TradeAmount::centsOf(m_minPic) && TradeAmount::isSendable(amount);
 }
 
 void BuyProInputViewController::amountChanged() {

@@ -139,6 +139,10 @@ void TestPaySource::cents_data() {
     QTest::newRow("cents exact") << "0.29" << qint64(29) << qint64(29) << "0.29";
     QTest::newRow("empty") << "" << qint64(0) << qint64(0) << "0.00";
     QTest::newRow("no number") << "abc" << qint64(0) << qint64(0) << "0.00";
+    QTest::newRow("thirteen whole digits") << "9999999999999.99" << qint64(999999999999999)
+                                           << qint64(999999999999999) << "9999999999999.99";
+    QTest::newRow("fourteen whole digits are above every limit")
+        << "12345678901234" << TradeAmount::TooLarge << qint64(0) << "100000000000000.00";
 }
 
 void TestPaySource::cents() {

@@ -71,6 +71,8 @@ void TestRedeemFund::shareRules_data() {
                                        << "输入份额大于最大赎回份额990.00份" << false;
     QTest::newRow("below the minimum") << "5"
                                        << "最低赎回10.00份" << false;
+    QTest::newRow("fourteen digits over the maximum") << "12345678901234"
+                                                      << "输入份额大于最大赎回份额990.00份" << false;
     QTest::newRow("empty") << ""
                            << "最低赎回10.00份" << false;
 }

@@ -4,6 +4,7 @@
 #include "core/widgets/FormCells.h"
 #include "platform/TableView.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SentRequests.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/buy/BuyFundInputViewController.h"
 #include "trading/buy/BuyFundTipCell.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void cardBuyOpensOrderProgress();
     void cashBuyLowersTheBalance();
     void confirmRecheckesTheCardLimit();
+    void aSmallerAmountClearsTheCardsRefusal();
+    void nothingIsOfferedUntilTheLimitsCome();
     void oneOrderPerDoubleTap();
     void wrongPasswordOpensFailurePage();
     void timeOutAfterSendingIsUnknown();
@@ -110,6 +113,8 @@ void TestBuyFund::liveChecks_data() {
                                                    << "已超出最大购买金额1000000.00";
     QTest::newRow("below the minimum") << false << "99.99"
                                        << "输入金额小于最少购买金额100.00";
+    QTest::newRow("fourteen digits over the maximum") << false << "12345678901234"
+                                                      << "已超出最大购买金额1000000.00";
     QTest::newRow("cash within the balance") << true << "10000"
                                              << "";
     QTest::newRow("cash over the balance") << true << "10000.01"
@@ -183,6 +188,45 @@ void TestBuyFund::confirmRecheckesTheCardLimit() {
     QVERIFY(!screen->sheet()->passwordInputView());
     QVERIFY(!screen->viewFooter()->sureButton()->isEnabled());
     QVERIFY(m_fixture->requests("fundInfo/userBuyFund").isEmpty());
+}
+
+void TestBuyFund::aSmallerAmountClearsTheCardsRefusal() {
+    BuyFundInputViewController *screen = openLoaded();
+    m_fixture->server->script(
+        "Money/GetBankLimit",
+        TradingFixture::reply(
+            "100", QJsonObject{{"max_per_txn", "50000.00"}, {"pass", "0"}, {"error_msg", "今日累计已超该卡限额"}}));
+    typeAmount(screen, "8000");
+    agree(screen);
+    screen->viewFooter()->sureButton()->click();
+    WAIT_COMPARE(screen->viewFooter()->warningLabel()->text(), QString("今日累计已超该卡限额"));
+    QVERIFY(!screen->viewFooter()->sureButton()->isEnabled());
+
+    m_fixture->server->clearScripts();
+    typeAmount(screen, "3000");
+    QVERIFY(screen->viewFooter()->warningLabel()->isHidden());
+    QVERIFY(screen->viewFooter()->sureButton()->isEnabled());
+    screen->viewFooter()->sureButton()->click();
+    WAIT_VERIFY(screen->sheet()->passwordInputView());
+    QVERIFY(wasSent(m_fixture->requests("Money/GetBankLimit"), {{"money", "3000.00"}}));
+}
+
+void TestBuyFund::nothingIsOfferedUntilTheLimitsCome() {
+    m_fixture->server->script("money/MergeBuyApi", DevServer::Reply::httpError(500));
+    auto *screen = m_fixture->push(new BuyFundInputViewController,
+                                   QVariantMap{{"code", "960004"}, {"name", "澄岚新兴动力股票"}, {"amount", "500"}});
+    WAIT_VERIFY(screen->networkErrorView() && screen->networkErrorView()->isVisible());
+    QCOMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额--元"));
+    QCOMPARE(screen->viewFooter()->warningLabel()->text(), QString("购买限额尚未获取,请稍后再试"));
+    agree(screen);
+    QVERIFY(!screen->viewFooter()->sureButton()->isEnabled());
+
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(screen->networkErrorView(), Qt::LeftButton);
+    WAIT_COMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额100.00元"));
+    QVERIFY(!screen->networkErrorView()->isVisible());
+    QVERIFY(screen->viewFooter()->warningLabel()->isHidden());
+    QVERIFY(screen->viewFooter()->sureButton()->isEnabled());
 }
 
 void TestBuyFund::oneOrderPerDoubleTap() {

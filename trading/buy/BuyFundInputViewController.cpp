@@ -75,6 +75,7 @@ void BuyFundInputViewController::viewDidLoad() {
     m_viewFooter->setDelegate(this);
     m_sheet = new TradePasswordSheet(this, true);
 
+    setLoadRequests({MergePath}, [this] { checkBuyInfo(); });
     checkBuyInfo();
 
     m_titleView = new FundDetailTitleView;
@@ -141,6 +142,8 @@ void BuyFundInputViewController::processTask(NetTask *task) {
         m_hasUserAsset = true;
         m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(merged.value(QStringLiteral("getBankLimit"))));
         m_hasBankLimit = true;
+        m_cardRefused = m_bankLimit.refuses();
+        m_hasLimits = true;
         const QJsonObject terms = merged.value(QStringLiteral("fundMinPrice")).toObject();
         m_buyFundMin = Utils::objectWithDictionary<BuyFundMin>(QVariant(terms));
         m_buyFundMin.depict = terms.value(QStringLiteral("depict")).toArray().toVariantList();
@@ -150,6 +153,7 @@ void BuyFundInputViewController::processTask(NetTask *task) {
         m_busy = false;
         m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
         m_hasBankLimit = true;
+        m_cardRefused = m_bankLimit.refuses();
         if (m_checkTime == 1) {
             m_checkTime = 0;
             if (!m_bankLimit.refuses()) {
@@ -298,7 +302,8 @@ TableViewCell *BuyFundInputViewController::cellForRow(TableView *tableView, cons
                 liveCheck();
             });
         }
-        cell->valueInput()->setPlaceholderText(QStringLiteral("最低买入金额%1元").arg(m_buyFundMin.min_price));
+        cell->valueInput()->setPlaceholderText(
+            QStringLiteral("最低买入金额%1元").arg(m_hasLimits ? m_buyFundMin.min_price : QStringLiteral("--")));
         m_buyTF = cell->valueInput();
         return cell;
     }
@@ -332,6 +337,7 @@ void BuyFundInputViewController::didSelectRow(TableView *, const IndexPath &inde
 void BuyFundInputViewController::choosePaySource(int row) {
     m_isSelected = row == PaySelectView::CashRow;
     m_paySelectIndex = row;
+    m_cardRefused = false;
     // A new pay source needs the password typed again.
     if (m_sheet->inputView())
         m_sheet->inputView()->clear();
@@ -340,6 +346,8 @@ void BuyFundInputViewController::choosePaySource(int row) {
 }
 
 QString BuyFundInputViewController::amountProblem() const {
+    if (!m_hasLimits)
+        return QStringLiteral("购买限额尚未获取,请稍后再试");
     const qint64 amount = TradeAmount::cents(m_inputMoney);
     if (amount > TradeAmount::centsOf(m_buyFundMin.max_price))
         return QStringLiteral("已超出最大购买金额%1").arg(m_buyFundMin.max_price);
@@ -353,6 +361,8 @@ QString BuyFundInputViewController::amountProblem() const {
 }
 
 void BuyFundInputViewController::liveCheck() {
+    // The card's refusal was for the amount it was asked about; a new amount is checked again on confirm.
+    m_cardRefused = false;
     refreshFooter();
     // The estimate follows the amount in place, so the field keeps its focus.
     if (auto *tip = qobject_cast<BuyFundTipCell *>(m_tableView->cellForRow({0, 2})))
@@ -363,7 +373,7 @@ void BuyFundInputViewController::refreshFooter() {
     const QString problem = amountProblem();
     if (!problem.isEmpty() && !m_inputMoney.isEmpty())
         m_viewFooter->showWarning(problem);
-    else if (m_hasBankLimit && !m_isSelected && m_bankLimit.refuses())
+    else if (!m_isSelected && m_cardRefused)
         m_viewFooter->showWarning(m_bankLimit.error_msg);
     else
         m_viewFooter->hideWarning();
@@ -378,7 +388,7 @@ void BuyFundInputViewController::refreshFooter() {
 
 void BuyFundInputViewController::refreshSureButton() {
     const bool agreed = m_viewFooter->agreeBtn()->isSelected();
-    const bool cardRefused = !m_isSelected && m_hasBankLimit && m_bankLimit.refuses();
+    const bool cardRefused = !m_isSelected && m_cardRefused;
     m_viewFooter->sureButton()->setEnabled(!m_busy && agreed && !m_inputMoney.isEmpty() && amountProblem().isEmpty() &&
                                            !cardRefused);
 }

@@ -84,6 +84,10 @@ private:
     bool m_hasUserAsset = false;
     BankLimit m_bankLimit;
     bool m_hasBankLimit = false;
+    // The card refused the amount last asked about; a new amount or pay source clears it.
+    bool m_cardRefused = false;
+    // The fund's terms, the card and the balance have come; nothing can be checked before.
+    bool m_hasLimits = false;
     BuyFundMin m_buyFundMin;
     bool m_isSelected = false;
     int m_paySelectIndex = 0;

@@ -1,7 +1,11 @@
 #include "TradingTesting.h"
 
+#include "account/realname/AuthorInfoCell.h"
+#include "account/realname/AuthorInfoViewController.h"
 #include "account/realname/AuthorModel.h"
+#include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "core/toolbox/Utils.h"
+#include "core/widgets/ColouredLabels.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "trading/bind/SetDealPwdViewController.h"
@@ -160,6 +164,13 @@ void TestSetDealPwd::bindingAuthenticatesAndReportsOnce() {
             archive.contains(QByteArray::fromRawData(reinterpret_cast<const char *>(u"440301199203154321"), 36)));
     QVERIFY(!archive.contains("246802"));
     QVERIFY(!archive.contains(QByteArray::fromRawData(reinterpret_cast<const char *>(u"246802"), 12)));
+
+    // The details page right after shows what was just bound.
+    auto *details = new AuthorInfoViewController;
+    m_fixture->nav->pushViewController(details, false);
+    QCOMPARE(details->nameCell()->valueLabel()->text(), QString("苏明远"));
+    QCOMPARE(details->cardCell()->bankNameLabel()->text(), QString("澄岚银行"));
+    QVERIFY(details->cardCell()->bankCardNoLabel()->text().endsWith("6789"));
 }
 
 void TestSetDealPwd::pushedFlowReturnsToItsStep() {

@@ -13,11 +13,11 @@
 #include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -34,7 +34,8 @@ void SetDealPwdViewController::viewDidLoad() {
                      {QStringLiteral("cardId"), model.cardId},
                      {QStringLiteral("phone"), model.phone},
                      {QStringLiteral("cardno"), model.cardno},
-                     {QStringLiteral("bank_id"), model.bank.bank_id}};
+                     {QStringLiteral("bank_id"), model.bank.bank_id},
+                     {QStringLiteral("bank_name"), model.bank.bank_name}};
 
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
@@ -58,7 +59,7 @@ void SetDealPwdViewController::viewDidLoad() {
         cell->setParent(this);
 
     m_footer = makeSectionView<QWidget>(this);
-    auto *note = new QLabel(QStringLiteral("点击\"完成\"即表示同意开通快捷支付"), m_footer);
+    auto *note = new Label(QStringLiteral("点击\"完成\"即表示同意开通快捷支付"), m_footer);
     note->setFont(Fonts::system(12));
     note->setStyleSheet(QStringLiteral("color: #999999;"));
     note->setGeometry(15, 10, Window::Width - 40, 16);
@@ -125,7 +126,7 @@ QWidget *SetDealPwdViewController::viewForHeader(TableView *, int section) {
     if (!header) {
         header = makeSectionView<QWidget>(this);
         auto *label =
-            new QLabel(section == 0 ? QStringLiteral("填写验证码") : QStringLiteral("设置6位数字支付密码"), header);
+            new Label(section == 0 ? QStringLiteral("填写验证码") : QStringLiteral("设置6位数字支付密码"), header);
         label->setGeometry(15, 11, Window::Width - 30, 18);
         label->setFont(Fonts::system(14));
         label->setStyleSheet(QStringLiteral("color: #333333;"));
@@ -242,7 +243,13 @@ void SetDealPwdViewController::processTask(NetTask *task) {
     } else if (task->ident == BindPath) {
         task->params.remove(QStringLiteral("trade_password"));
         showAlert(QStringLiteral("实名认证成功"));
-        User::shareInstance()->id_card = m_authorModel.value(QStringLiteral("cardId")).toString();
+        // The details page reads the user alone: it shows what was just bound, not blanks until the next sign-in.
+        User *user = User::shareInstance();
+        user->id_card = m_authorModel.value(QStringLiteral("cardId")).toString();
+        user->um_account_name = m_authorModel.value(QStringLiteral("name")).toString();
+        user->bank_name = m_authorModel.value(QStringLiteral("bank_name")).toString();
+        user->bank_card = m_authorModel.value(QStringLiteral("cardno")).toString();
+        user->bank_phone = m_authorModel.value(QStringLiteral("phone")).toString();
         MobileSession::shareInstance()->save();
         finishFlow();
     }

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void buyNeedsTheMinimum();
     void buyReturnsToTheSimulatedAccount();
     void confirmLockedUntilTheReply();
+    void refusedTradeStartsOverFromAnEmptyField();
     void saleChecks_data();
     void saleChecks();
     void saleFoundAccountOnTheStack();
@@ -96,6 +97,18 @@ void TestSimulate::confirmLockedUntilTheReply() {
     screen->didClickInView(screen->confirmBtn(), screen->confirmBtn()->parentWidget());
     WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QString("SimulateViewController"));
     QCOMPARE(m_fixture->requests("simulation/userBuyFund").size(), 1);
+}
+
+void TestSimulate::refusedTradeStartsOverFromAnEmptyField() {
+    FundMoneyInputViewController *screen = openBuy();
+    m_fixture->server->script("simulation/userBuyFund",
+                              DevServer::Reply::json(R"({"code":"201","message":"模拟账户余额不足"})"));
+    typeAmount(screen, "500");
+    screen->confirmBtn()->click();
+    WAIT_VERIFY(Toast::history().contains("模拟账户余额不足"));
+    QCOMPARE(screen->buyTF()->text(), QString());
+    QVERIFY(!screen->confirmBtn()->isEnabled());
+    QCOMPARE(TradingFixture::screenName(m_fixture->top()), QString("FundMoneyInputViewController"));
 }
 
 void TestSimulate::saleChecks_data() {

@@ -162,7 +162,7 @@ QWidget *FundMoneyInputViewController::viewForFooter(TableView *, int) {
 void FundMoneyInputViewController::liveCheck() {
     const qint64 value = TradeAmount::cents(m_typed);
     const bool valid = isBuying() ? value >= TradeAmount::centsOf(m_minPrice) : value <= TradeAmount::centsOf(m_share);
-    m_confirmBtn->setEnabled(!m_busy && !m_typed.isEmpty() && value > 0 && valid);
+    m_confirmBtn->setEnabled(!m_busy && !m_typed.isEmpty() && value > 0 && valid && TradeAmount::isSendable(value));
 }
 
 void FundMoneyInputViewController::requestUserInfo() {
@@ -205,7 +205,7 @@ void FundMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {
             showAlert(QStringLiteral("输入金额不能为0"));
         else if (value < TradeAmount::centsOf(m_minPrice))
             showAlert(QStringLiteral("金额已低于最低购买金额"));
-        else
+        else if (TradeAmount::isSendable(value))
             send(BuyPath, QStringLiteral("price"));
         return;
     }
@@ -240,10 +240,13 @@ void FundMoneyInputViewController::processTask(NetTask *task) {
 
 void FundMoneyInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == BuyPath || task->ident == SalePath) {
+    if (task->ident == BuyPath || task->ident == SalePath)
         m_busy = false;
-        liveCheck();
-    }
+    // A refused trade starts over from an empty field, as the rows are drawn afresh.
+    m_buyTF->clear();
+    fillRows();
+    m_tableView->reloadData();
+    liveCheck();
 }
 
 void FundMoneyInputViewController::backToSimulatedAccount() {

@@ -1,6 +1,7 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSetup.h"
@@ -19,6 +20,9 @@ private Q_SLOTS:
         config->setHostName(m_server.url(QString()).authority());
         m_server.dropAfterBody();
     }
+
+    // Each flow meets the HTTP layer as a fresh app does, with its full allowance of resends.
+    void init() { HttpClient::shared()->manager()->clearConnectionCache(); }
 
     void sentOnceWhenTheConnectionDropsAfterTheBody_data() {
         QTest::addColumn<QString>("path");

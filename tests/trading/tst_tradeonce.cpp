@@ -1,0 +1,168 @@
+#include "TradingTesting.h"
+
+#include "core/net/Config.h"
+#include "platform/TableView.h"
+#include "tests/support/DroppingProxy.h"
+#include "trading/buy/BuyFundFooter.h"
+#include "trading/buy/BuyFundInputViewController.h"
+#include "trading/cash/ChargeViewController.h"
+#include "trading/cash/WithDrawViewController.h"
+#include "trading/keypad/ZCTradeInputView.h"
+#include "trading/pay/PayMentViewController.h"
+#include "trading/pay/PaySelectView.h"
+#include "trading/redeem/SaleFundFooter.h"
+#include "trading/redeem/SaleFundInputViewController.h"
+#include "trading/result/WebSuccessViewController.h"
+#include "trading/sheet/PasswordView.h"
+#include "trading/sheet/WithDrawFooterView.h"
+#include "trading/simulate/FundMoneyInputViewController.h"
+
+#include <QLineEdit>
+
+// One tap on a money screen is one order at the server: when the server takes the order and closes the connection
+// before answering, the order is not sent again, and a real trade shows that its outcome is unknown.
+class TestTradeOnce : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { m_fixture = std::make_unique<TradingFixture>(); }
+    void init() {
+        if (m_proxy)
+            m_proxy->closeAll();
+        m_fixture->reset();
+        // Every request goes through the proxy, pointed at before the first one leaves.
+        if (!m_proxy)
+            m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
+        Config::shareInstance()->setHostName(m_proxy->host());
+    }
+    void cleanup() { m_fixture->close(); }
+
+    void buy();
+    void payBuy();
+    void paySale();
+    void payCancel();
+    void redeem();
+    void topUp();
+    void withdraw();
+    void simulatedBuy();
+
+private:
+    // Drops the path's requests from now on; answers how many reached the server so far.
+    int dropping(const QString &path) {
+        m_proxy->drop(path);
+        return m_proxy->received(path);
+    }
+    void expectUnknownOutcome(const QString &path, int before) {
+        WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
+        QCOMPARE(qobject_cast<WebSuccessViewController *>(m_fixture->top())->outcome(),
+                 WebSuccessViewController::Outcome::Unknown);
+        QCOMPARE(m_proxy->received(path) - before, 1);
+    }
+    PayMentViewController *pay(const QString &builder, const QVariantMap &passDic) {
+        auto *screen = m_fixture->push(new PayMentViewController, passDic, builder);
+        waitUntil([&] { return screen->confirmButton()->isEnabled() && !screen->HUD()->isShowing(); });
+        return screen;
+    }
+    static void confirm(PayMentViewController *screen) {
+        TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+        screen->confirmButton()->click();
+    }
+
+    std::unique_ptr<TradingFixture> m_fixture;
+    std::unique_ptr<DroppingProxy> m_proxy;
+};
+
+void TestTradeOnce::buy() {
+    const int before = dropping("fundInfo/userBuyFund");
+    auto *screen = m_fixture->push(new BuyFundInputViewController, {{"code", "960004"},
+                                                                    {"name", "澄岚新兴动力股票证券投资基金"},
+                                                                    {"state", "real"},
+                                                                    {"fund_money_type", "0"},
+                                                                    {"step", "0"}});
+    waitUntil([&] { return screen->tableView()->numberOfRowsInSection(0) == 3; });
+    screen->tableView()->selectRow({0, 0});
+    screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
+    QTest::keyClicks(screen->buyTF(), "1000");
+    if (!screen->viewFooter()->agreeBtn()->isSelected())
+        screen->viewFooter()->agreeBtn()->click();
+    screen->viewFooter()->sureButton()->click();
+    WAIT_VERIFY(screen->sheet()->passwordInputView());
+    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+    screen->sheet()->passwordInputView()->fireButton()->click();
+    expectUnknownOutcome("fundInfo/userBuyFund", before);
+}
+
+void TestTradeOnce::payBuy() {
+    const int before = dropping("fundInfo/userBuyFund");
+    confirm(pay("buy", {{"price", "1000"}, {"fundCode", "960004"}, {"share", "1000"}, {"step", "0"}}));
+    expectUnknownOutcome("fundInfo/userBuyFund", before);
+}
+
+void TestTradeOnce::paySale() {
+    const int before = dropping("fundInfo/redemptionFund");
+    confirm(pay("sale", {{"share", "500"}, {"fundCode", "960004"}, {"step", "0"}}));
+    expectUnknownOutcome("fundInfo/redemptionFund", before);
+}
+
+void TestTradeOnce::payCancel() {
+    const int before = dropping("userAssets/cancel");
+    confirm(pay("cancel", {{"share", "500"}, {"amount_type", "2"}, {"tyyid", "TT9"}, {"step", "0"}}));
+    expectUnknownOutcome("userAssets/cancel", before);
+}
+
+void TestTradeOnce::redeem() {
+    const int before = dropping("fundInfo/redemptionFund");
+    auto *screen = m_fixture->push(new SaleFundInputViewController, {{"code", "960004"},
+                                                                     {"name", "澄岚新兴动力股票证券投资基金"},
+                                                                     {"state", "real"},
+                                                                     {"fund_money_type", "0"},
+                                                                     {"step", "0"}});
+    waitUntil([&] { return !screen->saleFundMin().share.isEmpty(); });
+    QTest::keyClicks(screen->buyTF(), "500");
+    screen->viewFooter()->sureButton()->click();
+    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+    screen->sheet()->passwordInputView()->fireButton()->click();
+    expectUnknownOutcome("fundInfo/redemptionFund", before);
+}
+
+void TestTradeOnce::topUp() {
+    const int before = dropping("money/ReCharge");
+    auto *screen = m_fixture->push(new ChargeViewController, {}, "charge");
+    waitUntil([&] { return !screen->HUD()->isShowing() && !m_fixture->requests("Money/GetBankLimit").isEmpty(); });
+    QTest::keyClicks(screen->moneyTF(), "500");
+    WAIT_VERIFY(screen->footerView()->confirmBtn()->isEnabled());
+    screen->footerView()->confirmBtn()->click();
+    WAIT_VERIFY(screen->sheet()->passwordInputView());
+    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+    screen->sheet()->passwordInputView()->fireButton()->click();
+    expectUnknownOutcome("money/ReCharge", before);
+}
+
+void TestTradeOnce::withdraw() {
+    const int before = dropping("money/Withdraw");
+    auto *screen = m_fixture->push(new WithDrawViewController, {});
+    waitUntil([&] { return !screen->HUD()->isShowing() && screen->moneyTF(); });
+    screen->moneyTF()->setText("500");
+    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+    screen->footer()->confirmBtn()->click();
+    expectUnknownOutcome("money/Withdraw", before);
+}
+
+// A simulated trade has no outcome page: the screen takes the failure and lets the user try again.
+void TestTradeOnce::simulatedBuy() {
+    const int before = dropping("simulation/userBuyFund");
+    auto *screen = m_fixture->push(
+        new FundMoneyInputViewController,
+        {{"code", "960004"}, {"name", "澄岚新兴动力股票"}, {"state", "virtual"}, {"money_type", "0"}, {"step", "0"}},
+        "simulat_buy");
+    waitUntil(
+        [&] { return !m_fixture->requests("simulation/simulationMinPrice").isEmpty() && !screen->HUD()->isShowing(); });
+    QTest::keyClicks(screen->buyTF(), "2000");
+    screen->confirmBtn()->click();
+    WAIT_VERIFY(screen->buyTF()->text().isEmpty() && !screen->HUD()->isShowing());
+    QCOMPARE(m_proxy->received("simulation/userBuyFund") - before, 1);
+    QCOMPARE(TradingFixture::screenName(m_fixture->top()), QString("FundMoneyInputViewController"));
+}
+
+ORBELUNE_TEST_MAIN(TestTradeOnce)
+#include "tst_tradeonce.moc"

@@ -1,15 +1,17 @@
 #include "programmes/follow/BuyProCommitOrderViewController.h"
 
-#include "core/toolbox/OrvexStatistician.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
+#include "platform/Clock.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
@@ -21,7 +23,6 @@
 #include "trading/pay/PaySelectView.h"
 #include "trading/sheet/TradePasswordSheet.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -65,7 +66,7 @@ void BuyProCommitOrderViewController::viewDidLoad() {
     m_viewFooter->hide();
     m_viewFooter->setDelegate(this);
     m_viewFooter->resize(Window::Width, Window::Height - 195);
-    m_footerTipLabel = new QLabel(m_viewFooter);
+    m_footerTipLabel = new Label(m_viewFooter);
     m_footerTipLabel->setGeometry(15, 170, Window::Width - 30, 40);
     m_footerTipLabel->setWordWrap(true);
     m_footerTipLabel->setFont(Fonts::system(12));
@@ -127,7 +128,8 @@ qreal BuyProCommitOrderViewController::heightForHeader(TableView *, int) {
 }
 
 qreal BuyProCommitOrderViewController::heightForFooter(TableView *, int) {
-    return Window::Height - 165;
+    // As tall as the footer's own frame, so its disclosure at the bottom stays on the screen.
+    return Window::Height - 195;
 }
 
 QWidget *BuyProCommitOrderViewController::viewForFooter(TableView *, int) {
@@ -138,7 +140,7 @@ QWidget *BuyProCommitOrderViewController::viewForFooter(TableView *, int) {
 TableViewCell *BuyProCommitOrderViewController::cellForRow(TableView *, const IndexPath &indexPath) {
     if (indexPath.row == 1) {
         auto *cell = new BuyProCommitOrderCell_1;
-        cell->amoutLabel->setText(Utils::toFormatPriceString(pass("price")) + QStringLiteral("元"));
+        cell->amoutLabel->setText(Utils::toFormatPriceString(pass("price")));
         return cell;
     }
     auto *cell = new BuyProCommitOrderCell_0;
@@ -249,7 +251,7 @@ void BuyProCommitOrderViewController::processTask(NetTask *task) {
                              Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
                             {QStringLiteral("step"), pass("step")},
                             // When the order was placed, in case its detail does not say.
-                            {QStringLiteral("placedAt"), QDateTime::currentSecsSinceEpoch()}});
+                            {QStringLiteral("placedAt"), Clock::shared()->msecsSinceEpoch() / 1000}});
         nav->pushViewController(detail, true);
         report(QStringLiteral("paySuccess"));
     }

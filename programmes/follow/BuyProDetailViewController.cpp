@@ -1,22 +1,22 @@
 #include "programmes/follow/BuyProDetailViewController.h"
 
-#include "core/toolbox/OrvexStatistician.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/MoreFundHeadView.h"
 #include "core/widgets/RedLabel.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
+#include "platform/Clock.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
 #include "programmes/follow/BuyProDetailCells.h"
 #include "trading/sheet/WithDrawFooterView.h"
 
-#include <QDateTime>
 #include <QJsonObject>
 #include <QLabel>
 
@@ -34,7 +34,7 @@ void BuyProDetailViewController::viewDidLoad() {
     bool known = false;
     m_placedAt = passDic().value(QStringLiteral("placedAt")).toLongLong(&known);
     if (!known)
-        m_placedAt = QDateTime::currentSecsSinceEpoch();
+        m_placedAt = Clock::shared()->msecsSinceEpoch() / 1000;
 
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);

@@ -4,6 +4,7 @@
 #include "core/widgets/RedLabel.h"
 #include "platform/NavigationItem.h"
 #include "platform/Toast.h"
+#include "programmes/follow/BuyProCommitOrderCells.h"
 #include "programmes/follow/BuyProCommitOrderViewController.h"
 #include "programmes/follow/BuyProDetailCells.h"
 #include "programmes/follow/BuyProDetailViewController.h"
@@ -11,6 +12,7 @@
 #include "programmes/follow/BuyProViews.h"
 #include "programmes/follow/FollowBuySplit.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/ManualClock.h"
 #include "trading/TradingScreens.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
@@ -56,11 +58,12 @@ private Q_SLOTS:
     void oneOrderThenItsDetail();
     void timeOutAfterSendingIsUnknown();
     void detailRows();
+    void detailWithoutATimeShowsTheAppsClock();
 
 private:
     BuyProInputViewController *openEntry() {
         auto *entry = new BuyProInputViewController;
-        entry->setPassDic({{"tuserId", "20002"}, {"tusername", ""}, {"step", "0"}});
+        entry->setPassDic({{"tuserId", "30001"}, {"tusername", ""}, {"step", "0"}});
         m_fixture->nav->pushViewController(entry, false);
         waitUntil([entry] { return entry->funds().size() == 3; });
         return entry;
@@ -70,7 +73,7 @@ private:
                                                 const QString &step = QStringLiteral("0")) {
         auto *commit = new BuyProCommitOrderViewController;
         commit->setPassDic(
-            {{"ppAmount", ppAmount}, {"price", price}, {"code", "000000"}, {"vuserId", "20002"}, {"step", step}});
+            {{"ppAmount", ppAmount}, {"price", price}, {"code", "000000"}, {"vuserId", "30001"}, {"step", step}});
         m_fixture->nav->pushViewController(commit, false);
         // The three loading replies arrive in any order; until the balance and the card limit are in, each
         // counts as 0 and the confirm refuses.
@@ -169,7 +172,7 @@ void TestFollowBuy::entrySplitsTheAmount() {
     // The cash fund's part (26.67 %) is not charged again from the cash account.
     QCOMPARE(commit->passDic().value("ppAmount").toString(), QString("733.67"));
     QCOMPARE(commit->passDic().value("code").toString(), QString("000000"));
-    QCOMPARE(commit->passDic().value("vuserId").toString(), QString("20002"));
+    QCOMPARE(commit->passDic().value("vuserId").toString(), QString("30001"));
     QCOMPARE(commit->passDic().value("step").toString(), QString("0"));
 }
 
@@ -253,9 +256,12 @@ void TestFollowBuy::paySourceChecks() {
 }
 
 void TestFollowBuy::oneOrderThenItsDetail() {
+    ManualClock clock;
     auto *second = new FullScreenViewController;
     m_fixture->nav->pushViewController(second, false);
     BuyProCommitOrderViewController *commit = openCommit("1000.00", "733.30", QStringLiteral("1"));
+    auto *price = static_cast<BuyProCommitOrderCell_1 *>(commit->tableView()->cellForRow({0, 1}));
+    QCOMPARE(price->amoutLabel->text(), QString("1,000.00"));
     commit->viewFooter()->agreeBtn()->click();
     commit->viewFooter()->sureButton()->click();
     QVERIFY(commit->sheet()->passwordInputView());
@@ -274,9 +280,11 @@ void TestFollowBuy::oneOrderThenItsDetail() {
     QCOMPARE(sent.first().method, QString("POST"));
     QCOMPARE(sent.first().params.value("payType"), QString("2"));
     QCOMPARE(sent.first().params.value("price"), QString("1000.00"));
-    QCOMPARE(sent.first().params.value("vuserId"), QString("20002"));
+    QCOMPARE(sent.first().params.value("vuserId"), QString("30001"));
 
     auto *detail = static_cast<BuyProDetailViewController *>(m_fixture->top());
+    // Placed by the app's clock, the one every other time on screen follows.
+    QCOMPARE(detail->passDic().value("placedAt").toLongLong(), clock.msecsSinceEpoch() / 1000);
     WAIT_COMPARE(detail->funds().size(), qsizetype(3));
     QCOMPARE(detail->navigationItem()->title(), QString("交易详情"));
     QVERIFY(detail->leftbtn()->isHidden());
@@ -318,7 +326,7 @@ void TestFollowBuy::detailRows() {
                                                                               {"amount", "333.3"},
                                                                               {"status_name", "确认成功"}}}}}));
     auto *detail = new BuyProDetailViewController;
-    detail->setPassDic({{"tuserId", "20002"}, {"recordId", "1"}, {"step", "0"}, {"placedAt", qint64(1)}});
+    detail->setPassDic({{"tuserId", "30001"}, {"recordId", "1"}, {"step", "0"}, {"placedAt", qint64(1)}});
     m_fixture->nav->pushViewController(detail, false);
     WAIT_COMPARE(detail->funds().size(), qsizetype(2));
     // The header counts by the order's sum, not by the rows.
@@ -331,6 +339,18 @@ void TestFollowBuy::detailRows() {
     QCOMPARE(confirming->stateLabel->styleSheet(), QString("color: #3fae30;"));
     QCOMPARE(confirmed->stateLabel->styleSheet(), QString("color: #999999;"));
     QCOMPARE(confirmed->amountLabel->text(), QString("333.30"));
+}
+
+void TestFollowBuy::detailWithoutATimeShowsTheAppsClock() {
+    ManualClock clock;
+    m_fixture->server->script(
+        "userassets/BuyGroupInfo",
+        DevServer::Reply::success(QJsonObject{{"allAmount", "1000"}, {"sum", "1"}, {"info", QJsonArray{}}}));
+    auto *detail = new BuyProDetailViewController;
+    detail->setPassDic({{"tuserId", "30001"}, {"recordId", "1"}, {"step", "0"}});
+    m_fixture->nav->pushViewController(detail, false);
+    WAIT_COMPARE(m_fixture->requests("userassets/BuyGroupInfo").size(), qsizetype(1));
+    QCOMPARE(detail->timeText(), QDateTime::fromMSecsSinceEpoch(clock.msecsSinceEpoch()).toString("MM-dd HH:mm:ss"));
 }
 
 QTEST_MAIN(TestFollowBuy)

@@ -12,6 +12,7 @@
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/TabBarController.h"
@@ -19,7 +20,6 @@
 #include "programmes/RedeemListCells.h"
 
 #include <QJsonObject>
-#include <QLabel>
 #include <QUrl>
 
 #include <cmath>
@@ -153,7 +153,7 @@ void RedeemListViewController::buildHeaderAndFooter() {
     m_footer = new QWidget(m_tableView);
     m_footer->hide();
     m_footer->resize(ScreenWidth, 200);
-    auto *rules = new QLabel(Rules, m_footer);
+    auto *rules = new Label(Rules, m_footer);
     rules->setFont(Fonts::system(12));
     rules->setWordWrap(true);
     rules->setAlignment(Qt::AlignJustify | Qt::AlignTop);
@@ -180,10 +180,11 @@ TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const 
         cell = new MyRichCaseStyleFourCell;
     const FundModel &fund = m_datalist.at(indexPath.row);
     cell->titleLabel->setText(fund.fundName.size() >= 13 ? fund.fundName.left(12) : fund.fundName);
-    // Whole shares; a zero share, or a figure that is no share at all, leaves the column empty.
+    // Shares to the hundredth, as they are redeemed; a zero share, or a figure that is no share at all, leaves the
+    // column empty.
     const double held = fund.share.toDouble();
-    const qint64 share = std::isfinite(held) && std::fabs(held) < 1e15 ? qint64(held) : 0;
-    cell->valueLabel->setText(share == 0 ? QString() : QString::number(share));
+    const bool shown = std::isfinite(held) && std::fabs(held) < 1e15 && std::round(held * 100) != 0;
+    cell->valueLabel->setText(shown ? QString::number(held, 'f', 2) : QString());
     cell->valueLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     cell->setCenterConstraint(-40);
     Button *button = cell->payButton;

@@ -62,14 +62,14 @@ void TestProgrammeRedeem::rowsByState() {
             {"orderId", "77"},
             {"programmeName", "澄岚稳健增利组合"},
             {"orderSn", "PO2026000001XYZ"},
-            {"fundList", QJsonArray{fund("青屿纯债A", "1200.56", "3"), fund("明湾信用增利", "0", "4"),
+            {"fundList", QJsonArray{fund("青屿纯债A", "987.65", "3"), fund("明湾信用增利", "0", "4"),
                                     fund("一二三四五六七八九十甲乙丙", "300", "5"), fund("禾丰货币A", "1e30", "0")}}}));
     RedeemListViewController *list = openList("77");
     WAIT_COMPARE(list->datalist().size(), qsizetype(4));
     QCOMPARE(list->navigationItem()->title(), QString("赎回确认"));
     auto *head = static_cast<ReedHeadCell *>(list->tableView()->cellForRow({0, 0}));
     QCOMPARE(head->nameLable->text(), QString("澄岚稳健增利组合PO202600000"));
-    QCOMPARE(row(list, 0)->valueLabel->text(), QString("1200"));
+    QCOMPARE(row(list, 0)->valueLabel->text(), QString("987.65"));
     QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
     QVERIFY(row(list, 0)->payButton->isEnabled());
     QCOMPARE(row(list, 1)->valueLabel->text(), QString());
@@ -78,6 +78,7 @@ void TestProgrammeRedeem::rowsByState() {
     QCOMPARE(row(list, 2)->payButton->text(), QString("已赎回"));
     QVERIFY(!row(list, 2)->payButton->isEnabled());
     QCOMPARE(row(list, 2)->titleLabel->text(), QString("一二三四五六七八九十甲乙"));
+    QCOMPARE(row(list, 2)->valueLabel->text(), QString("300.00"));
     QCOMPARE(row(list, 3)->payButton->text(), QString());
     // A share no order can hold is not turned into a number.
     QCOMPARE(row(list, 3)->valueLabel->text(), QString());
@@ -127,7 +128,7 @@ void TestProgrammeRedeem::redeemFundThenOrder() {
     RedeemListViewController *list = openList(orderId);
     WAIT_COMPARE(list->datalist().size(), qsizetype(4));
     QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
-    QCOMPARE(row(list, 0)->valueLabel->text(), QString("450"));
+    QCOMPARE(row(list, 0)->valueLabel->text(), QString("450.00"));
 
     // One fund on the partner's page of the app's own site.
     row(list, 0)->payButton->click();

@@ -22,8 +22,8 @@
 #include "platform/NavigationController.h"
 #include "platform/PagingScrollView.h"
 #include "programmes/DepositionPlanCells.h"
+#include "programmes/DepositionPlanFooterView.h"
 
-#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -328,18 +328,15 @@ qreal DepositionPlanViewController::heightForHeader(TableView *, int section) {
 }
 
 qreal DepositionPlanViewController::heightForFooter(TableView *, int section) {
-    return section == 2 ? 51 : Thin;
+    return section == 2 ? DepositionPlanFooterView::Height : Thin;
 }
 
 QWidget *DepositionPlanViewController::viewForFooter(TableView *, int section) {
     if (section != 2)
         return nullptr;
     // Section views are kept by the table, so the one footer is built once.
-    if (!m_footer) {
-        m_footer = new QWidget;
-        caption(m_footer, QStringLiteral("组合中基金的配置比例会随市场定期调整"), QRect(15, 0, ScreenWidth - 30, 51),
-                12, "999999", Qt::AlignCenter);
-    }
+    if (!m_footer)
+        m_footer = new DepositionPlanFooterView;
     return m_footer;
 }
 
@@ -357,9 +354,7 @@ TableViewCell *DepositionPlanViewController::introductionCell(const IndexPath &i
         cell->drawImageView->hide();
         cell->actionBtn->hide();
     } else if (!m_isLoadeMoreBtnSelected) {
-        // Folded, the text shows the whole lines that fit.
-        const qreal line = QFontMetricsF(Fonts::system(16)).lineSpacing() + 5;
-        cell->setLabelHeight(std::floor(FoldedIntroductionHeight / line) * line);
+        cell->setLabelHeight(FoldedIntroductionHeight);
     } else {
         cell->setLabelHeight(h);
         cell->drawImageView->setPixmap(Image::named(QStringLiteral("上拉"), QSize(14, 8)));

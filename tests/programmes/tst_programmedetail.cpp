@@ -1,8 +1,10 @@
 #include "ProgrammeTesting.h"
 
+#include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/TrendChartView.h"
+#include "funds/detail/DepositionPlanTableViewCell0.h"
 #include "platform/NavigationItem.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
@@ -101,6 +103,8 @@ void TestProgrammeDetail::introductionExpandsAndFolds() {
     TableView *table = page->myTableView();
     const qreal folded = table->rectForRow({0, 0}).height();
     QCOMPARE(folded, 115.0);
+    auto *introduction = qobject_cast<DepositionPlanTableViewCell0 *>(table->cellForRow({0, 0}));
+    QCOMPARE(introduction->introductionLB->height(), 78);
     page->didClickInView(nullptr, nullptr, IndexPath{0, 0});
     QVERIFY(page->isLoadeMoreBtnSelected());
     QVERIFY(table->rectForRow({0, 0}).height() > folded);

@@ -2,6 +2,7 @@
 
 #include "home/models/OptionFundModel.h"
 #include "platform/Button.h"
+#include "platform/DragArbiter.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 
@@ -70,6 +71,7 @@ EditOptionsCell::EditOptionsCell(QWidget *parent)
         m_deleteButton->raise();
     });
     m_reorderHandle->installEventFilter(this);
+    DragArbiter::setKeepsOwnDrag(m_reorderHandle);
 }
 
 void EditOptionsCell::setItem(const OptionFundModel &item, bool programme) {

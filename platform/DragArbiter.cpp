@@ -2,14 +2,22 @@
 
 #include "platform/DragScroller.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QMouseEvent>
 
 namespace {
 
+const char *const KeepsOwnDrag = "keepsOwnDrag";
+
 DragScroller *scrollerOf(QWidget *widget)
 {
     return widget ? dynamic_cast<DragScroller *>(widget) : nullptr;
+}
+
+bool keepsOwnDrag(QWidget *widget)
+{
+    return qobject_cast<QAbstractSlider *>(widget) || widget->property(KeepsOwnDrag).toBool();
 }
 
 } // namespace
@@ -26,6 +34,11 @@ void DragArbiter::ensureInstalled()
         return;
     installed = new DragArbiter(qApp);
     qApp->installEventFilter(installed);
+}
+
+void DragArbiter::setKeepsOwnDrag(QWidget *widget)
+{
+    widget->setProperty(KeepsOwnDrag, true);
 }
 
 bool DragArbiter::eventFilter(QObject *watched, QEvent *event)
@@ -64,6 +77,8 @@ bool DragArbiter::press(QWidget *receiver, const QPointF &global, quint64 timest
     for (QWidget *widget = receiver; widget; widget = widget->parentWidget()) {
         if (scrollerOf(widget))
             m_chain.append(widget);
+        else if (m_chain.isEmpty() && keepsOwnDrag(widget))
+            return false;
         if (widget->isWindow())
             break;
     }

@@ -12,7 +12,8 @@ class DragScroller;
 // points of movement; it goes to the innermost scroller under the finger along that direction that can still
 // move that way (one at its edge hands it on outwards), else to the innermost one along it. The press the drag
 // started with is taken back from the widget under the finger, so a drag never becomes a tap; a press and
-// release without a drag reaches the widgets as usual.
+// release without a drag reaches the widgets as usual. A drag that begins on a control with a gesture of its own
+// (a slider, a reorder handle) stays with that control.
 class DragArbiter : public QObject
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
 
     // Installed on the application once, by the first scroller made.
     static void ensureInstalled();
+    // Drags that begin on `widget` (or inside it) stay with it instead of scrolling what holds it.
+    static void setKeepsOwnDrag(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

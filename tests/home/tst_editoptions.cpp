@@ -4,6 +4,7 @@
 #include "home/EditOptionsViewController.h"
 #include "platform/Button.h"
 #include "platform/Toast.h"
+#include "tests/support/Finger.h"
 
 namespace {
 
@@ -79,10 +80,12 @@ private Q_SLOTS:
         EditOptionsViewController *editor = open("fund", {"A", "B", "C", "D"});
         auto *cell = qobject_cast<EditOptionsCell *>(editor->tableView()->cellForRow({0, 0}));
         QVERIFY(cell);
-        const QPoint handle = cell->reorderHandle()->rect().center();
-        QTest::mousePress(cell->reorderHandle(), Qt::LeftButton, {}, handle);
-        QTest::mouseRelease(cell->reorderHandle(), Qt::LeftButton, {}, handle + QPoint(0, 125));
+        // A finger drag on the handle inside the table: the table must not take it over.
+        Window *window = m_fixture->window.get();
+        const QPoint handle = cell->reorderHandle()->mapTo(window, cell->reorderHandle()->rect().center());
+        Finger::drag(window, handle, handle + QPoint(0, 125));
         QCOMPARE(codes(editor->datalist()), (QStringList{"B", "C", "A", "D"}));
+        QCOMPARE(editor->tableView()->contentOffsetY(), 0.0);
 
         auto *last = qobject_cast<EditOptionsCell *>(editor->tableView()->cellForRow({0, 3}));
         last->onTopButton()->click();

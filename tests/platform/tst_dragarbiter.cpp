@@ -1,5 +1,6 @@
 #include "platform/Animation.h"
 #include "platform/Button.h"
+#include "platform/DragArbiter.h"
 #include "platform/PageViewController.h"
 #include "platform/PagingScrollView.h"
 #include "platform/ScrollView.h"
@@ -8,7 +9,9 @@
 #include "tests/support/Finger.h"
 #include "tests/support/TestSetup.h"
 
+#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QSlider>
 
 namespace {
 
@@ -40,6 +43,18 @@ PagingScrollView *pager(QWidget *parent, QRect frame, int count)
     view->setContentWidth(qreal(frame.width()) * count);
     return view;
 }
+
+// A control that reads a press and its release as a drag of its own, as a reorder handle does.
+class Handle : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QPointF released;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { released = event->position(); }
+};
 
 class Rows : public TableViewDataSource, public TableViewDelegate
 {
@@ -162,6 +177,30 @@ private Q_SLOTS:
         Finger::drag(&pager, QPoint(200, 400), QPoint(205, 200));
         QCOMPARE(second->table->contentOffsetY(), 200.0);
         QCOMPARE(pager.scrollView()->currentPage(), 1);
+    }
+
+    void controlsWithAGestureOfTheirOwnKeepTheirDrag()
+    {
+        Column column;
+        column.resize(375, 600);
+        auto *slider = new QSlider(Qt::Horizontal, &column);
+        slider->setGeometry(20, 100, 335, 30);
+        slider->setProperty("contentY", 100);
+        slider->setRange(0, 100);
+        auto *handle = new Handle(&column);
+        handle->setGeometry(300, 200, 50, 60);
+        handle->setProperty("contentY", 200);
+        DragArbiter::setKeepsOwnDrag(handle);
+        column.show();
+
+        // Mostly downwards, which alone would scroll the column.
+        Finger::drag(&column, QPoint(slider->x() + 5, 115), QPoint(200, 350));
+        QVERIFY(slider->value() > 40);
+        QCOMPARE(column.contentOffsetY(), 0.0);
+
+        Finger::drag(&column, QPoint(325, 210), QPoint(325, 330));
+        QCOMPARE(handle->released, QPointF(25, 130));
+        QCOMPARE(column.contentOffsetY(), 0.0);
     }
 
     void tapOnACellInAPagerSelectsIt()

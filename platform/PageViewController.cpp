@@ -14,10 +14,10 @@ QList<ViewController *> PageViewController::viewControllers() const {
 }
 
 QList<ViewController *> PageViewController::childViewControllersOnScreen() const {
-    return m_pages;
+    return viewControllers();
 }
 
-// The whole row of pages around `current`, as the data source names them.
+// The whole row of pages around `current`, as the data source names them; a page joins the row unloaded.
 void PageViewController::lineUp(ViewController *current) {
     QList<ViewController *> pages{current};
     if (m_dataSource) {
@@ -26,22 +26,37 @@ void PageViewController::lineUp(ViewController *current) {
         for (ViewController *page = current; (page = m_dataSource->viewControllerAfter(this, page));)
             pages.append(page);
     }
-    const bool onScreen = isOnScreen();
     for (ViewController *page : std::as_const(pages)) {
         if (m_pages.contains(page))
             continue;
         page->setParent(m_scroll->contentView());
         addChildViewController(page);
-        page->loadViewIfNeeded();
         page->show();
-        if (onScreen) {
-            page->beginAppearanceTransition(true, false);
-            page->endAppearanceTransition();
-        }
     }
+    ViewController *shown = m_current >= 0 ? m_pages.at(m_current) : nullptr;
     m_pages = pages;
-    m_current = int(pages.indexOf(current));
+    m_current = int(pages.indexOf(shown));
     layoutPages();
+    showPage(int(pages.indexOf(current)));
+}
+
+// Makes the page at `index` the one shown: it loads now if it never was, and takes over the appearance from
+// the page shown before.
+void PageViewController::showPage(int index) {
+    if (index == m_current)
+        return;
+    ViewController *previous = m_current >= 0 ? m_pages.at(m_current) : nullptr;
+    ViewController *next = m_pages.at(index);
+    m_current = index;
+    next->loadViewIfNeeded();
+    if (!isOnScreen())
+        return;
+    if (previous)
+        previous->beginAppearanceTransition(false, false);
+    next->beginAppearanceTransition(true, false);
+    if (previous)
+        previous->endAppearanceTransition();
+    next->endAppearanceTransition();
 }
 
 void PageViewController::setViewControllers(const QList<ViewController *> &controllers, NavigationDirection,
@@ -71,7 +86,7 @@ void PageViewController::swipeEnded() {
         return;
     ViewController *previous = m_current >= 0 ? m_pages.at(m_current) : nullptr;
     const bool completed = page != m_current;
-    m_current = page;
+    showPage(page);
     if (m_delegate)
         m_delegate->didFinishAnimating(this, true, previous, completed);
 }

@@ -20,9 +20,9 @@ public:
                                     bool completed) = 0;
 };
 
-// Pages side by side that the user swipes between, as the data source lines them up. Every page the data
-// source names is loaded with the pager and follows its appearance, so a page's replies reach it even before
-// it is swiped into view.
+// Pages side by side that the user swipes between, as the data source lines them up. A page is loaded the
+// first time it is shown (set or swiped to), not before, and only the page shown follows the pager's
+// appearance: a page swiped away has disappeared.
 class PageViewController : public ViewController {
     Q_OBJECT
 public:
@@ -45,6 +45,7 @@ protected:
 
 private:
     void lineUp(ViewController *current);
+    void showPage(int index);
     void layoutPages();
     void swipeEnded();
 

@@ -74,15 +74,21 @@ private Q_SLOTS:
         QCOMPARE(screen->segmentedControl()->sectionTitles(),
                  (QStringList{"全部", "股票型", "混合型", "债券型", "商品型", "QDII", "货币型"}));
         QVERIFY(qobject_cast<AllMoneyFundViewController *>(screen->vcArray().last()));
-        // Every page asks at once, under one class name; each keeps only the funds of its own type.
+        // Only the page shown asks; each page loads the first time it is shown and keeps only its own type.
+        auto *all = qobject_cast<AllFundViewController *>(screen->vcArray().first());
+        WAIT_COMPARE(all->dataArray().size(), 20);
+        QCOMPARE(m_fixture->requests("fundInfo/index").size(), 1);
+        QCOMPARE(m_fixture->requests("fundInfo/index").first().params.value("fundType"), QString());
         for (int i = 1; i < 6; ++i) {
             auto *page = qobject_cast<AllFundViewController *>(screen->vcArray().at(i));
+            QVERIFY(!page->isViewLoaded());
+            screen->pageViewController()->scrollView()->swipe(1);
             WAIT_COMPARE(page->dataArray().size(), 20);
             QCOMPARE(fundTypes(page), QStringList{page->orderType()});
+            QCOMPARE(screen->currentIndex(), i);
         }
         QCOMPARE(m_fixture->requests("fund/gettags").size(), 1);
-        // The first and last pages' requests may still be on their way.
-        WAIT_COMPARE(m_fixture->requests("fundInfo/index").size(), 7);
+        QCOMPARE(m_fixture->requests("fundInfo/index").size(), 6);
         renderToPng(m_fixture->window.get(), "allfunds_page");
 
         screen->segmentedControlChangedValue(6);

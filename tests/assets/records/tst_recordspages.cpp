@@ -29,18 +29,19 @@ private Q_SLOTS:
     void cancelShowsInTheRecords();
 
 private:
+    // The list as it opens: only its first page, "全部交易", has loaded.
     DealListViewController *openList() {
         auto *list = qobject_cast<DealListViewController *>(ScreenRegistry::shared()->create("DealListViewController"));
         m_fixture->push(list, {});
-        waitUntil([list] {
-            for (ViewController *page : list->pages()) {
-                auto *deals = qobject_cast<DealDetailViewController *>(page);
-                if (deals->datalist().isEmpty() && !deals->showNoData())
-                    return false;
-            }
-            return true;
-        });
+        waitUntil([list] { return loaded(list->allDealVC()); });
         return list;
+    }
+    static bool loaded(DealDetailViewController *page) { return !page->datalist().isEmpty() || page->showNoData(); }
+    QStringList typesAsked() const {
+        QStringList types;
+        for (const DevServer::Request &request : m_fixture->requests("userAssets/getBuyOrderFund"))
+            types.append(request.params.value("type"));
+        return types;
     }
     static QStringList names(DealDetailViewController *page) {
         QStringList shown;
@@ -66,20 +67,35 @@ void TestRecordsPages::pagesKeepTheirOwnLists() {
     DealListViewController *list = openList();
     QCOMPARE(list->navigationItem()->title(), QString("交易列表"));
     QCOMPARE(list->pageControl()->sectionTitles(), QStringList({"全部交易", "确认中", "买入", "卖出"}));
-    // The four pages ask at once and each reply comes back to the page that asked.
     QCOMPARE(names(list->allDealVC()), QStringList({"TH6", "TH5", "TH4", "TH3", "TH2", "TH1"}));
+    // A page asks for its list the first time it is shown, not before.
+    QCOMPARE(typesAsked(), QStringList({"-1"}));
+    QVERIFY(!list->ingDealVC()->isViewLoaded());
+
+    list->pageViewController()->scrollView()->swipe(1);
+    WAIT_VERIFY(loaded(list->ingDealVC()));
     QCOMPARE(names(list->ingDealVC()), QStringList({"TH6", "TH5"}));
-    QCOMPARE(names(list->finDealVC()), QStringList({"TH6", "TH5", "TH4", "TH3", "TH1"}));
+    QCOMPARE(typesAsked(), QStringList({"-1", "0"}));
+    QVERIFY(!list->finDealVC()->isViewLoaded());
+
+    const qreal segment = list->pageControl()->width() / 4.0;
+    list->pageControl()->touchesEnded(QPointF(segment * 3.5, 20));
+    WAIT_VERIFY(loaded(list->cloDealVC()));
     QCOMPARE(names(list->cloDealVC()), QStringList({"TH2"}));
-    QStringList types;
+    list->pageControl()->touchesEnded(QPointF(segment * 2.5, 20));
+    WAIT_VERIFY(loaded(list->finDealVC()));
+    QCOMPARE(names(list->finDealVC()), QStringList({"TH6", "TH5", "TH4", "TH3", "TH1"}));
+
+    // Back on the first page: its list is kept and not asked for again.
+    list->pageControl()->touchesEnded(QPointF(segment * 0.5, 20));
+    QCOMPARE(list->pageViewController()->viewControllers().value(0), static_cast<ViewController *>(list->allDealVC()));
+    QCOMPARE(list->allDealVC()->tableView()->numberOfRowsInSection(0), 6);
     for (const DevServer::Request &request : m_fixture->requests("userAssets/getBuyOrderFund")) {
-        types.append(request.params.value("type"));
         QCOMPARE(request.params.value("userId"), QString("20001"));
         QCOMPARE(request.params.value("page"), QString("1"));
         QCOMPARE(request.params.value("pageSize"), QString("10"));
     }
-    types.sort();
-    QCOMPARE(types, QStringList({"-1", "0", "1", "2"}));
+    QCOMPARE(typesAsked(), QStringList({"-1", "0", "2", "1"}));
     renderToPng(m_fixture->window.get(), "records-all");
 }
 
@@ -220,6 +236,8 @@ void TestRecordsPages::cancelShowsInTheRecords() {
     DealListViewController *list = openList();
     QCOMPARE(names(list->allDealVC()).first(), QString("TT1"));
     QCOMPARE(list->allDealVC()->datalist().first().value<DealItemModel>().isFinish, QString("-1"));
+    list->pageViewController()->scrollView()->swipe(1);
+    WAIT_VERIFY(loaded(list->ingDealVC()));
     QVERIFY(!names(list->ingDealVC()).contains("TT1"));
 }
 

@@ -81,8 +81,10 @@ void AllMoneyFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != AllFundViewController::PagePath && task->ident != AllFundViewController::FilterPath)
         return;
-    // A reply without a list counts as an empty page: no data on a first page, the end of the list after it.
-    const QVariantList items = pageItems<AllMoneyFundInfo>(ReplyModels::result(task->datas));
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (skipMissingResult(result))
+        return;
+    const QVariantList items = pageItems<AllMoneyFundInfo>(result);
     if (!configPagedInfo(items, task))
         appendPage(items, task);
     myTableView()->reloadData();

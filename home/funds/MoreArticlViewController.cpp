@@ -31,8 +31,10 @@ void MoreArticlViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != Path)
         return;
-    // A page without a result counts as an empty one.
-    const QVariantList items = pageItems<IndexArticleInfo>(ReplyModels::result(task->datas));
+    const QJsonValue result = ReplyModels::result(task->datas);
+    if (skipMissingResult(result))
+        return;
+    const QVariantList items = pageItems<IndexArticleInfo>(result);
     if (!configPagedInfo(items, task))
         appendPage(items, task);
 }

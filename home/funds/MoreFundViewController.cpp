@@ -107,6 +107,8 @@ void MoreFundViewController::processTask(NetTask *task) {
         }
         m_headers.clear();
         appendPage(groups, task);
+        // This list keeps no short page: the next load-more asks for the page after it.
+        surplusArray().clear();
     }
 }
 

@@ -9,6 +9,8 @@
 #include "funds/detail/MaxWithdrawView.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/funds/AllFundPagedViewController.h"
+#include "home/funds/AllFundViewController.h"
+#include "home/funds/AllMoneyFundViewController.h"
 #include "home/funds/IndexFundTableViewCell0_x.h"
 #include "home/funds/IndexFundTableViewCell2_x.h"
 #include "home/funds/IndexHeaderTableViewCell.h"
@@ -221,6 +223,21 @@ private Q_SLOTS:
         QCOMPARE(screen->myTableView()->numberOfSections(), 3);
     }
 
+    void subjectsNeverAskAShortPageAgain() {
+        auto *screen = new MoreFundViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 3);
+        screen->loadMore();
+        WAIT_COMPARE(screen->dataArray().size(), 6);
+        // Eight subjects: the third page is short, and the next load-more goes on to the fourth.
+        screen->loadMore();
+        WAIT_COMPARE(screen->dataArray().size(), 8);
+        screen->loadMore();
+        WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
+        QCOMPARE(pages(m_fixture->requests(MoreFundViewController::Path)), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(screen->myTableView()->numberOfSections(), 8);
+    }
+
     void subjectWithoutFundsAndEmptyPages() {
         m_fixture->server->script(
             MoreFundViewController::Path,
@@ -293,6 +310,30 @@ private Q_SLOTS:
         m_fixture->push(screen);
         WAIT_VERIFY(screen->showNoData());
         QVERIFY(Toast::history().isEmpty());
+    }
+
+    void laterPageWithoutResultChangesNothing_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("money funds") << "money" << AllFundViewController::PagePath;
+        QTest::newRow("news") << "news" << MoreArticlViewController::Path;
+    }
+
+    void laterPageWithoutResultChangesNothing() {
+        QFETCH(QString, list);
+        QFETCH(QString, path);
+        PagedTableViewController *screen = list == "money"
+                                               ? static_cast<PagedTableViewController *>(new AllMoneyFundViewController)
+                                               : new MoreArticlViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 20);
+        m_fixture->server->script(path, DevServer::Reply::json(R"({"code":"100","message":"","data":{}})"));
+        screen->myTableView()->footerBeginRefreshing();
+        WAIT_VERIFY(!screen->myTableView()->isFooterRefreshing());
+        QCOMPARE(pages(m_fixture->requests(path)), (QList<int>{1, 2}));
+        QVERIFY(Toast::history().isEmpty());
+        QVERIFY(!screen->showNoData());
+        QCOMPARE(screen->myTableView()->numberOfRowsInSection(0), 20);
     }
 
 private:

@@ -97,6 +97,11 @@ void TestProgrammeLists::recommendedPagesByLevel() {
     list->loadMore();
     WAIT_COMPARE(list->dataArray().size(), 21);
     QCOMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1, 2}));
+    // The short last page asked again brings the same programme, which is not shown twice.
+    list->loadMore();
+    WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
+    QCOMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1, 2, 2}));
+    QCOMPARE(list->myTableView()->numberOfSections(), 21);
 }
 
 void TestProgrammeLists::recommendedShortPageAskedAgain() {

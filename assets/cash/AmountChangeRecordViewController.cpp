@@ -91,13 +91,14 @@ void AmountChangeRecordViewController::withPages(int type, const std::function<v
         work(m_incomePages);
         return;
     }
-    Pages own{currentPage(), dataArray(), surplusArray(), pageSizeCacheArray(), m_inNoData};
+    Pages own{currentPage(), dataArray(), surplusArray(), pageSizeCacheArray(), m_inNoData, m_inLoaded};
     work(own);
     setCurrentPage(own.page);
     dataArray() = own.items;
     surplusArray() = own.surplus;
     pageSizeCacheArray() = own.cache;
     m_inNoData = own.noData;
+    m_inLoaded = own.loaded;
 }
 
 QList<AmountRecordInfo> AmountChangeRecordViewController::records(int type) {
@@ -154,6 +155,7 @@ void AmountChangeRecordViewController::processTask(NetTask *task) {
                 pages.cache.append(records);
         }
         pages.noData = showNoData();
+        pages.loaded = true;
     });
     updateNoData();
     m_tableView->reloadData();
@@ -269,9 +271,9 @@ void AmountChangeRecordViewController::chooseRow(int row) {
     if (row < 0 || row >= m_menus.size())
         return;
     m_typeBussiness = TypeOfRow[row];
-    bool empty = false;
-    withPages(m_typeBussiness, [&empty](Pages &pages) { empty = pages.items.isEmpty(); });
-    if (empty)
+    bool loaded = false;
+    withPages(m_typeBussiness, [&loaded](Pages &pages) { loaded = pages.loaded; });
+    if (!loaded)
         refreshAction();
     m_checkIndex = row;
     m_titleView->titleBtn()->setText(m_menus.at(row));

@@ -56,6 +56,8 @@ private:
         QVariantList surplus;
         QVariantList cache;
         bool noData = false;
+        // A first page has come back, even an empty one: choosing the type again asks nothing.
+        bool loaded = false;
     };
     // Runs `work` on the pages of a type; type 1 keeps them in the base class's own fields.
     void withPages(int type, const std::function<void(Pages &pages)> &work);
@@ -72,6 +74,7 @@ private:
     int m_typeBussiness = 3;
     int m_checkIndex = 0;
     bool m_inNoData = false;
+    bool m_inLoaded = false;
     Pages m_outPages;
     Pages m_incomePages;
 };

@@ -3,7 +3,9 @@
 #include "assets/cash/AmountChangeRecordTableViewCell.h"
 #include "assets/cash/AmountChangeRecordViewController.h"
 #include "assets/cash/MoneyDetailTitleView.h"
+#include "core/net/NetTask.h"
 #include "core/widgets/ColouredLabels.h"
+#include "tests/support/SentRequests.h"
 
 class TestAmountRecords : public QObject {
     Q_OBJECT
@@ -138,6 +140,13 @@ void TestAmountRecords::noDataBelongsToItsType() {
     page->chooseRow(0);
     QVERIFY(!page->nodataView()->isVisible());
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
+
+    // Back on the empty type: its no-data state comes back as it was, without asking again.
+    WAIT_VERIFY(page->findChildren<NetTask *>().isEmpty());
+    page->chooseRow(2);
+    QVERIFY(page->findChildren<NetTask *>().isEmpty());
+    QVERIFY(page->nodataView()->isVisible());
+    QCOMPARE(countSent(asked(), {{"type", "2"}}), 1);
 }
 
 ORBELUNE_TEST_MAIN(TestAmountRecords)

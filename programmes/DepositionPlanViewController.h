@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 
+class DepositionPlanFooterView;
 class DepositionPlanTableViewCell2;
 class DepositionPlanTableViewCell3;
 class RedLabel;
@@ -99,7 +100,7 @@ private:
     QSet<int> m_periodsInFlight;
     QPointer<DepositionPlanTableViewCell2> m_cell2;
     QPointer<DepositionPlanTableViewCell3> m_cell3;
-    QPointer<QWidget> m_footer;
+    QPointer<DepositionPlanFooterView> m_footer;
     Button *m_morePlanBtn = nullptr;
     Button *m_buyBtn = nullptr;
     QWidget *m_useThePlanView = nullptr;

@@ -1,8 +1,11 @@
+#include "core/net/Config.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/toolbox/Utils.h"
 #include "platform/AlertView.h"
 #include "platform/NavigationController.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Reachability.h"
 #include "platform/Window.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
@@ -37,6 +40,15 @@ class tst_UpdateCheck : public QObject
                                           .toUtf8());
     }
 
+    // Counts the replies the screens have had, each after the screen itself has handled it.
+    int watchReplies()
+    {
+        NotificationCenter::defaultCenter()->removeObserver(&m_opener, QStringLiteral("UpdateScreen"));
+        NotificationCenter::defaultCenter()->addObserver(&m_opener, QStringLiteral("UpdateScreen"),
+                                                         [this](const Notification &) { ++m_replies; });
+        return m_replies;
+    }
+
     // A root screen with a pushed screen on top; only the pushed one is on screen when its check comes back.
     UpdateScreen *pushScreen()
     {
@@ -58,6 +70,8 @@ private Q_SLOTS:
     {
         resetPromptsAndToasts();
         m_opener.opened.clear();
+        Reachability::shared()->setOverride(std::nullopt);
+        Config::shareInstance()->setWorkModel(Config::Development);
         m_server->clearScripts();
         m_server->clearRequests();
         // The root loads with the check already done, so only the screens under test send one.
@@ -97,10 +111,12 @@ private Q_SLOTS:
     void eachScreenChecksUntilAReplyIsHandled()
     {
         m_server->script("version/getVersion", DevServer::Reply::json(R"({"code":"500","message":"维护中"})"));
+        const int replies = watchReplies();
         pushScreen();
         QTRY_COMPARE(m_server->requestsFor("version/getVersion").size(), 1);
         QCOMPARE(m_server->requestsFor("version/getVersion")[0].method, QStringLiteral("POST"));
-        QTRY_COMPARE(Toast::history(), QStringList{"维护中"});
+        QTRY_VERIFY(m_replies > replies);
+        QVERIFY(Toast::history().isEmpty());
         QVERIFY(!UpdateCheck::isDone());
         m_server->script("version/getVersion", versionReply("1.3.0", "0", "https://m.orbelune.cn/download"));
         pushScreen();
@@ -110,6 +126,17 @@ private Q_SLOTS:
         pushScreen();
         QTest::qWait(50);
         QCOMPARE(m_server->requestsFor("version/getVersion").size(), 2);
+    }
+
+    void offlineCheckStaysSilent()
+    {
+        Config::shareInstance()->setWorkModel(Config::Production);
+        Reachability::shared()->setOverride(false);
+        const int replies = watchReplies();
+        pushScreen();
+        QTRY_VERIFY(m_replies > replies);
+        QVERIFY(Toast::history().isEmpty());
+        QVERIFY(!UpdateCheck::isDone());
     }
 
     void optionalUpdateOffersBothButtons()
@@ -187,6 +214,7 @@ private:
     std::unique_ptr<Window> m_window;
     NavigationController *m_nav = nullptr;
     UrlOpener m_opener;
+    int m_replies = 0;
 };
 
 ORBELUNE_TEST_MAIN(tst_UpdateCheck)

@@ -52,6 +52,7 @@ GlimmerdeckFrame::GlimmerdeckFrame(const QRect &frame, GlimmerdeckFrameDelegate 
     }
     // Watched from here on: sizing the content is no scroll.
     connect(m_scrollView, &PagingScrollView::didScroll, this, &GlimmerdeckFrame::scrollViewDidScroll);
+    connect(m_scrollView, &PagingScrollView::didEndDragging, this, &GlimmerdeckFrame::scrollViewDidEndDragging);
     if (count > 1) {
         m_scrollView->setContentOffsetX(w);
         if (m_isAutoPlay)
@@ -113,6 +114,14 @@ void GlimmerdeckFrame::scrollViewDidScroll() {
     if (page != m_pageControl->currentPage() && m_delegate)
         m_delegate->currentItem(this, page);
     m_pageControl->setCurrentPage(page);
+}
+
+void GlimmerdeckFrame::scrollViewDidEndDragging(bool willDecelerate) {
+    const qreal w = pageWidth();
+    if (willDecelerate || w <= 0)
+        return;
+    // A drag held still before it ends carries on to the start of the page after the one it stopped in.
+    m_scrollView->setContentOffsetX(std::trunc((m_scrollView->contentOffsetX() + w) / w) * w, true);
 }
 
 void GlimmerdeckFrame::singleTapGestureRecognizer() {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void scrollViewDidScroll();
+    void scrollViewDidEndDragging(bool willDecelerate);
     void scheduleAdvance();
     qreal pageWidth() const { return width(); }
 

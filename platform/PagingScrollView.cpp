@@ -1,6 +1,7 @@
 #include "platform/PagingScrollView.h"
 
 #include "platform/Animation.h"
+#include "platform/Clock.h"
 #include "platform/DragArbiter.h"
 
 #include <QMouseEvent>
@@ -12,6 +13,8 @@ namespace {
 // A drag this far moves to the next page even when it ends nearer the old one.
 constexpr qreal PageTurnDistance = 40;
 constexpr int SettleDuration = 250;
+// A finger that has not moved for this long lifts without a flick.
+constexpr qint64 StillMsec = 100;
 } // namespace
 
 PagingScrollView::PagingScrollView(QWidget *parent)
@@ -39,6 +42,7 @@ int PagingScrollView::pageCount() const {
 }
 
 void PagingScrollView::setContentOffsetX(qreal offset, bool animated) {
+    ++m_movesFromCode;
     Animation::finish(m_animation);
     if (!animated) {
         applyOffset(offset);
@@ -80,6 +84,7 @@ bool PagingScrollView::canScroll(qreal delta) const {
 void PagingScrollView::beginDrag() {
     Animation::finish(m_animation);
     m_dragStartOffset = m_offset;
+    m_lastDragMoveMsec = Clock::shared()->msecsSinceEpoch();
 }
 
 void PagingScrollView::dragBy(qreal delta) {
@@ -89,10 +94,16 @@ void PagingScrollView::dragBy(qreal delta) {
         offset /= 2;
     else if (offset > maxOffset())
         offset = maxOffset() + (offset - maxOffset()) / 2;
+    if (offset != m_offset)
+        m_lastDragMoveMsec = Clock::shared()->msecsSinceEpoch();
     applyOffset(offset);
 }
 
 void PagingScrollView::endDrag(qreal delta) {
+    const quint64 moves = m_movesFromCode;
+    Q_EMIT didEndDragging(Clock::shared()->msecsSinceEpoch() - m_lastDragMoveMsec < StillMsec);
+    if (m_movesFromCode != moves)
+        return;
     qreal target = qBound(0.0, m_offset, maxOffset());
     if (m_paging && width() > 0) {
         const int startPage = int(std::lround(m_dragStartOffset / width()));

@@ -38,6 +38,9 @@ public:
 
 Q_SIGNALS:
     void didScroll();
+    // A drag let go of: `willDecelerate` is false when the finger had stopped before it lifted. A handler that moves
+    // the view from code here takes the place of settling on a page.
+    void didEndDragging(bool willDecelerate);
     void didEndDecelerating();
 
 protected:
@@ -54,5 +57,7 @@ private:
     qreal m_offset = 0;
     bool m_paging = false;
     qreal m_dragStartOffset = 0;
+    qint64 m_lastDragMoveMsec = 0;
+    quint64 m_movesFromCode = 0;
     QPointer<QVariantAnimation> m_animation;
 };

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void autoAdvanceLoopsToTheFirstPicture();
     void pagingBackFromTheFirstJumpsToTheLast();
     void tapReportsTheItemUnderTheOffset();
+    void dragEndGoesOnUnlessFlicked_data();
+    void dragEndGoesOnUnlessFlicked();
     void laterAdvanceCancelsTheEarlier();
     void adScrollViewTurnsTheRing();
     void adDataModelReadsThePropertyList();
@@ -141,6 +143,29 @@ void TestBanners::tapReportsTheItemUnderTheOffset() {
     empty.show();
     QTest::mouseClick(empty.scrollView(), Qt::LeftButton, {}, QPoint(100, 60));
     QCOMPARE(recorder.taps, (QList<int>{1, 0, -1}));
+}
+
+void TestBanners::dragEndGoesOnUnlessFlicked_data() {
+    QTest::addColumn<int>("heldMsec");
+    QTest::addColumn<qreal>("offset");
+    // Held still, even a short drag goes on to the next page; a short flick is left to paging, which stays.
+    QTest::newRow("held still") << 300 << 2.0 * W;
+    QTest::newRow("flicked") << 0 << 1.0 * W;
+}
+
+void TestBanners::dragEndGoesOnUnlessFlicked() {
+    QFETCH(int, heldMsec);
+    ManualClock clock;
+    GlimmerdeckFrame frame(QRect(0, 0, W, H), nullptr, looping({"a", "b", "c"}), false, 15);
+    frame.show();
+    PagingScrollView *view = frame.scrollView();
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(200, 60));
+    for (int x = 190; x >= 170; x -= 10)
+        QTest::mouseMove(view, QPoint(x, 60));
+    QCOMPARE(view->contentOffsetX(), W + 30.0);
+    clock.advance(heldMsec);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(170, 60));
+    QTEST(view->contentOffsetX(), "offset");
 }
 
 void TestBanners::laterAdvanceCancelsTheEarlier() {

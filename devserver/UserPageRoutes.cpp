@@ -242,20 +242,22 @@ void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
     }
 
     server.route(QStringLiteral("account/GetUserHoldFund"), [accounts, pages](const DevServer::Request &request) {
-        if (!readerAllowed(*accounts, request))
+        // "userId" is the page's user here; the viewer and their pair come as "myUserId" and "userAuthStr".
+        DevServer::Request reader = request;
+        reader.params.insert(QStringLiteral("userId"), request.params.value(QStringLiteral("myUserId")));
+        if (!readerAllowed(*accounts, reader))
             return DevAccounts::notSignedIn();
-        const QString user = request.params.value(QStringLiteral("tuserId"));
+        const QString user = request.params.value(QStringLiteral("userId"));
         if (!pages->exists(user))
             return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         return DevServer::Reply::success(pages->holdings(user));
     });
 
-    server.route(QStringLiteral("userqa/getlist"), [accounts, pages](const DevServer::Request &request) {
-        if (!readerAllowed(*accounts, request))
-            return DevAccounts::notSignedIn();
+    // Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
+    server.route(QStringLiteral("userqa/getlist"), [pages](const DevServer::Request &request) {
         const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
         const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
-        return DevServer::Reply::success(pages->questions(request.params.value(QStringLiteral("tuserId")), page, size));
+        return DevServer::Reply::success(pages->questions(request.params.value(QStringLiteral("userId")), page, size));
     });
 
     server.route(QStringLiteral("userqa/question"), [accounts, pages](const DevServer::Request &request) {

@@ -195,14 +195,14 @@ void AttentionUserViewController::resizeEvent(QResizeEvent *event) {
         top->raise();
 }
 
-QVariantMap AttentionUserViewController::viewerParams() const {
+QVariantMap AttentionUserViewController::viewerParams(QVariantMap params) {
     const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
-            {QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)}};
+    params.insert(QStringLiteral("userId"), Utils::getNotNilString(user->userId));
+    params.insert(QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr));
+    return params;
 }
 
 NetTask *AttentionUserViewController::send(const QString &path, QVariantMap params, bool post, bool hud) {
-    params.insert(viewerParams());
     NetTask *task = constructNetTask(post ? QStringLiteral("POST") : QString(), path, QString(), params, QString(),
                                      QStringLiteral("vc"), QString());
     if (hud && HUD())
@@ -213,23 +213,36 @@ NetTask *AttentionUserViewController::send(const QString &path, QVariantMap para
 
 void AttentionUserViewController::requestProfile() {
     send(ProfilePath,
-         {{QStringLiteral("loginId"), Utils::getNotNilString(User::shareInstance()->userId)},
-          {QStringLiteral("destId"), userId()}},
+         viewerParams({{QStringLiteral("loginId"), Utils::getNotNilString(User::shareInstance()->userId)},
+                       {QStringLiteral("destId"), userId()}}),
          false, true);
 }
 
 void AttentionUserViewController::requestList(int index) {
     static const QStringList paths{FeedsPath, ViewpointsPath, QuestionsPath};
-    NetTask *task = send(paths.at(index),
-                         {{QStringLiteral("tuserId"), userId()},
-                          {QStringLiteral("page"), QString::number(m_segments[index].page)},
-                          {QStringLiteral("pageSize"), QString::number(pageSize())}},
-                         false, index == 0);
+    const QVariantMap page{{QStringLiteral("page"), QString::number(m_segments[index].page)},
+                           {QStringLiteral("pageSize"), QString::number(pageSize())}};
+    QVariantMap params;
+    if (index == 2) {
+        // The questions put to the page's user, read as the viewer; no authorisation is sent.
+        params = page;
+        params.insert(QStringLiteral("userId"), userId());
+        params.insert(QStringLiteral("curUserId"), Utils::getNotNilString(User::shareInstance()->userId));
+    } else {
+        params = viewerParams(page);
+        params.insert(QStringLiteral("tuserId"), userId());
+    }
+    NetTask *task = send(paths.at(index), params, false, index == 0);
     task->backs.insert(QStringLiteral("tuserId"), userId());
 }
 
 void AttentionUserViewController::requestHoldings() {
-    NetTask *task = send(HoldingsPath, {{QStringLiteral("tuserId"), userId()}}, false, false);
+    const User *viewer = User::shareInstance();
+    NetTask *task = send(HoldingsPath,
+                         {{QStringLiteral("userId"), userId()},
+                          {QStringLiteral("myUserId"), Utils::getNotNilString(viewer->userId)},
+                          {QStringLiteral("userAuthStr"), Utils::getNotNilString(viewer->userAuthStr)}},
+                         false, false);
     task->backs.insert(QStringLiteral("tuserId"), userId());
 }
 
@@ -395,7 +408,7 @@ void AttentionUserViewController::attentionAction() {
     if (m_pending.contains(path + userId()))
         return;
     m_pending.insert(path + userId());
-    NetTask *task = send(path, {{QStringLiteral("fuserId"), userId()}}, true, true);
+    NetTask *task = send(path, viewerParams({{QStringLiteral("fuserId"), userId()}}), true, true);
     task->backs.insert(QStringLiteral("key"), userId());
     OrvexStatistician::event(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"),
                              {{QStringLiteral("from"), QStringLiteral("attentionUserView")},
@@ -589,7 +602,7 @@ void AttentionUserViewController::didClickInView(Button *btn, QWidget *, const I
         if (item.fid.isEmpty() || m_pending.contains(path + item.fid))
             return;
         m_pending.insert(path + item.fid);
-        NetTask *task = send(path, {{QStringLiteral("feedId"), item.fid}}, true, true);
+        NetTask *task = send(path, viewerParams({{QStringLiteral("feedId"), item.fid}}), true, true);
         task->backs.insert(QStringLiteral("key"), item.fid);
         task->backs.insert(QStringLiteral("segment"), segment);
     } else if (tag == 1) {
@@ -602,7 +615,7 @@ void AttentionUserViewController::clickedButtonAtIndex(AlertView *alertView, int
     if (buttonIndex != 1 || qid.isEmpty() || m_pending.contains(DeleteQuestionPath + qid))
         return;
     m_pending.insert(DeleteQuestionPath + qid);
-    NetTask *task = send(DeleteQuestionPath, {{QStringLiteral("qid"), qid}}, true, false);
+    NetTask *task = send(DeleteQuestionPath, viewerParams({{QStringLiteral("qid"), qid}}), true, false);
     task->backs.insert(QStringLiteral("key"), qid);
 }
 

@@ -82,7 +82,8 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
-    QVariantMap viewerParams() const;
+    // `params` with the viewer's "userId" and "userAuthStr".
+    static QVariantMap viewerParams(QVariantMap params);
     NetTask *send(const QString &path, QVariantMap params, bool post, bool hud);
     void requestProfile();
     void requestList(int index);

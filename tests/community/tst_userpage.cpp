@@ -17,6 +17,7 @@
 #include "platform/Button.h"
 #include "platform/Toast.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SentRequests.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -62,13 +63,15 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->requests("feed/getFeedByUserId").size(), 1);
         QCOMPARE(m_fixture->requests("userqa/getlist").size(), 1);
         QCOMPARE(CommunityScreenFixture::eventIds().count("groupDetail"), 1);
-        // Every request names the viewer with their pair and the page's user apart.
-        for (const QString &path : QStringList{"account/GetUserHoldFund", "feed/getFeedByUserId", "userqa/getlist"}) {
-            const DevServer::Request request = m_fixture->requests(path).first();
-            QCOMPARE(request.params.value("userId"), Viewer);
-            QCOMPARE(request.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
-            QCOMPARE(request.params.value("tuserId"), QString("30001"));
-        }
+        // Each request names the page's user and the viewer under the keys the server reads for it.
+        const QString auth = User::shareInstance()->userAuthStr;
+        const QList<std::pair<QString, QMap<QString, QString>>> named{
+            {"account/GetUserHoldFund", {{"userId", "30001"}, {"myUserId", Viewer}, {"userAuthStr", auth}}},
+            {"feed/getFeedByUserId", {{"userId", Viewer}, {"userAuthStr", auth}, {"tuserId", "30001"}}},
+            {"userqa/getlist", {{"userId", "30001"}, {"curUserId", Viewer}, {"page", "1"}, {"pageSize", "10"}}}};
+        for (const auto &[path, params] : named)
+            QVERIFY2(wasSent(m_fixture->requests(path), params), qPrintable(path));
+        QVERIFY(!m_fixture->requests("userqa/getlist").first().params.contains("userAuthStr"));
         QCOMPARE(m_fixture->requests("account/OtherUserInfo").first().params.value("destId"), QString("30001"));
 
         // 30 index points and 28 own points: both lines take 28, the labels the first and the 28th day.
@@ -305,7 +308,7 @@ private Q_SLOTS:
         m_fixture->server->clearRequests();
         page->selectSegment(2);
         WAIT_COMPARE(m_fixture->requests("userqa/getlist").size(), 1);
-        QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("tuserId"), QString("30003"));
+        QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("userId"), QString("30003"));
         QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("page"), QString("1"));
     }
 

@@ -21,13 +21,21 @@ QString resourcePath(const QString &name)
     return {};
 }
 
+QStringList &unresolved() {
+    static QStringList names;
+    return names;
+}
+
 } // namespace
 
 QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
 {
     const QString path = resourcePath(name);
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        if (!name.isEmpty() && !unresolved().contains(name))
+            unresolved().append(name);
         return {};
+    }
     if (!path.endsWith(QLatin1String(".svg"))) {
         QPixmap pixmap(path);
         return size.isValid() ? pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : pixmap;
@@ -45,4 +53,12 @@ QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
 bool Image::exists(const QString &name)
 {
     return !resourcePath(name).isEmpty();
+}
+
+QStringList Image::unresolvedNames() {
+    return unresolved();
+}
+
+void Image::clearUnresolvedNames() {
+    unresolved().clear();
 }

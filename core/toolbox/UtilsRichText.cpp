@@ -23,6 +23,8 @@ QTextCharFormat fontFormat(const QFont &font) {
 
 QLabel *show(QLabel *label, const AttributedString &text) {
     label->setTextFormat(Qt::RichText);
+    // Colours and fonts only, no links: a tap on the text belongs to the row or button beneath.
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setText(text.toHtml());
     return label;
 }

@@ -5,6 +5,7 @@
 #include "tests/support/TestSetup.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QUrlQuery>
@@ -49,6 +50,21 @@ private Q_SLOTS:
         QCOMPARE(shown.formatAt(12).foreground().color(), QColor(Qt::red));
         QVERIFY(!shown.formatAt(4).hasProperty(QTextFormat::ForegroundBrush));
         QVERIFY(!shown.formatAt(13).hasProperty(QTextFormat::ForegroundBrush));
+    }
+
+    void aTapOnColouredTextReachesWhatIsBeneath() {
+        // A row that counts the taps it gets, with coloured text over it.
+        struct Row : QWidget {
+            int taps = 0;
+            void mouseReleaseEvent(QMouseEvent *) override { ++taps; }
+        } row;
+        row.resize(300, 40);
+        auto *label = new QLabel(&row);
+        label->setGeometry(0, 0, 300, 40);
+        Utils::getMulitColorLabel("澄岚银行 尾号4567", label, Qt::gray, {5, 6});
+        row.show();
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(row.taps, 1);
     }
 
     void textIsEscapedNotMarkup() {

@@ -156,6 +156,12 @@ void TestTradePassword::panelKeypadSlides() {
     QCOMPARE(sheet.keyboard()->y(), bottom);
     QVERIFY(sheet.passwordInputView()->isVisible());
     QCOMPARE(sheet.inputView()->getPassword(), QString("12"));
+    // A tap on the box brings the keypad back for the rest of the digits.
+    QTest::mouseClick(sheet.inputView()->parentWidget(), Qt::LeftButton);
+    QVERIFY(sheet.isKeyboardShow());
+    QCOMPARE(sheet.keyboard()->geometry().bottom() + 1, bottom);
+    type(sheet.keyboard(), "3456");
+    QCOMPARE(sheet.inputView()->getPassword(), QString("123456"));
 }
 
 void TestTradePassword::inScreenBoxKeepsDigitsAcrossFooters() {

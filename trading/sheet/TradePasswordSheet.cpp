@@ -114,8 +114,11 @@ PasswordView *TradePasswordSheet::showPasswordView(QObject *delegate) {
     white->setAttribute(Qt::WA_StyledBackground);
     white->setStyleSheet(QStringLiteral("#passwordBox { background: white; border: 1px solid #dedede; }"));
     white->setGeometry(15, 55, passView->width() - 30, 40);
+    // A tap on the box brings back the keypad its "隐藏" key put away.
+    white->installEventFilter(this);
     m_inputView = newInputView(white);
     m_inputView->setGeometry(white->rect());
+    m_inputView->setAttribute(Qt::WA_TransparentForMouseEvents);
     white->show();
     m_inputView->show();
     coverClick();

@@ -179,7 +179,9 @@ void TestProgrammeOrder::payingOneFundLeavesTheRemainder() {
     WAIT_VERIFY(!record->fundInfoList().isEmpty() && record->fundInfoList().first().isPaid());
     QVERIFY(!payButton(record->tableView(), 0)->isVisibleTo(record->tableView()));
     QVERIFY(payButton(record->tableView(), 1)->isVisibleTo(record->tableView()));
-    m_fixture->nav->popToViewController(detail, false);
+    // Back goes past the used payment form: a finished payment is not offered again.
+    record->leftbtn()->click();
+    WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(detail));
     WAIT_COMPARE(detail->wholeOrderCents(), 55000);
     QVERIFY(!payButton(detail->tableView(), 0)->isVisibleTo(detail->tableView()));
 

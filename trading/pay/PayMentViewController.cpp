@@ -375,7 +375,11 @@ void PayMentViewController::processTask(NetTask *task) {
             full->setBuilder(isMode("buy") ? QStringLiteral("buy") : QStringLiteral("sale"));
             full->setPassDic(TradeFlow::carryOn(this));
         }
-        navigationController()->pushViewController(record, true);
+        // The record takes the used form's place, so going back never offers a finished payment again.
+        NavigationController *nav = navigationController();
+        QList<ViewController *> stack = nav->viewControllers();
+        stack.removeOne(this);
+        nav->setViewControllers(stack << record, true);
         return;
     }
     if (!result.isObject()) {

@@ -129,9 +129,7 @@ void OptionsViewController::resizeEvent(QResizeEvent *event) {
     if (auto *triangle = m_profitButton->findChild<QLabel *>(QStringLiteral("triangle")))
         triangle->setGeometry(m_profitButton->width() - 8, 0, 6, 6);
     const int top = SegmentBandHeight + HeadingsHeight;
-    // A tab root leaves the bottom to the app's own tab bar.
-    const int bottom = isOther() ? 0 : ZOVTabBarViewController::BarHeight;
-    m_tableView->setGeometry(0, top, w, qMax(0, height() - top - bottom));
+    m_tableView->setGeometry(0, top, w, qMax(0, height() - top));
     if (m_emptyView) {
         m_emptyView->setGeometry(0, SegmentBandHeight, w, qMax(0, height() - SegmentBandHeight));
         m_addButton->move((w - 100) / 2, (m_emptyView->height() - 100) / 2);

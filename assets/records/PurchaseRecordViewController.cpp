@@ -83,6 +83,9 @@ void PurchaseRecordViewController::processTask(NetTask *task) {
     if (!result.isObject())
         return;
     m_fundDetailModel = Utils::objectWithDictionary<FundDealDetailModel>(result);
+    // A cancel made since the opener listed the order, on this page or elsewhere, shows as the cancelled order.
+    if (m_fundDetailModel->status == QLatin1String("2"))
+        m_itemModel.isFinish = QStringLiteral("-1");
     rightBtn()->setVisible(progress().allowsCancel());
     m_tableView->reloadData();
 }

@@ -256,6 +256,9 @@ void TestOrderProgress::freshBuyShowsItsProgressAndCancels() {
     WAIT_COMPARE(m_fixture->requests("userassets/transactionDetail").size(), qsizetype(2));
     WAIT_VERIFY(!page->rightBtn()->isVisible());
     QCOMPARE(page->fundDetailModel()->status, QString("2"));
+    // The page reloaded from the server shows the cancelled order, not the four steps it had before.
+    QCOMPARE(page->tableView()->numberOfSections(), 2);
+    QVERIFY2(cellTexts(page, 1, 0).startsWith("交易已撤销"), qPrintable(cellTexts(page, 1, 0)));
 }
 
 void TestOrderProgress::stoppedOrders_data() {

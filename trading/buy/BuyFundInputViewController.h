@@ -49,6 +49,7 @@ public:
     void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
 
     void footerBtnDidClick(Button *btn) override;
+    using PagedTableViewController::didClickInView;
     void didClickInView(Button *btn, QWidget *view) override;
 
 protected:

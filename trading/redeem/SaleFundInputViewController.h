@@ -41,6 +41,7 @@ public:
     QWidget *viewForFooter(TableView *tableView, int section) override;
 
     void footerBtnDidClick(Button *btn) override;
+    using PagedTableViewController::didClickInView;
     void didClickInView(Button *btn, QWidget *view) override;
 
 protected:

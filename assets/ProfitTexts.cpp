@@ -1,6 +1,7 @@
 #include "assets/ProfitTexts.h"
 
 #include "core/toolbox/Utils.h"
+#include "core/widgets/RedLabel.h"
 
 #include <QLabel>
 
@@ -11,9 +12,13 @@ double shown(const QString &value) {
 }
 } // namespace
 
+QString ProfitTexts::money(const QString &value) {
+    return value.isEmpty() ? QStringLiteral("--") : Utils::toFormatPriceString(value);
+}
+
 QString ProfitTexts::signedMoney(const QString &value) {
-    const QString money = Utils::toFormatPriceString(value);
-    return shown(value) > 0 ? QLatin1Char('+') + money : money;
+    const QString figure = money(value);
+    return shown(value) > 0 ? QLatin1Char('+') + figure : figure;
 }
 
 QColor ProfitTexts::profitColor(const QString &value) {
@@ -26,6 +31,16 @@ QColor ProfitTexts::profitColor(const QString &value) {
 void ProfitTexts::showProfit(QLabel *label, const QString &value) {
     label->setText(signedMoney(value));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(profitColor(value).name()));
+}
+
+void ProfitTexts::showHeaderProfit(RedLabel *label, const QString &value, const QColor &zeroColor) {
+    if (value.isEmpty()) {
+        label->setText(money(value));
+        label->setTextColor(zeroColor);
+        return;
+    }
+    label->setText(value);
+    label->toProfitLableWihtZeroColor(zeroColor);
 }
 
 QString ProfitTexts::orderTitle(const QString &name, const QString &orderSn) {

@@ -4,16 +4,22 @@
 #include <QString>
 
 class QLabel;
+class RedLabel;
 
 // How the asset pages show a profit, and how the programme holdings name an order.
 namespace ProfitTexts {
 
-// The money format with a "+" above zero; a loss keeps its minus sign, zero has none.
+// The money format; "--" for a figure that never came.
+QString money(const QString &value);
+// The money format with a "+" above zero; a loss keeps its minus sign, zero has none; "--" for a figure that never
+// came.
 QString signedMoney(const QString &value);
 // Rise colour above zero, fall colour below, dark at zero.
 QColor profitColor(const QString &value);
 // Both on a label.
 void showProfit(QLabel *label, const QString &value);
+// An account header's profit: the label's own profit look with `zeroColor` at zero, or "--" in that colour.
+void showHeaderProfit(RedLabel *label, const QString &value, const QColor &zeroColor);
 // The programme's name followed by the first 11 characters of the order's serial.
 QString orderTitle(const QString &name, const QString &orderSn);
 

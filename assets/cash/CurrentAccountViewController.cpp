@@ -1,6 +1,7 @@
 #include "assets/cash/CurrentAccountViewController.h"
 
 #include "assets/AssetParams.h"
+#include "assets/ProfitTexts.h"
 #include "assets/cash/CurrentAccountTableViewCell.h"
 #include "assets/rich/AccountTableViewCell0.h"
 #include "core/net/DataCenter.h"
@@ -43,6 +44,7 @@ void CurrentAccountViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     setMyTableView(m_tableView);
+    setLoadRequests({AssetsPath}, [this] { requestAssets(); });
     m_chargeButton = moneyButton(this, QStringLiteral("转入"), ChargeTag, "53a3ed");
     m_withdrawButton = moneyButton(this, QStringLiteral("转出"), WithdrawTag, "fb9402");
     for (Button *button : {m_chargeButton, m_withdrawButton})
@@ -104,12 +106,12 @@ TableViewCell *CurrentAccountViewController::cellForRow(TableView *tableView, co
         cell->setDelegate(this);
         cell->setIndexPath(indexPath);
         cell->richChangeBtn()->hide();
-        cell->totalStateLB()->setText(Utils::toFormatPriceString(m_currentAccountInfo.amount));
+        // The whole account is the cash balance; what awaits confirmation is not in this reply.
+        cell->totalStateLB()->setText(ProfitTexts::money(m_currentAccountInfo.amount));
+        cell->accountBlanceLB()->setText(ProfitTexts::money(m_currentAccountInfo.amount));
         const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
-        cell->lastDayProfitLB()->setText(m_currentAccountInfo.yesincome);
-        cell->lastDayProfitLB()->toProfitLableWihtZeroColor(zero);
-        cell->collectProfitLB()->setText(m_currentAccountInfo.totalincome);
-        cell->collectProfitLB()->toProfitLableWihtZeroColor(zero);
+        ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_currentAccountInfo.yesincome, zero);
+        ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_currentAccountInfo.totalincome, zero);
         return cell;
     }
     auto *cell = static_cast<CurrentAccountTableViewCell *>(tableView->dequeueReusableCell(ChartRow));

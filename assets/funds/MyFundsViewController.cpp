@@ -1,6 +1,7 @@
 #include "assets/funds/MyFundsViewController.h"
 
 #include "assets/AssetParams.h"
+#include "assets/ProfitTexts.h"
 #include "assets/funds/MyFundHeadView.h"
 #include "assets/funds/MyFundsTableCell.h"
 #include "core/app/ZOVTabBarViewController.h"
@@ -36,6 +37,11 @@ void MyFundsViewController::viewDidLoad() {
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
     rightBtn()->show();
     m_tableView->reloadData();
+    setLoadRequests({FundAssetsPath}, [this] { requestFirstPage(); });
+    requestFirstPage();
+}
+
+void MyFundsViewController::requestFirstPage() {
     int page = currentPage();
     refreshActionWithCurrentPage(page);
     setCurrentPage(page);
@@ -93,13 +99,11 @@ void MyFundsViewController::processTask(NetTask *task) {
 void MyFundsViewController::fillHead() {
     Button *total = m_headView->totalPriceButton();
     total->setTitleColor(Utils::getHexColor(QStringLiteral("ef443b")));
-    total->setText(Utils::toFormatPriceString(m_userAsset.countAmount));
+    total->setText(ProfitTexts::money(m_userAsset.countAmount));
     total->resize(total->sizeHint().width(), total->height());
     const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
-    m_headView->lastProfitLabel()->setText(m_userAsset.lastProfit);
-    m_headView->lastProfitLabel()->toProfitLableWihtZeroColor(zero);
-    m_headView->countProfitLabel()->setText(m_userAsset.countProfit);
-    m_headView->countProfitLabel()->toProfitLableWihtZeroColor(zero);
+    ProfitTexts::showHeaderProfit(m_headView->lastProfitLabel(), m_userAsset.lastProfit, zero);
+    ProfitTexts::showHeaderProfit(m_headView->countProfitLabel(), m_userAsset.countProfit, zero);
     const bool buying = m_userAsset.buying.toDouble() > 0;
     m_headView->waitAmount()->setVisible(buying);
     m_headView->waitTip()->setVisible(buying);

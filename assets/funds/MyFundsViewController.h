@@ -38,6 +38,7 @@ protected:
 
 private:
     void request();
+    void requestFirstPage();
     void fillHead();
 
     TableView *m_tableView = nullptr;

@@ -14,8 +14,6 @@
 #include "platform/ScreenRegistry.h"
 #include "trading/models/DealItemModel.h"
 
-#include <QLabel>
-
 #include <limits>
 
 const QString DealDetailViewController::ListPath = QStringLiteral("userAssets/getBuyOrderFund");
@@ -33,6 +31,7 @@ QString DealDetailViewController::listType() const {
 void DealDetailViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = addPagedTable();
+    setLoadRequests({ListPath}, [this] { refresh(); });
     refresh();
 }
 

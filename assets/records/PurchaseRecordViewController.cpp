@@ -14,8 +14,6 @@
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 
-#include <QLabel>
-
 #include <limits>
 
 const QString PurchaseRecordViewController::DetailPath = QStringLiteral("userassets/transactionDetail");
@@ -42,6 +40,7 @@ void PurchaseRecordViewController::viewDidLoad() {
     m_tableView->show();
     resizeEvent(nullptr);
     m_tableView->reloadData();
+    setLoadRequests({DetailPath}, [this] { requestFundDetail(); });
     requestFundDetail();
 }
 

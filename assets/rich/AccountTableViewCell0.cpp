@@ -6,22 +6,24 @@
 #include "core/widgets/SepratorLines.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 namespace {
-const QString Zero = QStringLiteral("0.00");
+// What a figure shows until its screen fills it.
+const QString Unknown = QStringLiteral("--");
 constexpr int ColumnsHeight = 55;
 
 template <class Label> Label *figure(QWidget *parent, int pixelSize, const char *color = nullptr) {
     auto *label = new Label(parent);
     label->setFont(Fonts::system(pixelSize));
-    label->setText(Zero);
+    label->setText(Unknown);
     if (color)
         label->setTextColor(Utils::getHexColor(QLatin1String(color)));
     return label;
 }
 
 QLabel *caption(QWidget *parent, const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setFont(Fonts::system(12));
     label->setStyleSheet(QStringLiteral("color: #8a93a8;"));
     label->setAlignment(alignment);

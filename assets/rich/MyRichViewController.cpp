@@ -20,12 +20,11 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/WeChatClient.h"
 #include "platform/Window.h"
-
-#include <QLabel>
 
 const QString MyRichViewController::AssetsPath = QStringLiteral("userAssets/getUserAssets");
 const QString MyRichViewController::UserInfoPath = QStringLiteral("account/userInfo");
@@ -43,6 +42,7 @@ void MyRichViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     setMyTableView(m_tableView);
+    setLoadRequests({AssetsPath}, [this] { requestAssets(); });
 
     m_unLoginView = new QWidget(this);
     m_unLoginView->setAutoFillBackground(true);
@@ -52,7 +52,7 @@ void MyRichViewController::viewDidLoad() {
     auto *icon = new ImageView(m_unLoginView);
     icon->setImage(Image::named(QStringLiteral("实盘账户"), QSize(60, 60)));
     icon->setGeometry((Window::Width - 60) / 2, 90, 60, 60);
-    auto *hint = new QLabel(QStringLiteral("登录后查看您的实盘资产"), m_unLoginView);
+    auto *hint = new Label(QStringLiteral("登录后查看您的实盘资产"), m_unLoginView);
     hint->setFont(Fonts::system(15));
     hint->setStyleSheet(QStringLiteral("color: #999999;"));
     hint->setAlignment(Qt::AlignCenter);
@@ -147,7 +147,7 @@ QWidget *MyRichViewController::viewForFooter(TableView *, int section) {
         return nullptr;
     if (!m_footer) {
         m_footer = new QWidget;
-        auto *label = new QLabel(
+        auto *label = new Label(
             QStringLiteral("本交易由基金销售机构Tessaline财富管理公司提供\n基金销售资格证书:000000000"), m_footer);
         label->setFont(Fonts::system(12));
         label->setStyleSheet(QStringLiteral("color: #999999;"));
@@ -166,15 +166,13 @@ TableViewCell *MyRichViewController::cellForRow(TableView *tableView, const Inde
         cell->setDelegate(this);
         cell->setIndexPath(indexPath);
         cell->helpBtn()->hide();
-        cell->totalStateLB()->setText(Utils::toFormatPriceString(m_userAsset.countAmount));
-        const QString unfirm = Utils::toFormatPriceString(m_userAsset.unfirm);
-        cell->toBeSureLB()->setText(m_userAsset.unfirm.toDouble() > 0 ? QLatin1Char('+') + unfirm : unfirm);
-        cell->accountBlanceLB()->setText(Utils::toFormatPriceString(m_userAsset.amount));
+        cell->totalStateLB()->setText(ProfitTexts::money(m_userAsset.countAmount));
+        // The sign follows the figure as shown: 0.004 reads 0.00, not +0.00.
+        cell->toBeSureLB()->setText(ProfitTexts::signedMoney(m_userAsset.unfirm));
+        cell->accountBlanceLB()->setText(ProfitTexts::money(m_userAsset.amount));
         const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
-        cell->lastDayProfitLB()->setText(m_userAsset.lastProfit);
-        cell->lastDayProfitLB()->toProfitLableWihtZeroColor(zero);
-        cell->collectProfitLB()->setText(m_userAsset.countProfit);
-        cell->collectProfitLB()->toProfitLableWihtZeroColor(zero);
+        ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_userAsset.lastProfit, zero);
+        ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_userAsset.countProfit, zero);
         return cell;
     }
     auto *cell = static_cast<MyRichTableCell *>(tableView->dequeueReusableCell(QStringLiteral("MyRichTableCell")));
@@ -187,7 +185,7 @@ TableViewCell *MyRichViewController::cellForRow(TableView *tableView, const Inde
     cell->nameLabel()->setText(cash ? QStringLiteral("zev") : QStringLiteral("基金"));
     cell->hintLB()->setVisible(cash);
     cell->verticleLine()->setVisible(cash);
-    cell->amountLable()->setText(Utils::toFormatPriceString(asset.countAmount));
+    cell->amountLable()->setText(ProfitTexts::money(asset.countAmount));
     ProfitTexts::showProfit(cell->profitLabel(), asset.lastProfit);
     return cell;
 }

@@ -21,6 +21,8 @@ private Q_SLOTS:
 
     void showsBalanceIncomeAndYields();
     void everyReplyRebuildsTheChart();
+    void headerShowsOnlyWhatTheReplyGives();
+    void aFailedLoadShowsDashesAndOffersARetry();
     void transferShowsOnReturn();
     void moneyButtonsOpenTheTransfer_data();
     void moneyButtonsOpenTheTransfer();
@@ -64,6 +66,28 @@ void TestCashAccount::showsBalanceIncomeAndYields() {
     auto *chart = static_cast<CurrentAccountTableViewCell *>(page->tableView()->cellForRow({0, 1}));
     QCOMPARE(chart->trendView()->dataSource(), page);
     renderToPng(m_fixture->window.get(), "cash-account");
+}
+
+void TestCashAccount::headerShowsOnlyWhatTheReplyGives() {
+    m_fixture->server->script("userassets/GetBbAssets", AssetsFixture::reply(QJsonObject{{"amount", "10000"}}));
+    CurrentAccountViewController *page = open();
+    QCOMPARE(header(page)->totalStateLB()->text(), QString("10,000.00"));
+    QCOMPARE(header(page)->accountBlanceLB()->text(), QString("10,000.00"));
+    QCOMPARE(header(page)->toBeSureLB()->text(), QString("--"));
+    QCOMPARE(header(page)->lastDayProfitLB()->text(), QString("--"));
+    QCOMPARE(header(page)->collectProfitLB()->text(), QString("--"));
+}
+
+void TestCashAccount::aFailedLoadShowsDashesAndOffersARetry() {
+    m_fixture->server->script("userassets/GetBbAssets", DevServer::Reply::httpError(500));
+    auto *page = m_fixture->push(new CurrentAccountViewController);
+    WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+    QCOMPARE(header(page)->totalStateLB()->text(), QString("--"));
+    QCOMPARE(header(page)->accountBlanceLB()->text(), QString("--"));
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(page->networkErrorView(), Qt::LeftButton);
+    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("10,000.00"));
+    QVERIFY(!page->networkErrorView()->isVisible());
 }
 
 void TestCashAccount::everyReplyRebuildsTheChart() {

@@ -25,6 +25,7 @@ private Q_SLOTS:
 
     void listShowsHoldingsAndTotals();
     void unshownFooterGoesWithTheList();
+    void aFailedLoadSaysSoAndOffersARetry();
     void rowRules_data();
     void rowRules();
     void listOpensTheDetail();
@@ -74,8 +75,8 @@ void TestHeldFunds::listShowsHoldingsAndTotals() {
     QCOMPARE(sent.params.value("pageSize"), QString("10"));
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     QCOMPARE(page->navigationItem()->title(), QString("基金"));
-    QCOMPARE(page->headView()->totalPriceButton()->text(), QString("1,250.00"));
-    QCOMPARE(page->headView()->lastProfitLabel()->text(), QString("+10.00"));
+    QCOMPARE(page->headView()->totalPriceButton()->text(), QString("1,843.20"));
+    QCOMPARE(page->headView()->lastProfitLabel()->text(), QString("+23.12"));
     // The ready account's history holds a buy of 800.00 still awaiting its shares.
     QVERIFY(page->headView()->waitAmount()->isVisible());
     QCOMPARE(page->headView()->waitAmount()->text(), QString("800.00"));
@@ -86,7 +87,7 @@ void TestHeldFunds::listShowsHoldingsAndTotals() {
     auto *row = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 1}));
     QCOMPARE(plain(row->nameLabel()), QString("澄岚新兴动力股票(960004)"));
     QCOMPARE(row->JeLabel()->text(), QString("当前市值:"));
-    QCOMPARE(plain(row->amountLabel()), QString("1,250.00元"));
+    QCOMPARE(plain(row->amountLabel()), QString("1,843.20元"));
     QCOMPARE(row->amountLeadCont(), 70);
     renderToPng(m_fixture->window.get(), "held-funds");
 }
@@ -103,6 +104,18 @@ void TestHeldFunds::unshownFooterGoesWithTheList() {
     m_fixture->nav->popViewController(false);
     WAIT_VERIFY(!page);
     QCOMPARE(noDataViews(), before);
+}
+
+void TestHeldFunds::aFailedLoadSaysSoAndOffersARetry() {
+    m_fixture->server->script("userassets/getFundAssets", DevServer::Reply::httpError(500));
+    MyFundsViewController *page = openList();
+    WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+    QCOMPARE(page->networkErrorView()->message(), QString("网络不给力,请稍后再试"));
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(page->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+    WAIT_COMPARE(page->funds().size(), 2);
+    QVERIFY(!page->networkErrorView()->isVisible());
+    QCOMPARE(m_fixture->requests("userassets/getFundAssets").last().params.value("page"), QString("1"));
 }
 
 void TestHeldFunds::rowRules_data() {
@@ -158,12 +171,12 @@ void TestHeldFunds::listOpensTheDetail() {
 void TestHeldFunds::detailShowsTheHolding() {
     MyFoundDetailViewController *page = openDetail();
     QCOMPARE(page->navigationItem()->title(), QString("澄岚新兴动力股票"));
-    QCOMPARE(page->headView()->totalLabel()->text(), QString("1,250.00"));
+    QCOMPARE(page->headView()->totalLabel()->text(), QString("1,843.20"));
     QCOMPARE(page->headView()->ownerLabel()->text(), QString("1,100.00"));
-    QCOMPARE(page->headView()->ProfitLB()->text(), QString("+10.00"));
+    QCOMPARE(page->headView()->ProfitLB()->text(), QString("+23.12"));
     auto *row = static_cast<FundDetailTableCell *>(page->tableView()->cellForRow({1, 0}));
     QCOMPARE(row->shareLabel()->text(), QString("1,000.00"));
-    QCOMPARE(row->fundNetLabel()->text(), QString("1.2500"));
+    QCOMPARE(row->fundNetLabel()->text(), QString("1.8432"));
     QVERIFY(row->timeLabel()->text().startsWith("最新净值("));
     QCOMPARE(row->dayYearLabel()->text(), QString("日涨幅"));
     QCOMPARE(page->segment()->sectionTitles(), QStringList({"累计收益走势", "交易记录"}));

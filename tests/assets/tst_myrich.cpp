@@ -19,6 +19,7 @@ private Q_SLOTS:
     void figureRules_data();
     void figureRules();
     void replyWithoutCategoryKeepsTheRows();
+    void aFailedLoadShowsNoFiguresAndOffersARetry();
     void userInfoOnlyForAShortIdCard_data();
     void userInfoOnlyForAShortIdCard();
     void rowsAndHeaderOpenTheirPages_data();
@@ -65,13 +66,13 @@ void TestMyRich::showsTheAccountOfTheServer() {
     const DevServer::Request sent = m_fixture->requests("userAssets/getUserAssets").first();
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
-    // Cash 10000.00, 1000 shares at 1.25 and a buy of 800.00 awaiting confirmation.
-    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("12,050.00"));
+    // Cash 10000.00, 1000 shares at the fund's net value 1.8432 and a buy of 800.00 awaiting confirmation.
+    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("12,643.20"));
     QCOMPARE(header(page)->accountBlanceLB()->text(), QString("10,000.00"));
     QCOMPARE(row(page, 0)->nameLabel()->text(), QString("zev"));
     QCOMPARE(row(page, 0)->amountLable()->text(), QString("10,000.00"));
     QCOMPARE(row(page, 1)->nameLabel()->text(), QString("基金"));
-    QCOMPARE(row(page, 1)->amountLable()->text(), QString("1,250.00"));
+    QCOMPARE(row(page, 1)->amountLable()->text(), QString("1,843.20"));
     QVERIFY(row(page, 0)->hintLB()->isVisible());
     QVERIFY(!row(page, 1)->hintLB()->isVisible());
     QVERIFY(!header(page)->helpBtn()->isVisible());
@@ -100,6 +101,13 @@ void TestMyRich::figureRules_data() {
                                           << "#c1cdd9"
                                           << "0.00"
                                           << "#333333";
+    QTest::newRow("awaiting a fraction of a cent") << "0.004"
+                                                   << "0"
+                                                   << "0.00"
+                                                   << "0.00"
+                                                   << "#c1cdd9"
+                                                   << "0.00"
+                                                   << "#333333";
     QTest::newRow("a loss") << "-3"
                             << "-1234.5"
                             << "-3.00"
@@ -127,6 +135,8 @@ void TestMyRich::figureRules() {
             {"category", QJsonObject{{"fund", figures}, {"bb", figures}, {"pro", figures}}}});
     MyRichViewController *page = open();
     QTEST(header(page)->toBeSureLB()->text(), "sureText");
+    // What awaits confirmation is no gain or loss: it keeps the header's own colour.
+    QCOMPARE(AssetsFixture::colourOf(header(page)->toBeSureLB()), QString("#c1cdd9"));
     QTEST(header(page)->lastDayProfitLB()->text(), "headerProfit");
     QTEST(header(page)->collectProfitLB()->text(), "headerProfit");
     QTEST(AssetsFixture::colourOf(header(page)->lastDayProfitLB()), "headerColour");
@@ -140,9 +150,30 @@ void TestMyRich::replyWithoutCategoryKeepsTheRows() {
     script({{"assets", QJsonObject{{"countAmount", "88"}}}, {"amount", "1"}});
     MyRichViewController *page = open();
     QCOMPARE(header(page)->totalStateLB()->text(), QString("88.00"));
-    QCOMPARE(header(page)->toBeSureLB()->text(), QString("0.00"));
-    QCOMPARE(row(page, 0)->amountLable()->text(), QString("0.00"));
-    QCOMPARE(row(page, 1)->amountLable()->text(), QString("0.00"));
+    // What the reply does not give is unknown, not nothing.
+    QCOMPARE(header(page)->toBeSureLB()->text(), QString("--"));
+    QCOMPARE(header(page)->lastDayProfitLB()->text(), QString("--"));
+    QCOMPARE(row(page, 0)->amountLable()->text(), QString("--"));
+    QCOMPARE(row(page, 1)->amountLable()->text(), QString("--"));
+}
+
+void TestMyRich::aFailedLoadShowsNoFiguresAndOffersARetry() {
+    m_fixture->server->script("userAssets/getUserAssets", DevServer::Reply::httpError(500));
+    MyRichViewController *page = open();
+    NetworkErrorView *error = page->networkErrorView();
+    QVERIFY(error && error->isVisible());
+    QCOMPARE(error->geometry(), page->rect());
+    const QList<QLabel *> figures{header(page)->totalStateLB(), header(page)->accountBlanceLB(),
+                                  header(page)->toBeSureLB(),   header(page)->lastDayProfitLB(),
+                                  row(page, 0)->amountLable(),  row(page, 1)->profitLabel()};
+    for (QLabel *figure : figures)
+        QCOMPARE(figure->text(), QString("--"));
+    renderToPng(m_fixture->window.get(), "myrich-failed-load");
+
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
+    WAIT_VERIFY(!error->isVisible());
+    QVERIFY(header(page)->totalStateLB()->text().contains(QRegularExpression("^[0-9,]+\\.[0-9]{2}$")));
 }
 
 void TestMyRich::userInfoOnlyForAShortIdCard_data() {

@@ -509,7 +509,8 @@ void TestProgrammeHoldings::totalProfitEmptyAndMissingTotal() {
     auto *page = open<TotalProfitDetailViewController>();
     WAIT_VERIFY(page->isCountProfitKnown());
     auto *total = static_cast<MyRichCaseStyleOneCell *>(page->tableView()->cellForRow({0, 0}));
-    QCOMPARE(total->casePriceButton->text(), QString("0.00"));
+    // A total the reply does not give is unknown, not zero.
+    QCOMPARE(total->casePriceButton->text(), QString("--"));
     QCOMPARE(total->casePriceButton->titleColor(Button::Disabled).name(), QString("#333333"));
     QVERIFY(page->noDataView()->isHidden());
 

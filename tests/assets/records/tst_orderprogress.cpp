@@ -23,7 +23,7 @@ private Q_SLOTS:
     void stoppedOrders_data();
     void stoppedOrders();
     void confirmedSale();
-    void refusedDetailKeepsThePage();
+    void refusedDetailSaysSoAndOffersARetry();
     void backGoesToTheStep_data();
     void backGoesToTheStep();
 
@@ -302,22 +302,26 @@ void TestOrderProgress::confirmedSale() {
     QVERIFY(cellTexts(page, 0, 0).startsWith("卖出|澄岚新兴动力股票|2000.00份|"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(1), 3);
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 4);
-    QCOMPARE(cellTexts(page, 2, 0), QString("确认金额|2,487.50元"));
+    QCOMPARE(cellTexts(page, 2, 0), QString("确认金额|3,667.97元"));
     QCOMPARE(cellTexts(page, 2, 1), QString("确认份额|2,000.00份"));
-    QVERIFY(cellTexts(page, 2, 2).startsWith("确认净值|1.2500("));
-    QCOMPARE(cellTexts(page, 2, 3), QString("手续费|12.50元"));
+    QVERIFY(cellTexts(page, 2, 2).startsWith("确认净值|1.8432("));
+    QCOMPARE(cellTexts(page, 2, 3), QString("手续费|18.43元"));
     QVERIFY(!page->rightBtn()->isVisible());
     renderToPng(m_fixture->window.get(), "order-progress-sale");
 }
 
-void TestOrderProgress::refusedDetailKeepsThePage() {
+void TestOrderProgress::refusedDetailSaysSoAndOffersARetry() {
     m_fixture->server->script("userassets/transactionDetail", TradingFixture::reply("201", QJsonValue(), "订单不存在"));
     auto *page = m_fixture->open<PurchaseRecordViewController>("PurchaseRecordViewController",
                                                                RecordsFixture::deal("1", "TT9", "79"));
-    WAIT_VERIFY(Toast::history().contains("订单不存在"));
+    // No skeleton of an order with an empty number: the page says why it has none and can ask again.
+    WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+    QCOMPARE(page->networkErrorView()->message(), QString("订单不存在"));
     QVERIFY(!page->fundDetailModel().has_value());
-    QCOMPARE(page->tableView()->numberOfRowsInSection(1), 4);
     QVERIFY(!page->rightBtn()->isVisible());
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(page->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+    WAIT_COMPARE(m_fixture->requests("userassets/transactionDetail").size(), qsizetype(2));
 }
 
 void TestOrderProgress::backGoesToTheStep_data() {

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void rowTapOpensTheOrder_data();
     void rowTapOpensTheOrder();
     void endOfListKeepsTheRows();
+    void aFailedListSaysSoAndOffersARetry();
     void stripAndSwipeStayInStep();
     void cancelShowsInTheRecords();
 
@@ -116,7 +117,7 @@ void TestRecordsPages::rowsShowDirectionAndState() {
     QCOMPARE(sale->amountLabel()->text(), QString("2,000.00份"));
     QCOMPARE(sale->stateLabel()->textColor(), QColor(0x3fae30));
     QCOMPARE(qobject_cast<DealDetailStyleOneCell *>(table->cellForRow({0, 1}))->programNameLabel()->text(),
-             QString("稳健配置组合"));
+             QString("澄岚稳健配置组合"));
 }
 
 void TestRecordsPages::rowTapOpensTheOrder_data() {
@@ -170,6 +171,19 @@ void TestRecordsPages::rowTapOpensTheOrder() {
     auto *page = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(page->passValue().value<DealItemModel>().ttyId, QString("TT1"));
     QCOMPARE(page->builder(), builder);
+}
+
+void TestRecordsPages::aFailedListSaysSoAndOffersARetry() {
+    m_fixture->server->script("userAssets/getBuyOrderFund", DevServer::Reply::httpError(500));
+    auto *list = qobject_cast<DealListViewController *>(ScreenRegistry::shared()->create("DealListViewController"));
+    m_fixture->push(list, {});
+    DealDetailViewController *page = list->allDealVC();
+    WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+    QVERIFY(!page->showNoData());
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(page->networkErrorView(), Qt::LeftButton);
+    WAIT_COMPARE(names(page).size(), 6);
+    QVERIFY(!page->networkErrorView()->isVisible());
 }
 
 void TestRecordsPages::endOfListKeepsTheRows() {

@@ -46,6 +46,7 @@ QVariantMap FeedListViewController::userParams() const {
 
 void FeedListViewController::sendListTask(const QString &path, QVariantMap params) {
     m_listPath = path;
+    setLoadRequests({path}, [this] { refresh(); });
     params.insert(userParams());
     params.insert(QStringLiteral("page"), QString::number(currentPage()));
     params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));

@@ -14,6 +14,7 @@ void NotifcationViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     addPagedTable();
     nodataView()->raise();
+    setLoadRequests({Path}, [this] { reload(); });
 }
 
 void NotifcationViewController::resizeEvent(QResizeEvent *event) {
@@ -60,8 +61,12 @@ void NotifcationViewController::processTask(NetTask *task) {
         message.cellHeight = NotifcationCell::cellHeight(message.content, screenWidth);
         items.append(QVariant::fromValue(message));
     }
-    if (configPagedInfo(items, task))
+    if (configPagedInfo(items, task)) {
+        // An empty kind says so rather than leaving a blank page.
+        if (showNoData())
+            nodataView()->show();
         return;
+    }
     nodataView()->hide();
     appendPage(items, task);
 }

@@ -285,6 +285,18 @@ private Q_SLOTS:
         QVERIFY(screen->leftbtn()->isVisible());
     }
 
+    void aFailedTimelineSaysSoAndOffersARetry() {
+        m_fixture->server->script("feed/selfFeed", DevServer::Reply::httpError(502));
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_VERIFY(screen->networkErrorView() && screen->networkErrorView()->isVisible());
+        QCOMPARE(screen->networkErrorView()->message(), QString("网络不给力,请稍后再试"));
+        m_fixture->server->clearScripts();
+        QTest::mouseClick(screen->networkErrorView(), Qt::LeftButton);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        QVERIFY(!screen->networkErrorView()->isVisible());
+    }
+
     void signedOutAsksForSignInOnce() {
         CommunityScreenFixture::signOut();
         auto *screen = new HotPointViewController;

@@ -4,6 +4,7 @@
 #include "community/messages/NotifcationCell.h"
 #include "community/messages/NotifcationCenterViewController.h"
 #include "community/messages/NotifcationViewController.h"
+#include "core/net/NetTask.h"
 #include "core/widgets/Ribbonel.h"
 #include "platform/PageViewController.h"
 #include "platform/PagingScrollView.h"
@@ -118,7 +119,7 @@ private Q_SLOTS:
     }
 
     void aSlowReplyLandsOnlyOnThePageThatAsked() {
-        // "全部" asks first and is answered late; "盈利" asks next and is answered at once.
+        // "全部" asks first and is answered late, after "盈利" is shown, which asks next and is answered at once.
         m_fixture->server->script(
             "message/list",
             DevServer::Reply::delayed(
@@ -132,8 +133,9 @@ private Q_SLOTS:
         m_fixture->server->clearScripts();
         centre->pageControl()->setSelectedSegmentIndex(1, false, true);
         WAIT_VERIFY(centre->profitNotif()->messageCount() > 0);
-        WAIT_COMPARE(centre->totalNotif()->messageCount(), 1);
-        QCOMPARE(centre->totalNotif()->message(0).content, QString("迟到的消息"));
+        // The late reply ends on no page: "全部" has gone off screen, and it is not "盈利"'s.
+        WAIT_VERIFY(centre->totalNotif()->findChildren<NetTask *>().isEmpty());
+        QCOMPARE(centre->totalNotif()->messageCount(), 0);
         for (int i = 0; i < centre->profitNotif()->messageCount(); ++i)
             QCOMPARE(centre->profitNotif()->message(i).type, QString("1"));
     }
@@ -159,8 +161,15 @@ private Q_SLOTS:
         QCOMPARE(all->message(0).content, QString("新的一页"));
     }
 
-    void pageWithoutResultShowsNoDataUntilMessagesCome() {
-        m_fixture->server->script("message/list", DevServer::Reply::json(R"({"code":"100","data":{}})"));
+    void pageWithoutMessagesShowsNoDataUntilMessagesCome_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("no result") << QByteArray(R"({"code":"100","data":{}})");
+        QTest::newRow("an empty kind") << QByteArray(R"({"code":"100","data":{"result":[]}})");
+    }
+
+    void pageWithoutMessagesShowsNoDataUntilMessagesCome() {
+        QFETCH(QByteArray, reply);
+        m_fixture->server->script("message/list", DevServer::Reply::json(reply));
         auto *centre = new NotifcationCenterViewController;
         m_fixture->push(centre);
         NotifcationViewController *all = centre->totalNotif();

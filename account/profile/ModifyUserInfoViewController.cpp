@@ -33,6 +33,8 @@ void ModifyUserInfoViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("提交"));
     rightBtn()->setFont(Fonts::system(15));
     rightBtn()->setFixedSize(40, 20);
+    // Tapping "提交" leaves the field editing, so a too-long name is cut by the tap itself and only sent by the next.
+    rightBtn()->setFocusPolicy(Qt::NoFocus);
     rightBtn()->show();
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
@@ -206,6 +208,11 @@ void ModifyUserInfoViewController::requestModifyPassword() {
     }
     if (Utils::stringTriming(m_passwordTF->text()).isEmpty()) {
         showAlert(QStringLiteral("请输入新密码"));
+        return;
+    }
+    // The new password must be one the sign-in and sign-up screens accept.
+    if (!Utils::checkPassword(m_passwordTF->text())) {
+        showAlert(QStringLiteral("密码长度应为6-18个字符"));
         return;
     }
     const User *user = User::shareInstance();

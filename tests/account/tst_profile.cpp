@@ -13,6 +13,7 @@
 #include "platform/ImagePicker.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebView.h"
+#include "tests/support/Finger.h"
 #include "tests/support/ReloadedWidgets.h"
 
 #include <QAbstractNetworkCache>
@@ -230,6 +231,32 @@ private Q_SLOTS:
         }
     }
 
+    void typedLongNicknameIsCutByTheFirstTapAndSentByTheSecond() {
+        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        auto *editor = openEditor<ModifyUserInfoViewController>("nick");
+        // Focus moves, and editing ends, only in the active window.
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        QLineEdit *field = editor->nickNameTF();
+        field->setFocus();
+        field->clear();
+        for (const QChar ch : QStringLiteral("一二三四五六七八九")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &key);
+        }
+        const QPoint submit = editor->rightBtn()->mapTo(m_fixture->window.get(), editor->rightBtn()->rect().center());
+        Finger::tap(m_fixture->window.get(), submit);
+        QTRY_COMPARE(Toast::history(), QStringList{"输入昵称不可超过8个字符"});
+        QCOMPARE(field->text(), QStringLiteral("一二三四五六七八"));
+        renderToPng(m_fixture->window.get(), "nickname_cut");
+        QTest::qWait(50);
+        QVERIFY(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).isEmpty());
+        Finger::tap(m_fixture->window.get(), submit);
+        QTRY_COMPARE(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).size(), 1);
+        QCOMPARE(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).first().params.value("nickname"),
+                 QStringLiteral("一二三四五六七八"));
+    }
+
     void nicknameHintIsMadeOnce() {
         CentreFixture::signInSeeded(QStringLiteral("20002"));
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");
@@ -269,7 +296,12 @@ private Q_SLOTS:
         editor->rightAction();
         QCOMPARE(Toast::history(), QStringList{"请输入旧密码"});
         editor->pwdTF()->setText("wrong1");
-        editor->passwordTF()->setText("x");
+        // Only a new password the sign-in screen would accept is sent.
+        editor->passwordTF()->setText("abc");
+        editor->rightAction();
+        QCOMPARE(Toast::history().last(), QStringLiteral("密码长度应为6-18个字符"));
+        QVERIFY(m_fixture->requests(ModifyUserInfoViewController::ChangePwdPath).isEmpty());
+        editor->passwordTF()->setText("newpass1");
         editor->rightAction();
         editor->rightAction();
         QTRY_COMPARE(Toast::history().last(), QStringLiteral("原密码错误"));

@@ -138,8 +138,9 @@ QMap<QString, std::pair<QString, Road>> roads() {
     add("WebSuccessViewController", "WebSuccessViewController",
         {0, {}, {{"builder", "buy"}, {"jsonDic", QVariantMap{}}, {"step", "0"}}});
     add("DepositionPlanViewController", "DepositionPlanViewController",
-        {0, {}, {{"programmeId", "1"}, {"programmeName", "稳健增值"}}});
-    add("PlanMoneyInputViewController", "PlanMoneyInputViewController", {0, {}, {{"programmeId", "1"}, {"step", "0"}}});
+        {0, {}, {{"programmeId", "1001"}, {"programmeName", "澄岚稳健增利组合"}}});
+    add("PlanMoneyInputViewController", "PlanMoneyInputViewController",
+        {0, {}, {{"programmeId", "1001"}, {"step", "0"}}});
     add("PurchasePlanDetailViewController", "PurchasePlanDetailViewController",
         {0, {}, {{"programmeOrderId", "88001"}, {"buyPrice", "1000"}, {"programmeName", "稳健增值"}, {"step", "0"}}});
     add("BuyProResultViewController", "BuyProResultViewController",

@@ -95,21 +95,12 @@ void TestFundSubPages::profileAndPortfolio() {
     QVERIFY(archive);
     QCOMPARE(archive->navigationItem()->title(), QString("澄岚新兴动力股票"));
     QVERIFY(!archive->rightBtn()->isVisible());
-    // Both pages ask for their data when the archive opens.
+    // The profile asks for its data when the archive opens; the portfolio when it is first shown.
     QTRY_COMPARE(m_fixture->requests("fund/GetFundBasic").size(), 1);
-    QTRY_COMPARE(m_fixture->requests("fund/GetPortfolio").size(), 1);
-    QCOMPARE(m_fixture->requests("fund/GetPortfolio").first().params,
-             (QMap<QString, QString>{{"fCode", "960004"}, {"fCodeType", "0"}}));
-
     auto *profile = qobject_cast<FundDepositionViewController *>(archive->vcArray().at(0));
     auto *portfolio = qobject_cast<FundDepositionViewController2 *>(archive->vcArray().at(1));
     QTRY_VERIFY(profile->fundDepInfo().has_value());
-    QTRY_COMPARE(portfolio->tenStockInfoArray().size(), 10);
-    QCOMPARE(portfolio->bondInfoArray().value(0).stockName, QString("25岚城01"));
-    QCOMPARE(portfolio->bondInfoArray().value(0).pctnv, QString("6.32"));
-    const QList<FundConfigInfo> slices = portfolio->assetSlices();
-    QCOMPARE(slices.value(2).industry_name, QString("其他"));
-    QCOMPARE(slices.value(2).proportion.toDouble(), 100 - 88.46 - 4.18);
+    QVERIFY(!portfolio->isViewLoaded());
 
     auto *fullName = cellAt<FundDepositionTableViewCell0_x>(profile->tableView(), 0, 1);
     QCOMPARE(fullName->leftTItleLB->text(), QString("基金全称"));
@@ -124,6 +115,15 @@ void TestFundSubPages::profileAndPortfolio() {
     strip->touchesEnded(QPointF(strip->width() * 0.75, strip->height() / 2));
     QCOMPARE(archive->currentIndex(), 1);
     QCOMPARE(archive->pageViewController()->viewControllers().value(0), portfolio);
+    QTRY_COMPARE(m_fixture->requests("fund/GetPortfolio").size(), 1);
+    QCOMPARE(m_fixture->requests("fund/GetPortfolio").first().params,
+             (QMap<QString, QString>{{"fCode", "960004"}, {"fCodeType", "0"}}));
+    QTRY_COMPARE(portfolio->tenStockInfoArray().size(), 10);
+    QCOMPARE(portfolio->bondInfoArray().value(0).stockName, QString("25岚城01"));
+    QCOMPARE(portfolio->bondInfoArray().value(0).pctnv, QString("6.32"));
+    const QList<FundConfigInfo> slices = portfolio->assetSlices();
+    QCOMPARE(slices.value(2).industry_name, QString("其他"));
+    QCOMPARE(slices.value(2).proportion.toDouble(), 100 - 88.46 - 4.18);
     QTest::qWait(50);
     renderToPng(m_fixture->window.get(), "fundpage-portfolio");
     portfolio->tableView()->setContentOffsetY(portfolio->tableView()->maxOffsetY());

@@ -32,6 +32,7 @@ public:
     QWidget *viewForHeader(TableView *tableView, int section) override;
     qreal heightForFooter(TableView *tableView, int section) override;
     QWidget *viewForFooter(TableView *tableView, int section) override;
+    using PagedTableViewController::didClickInView;
     void didClickInView(Button *btn, QWidget *view) override;
 
 protected:

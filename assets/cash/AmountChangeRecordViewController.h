@@ -41,6 +41,7 @@ public:
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
     void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
+    using PagedTableViewController::didClickInView;
     void didClickInView(Button *btn, QWidget *view) override;
 
 protected:

@@ -48,6 +48,7 @@ public:
     QWidget *viewForFooter(TableView *tableView, int section) override;
     void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
     void footerBtnDidClick(Button *btn) override;
+    using PagedTableViewController::didClickInView;
     void didClickInView(Button *btn, QWidget *view) override;
 
 protected:

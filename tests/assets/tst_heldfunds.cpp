@@ -13,6 +13,7 @@
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/TrendChartProfitViews.h"
 
+#include <QLabel>
 #include <QTextDocumentFragment>
 
 class TestHeldFunds : public QObject {
@@ -158,7 +159,9 @@ void TestHeldFunds::rowRules() {
 
 void TestHeldFunds::listOpensTheDetail() {
     MyFundsViewController *page = openList();
-    page->tableView()->selectRow({0, 1});
+    // A tap on the fund's name, text in two colours, opens the fund as a tap anywhere on its row does.
+    QLabel *name = qobject_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 1}))->nameLabel();
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(10, name->height() / 2));
     WAIT_COMPARE(m_fixture->topName(), QString("MyFoundDetailViewController"));
     auto *detail = qobject_cast<MyFoundDetailViewController *>(m_fixture->top());
     QCOMPARE(detail->builder(), QString("real"));

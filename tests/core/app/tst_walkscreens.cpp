@@ -15,6 +15,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TableView.h"
+#include "platform/WebView.h"
 #include "platform/Window.h"
 #include "programmes/models/CaseModel.h"
 #include "tests/support/EventLoopWait.h"
@@ -249,6 +250,11 @@ class tst_WalkScreens : public QObject {
         const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
         for (const QNetworkReply *reply : replies) {
             if (reply->isRunning())
+                return false;
+        }
+        const auto pages = window->findChildren<WebView *>();
+        for (const WebView *page : pages) {
+            if (page->isLoading() && page->isVisibleTo(window))
                 return false;
         }
         const auto spinners = window->findChildren<ProgressHUD *>();

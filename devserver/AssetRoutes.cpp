@@ -1,5 +1,6 @@
 #include "devserver/AssetRoutes.h"
 
+#include "devserver/DevCatalogue.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/TradeBooks.h"
@@ -20,10 +21,8 @@ using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
 constexpr qint64 Day = 86400;
-// Net value 1.25 against a cost of 1.10 a share; 0.8 % on the last day; the cash earns 2.6 % a year.
-constexpr qint64 NetPerShare = 125;
+// Shares cost 1.10 each; the cash earns 2.6 % a year. Net values and rises are the funds' own.
 constexpr qint64 CostPerShare = 110;
-constexpr double LastDayRise = 0.008;
 constexpr double CashYield = 0.026;
 
 qint64 today() {
@@ -63,13 +62,17 @@ struct Holding {
     QString code;
     qint64 shares = 0;
     qint64 pending = 0;
-    qint64 value() const { return shares * NetPerShare / 100; }
+    QJsonObject fund;
+    // Ten-thousandths.
+    qint64 net = 10000;
+    qint64 value() const { return shares * net / 10000; }
     qint64 cost() const { return shares * CostPerShare / 100; }
-    qint64 lastProfit() const { return std::llround(value() * LastDayRise); }
+    double lastRise() const { return fund.value(QLatin1String("last_rise")).toString().toDouble() / 100; }
+    qint64 lastProfit() const { return std::llround(value() * lastRise() / (1 + lastRise())); }
     qint64 countProfit() const { return value() - cost(); }
 };
 
-QList<Holding> holdings(const Book &money) {
+QList<Holding> holdings(const TradeBooks &books, const Book &money) {
     const QHash<QString, qint64> pending = pendingBuys(money);
     QStringList codes = money.shares.keys();
     for (auto it = pending.begin(); it != pending.end(); ++it) {
@@ -79,7 +82,8 @@ QList<Holding> holdings(const Book &money) {
     std::sort(codes.begin(), codes.end());
     QList<Holding> list;
     for (const QString &code : std::as_const(codes)) {
-        const Holding holding{code, money.shares.value(code), pending.value(code)};
+        const Holding holding{code, money.shares.value(code), pending.value(code),
+                              DevCatalogue::fund(books.world(), code), books.net(code)};
         if (holding.shares > 0 || holding.pending > 0)
             list.append(holding);
     }
@@ -93,9 +97,9 @@ struct Totals {
     qint64 pending = 0;
 };
 
-Totals totals(const Book &money) {
+Totals totals(const TradeBooks &books, const Book &money) {
     Totals sum;
-    for (const Holding &holding : holdings(money)) {
+    for (const Holding &holding : holdings(books, money)) {
         sum.fundValue += holding.value();
         sum.fundLastProfit += holding.lastProfit();
         sum.fundCountProfit += holding.countProfit();
@@ -116,8 +120,8 @@ QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
     return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
 }
 
-Reply userAssets(Book &money) {
-    const Totals sum = totals(money);
+Reply userAssets(const TradeBooks &books, Book &money) {
+    const Totals sum = totals(books, money);
     QJsonObject assets = figures(sum.fundValue + money.cash + sum.pending, sum.fundLastProfit + cashIncome(money));
     assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit + cashTotalIncome(money)));
     return Reply::success(QJsonObject{
@@ -219,11 +223,11 @@ Reply movementRecord(DevAccounts::Account &account, Book &money, const Request &
 }
 
 QJsonObject heldFund(const Holding &holding) {
-    const bool money = holding.code == QLatin1String("960001");
+    const auto fund = [&holding](const char *key) { return holding.fund.value(QLatin1String(key)).toString(); };
     return {{QStringLiteral("code"), holding.code},
-            {QStringLiteral("name"), TradeBooks::fundName(holding.code)},
-            {QStringLiteral("fund_money_type"), money ? QStringLiteral("1") : QStringLiteral("0")},
-            {QStringLiteral("fundType"), money ? QStringLiteral("10400") : QStringLiteral("10100")},
+            {QStringLiteral("name"), fund("name")},
+            {QStringLiteral("fund_money_type"), fund("money_type")},
+            {QStringLiteral("fundType"), fund("type")},
             {QStringLiteral("countAmount"), decimal(holding.value())},
             {QStringLiteral("haveAmount"), decimal(holding.cost())},
             {QStringLiteral("unconfirm"), decimal(holding.pending)},
@@ -232,27 +236,30 @@ QJsonObject heldFund(const Holding &holding) {
             {QStringLiteral("countProfit"), decimal(holding.countProfit())},
             {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
             {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
-            {QStringLiteral("fundNet"), FundNet},
-            {QStringLiteral("fundNetTime"), QString::number(today() - Day)},
-            {QStringLiteral("lastRise"), QStringLiteral("0.80")},
+            {QStringLiteral("fundNet"), fund("net")},
+            {QStringLiteral("fundNetTime"),
+             QString::number(QDateTime(QDate::fromString(fund("net_day"), Qt::ISODate), QTime(15, 0),
+                                       QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+                                 .toSecsSinceEpoch())},
+            {QStringLiteral("lastRise"), fund("last_rise")},
             {QStringLiteral("fundStatus"), QStringLiteral("0")}};
 }
 
-Reply fundAssets(Book &money, const Request &request) {
-    const Totals sum = totals(money);
+Reply fundAssets(const TradeBooks &books, Book &money, const Request &request) {
+    const Totals sum = totals(books, money);
     QJsonObject assets = figures(sum.fundValue, sum.fundLastProfit);
     assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit));
     assets.insert(QStringLiteral("buying"), decimal(sum.pending));
     QJsonArray list;
-    for (const Holding &holding : holdings(money))
+    for (const Holding &holding : holdings(books, money))
         list.append(heldFund(holding));
     return Reply::success(
         QJsonObject{{QStringLiteral("assets"), assets}, {QStringLiteral("list"), page(list, request, 10)}});
 }
 
-Reply fundDetail(Book &money, const Request &request) {
+Reply fundDetail(const TradeBooks &books, Book &money, const Request &request) {
     const QString code = request.params.value(QStringLiteral("fundCode"));
-    for (const Holding &holding : holdings(money)) {
+    for (const Holding &holding : holdings(books, money)) {
         if (holding.code != code)
             continue;
         QJsonObject detail = heldFund(holding);
@@ -269,7 +276,7 @@ Reply fundDetail(Book &money, const Request &request) {
 }
 
 // The fund's orders, newest first, as rows of the trade records.
-Reply fundOrders(Book &money, const Request &request) {
+Reply fundOrders(const TradeBooks &books, Book &money, const Request &request) {
     const QString code = request.params.value(QStringLiteral("fundCode"));
     QJsonArray list;
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
@@ -278,7 +285,7 @@ Reply fundOrders(Book &money, const Request &request) {
         list.append(
             QJsonObject{{QStringLiteral("amountType"), it->amountType},
                         {QStringLiteral("createDate"), dateText(it->created, QStringLiteral("yyyy-MM-dd HH:mm"))},
-                        {QStringLiteral("fundName"), TradeBooks::fundName(code)},
+                        {QStringLiteral("fundName"), books.fundName(code)},
                         {QStringLiteral("amount"), decimal(it->cents)},
                         {QStringLiteral("ttyId"), it->ttyId},
                         {QStringLiteral("detailId"), it->detailId},
@@ -289,8 +296,8 @@ Reply fundOrders(Book &money, const Request &request) {
 }
 
 // Thirty days of the account's value, rising towards what it holds today.
-Reply assetsProfit(Book &money) {
-    const Totals sum = totals(money);
+Reply assetsProfit(const TradeBooks &books, Book &money) {
+    const Totals sum = totals(books, money);
     const qint64 marketCap = sum.fundValue + money.cash + sum.pending;
     const qint64 countProfit = sum.fundCountProfit + cashTotalIncome(money);
     QJsonArray points;
@@ -327,17 +334,23 @@ void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &bo
         });
     };
     signedIn(QStringLiteral("userAssets/getUserAssets"),
-             [](DevAccounts::Account &, Book &money, const Request &) { return userAssets(money); });
+             [books](DevAccounts::Account &, Book &money, const Request &) { return userAssets(*books, money); });
     signedIn(QStringLiteral("userassets/GetBbAssets"),
              [](DevAccounts::Account &, Book &money, const Request &) { return cashAssets(money); });
     signedIn(QStringLiteral("userassets/GetBbLog"), movementList);
     signedIn(QStringLiteral("userassets/recordInfo"), movementRecord);
     signedIn(QStringLiteral("userassets/getFundAssets"),
-             [](DevAccounts::Account &, Book &money, const Request &request) { return fundAssets(money, request); });
+             [books](DevAccounts::Account &, Book &money, const Request &request) {
+                 return fundAssets(*books, money, request);
+             });
     signedIn(QStringLiteral("userassets/fundDetail"),
-             [](DevAccounts::Account &, Book &money, const Request &request) { return fundDetail(money, request); });
+             [books](DevAccounts::Account &, Book &money, const Request &request) {
+                 return fundDetail(*books, money, request);
+             });
     signedIn(QStringLiteral("userAssets/GetBuyOrderFund"),
-             [](DevAccounts::Account &, Book &money, const Request &request) { return fundOrders(money, request); });
+             [books](DevAccounts::Account &, Book &money, const Request &request) {
+                 return fundOrders(*books, money, request);
+             });
     signedIn(QStringLiteral("userAssets/getUserAssetsProfit"),
-             [](DevAccounts::Account &, Book &money, const Request &) { return assetsProfit(money); });
+             [books](DevAccounts::Account &, Book &money, const Request &) { return assetsProfit(*books, money); });
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
+#include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
 
 #include <QJsonArray>
@@ -9,6 +10,9 @@
 #include <QSet>
 
 namespace {
+
+// Ids above this are the users' own posts, kept in the world.
+constexpr int StoredFeeds = 100000;
 
 const QStringList Thoughts = {QStringLiteral("最近市场震荡，坚持每周定投，不追涨不杀跌。"),
                               QStringLiteral("债券部分做底仓，权益部分慢慢加，心态比收益更重要。"),
@@ -95,7 +99,10 @@ public:
                 {QStringLiteral("create_time"), QString::number(1765400000 - n * 3600)}};
     }
 
-    QString praiseCount(const QString &fid) const { return QString::number(fid.toInt() % 11 + m_extra.value(fid)); }
+    // The users' own posts start without praise.
+    QString praiseCount(const QString &fid) const {
+        return QString::number((fid.toInt() > StoredFeeds ? 0 : fid.toInt() % 11) + m_extra.value(fid));
+    }
 
     // Praise held per viewer: a repeated call changes nothing.
     bool praise(const QString &viewer, const QString &fid, bool on) {
@@ -112,12 +119,19 @@ public:
         return true;
     }
 
-    // One page of items whose numbers `keep` accepts, out of `total`.
+    // One page of the users' own posts `first`, then the invented items whose numbers `keep` accepts, out of
+    // `total`.
     QJsonObject page(const DevServer::Request &request, int total, const std::function<bool(int)> &keep,
-                     const QString &viewer) const {
+                     const QString &viewer, const QList<QJsonObject> &first = {}) const {
         const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
         const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
         QJsonArray all;
+        for (QJsonObject post : first) {
+            const QString fid = post.value(QLatin1String("fid")).toString();
+            post.insert(QStringLiteral("praise_cnt"), QString::number(m_extra.value(fid)));
+            post.insert(QStringLiteral("is_praise"), m_praised.contains({viewer, fid}) ? "1" : "0");
+            all.append(post);
+        }
         for (int n = 0; n < total; ++n) {
             if (keep(n))
                 all.append(item(n, viewer));
@@ -140,33 +154,35 @@ constexpr int TimelineSize = 24;
 
 void installCommunityRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     const auto feeds = std::make_shared<Feeds>(server);
+    const auto stored = std::make_shared<DevFeeds>(server.world(), server);
 
-    server.route(QStringLiteral("feed/selfFeed"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/selfFeed"), [accounts, feeds, stored](const DevServer::Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString viewer = request.params.value(QStringLiteral("userId"));
         return DevServer::Reply::success(feeds->page(
-            request, TimelineSize, [](int) { return true; }, viewer));
+            request, TimelineSize, [](int) { return true; }, viewer, stored->timeline(viewer)));
     });
 
-    server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds, stored](const DevServer::Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString viewer = request.params.value(QStringLiteral("userId"));
         const QString owner = request.params.value(QStringLiteral("tuserId"));
         return DevServer::Reply::success(feeds->page(
-            request, TimelineSize, [owner](int n) { return Authors.at(n % Authors.size()).id == owner; }, viewer));
+            request, TimelineSize, [owner](int n) { return Authors.at(n % Authors.size()).id == owner; }, viewer,
+            stored->byAuthor(owner)));
     });
 
     // A user's viewpoints: the titled posts among their items.
-    server.route(QStringLiteral("feed/getviewpoint"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/getviewpoint"), [accounts, feeds, stored](const DevServer::Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString viewer = request.params.value(QStringLiteral("userId"));
         const QString owner = request.params.value(QStringLiteral("tuserId"));
         return DevServer::Reply::success(feeds->page(
             request, TimelineSize, [owner](int n) { return n % 5 == 0 && Authors.at(n % Authors.size()).id == owner; },
-            viewer));
+            viewer, stored->byAuthor(owner, true)));
     });
 
     // Readable signed out; praise marks show only for a signed-in viewer.

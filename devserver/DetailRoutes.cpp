@@ -1,6 +1,8 @@
 #include "devserver/DetailRoutes.h"
 
+#include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
+#include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
 
 #include <QHash>
@@ -9,6 +11,8 @@
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,8 +38,11 @@ QJsonObject with(QJsonObject object, const QJsonObject &extra) {
     return object;
 }
 
+// A reply by one of the community's investors, named by their nickname.
 QJsonObject reply(const DevServer &server, const QString &fid, const QString &nickname, const QString &content) {
-    return with(person(server, QStringLiteral("3") + fid.right(4), nickname),
+    const auto author = std::find_if(Authors.cbegin(), Authors.cend(),
+                                     [&nickname](const CommunityAuthor &known) { return known.nickname == nickname; });
+    return with(person(server, author == Authors.cend() ? QString() : author->id, nickname),
                 {{QStringLiteral("fid"), fid}, {QStringLiteral("content"), content}});
 }
 
@@ -194,13 +201,18 @@ bool readerAllowed(DevAccounts &accounts, const DevServer::Request &request) {
 
 void installDetailRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     const auto details = std::make_shared<Details>(server);
+    const auto stored = std::make_shared<DevFeeds>(server.world(), server);
 
-    server.route(QStringLiteral("feed/detail"), [accounts, details](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/detail"), [accounts, details, stored](const DevServer::Request &request) {
         if (!readerAllowed(*accounts, request))
             return DevAccounts::notSignedIn();
         const QString feedId = request.params.value(QStringLiteral("feedId"));
         if (feedId.isEmpty())
             return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+        const QJsonObject own = stored->detail(feedId);
+        if (!own.isEmpty())
+            return DevServer::Reply::success(
+                QJsonObject{{QStringLiteral("detail"), own}, {QStringLiteral("comment_list"), QJsonArray()}});
         return DevServer::Reply::success(details->detail(feedId));
     });
 

@@ -1,10 +1,32 @@
 #include "devserver/DevAccounts.h"
 
+#include "devserver/DevWorld.h"
+
 #include <QCryptographicHash>
 
 const QString DevAccounts::DevelopmentSmsCode = QStringLiteral("246810");
 
 DevAccounts::DevAccounts()
+    : DevAccounts(std::make_unique<DevWorld>())
+{
+}
+
+DevAccounts::DevAccounts(std::unique_ptr<DevWorld> world)
+    : m_ownWorld(std::move(world))
+    , m_world(*m_ownWorld)
+{
+    seedAccounts();
+}
+
+DevAccounts::~DevAccounts() = default;
+
+DevAccounts::DevAccounts(DevWorld &world)
+    : m_world(world)
+{
+    seedAccounts();
+}
+
+void DevAccounts::seedAccounts()
 {
     Account &ready = create(QStringLiteral("13800138000"), QStringLiteral("abc12345"));
     ready.user.insert(QStringLiteral("nick"), QStringLiteral("澄岚投资者"));
@@ -18,6 +40,16 @@ DevAccounts::DevAccounts()
     ready.tradePassword = QStringLiteral("135790");
     Account &fresh = create(QStringLiteral("13800138001"), QStringLiteral("abc12345"));
     fresh.user.insert(QStringLiteral("nick"), QStringLiteral("新手小岚"));
+    publish(ready);
+    publish(fresh);
+}
+
+void DevAccounts::publish(const Account &account)
+{
+    const auto field = [&account](const char *key) { return account.user.value(QLatin1String(key)).toString(); };
+    m_world.exec(QStringLiteral("UPDATE users SET nickname = ?, sex = ?, sign = ? WHERE id = ?"),
+                 {field("nick"), field("sex").isEmpty() ? QStringLiteral("0") : field("sex"), field("person_sign"),
+                  field("userId")});
 }
 
 DevAccounts::Account *DevAccounts::byUserId(const QString &userId)
@@ -98,6 +130,11 @@ DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &p
                      {QStringLiteral("headimg"), QString()}, {QStringLiteral("is_first"), QStringLiteral("1")},
                      {QStringLiteral("score"), QStringLiteral("0")}, {QStringLiteral("haveBuy"), QStringLiteral("0")}};
     m_accounts.append(Account{user, password, QString()});
+    // A newcomer's page starts with the counts every investor page starts from.
+    const int index = userId.toInt() % 7;
+    m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname, sign, sex, level, fans, follows, published, "
+                                "total_rate, hs300_rate) VALUES (?, '', '', ?, '2', 120, 18, ?, '12.35', '4.10')"),
+                 {userId, QString::number(index % 3), 6 + index});
     return m_accounts.last();
 }
 

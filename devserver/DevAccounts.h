@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class DevWorld;
+
 // The development server's users. Each account holds the user record the API sends (the app's `User` keys) and
 // the secrets the server checks. Two accounts exist from the start:
 //   "13800138000" / "abc12345": real-name done, bank card bound, trade password "135790", risk level 3;
@@ -24,7 +28,11 @@ public:
 
     static const QString DevelopmentSmsCode;
 
+    // Every account is also a user of `world`, seen on user pages and in searches.
+    explicit DevAccounts(DevWorld &world);
+    // The seeded accounts on their own, in a world of their own: for reading their ids and secrets.
     DevAccounts();
+    ~DevAccounts();
 
     Account *byUserId(const QString &userId);
     Account *byPhone(const QString &phone);
@@ -34,15 +42,24 @@ public:
     // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
     Account *asker(const DevServer::Request &request);
     Account &create(const QString &phone, const QString &password);
+    // Writes what others see of the account (nickname, sex, signature) into the world.
+    void publish(const Account &account);
 
     // An SMS code went to `phone`; a code typed for it is good once, when one was sent.
     void noteCodeSent(const QString &phone);
     bool takeCode(const QString &phone, const QString &code);
 
+    DevWorld &world() const { return m_world; }
+
     // The reply a private path gives when its id/auth pair is missing or wrong.
     static DevServer::Reply notSignedIn();
 
 private:
+    explicit DevAccounts(std::unique_ptr<DevWorld> world);
+    void seedAccounts();
+
+    std::unique_ptr<DevWorld> m_ownWorld;
+    DevWorld &m_world;
     QList<Account> m_accounts;
     QStringList m_codesSent;
     int m_nextId = 20001;

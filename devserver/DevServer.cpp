@@ -2,12 +2,14 @@
 
 #include <httplib.h>
 
+#include "devserver/DevWorld.h"
 #include "devserver/Routes.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMimeDatabase>
 
@@ -51,6 +53,7 @@ void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &do
 
 struct DevServer::Private {
     QString fixtureRoot;
+    std::unique_ptr<DevWorld> world;
     httplib::Server api;
     httplib::Server web;
     std::thread apiThread;
@@ -99,24 +102,7 @@ struct DevServer::Private {
         res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
     }
 
-    void serveApi(const httplib::Request &req, httplib::Response &res)
-    {
-        const Request request = record(req);
-        std::optional<Reply> scripted;
-        Handler handler;
-        {
-            std::lock_guard lock(mutex);
-            if (scripts.contains(request.path))
-                scripted = scripts.value(request.path);
-            else
-                handler = routes.value(request.path);
-        }
-        if (!scripted && handler) {
-            std::lock_guard lock(routeMutex);
-            scripted = handler(request);
-        }
-        send(scripted ? *scripted : owner->fixtureReply(request.path, request.params), res);
-    }
+    void serveApi(const httplib::Request &req, httplib::Response &res) { send(owner->answer(record(req)), res); }
 
     void serveWeb(const httplib::Request &req, httplib::Response &res)
     {
@@ -154,10 +140,11 @@ struct DevServer::Private {
     DevServer *owner = nullptr;
 };
 
-DevServer::DevServer(const QString &fixtureRoot)
+DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
     : d(std::make_unique<Private>())
 {
     d->fixtureRoot = fixtureRoot;
+    d->world = std::make_unique<DevWorld>(dataDir);
     d->owner = this;
     const auto api = [this](const httplib::Request &req, httplib::Response &res) { d->serveApi(req, res); };
     const auto web = [this](const httplib::Request &req, httplib::Response &res) { d->serveWeb(req, res); };
@@ -246,6 +233,11 @@ void DevServer::stop()
         d->webThread.join();
 }
 
+DevWorld &DevServer::world() const
+{
+    return *d->world;
+}
+
 quint16 DevServer::apiPort() const
 {
     return quint16(d->apiPort);
@@ -290,6 +282,42 @@ void DevServer::clearRequests()
 {
     std::lock_guard lock(d->mutex);
     d->requests.clear();
+}
+
+DevServer::Reply DevServer::answer(const Request &request)
+{
+    const QString path = normalizedPath(request.path);
+    Handler handler;
+    {
+        std::lock_guard lock(d->mutex);
+        if (d->scripts.contains(path))
+            return d->scripts.value(path);
+        handler = d->routes.value(path);
+    }
+    if (!handler)
+        return fixtureReply(path, request.params);
+    std::lock_guard lock(d->routeMutex);
+    return handler(request);
+}
+
+QStringList DevServer::apiPaths() const
+{
+    QStringList paths;
+    {
+        std::lock_guard lock(d->mutex);
+        paths = d->routes.keys();
+    }
+    const QString root = d->fixtureRoot + QStringLiteral("/api/");
+    QDirIterator files(root, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        // "fund/getFundInfo.fCode=960004.json" is a variant of "fund/getFundInfo".
+        const QString file = files.next().mid(root.size());
+        const QString path = file.left(file.indexOf(QLatin1Char('.')));
+        if (!paths.contains(path))
+            paths.append(path);
+    }
+    paths.sort();
+    return paths;
 }
 
 // A fixture may have variants per parameter: "fund/getFundInfo.fundCode=000001.json" wins over

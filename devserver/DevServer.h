@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class DevWorld;
+
 // The development server: the API (JSON fixtures under fixtures/api) and the mobile web pages (fixtures/web),
 // each on its own port of 127.0.0.1. It records every request and lets a test script the reply of a path.
 class DevServer
@@ -45,8 +47,9 @@ public:
     // orders, balances). Handlers run one at a time on a server thread.
     using Handler = std::function<Reply(const Request &request)>;
 
-    // `fixtureRoot` holds api/ and web/; by default the fixtures built into the server.
-    explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"));
+    // `fixtureRoot` holds api/ and web/; by default the fixtures built into the server. The world lives in memory
+    // unless `dataDir` names a folder to keep it in between runs.
+    explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"), const QString &dataDir = QString());
     ~DevServer();
 
     // Port 0 picks a free port. False when a port cannot be bound.
@@ -66,6 +69,15 @@ public:
     QList<Request> requests() const;
     QList<Request> requestsFor(const QString &path) const;
     void clearRequests();
+
+    // The store every route reads and changes; tests set its clock.
+    DevWorld &world() const;
+
+    // The reply the API port gives `request` (scripted, by code or from a fixture), without the network and
+    // without recording it; a scripted delay is left to the caller.
+    Reply answer(const Request &request);
+    // Every API path the server answers, by code or from a fixture file, sorted.
+    QStringList apiPaths() const;
 
     // The fixture reply of an API path, as served.
     Reply fixtureReply(const QString &path, const QMap<QString, QString> &params) const;

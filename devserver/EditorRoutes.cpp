@@ -1,6 +1,7 @@
 #include "devserver/EditorRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
 
 #include <QJsonObject>
@@ -57,13 +58,34 @@ void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
         });
     }
 
-    server.route(QStringLiteral("feed/publish"), [accounts](const DevServer::Request &request) {
+    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
+    server.route(QStringLiteral("feed/publish"), [accounts, feeds](const DevServer::Request &request) {
         if (const auto refusal = refused(*accounts, request))
             return *refusal;
         if (request.params.value(QStringLiteral("content")).isEmpty())
             return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入发表的内容"));
         if (!picturesMatch(request))
             return DevServer::Reply::failure(QStringLiteral("-4"), QStringLiteral("图片上传失败"));
-        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("发布成功"));
+        const QString fid = feeds->publish(
+            request.params.value(QStringLiteral("userId")), request.params.value(QStringLiteral("title")),
+            request.params.value(QStringLiteral("content")), request.params.value(QStringLiteral("type")));
+        return DevServer::Reply::success(QJsonObject{{QStringLiteral("fid"), fid}}, QStringLiteral("发布成功"));
+    });
+
+    // Only one's own post goes (the web page asks with a GET); the invented stream is not the world's and answers
+    // as its fixture does.
+    server.route(QStringLiteral("feed/delfeed"), [&server, accounts, feeds](const DevServer::Request &request) {
+        const bool signedIn = accounts->authorised(request);
+        switch (feeds->remove(signedIn ? request.params.value(QStringLiteral("userId")) : QString(),
+                              request.params.value(QStringLiteral("feedId")))) {
+        case DevFeeds::Removal::Removed:
+            return DevServer::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
+        case DevFeeds::Removal::NotOwn:
+            return signedIn ? DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("只能删除自己的动态"))
+                            : DevAccounts::notSignedIn();
+        case DevFeeds::Removal::Unknown:
+            break;
+        }
+        return server.fixtureReply(request.path, request.params);
     });
 }

@@ -3,11 +3,14 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
+
+#include <cmath>
 
 namespace {
 
@@ -19,39 +22,61 @@ constexpr qint64 MinimumCents = 100000;
 const QString CashFund = QStringLiteral("000000");
 
 struct Holding {
-    const char *code;
-    const char *name;
-    qint64 basisPoints;
-    const char *feeRate;
+    QString code;
+    QString name;
+    qint64 basisPoints = 0;
+    QString feeRate;
 };
 
-// Every user's portfolio on the development server: rates that do not divide evenly, and the cash fund.
-const Holding Portfolio[] = {
-    {"510301", "青屿纯债A", 4000, "0.60"}, {"520101", "星桥科技先锋", 3333, "1.20"}, {"000000", "禾丰货币A", 2667, ""}};
+// The user's portfolio as the user page shows it, each fund's part in basis points; the remainder of the rounding
+// goes to the largest. The cash fund charges no fee.
+QList<Holding> portfolioOf(const DevWorld &world, const QString &userId) {
+    const QList<QJsonObject> rows = world.rows(
+        QStringLiteral("SELECT portfolios.code, portfolios.amount, funds.name, funds.fee_rate FROM portfolios JOIN "
+                       "funds ON funds.code = portfolios.code WHERE user_id = ? ORDER BY portfolios.seq"),
+        {userId});
+    qint64 total = 0;
+    for (const QJsonObject &row : rows)
+        total += DevMoney::hundredths(row.value(QLatin1String("amount")).toString());
+    QList<Holding> holdings;
+    qint64 given = 0;
+    for (const QJsonObject &row : rows) {
+        const QString code = row.value(QLatin1String("code")).toString();
+        const qint64 part = total > 0
+                                ? std::llround(DevMoney::hundredths(row.value(QLatin1String("amount")).toString()) *
+                                               10000.0 / double(total))
+                                : 0;
+        given += part;
+        holdings.append({code, row.value(QLatin1String("name")).toString(), part,
+                         code == CashFund ? QString() : row.value(QLatin1String("fee_rate")).toString()});
+    }
+    if (!holdings.isEmpty())
+        holdings[0].basisPoints += 10000 - given;
+    return holdings;
+}
 
 struct Record {
     QString id;
     QString userId;
     QString tuserId;
     QString herName;
+    QList<Holding> portfolio;
     qint64 cents = 0;
     QString payType;
     qint64 createdAt = 0;
 };
 
-QString nameOf(DevAccounts &accounts, const QString &userId) {
-    const DevAccounts::Account *owner = accounts.byUserId(userId);
-    const QString nick = owner ? owner->user.value(QStringLiteral("nick")).toString() : QString();
-    return nick.isEmpty() ? QStringLiteral("投资者%1").arg(userId) : nick;
+QString nameOf(const DevWorld &world, const QString &userId) {
+    return world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
 }
 
-QJsonObject portfolio(const QString &herName) {
+QJsonObject portfolio(const QString &herName, const QList<Holding> &holdings) {
     QJsonArray funds;
-    for (const Holding &holding : Portfolio)
-        funds.append(QJsonObject{{QStringLiteral("fund_code"), QLatin1String(holding.code)},
-                                 {QStringLiteral("fund_name"), QString::fromUtf8(holding.name)},
+    for (const Holding &holding : holdings)
+        funds.append(QJsonObject{{QStringLiteral("fund_code"), holding.code},
+                                 {QStringLiteral("fund_name"), holding.name},
                                  {QStringLiteral("hold_rate"), decimal(holding.basisPoints)},
-                                 {QStringLiteral("fee_rate"), QLatin1String(holding.feeRate)}});
+                                 {QStringLiteral("fee_rate"), holding.feeRate}});
     return {{QStringLiteral("min_pic"), decimal(MinimumCents)},
             {QStringLiteral("her_name"), herName},
             {QStringLiteral("fund_list"), funds}};
@@ -63,18 +88,20 @@ QJsonObject detail(const Record &record) {
     QJsonArray info;
     qint64 given = 0;
     QList<qint64> parts;
-    for (const Holding &holding : Portfolio) {
+    for (const Holding &holding : record.portfolio) {
         parts.append(record.cents * holding.basisPoints / 10000);
         given += parts.last();
     }
-    parts[0] += record.cents - given;
+    if (!parts.isEmpty())
+        parts[0] += record.cents - given;
     qint64 total = 0;
     for (int i = 0; i < parts.size(); ++i) {
-        if (record.payType == QLatin1String("1") && QLatin1String(Portfolio[i].code) == CashFund)
+        const Holding &holding = record.portfolio.at(i);
+        if (record.payType == QLatin1String("1") && holding.code == CashFund)
             continue;
         total += parts.at(i);
-        info.append(QJsonObject{{QStringLiteral("fund_code"), QLatin1String(Portfolio[i].code)},
-                                {QStringLiteral("fund_name"), QString::fromUtf8(Portfolio[i].name)},
+        info.append(QJsonObject{{QStringLiteral("fund_code"), holding.code},
+                                {QStringLiteral("fund_name"), holding.name},
                                 {QStringLiteral("amount"), decimal(parts.at(i))},
                                 {QStringLiteral("status_name"), QStringLiteral("确认中")}});
     }
@@ -89,12 +116,17 @@ QJsonObject detail(const Record &record) {
 
 void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     const auto records = std::make_shared<QMap<QString, Record>>();
-    server.route(QStringLiteral("account/buyOtherPlan"), [accounts](const Request &request) {
+    DevWorld &world = server.world();
+    server.route(QStringLiteral("account/buyOtherPlan"), [&world, accounts](const Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
-        return Reply::success(portfolio(nameOf(*accounts, request.params.value(QStringLiteral("tuserId")))));
+        const QString owner = request.params.value(QStringLiteral("tuserId"));
+        const QList<Holding> holdings = portfolioOf(world, owner);
+        if (holdings.isEmpty())
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
+        return Reply::success(portfolio(nameOf(world, owner), holdings));
     });
-    server.route(QStringLiteral("fundinfo/buyFundGroup"), [accounts, records](const Request &request) {
+    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts, records](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
@@ -109,10 +141,14 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             return Reply::failure(QStringLiteral("201"),
                                   QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
         const QString tuserId = request.params.value(QStringLiteral("vuserId"));
+        const QList<Holding> holdings = portfolioOf(world, tuserId);
+        if (holdings.isEmpty())
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
         Record record{QString::number(660001 + records->size()),
                       account->user.value(QStringLiteral("userId")).toString(),
                       tuserId,
-                      nameOf(*accounts, tuserId),
+                      nameOf(world, tuserId),
+                      holdings,
                       amount,
                       payType,
                       QDateTime::currentSecsSinceEpoch()};

@@ -1,6 +1,7 @@
 #include "devserver/FundListRoutes.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -278,10 +279,29 @@ QList<QJsonObject> articles() {
     return list;
 }
 
+// The listed funds join the world with their latest net value, so each opens on its own page.
+void addToWorld(DevWorld &world, const QList<Fund> &funds) {
+    world.transaction([&] {
+        for (const Fund &fund : funds) {
+            const auto shown = [&fund](const char *key) { return fund.shown.value(QLatin1String(key)).toString(); };
+            const bool money = shown("fund_type") == MoneyType;
+            world.addFund({{QStringLiteral("code"), shown("code")},
+                           {QStringLiteral("name"), shown("fund_name")},
+                           {QStringLiteral("type"), shown("fund_type")},
+                           {QStringLiteral("moneyType"), money ? QStringLiteral("1") : QStringLiteral("0")},
+                           {QStringLiteral("net"), money ? QStringLiteral("1.0000") : shown("fund_net")},
+                           {QStringLiteral("monthRise"), shown("month_rise")},
+                           {QStringLiteral("yearIncome"), shown("year_income")},
+                           {QStringLiteral("historyDays"), 1}});
+        }
+    });
+}
+
 } // namespace
 
 void installFundListRoutes(DevServer &server) {
     const auto funds = std::make_shared<const QList<Fund>>(generateFunds());
+    addToWorld(server.world(), *funds);
     const auto groups = std::make_shared<const QList<QJsonObject>>(recommendations(*funds));
     const auto subjectGroups = std::make_shared<const QList<QJsonObject>>(subjects(*funds));
     const auto news = std::make_shared<const QList<QJsonObject>>(articles());

@@ -1,6 +1,10 @@
 #include "devserver/HomeRoutes.h"
 
+#include "devserver/DevAccounts.h"
+#include "devserver/DevCatalogue.h"
+#include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,29 +44,96 @@ QJsonArray matching(const QJsonArray &hits, const QString &text, const QStringLi
     return found;
 }
 
+// The shown names and marks of search hits come from the world; the marks only for a signed-in viewer, who alone may
+// learn them. A viewer the world cannot check keeps the fixture's marks.
+class HitFiller {
+public:
+    HitFiller(const DevWorld &world, const QString &viewer)
+        : m_world(world)
+        , m_viewer(viewer) {}
+
+    QJsonArray users(const QJsonArray &hits) const {
+        return each(hits, [this](QJsonObject &hit) {
+            const QString id = hit.value(QLatin1String("user_id")).toString();
+            hit.insert(QStringLiteral("nickname"),
+                       m_world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {id}));
+            if (!m_viewer.isEmpty())
+                hit.insert(QStringLiteral("is_follow"), QString::number(DevPeople::relation(m_world, m_viewer, id)));
+        });
+    }
+
+    QJsonArray funds(const QJsonArray &hits) const {
+        return each(hits, [this](QJsonObject &hit) {
+            const QString code = hit.value(QLatin1String("code")).toString();
+            const QJsonObject fund = DevCatalogue::fund(m_world, code);
+            hit.insert(QStringLiteral("fund_name"), fund.value(QLatin1String("name")));
+            hit.insert(QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type")));
+            if (hit.contains(QLatin1String("manager_name")))
+                hit.insert(QStringLiteral("manager_name"), fund.value(QLatin1String("managers")));
+            mark(hit, QStringLiteral("2"), code);
+        });
+    }
+
+    QJsonArray programmes(const QJsonArray &hits) const {
+        return each(hits, [this](QJsonObject &hit) {
+            const QString id = hit.value(QLatin1String("programme_id")).toString();
+            hit.insert(QStringLiteral("name"),
+                       m_world.text(QStringLiteral("SELECT name FROM programmes WHERE id = ?"), {id}));
+            mark(hit, QStringLiteral("1"), id);
+        });
+    }
+
+private:
+    static QJsonArray each(const QJsonArray &hits, const std::function<void(QJsonObject &)> &fill) {
+        QJsonArray filled;
+        for (const QJsonValue &value : hits) {
+            QJsonObject hit = value.toObject();
+            fill(hit);
+            filled.append(hit);
+        }
+        return filled;
+    }
+
+    void mark(QJsonObject &hit, const QString &type, const QString &code) const {
+        if (!m_viewer.isEmpty())
+            hit.insert(QStringLiteral("isAdd"), DevCatalogue::watches(m_world, m_viewer, type, code)
+                                                    ? QStringLiteral("1")
+                                                    : QStringLiteral("0"));
+    }
+
+    const DevWorld &m_world;
+    QString m_viewer;
+};
+
 const QStringList FundFields{QStringLiteral("fund_name"), QStringLiteral("code"), QStringLiteral("fund_name_pinyin"),
                              QStringLiteral("notion")};
 
 } // namespace
 
-void installHomeRoutes(DevServer &server) {
+void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     server.route(QStringLiteral("Index/index"), [&server](const DevServer::Request &request) {
         return onOwnWebPort(server, server.fixtureReply(request.path, request.params));
     });
-    server.route(QStringLiteral("search/index"), [&server](const DevServer::Request &request) {
+    server.route(QStringLiteral("search/index"), [&server, accounts](const DevServer::Request &request) {
         const QString text = request.params.value(QStringLiteral("text")).trimmed();
+        const DevAccounts::Account *viewer = accounts->authorised(request);
+        const HitFiller filler(server.world(),
+                               viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
         const QJsonObject all = fixtureResult(server, request.path).toObject();
         const QJsonObject result{
-            {QStringLiteral("data_user"),
-             matching(all.value(QLatin1String("data_user")).toArray(), text, {QStringLiteral("nickname")})},
-            {QStringLiteral("data_fund"), matching(all.value(QLatin1String("data_fund")).toArray(), text, FundFields)},
+            {QStringLiteral("data_user"), matching(filler.users(all.value(QLatin1String("data_user")).toArray()), text,
+                                                   {QStringLiteral("nickname")})},
+            {QStringLiteral("data_fund"),
+             matching(filler.funds(all.value(QLatin1String("data_fund")).toArray()), text, FundFields)},
             {QStringLiteral("data_programme"),
-             matching(all.value(QLatin1String("data_programme")).toArray(), text,
+             matching(filler.programmes(all.value(QLatin1String("data_programme")).toArray()), text,
                       {QStringLiteral("name"), QStringLiteral("name_pinyin"), QStringLiteral("descriptions")})}};
         return DevServer::Reply::success(result);
     });
     server.route(QStringLiteral("search/Fund"), [&server](const DevServer::Request &request) {
         const QString text = request.params.value(QStringLiteral("text")).trimmed();
-        return DevServer::Reply::success(matching(fixtureResult(server, request.path).toArray(), text, FundFields));
+        const HitFiller filler(server.world(), QString());
+        return DevServer::Reply::success(
+            matching(filler.funds(fixtureResult(server, request.path).toArray()), text, FundFields));
     });
 }

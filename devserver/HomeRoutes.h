@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
+class DevAccounts;
 class DevServer;
 
 // The home family: the home page and the searches, whose replies depend on the query and whose picture
-// addresses point at this server's own web port.
-void installHomeRoutes(DevServer &server);
+// addresses point at this server's own web port. Search hits show the world's names and the viewer's marks.
+void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);

@@ -55,6 +55,7 @@ void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
             if (!account)
                 return DevAccounts::notSignedIn();
             account->user.insert(field, request.params.value(key));
+            accounts->publish(*account);
             return Reply::success(QJsonValue());
         });
     };

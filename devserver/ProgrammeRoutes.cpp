@@ -1,8 +1,11 @@
 #include "devserver/ProgrammeRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevCatalogue.h"
 #include "devserver/DevMoney.h"
+#include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 #include "devserver/HoldingRoutes.h"
 #include "devserver/ProgrammeOrders.h"
 #include "devserver/RecordRoutes.h"
@@ -11,9 +14,9 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -64,23 +67,77 @@ QJsonObject trend(const Programme &programme, int period) {
             {QStringLiteral("dataList"), dataList}};
 }
 
-// The three hand-written programmes first, then twenty generated ones per risk level.
-QList<Programme> withGenerated(QList<Programme> list) {
+// Twenty generated programmes per risk level follow the written ones, shaped after the first three.
+void addGenerated(DevWorld &world) {
     const QStringList houses{QStringLiteral("澄岚"), QStringLiteral("青屿"), QStringLiteral("明湾"),
                              QStringLiteral("远帆"), QStringLiteral("禾丰")};
     const QStringList styles{QStringLiteral("安享"), QStringLiteral("均衡"), QStringLiteral("进取")};
-    const QList<Programme> templates = list;
-    for (int i = 0; i < 60; ++i) {
-        Programme programme = templates.at(i % 3);
-        programme.id = QString::number(1101 + i);
-        programme.name = houses.at(i % 5) + styles.at(i % 3) + QStringLiteral("%1号组合").arg(i / 3 + 1);
-        programme.riskLevel = i % 3 + 1;
-        programme.deadline = QString::number(i % 4 + 1);
-        programme.yearRate = 4 + (i % 9) * 1.1;
-        programme.buyers = 50 + i * 7;
-        list.append(programme);
-    }
+    const QList<QJsonObject> templates =
+        world.rows(QStringLiteral("SELECT * FROM programmes WHERE id IN ('1001', '1002', '1003') ORDER BY id"));
+    if (templates.size() != 3)
+        return;
+    world.transaction([&] {
+        for (int i = 0; i < 60; ++i) {
+            const QJsonObject &shape = templates.at(i % 3);
+            QJsonArray funds;
+            for (const QJsonObject &part :
+                 world.rows(QStringLiteral("SELECT code, weight FROM programme_funds WHERE programme = ? ORDER BY seq"),
+                            {shape.value(QLatin1String("id")).toString()}))
+                funds.append(QJsonArray{part.value(QLatin1String("code")), part.value(QLatin1String("weight"))});
+            world.addProgramme({{QStringLiteral("id"), QString::number(1101 + i)},
+                                {QStringLiteral("name"), QString(houses.at(i % 5) + styles.at(i % 3) +
+                                                                 QStringLiteral("%1号组合").arg(i / 3 + 1))},
+                                {QStringLiteral("introduction"), shape.value(QLatin1String("introduction"))},
+                                {QStringLiteral("descriptions"), shape.value(QLatin1String("descriptions"))},
+                                {QStringLiteral("deadline"), QString::number(i % 4 + 1)},
+                                {QStringLiteral("risk"), i % 3 + 1},
+                                {QStringLiteral("yearRate"), 4 + (i % 9) * 1.1},
+                                {QStringLiteral("drawdown"), shape.value(QLatin1String("drawdown"))},
+                                {QStringLiteral("minPrice"), shape.value(QLatin1String("min_price"))},
+                                {QStringLiteral("buyers"), 50 + i * 7},
+                                {QStringLiteral("funds"), funds}});
+        }
+    });
+}
+
+Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
+    const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    Programme programme{text("id"),
+                        text("name"),
+                        text("introduction"),
+                        text("descriptions"),
+                        text("deadline"),
+                        row.value(QLatin1String("risk_level")).toInt(),
+                        row.value(QLatin1String("year_rate")).toDouble(),
+                        row.value(QLatin1String("drawdown")).toDouble(),
+                        row.value(QLatin1String("min_price")).toDouble(),
+                        row.value(QLatin1String("buyers")).toInt(),
+                        {}};
+    for (const QJsonObject &part : world.rows(
+             QStringLiteral("SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds "
+                            "ON funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
+             {programme.id}))
+        programme.funds.append(
+            {part.value(QLatin1String("code")).toString(), part.value(QLatin1String("name")).toString(),
+             part.value(QLatin1String("money_type")).toString(), part.value(QLatin1String("weight")).toDouble()});
+    return programme;
+}
+
+QList<Programme> programmes(const DevWorld &world, int level = 0) {
+    QList<Programme> list;
+    // Programmes closed to new buyers open on their own page but are left out of the lists.
+    const QString sql = level ? QStringLiteral("SELECT * FROM programmes WHERE listed AND risk_level = ? ORDER BY seq")
+                              : QStringLiteral("SELECT * FROM programmes WHERE listed ORDER BY seq");
+    for (const QJsonObject &row : world.rows(sql, level ? QVariantList{level} : QVariantList{}))
+        list.append(programmeOf(world, row));
     return list;
+}
+
+std::optional<Programme> find(const DevWorld &world, const QString &id) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM programmes WHERE id = ?"), {id});
+    if (row.isEmpty())
+        return std::nullopt;
+    return programmeOf(world, row);
 }
 
 QJsonObject item(const Programme &programme) {
@@ -103,61 +160,6 @@ QJsonObject listPage(const QList<Programme> &list, const Request &request) {
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
         items.append(item(list.at(i)));
     return {{QStringLiteral("dataList"), items}};
-}
-
-const QList<Programme> &programmes() {
-    static const QList<Programme> list = withGenerated({
-        {QStringLiteral("1001"),
-         QStringLiteral("澄岚稳健增利组合"),
-         QStringLiteral("以债券基金为底仓，少量配置权益基金以增厚收益。组合追求回撤可控下的稳健增值，适合希望资产稳步"
-                        "增长、能够承受小幅波动的投资者。组合由投研团队按季度检视持仓，并根据市场环境在股债之间适度再"
-                        "平衡，力求在不同市场阶段都保持平稳的持有体验。"),
-         QStringLiteral("债券打底，稳中求进"),
-         QStringLiteral("1"),
-         1,
-         6.5,
-         3.12,
-         1000,
-         1286,
-         {{QStringLiteral("510301"), QStringLiteral("青屿纯债A"), QStringLiteral("0"), 45},
-          {QStringLiteral("510302"), QStringLiteral("明湾信用增利"), QStringLiteral("0"), 30},
-          {QStringLiteral("510303"), QStringLiteral("远帆价值精选"), QStringLiteral("0"), 15},
-          {QStringLiteral("000000"), QStringLiteral("禾丰货币A"), QStringLiteral("1"), 10}}},
-        {QStringLiteral("1002"),
-         QStringLiteral("星桥均衡成长组合"),
-         QStringLiteral("股债均衡配置，兼顾成长与防守。"),
-         QStringLiteral("股债均衡，长期成长"),
-         QStringLiteral("2"),
-         2,
-         9.8,
-         12.45,
-         2000,
-         734,
-         {{QStringLiteral("520101"), QStringLiteral("星桥科技先锋"), QStringLiteral("0"), 35},
-          {QStringLiteral("520102"), QStringLiteral("云栖消费升级"), QStringLiteral("0"), 25},
-          {QStringLiteral("510301"), QStringLiteral("青屿纯债A"), QStringLiteral("0"), 40}}},
-        {QStringLiteral("1003"),
-         QStringLiteral("鹿鸣积极进取组合"),
-         QStringLiteral(""),
-         QStringLiteral("权益为主，追求长期回报"),
-         QStringLiteral("3"),
-         3,
-         12.6,
-         21.3,
-         5000,
-         402,
-         {{QStringLiteral("530101"), QStringLiteral("鹿鸣新兴动力"), QStringLiteral("0"), 40},
-          {QStringLiteral("530102"), QStringLiteral("澄岚医疗创新"), QStringLiteral("0"), 30},
-          {QStringLiteral("530103"), QStringLiteral("明湾绿色能源"), QStringLiteral("0"), 30}}},
-    });
-    return list;
-}
-
-const Programme *find(const QString &id) {
-    for (const Programme &programme : programmes())
-        if (programme.id == id)
-            return &programme;
-    return nullptr;
 }
 
 QJsonObject page(const Programme &programme) {
@@ -186,11 +188,11 @@ QString userIdOf(const DevAccounts::Account &account) {
     return account.user.value(QStringLiteral("userId")).toString();
 }
 
-Reply buyProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request &request) {
+Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &accounts, const Request &request) {
     const DevAccounts::Account *account = accounts.authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
-    const Programme *programme = find(request.params.value(QStringLiteral("programmeId")));
+    const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
     if (!programme)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
     const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("buyPrice")));
@@ -230,50 +232,52 @@ Reply payProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request
 
 void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
                             const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    // "userId/programmeId" of every watched programme; handlers run one at a time.
-    const auto watched = std::make_shared<QSet<QString>>();
-    server.route(QStringLiteral("programme/getProgramme"), [accounts, watched](const Request &request) {
-        const Programme *programme = find(request.params.value(QStringLiteral("programmeId")));
+    DevWorld &world = server.world();
+    addGenerated(world);
+    server.route(QStringLiteral("programme/getProgramme"), [&world, accounts](const Request &request) {
+        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
         if (!programme)
             return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
         // The watch state is private: only a matching id and authorisation pair may learn it.
         QJsonObject result = page(*programme);
         const DevAccounts::Account *account = accounts->authorised(request);
-        const bool watching = account && watched->contains(account->user.value(QStringLiteral("userId")).toString() +
-                                                           QLatin1Char('/') + programme->id);
+        const bool watching =
+            account && DevCatalogue::watches(world, userIdOf(*account), QStringLiteral("1"), programme->id);
         result.insert(QStringLiteral("attention"), watching ? "1" : "0");
         return Reply::success(result);
     });
-    // Watching a programme ("type" "1") is kept per user; funds keep their plain fixture replies.
-    for (const bool add : {true, false}) {
-        const QString path = add ? QStringLiteral("optional/addoptional") : QStringLiteral("optional/delOptional");
-        server.route(path, [&server, accounts, watched, add, path](const Request &request) {
-            if (request.params.value(QStringLiteral("type")) != QLatin1String("1"))
-                return server.fixtureReply(path, request.params);
-            const DevAccounts::Account *account = accounts->authorised(request);
-            if (!account)
-                return Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
-            const QString key = account->user.value(QStringLiteral("userId")).toString() + QLatin1Char('/') +
-                                request.params.value(QStringLiteral("code"));
-            if (add)
-                watched->insert(key);
-            else
-                watched->remove(key);
-            return Reply::success(QJsonObject());
-        });
-    }
-    server.route(QStringLiteral("programme/getProgrammeList"),
-                 [](const Request &request) { return Reply::success(listPage(programmes(), request)); });
-    server.route(QStringLiteral("programme/getUserProgramme"), [](const Request &request) {
-        const int level = request.params.value(QStringLiteral("level")).toInt();
-        QList<Programme> suited;
-        for (const Programme &programme : programmes())
-            if (programme.riskLevel == level)
-                suited.append(programme);
-        return Reply::success(listPage(suited, request));
+    // Anyone's watched programmes may be read; a user the world does not know reads the fixture's.
+    server.route(QStringLiteral("optional/getOptionalProgramme"), [&server, &world](const Request &request) {
+        const QString userId = request.params.value(QStringLiteral("userId"));
+        if (!DevPeople::exists(world, userId))
+            return server.fixtureReply(request.path, request.params);
+        QJsonArray rows;
+        for (const QJsonObject &watched :
+             world.rows(QStringLiteral("SELECT programme FROM watch_programmes WHERE user_id = ? ORDER BY position"),
+                        {userId})) {
+            const std::optional<Programme> programme =
+                find(world, watched.value(QLatin1String("programme")).toString());
+            if (!programme)
+                continue;
+            const QJsonObject shown = page(*programme);
+            rows.append(QJsonObject{{QStringLiteral("name"), programme->name},
+                                    {QStringLiteral("code"), programme->id},
+                                    {QStringLiteral("fund_net"), QString()},
+                                    {QStringLiteral("last_rise"), shown.value(QLatin1String("lastDayProfit"))},
+                                    {QStringLiteral("month_rise"), shown.value(QLatin1String("monthProfit"))},
+                                    {QStringLiteral("year_rate"), QString::number(programme->yearRate, 'f', 4)},
+                                    {QStringLiteral("fund_money_type"), QString()}});
+        }
+        return Reply::success(rows, QStringLiteral("成功"));
     });
-    server.route(QStringLiteral("programme/programmeProfit"), [](const Request &request) {
-        const Programme *programme = find(request.params.value(QStringLiteral("programmeId")));
+    server.route(QStringLiteral("programme/getProgrammeList"),
+                 [&world](const Request &request) { return Reply::success(listPage(programmes(world), request)); });
+    server.route(QStringLiteral("programme/getUserProgramme"), [&world](const Request &request) {
+        const int level = request.params.value(QStringLiteral("level")).toInt();
+        return Reply::success(listPage(level > 0 ? programmes(world, level) : QList<Programme>(), request));
+    });
+    server.route(QStringLiteral("programme/programmeProfit"), [&world](const Request &request) {
+        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
         const int period = request.params.value(QStringLiteral("dateParam")).toInt();
         if (!programme || period < 1 || period > 4)
             return Reply::failure(QStringLiteral("101"), QStringLiteral("参数错误"));
@@ -282,14 +286,15 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
 
     // Programme orders: created by the amount entry, paid fund by fund or as a whole, read back by their owner.
     const auto orders = std::make_shared<ProgrammeOrders>();
-    server.route(QStringLiteral("programme/checkMinPrice"), [](const Request &request) {
-        const Programme *programme = find(request.params.value(QStringLiteral("programmeId")));
+    server.route(QStringLiteral("programme/checkMinPrice"), [&world](const Request &request) {
+        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
         if (!programme)
             return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
         return Reply::success(QJsonObject{{QStringLiteral("minPrice"), QString::number(programme->minPrice, 'f', 2)}});
     });
-    server.route(QStringLiteral("programme/userBuyProgramme"),
-                 [orders, accounts](const Request &request) { return buyProgramme(*orders, *accounts, request); });
+    server.route(QStringLiteral("programme/userBuyProgramme"), [&world, orders, accounts](const Request &request) {
+        return buyProgramme(world, *orders, *accounts, request);
+    });
     server.route(QStringLiteral("programme/payProgrammeFund"),
                  [orders, accounts](const Request &request) { return payProgramme(*orders, *accounts, request); });
     for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
@@ -301,7 +306,7 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             const QString orderId = request.params.value(QLatin1String(key));
             const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
             if (!order) {
-                const std::optional<QJsonObject> record = programmeRecord(books->book(*account), orderId);
+                const std::optional<QJsonObject> record = programmeRecord(*books, books->book(*account), orderId);
                 return record ? Reply::success(*record)
                               : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
             }

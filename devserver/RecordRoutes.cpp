@@ -19,9 +19,7 @@ using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
 constexpr qint64 Day = 86400;
-// The partner's net value in ten-thousandths, and its fees in ten-thousandths of the money.
-constexpr qint64 NetValue = 12500;
-constexpr qint64 BuyFee = 15;
+// The partner's sale fee in ten-thousandths of the money; buys pay the fund's own fee.
 constexpr qint64 SaleFee = 50;
 // Buys up to this many hundredths carry the small-order notice.
 constexpr qint64 NoticeLimit = 50000;
@@ -47,7 +45,7 @@ bool matches(const Order &order, const QString &type) {
     return true;
 }
 
-QJsonObject row(const Order &order) {
+QJsonObject row(const TradeBooks &books, const Order &order) {
     const bool programme = !order.programmeId.isEmpty();
     return {
         {QStringLiteral("amountType"), order.amountType},
@@ -55,7 +53,7 @@ QJsonObject row(const Order &order) {
         {QStringLiteral("buyTime"), displayTime(order.created)},
         {QStringLiteral("buy_status"), text(order.state())},
         {QStringLiteral("orderSn"), programme ? QStringLiteral("PO%1%2").arg(order.orderId, order.ttyId) : QString()},
-        {QStringLiteral("fundName"), programme ? order.programmeName : TradeBooks::fundName(order.fundCode)},
+        {QStringLiteral("fundName"), programme ? order.programmeName : books.fundName(order.fundCode)},
         {QStringLiteral("programmeName"), order.programmeName},
         {QStringLiteral("share"), money(order.cents)},
         {QStringLiteral("amount"), money(order.cents)},
@@ -70,7 +68,7 @@ QJsonObject row(const Order &order) {
 }
 
 // One page of the account's fund orders, newest first, narrowed by `keep`.
-template <class Keep> Reply page(const Book &money, const Request &request, Keep keep) {
+template <class Keep> Reply page(const TradeBooks &books, const Book &money, const Request &request, Keep keep) {
     QList<const Order *> chosen;
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
         if (it->amountType.toInt() >= 1 && it->amountType.toInt() <= 2 && keep(*it))
@@ -80,12 +78,13 @@ template <class Keep> Reply page(const Book &money, const Request &request, Keep
     const int number = qMax(1, request.params.value(QStringLiteral("page"), QStringLiteral("1")).toInt());
     QJsonArray items;
     for (qsizetype i = qsizetype(number - 1) * size; i < chosen.size() && items.size() < size; ++i)
-        items.append(row(*chosen.at(i)));
+        items.append(row(books, *chosen.at(i)));
     return Reply::success(items);
 }
 
 // What the partner knows of a single-fund order so far, as the progress pages read it.
-QJsonObject detail(const Order &order) {
+QJsonObject detail(const TradeBooks &books, const Order &order) {
+    const qint64 netValue = books.net(order.fundCode);
     const bool buying = order.amountType == QLatin1String("1");
     const qint64 at = order.created;
     const int step = order.state() == 0 || order.state() == 1 ? order.marking : 1;
@@ -93,11 +92,11 @@ QJsonObject detail(const Order &order) {
     qint64 confirmShare = 0;
     qint64 fee = 0;
     if (buying) {
-        fee = order.cents * BuyFee / 10000;
+        fee = order.cents * books.buyFee(order.fundCode) / 10000;
         confirmAmount = order.cents;
-        confirmShare = (order.cents - fee) * 10000 / NetValue;
+        confirmShare = (order.cents - fee) * 10000 / netValue;
     } else {
-        const qint64 gross = order.cents * NetValue / 10000;
+        const qint64 gross = order.cents * netValue / 10000;
         fee = gross * SaleFee / 10000;
         confirmAmount = gross - fee;
         confirmShare = order.cents;
@@ -110,7 +109,7 @@ QJsonObject detail(const Order &order) {
     else if (!buying)
         statusMessage = QStringLiteral("赎回申请已提交");
     return {{QStringLiteral("fund_code"), order.fundCode},
-            {QStringLiteral("fund_name"), TradeBooks::fundName(order.fundCode)},
+            {QStringLiteral("fund_name"), books.fundName(order.fundCode)},
             {QStringLiteral("amount_type"), order.amountType},
             {QStringLiteral("amount"), money(order.cents)},
             {QStringLiteral("create_date"), text(at)},
@@ -123,12 +122,12 @@ QJsonObject detail(const Order &order) {
             {QStringLiteral("confirm_share"), confirmed ? money(confirmShare) : QString()},
             {QStringLiteral("fund_net_date"), text(at)},
             {QStringLiteral("marking_status"), text(step)},
-            {QStringLiteral("fund_net"), QStringLiteral("1.2500")},
-            {QStringLiteral("confirm_net"), confirmed ? QStringLiteral("1.2500") : QString()},
+            {QStringLiteral("fund_net"), books.netText(order.fundCode)},
+            {QStringLiteral("confirm_net"), confirmed ? books.netText(order.fundCode) : QString()},
             {QStringLiteral("poundage"), confirmed ? money(fee) : QString()},
             {QStringLiteral("reckon_confirm_date"), text(at + Day)},
             {QStringLiteral("reckon_profit_date"), text(at + 2 * Day)},
-            {QStringLiteral("reckon_fund_net"), known ? QStringLiteral("1.2500") : QString()},
+            {QStringLiteral("reckon_fund_net"), known ? books.netText(order.fundCode) : QString()},
             {QStringLiteral("reckon_fund_net_date"), text(at)},
             {QStringLiteral("reckon_fund_net_share"), known && buying ? money(confirmShare) : QString()},
             {QStringLiteral("reckon_income_date"), text(at + 3 * Day)},
@@ -155,12 +154,12 @@ QString fundState(const Order &order) {
     }
 }
 
-QJsonObject programmeDetail(const Order &order) {
-    QJsonObject result = row(order);
+QJsonObject programmeDetail(const TradeBooks &books, const Order &order) {
+    QJsonObject result = row(books, order);
     QJsonArray funds;
     for (const OrderFund &fund : order.funds) {
         funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.fundCode},
-                                 {QStringLiteral("fundName"), TradeBooks::fundName(fund.fundCode)},
+                                 {QStringLiteral("fundName"), books.fundName(fund.fundCode)},
                                  {QStringLiteral("fundAmount"), money(fund.cents)},
                                  {QStringLiteral("status"), fundState(order)}});
     }
@@ -175,30 +174,32 @@ void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trad
     const auto signedIn = [books](auto answer) {
         return [books, answer](const Request &request) {
             DevAccounts::Account *account = books->accounts()->authorised(request);
-            return account ? answer(books->book(*account), request) : DevAccounts::notSignedIn();
+            return account ? answer(*books, books->book(*account), request) : DevAccounts::notSignedIn();
         };
     };
-    server.route(QStringLiteral("userAssets/getBuyOrderFund"), signedIn([](const Book &money, const Request &request) {
+    server.route(QStringLiteral("userAssets/getBuyOrderFund"),
+                 signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
                      const QString type = request.params.value(QStringLiteral("type"), QStringLiteral("-1"));
-                     return page(money, request, [&type](const Order &order) { return matches(order, type); });
+                     return page(books, money, request, [&type](const Order &order) { return matches(order, type); });
                  }));
-    server.route(
-        QStringLiteral("userassets/transactionDetail"), signedIn([](const Book &money, const Request &request) {
-            const QString detailId = request.params.value(QStringLiteral("detailId"));
-            const QString ttyId = request.params.value(QStringLiteral("ttyId"));
-            const auto found = std::find_if(money.orders.cbegin(), money.orders.cend(), [&](const Order &o) {
-                return o.programmeId.isEmpty() && o.detailId == detailId && o.ttyId == ttyId;
-            });
-            return found == money.orders.cend() ? Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"))
-                                                : Reply::success(detail(*found));
-        }));
+    server.route(QStringLiteral("userassets/transactionDetail"),
+                 signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
+                     const QString detailId = request.params.value(QStringLiteral("detailId"));
+                     const QString ttyId = request.params.value(QStringLiteral("ttyId"));
+                     const auto found = std::find_if(money.orders.cbegin(), money.orders.cend(), [&](const Order &o) {
+                         return o.programmeId.isEmpty() && o.detailId == detailId && o.ttyId == ttyId;
+                     });
+                     return found == money.orders.cend()
+                                ? Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"))
+                                : Reply::success(detail(books, *found));
+                 }));
 }
 
-std::optional<QJsonObject> programmeRecord(const Book &money, const QString &orderId) {
+std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &money, const QString &orderId) {
     const auto found = std::find_if(money.orders.cbegin(), money.orders.cend(), [&orderId](const Order &order) {
         return !order.programmeId.isEmpty() && order.orderId == orderId;
     });
     if (found == money.orders.cend())
         return std::nullopt;
-    return programmeDetail(*found);
+    return programmeDetail(books, *found);
 }

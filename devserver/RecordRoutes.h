@@ -17,4 +17,5 @@ class TradeBooks;
 void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);
 
 // The programme order `orderId` of the books with its funds, as the programme order detail answers it.
-std::optional<QJsonObject> programmeRecord(const DevTrade::Book &money, const QString &orderId);
+std::optional<QJsonObject> programmeRecord(const DevTrade::TradeBooks &books, const DevTrade::Book &money,
+                                           const QString &orderId);

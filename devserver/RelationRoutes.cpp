@@ -1,7 +1,10 @@
 #include "devserver/RelationRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevCatalogue.h"
+#include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -146,16 +149,39 @@ QJsonArray experts(const DevServer &server) {
 
 void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     // The viewer's own lists and another user's: twelve people, with the viewer among another user's fans.
+    // Follows made in the world come first, newest first, unless the invented rows already list the person.
     const QStringList lists{QStringLiteral("relate/followlist"), QStringLiteral("relate/tafollowlist"),
                             QStringLiteral("relate/fanslist"), QStringLiteral("relate/tafanslist")};
     for (const QString &path : lists) {
         const bool other = path.contains(QLatin1String("/ta"));
-        server.route(path, [&server, accounts, other](const DevServer::Request &request) {
+        const bool fans = path.contains(QLatin1String("fans"));
+        server.route(path, [&server, accounts, other, fans](const DevServer::Request &request) {
             if (!accounts->authorised(request))
                 return DevAccounts::notSignedIn();
             if (other && request.params.value(QStringLiteral("tuserId")).isEmpty())
                 return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+            const QString viewer = request.params.value(QStringLiteral("userId"));
+            const QString owner = other ? request.params.value(QStringLiteral("tuserId")) : viewer;
             QJsonArray all;
+            const QString sql =
+                fans
+                    ? QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = follower WHERE followee = ? "
+                                     "ORDER BY follows.rowid DESC")
+                    : QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = followee WHERE follower = ? "
+                                     "ORDER BY follows.rowid DESC");
+            for (const QJsonObject &person : server.world().rows(sql, {owner})) {
+                const QString id = person.value(QLatin1String("id")).toString();
+                if (std::any_of(People.begin(), People.end(), [&id](const Person &known) { return known.id == id; }))
+                    continue;
+                all.append(QJsonObject{
+                    {QStringLiteral("user_id"), id},
+                    {QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
+                    {QStringLiteral("headimgurl"),
+                     DevCatalogue::picture(server.webPort(), person.value(QLatin1String("avatar")).toString())},
+                    {QStringLiteral("level"), person.value(QLatin1String("level"))},
+                    {QStringLiteral("earn_rate"), person.value(QLatin1String("total_rate"))},
+                    {QStringLiteral("is_follow"), QString::number(DevPeople::relation(server.world(), viewer, id))}});
+            }
             for (int i = 0; i < People.size(); ++i)
                 all.append(row(server, People.at(i), i));
             if (other) {
@@ -186,7 +212,8 @@ void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
         return DevServer::Reply::success(users);
     });
 
-    server.route(QStringLiteral("Relate/Follows"), [accounts](const DevServer::Request &request) {
+    DevWorld &world = server.world();
+    server.route(QStringLiteral("Relate/Follows"), [&world, accounts](const DevServer::Request &request) {
         if (request.method != QLatin1String("POST"))
             return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
         if (!accounts->authorised(request))
@@ -197,6 +224,8 @@ void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             if (std::none_of(People.begin(), People.end(), [&id](const Person &person) { return person.id == id; }))
                 return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         }
+        for (const QString &id : ids)
+            DevPeople::follow(world, request.params.value(QStringLiteral("userId")), id, true);
         return DevServer::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
     });
 

@@ -9,6 +9,7 @@
 #include "devserver/EditorRoutes.h"
 #include "devserver/FollowBuyRoutes.h"
 #include "devserver/FundListRoutes.h"
+#include "devserver/FundPageRoutes.h"
 #include "devserver/HomeRoutes.h"
 #include "devserver/ProfileRoutes.h"
 #include "devserver/ProgrammeRoutes.h"
@@ -18,13 +19,14 @@
 #include "devserver/TradeBooks.h"
 #include "devserver/TradeRoutes.h"
 #include "devserver/UserPageRoutes.h"
+#include "devserver/WatchListRoutes.h"
 
 #include <memory>
 
 void installRoutes(DevServer &server) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
-    const auto accounts = std::make_shared<DevAccounts>();
+    const auto accounts = std::make_shared<DevAccounts>(server.world());
     // The trade books are shared the same way: a buy or a transfer shows on the asset pages.
     const auto books = std::make_shared<DevTrade::TradeBooks>(accounts);
     installAccountRoutes(server, accounts);
@@ -33,7 +35,9 @@ void installRoutes(DevServer &server) {
     installFundListRoutes(server);
     installRecordRoutes(server, books);
     installTradeRoutes(server, books);
-    installHomeRoutes(server);
+    installHomeRoutes(server, accounts);
+    installFundPageRoutes(server, accounts);
+    installWatchListRoutes(server, accounts);
     installProgrammeRoutes(server, accounts, books);
     installCommunityRoutes(server, accounts);
     installEditorRoutes(server, accounts);

@@ -1,9 +1,13 @@
 #include "devserver/TradeBooks.h"
 
+#include "devserver/DevCatalogue.h"
 #include "devserver/DevMoney.h"
+#include "devserver/DevWorld.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+
+#include <cmath>
 
 namespace DevTrade {
 
@@ -46,14 +50,15 @@ QJsonObject TradeBooks::limit(const Book &money, qint64 cents) {
             {QStringLiteral("error_msg"), pass ? QString() : QStringLiteral("超出银行卡单笔支付限额")}};
 }
 
-QJsonObject TradeBooks::terms(const QString &fundCode) {
+QJsonObject TradeBooks::terms(const QString &fundCode) const {
+    const QJsonObject fund = DevCatalogue::fund(world(), fundCode);
     return {{QStringLiteral("fundCode"), fundCode},
             {QStringLiteral("min_price"), decimal(MinPrice)},
             {QStringLiteral("max_price"), decimal(MaxPrice)},
-            {QStringLiteral("fee_rate"), QStringLiteral("0.6")},
-            {QStringLiteral("old_rate"), QStringLiteral("1.5")},
-            {QStringLiteral("discount"), QStringLiteral("4折")},
-            {QStringLiteral("fund_net"), FundNet},
+            {QStringLiteral("fee_rate"), fund.value(QLatin1String("fee_rate"))},
+            {QStringLiteral("old_rate"), fund.value(QLatin1String("old_rate"))},
+            {QStringLiteral("discount"), fund.value(QLatin1String("discount"))},
+            {QStringLiteral("fund_net"), fund.value(QLatin1String("net"))},
             {QStringLiteral("fund_status"), QStringLiteral("0")},
             {QStringLiteral("depict"),
              QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
@@ -119,8 +124,8 @@ void TradeBooks::seedHistory(Book &money) {
     cancelled.cancelled = true;
     cancelled.failMessage = QStringLiteral("撤销金额将于1-3个工作日退回原支付账户");
     Order &programme = past(QString(), QStringLiteral("1"), 500000, 2);
-    programme.programmeId = QStringLiteral("3");
-    programme.programmeName = QStringLiteral("稳健配置组合");
+    programme.programmeId = QStringLiteral("3107");
+    programme.programmeName = QStringLiteral("澄岚稳健配置组合");
     programme.orderId = QStringLiteral("88001");
     programme.funds = {{QStringLiteral("960003"), 300000}, {QStringLiteral("960002"), 200000}};
     past(QStringLiteral("960002"), QStringLiteral("1"), 80000, 1).marking = 2;
@@ -140,15 +145,27 @@ bool TradeBooks::cancel(Book &money, Order &order) {
     return true;
 }
 
-QString TradeBooks::fundName(const QString &fundCode) {
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("960001"), QStringLiteral("澄岚添益货币")},
-        {QStringLiteral("960002"), QStringLiteral("澄岚安盈保本混合")},
-        {QStringLiteral("960003"), QStringLiteral("澄岚稳泰纯债")},
-        {QStringLiteral("960004"), QStringLiteral("澄岚新兴动力股票")},
-        {QStringLiteral("960005"), QStringLiteral("澄岚医疗创新混合")},
-    };
-    return names.value(fundCode, fundCode);
+QString TradeBooks::fundName(const QString &fundCode) const {
+    const QString name = world().text(QStringLiteral("SELECT name FROM funds WHERE code = ?"), {fundCode});
+    return name.isNull() ? fundCode : name;
+}
+
+qint64 TradeBooks::net(const QString &fundCode) const {
+    const QString net = netText(fundCode);
+    return net.isEmpty() ? 10000 : qint64(std::llround(net.toDouble() * 10000));
+}
+
+QString TradeBooks::netText(const QString &fundCode) const {
+    return world().fundNet(fundCode);
+}
+
+qint64 TradeBooks::buyFee(const QString &fundCode) const {
+    const QString rate = world().text(QStringLiteral("SELECT fee_rate FROM funds WHERE code = ?"), {fundCode});
+    return qint64(std::llround(rate.toDouble() * 100));
+}
+
+DevWorld &TradeBooks::world() const {
+    return m_accounts->world();
 }
 
 } // namespace DevTrade

@@ -18,7 +18,6 @@ constexpr qint64 MinPrice = 10000;
 constexpr qint64 MaxPrice = 100000000;
 constexpr qint64 MinHolding = 1000;
 constexpr qint64 MinRedeem = 1000;
-inline const QString FundNet = QStringLiteral("1.2500");
 
 // One fund inside a programme order.
 struct OrderFund {
@@ -68,14 +67,21 @@ public:
     // The cash balance with the bound card, as "money/GetWithdrawData" answers it.
     QJsonObject asset(DevAccounts::Account &account);
     static QJsonObject limit(const Book &money, qint64 cents);
-    static QJsonObject terms(const QString &fundCode);
+    // A fund's buy terms: its fee and net value as the fund page shows them.
+    QJsonObject terms(const QString &fundCode) const;
 
     // The signed-in account whose trade password the request carries, or a refusal.
     DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal);
     Order &place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents, const QString &payType);
     // Undoes what a fund order took; false when it can no longer be cancelled.
     static bool cancel(Book &money, Order &order);
-    static QString fundName(const QString &fundCode);
+    QString fundName(const QString &fundCode) const;
+    // The fund's latest net value, in ten-thousandths and as text.
+    qint64 net(const QString &fundCode) const;
+    QString netText(const QString &fundCode) const;
+    // The fund's buy fee in ten-thousandths of the money.
+    qint64 buyFee(const QString &fundCode) const;
+    DevWorld &world() const;
 
     std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
 

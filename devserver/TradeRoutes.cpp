@@ -52,13 +52,13 @@ DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
         QStringLiteral("购买成功"));
 }
 
-QJsonObject holding(Book &money, const QString &fundCode) {
+QJsonObject holding(const TradeBooks &books, Book &money, const QString &fundCode) {
     const qint64 held = money.shares.value(fundCode);
     return {{QStringLiteral("share"), decimal(held)},
             {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
             {QStringLiteral("minShare"), decimal(MinRedeem)},
             {QStringLiteral("yDate"), QString::number(QDateTime::currentSecsSinceEpoch() + 2 * 86400)},
-            {QStringLiteral("fund_net"), FundNet},
+            {QStringLiteral("fund_net"), books.netText(fundCode)},
             {QStringLiteral("message"), QString()},
             {QStringLiteral("depict"), QStringLiteral("赎回份额将按T日净值确认,资金T+2日到账")}};
 }
@@ -190,7 +190,7 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
                      return DevServer::Reply::success(QJsonObject{
                          {QStringLiteral("withdraw"), books->asset(account)},
                          {QStringLiteral("getBankLimit"), TradeBooks::limit(books->book(account), 0)},
-                         {QStringLiteral("fundMinPrice"), TradeBooks::terms(request.params.value("fundCode"))}});
+                         {QStringLiteral("fundMinPrice"), books->terms(request.params.value("fundCode"))}});
                  }));
     server.route(QStringLiteral("money/GetWithdrawData"),
                  signedIn([books](DevAccounts::Account &account, const DevServer::Request &) {
@@ -204,7 +204,7 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
     server.route(QStringLiteral("fundinfo/checkFundShare"),
                  signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
                      return DevServer::Reply::success(
-                         holding(books->book(account), request.params.value(QStringLiteral("fundCode"))));
+                         holding(*books, books->book(account), request.params.value(QStringLiteral("fundCode"))));
                  }));
     server.route(QStringLiteral("fundInfo/userBuyFund"),
                  [books](const DevServer::Request &request) { return buy(*books, request); });

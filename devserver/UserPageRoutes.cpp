@@ -2,11 +2,13 @@
 
 #include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
+#include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,10 +24,8 @@ struct Question {
 
 class UserPages {
 public:
-    explicit UserPages(std::shared_ptr<DevAccounts> accounts)
-        : m_accounts(std::move(accounts)) {
-        // 30002 follows the first development account, so following back makes the pair mutual.
-        m_follows.insert({QStringLiteral("30002"), QStringLiteral("20001")});
+    explicit UserPages(DevWorld &world)
+        : m_world(world) {
         const QString link = fundLink(Funds.at(0));
         addQuestion(QStringLiteral("30001"), QStringLiteral("20001"), QStringLiteral("%1 现在还能上车吗？").arg(link),
                     QStringLiteral("可以分批买入，别一次性满仓。"));
@@ -37,62 +37,57 @@ public:
         addQuestion(QStringLiteral("30002"), QStringLiteral("30001"), QStringLiteral("怎么看最近的市场？"));
     }
 
-    QString nickname(const QString &userId) {
-        for (const CommunityAuthor &author : Authors) {
-            if (author.id == userId)
-                return author.nickname;
-        }
-        DevAccounts::Account *account = m_accounts->byUserId(userId);
-        return account ? account->user.value(QStringLiteral("nick")).toString() : QString();
+    QString nickname(const QString &userId) const {
+        return m_world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
     }
 
-    bool exists(const QString &userId) { return !nickname(userId).isNull() && !userId.isEmpty(); }
+    bool exists(const QString &userId) const { return !userId.isEmpty() && !nickname(userId).isNull(); }
 
     int relation(const QString &viewer, const QString &user) const {
-        if (!m_follows.contains({viewer, user}))
-            return 0;
-        return m_follows.contains({user, viewer}) ? 3 : 2;
+        return DevPeople::relation(m_world, viewer, user);
     }
 
     // Applied once: following twice changes nothing.
-    void follow(const QString &viewer, const QString &user, bool on) {
-        if (on)
-            m_follows.insert({viewer, user});
-        else
-            m_follows.remove({viewer, user});
-    }
-
-    int fans(const QString &user) const {
-        int count = 0;
-        for (const auto &pair : m_follows)
-            count += pair.second == user ? 1 : 0;
-        return count;
-    }
+    void follow(const QString &viewer, const QString &user, bool on) { DevPeople::follow(m_world, viewer, user, on); }
 
     QJsonObject profile(const QString &viewer, const QString &user) {
-        const int index = user.toInt() % 7;
+        const QJsonObject person = m_world.row(
+            QStringLiteral("SELECT users.*, (SELECT count(*) FROM follows WHERE followee = users.id) AS fan_rows, "
+                           "(SELECT count(*) FROM follows WHERE follower = users.id) AS follow_rows, "
+                           "(SELECT count(*) FROM feeds WHERE user_id = users.id AND deleted = 0) AS published_rows, "
+                           "(SELECT count(*) FROM watch_funds WHERE user_id = users.id) + (SELECT count(*) FROM "
+                           "watch_programmes WHERE user_id = users.id) AS watched FROM users WHERE id = ?"),
+            {user});
+        const auto count = [&person](const char *base, const char *rows) {
+            return QString::number(person.value(QLatin1String(base)).toInt() +
+                                   person.value(QLatin1String(rows)).toInt());
+        };
         const bool own = viewer == user;
         int unanswered = 0;
         for (const Question &question : std::as_const(m_questions))
             unanswered += question.asked == user && question.answer.isEmpty() ? 1 : 0;
-        return {{QStringLiteral("nickname"), nickname(user)},
+        return {{QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
                 {QStringLiteral("headimgurl"), QString()},
-                {QStringLiteral("sex"), QString::number(index % 3)},
-                {QStringLiteral("person_sign"), index % 2 ? QStringLiteral("慢慢变富，长期持有。") : QString()},
-                {QStringLiteral("publicCnt"), QString::number(6 + index)},
-                {QStringLiteral("fansCnt"), QString::number(120 + fans(user))},
-                {QStringLiteral("followCnt"), QStringLiteral("18")},
+                {QStringLiteral("sex"), person.value(QLatin1String("sex"))},
+                {QStringLiteral("person_sign"), person.value(QLatin1String("sign"))},
+                {QStringLiteral("publicCnt"), count("published", "published_rows")},
+                {QStringLiteral("fansCnt"), count("fans", "fan_rows")},
+                {QStringLiteral("followCnt"), count("follows", "follow_rows")},
                 {QStringLiteral("questionCnt"), own ? QString::number(unanswered) : QStringLiteral("0")},
-                {QStringLiteral("optionalCnt"), QStringLiteral("5")},
+                {QStringLiteral("optionalCnt"), QString::number(person.value(QLatin1String("watched")).toInt())},
                 {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},
-                {QStringLiteral("level"), QStringLiteral("2")},
-                {QStringLiteral("TotalProfitRate"), QStringLiteral("12.35")},
-                {QStringLiteral("TotalHs300Rate"), QStringLiteral("4.10")}};
+                {QStringLiteral("level"), person.value(QLatin1String("level"))},
+                {QStringLiteral("TotalProfitRate"), person.value(QLatin1String("total_rate"))},
+                {QStringLiteral("TotalHs300Rate"), person.value(QLatin1String("hs300_rate"))}};
     }
 
     QJsonObject holdings(const QString &user) const {
-        // The last invented investor has no portfolio.
-        if (user == Authors.last().id)
+        const QList<QJsonObject> held = m_world.rows(
+            QStringLiteral("SELECT portfolios.*, funds.name, funds.money_type FROM portfolios JOIN funds ON "
+                           "funds.code = portfolios.code WHERE user_id = ? ORDER BY seq"),
+            {user});
+        // An investor without a portfolio has nothing to show.
+        if (held.isEmpty())
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
         QJsonArray hs300;
         QJsonArray own;
@@ -106,17 +101,22 @@ public:
                 own.append(QJsonObject{{QStringLiteral("Date"), date},
                                        {QStringLiteral("point"), QString::number(day * 0.42 - 0.8, 'f', 2)}});
         }
+        double total = 0;
+        for (const QJsonObject &holding : held)
+            total += holding.value(QLatin1String("amount")).toString().toDouble();
         QJsonArray funds;
-        for (int i = 0; i < 3; ++i) {
-            const CommunityFund &fund = Funds.at(i);
+        for (const QJsonObject &holding : held) {
+            const double amount = holding.value(QLatin1String("amount")).toString().toDouble();
             funds.append(QJsonObject{
-                {QStringLiteral("fund_name"), fund.name},
-                {QStringLiteral("fund_code"), fund.code},
-                {QStringLiteral("amount"), QString::number(12000 + i * 3500.5, 'f', 2)},
-                {QStringLiteral("hold_rate"), i == 0 ? QStringLiteral("25.5") : QStringLiteral("37.25")},
-                {QStringLiteral("fund_last_profit"), i == 1 ? QStringLiteral("-12.4") : QStringLiteral("36.8")},
-                {QStringLiteral("fund_money_type"), fund.moneyType}});
+                {QStringLiteral("fund_name"), holding.value(QLatin1String("name"))},
+                {QStringLiteral("fund_code"), holding.value(QLatin1String("code"))},
+                {QStringLiteral("amount"), holding.value(QLatin1String("amount"))},
+                {QStringLiteral("hold_rate"),
+                 QString::number(amount * 100 / total, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))},
+                {QStringLiteral("fund_last_profit"), holding.value(QLatin1String("last_profit"))},
+                {QStringLiteral("fund_money_type"), holding.value(QLatin1String("money_type"))}});
         }
+        // A plan that was wound up stays listed, without a fund page.
         funds.append(QJsonObject{{QStringLiteral("fund_name"), QStringLiteral("已清盘理财计划")},
                                  {QStringLiteral("fund_code"), QStringLiteral("--")},
                                  {QStringLiteral("amount"), QStringLiteral("0")},
@@ -190,8 +190,7 @@ public:
     }
 
 private:
-    std::shared_ptr<DevAccounts> m_accounts;
-    QSet<std::pair<QString, QString>> m_follows;
+    DevWorld &m_world;
     QList<Question> m_questions;
     int m_nextQuestion = 0;
 };
@@ -212,7 +211,7 @@ bool readerAllowed(DevAccounts &accounts, const DevServer::Request &request) {
 } // namespace
 
 void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto pages = std::make_shared<UserPages>(accounts);
+    const auto pages = std::make_shared<UserPages>(server.world());
 
     server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevServer::Request &request) {
         if (!readerAllowed(*accounts, request))

@@ -1,4 +1,4 @@
-// orbelune-devserver: serves the API and the mobile web pages from the built-in fixtures until interrupted.
+// orbelune-devserver: serves the API and the mobile web pages from one development world until interrupted.
 #include "devserver/DevServer.h"
 
 #include <QCommandLineParser>
@@ -25,10 +25,14 @@ int main(int argc, char **argv)
                                      QStringLiteral("8094"));
     const QCommandLineOption webPort(QStringLiteral("web-port"), QStringLiteral("Web page port."),
                                      QStringLiteral("port"), QStringLiteral("8081"));
-    parser.addOptions({apiPort, webPort});
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("Keep the development world in this folder between runs; without it "
+                                                 "each start has a fresh world."),
+                                  QStringLiteral("dir"));
+    parser.addOptions({apiPort, webPort, data});
     parser.process(app);
 
-    DevServer server;
+    DevServer server(QStringLiteral(":/fixtures"), parser.value(data));
     if (!server.start(parser.value(apiPort).toUShort(), parser.value(webPort).toUShort())) {
         std::fprintf(stderr, "orbelune-devserver: cannot bind ports %s and %s\n", qPrintable(parser.value(apiPort)),
                      qPrintable(parser.value(webPort)));

@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(widgetsAddedByReloads(page), 0);
         auto *fund = qobject_cast<AttentionHolderTableViewCell_x *>(page->myTableView()->cellForRow({3, 0}));
         QVERIFY(fund);
-        QCOMPARE(fund->holdRationLB()->text(), QString("25.5%"));
+        QCOMPARE(fund->holdRationLB()->text(), QString("40%"));
         // An entry without a fund page opens nothing; a fund opens its page with its kind.
         page->didSelectRow(page->myTableView(), {3, 3});
         QCOMPARE(m_fixture->top(), page);

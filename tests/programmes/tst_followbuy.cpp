@@ -137,7 +137,7 @@ void TestFollowBuy::split() {
 
 void TestFollowBuy::entrySplitsTheAmount() {
     BuyProInputViewController *entry = openEntry();
-    QCOMPARE(entry->navigationItem()->title(), QString("购买新手小岚的组合"));
+    QCOMPARE(entry->navigationItem()->title(), QString("购买青屿慢投的组合"));
     QCOMPARE(entry->buyTF()->placeholderText(), QString("最低买入金额1000.00元"));
     QCOMPARE(entry->tipView()->countLabel->text(), QString("买入3只基金"));
     Button *next = entry->footerView()->confirmBtn();
@@ -289,7 +289,7 @@ void TestFollowBuy::oneOrderThenItsDetail() {
     QCOMPARE(detail->navigationItem()->title(), QString("交易详情"));
     QVERIFY(detail->leftbtn()->isHidden());
     auto *summary = static_cast<BuyProDetailCell_0 *>(detail->tableView()->cellForRow({0, 0}));
-    QCOMPARE(summary->proNameLabel->text(), QString("新手小岚的组合"));
+    QCOMPARE(summary->proNameLabel->text(), QString("青屿慢投的组合"));
     renderToPng(m_fixture->window.get(), "follow-buy-detail");
     detail->rightBtn()->click();
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(second));

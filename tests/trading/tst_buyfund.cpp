@@ -90,7 +90,7 @@ void TestBuyFund::loadsTermsCardAndTips() {
     QCOMPARE(screen->viewFooter()->tipOneLabel()->text(), QString("15:00前买入,按当日净值确认份额"));
     typeAmount(screen, "1000");
     auto *tip = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 2}));
-    QVERIFY(tip->tipLabel()->text().contains("估算费用6.00元 省9.00元"));
+    QVERIFY(tip->tipLabel()->text().contains("估算费用1.50元 省13.50元"));
     QCOMPARE(screen->buyTF()->text(), QString("1000"));
     renderToPng(m_fixture->window.get(), "buy-fund-input");
     screen->tableView()->selectRow({0, 0});

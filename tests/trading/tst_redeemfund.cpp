@@ -94,7 +94,7 @@ void TestRedeemFund::estimateUsesNetValue() {
     SaleFundInputViewController *screen = openLoaded();
     typeShare(screen, "100");
     auto *estimate = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 1}));
-    QVERIFY(estimate->tipLabel()->text().contains("最多可赎回份额1000.00份(预估到账金额112.50元-137.50元)"));
+    QVERIFY(estimate->tipLabel()->text().contains("最多可赎回份额1000.00份(预估到账金额165.89元-202.75元)"));
     screen->allSaleButton()->click();
     QCOMPARE(screen->buyTF()->text(), QString("1000.00"));
     QVERIFY(screen->viewFooter()->sureButton()->isEnabled());

@@ -51,7 +51,7 @@ void TestTradeDetails::programmeOrderCancels() {
     QCOMPARE(page->headView()->amountLabel()->text(), QString("￥5,000.00"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
     QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 0})),
-             QString("澄岚稳泰纯债|确认中|3,000.00元"));
+             QString("澄岚稳泰纯债债券A|确认中|3,000.00元"));
     QVERIFY(!page->findChild<QLabel *>("saleRule"));
     const DevServer::Request asked = m_fixture->requests(DealRecordViewController::DetailPath).first();
     QCOMPARE(asked.params.value("orderId"), QString("88001"));
@@ -150,7 +150,7 @@ void TestTradeDetails::compactDetail_data() {
                                      << "60001"
                                      << "交易明细" << 6 << "10,000.00元"
                                      << "000"
-                                     << "7988.00份";
+                                     << "5417.20份";
     QTest::newRow("sale paid out") << "2"
                                    << "TH2"
                                    << "60002"

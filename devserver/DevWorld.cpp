@@ -1,0 +1,348 @@
+#include "devserver/DevWorld.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+const char *const Schema = R"(
+CREATE TABLE IF NOT EXISTS clock(id INTEGER PRIMARY KEY CHECK (id = 1), now INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, nickname TEXT NOT NULL, avatar TEXT NOT NULL DEFAULT '',
+    sign TEXT NOT NULL DEFAULT '', sex TEXT NOT NULL DEFAULT '0', level TEXT NOT NULL DEFAULT '1',
+    fans INTEGER NOT NULL DEFAULT 0, follows INTEGER NOT NULL DEFAULT 0, published INTEGER NOT NULL DEFAULT 0,
+    total_rate TEXT NOT NULL DEFAULT '', month_rate TEXT NOT NULL DEFAULT '', hs300_rate TEXT NOT NULL DEFAULT '',
+    earn_rate TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS follows(follower TEXT NOT NULL, followee TEXT NOT NULL, PRIMARY KEY(follower, followee));
+CREATE TABLE IF NOT EXISTS managers(id TEXT PRIMARY KEY, name TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS funds(code TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
+    pinyin TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', money_type TEXT NOT NULL DEFAULT '0',
+    risk_level TEXT NOT NULL DEFAULT '3', fee_rate TEXT NOT NULL DEFAULT '0.15', old_rate TEXT NOT NULL DEFAULT '1.50',
+    discount TEXT NOT NULL DEFAULT '1折', min_price TEXT NOT NULL DEFAULT '10.00',
+    max_price TEXT NOT NULL DEFAULT '1000000.00', status TEXT NOT NULL DEFAULT '0',
+    company TEXT NOT NULL DEFAULT '澄岚基金管理有限公司', last_rise TEXT NOT NULL DEFAULT '',
+    week_rise TEXT NOT NULL DEFAULT '', month_rise TEXT NOT NULL DEFAULT '', year_income TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS fund_managers(code TEXT NOT NULL, manager TEXT NOT NULL, seq INTEGER NOT NULL,
+    PRIMARY KEY(code, manager));
+CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net TEXT NOT NULL, PRIMARY KEY(code, day));
+CREATE TABLE IF NOT EXISTS programmes(id TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
+    introduction TEXT NOT NULL DEFAULT '', descriptions TEXT NOT NULL DEFAULT '', deadline TEXT NOT NULL DEFAULT '1',
+    risk_level INTEGER NOT NULL DEFAULT 1, year_rate REAL NOT NULL DEFAULT 0, drawdown REAL NOT NULL DEFAULT 0,
+    min_price REAL NOT NULL DEFAULT 1000, buyers INTEGER NOT NULL DEFAULT 0, pinyin TEXT NOT NULL DEFAULT '',
+    listed INTEGER NOT NULL DEFAULT 1);
+CREATE TABLE IF NOT EXISTS programme_funds(programme TEXT NOT NULL, code TEXT NOT NULL, weight REAL NOT NULL,
+    seq INTEGER NOT NULL, PRIMARY KEY(programme, code));
+CREATE TABLE IF NOT EXISTS watch_funds(user_id TEXT NOT NULL, code TEXT NOT NULL, position INTEGER NOT NULL,
+    PRIMARY KEY(user_id, code));
+CREATE TABLE IF NOT EXISTS watch_programmes(user_id TEXT NOT NULL, programme TEXT NOT NULL,
+    position INTEGER NOT NULL, PRIMARY KEY(user_id, programme));
+CREATE TABLE IF NOT EXISTS portfolios(user_id TEXT NOT NULL, code TEXT NOT NULL, seq INTEGER NOT NULL,
+    amount TEXT NOT NULL, last_profit TEXT NOT NULL, PRIMARY KEY(user_id, code));
+CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, created INTEGER NOT NULL,
+    title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '0',
+    picture TEXT NOT NULL DEFAULT '', fund_code TEXT NOT NULL DEFAULT '', amount TEXT NOT NULL DEFAULT '',
+    relayed TEXT NOT NULL DEFAULT '', praises INTEGER NOT NULL DEFAULT 0, comments INTEGER NOT NULL DEFAULT 0,
+    deleted INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS feed_praises(user_id TEXT NOT NULL, fid TEXT NOT NULL, PRIMARY KEY(user_id, fid));
+)";
+
+void bind(sqlite3_stmt *statement, const QVariantList &values) {
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(statement, i + 1, value.toDouble());
+            break;
+        default:
+            if (value.isNull() && value.typeId() != QMetaType::QString) {
+                sqlite3_bind_null(statement, i + 1);
+            } else {
+                const QByteArray text = value.toString().toUtf8();
+                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+    }
+}
+
+QJsonValue column(sqlite3_stmt *statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(statement, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, index);
+    case SQLITE_NULL:
+        return QJsonValue(QJsonValue::Null);
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, index)),
+                                 sqlite3_column_bytes(statement, index));
+    }
+}
+
+QString field(const QJsonObject &object, const char *key, const QString &fallback = QString()) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return value.isString() ? value.toString() : fallback;
+}
+
+// A fixed-seed walk back from the latest net value, so the same seed always gives the same history.
+class Walk {
+public:
+    explicit Walk(const QString &code)
+        : m_state(code.toUInt() * 2654435761u + 17) {}
+    double step(double spread) {
+        m_state = m_state * 1664525u + 1013904223u;
+        return (int((m_state >> 8) % 20001u) - 10000) / 10000.0 * spread;
+    }
+
+private:
+    quint32 m_state;
+};
+
+constexpr int HistoryDays = 120;
+
+} // namespace
+
+DevWorld::DevWorld(const QString &dataDir) {
+    QString file = QStringLiteral(":memory:");
+    if (!dataDir.isEmpty()) {
+        QDir().mkpath(dataDir);
+        file = QDir(dataDir).filePath(QStringLiteral("world.sqlite"));
+    }
+    if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
+        qFatal("cannot open the development world in %s", qPrintable(file));
+    createSchema();
+    if (text(QStringLiteral("SELECT count(*) FROM funds")) == QLatin1String("0"))
+        transaction([this] { seed(); });
+}
+
+DevWorld::~DevWorld() {
+    sqlite3_close(m_db);
+}
+
+QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values) const {
+    std::lock_guard lock(m_mutex);
+    QList<QJsonObject> result;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        return result;
+    }
+    bind(statement, values);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QJsonObject row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            row.insert(QString::fromUtf8(sqlite3_column_name(statement, i)), column(statement, i));
+        result.append(row);
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+QJsonObject DevWorld::row(const QString &sql, const QVariantList &values) const {
+    const QList<QJsonObject> found = rows(sql, values);
+    return found.isEmpty() ? QJsonObject() : found.first();
+}
+
+QString DevWorld::text(const QString &sql, const QVariantList &values) const {
+    const QJsonObject first = row(sql, values);
+    if (first.isEmpty())
+        return QString();
+    const QJsonValue value = first.begin().value();
+    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString(QStringLiteral(""));
+}
+
+int DevWorld::exec(const QString &sql, const QVariantList &values) {
+    std::lock_guard lock(m_mutex);
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        return -1;
+    }
+    bind(statement, values);
+    const int step = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE && step != SQLITE_ROW) {
+        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        return -1;
+    }
+    return sqlite3_changes(m_db);
+}
+
+void DevWorld::transaction(const std::function<void()> &work) {
+    std::lock_guard lock(m_mutex);
+    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    work();
+    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+qint64 DevWorld::now() const {
+    const QString set = text(QStringLiteral("SELECT now FROM clock WHERE id = 1"));
+    return set.isNull() ? QDateTime::currentSecsSinceEpoch() : set.toLongLong();
+}
+
+void DevWorld::setNow(qint64 seconds) {
+    exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {seconds});
+}
+
+void DevWorld::advance(qint64 seconds) {
+    std::lock_guard lock(m_mutex);
+    setNow(now() + seconds);
+}
+
+QString DevWorld::fundNet(const QString &code) const {
+    return text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+}
+
+QString DevWorld::fundNetDay(const QString &code) const {
+    return text(QStringLiteral("SELECT day FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+}
+
+void DevWorld::createSchema() {
+    char *error = nullptr;
+    if (sqlite3_exec(m_db, Schema, nullptr, nullptr, &error) != SQLITE_OK) {
+        qWarning("development world: %s", error);
+        sqlite3_free(error);
+    }
+}
+
+void DevWorld::seed() {
+    QFile file(QStringLiteral(":/fixtures/world.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the development world's seed is missing");
+    const QJsonObject world = QJsonDocument::fromJson(file.readAll()).object();
+
+    for (const QJsonValue &value : world.value(QLatin1String("users")).toArray()) {
+        const QJsonObject user = value.toObject();
+        exec(QStringLiteral(
+                 "INSERT INTO users(id, nickname, avatar, sign, sex, level, fans, follows, published, "
+                 "total_rate, month_rate, hs300_rate, earn_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {field(user, "id"), field(user, "nickname"), field(user, "avatar"), field(user, "sign"),
+              field(user, "sex", QStringLiteral("0")), field(user, "level", QStringLiteral("1")),
+              user.value(QLatin1String("fans")).toInt(), user.value(QLatin1String("follows")).toInt(),
+              user.value(QLatin1String("published")).toInt(), field(user, "totalRate"), field(user, "monthRate"),
+              field(user, "hs300Rate"), field(user, "earnRate")});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("follows")).toArray()) {
+        const QJsonArray pair = value.toArray();
+        exec(QStringLiteral("INSERT INTO follows(follower, followee) VALUES (?, ?)"),
+             {pair.at(0).toString(), pair.at(1).toString()});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("managers")).toArray()) {
+        const QJsonObject manager = value.toObject();
+        exec(QStringLiteral("INSERT INTO managers(id, name) VALUES (?, ?)"),
+             {field(manager, "id"), field(manager, "name")});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("funds")).toArray())
+        addFund(value.toObject());
+    for (const QJsonValue &value : world.value(QLatin1String("programmes")).toArray())
+        addProgramme(value.toObject());
+    const QJsonObject watches = world.value(QLatin1String("watchLists")).toObject();
+    for (auto it = watches.begin(); it != watches.end(); ++it) {
+        const QJsonObject lists = it.value().toObject();
+        int position = 0;
+        for (const QJsonValue &code : lists.value(QLatin1String("funds")).toArray())
+            exec(QStringLiteral("INSERT INTO watch_funds(user_id, code, position) VALUES (?, ?, ?)"),
+                 {it.key(), code.toString(), ++position});
+        position = 0;
+        for (const QJsonValue &id : lists.value(QLatin1String("programmes")).toArray())
+            exec(QStringLiteral("INSERT INTO watch_programmes(user_id, programme, position) VALUES (?, ?, ?)"),
+                 {it.key(), id.toString(), ++position});
+    }
+    const QJsonObject portfolios = world.value(QLatin1String("portfolios")).toObject();
+    for (auto it = portfolios.begin(); it != portfolios.end(); ++it) {
+        int position = 0;
+        for (const QJsonValue &value : it.value().toArray()) {
+            const QJsonObject holding = value.toObject();
+            exec(
+                QStringLiteral(
+                    "INSERT INTO portfolios(user_id, code, seq, amount, last_profit) VALUES (?, ?, ?, ?, ?)"),
+                {it.key(), field(holding, "code"), ++position, field(holding, "amount"), field(holding, "lastProfit")});
+        }
+    }
+}
+
+void DevWorld::addFund(const QJsonObject &fund) {
+    const QString code = field(fund, "code");
+    std::lock_guard lock(m_mutex);
+    if (!text(QStringLiteral("SELECT code FROM funds WHERE code = ?"), {code}).isNull())
+        return;
+    // Without figures of their own, the rises are read off the net-value history.
+    const auto rise = [](double from, double to) { return QString::number((to / from - 1) * 100, 'f', 2); };
+    const QString lastRise = field(fund, "lastRise");
+    exec(QStringLiteral("INSERT INTO funds(code, seq, name, pinyin, type, money_type, risk_level, fee_rate, old_rate, "
+                        "discount, min_price, status, last_rise, week_rise, month_rise, year_income) VALUES (?, "
+                        "(SELECT count(*) + 1 FROM funds), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {code, field(fund, "name"), field(fund, "pinyin"), field(fund, "type"),
+          field(fund, "moneyType", QStringLiteral("0")), field(fund, "risk", QStringLiteral("3")),
+          field(fund, "fee", QStringLiteral("0.15")), field(fund, "oldFee", QStringLiteral("1.50")),
+          field(fund, "discount", QStringLiteral("1折")), field(fund, "minPrice", QStringLiteral("10.00")),
+          field(fund, "status", QStringLiteral("0")), lastRise, field(fund, "weekRise"), field(fund, "monthRise"),
+          field(fund, "yearIncome")});
+    int managerSeq = 0;
+    for (const QJsonValue &manager : fund.value(QLatin1String("managers")).toArray())
+        exec(QStringLiteral("INSERT INTO fund_managers(code, manager, seq) VALUES (?, ?, ?)"),
+             {code, manager.toString(), ++managerSeq});
+    // Net values go back from the latest, trading days only; a money fund stays at its face value.
+    const bool money = field(fund, "moneyType") == QLatin1String("1");
+    QDate day = QDate::fromString(field(fund, "netDay", QStringLiteral("2025-12-11")), Qt::ISODate);
+    Walk walk(code);
+    const double latest = field(fund, "net", QStringLiteral("1.0000")).toDouble();
+    double net = latest;
+    QList<double> nets;
+    const int days = fund.value(QLatin1String("historyDays")).toInt(HistoryDays);
+    for (int n = 0; n < days; day = day.addDays(-1)) {
+        if (day.dayOfWeek() > 5)
+            continue;
+        exec(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"),
+             {code, day.toString(Qt::ISODate), QString::number(net, 'f', 4)});
+        nets.append(net);
+        // The day before the latest follows the fund's own last rise when it has one.
+        const double step = n == 0 && !lastRise.isEmpty() ? lastRise.toDouble() / 100 : walk.step(0.012);
+        if (!money)
+            net = qMax(0.3, net / (1 + step));
+        ++n;
+    }
+    if (!money && nets.size() > 21) {
+        const auto fill = [this, &code](const char *column, const QString &value) {
+            exec(QStringLiteral("UPDATE funds SET %1 = ? WHERE code = ? AND %1 = ''").arg(QLatin1String(column)),
+                 {value, code});
+        };
+        fill("last_rise", rise(nets.at(1), latest));
+        fill("week_rise", rise(nets.at(5), latest));
+        fill("month_rise", rise(nets.at(21), latest));
+        fill("year_income", rise(nets.last(), latest));
+    }
+}
+
+void DevWorld::addProgramme(const QJsonObject &programme) {
+    const QString id = field(programme, "id");
+    std::lock_guard lock(m_mutex);
+    if (!text(QStringLiteral("SELECT id FROM programmes WHERE id = ?"), {id}).isNull())
+        return;
+    exec(QStringLiteral("INSERT INTO programmes(id, seq, name, introduction, descriptions, deadline, risk_level, "
+                        "year_rate, drawdown, min_price, buyers, pinyin, listed) VALUES (?, (SELECT count(*) + 1 FROM "
+                        "programmes), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {id, field(programme, "name"), field(programme, "introduction"), field(programme, "descriptions"),
+          field(programme, "deadline", QStringLiteral("1")), programme.value(QLatin1String("risk")).toInt(1),
+          programme.value(QLatin1String("yearRate")).toDouble(), programme.value(QLatin1String("drawdown")).toDouble(),
+          programme.value(QLatin1String("minPrice")).toDouble(1000), programme.value(QLatin1String("buyers")).toInt(),
+          field(programme, "pinyin"), programme.value(QLatin1String("listed")).toBool(true)});
+    int fundSeq = 0;
+    for (const QJsonValue &part : programme.value(QLatin1String("funds")).toArray())
+        exec(QStringLiteral("INSERT INTO programme_funds(programme, code, weight, seq) VALUES (?, ?, ?, ?)"),
+             {id, part.toArray().at(0).toString(), part.toArray().at(1).toDouble(), ++fundSeq});
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <mutex>
+
+struct sqlite3;
+
+// The development server's one world: funds with their net values, managers, users and their follows, programmes,
+// watch lists and feeds, kept in SQLite. A fresh world is seeded from fixtures/world.json; with a data folder the
+// world lives in a file there and is kept between runs. Every route reads and writes it, so each change shows
+// everywhere. Safe to use from any thread.
+class DevWorld {
+public:
+    // An empty `dataDir` keeps the world in memory.
+    explicit DevWorld(const QString &dataDir = QString());
+    ~DevWorld();
+    DevWorld(const DevWorld &) = delete;
+    DevWorld &operator=(const DevWorld &) = delete;
+
+    // Rows of a query with every value bound to a "?"; columns keep SQLite's types (text, integer, real, null).
+    QList<QJsonObject> rows(const QString &sql, const QVariantList &values = {}) const;
+    // The first row, or an empty object.
+    QJsonObject row(const QString &sql, const QVariantList &values = {}) const;
+    // The first column of the first row as text; null when there is no row.
+    QString text(const QString &sql, const QVariantList &values = {}) const;
+    // Runs a statement; the number of rows it changed, -1 when it failed.
+    int exec(const QString &sql, const QVariantList &values = {});
+    // Runs `work` inside one transaction.
+    void transaction(const std::function<void()> &work);
+
+    // The server's clock in seconds since 1970; the system clock until a test sets it.
+    qint64 now() const;
+    void setNow(qint64 seconds);
+    void advance(qint64 seconds);
+
+    // The latest net value of a fund and its day ("yyyy-MM-dd"); empty when the fund has none.
+    QString fundNet(const QString &code) const;
+    QString fundNetDay(const QString &code) const;
+
+    // Adds a fund (the seed's keys: code, name, type, moneyType, net, netDay, fee, managers...) with its net-value
+    // history, or a programme (id, name, risk, yearRate, funds as [code, weight]...); one that exists stays as it is.
+    void addFund(const QJsonObject &fund);
+    void addProgramme(const QJsonObject &programme);
+
+private:
+    void createSchema();
+    void seed();
+
+    sqlite3 *m_db = nullptr;
+    mutable std::recursive_mutex m_mutex;
+};

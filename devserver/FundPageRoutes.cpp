@@ -1,0 +1,134 @@
+#include "devserver/FundPageRoutes.h"
+
+#include "devserver/DevAccounts.h"
+#include "devserver/DevCatalogue.h"
+#include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+// The fund the plain fixtures describe; any other fund without fixtures of its own borrows their figures.
+const QString FixtureFund = QStringLiteral("960004");
+
+Reply unknownFund() {
+    return Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+}
+
+QJsonObject resultOf(const Reply &reply) {
+    return QJsonDocument::fromJson(reply.body).object().value(QLatin1String("data")).toObject();
+}
+
+Reply withResult(const Reply &fixture, const QJsonValue &result) {
+    QJsonObject envelope = QJsonDocument::fromJson(fixture.body).object();
+    envelope.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("result"), result}});
+    return Reply::json(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
+}
+
+// True when the fixture of `path` was written for `code` rather than borrowed.
+bool ownFixture(const DevServer &server, const QString &path, const QString &code) {
+    return code == FixtureFund ||
+           server.fixtureReply(path, {{QStringLiteral("fCode"), code}}).body != server.fixtureReply(path, {}).body;
+}
+
+QString text(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toString();
+}
+
+// The header's figures the world keeps, over the fixture's.
+QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &attention) {
+    info.insert(QStringLiteral("fund_name"), text(fund, "name"));
+    info.insert(QStringLiteral("fund_net"), text(fund, "net"));
+    info.insert(QStringLiteral("fund_money_type"), text(fund, "money_type"));
+    info.insert(QStringLiteral("fund_type"), text(fund, "type"));
+    info.insert(QStringLiteral("risk_level"), text(fund, "risk_level"));
+    info.insert(QStringLiteral("manager_name"), text(fund, "managers"));
+    info.insert(QStringLiteral("ta_name"), text(fund, "company"));
+    if (info.contains(QLatin1String("fee_rate"))) {
+        info.insert(QStringLiteral("fee_rate"), text(fund, "fee_rate"));
+        info.insert(QStringLiteral("old_rate"), text(fund, "old_rate"));
+        info.insert(QStringLiteral("fund_net_time"),
+                    QDate::fromString(text(fund, "net_day"), Qt::ISODate).toString(QStringLiteral("yyyyMMdd")));
+    }
+    for (const char *key : {"last_rise", "week_rise", "year_income"}) {
+        if (!text(fund, key).isEmpty() && info.contains(QLatin1String(key)))
+            info.insert(QLatin1String(key), text(fund, key));
+    }
+    if (!attention.isNull())
+        info.insert(QStringLiteral("attention"), attention);
+    return info;
+}
+
+} // namespace
+
+void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    DevWorld &world = server.world();
+    for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
+        server.route(path, [&server, &world, accounts, path](const Request &request) {
+            const QString code = request.params.value(QStringLiteral("fCode"));
+            const QJsonObject fund = DevCatalogue::fund(world, code);
+            if (fund.isEmpty())
+                return unknownFund();
+            const Reply fixture = server.fixtureReply(path, request.params);
+            QJsonObject result = resultOf(fixture).value(QLatin1String("result")).toObject();
+            // Only the viewer may learn what they watch.
+            const DevAccounts::Account *viewer = accounts->authorised(request);
+            const QString attention =
+                viewer ? (DevCatalogue::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
+                                                QStringLiteral("2"), code)
+                              ? QStringLiteral("1")
+                              : QStringLiteral("0"))
+                       : QString();
+            QJsonObject info = header(result.value(QLatin1String("fundTypeInfo")).toObject(), fund, attention);
+            if (info.contains(QLatin1String("fundCode"))) {
+                info.insert(QStringLiteral("fundCode"), code);
+                info.insert(QStringLiteral("code"), code);
+            }
+            result.insert(QStringLiteral("fundTypeInfo"), info);
+            return withResult(fixture, result);
+        });
+    }
+
+    server.route(QStringLiteral("fund/GetManagerList"), [&server, &world](const Request &request) {
+        const QString code = request.params.value(QStringLiteral("fCode"));
+        if (DevCatalogue::fund(world, code).isEmpty())
+            return unknownFund();
+        const Reply fixture = server.fixtureReply(request.path, request.params);
+        if (ownFixture(server, request.path, code))
+            return fixture;
+        QJsonArray managers;
+        for (const QJsonObject &manager : world.rows(
+                 QStringLiteral("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "
+                                "manager WHERE code = ? ORDER BY seq"),
+                 {code}))
+            managers.append(QJsonObject{{QStringLiteral("PERSONNAME"), text(manager, "name")},
+                                        {QStringLiteral("PERSONCODE"), text(manager, "id")},
+                                        {QStringLiteral("POSTSDATE"), QStringLiteral("1677600000")},
+                                        {QStringLiteral("POSTEDATE"), QStringLiteral("0")},
+                                        {QStringLiteral("YIELDSINCES"), QString()},
+                                        {QStringLiteral("PICTURE"), QString()},
+                                        {QStringLiteral("SECURITYCODE"), code}});
+        return withResult(fixture, managers);
+    });
+
+    server.route(QStringLiteral("fund/GetFundBasic"), [&server, &world](const Request &request) {
+        const QString code = request.params.value(QStringLiteral("fCode"));
+        const QJsonObject fund = DevCatalogue::fund(world, code);
+        if (fund.isEmpty())
+            return unknownFund();
+        const Reply fixture = server.fixtureReply(request.path, request.params);
+        if (ownFixture(server, request.path, code))
+            return fixture;
+        QJsonObject basic = resultOf(fixture).value(QLatin1String("result")).toObject();
+        basic.insert(QStringLiteral("SECURITYNAME"), QString(text(fund, "name") + QStringLiteral("证券投资基金")));
+        basic.insert(QStringLiteral("COMPANYNAME_M"), text(fund, "company"));
+        return withResult(fixture, basic);
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+class DevAccounts;
+class DevServer;
+
+// The watch lists: adding, deleting and reordering funds ("type" "2") and programmes ("type" "1") of the signed-in
+// user, and reading a user's list of funds with their figures. Programmes' rows come with the programme paths.
+void installWatchListRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);

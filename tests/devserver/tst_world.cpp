@@ -1,0 +1,268 @@
+#include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
+#include "tests/support/TestSetup.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+// The development server's world: what one call changes, every other route reports.
+class tst_World : public QObject {
+    Q_OBJECT
+
+    using Params = QMap<QString, QString>;
+
+    struct Session {
+        DevServer &server;
+        QString userId;
+        QString auth;
+
+        QJsonObject reply(const QString &method, const QString &path, Params params = {}) const {
+            params.insert(QStringLiteral("userId"), userId);
+            params.insert(QStringLiteral("userAuthStr"), auth);
+            return QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
+        }
+        QJsonValue result(const QString &path, const Params &params = {}) const {
+            const QJsonObject answer = reply(QStringLiteral("GET"), path, params);
+            return answer.value(QLatin1String("data")).toObject().value(QLatin1String("result"));
+        }
+        QString post(const QString &path, const Params &params) const {
+            const QJsonObject answer = reply(QStringLiteral("POST"), path, params);
+            return answer.value(QLatin1String("code")).toString() + QLatin1Char(' ') +
+                   answer.value(QLatin1String("message")).toString();
+        }
+    };
+
+    static Session signIn(DevServer &server) {
+        const QJsonObject user =
+            QJsonDocument::fromJson(server
+                                        .answer({QStringLiteral("POST"),
+                                                 QStringLiteral("account/login"),
+                                                 {{QStringLiteral("user_mobile"), QStringLiteral("13800138000")},
+                                                  {QStringLiteral("pwd"), QStringLiteral("abc12345")}},
+                                                 {}})
+                                        .body)
+                .object()
+                .value(QLatin1String("data"))
+                .toObject()
+                .value(QLatin1String("result"))
+                .toObject();
+        return {server, user.value(QLatin1String("user_id")).toString(),
+                user.value(QLatin1String("userAuthStr")).toString()};
+    }
+
+    static QStringList column(const QJsonValue &rows, const char *key) {
+        QStringList values;
+        for (const QJsonValue &row : rows.toArray())
+            values.append(row.toObject().value(QLatin1String(key)).toString());
+        return values;
+    }
+
+    static QString field(const QJsonValue &object, const char *key) {
+        return object.toObject().value(QLatin1String(key)).toString();
+    }
+
+private Q_SLOTS:
+    void watchListChangesShowEverywhere() {
+        DevServer server;
+        const Session me = signIn(server);
+        const auto funds = [&me] { return column(me.result(QStringLiteral("optional/getOptionalFund")), "code"); };
+        const auto searched = [&me](const QString &text) {
+            return field(me.result(QStringLiteral("search/index"), {{QStringLiteral("text"), text}})
+                             .toObject()
+                             .value(QLatin1String("data_fund"))
+                             .toArray()
+                             .first(),
+                         "isAdd");
+        };
+        const auto page = [&me] {
+            return field(
+                me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("960005")}})
+                    .toObject()
+                    .value(QLatin1String("fundTypeInfo")),
+                "attention");
+        };
+        QCOMPARE(funds(), (QStringList{"960003", "960004", "960001", "960002"}));
+        QCOMPARE(searched(QStringLiteral("960005")), QString("0"));
+        QCOMPARE(page(), QString("0"));
+
+        QCOMPARE(me.post(QStringLiteral("optional/addoptional"), {{QStringLiteral("code"), QStringLiteral("960005")},
+                                                                  {QStringLiteral("type"), QStringLiteral("2")}}),
+                 QString("100 添加自选成功"));
+        QCOMPARE(funds().first(), QString("960005"));
+        QCOMPARE(searched(QStringLiteral("960005")), QString("1"));
+        QCOMPARE(page(), QString("1"));
+        QCOMPARE(field(me.result(QStringLiteral("account/OtherUserInfo"), {{QStringLiteral("destId"), me.userId}}),
+                       "optionalCnt"),
+                 QString("7"));
+
+        QCOMPARE(me.post(QStringLiteral("optional/editOptional"),
+                         {{QStringLiteral("codes"), QStringLiteral("960001,960005,960003,960004,960002")},
+                          {QStringLiteral("type"), QStringLiteral("2")}}),
+                 QString("100 保存成功"));
+        QCOMPARE(funds(), (QStringList{"960001", "960005", "960003", "960004", "960002"}));
+
+        QCOMPARE(me.post(QStringLiteral("optional/delOptional"), {{QStringLiteral("code"), QStringLiteral("960005")},
+                                                                  {QStringLiteral("type"), QStringLiteral("2")}}),
+                 QString("100 删除自选成功"));
+        QVERIFY(!funds().contains(QStringLiteral("960005")));
+        QCOMPARE(page(), QString("0"));
+
+        // Programmes the same way; a code the world does not hold is refused.
+        me.post(QStringLiteral("optional/addoptional"),
+                {{QStringLiteral("code"), QStringLiteral("3107")}, {QStringLiteral("type"), QStringLiteral("1")}});
+        QCOMPARE(column(me.result(QStringLiteral("optional/getOptionalProgramme")), "code"),
+                 (QStringList{"3107", "1207", "1315"}));
+        QCOMPARE(field(me.result(QStringLiteral("programme/getProgramme"),
+                                 {{QStringLiteral("programmeId"), QStringLiteral("3107")}}),
+                       "attention"),
+                 QString("1"));
+        QCOMPARE(me.post(QStringLiteral("optional/addoptional"), {{QStringLiteral("code"), QStringLiteral("123456")},
+                                                                  {QStringLiteral("type"), QStringLiteral("2")}}),
+                 QString("-3 基金不存在"));
+    }
+
+    // Another's list is readable; changing it needs its owner's pair.
+    void watchListOfAnotherIsReadOnly() {
+        DevServer server;
+        Session stranger = signIn(server);
+        stranger.auth = QStringLiteral("wrong");
+        QCOMPARE(
+            stranger.post(QStringLiteral("optional/addoptional"), {{QStringLiteral("code"), QStringLiteral("960005")},
+                                                                   {QStringLiteral("type"), QStringLiteral("2")}}),
+            QString("-1 请先登录"));
+        QCOMPARE(column(stranger.result(QStringLiteral("optional/getOptionalFund")), "code").size(), 4);
+    }
+
+    void followChangesCountsListsAndSearch() {
+        DevServer server;
+        const Session me = signIn(server);
+        const auto fans = [&me] {
+            return field(me.result(QStringLiteral("account/OtherUserInfo"),
+                                   {{QStringLiteral("destId"), QStringLiteral("2001")}}),
+                         "fansCnt");
+        };
+        const QString before = fans();
+        QCOMPARE(me.post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2001")}}),
+                 QString("100 关注成功"));
+        QCOMPARE(fans().toInt(), before.toInt() + 1);
+        // Applied once.
+        me.post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2001")}});
+        QCOMPARE(fans().toInt(), before.toInt() + 1);
+        const QJsonArray follows =
+            me.result(QStringLiteral("relate/followlist"), {{QStringLiteral("page"), QStringLiteral("1")},
+                                                            {QStringLiteral("pageSize"), QStringLiteral("20")}})
+                .toArray();
+        QCOMPARE(field(follows.first(), "user_id"), QString("2001"));
+        QCOMPARE(field(follows.first(), "is_follow"), QString("2"));
+        const QJsonArray users =
+            me.result(QStringLiteral("search/index"), {{QStringLiteral("text"), QStringLiteral("岚山")}})
+                .toObject()
+                .value(QLatin1String("data_user"))
+                .toArray();
+        QCOMPARE(field(users.first(), "is_follow"), QString("2"));
+
+        QCOMPARE(me.post(QStringLiteral("relate/unfollow"), {{QStringLiteral("fuserId"), QStringLiteral("2001")}}),
+                 QString("100 取消关注成功"));
+        QCOMPARE(fans(), before);
+    }
+
+    void postShowsFirstAndGoesAway() {
+        DevServer server;
+        server.world().setNow(1796000000);
+        const Session me = signIn(server);
+        const Params page{{QStringLiteral("page"), QStringLiteral("1")},
+                          {QStringLiteral("pageSize"), QStringLiteral("10")}};
+        const auto first = [&me, &page](const QString &path, Params params) {
+            params.insert(page);
+            return me.result(path, params).toObject().value(QLatin1String("list")).toArray().first().toObject();
+        };
+        const auto published = [&me] {
+            return field(me.result(QStringLiteral("account/OtherUserInfo"), {{QStringLiteral("destId"), me.userId}}),
+                         "publicCnt")
+                .toInt();
+        };
+        const int before = published();
+        const QJsonObject sent = me.reply(QStringLiteral("POST"), QStringLiteral("feed/publish"),
+                                          {{QStringLiteral("content"), QStringLiteral("第一次发动态")},
+                                           {QStringLiteral("title"), QStringLiteral("你好")}});
+        const QString fid = sent.value(QLatin1String("data"))
+                                .toObject()
+                                .value(QLatin1String("result"))
+                                .toObject()
+                                .value(QLatin1String("fid"))
+                                .toString();
+        QVERIFY(!fid.isEmpty());
+        QCOMPARE(published(), before + 1);
+
+        for (const QString &path : {QStringLiteral("feed/selfFeed"), QStringLiteral("feed/getFeedByUserId")}) {
+            const QJsonObject top = first(path, {{QStringLiteral("tuserId"), me.userId}});
+            QCOMPARE(top.value(QLatin1String("fid")).toString(), fid);
+            QCOMPARE(top.value(QLatin1String("content")).toString(), QString("第一次发动态"));
+            QCOMPARE(top.value(QLatin1String("create_time")).toString(), QString("1796000000"));
+        }
+        QCOMPARE(field(me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), fid}})
+                           .toObject()
+                           .value(QLatin1String("detail")),
+                       "title"),
+                 QString("你好"));
+
+        QCOMPARE(me.post(QStringLiteral("feed/delfeed"), {{QStringLiteral("feedId"), fid}}), QString("100 删除成功"));
+        QVERIFY(first(QStringLiteral("feed/selfFeed"), {}).value(QLatin1String("fid")).toString() != fid);
+        QCOMPARE(published(), before);
+    }
+
+    // The fund page, the buy terms, the watch list and the held fund tell one net value and one fee.
+    void oneNetValueAndFeePerFund() {
+        DevServer server;
+        const Session me = signIn(server);
+        const Params fund{{QStringLiteral("fCode"), QStringLiteral("960004")},
+                          {QStringLiteral("fundCode"), QStringLiteral("960004")},
+                          {QStringLiteral("page"), QStringLiteral("1")},
+                          {QStringLiteral("pageSize"), QStringLiteral("10")}};
+        const QJsonObject page = me.result(QStringLiteral("fund/getFundInfo"), fund)
+                                     .toObject()
+                                     .value(QLatin1String("fundTypeInfo"))
+                                     .toObject();
+        const QJsonObject terms = me.result(QStringLiteral("money/MergeBuyApi"), fund)
+                                      .toObject()
+                                      .value(QLatin1String("fundMinPrice"))
+                                      .toObject();
+        QCOMPARE(field(terms, "fund_net"), field(page, "fund_net"));
+        QCOMPARE(field(terms, "fee_rate"), field(page, "fee_rate"));
+        QCOMPARE(field(me.result(QStringLiteral("optional/getOptionalFund")).toArray().at(1), "fund_net"),
+                 field(page, "fund_net"));
+        const QJsonArray list = me.result(QStringLiteral("userassets/getFundAssets"), fund)
+                                    .toObject()
+                                    .value(QLatin1String("list"))
+                                    .toArray();
+        const auto held = std::find_if(list.begin(), list.end(), [](const QJsonValue &row) {
+            return field(row, "code") == QLatin1String("960004");
+        });
+        QVERIFY(held != list.end());
+        QCOMPARE(field(*held, "fundNet"), field(page, "fund_net"));
+        QCOMPARE(field(*held, "name"), field(page, "fund_name"));
+    }
+
+    void keptBetweenRunsOnlyWithAFolder() {
+        QTemporaryDir folder;
+        const auto follows = [](DevServer &server) {
+            return field(signIn(server).result(QStringLiteral("account/OtherUserInfo"),
+                                               {{QStringLiteral("destId"), QStringLiteral("2002")}}),
+                         "is_follow");
+        };
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            signIn(server).post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
+            QCOMPARE(follows(server), QString("2"));
+        }
+        DevServer again(QStringLiteral(":/fixtures"), folder.path());
+        QCOMPARE(follows(again), QString("2"));
+        DevServer fresh;
+        QCOMPARE(follows(fresh), QString("0"));
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_World)
+#include "tst_world.moc"

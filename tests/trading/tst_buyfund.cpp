@@ -93,7 +93,10 @@ void TestBuyFund::loadsTermsCardAndTips() {
     QVERIFY(tip->tipLabel()->text().contains("估算费用1.50元 省13.50元"));
     QCOMPARE(screen->buyTF()->text(), QString("1000"));
     renderToPng(m_fixture->window.get(), "buy-fund-input");
-    screen->tableView()->selectRow({0, 0});
+    // A tap on the bank's name, text in two colours, opens the chooser as a tap anywhere on the row does.
+    QLabel *bank = source->bankNameAndTrailNumLB();
+    QTest::mouseClick(bank, Qt::LeftButton, {}, QPoint(10, bank->height() / 2));
+    QVERIFY(screen->paySelectView()->isVisible());
     renderToPng(m_fixture->window.get(), "buy-fund-pay-source");
     screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
     QCOMPARE(source->bankNameAndTrailNumLB()->text(), QString("zev"));

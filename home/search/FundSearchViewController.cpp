@@ -53,6 +53,8 @@ void FundSearchViewController::viewDidLoad() {
     navigationItem()->setRightItem(rightBtn());
 
     m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/首字母"), 10);
+    // The bar takes the keyboard only when tapped, never as focus passes on from the screen it was pushed over.
+    m_searchBar->setFocusPolicy(Qt::ClickFocus);
     connect(m_searchBar, &QLineEdit::textChanged, this, &FundSearchViewController::textDidChange);
     m_historyPanel = new SearchHistoryPanel(new FundSearchHistoryViewController, m_searchBar, this);
     connect(m_historyPanel, &SearchHistoryPanel::runText, this, &FundSearchViewController::runText);

@@ -58,6 +58,9 @@ void TestFundPicker::opensOnTheHistoryWithoutTags() {
     for (const char *text : {"a", "b", "c", "d", "e", "f"})
         SearchHistoryStore::save(text);
     m_fixture->nav->popToRootViewController(false);
+    // In the active window, where a bar that took the focus by itself would bring the keyboard up.
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
     m_picker = new FundSearchViewController;
     m_fixture->nav->pushViewController(m_picker, false);
     QVERIFY(m_picker->historyPanel()->isShown());

@@ -41,7 +41,9 @@ ResizeHoldSpaceView::ResizeHoldSpaceView(QWidget *parent)
 
     resizeSlider = new CostomSlider(resizeSpaceView);
     resizeSlider->setGeometry(15, 160, ScreenWidth - 30, 15);
-    resizeSlider->setRange(0, 100);
+    resizeSlider->setRange(0, 100 * SliderScale);
+    resizeSlider->setSingleStep(SliderScale);
+    resizeSlider->setPageStep(10 * SliderScale);
 
     confirmButton = new Button(QStringLiteral("确认调仓"), resizeSpaceView);
     confirmButton->setGeometry(15, PanelHeight - 15 - 44 - 20, ScreenWidth - 30, 44);
@@ -66,18 +68,23 @@ void ResizeHoldSpaceView::showAnimationView() {
                    [this, from, to](qreal t) { resizeSpaceView->move(0, qRound(from + (to - from) * t)); });
 }
 
+double ResizeHoldSpaceView::sliderRatio() const {
+    return double(resizeSlider->value()) / SliderScale;
+}
+
 void ResizeHoldSpaceView::textChanged(const QString &text) {
-    // The slider follows what the field holds after the keystroke.
+    // The slider follows what the field holds after the keystroke, half a percent below it, so the field shows the
+    // same whole number again when the slider rounds it back.
     bool isNumber = false;
-    const double ratio = text.toDouble(&isNumber);
+    const double ratio = text.toDouble(&isNumber) - 0.5;
+    const double steps = qBound(double(resizeSlider->minimum()), ratio * SliderScale, double(resizeSlider->maximum()));
     const QSignalBlocker blocker(resizeSlider);
-    resizeSlider->setValue(isNumber ? qBound(resizeSlider->minimum(), qRound(ratio), resizeSlider->maximum())
-                                    : resizeSlider->minimum());
+    resizeSlider->setValue(isNumber ? qRound(steps) : resizeSlider->minimum());
     resizeSlider->update();
 }
 
 void ResizeHoldSpaceView::sliderChangeValue(int value) {
-    resizeRatioTF->setText(QString::number(value));
+    resizeRatioTF->setText(QString::number(int(double(value) / SliderScale + 0.5)));
 }
 
 void ResizeHoldSpaceView::mousePressEvent(QMouseEvent *event) {

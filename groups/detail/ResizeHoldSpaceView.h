@@ -15,6 +15,8 @@ class ResizeHoldSpaceView : public QWidget {
 public:
     static constexpr int PanelHeight = 296;
     static constexpr int SlideMs = 1000;
+    // The slider counts tenths of a percent, so it can sit half a percent below the field's whole number.
+    static constexpr int SliderScale = 10;
 
     explicit ResizeHoldSpaceView(QWidget *parent = nullptr);
 
@@ -28,6 +30,8 @@ public:
     // Covers the parent, darkens it and slides the panel up onto its bottom edge.
     void showAnimationView();
     bool isShown() const { return m_shown; }
+    // The ratio the slider stands at, in percent.
+    double sliderRatio() const;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

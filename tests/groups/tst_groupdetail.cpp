@@ -11,6 +11,7 @@
 #include "groups/detail/ResizeHoldSpaceView.h"
 #include "groups/detail/ResizeHoldSpaceViewController.h"
 #include "platform/Button.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
 
 #include <QLineEdit>
@@ -27,10 +28,11 @@ private Q_SLOTS:
     void headRowFoldsAndUnfolds();
     void chartShowsTheLegendWithoutCurves();
     void onlyTheHoldingsRowOpensTheRebalanceScreen();
-    void errorReplyReachesTheBaseErrorHandling();
+    void failedVersionCheckLeavesThePageAsItIs();
     void rowTapBringsUpTheSheetOnce();
     void sliderFollowsTheTextAfterEachKeystroke_data();
     void sliderFollowsTheTextAfterEachKeystroke();
+    void fieldFollowsTheSlider_data();
     void fieldFollowsTheSlider();
 
 private:
@@ -140,13 +142,17 @@ void TestGroupDetail::onlyTheHoldingsRowOpensTheRebalanceScreen() {
     QCOMPARE(m_fixture->top()->title(), QString("调仓"));
 }
 
-void TestGroupDetail::errorReplyReachesTheBaseErrorHandling() {
+void TestGroupDetail::failedVersionCheckLeavesThePageAsItIs() {
     UpdateCheck::reset();
     m_fixture->server->script(UpdateCheck::Path, DevServer::Reply::failure("101", "服务升级中"));
+    QObject watcher;
+    bool replied = false;
+    NotificationCenter::defaultCenter()->addObserver(&watcher, QStringLiteral("GroupDetailViewController"),
+                                                     [&](const Notification &) { replied = true; });
     auto *detail = m_fixture->open<GroupDetailViewController>("GroupDetailViewController");
-    QTRY_VERIFY(Toast::history().contains("服务升级中"));
-    QVERIFY(!m_fixture->requests(UpdateCheck::Path).isEmpty());
-    // The page keeps its rows.
+    QTRY_VERIFY(replied);
+    // The page sends nothing of its own; the check it sent by itself fails without a word.
+    QVERIFY(Toast::history().isEmpty());
     QCOMPARE(detail->tableView()->numberOfSections(), 3);
     UpdateCheck::setDone();
 }
@@ -179,38 +185,50 @@ void TestGroupDetail::rowTapBringsUpTheSheetOnce() {
 
 void TestGroupDetail::sliderFollowsTheTextAfterEachKeystroke_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QList<int>>("sliderAfterEach");
-    QTest::newRow("30") << "30" << QList<int>{3, 30};
-    QTest::newRow("7.6") << "7.6" << QList<int>{7, 7, 8};
-    QTest::newRow("above the range") << "150" << QList<int>{1, 15, 100};
+    QTest::addColumn<QList<double>>("sliderAfterEach");
+    QTest::addColumn<double>("afterBackspace");
+    QTest::newRow("30") << "30" << QList<double>{2.5, 29.5} << 2.5;
+    QTest::newRow("7.6") << "7.6" << QList<double>{6.5, 6.5, 7.1} << 6.5;
+    QTest::newRow("above the range") << "150" << QList<double>{0.5, 14.5, 100} << 14.5;
 }
 
 void TestGroupDetail::sliderFollowsTheTextAfterEachKeystroke() {
     QFETCH(QString, typed);
-    QFETCH(QList<int>, sliderAfterEach);
+    QFETCH(QList<double>, sliderAfterEach);
     ResizeHoldSpaceView *sheet = openSheet();
-    sheet->resizeSlider->setValue(50);
+    sheet->resizeSlider->setValue(50 * ResizeHoldSpaceView::SliderScale);
     sheet->resizeRatioTF->clear();
     sheet->resizeRatioTF->setFocus();
-    QList<int> values;
+    QList<double> values;
     for (const QChar key : typed) {
         QTest::keyClick(sheet->resizeRatioTF, key.toLatin1());
-        values << sheet->resizeSlider->value();
+        values << sheet->sliderRatio();
     }
     QCOMPARE(values, sliderAfterEach);
     QCOMPARE(sheet->resizeRatioTF->text(), typed);
+    QTest::keyClick(sheet->resizeRatioTF, Qt::Key_Backspace);
+    QTEST(sheet->sliderRatio(), "afterBackspace");
     // Emptying the field puts the slider at its start.
     QTest::keyClick(sheet->resizeRatioTF, 'a', Qt::ControlModifier);
     QTest::keyClick(sheet->resizeRatioTF, Qt::Key_Backspace);
     QCOMPARE(sheet->resizeSlider->value(), sheet->resizeSlider->minimum());
 }
 
+void TestGroupDetail::fieldFollowsTheSlider_data() {
+    QTest::addColumn<int>("tenths");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("29.4") << 294 << "29";
+    QTest::newRow("29.6") << 296 << "30";
+    QTest::newRow("29.5, as typing 30 leaves it") << 295 << "30";
+}
+
 void TestGroupDetail::fieldFollowsTheSlider() {
+    QFETCH(int, tenths);
     ResizeHoldSpaceView *sheet = openSheet();
     sheet->resizeSlider->setFocus();
-    sheet->resizeSlider->setValue(29);
+    sheet->resizeSlider->setValue(tenths - ResizeHoldSpaceView::SliderScale);
     QTest::keyClick(sheet->resizeSlider, Qt::Key_Right);
-    QCOMPARE(sheet->resizeRatioTF->text(), QString("30"));
+    QTEST(sheet->resizeRatioTF->text(), "shown");
 }
 
 ORBELUNE_TEST_MAIN(TestGroupDetail)

@@ -191,18 +191,15 @@ QMap<QString, std::pair<QString, Road>> roads() {
     add("DealRecordViewController", "DealRecordViewController",
         {4, "buy", {}, {}, false, "DealListViewController", isProgrammeOrder});
     // A top-up, as the cash records list hands over a row of its own.
+    const QVariantMap topUp{{"amount_type", "1"},
+                            {"newhere", "1"},
+                            {"amount", "100.00"},
+                            {"create_date", "1772415000"},
+                            {"t1", "1772467200"},
+                            {"t2", "1772553600"},
+                            {"bankname", "澄岚银行 尾号4567"}};
     add("DemandRecordViewController", "DemandRecordViewController",
-        {4,
-         {},
-         {},
-         QVariant::fromValue(
-             Utils::objectWithDictionary<AmountRecordInfo>(QVariant(QVariantMap{{"amount_type", "1"},
-                                                                                {"newhere", "1"},
-                                                                                {"amount", "100.00"},
-                                                                                {"create_date", "1772415000"},
-                                                                                {"t1", "1772467200"},
-                                                                                {"t2", "1772553600"},
-                                                                                {"bankname", "澄岚银行 尾号4567"}})))});
+        {4, {}, {}, QVariant::fromValue(Utils::objectWithDictionary<AmountRecordInfo>(QVariant(topUp)))});
     return map;
 }
 

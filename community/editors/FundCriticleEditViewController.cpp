@@ -22,6 +22,7 @@ const QString FundCriticleEditViewController::CommentPath = QStringLiteral("feed
 const QString FundCriticleEditViewController::QuestionPath = QStringLiteral("userqa/question");
 const QString FundCriticleEditViewController::AnswerPath = QStringLiteral("userqa/answer");
 const QString FundCriticleEditViewController::FundCommentPath = QStringLiteral("comment/add");
+const QString FundCriticleEditViewController::EmojiRemovedMessage = QStringLiteral("暂不支持表情,已为您删除");
 
 namespace {
 
@@ -191,13 +192,17 @@ void FundCriticleEditViewController::rightAction() {
 }
 
 bool FundCriticleEditViewController::filteredText(const QString &emptyToast, QString *text) {
-    const QString filtered = FundLinkText::withoutEmoji(m_textView->plainText());
-    if (filtered != m_textView->plainText())
+    bool removed = false;
+    const QString filtered = FundLinkText::withoutEmoji(m_textView->plainText(), &removed);
+    if (removed)
         m_textView->setPlainText(filtered);
     if (filtered.isEmpty()) {
         showAlert(emptyToast);
         return false;
     }
+    // The text goes out without its emoji; the writer is told so rather than finding them gone.
+    if (removed)
+        showAlert(EmojiRemovedMessage);
     *text = filtered;
     return true;
 }

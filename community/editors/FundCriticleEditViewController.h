@@ -22,6 +22,8 @@ public:
     static const QString QuestionPath;
     static const QString AnswerPath;
     static const QString FundCommentPath;
+    // Shown when a send took emoji out of the text.
+    static const QString EmojiRemovedMessage;
 
     FundCriticleEditViewController();
 

@@ -335,6 +335,17 @@ private Q_SLOTS:
         QCOMPARE(request.method, QString("POST"));
     }
 
+    void emojiAreTakenOutWithAWord() {
+        m_fixture->server->script("feed/comment", DevServer::Reply::success(QJsonObject{}));
+        FundCriticleEditViewController *editor = openCompose("dynameic", {{"feedId", "50000"}});
+        type(editor->textView(), "好" + Smile + "看");
+        editor->rightBtn()->click();
+        QCOMPARE(Toast::history(), QStringList{FundCriticleEditViewController::EmojiRemovedMessage});
+        renderToPng(m_fixture->window.get(), "compose_emoji_removed");
+        WAIT_COMPARE(m_completions, QList<int>{0});
+        QCOMPARE(m_fixture->requests("feed/comment").first().params.value("content"), QString("好看"));
+    }
+
     void emptyOrFailedSendLeavesTheScreenEditing() {
         FundCriticleEditViewController *editor = openCompose("dynameic", {{"feedId", "50000"}});
         type(editor->textView(), Smile + Smile);

@@ -7,37 +7,8 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
-#include "core/widgets/ColouredLabels.h"
-#include "funds/charts/Plotwane.h"
-#include "platform/Fonts.h"
-#include "platform/Window.h"
-
-#include <QLabel>
 
 const QString RichChangeViewController::ProfitPath = QStringLiteral("userAssets/getUserAssetsProfit");
-
-namespace {
-constexpr qreal LeftMargin = 55;
-constexpr qreal RightMargin = 30;
-constexpr qreal TopMargin = 40;
-constexpr qreal BottomMargin = 30;
-
-QString wholeNumber(int value) {
-    return value == 0 ? QString() : QString::number(value);
-}
-
-QLabel *grey(QWidget *parent, const QString &text, int x, int y, int width) {
-    auto *label = new QLabel(text, parent);
-    label->setFont(Fonts::system(12));
-    label->setStyleSheet(QStringLiteral("color: #999999;"));
-    label->setGeometry(x, y, width, 14);
-    return label;
-}
-} // namespace
-
-QStringList RichChangeViewController::axisTitles(int max, int min) {
-    return {wholeNumber(max), wholeNumber(max - (max - min) / 2), wholeNumber(min)};
-}
 
 void RichChangeViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -45,8 +16,7 @@ void RichChangeViewController::viewDidLoad() {
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    m_headView = new QWidget;
-    m_headView->resize(Window::Width, 0);
+    m_headView = new RichChangeHeadView;
     m_tableView->setTableHeaderView(m_headView);
     m_tableView->reloadData();
 }
@@ -82,42 +52,11 @@ void RichChangeViewController::processTask(NetTask *task) {
         ReplyModels::listOf<RichChangeChartModel>(result.value(QStringLiteral("dataList")));
     if (!points.isEmpty()) {
         m_chartDatas = points;
-        buildChart();
+        m_headView->showChart(m_richChangeModel, m_chartDatas);
+        m_tableView->setTableHeaderView(m_headView);
+        m_headView->show();
     }
     m_tableView->reloadData();
-}
-
-void RichChangeViewController::buildChart() {
-    m_headView->resize(Window::Width, ChartHeight);
-    // The old chart and its captions go together.
-    qDeleteAll(m_headView->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    auto *plot = new Plotwane(QRect(0, 0, Window::Width, ChartHeight), m_headView);
-    m_chart = plot;
-    plot->setYAxisPostion(0);
-    plot->setAxisColor(Utils::getHexColor(QStringLiteral("999999")));
-    plot->setColor(Utils::getHexColor(QStringLiteral("53a3ed")));
-    const int max = m_richChangeModel.max.toInt();
-    const int min = m_richChangeModel.min.toInt();
-    plot->setMax(float(max));
-    plot->setMin(float(min));
-    plot->setYAxisTitles(axisTitles(max, min));
-    plot->setLeftMargin(LeftMargin);
-    plot->setRightMargin(RightMargin);
-    plot->setTopMargin(TopMargin);
-    plot->setBottomMargin(BottomMargin);
-    plot->setChartData(m_chartDatas);
-    const int under = int(ChartHeight - BottomMargin + 4);
-    const QString first = m_chartDatas.first().dateTime.left(10);
-    const QFont font = Fonts::system(12);
-    grey(m_headView, first, int(LeftMargin), under, int(Utils::widthForText(first, 14, font)) + 2);
-    const int today = int(Utils::widthForText(QStringLiteral("今天"), 14, font)) + 2;
-    grey(m_headView, QStringLiteral("今天"), int(Window::Width - RightMargin) - today, under, today);
-    grey(m_headView, QStringLiteral("金额(元)"), 10, 4, 60);
-    m_tableView->setTableHeaderView(m_headView);
-    // Children added to a header already on screen stay hidden until shown.
-    for (QWidget *child : m_headView->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        child->show();
-    m_headView->show();
 }
 
 int RichChangeViewController::numberOfRowsInSection(TableView *, int) {

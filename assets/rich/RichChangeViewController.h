@@ -1,12 +1,9 @@
 #pragma once
 
+#include "assets/rich/RichChangeHeadView.h"
 #include "assets/rich/RichChangeModel.h"
 #include "core/screens/FullScreenViewController.h"
 #include "funds/models/RichChangeChartModel.h"
-
-#include "funds/charts/Plotwane.h"
-
-#include <QPointer>
 
 // "资产变动": the real account's value over time as a line, with four figures under it. Asked again every time
 // the page shows; every reply with points draws the chart afresh.
@@ -14,15 +11,10 @@ class RichChangeViewController : public FullScreenViewController {
     Q_OBJECT
 public:
     static const QString ProfitPath;
-    static constexpr int ChartHeight = 200;
-
-    // The value axis from the top down: the maximum, the middle with the halving truncated, the minimum; zero
-    // prints as an empty text.
-    static QStringList axisTitles(int max, int min);
 
     TableView *tableView() const { return m_tableView; }
-    QWidget *headView() const { return m_headView; }
-    Plotwane *chart() const { return m_chart; }
+    RichChangeHeadView *headView() const { return m_headView; }
+    Plotwane *chart() const { return m_headView->chart(); }
     const RichChangeModel &richChangeModel() const { return m_richChangeModel; }
     QList<RichChangeChartModel> chartDatas() const { return m_chartDatas; }
 
@@ -38,11 +30,8 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
-    void buildChart();
-
     TableView *m_tableView = nullptr;
-    QWidget *m_headView = nullptr;
-    QPointer<Plotwane> m_chart;
+    RichChangeHeadView *m_headView = nullptr;
     RichChangeModel m_richChangeModel;
     QList<RichChangeChartModel> m_chartDatas;
 };

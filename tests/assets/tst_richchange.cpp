@@ -45,15 +45,15 @@ void TestRichChange::axisTitles_data() {
     QTest::addColumn<int>("max");
     QTest::addColumn<int>("min");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("zero minimum") << 1000 << 0 << QStringList{"1000", "500", ""};
+    QTest::newRow("zero minimum") << 1000 << 0 << QStringList{"1000", "500", "0"};
     QTest::newRow("negative minimum truncates") << 5 << -4 << QStringList{"5", "1", "-4"};
-    QTest::newRow("middle at zero") << 10 << -10 << QStringList{"10", "", "-10"};
+    QTest::newRow("middle at zero") << 10 << -10 << QStringList{"10", "0", "-10"};
 }
 
 void TestRichChange::axisTitles() {
     QFETCH(int, max);
     QFETCH(int, min);
-    QTEST(RichChangeViewController::axisTitles(max, min), "titles");
+    QTEST(RichChangeHeadView::axisTitles(max, min), "titles");
 }
 
 void TestRichChange::chartAndFigures() {
@@ -67,7 +67,7 @@ void TestRichChange::chartAndFigures() {
     QCOMPARE(value(page, 1), QString("11,250.50元"));
     QCOMPARE(value(page, 2), QString("-1,250.50元"));
     QCOMPARE(value(page, 3), QString("0.00元"));
-    QCOMPARE(page->headView()->height(), RichChangeViewController::ChartHeight);
+    QCOMPARE(page->headView()->height(), RichChangeHeadView::ChartHeight);
     QVERIFY(page->chart());
     QCOMPARE(page->chart()->content().values.size(), 2);
     QCOMPARE(page->chart()->content().yAxisTitles, QStringList({"12000", "10500", "9000"}));

@@ -19,8 +19,6 @@
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 
-#include <QLabel>
-
 #include <limits>
 
 using namespace CellKit;
@@ -45,6 +43,8 @@ void MySimulateFoundDetailViewController::viewDidLoad() {
     }
     m_tableView = CellKit::table(this);
     m_tableView->show();
+    // Until the first reply the rows show what the opener handed over.
+    m_tableView->reloadData();
     resizeEvent(nullptr);
 }
 

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void buttonRules_data();
     void buttonRules();
     void replyKeepsTheHandedNameAndCode();
+    void refusedReplyLeavesTheHandedRecord();
     void accumulatedProfit_data();
     void accumulatedProfit();
     void buyAndSellOpenTheSimulatedInput();
@@ -133,6 +134,16 @@ void TestSimulatedHolding::replyKeepsTheHandedNameAndCode() {
     QCOMPARE(head->ProfitLB()->text(), QString("-2.00"));
     QCOMPARE(head->totalLabel()->text(), QString("1,234.50"));
     QCOMPARE(head->waitLabel()->text(), QString("12.00"));
+}
+
+void TestSimulatedHolding::refusedReplyLeavesTheHandedRecord() {
+    m_fixture->server->script(MySimulateFoundDetailViewController::Path,
+                              TradingFixture::reply("500", QJsonValue(), "系统繁忙"));
+    MySimulateFoundDetailViewController *screen = open();
+    QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 2);
+    QCOMPARE(plain(cell<MyRichCaseStyleThreeCell>(screen, {0, 0})->titleLable()), QString("澄岚新兴动力股票 (960004)"));
+    QCOMPARE(cell<SimulateTableViewCell0>(screen, {0, 1})->headView()->ownerLabel()->text(), QString("500.00"));
+    renderToPng(m_fixture->window.get(), "simulated_holding_handed_over");
 }
 
 void TestSimulatedHolding::accumulatedProfit_data() {

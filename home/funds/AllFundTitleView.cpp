@@ -1,6 +1,5 @@
 #include "home/funds/AllFundTitleView.h"
 
-#include "home/funds/AllFundRightTableViewCell.h"
 #include "platform/Fonts.h"
 
 #include <QPainter>
@@ -13,20 +12,6 @@ AllFundTitleView::AllFundTitleView(const QStringList &titles, Qt::Alignment alig
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xf9f9f9));
     setPalette(pal);
-}
-
-AllFundTitleView *AllFundTitleView::left(QWidget *parent) {
-    return new AllFundTitleView({QStringLiteral("基金名称")}, Qt::AlignLeft | Qt::AlignVCenter, parent);
-}
-
-AllFundTitleView *AllFundTitleView::right(QWidget *parent) {
-    auto *view =
-        new AllFundTitleView({QStringLiteral("单位净值"), QStringLiteral("年化收益"), QStringLiteral("最大回撤"),
-                              QStringLiteral("月上涨概率"), QStringLiteral("近1月"), QStringLiteral("近3月"),
-                              QStringLiteral("近6月"), QStringLiteral("近1年")},
-                             Qt::AlignCenter, parent);
-    view->setFixedWidth(AllFundRightTableViewCell::Width);
-    return view;
 }
 
 void AllFundTitleView::paintEvent(QPaintEvent *) {

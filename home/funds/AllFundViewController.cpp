@@ -7,8 +7,9 @@
 #include "home/FundPageHandOver.h"
 #include "home/funds/AllFundChipsView.h"
 #include "home/funds/AllFundLeftTableViewCell.h"
+#include "home/funds/AllFundLeftTitleView.h"
 #include "home/funds/AllFundRightTableViewCell.h"
-#include "home/funds/AllFundTitleView.h"
+#include "home/funds/AllFundRightTitleView.h"
 #include "home/funds/FundFilterChoices.h"
 #include "home/funds/PageItems.h"
 #include "home/models/MoreAllFundInfo.h"
@@ -182,11 +183,11 @@ qreal AllFundViewController::heightForHeader(TableView *, int) {
 QWidget *AllFundViewController::viewForHeader(TableView *tableView, int) {
     if (tableView == m_rightTableView) {
         if (!m_rightTitle)
-            m_rightTitle = AllFundTitleView::right();
+            m_rightTitle = new AllFundRightTitleView;
         return m_rightTitle;
     }
     if (!m_leftTitle)
-        m_leftTitle = AllFundTitleView::left();
+        m_leftTitle = new AllFundLeftTitleView;
     return m_leftTitle;
 }
 

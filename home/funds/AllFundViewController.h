@@ -5,7 +5,8 @@
 #include <QPointer>
 
 class AllFundChipsView;
-class AllFundTitleView;
+class AllFundLeftTitleView;
+class AllFundRightTitleView;
 class PagingScrollView;
 
 // All funds of one type in two linked tables: the frozen name column (the list's table) and the eight figures in
@@ -57,6 +58,6 @@ private:
     PagingScrollView *m_rightTableViewContainer = nullptr;
     TableView *m_rightTableView = nullptr;
     AllFundChipsView *m_chipsView = nullptr;
-    QPointer<AllFundTitleView> m_leftTitle;
-    QPointer<AllFundTitleView> m_rightTitle;
+    QPointer<AllFundLeftTitleView> m_leftTitle;
+    QPointer<AllFundRightTitleView> m_rightTitle;
 };

@@ -10,6 +10,7 @@
 #include "home/funds/PageItems.h"
 #include "programmes/IndexTableViewCell.h"
 #include "programmes/ProgrammeListOpening.h"
+#include "programmes/RecommCaseHeadView.h"
 #include "programmes/models/CaseModel.h"
 
 #include <QJsonObject>
@@ -56,13 +57,9 @@ void RecommCaseViewController::viewDidLoad() {
     setNavTitle(QStringLiteral("推荐投资方案"));
     TableView *table = addPagedTable();
     table->setSeparatorsVisible(false);
-    auto *head = new QWidget;
-    head->resize(ScreenWidth, 44);
-    caption(head, QStringLiteral("根据您的风险评测结果,为您推荐以下方案"), QRect(15, 0, ScreenWidth - 110, 44), 13,
-            "666666");
-    m_nameLabel = label<OrangeLabel>(head, QRect(ScreenWidth - 95, 0, 80, 44), 15, Qt::AlignRight | Qt::AlignVCenter);
-    m_nameLabel->setText(levelName(riskLevel()));
-    table->setTableHeaderView(head);
+    m_headView = new RecommCaseHeadView;
+    m_headView->nameLabel()->setText(levelName(riskLevel()));
+    table->setTableHeaderView(m_headView);
     setPageSize(20);
     refresh();
 }

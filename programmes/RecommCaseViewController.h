@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
-
-class QLabel;
+#include "programmes/RecommCaseHeadView.h"
 
 // "推荐投资方案": the programmes that suit the risk level of the questionnaire's result (passValue, a result
 // model whose riskLevel is "1", "2" or "3"), twenty a page.
@@ -15,7 +14,7 @@ public:
     static QString levelName(const QString &riskLevel);
 
     QString riskLevel() const;
-    QLabel *nameLabel() const { return m_nameLabel; }
+    RecommCaseHeadView *headView() const { return m_headView; }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -32,5 +31,5 @@ protected:
     void requestPage() override;
 
 private:
-    QLabel *m_nameLabel = nullptr;
+    RecommCaseHeadView *m_headView = nullptr;
 };

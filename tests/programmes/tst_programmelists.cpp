@@ -87,7 +87,7 @@ void TestProgrammeLists::levelNames() {
 
 void TestProgrammeLists::recommendedPagesByLevel() {
     RecommCaseViewController *list = openRecommended("2");
-    QCOMPARE(list->nameLabel()->text(), QString("稳健型"));
+    QCOMPARE(list->headView()->nameLabel()->text(), QString("稳健型"));
     WAIT_COMPARE(list->dataArray().size(), 20);
     const DevServer::Request first = m_fixture->requests("programme/getUserProgramme").first();
     QCOMPARE(first.params.value("level"), QString("2"));

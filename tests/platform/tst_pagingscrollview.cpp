@@ -53,7 +53,7 @@ private Q_SLOTS:
     void swipeSettlesOnTheNextPage();
     void shortDragReturnsAndEndsAtTheEdges();
     void moveFromCodeReportsNoDeceleration();
-    void pagerLoadsEveryPageAndReportsSwipes();
+    void pagerLoadsAPageWhenShownAndReportsSwipes();
 };
 
 void TestPagingScrollView::swipeSettlesOnTheNextPage() {
@@ -98,7 +98,7 @@ void TestPagingScrollView::moveFromCodeReportsNoDeceleration() {
     QCOMPARE(ended.size(), 0);
 }
 
-void TestPagingScrollView::pagerLoadsEveryPageAndReportsSwipes() {
+void TestPagingScrollView::pagerLoadsAPageWhenShownAndReportsSwipes() {
     Pages source;
     auto *first = new Page;
     auto *second = new Page;
@@ -109,19 +109,25 @@ void TestPagingScrollView::pagerLoadsEveryPageAndReportsSwipes() {
     pager.setDelegate(&source);
     pager.setViewControllers({first}, PageViewController::Forward, false);
     QVERIFY(first->isViewLoaded());
-    QVERIFY(second->isViewLoaded());
+    // The next page is lined up, but loads only when it is first shown.
+    QVERIFY(!second->isViewLoaded());
     QCOMPARE(second->parentViewController(), &pager);
 
     pager.beginAppearanceTransition(true, false);
     pager.endAppearanceTransition();
     QCOMPARE(first->appeared, 1);
-    QCOMPARE(second->appeared, 1);
+    QCOMPARE(second->appeared, 0);
 
     pager.scrollView()->swipe(1);
     QCOMPARE(pager.viewControllers().value(0), second);
+    QVERIFY(second->isViewLoaded());
+    QCOMPARE(second->appearance(), ViewController::Appearance::Appeared);
+    QCOMPARE(first->appearance(), ViewController::Appearance::Disappeared);
     QCOMPARE(source.finished, QList<bool>{true});
     pager.setViewControllers({first}, PageViewController::Reverse, true);
     QCOMPARE(pager.viewControllers().value(0), first);
+    QCOMPARE(first->appeared, 2);
+    QCOMPARE(second->appearance(), ViewController::Appearance::Disappeared);
     QCOMPARE(source.finished.size(), 1);
 }
 

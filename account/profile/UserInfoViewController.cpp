@@ -8,10 +8,12 @@
 #include "account/profile/UserSignTableViewCell.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "account/risk/RiskResultModel.h"
+#include "account/risk/RiskTestResultStyleThreeCell.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/session/BuyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -340,7 +342,7 @@ TableViewCell *UserInfoViewController::cellForRow(TableView *, const IndexPath &
         QString title, value;
         if (section == 2) {
             title = QStringLiteral("实名认证");
-            value = user->id_card.isEmpty() ? QStringLiteral("未认证") : QStringLiteral("已认证");
+            value = BuyGate::isRealNameAuthenticated(user) ? QStringLiteral("已认证") : QStringLiteral("未认证");
         } else if (row == 0) {
             title = QStringLiteral("昵称");
             value = user->nick.isEmpty() ? user->phone : user->nick;
@@ -357,15 +359,17 @@ TableViewCell *UserInfoViewController::cellForRow(TableView *, const IndexPath &
         cell->valueLabel()->setText(value);
         return cell;
     }
+    if (section == 2 && row == 2) {
+        auto *cell = new RiskTestResultStyleThreeCell;
+        cell->setDisclosure(true);
+        cell->titleLabel()->setText(QStringLiteral("密码管理"));
+        return cell;
+    }
     if (section == 2) {
         auto *cell = new UserCenterTwoStyleCell;
         cell->setDisclosure(true);
-        if (row == 1) {
-            cell->TitleLabel()->setText(QStringLiteral("风险评测"));
-            cell->TipLabel()->setText(user->risk_level.toInt() > 0 ? QString() : QStringLiteral("未进行风险评测"));
-        } else {
-            cell->TitleLabel()->setText(QStringLiteral("密码管理"));
-        }
+        cell->TitleLabel()->setText(QStringLiteral("风险评测"));
+        cell->TipLabel()->setText(user->risk_level.toInt() > 0 ? QString() : QStringLiteral("未进行风险评测"));
         return cell;
     }
     if (section == 3)
@@ -401,7 +405,7 @@ void UserInfoViewController::didSelectRow(TableView *, const IndexPath &indexPat
 }
 
 void UserInfoViewController::openRealName() {
-    if (User::shareInstance()->id_card.size() >= 2) {
+    if (BuyGate::isRealNameAuthenticated(User::shareInstance())) {
         push(ScreenRegistry::shared()->create(QStringLiteral("AuthorInfoViewController")));
         return;
     }
@@ -421,7 +425,7 @@ void UserInfoViewController::openRisk() {
     const User *user = User::shareInstance();
     if (user->risk_level.toInt() >= 1) {
         commitRisk();
-    } else if (user->id_card.size() < 2) {
+    } else if (!BuyGate::isRealNameAuthenticated(user)) {
         showAlert(QStringLiteral("请您先实名认证再进行测评"));
     } else if (FullScreenViewController *test = screenNamed(QStringLiteral("VentureTestViewController"))) {
         presentViewController(new NavigationController(test), true);

@@ -80,7 +80,7 @@ void PlanMoneyInputViewController::refreshConfirm() {
     const qint64 amount = TradeAmount::cents(typed());
     // Nothing is ordered before the minimum is known.
     m_footer->button->setEnabled(!m_busy && m_hasMinPrice && amount > 0 && amount >= minimumCents() &&
-                                 m_footer->agreeBtn->isSelected());
+                                 TradeAmount::isSendable(amount) && m_footer->agreeBtn->isSelected());
 }
 
 void PlanMoneyInputViewController::agreeBtnAction() {
@@ -117,7 +117,8 @@ QWidget *PlanMoneyInputViewController::viewForHeader(TableView *, int) {
 }
 
 qreal PlanMoneyInputViewController::heightForFooter(TableView *, int) {
-    return Window::Height - 90;
+    // As tall as the footer's own frame, so its disclosure at the bottom stays on the screen.
+    return Window::Height - 140;
 }
 
 QWidget *PlanMoneyInputViewController::viewForFooter(TableView *, int) {

@@ -2,6 +2,7 @@
 
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "assets/AssetParams.h"
+#include "assets/ProfitTexts.h"
 #include "assets/funds/FundDetailTableCell.h"
 #include "assets/funds/MyFoundDetailHeadView.h"
 #include "assets/simulated/FundPageLink.h"
@@ -158,30 +159,33 @@ TableViewCell *MySimulateFoundDetailViewController::nameBar() {
 TableViewCell *MySimulateFoundDetailViewController::headRow() {
     auto *cell = new SimulateTableViewCell0;
     MyFoundDetailHeadView *head = cell->headView();
-    head->ProfitLB()->setText(m_fundModel.fund_last_profit);
-    head->ProfitLB()->toProfitLableWihtZeroColor(Utils::getHexColor(QStringLiteral("C1CDD9")));
-    head->totalLabel()->setText(Utils::toFormatPriceString(m_fundModel.amount));
-    head->ownerLabel()->setText(Utils::toFormatPriceString(m_fundModel.hold_price));
-    head->waitLabel()->setText(Utils::toFormatPriceString(m_fundModel.confirm_price));
+    // Figures the hand-over does not carry read "--" until the reply brings them.
+    ProfitTexts::showHeaderProfit(head->ProfitLB(), m_fundModel.fund_last_profit,
+                                  Utils::getHexColor(QStringLiteral("C1CDD9")));
+    head->totalLabel()->setText(ProfitTexts::money(m_fundModel.amount));
+    head->ownerLabel()->setText(ProfitTexts::money(m_fundModel.hold_price));
+    head->waitLabel()->setText(ProfitTexts::money(m_fundModel.confirm_price));
     return cell;
 }
 
 TableViewCell *MySimulateFoundDetailViewController::figuresRow() {
     auto *cell = new FundDetailTableCell;
     cell->setSeparatorVisible(false);
-    cell->shareLabel()->setText(Utils::toFormatPriceString(m_fundModel.share));
+    cell->shareLabel()->setText(ProfitTexts::money(m_fundModel.share));
     RedLabel *profit = cell->countAmountLabe();
-    profit->setText(m_fundModel.sum_profit);
-    profit->toProfitLableWihtZeroColor(Utils::getHexColor(QStringLiteral("C1CDD9")));
+    ProfitTexts::showHeaderProfit(profit, m_fundModel.sum_profit, Utils::getHexColor(QStringLiteral("C1CDD9")));
     // A profit that rounds to nothing reads as plain text, not as the zero colour of the dark head.
     const QString rounded = QString::asprintf("%0.2f", m_fundModel.sum_profit.toDouble());
-    if (rounded == QLatin1String("0.00") || rounded == QLatin1String("-0.00"))
+    if (m_fundModel.sum_profit.isEmpty() || rounded == QLatin1String("0.00") || rounded == QLatin1String("-0.00"))
         profit->setTextColor(Utils::getHexColor(QStringLiteral("333333")));
-    cell->fundNetLabel()->setText(Utils::toFormatPrice4String(m_fundModel.fund_net));
+    cell->fundNetLabel()->setText(m_fundModel.fund_net.isEmpty() ? QStringLiteral("--")
+                                                                  : Utils::toFormatPrice4String(m_fundModel.fund_net));
     cell->lastRiseLabel()->setText(m_fundModel.last_profit_rate);
-    cell->timeLabel()->setText(
-        QStringLiteral("最新净值(%1)")
-            .arg(Utils::formatTimeInterval(double(m_fundModel.funt_net_date.toLongLong()), QStringLiteral("MM-dd"))));
+    const QString netDate =
+        m_fundModel.funt_net_date.isEmpty()
+            ? QStringLiteral("--")
+            : Utils::formatTimeInterval(double(m_fundModel.funt_net_date.toLongLong()), QStringLiteral("MM-dd"));
+    cell->timeLabel()->setText(QStringLiteral("最新净值(%1)").arg(netDate));
     hline(cell, 0);
     hline(cell, FiguresHeight - 0.5);
     return cell;

@@ -142,7 +142,14 @@ void TestSimulatedHolding::refusedReplyLeavesTheHandedRecord() {
     MySimulateFoundDetailViewController *screen = open();
     QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 2);
     QCOMPARE(plain(cell<MyRichCaseStyleThreeCell>(screen, {0, 0})->titleLable()), QString("澄岚新兴动力股票 (960004)"));
-    QCOMPARE(cell<SimulateTableViewCell0>(screen, {0, 1})->headView()->ownerLabel()->text(), QString("500.00"));
+    MyFoundDetailHeadView *head = cell<SimulateTableViewCell0>(screen, {0, 1})->headView();
+    QCOMPARE(head->ownerLabel()->text(), QString("500.00"));
+    // What the hand-over does not carry is unknown, not nothing.
+    QCOMPARE(head->totalLabel()->text(), QString("--"));
+    auto *figures = cell<FundDetailTableCell>(screen, {1, 0});
+    QCOMPARE(figures->shareLabel()->text(), QString("--"));
+    QCOMPARE(figures->countAmountLabe()->text(), QString("--"));
+    QCOMPARE(figures->fundNetLabel()->text(), QString("--"));
     renderToPng(m_fixture->window.get(), "simulated_holding_handed_over");
 }
 

@@ -5,10 +5,9 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 #include "platform/PageControl.h"
 #include "platform/Window.h"
-
-#include <QLabel>
 
 namespace {
 int ringIndex = 1;
@@ -112,7 +111,7 @@ void AdScrollView::setAdTitleArray(const QStringList &titles, PageControlShowSty
     m_titleLabels.clear();
     const Qt::Alignment alignment = style == Left ? Qt::AlignLeft : style == Center ? Qt::AlignHCenter : Qt::AlignRight;
     for (int i = 0; i < 3; ++i) {
-        auto *label = new QLabel(contentView());
+        auto *label = new Label(contentView());
         label->setAlignment(alignment | Qt::AlignVCenter);
         label->setFont(Fonts::system(14));
         label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

@@ -4,16 +4,15 @@
 #include "funds/charts/PercentLB.h"
 #include "home/models/OptionFundModel.h"
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 const QString OptionTableCell::Identifier = QStringLiteral("OptionTableCell");
 
 OptionTableCell::OptionTableCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , m_numberLabel(new QLabel(this))
-    , m_nameLabel(new QLabel(this))
-    , m_value1Label(new QLabel(this))
+    , m_numberLabel(new Label(this))
+    , m_nameLabel(new Label(this))
+    , m_value1Label(new Label(this))
     , m_value2Label(new PercentLB(this)) {
     m_nameLabel->setFont(Fonts::system(15));
     m_nameLabel->setStyleSheet(QStringLiteral("color: #333333;"));

@@ -15,6 +15,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
@@ -66,14 +67,14 @@ void OptionsViewController::viewDidLoad() {
     m_headings = new QWidget(this);
     m_headings->setAutoFillBackground(true);
     m_headings->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
-    m_riseLabel = new QLabel(QStringLiteral("净值"), m_headings);
+    m_riseLabel = new Label(QStringLiteral("净值"), m_headings);
     m_riseLabel->setFont(Fonts::system(13));
     m_riseLabel->setStyleSheet(QStringLiteral("color: #999999;"));
     m_riseLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_profitButton = new Button(QStringLiteral("日涨幅"), m_headings);
     m_profitButton->setFont(Fonts::system(13));
     m_profitButton->setTitleColor(Utils::getHexColor(QStringLiteral("999999")));
-    auto *triangle = new QLabel(m_profitButton);
+    auto *triangle = new Label(m_profitButton);
     triangle->setPixmap(Image::named(QStringLiteral("自选-三角-ios.png"), QSize(6, 6)));
     triangle->setObjectName(QStringLiteral("triangle"));
     connect(m_profitButton, &Button::clicked, this, [this] { testAction(); });

@@ -2,9 +2,9 @@
 
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/PromptOverlay.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,7 +42,7 @@ QWidget *ActionSheet::buildOverlay()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
     if (!title().isEmpty()) {
-        auto *label = new QLabel(title(), card);
+        auto *label = new Label(title(), card);
         label->setFont(Fonts::system(13));
         label->setAlignment(Qt::AlignCenter);
         label->setFixedHeight(RowHeight);

@@ -2,10 +2,10 @@
 
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/PromptOverlay.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -72,7 +72,7 @@ QWidget *AlertView::buildOverlay()
     for (const auto &[content, font] : {std::pair{title(), Fonts::boldSystem(17)}, std::pair{message(), Fonts::system(13)}}) {
         if (content.isEmpty())
             continue;
-        auto *label = new QLabel(content, card);
+        auto *label = new Label(content, card);
         label->setFont(font);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignCenter);
@@ -98,8 +98,9 @@ QWidget *AlertView::buildOverlay()
         buttons->addWidget(button);
     }
     column->addLayout(buttons);
-    card->setFixedWidth(CardWidth);
-    card->adjustSize();
+    // Wrapped lines need the height for the card's own width, not for the width the text would like.
+    card->setFixedSize(CardWidth, column->hasHeightForWidth() ? column->totalHeightForWidth(CardWidth)
+                                                              : column->totalSizeHint().height());
     card->buttonTop = card->height() - card->rows * ButtonHeight;
     return new PromptOverlay(card, PromptOverlay::Placement::Center);
 }

@@ -2,10 +2,10 @@
 
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationItem.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -16,7 +16,7 @@ constexpr int TitleGap = 8;
 
 NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent)
-    , m_titleLabel(new QLabel(this))
+    , m_titleLabel(new Label(this))
     , m_backButton(new Button(QStringLiteral("‹ 返回"), this))
 {
     m_titleLabel->setAlignment(Qt::AlignCenter);
@@ -71,6 +71,7 @@ void NavigationBar::refresh()
     m_right = m_item ? m_item->rightItem() : nullptr;
     m_titleView = m_item ? m_item->titleView() : nullptr;
     m_title = m_item ? m_item->title() : QString();
+    m_titleLabel->setText(m_title);
     // A title view takes the title's place; the title text never draws over it.
     m_titleLabel->setVisible(!m_titleView);
     for (QWidget *item : {m_left.data(), m_right.data(), m_titleView.data()}) {
@@ -115,22 +116,8 @@ void NavigationBar::layoutItems()
     }
     const QRect title = titleRect();
     m_titleLabel->setGeometry(title);
-    // Measuring loads the title's font. A bar not on show yet measures when it is shown, so a stack whose screen
-    // sets its own title font before the first frame never loads the default one.
-    if (isVisible())
-        elideTitle();
     if (m_titleView)
         m_titleView->setGeometry(title);
-}
-
-void NavigationBar::elideTitle()
-{
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, m_titleLabel->width()));
-}
-
-void NavigationBar::showEvent(QShowEvent *)
-{
-    elideTitle();
 }
 
 void NavigationBar::resizeEvent(QResizeEvent *)

@@ -6,12 +6,12 @@
 #include <QWidget>
 
 class Button;
+class Label;
 class NavigationItem;
-class QLabel;
 
 // The bar at the top of a navigation stack: the status-bar strip and a 44-point bar with the top screen's title
 // (or title view) and left and right items. A back button appears when the top screen sets no left item and can
-// go back. The title sits centred in the space the items leave free and is cut short to fit it.
+// go back. The title sits centred in the space the items leave free and ends in "…" when it does not fit.
 class NavigationBar : public QWidget
 {
     Q_OBJECT
@@ -43,19 +43,17 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void refresh();
     void layoutItems();
-    void elideTitle();
 
     QColor m_barColor = QColor(0xf9f9f9);
     QColor m_titleColor = QColor(0x333333);
     QColor m_tintColor = QColor(0x53a3ed);
     QString m_title;
-    QLabel *m_titleLabel;
+    Label *m_titleLabel;
     Button *m_backButton;
     QPointer<NavigationItem> m_item;
     QPointer<QWidget> m_left;

@@ -1,8 +1,8 @@
 #include "platform/ScreenRegistry.h"
 
+#include "platform/Label.h"
 #include "platform/ViewController.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -11,7 +11,7 @@ ViewController *plainPlaceholder(const QString &className)
 {
     auto *screen = new ViewController;
     screen->setTitle(className);
-    auto *label = new QLabel(className, screen);
+    auto *label = new Label(className, screen);
     label->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(screen);
     layout->addWidget(label);

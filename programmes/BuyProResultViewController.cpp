@@ -3,11 +3,10 @@
 #include "core/net/NetTask.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
 #include "programmes/PurchasePlanDetailViews.h"
-
-#include <QLabel>
 
 const QString BuyProResultViewController::OrderPath = QStringLiteral("userAssets/buyOrderFundDetail");
 const QString BuyProResultViewController::SaleRules =
@@ -30,7 +29,7 @@ void BuyProResultViewController::viewDidLoad() {
     m_rules = new QWidget(tableView());
     m_rules->hide();
     m_rules->resize(Window::Width, 260);
-    auto *text = new QLabel(SaleRules, m_rules);
+    auto *text = new Label(SaleRules, m_rules);
     text->setFont(Fonts::system(12));
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #999999; background: transparent;"));

@@ -4,6 +4,7 @@
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/CellKit.h"
+#include "platform/Label.h"
 #include "platform/PagingScrollView.h"
 #include "platform/PieChartView.h"
 
@@ -43,7 +44,7 @@ DepositionPlanTableViewCell1_1::DepositionPlanTableViewCell1_1(QWidget *parent)
     , expectedYearProfit(
           label<PercentLB>(this, QRect(ScreenWidth - 190, 0, 150, 45), 16, Qt::AlignRight | Qt::AlignVCenter))
     , maxRedrawLB(label<OrangeLabel>(this, QRect(ScreenWidth - 190, 0, 150, 45), 16, Qt::AlignRight | Qt::AlignVCenter))
-    , icon(new QLabel(this)) {
+    , icon(new Label(this)) {
     whiteBackground(this);
     hline(this, 44, 15, ScreenWidth - 15);
 }
@@ -72,7 +73,7 @@ DepositionPlanTableViewCell2::DepositionPlanTableViewCell2(QWidget *parent)
 DepositionPlanTableViewCell3::DepositionPlanTableViewCell3(qreal rowHeight, QWidget *parent)
     : TableViewCell(QStringLiteral("DepositionPlanTableViewCell3"), parent)
     , pieChartView(new PieChartView(this))
-    , ringLabel(new QLabel(this))
+    , ringLabel(new Label(this))
     , minPriceLB(label<OrangeLabel>(this, QRect(ScreenWidth / 2, int(rowHeight) - 40, ScreenWidth / 2 - 15, 30), 15,
                                     Qt::AlignLeft | Qt::AlignVCenter)) {
     whiteBackground(this);
@@ -95,7 +96,7 @@ DepositionPlanTableViewCell3::DepositionPlanTableViewCell3(qreal rowHeight, QWid
 
 DepositionPlanTableViewCell5::DepositionPlanTableViewCell5(QWidget *parent)
     : TableViewCell(QString(), parent)
-    , hintRectView(new QLabel(this))
+    , hintRectView(new Label(this))
     , fundNameLB(caption(this, QString(), QRect(38, 0, ScreenWidth - 140, 45), 14, "333333"))
     , proportionLB(caption(this, QString(), QRect(ScreenWidth - 100, 0, 85, 45), 14, "333333",
                            Qt::AlignRight | Qt::AlignVCenter)) {

@@ -5,6 +5,7 @@
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/CellKit.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 using namespace CellKit;
 
@@ -12,7 +13,7 @@ const QString IndexTableViewCell::Identifier = QStringLiteral("IndexTableViewCel
 
 IndexTableViewCell::IndexTableViewCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , caseIcon(new QLabel(this))
+    , caseIcon(new Label(this))
     , nameLabel(label<BlackLabel>(this, QRect(15, 12, ScreenWidth - 110, 22), 16))
     , introLabel(label<GrayLabel>(this, QRect(15, 36, ScreenWidth - 30, 18), 12))
     , oneMothProfitLabel(label<PercentLB>(this, QRect(0, 64, ScreenWidth / 3, 26), 18, Qt::AlignCenter))

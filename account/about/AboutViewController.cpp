@@ -11,9 +11,9 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 
-#include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -41,7 +41,7 @@ void AboutViewController::viewDidLoad() {
 QWidget *AboutViewController::makeHeader() {
     auto *header = new QWidget;
     header->setFixedHeight(150);
-    auto *name = new QLabel(QStringLiteral("Orbelune"), header);
+    auto *name = new Label(QStringLiteral("Orbelune"), header);
     name->setFont(Fonts::boldSystem(26));
     name->setStyleSheet(QStringLiteral("color: #53a3ed;"));
     name->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/TableViewCell.h"
 
 #include <QLabel>
@@ -58,7 +59,7 @@ void AskViewController::processTask(NetTask *task) {
 }
 
 QLabel *AskViewController::getLabel(const QString &text, qreal height, qreal x, qreal y, int fontSize) {
-    auto *label = new QLabel;
+    auto *label = new Label;
     label->setGeometry(int(x), int(y), width() - 30, qCeil(height));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignJustify | Qt::AlignTop);

@@ -3,9 +3,9 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 
 AccountField::AccountField(QWidget *parent)
     : QLineEdit(parent) {
@@ -21,7 +21,7 @@ AccountField::AccountField(QWidget *parent)
 
 void AccountField::setLeftIcon(const QString &name, int viewWidth, const QRectF &iconRect) {
     if (!m_icon)
-        m_icon = new QLabel(this);
+        m_icon = new Label(this);
     m_icon->setPixmap(Image::named(name, iconRect.size().toSize()));
     m_leftWidth = viewWidth;
     m_iconRect = iconRect;

@@ -13,9 +13,9 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -51,7 +51,7 @@ void FeedbackViewController::buildForm() {
     m_myTextView->setFont(Fonts::system(16));
     m_myTextView->setStyleSheet(QStringLiteral("QPlainTextEdit { background: white; }"));
     m_myTextView->installEventFilter(this);
-    m_hintLabel = new QLabel(QStringLiteral("用的不好，有好的想法，大声说出来......"), m_myTextView);
+    m_hintLabel = new Label(QStringLiteral("用的不好，有好的想法，大声说出来......"), m_myTextView);
     m_hintLabel->setFont(Fonts::system(16));
     m_hintLabel->setStyleSheet(QStringLiteral("color: #c7c7cd;"));
     m_hintLabel->setGeometry(5, 5, m_myTextView->width(), 20);

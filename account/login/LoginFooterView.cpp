@@ -5,8 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 namespace {
 constexpr int ButtonHeight = 45;
@@ -19,8 +18,8 @@ LoginFooterView::LoginFooterView(QWidget *parent)
     , m_forgetBtn(addButton(QStringLiteral("找回密码"), FindTag))
     , m_regbtn(addButton(QStringLiteral("快速注册"), RegistTag))
     , m_wxBtn(addButton(QStringLiteral("微信登录"), WeChatTag))
-    , m_wxIcon(new QLabel(m_wxBtn))
-    , m_wxLabel(new QLabel(QStringLiteral("使用第三方账号登录"), this)) {
+    , m_wxIcon(new Label(m_wxBtn))
+    , m_wxLabel(new Label(QStringLiteral("使用第三方账号登录"), this)) {
     for (Button *link : {m_forgetButton, m_forgetBtn, m_regbtn}) {
         link->setFont(Fonts::system(14));
         link->setTitleColor(Utils::getHexColor(QStringLiteral("4a91d3")));

@@ -2,13 +2,13 @@
 
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 
 UserCenterOneStyleCell::UserCenterOneStyleCell(QWidget *parent)
     : TableViewCell(QString(), parent) {
-    auto *title = new QLabel(QStringLiteral("退出登录"), this);
+    auto *title = new Label(QStringLiteral("退出登录"), this);
     title->setFont(Fonts::system(16));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: #ef443b"));

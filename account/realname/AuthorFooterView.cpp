@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 AuthorFooterView::AuthorFooterView(QWidget *parent)
     : QWidget(parent)
@@ -13,7 +14,7 @@ AuthorFooterView::AuthorFooterView(QWidget *parent)
     , m_agreeLabel(new GrayLabel(this))
     , m_agreementLink(new Button(QStringLiteral("《Orbelune实名认证服务协议》"), this))
     , m_bankLimitTipLabel(new GrayLabel(this))
-    , m_bankLimit(new QLabel(this)) {
+    , m_bankLimit(new Label(this)) {
     m_agreeButton->setTag(0);
     m_agreementLink->setTag(1);
     m_agreeButton->setImage(Image::named(QStringLiteral("没对号"), QSize(16, 16)), Button::Normal);

@@ -8,8 +8,8 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 AuthorInfoViewController::AuthorInfoViewController() = default;
@@ -34,7 +34,7 @@ void AuthorInfoViewController::viewDidLoad() {
     layout->addWidget(m_cardCell);
     layout->addStretch();
     auto *disclosure =
-        new QLabel(QStringLiteral("本交易由基金销售机构Tessaline财富管理公司提供\n基金销售资格证书:000000000"), this);
+        new Label(QStringLiteral("本交易由基金销售机构Tessaline财富管理公司提供\n基金销售资格证书:000000000"), this);
     disclosure->setFont(Fonts::system(12));
     disclosure->setStyleSheet(QStringLiteral("color: #999999;"));
     disclosure->setAlignment(Qt::AlignCenter);

@@ -2,10 +2,11 @@
 
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 RiskTestResultStyleTwoCell::RiskTestResultStyleTwoCell(QWidget *parent)
     : TableViewCell(QString(), parent)
-    , m_resultLabel(new QLabel(this))
+    , m_resultLabel(new Label(this))
     , m_riskProcBack(new QWidget(this))
     , m_riskProc(new QWidget(m_riskProcBack))
     , m_lowLabel(new GrayLabel(this))

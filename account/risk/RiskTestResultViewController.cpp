@@ -10,11 +10,10 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/TableView.h"
-
-#include <QLabel>
 
 namespace {
 const QString EntryScreen = QStringLiteral("VentureTestViewController");
@@ -105,7 +104,7 @@ TableViewCell *RiskTestResultViewController::cellForRow(TableView *, const Index
     const QString name = m_result.levelName();
     Utils::getMulitColorLabel(QStringLiteral("您是%1").arg(name), cell->resultLabel(),
                               Utils::getHexColor(QStringLiteral("ef443b")), {2, int(name.size())});
-    auto *description = new QLabel(cell);
+    auto *description = new Label(cell);
     description->setGeometry(15, 48, width() - 30, int(descriptionHeight()) + 10);
     description->setFont(Fonts::system(14));
     description->setStyleSheet(QStringLiteral("color: #333333; background: transparent;"));

@@ -2,6 +2,7 @@
 
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 AmountChangeRecordTableViewCell::AmountChangeRecordTableViewCell(QWidget *parent)
     : TableViewCell(QStringLiteral("AmountChangeRecordTableViewCell"), parent) {
@@ -12,7 +13,7 @@ AmountChangeRecordTableViewCell::AmountChangeRecordTableViewCell(QWidget *parent
     m_amountLB = new BlackLabel(this);
     m_amountLB->setFont(Fonts::system(16));
     m_amountLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_indicator = new QLabel(QStringLiteral("›"), this);
+    m_indicator = new Label(QStringLiteral("›"), this);
     m_indicator->setFont(Fonts::system(20));
     m_indicator->setStyleSheet(QStringLiteral("color: #c7c7cc;"));
 }

@@ -10,12 +10,12 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TableViewCell.h"
 
-#include <QLabel>
 #include <QTimer>
 
 const QString AmountChangeRecordViewController::LogPath = QStringLiteral("/userassets/GetBbLog");
@@ -189,12 +189,12 @@ TableViewCell *AmountChangeRecordViewController::cellForRow(TableView *tableView
         QPalette white = cell->palette();
         white.setColor(QPalette::Window, Qt::white);
         cell->setPalette(white);
-        auto *name = new QLabel(m_menus.value(indexPath.row), cell);
+        auto *name = new Label(m_menus.value(indexPath.row), cell);
         name->setFont(Fonts::system(16));
         name->setStyleSheet(QStringLiteral("color: #33363f;"));
         name->setGeometry(15, 0, 200, MenuRowHeight);
         if (indexPath.row == m_checkIndex) {
-            auto *check = new QLabel(QStringLiteral("✓"), cell);
+            auto *check = new Label(QStringLiteral("✓"), cell);
             check->setObjectName(QStringLiteral("checkMark"));
             check->setFont(Fonts::system(18));
             check->setStyleSheet(QStringLiteral("color: rgb(37, 170, 52);"));

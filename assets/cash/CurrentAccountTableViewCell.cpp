@@ -2,14 +2,13 @@
 
 #include "funds/charts/TrendChartViewsPlus.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
-
-#include <QLabel>
 
 CurrentAccountTableViewCell::CurrentAccountTableViewCell(QWidget *parent)
     : TableViewCell(QStringLiteral("CurrentAccountTableViewCell"), parent) {
     setSeparatorVisible(false);
-    auto *title = new QLabel(QStringLiteral("七日年化收益率(%)"), this);
+    auto *title = new Label(QStringLiteral("七日年化收益率(%)"), this);
     title->setFont(Fonts::system(14));
     title->setStyleSheet(QStringLiteral("color: #333333;"));
     title->setGeometry(15, 12, 200, 18);

@@ -2,6 +2,7 @@
 
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 DealRecordsTableViewCell::DealRecordsTableViewCell(QWidget *parent)
     : TableViewCell(QStringLiteral("DealRecordsTableViewCell"), parent) {
@@ -12,7 +13,7 @@ DealRecordsTableViewCell::DealRecordsTableViewCell(QWidget *parent)
     m_amountLB = new BlackLabel(this);
     m_amountLB->setFont(Fonts::system(15));
     m_amountLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_stateLB = new QLabel(this);
+    m_stateLB = new Label(this);
     m_stateLB->setFont(Fonts::system(12));
     m_stateLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stateLB->setStyleSheet(QStringLiteral("color: #999999;"));

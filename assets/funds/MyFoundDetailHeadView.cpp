@@ -5,13 +5,14 @@
 #include "core/widgets/SepratorLines.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
 
 #include <QLabel>
 
 namespace {
 QLabel *text(QWidget *parent, const QString &value, int pixelSize, const char *color, const QRect &frame) {
-    auto *label = new QLabel(value, parent);
+    auto *label = new Label(value, parent);
     label->setFont(Fonts::system(pixelSize));
     label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(color)));
     label->setGeometry(frame);

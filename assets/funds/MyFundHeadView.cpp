@@ -5,13 +5,14 @@
 #include "core/widgets/SepratorLines.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
 
 #include <QLabel>
 
 namespace {
 QLabel *headCaption(QWidget *parent, const QString &text, const QRect &frame) {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setFont(Fonts::system(12));
     label->setStyleSheet(QStringLiteral("color: #8a93a8;"));
     label->setGeometry(frame);
@@ -43,7 +44,7 @@ MyFundHeadView::MyFundHeadView(QWidget *parent)
     m_waitTip = headCaption(this, QStringLiteral("购买中(元)"), QRect(2 * column + 15, 94, column - 15, 16));
     m_lastProfitLabel = new RedLabel(this);
     m_countProfitLabel = new RedLabel(this);
-    m_waitAmount = new QLabel(this);
+    m_waitAmount = new Label(this);
     m_waitAmount->setStyleSheet(QStringLiteral("color: #fb9402;"));
     const QList<QLabel *> figures{m_lastProfitLabel, m_countProfitLabel, m_waitAmount};
     for (int i = 0; i < 3; ++i) {

@@ -3,16 +3,17 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 MyFundsTableCell::MyFundsTableCell(QWidget *parent)
     : TableViewCell(QStringLiteral("MyFundsTableCell"), parent) {
-    m_nameLabel = new QLabel(this);
+    m_nameLabel = new Label(this);
     m_nameLabel->setFont(Fonts::system(15));
     m_nameLabel->setStyleSheet(QStringLiteral("color: #333333;"));
-    m_JeLabel = new QLabel(QStringLiteral("购买金额:"), this);
+    m_JeLabel = new Label(QStringLiteral("购买金额:"), this);
     m_JeLabel->setFont(Fonts::system(13));
     m_JeLabel->setStyleSheet(QStringLiteral("color: #999999;"));
-    m_amountLabel = new QLabel(this);
+    m_amountLabel = new Label(this);
     m_amountLabel->setFont(Fonts::system(13));
     m_amountLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     m_hintLB = new GrayLabel(this);

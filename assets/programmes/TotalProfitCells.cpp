@@ -4,6 +4,7 @@
 #include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 using namespace CellKit;
 
@@ -30,7 +31,7 @@ TotalProfitFatherCell::TotalProfitFatherCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , titleLable(label(this, QRect(15, 0, 150, 45), 15))
     , valueLable(label(this, QRect(ScreenWidth - 195, 0, 150, 45), 15, Qt::AlignRight | Qt::AlignVCenter))
-    , arrowImageView(new QLabel(this)) {
+    , arrowImageView(new Label(this)) {
     whiteRow(this, 45, 15);
     titleLable->setStyleSheet(QStringLiteral("color: #333333;"));
     arrowImageView->setGeometry(ScreenWidth - 35, 15, 15, 15);

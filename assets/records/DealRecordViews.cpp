@@ -3,13 +3,14 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
 
 #include <QLabel>
 
 namespace {
 QLabel *colouredLabel(QWidget *parent, int size, const char *hex, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setFont(Fonts::system(size));
     label->setAlignment(alignment | Qt::AlignVCenter);
     QPalette pal = label->palette();

@@ -2,12 +2,13 @@
 
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 
 namespace {
 QLabel *colouredLabel(QWidget *parent, int size, QRgb colour, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setFont(Fonts::system(size));
     label->setAlignment(alignment | Qt::AlignVCenter);
     QPalette pal = label->palette();

@@ -4,8 +4,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 const QString PurchaseRecordTableViewCell2::Identifier = QStringLiteral("PurchaseRecordTableViewCell2");
 
@@ -28,9 +27,9 @@ PurchaseRecordTableViewCell2::PurchaseRecordTableViewCell2(QWidget *parent)
     , m_topLine(timelineSegment(this))
     , m_bottomLine(timelineSegment(this))
     , m_hintImageView(new ImageView(this))
-    , m_titleLB(new QLabel(QStringLiteral("基金份额确认"), this))
+    , m_titleLB(new Label(QStringLiteral("基金份额确认"), this))
     , m_timeLB(new GrayLabel(this))
-    , m_bankStateLabel(new QLabel(this)) {
+    , m_bankStateLabel(new Label(this)) {
     setSeparatorVisible(false);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));

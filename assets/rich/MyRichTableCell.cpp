@@ -3,12 +3,13 @@
 #include "core/widgets/SepratorLines.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 
 namespace {
 QLabel *text(QWidget *parent, int pixelSize, const char *color, const QString &value = QString()) {
-    auto *label = new QLabel(value, parent);
+    auto *label = new Label(value, parent);
     label->setFont(Fonts::system(pixelSize));
     label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(color)));
     return label;

@@ -5,6 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,9 +14,9 @@
 DynaicOrderView::DynaicOrderView(QWidget *parent)
     : QWidget(parent)
     , m_stateIcon(new ImageView(this))
-    , m_nameLabel(new QLabel(this))
-    , m_amountLabel(new QLabel(this))
-    , m_timeLabel(new QLabel(this)) {
+    , m_nameLabel(new Label(this))
+    , m_amountLabel(new Label(this))
+    , m_timeLabel(new Label(this)) {
     m_stateIcon->setImage(Image::named(QStringLiteral("模拟买入"), QSize(20, 20)));
     m_nameLabel->setFont(Fonts::system(14));
     m_nameLabel->setStyleSheet(QStringLiteral("color: #333333;"));

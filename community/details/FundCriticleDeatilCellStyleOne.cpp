@@ -8,8 +8,8 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QUrl>
 #include <QtMath>
 
@@ -18,7 +18,7 @@ FundCriticleDeatilCellStyleOne::FundCriticleDeatilCellStyleOne(QWidget *parent)
     , m_titleLB(new BlackLabel(this))
     , m_timeLB(new GrayLabel(this))
     , m_potraitImageVIew(new ImageView(this))
-    , m_commentNumLB(new QLabel(this))
+    , m_commentNumLB(new Label(this))
     , m_bbsButton(new Button(this))
     , m_zanButton(new Button(this))
     , m_contentLabel(new FeedTextLabel(this)) {

@@ -3,13 +3,14 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 
 namespace {
 
 QLabel *label(QWidget *parent, const QString &text, const QString &colour) {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setFont(Fonts::system(14));
     label->setStyleSheet(QStringLiteral("color: #%1;").arg(colour));
     return label;

@@ -10,8 +10,8 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QUrl>
 #include <QtMath>
 
@@ -46,7 +46,7 @@ HotPointDetailTableViewCell0::HotPointDetailTableViewCell0(QWidget *parent)
     , m_MessageImageView(new ImageView)
     , m_messageNumLB(new GrayLabel)
     , m_commentButton(new Button)
-    , m_titleLabel(new QLabel(this))
+    , m_titleLabel(new Label(this))
     , m_textLabel(new FeedTextLabel(this)) {
     setSeparatorInset(0);
     m_praseContainer = countControl(this, m_praiseImageView, m_praiseNum, m_praiseButton);

@@ -2,13 +2,12 @@
 
 #include "community/editors/EditorTextView.h"
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 EditorTextCell::EditorTextCell(QWidget *parent)
     : TableViewCell(QStringLiteral("EditorTextCell"), parent)
     , m_textView(new EditorTextView(this))
-    , m_hintLabel(new QLabel(QStringLiteral("在此输入你要发布的内容"), m_textView->viewport())) {
+    , m_hintLabel(new Label(QStringLiteral("在此输入你要发布的内容"), m_textView->viewport())) {
     setSeparatorVisible(false);
     m_textView->setFont(Fonts::system(16));
     m_textView->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: #333333; }"));

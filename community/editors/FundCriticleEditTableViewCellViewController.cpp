@@ -6,9 +6,9 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -35,11 +35,11 @@ void FundCriticleEditTableViewCellViewController::viewDidLoad() {
     m_textView->installEventFilter(this);
     connect(m_textView, &QPlainTextEdit::textChanged, this,
             &FundCriticleEditTableViewCellViewController::textViewDidChange);
-    m_hintLabel = new QLabel(QStringLiteral("来聊聊有什么看法......"), m_textView->viewport());
+    m_hintLabel = new Label(QStringLiteral("来聊聊有什么看法......"), m_textView->viewport());
     m_hintLabel->setFont(Fonts::system(16));
     m_hintLabel->setStyleSheet(QStringLiteral("color: #999999;"));
     m_hintLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_limitNumLB = new QLabel(QString::number(MaxLength), this);
+    m_limitNumLB = new Label(QString::number(MaxLength), this);
     m_limitNumLB->setFont(Fonts::system(13));
     m_limitNumLB->setStyleSheet(QStringLiteral("color: #999999;"));
     m_limitNumLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

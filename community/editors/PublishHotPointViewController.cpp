@@ -14,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/ImagePicker.h"
 #include "platform/Keyboard.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TabBarController.h"
@@ -22,7 +23,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 
 #include <QLineEdit>
 #include <QPainter>
@@ -86,7 +86,7 @@ void PublishHotPointViewController::viewDidLoad() {
     m_contentTV = new EditorTextView(this);
     m_contentTV->setFont(Fonts::system(16));
     m_contentTV->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: #333333; }"));
-    m_hintLabel = new QLabel(QStringLiteral("在此输入你要发布的内容"), m_contentTV->viewport());
+    m_hintLabel = new Label(QStringLiteral("在此输入你要发布的内容"), m_contentTV->viewport());
     m_hintLabel->setFont(Fonts::system(16));
     m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(198, 198, 204);"));
     m_hintLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -112,7 +112,7 @@ void PublishHotPointViewController::viewDidLoad() {
         }
         connect(button, &QAbstractButton::clicked, this, [this, tag] { btnAction(tag); });
     }
-    m_limitNumLB = new QLabel(m_toolView);
+    m_limitNumLB = new Label(m_toolView);
     m_limitNumLB->setFont(Fonts::system(13));
     m_limitNumLB->setStyleSheet(QStringLiteral("color: #999999;"));
     m_limitNumLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -12,11 +12,11 @@
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 
 #include <QJsonObject>
-#include <QLabel>
 #include <QPointer>
 
 const QString FundCriticleTableViewCellViewController::Path = QStringLiteral("comment/getFeedByFundCode");
@@ -32,7 +32,7 @@ void FundCriticleTableViewCellViewController::viewDidLoad() {
     m_titleView->subTtitleLB()->setText(passDic().value(QStringLiteral("fundCode")).toString());
     navigationItem()->setTitleView(m_titleView);
 
-    m_header = new QLabel(QStringLiteral("  基金评论"), this);
+    m_header = new Label(QStringLiteral("  基金评论"), this);
     m_header->hide();
     m_header->setFont(Fonts::system(13));
     m_header->setStyleSheet(QStringLiteral("color: #666666; background: #f0f0f0;"));

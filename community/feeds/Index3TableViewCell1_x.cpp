@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -23,7 +24,7 @@ Button *clearButton(QWidget *parent, int tag) {
 }
 
 QLabel *boldLabel(QWidget *parent, int pixelSize) {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setFont(Fonts::boldSystem(pixelSize));
     label->setStyleSheet(QStringLiteral("color: #333333; background: transparent;"));
     label->setWordWrap(true);

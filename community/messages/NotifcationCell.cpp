@@ -4,8 +4,8 @@
 #include "community/messages/MessageModel.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QStringList>
 
 namespace {
@@ -26,8 +26,8 @@ constexpr int TextTop = 40;
 NotifcationCell::NotifcationCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_MessageLabel(new FeedTextLabel(this))
-    , m_TimeLable(new QLabel(this))
-    , m_TypeLabel(new QLabel(this)) {
+    , m_TimeLable(new Label(this))
+    , m_TypeLabel(new Label(this)) {
     m_TypeLabel->setFont(Fonts::boldSystem(15));
     m_TypeLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     m_TimeLable->setFont(Fonts::system(12));

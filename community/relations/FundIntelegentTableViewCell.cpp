@@ -9,9 +9,9 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QUrl>
@@ -44,7 +44,7 @@ FundIntelegentTableViewCell::FundIntelegentTableViewCell(QWidget *parent)
     , m_fundView(new QWidget(this))
     , m_fundNameLB(new BlackLabel(m_fundView))
     , m_saleOrBuyImageView(new ImageView(m_fundView))
-    , m_amountLB(new QLabel(m_fundView))
+    , m_amountLB(new Label(m_fundView))
     , m_timeLB(new GrayLabel(m_fundView)) {
     setSeparatorVisible(false);
     m_userButton->setTag(UserTag);

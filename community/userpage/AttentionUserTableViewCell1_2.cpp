@@ -3,13 +3,14 @@
 #include "community/userpage/RowLabels.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 
 AttentionUserTableViewCell1_2::AttentionUserTableViewCell1_2(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_recordTimeLabel(rowLabel<GrayLabel>(this, 14))
-    , m_recordCountLabel(rowLabel<QLabel>(this, 12, Qt::AlignHCenter)) {
+    , m_recordCountLabel(rowLabel<Label>(this, 12, Qt::AlignHCenter)) {
     m_recordTimeLabel->setGeometry(15, 0, 280, int(Height));
     m_recordCountLabel->setStyleSheet(QStringLiteral("color: white; background: #ef443d; border-radius: 10px;"));
 }

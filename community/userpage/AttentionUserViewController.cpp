@@ -32,6 +32,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TabBarController.h"
@@ -39,7 +40,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLabel>
 #include <QTimer>
 
 #include <limits>
@@ -113,7 +113,7 @@ void AttentionUserViewController::viewDidLoad() {
     effect->setOpacity(0);
     m_navBackView->setGraphicsEffect(effect);
     // The title belongs to the bar's backdrop: it shows once the profile has scrolled away.
-    m_titleLB = new QLabel(m_navBackView);
+    m_titleLB = new Label(m_navBackView);
     m_titleLB->setFont(Fonts::system(17));
     m_titleLB->setStyleSheet(QStringLiteral("color: white;"));
     m_titleLB->setAlignment(Qt::AlignCenter);
@@ -808,7 +808,7 @@ QWidget *AttentionUserViewController::emptyFooter() {
     if (!m_emptyFooter) {
         m_emptyFooter = makeSectionView<QWidget>(this);
         m_emptyFooter->resize(375, 40);
-        m_emptyFooterLabel = new QLabel(m_emptyFooter);
+        m_emptyFooterLabel = new Label(m_emptyFooter);
         m_emptyFooterLabel->setGeometry(0, 10, 375, 40);
         m_emptyFooterLabel->setAlignment(Qt::AlignCenter);
         m_emptyFooterLabel->setFont(Fonts::system(16));

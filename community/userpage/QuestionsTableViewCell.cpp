@@ -7,8 +7,8 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QUrl>
 
@@ -51,8 +51,8 @@ qreal textHeight(const AttributedString &text, qreal width) {
 QuestionsTableViewCell::QuestionsTableViewCell(QWidget *parent)
     : BaseCell(Identifier, parent)
     , m_potraitImageView(new ImageView(this))
-    , m_userNameLB(new QLabel(this))
-    , m_timeLB(new QLabel(this))
+    , m_userNameLB(new Label(this))
+    , m_timeLB(new Label(this))
     , m_questionLabel(new FeedTextLabel(this))
     , m_answerView(new QWidget(this))
     , m_answerLabel(new FeedTextLabel(m_answerView))

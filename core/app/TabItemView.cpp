@@ -2,13 +2,12 @@
 
 #include "platform/Fonts.h"
 #include "platform/Image.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 TabItemView::TabItemView(QWidget *parent)
     : QWidget(parent)
-    , m_imageView(new QLabel(this))
-    , m_titleLB(new QLabel(this))
+    , m_imageView(new Label(this))
+    , m_titleLB(new Label(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_imageView->setAlignment(Qt::AlignCenter);

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,7 +35,7 @@ protected:
 
 QLabel *label(const QString &text, const QFont &font, const char *color, QWidget *parent)
 {
-    auto *result = new QLabel(text, parent);
+    auto *result = new Label(text, parent);
     result->setFont(font);
     result->setAlignment(Qt::AlignCenter);
     result->setWordWrap(true);
@@ -51,7 +52,7 @@ JoinInduce::JoinInduce(QWidget *parent)
     , m_loginBtn(new Button(QStringLiteral("已有账号,立即登录"), m_frameRoundView))
     , m_closeBtn(new Button(QStringLiteral("×"), m_frameRoundView))
 {
-    auto *icon = new QLabel(m_frameRoundView);
+    auto *icon = new Label(m_frameRoundView);
     icon->setPixmap(Image::named(QStringLiteral("join_induce"), QSize(64, 64)));
     icon->setAlignment(Qt::AlignCenter);
 

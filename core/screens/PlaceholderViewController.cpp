@@ -2,10 +2,10 @@
 
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 PlaceholderViewController::PlaceholderViewController(const QString &screenName, QWidget *parent)
@@ -18,10 +18,10 @@ void PlaceholderViewController::initInterface()
 {
     if (title().isEmpty())
         setTitle(m_screenName);
-    auto *name = new QLabel(m_screenName, this);
+    auto *name = new Label(m_screenName, this);
     name->setFont(Fonts::system(15));
     name->setStyleSheet(QStringLiteral("color: #333333;"));
-    auto *note = new QLabel(QStringLiteral("此页面即将开放"), this);
+    auto *note = new Label(QStringLiteral("此页面即将开放"), this);
     note->setFont(Fonts::system(13));
     note->setStyleSheet(QStringLiteral("color: #999999;"));
     auto *layout = new QVBoxLayout(this);

@@ -3,7 +3,7 @@
 #include "core/toolbox/Utils.h"
 
 ColouredLabel::ColouredLabel(const char *hex, QWidget *parent)
-    : QLabel(parent)
+    : Label(parent)
 {
     setTextColor(Utils::getHexColor(QString::fromLatin1(hex)));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/Label.h"
 
 // Labels that carry the app's text colours: a screen picks a colour by picking the class. Each fixes its
 // colour when it is made, whatever colour it was given before.
-class ColouredLabel : public QLabel
+class ColouredLabel : public Label
 {
     Q_OBJECT
 public:

@@ -9,9 +9,9 @@
 #include "core/widgets/SeptarLineUpright.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
 
-#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -100,7 +100,7 @@ void CustomAlert::show() {
     m_panel->setAttribute(Qt::WA_StyledBackground);
     m_panel->resize(panelWidth, 0);
 
-    auto *title = new QLabel(m_title, m_panel);
+    auto *title = new Label(m_title, m_panel);
     title->setFont(Fonts::boldSystem(16));
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
@@ -109,7 +109,7 @@ void CustomAlert::show() {
     int y = 5 + titleHeight;
 
     if (m_alertStyle == PasswordPrompt) {
-        auto *phone = new QLabel(Utils::getMaskPhoneNo(MobileSession::shareInstance()->user()->phone), m_panel);
+        auto *phone = new Label(Utils::getMaskPhoneNo(MobileSession::shareInstance()->user()->phone), m_panel);
         phone->setFont(Fonts::system(14));
         phone->setAlignment(Qt::AlignCenter);
         phone->setGeometry(0, y, panelWidth, 20);
@@ -122,7 +122,7 @@ void CustomAlert::show() {
             y += 30 + 15;
         }
     } else if (m_alertStyle == TitleAndMessage) {
-        auto *message = new QLabel(m_message, m_panel);
+        auto *message = new Label(m_message, m_panel);
         message->setFont(Fonts::system(14));
         message->setAlignment(Qt::AlignCenter);
         message->setWordWrap(true);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/Label.h"
 
 // A label that takes the dark input colour every time its text is set.
-class CustomLabel : public QLabel
+class CustomLabel : public Label
 {
     Q_OBJECT
 public:

@@ -2,12 +2,13 @@
 
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLineEdit>
 
 AuthorStyleOneCell::AuthorStyleOneCell(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(reuseIdentifier, parent)
-    , m_titleLabel(new QLabel(this))
+    , m_titleLabel(new Label(this))
     , m_valueInput(new QLineEdit(this))
 {
     m_titleLabel->setFont(Fonts::system(15));

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 LineLabel::LineLabel(QWidget *parent)
-    : QLabel(parent)
+    : Label(parent)
 {
 }
 
@@ -33,7 +33,7 @@ void LineLabel::setStrockColor(const QColor &color)
 
 void LineLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    Label::paintEvent(event);
     if (!m_shouldStrock || m_startx == 0 || m_endx == 0)
         return;
     QPainter painter(this);

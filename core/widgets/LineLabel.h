@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QLabel>
+#include "platform/Label.h"
 
 // A label that strikes out a stretch of its text (an old fee rate): from startx, endx long, a quarter of the
 // way down.
-class LineLabel : public QLabel
+class LineLabel : public Label
 {
     Q_OBJECT
 public:

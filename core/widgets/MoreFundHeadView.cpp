@@ -1,12 +1,11 @@
 #include "core/widgets/MoreFundHeadView.h"
 
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 MoreFundHeadView::MoreFundHeadView(QWidget *parent)
     : QWidget(parent)
-    , m_titleLB(new QLabel(this))
+    , m_titleLB(new Label(this))
 {
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -4,6 +4,7 @@
 #include "core/session/User.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -46,13 +47,13 @@ MyAlertView::MyAlertView(QWidget *parent)
 MyAlertView::MyAlertView(const QString &title, const QVariantMap &dictionary, QWidget *parent)
     : MyAlertView(parent) {
     m_contentView = roundedPanel(this, QStringLiteral("myAlertRows"));
-    m_titleLB = new QLabel(title, m_contentView);
+    m_titleLB = new Label(title, m_contentView);
     m_titleLB->setFont(Fonts::boldSystem(16));
     m_titleLB->setAlignment(Qt::AlignCenter);
     m_titleLB->setGeometry(0, 10, PanelWidth, 30);
     for (const auto &row : Keys) {
         for (int column = 0; column < 2; ++column) {
-            auto *label = new QLabel(m_contentView);
+            auto *label = new Label(m_contentView);
             label->setFont(Fonts::system(14));
             label->setStyleSheet(column == 0 ? QStringLiteral("color: #999999;") : QStringLiteral("color: #333333;"));
             label->setAlignment((column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
@@ -72,11 +73,11 @@ MyAlertView *MyAlertView::initHintSetGesture() {
     view->m_contentView2 = roundedPanel(view, QStringLiteral("myAlertHint"));
     QWidget *panel = view->m_contentView2;
     panel->setGeometry((Window::Width - PanelWidth) / 2, (Window::Height - 150) / 2, PanelWidth, 150);
-    view->m_titleLB = new QLabel(QStringLiteral("设置手势密码"), panel);
+    view->m_titleLB = new Label(QStringLiteral("设置手势密码"), panel);
     view->m_titleLB->setFont(Fonts::boldSystem(16));
     view->m_titleLB->setAlignment(Qt::AlignCenter);
     view->m_titleLB->setGeometry(0, 10, PanelWidth, 30);
-    auto *hint = new QLabel(QStringLiteral("为了您的账户安全，建议您设置手势密码"), panel);
+    auto *hint = new Label(QStringLiteral("为了您的账户安全，建议您设置手势密码"), panel);
     hint->setFont(Fonts::system(14));
     hint->setStyleSheet(QStringLiteral("color: #666666;"));
     hint->setAlignment(Qt::AlignCenter);

@@ -14,7 +14,7 @@ const QString Neutral = QStringLiteral("333333");
 } // namespace
 
 PercentLB::PercentLB(QWidget *parent)
-    : QLabel(parent) {
+    : Label(parent) {
     setTextColor(QStringLiteral("ef1818"));
 }
 
@@ -38,7 +38,7 @@ void PercentLB::setText(const QString &value) {
     setTextColor(shown.color);
     if (shown.text == text())
         return;
-    QLabel::setText(shown.text);
+    Label::setText(shown.text);
     const bool number = value != Suspended && !value.isEmpty();
     if (number && m_shouldFlash)
         flash();

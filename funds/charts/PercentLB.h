@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/Label.h"
 
 class QGraphicsOpacityEffect;
 
 // A percentage handed over as a bare number text: +1.23% in the rise colour, -1.23% in the fall colour, 0.00% in
 // the neutral colour; "停牌" as it is and "--" for nothing. It can flash when its text changes.
-class PercentLB : public QLabel {
+class PercentLB : public Label {
     Q_OBJECT
 public:
     struct Shown {

@@ -3,6 +3,7 @@
 #include "core/screens/FullScreenViewController.h"
 #include "core/widgets/SepratorLines.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
 
 #include <QLabel>
@@ -12,10 +13,10 @@ namespace CellKit {
 
 constexpr int ScreenWidth = Window::Width;
 
-template <class Label = QLabel>
-Label *label(QWidget *parent, const QRect &frame, int pixelSize,
-             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto *label = new Label(parent);
+template <class Kind = Label>
+Kind *label(QWidget *parent, const QRect &frame, int pixelSize,
+            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto *label = new Kind(parent);
     label->setGeometry(frame);
     label->setFont(Fonts::system(pixelSize));
     label->setAlignment(alignment);

@@ -4,6 +4,7 @@
 #include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ using namespace CellKit;
 DepositionPlanTableViewCell0::DepositionPlanTableViewCell0(QWidget *parent)
     : BaseCell({}, parent)
     , introductionLB(label<BlackLabel>(this, QRect(15, 10, ScreenWidth - 30, 68), 16, Qt::AlignLeft | Qt::AlignTop))
-    , drawImageView(new QLabel(this))
+    , drawImageView(new Label(this))
     , actionBtn(new Button(this))
     , sepratorLine(hline(this, 0)) {
     introductionLB->setWordWrap(true);

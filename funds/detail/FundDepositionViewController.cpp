@@ -177,6 +177,7 @@ TableViewCell *FundDepositionViewController::textCell(const IndexPath &indexPath
     const QString text = indexPath.section == 1 ? ideaText() : strategyText();
     if (text.isEmpty())
         return cell;
+    cell->introductionLB->setTextFormat(Qt::RichText);
     cell->introductionLB->setText(richText(text));
     const qreal h = textHeight(text);
     if (h <= FoldedTextHeight) {
@@ -203,6 +204,7 @@ TableViewCell *FundDepositionViewController::feeCell(int row) {
         const bool yuan = band.RATET.toFloat() >= 1000;
         auto *cell = new FundDepositionTableViewCell3_2;
         cell->leftTitleLB->setText(band.RANGE);
+        cell->originalRateLB->setTextFormat(Qt::RichText);
         cell->originalRateLB->setText(QStringLiteral("<s>%1</s>").arg(rateText(band.RATET, yuan)));
         cell->originalRateLB->setStyleSheet(QStringLiteral("color: #333333;"));
         cell->discountLB->setText(rateText(band.PRERATET, yuan));

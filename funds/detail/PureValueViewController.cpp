@@ -12,9 +12,8 @@
 #include "funds/detail/PureValueTableViewCell.h"
 #include "funds/models/PureValueInfo.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationItem.h"
-
-#include <QLabel>
 
 const QString PureValueViewController::Path = QStringLiteral("/fund/GetHisNet");
 
@@ -87,7 +86,7 @@ qreal PureValueViewController::heightForRow(TableView *, const IndexPath &indexP
 TableViewCell *PureValueViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
     if (indexPath.row == 0) {
         auto *cell = new TableViewCell;
-        auto *title = new QLabel(QStringLiteral("历史净值"), cell);
+        auto *title = new Label(QStringLiteral("历史净值"), cell);
         title->setFont(Fonts::system(16));
         title->setStyleSheet(QStringLiteral("color: #333333;"));
         title->setGeometry(15, 0, 200, 35);

@@ -5,6 +5,7 @@
 #include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 using namespace CellKit;
 
@@ -17,7 +18,7 @@ StockAndFundsDetail2TableViewCell0_0::StockAndFundsDetail2TableViewCell0_0(QWidg
     pctValueLB1 = label<PercentLB>(this, QRect(0, 36, column, 24), 20, Qt::AlignCenter);
     pctValueLB2 = label<PercentLB>(this, QRect(column, 36, column, 24), 20, Qt::AlignCenter);
     pctValueLB3 = label<BlackLabel>(this, QRect(2 * column, 36, column, 24), 20, Qt::AlignCenter);
-    arrowImageView = new QLabel(this);
+    arrowImageView = new Label(this);
     arrowImageView->setGeometry(ScreenWidth - 18, 41, 8, 14);
     arrowImageView->setPixmap(Image::named(QStringLiteral("右箭头"), QSize(8, 14)));
     pureValueBtn = new Button(this);

@@ -3,13 +3,14 @@
 #include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 using namespace CellKit;
 
 StockAndFundsDetail2TableViewCell0_3::StockAndFundsDetail2TableViewCell0_3(QWidget *parent)
     : TableViewCell({}, parent) {
     caption(this, QStringLiteral("历史最大回撤"), QRect(15, 0, 90, 45), 14, "333333");
-    auto *question = new QLabel(this);
+    auto *question = new Label(this);
     question->setGeometry(105, 16, 14, 14);
     question->setPixmap(Image::named(QStringLiteral("问号"), QSize(14, 14)));
     maxHistWithDrawLB = label<BlackLabel>(this, QRect(125, 0, 80, 45), 14);

@@ -18,6 +18,7 @@
 #include "funds/detail/TrendPeriod.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -95,13 +96,13 @@ void StockAndFundsDetail2ViewController::buildBottomBar() {
 
     m_buyButton = new Button(m_buyView);
     m_buyButton->setTag(1);
-    m_buyButtonTitle = new QLabel(QStringLiteral("购买"), m_buyView);
+    m_buyButtonTitle = new Label(QStringLiteral("购买"), m_buyView);
     m_buyButtonTitle->setFont(Fonts::system(16));
     m_buyButtonTitle->setAlignment(Qt::AlignCenter);
     m_buyButtonTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_buyButtonTitle->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
     const auto feeLabel = [this](const QString &text) {
-        auto *label = new QLabel(text, m_buyView);
+        auto *label = new Label(text, m_buyView);
         label->setFont(Fonts::system(11));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
@@ -111,6 +112,7 @@ void StockAndFundsDetail2ViewController::buildBottomBar() {
     m_nowRateLB = feeLabel(QString());
     m_originRateLB = feeLabel(QString());
     m_originRateLB->setStyleSheet(QStringLiteral("color: #fcd9d7; background: transparent;"));
+    m_originRateLB->setTextFormat(Qt::RichText);
 
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("fundBottomBar"));

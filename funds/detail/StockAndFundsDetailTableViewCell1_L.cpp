@@ -3,12 +3,13 @@
 #include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 using namespace CellKit;
 
 StockAndFundsDetailTableViewCell1_L::StockAndFundsDetailTableViewCell1_L(QWidget *parent)
     : BaseCell({}, parent)
-    , drawImageView(new QLabel(this))
+    , drawImageView(new Label(this))
     , loadeMoreBtn(new Button(this)) {
     drawImageView->setGeometry(ScreenWidth / 2 - 7, 19, 14, 8);
     drawImageView->setPixmap(Image::named(QStringLiteral("下拉"), QSize(14, 8)));

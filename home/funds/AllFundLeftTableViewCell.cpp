@@ -1,16 +1,16 @@
 #include "home/funds/AllFundLeftTableViewCell.h"
 
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QPainter>
 
 const QString AllFundLeftTableViewCell::Identifier = QStringLiteral("AllFundLeftTableViewCell");
 
 AllFundLeftTableViewCell::AllFundLeftTableViewCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , m_titleLB(new QLabel(this))
-    , m_codeLB(new QLabel(this)) {
+    , m_titleLB(new Label(this))
+    , m_codeLB(new Label(this)) {
     m_titleLB->setFont(Fonts::system(14));
     m_titleLB->setStyleSheet(QStringLiteral("color: #333333;"));
     m_codeLB->setFont(Fonts::system(12));

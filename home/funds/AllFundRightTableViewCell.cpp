@@ -3,6 +3,7 @@
 #include "funds/charts/PercentLB.h"
 #include "home/models/MoreAllFundInfo.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -20,10 +21,10 @@ QString rate(const QString &value) {
 
 AllFundRightTableViewCell::AllFundRightTableViewCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , m_unitPureValueLB(new QLabel(this))
+    , m_unitPureValueLB(new Label(this))
     , m_histYearProfitLB(new PercentLB(this))
-    , m_maxWithDrawLB(new QLabel(NoFigure, this))
-    , m_monthProfitRateLB(new QLabel(NoFigure, this))
+    , m_maxWithDrawLB(new Label(NoFigure, this))
+    , m_monthProfitRateLB(new Label(NoFigure, this))
     , m_latest1MonthLB(new PercentLB(this))
     , m_latest3MonthLB(new PercentLB(this))
     , m_latest6MonthLB(new PercentLB(this))

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/PagingScrollView.h"
 
 #include <QLabel>
@@ -46,7 +47,7 @@ QWidget *AllFundSelectView::page(Button **left, Button **right, TableView **tabl
     bar->setObjectName(QStringLiteral("bar"));
     bar->setAutoFillBackground(true);
     bar->setStyleSheet(QStringLiteral("background: #282d3e;"));
-    auto *title = new QLabel(QStringLiteral("基金筛选"), bar);
+    auto *title = new Label(QStringLiteral("基金筛选"), bar);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(Fonts::system(18));
     title->setStyleSheet(QStringLiteral("color: #c1cdd9;"));

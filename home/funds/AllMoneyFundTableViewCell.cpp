@@ -2,16 +2,15 @@
 
 #include "funds/charts/PercentLB.h"
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 const QString AllMoneyFundTableViewCell::Identifier = QStringLiteral("AllMoneyFundTableViewCell");
 
 AllMoneyFundTableViewCell::AllMoneyFundTableViewCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , m_titleLB(new QLabel(this))
-    , m_subTitleLB(new QLabel(this))
-    , m_wanProfitLB(new QLabel(this))
+    , m_titleLB(new Label(this))
+    , m_subTitleLB(new Label(this))
+    , m_wanProfitLB(new Label(this))
     , m_sevenToYearProfitLB(new PercentLB(this)) {
     m_titleLB->setFont(Fonts::system(14));
     m_titleLB->setStyleSheet(QStringLiteral("color: #333333;"));

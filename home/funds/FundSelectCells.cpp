@@ -3,13 +3,12 @@
 #include "core/widgets/SepratorLines.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 FundSelectTableViewCell::FundSelectTableViewCell(QWidget *parent)
     : TableViewCell(QString(), parent)
-    , m_titleLB(new QLabel(this))
-    , m_subtitleLB(new QLabel(this)) {
+    , m_titleLB(new Label(this))
+    , m_subtitleLB(new Label(this)) {
     m_titleLB->setFont(Fonts::system(15));
     m_titleLB->setStyleSheet(QStringLiteral("color: #333333;"));
     m_subtitleLB->setFont(Fonts::system(13));
@@ -24,7 +23,7 @@ void FundSelectTableViewCell::resizeEvent(QResizeEvent *) {
 
 FundSelectTableViewCell2::FundSelectTableViewCell2(QWidget *parent)
     : TableViewCell(QString(), parent)
-    , m_titleLB(new QLabel(this)) {
+    , m_titleLB(new Label(this)) {
     setSeparatorInset(74);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xf5f5f5));
@@ -39,7 +38,7 @@ void FundSelectTableViewCell2::resizeEvent(QResizeEvent *) {
 
 FundSelectHeaderl2::FundSelectHeaderl2(QWidget *parent)
     : BaseTableHeaderView(parent)
-    , m_titleLB(new QLabel(this))
+    , m_titleLB(new Label(this))
     , m_sepratorLine(new SepratorLineHorizontal(this)) {
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ const QString IndexFundTableViewCell0_x::TallIdentifier = QStringLiteral("IndexF
 
 namespace {
 QLabel *label(QWidget *parent, int size, const char *colour) {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setFont(Fonts::system(size));
     label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(colour)));
     return label;

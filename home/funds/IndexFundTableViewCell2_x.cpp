@@ -5,8 +5,8 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QUrl>
 
@@ -20,9 +20,9 @@ qreal IndexFundTableViewCell2_x::tagWidth(const QString &category) {
 
 IndexFundTableViewCell2_x::IndexFundTableViewCell2_x(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , m_titleLB(new QLabel(this))
-    , m_subTitleLB(new QLabel(this))
-    , m_timeLB(new QLabel(this))
+    , m_titleLB(new Label(this))
+    , m_subTitleLB(new Label(this))
+    , m_timeLB(new Label(this))
     , m_leftImageView(new ImageView(this)) {
     setSeparatorVisible(false);
     m_titleLB->setFont(Fonts::system(15));

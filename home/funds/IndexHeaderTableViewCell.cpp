@@ -3,8 +3,7 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 #include <cmath>
 
@@ -36,7 +35,7 @@ qreal IndexHeaderTableViewCell::rowHeight(qreal textHeight, bool unfolded) {
 
 IndexHeaderTableViewCell::IndexHeaderTableViewCell(QWidget *parent)
     : BaseCell(QString(), parent)
-    , m_descLB(new QLabel(this))
+    , m_descLB(new Label(this))
     , m_originAricleBtn(new Button(this)) {
     m_descLB->setFont(Fonts::system(FontSize));
     m_descLB->setStyleSheet(QStringLiteral("color: #333333;"));

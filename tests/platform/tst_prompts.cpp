@@ -1,9 +1,12 @@
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
+#include "platform/Fonts.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestSetup.h"
+
+#include <QLabel>
 
 class Answers : public QObject, public AlertViewDelegate, public ActionSheetDelegate
 {
@@ -41,6 +44,24 @@ private Q_SLOTS:
         QCOMPARE(answers.alertAnswers, QList<int>{1});
         QVERIFY(AlertView::visibleAlerts().isEmpty());
         QTRY_VERIFY(!guard);
+    }
+
+    void alertGrowsForItsWrappedLines()
+    {
+        Fonts::install();
+        auto *alert = new AlertView("提示",
+                                    "账户余额自动申购Tessaline现金宝货币基金  000000 ，每日结息，随取随用。"
+                                    "（双休日收益累计到周一计算）",
+                                    nullptr, QString(), {"确认"});
+        alert->show();
+        QCOMPARE(m_window->overlays().size(), 1);
+        const QList<QLabel *> labels = m_window->overlays().first()->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 2);
+        for (QLabel *label : labels) {
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
+        }
+        alert->clickButtonAtIndex(0);
     }
 
     void sheetPutsCancelLast()

@@ -5,13 +5,14 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "trading/sheet/TradeDisclosure.h"
 
 #include <QLabel>
 
 namespace {
 QLabel *footerLabel(QWidget *parent, int size, const char *color) {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setFont(Fonts::system(size));
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(color)));

@@ -1,12 +1,11 @@
 #include "trading/buy/BuyFundTipCell.h"
 
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 BuyFundTipCell::BuyFundTipCell(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(reuseIdentifier, parent)
-    , m_tipLabel(new QLabel(this)) {
+    , m_tipLabel(new Label(this)) {
     m_tipLabel->setFont(Fonts::system(14));
     m_tipLabel->setWordWrap(true);
     m_tipLabel->setStyleSheet(QStringLiteral("color: #666666;"));

@@ -1,6 +1,7 @@
 #include "trading/cash/ChargeCells.h"
 
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +9,7 @@
 ChargeTableViewCell0_1::ChargeTableViewCell0_1(const QString &reuseIdentifier, QWidget *parent)
     : TableViewCell(reuseIdentifier, parent)
     , m_amountValueTF(new QLineEdit(this)) {
-    auto *title = new QLabel(QStringLiteral("金额"), this);
+    auto *title = new Label(QStringLiteral("金额"), this);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(Fonts::system(15));
     title->setStyleSheet(QStringLiteral("color: #333333;"));

@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
@@ -26,7 +27,6 @@
 #include "trading/sheet/TradePasswordSheet.h"
 #include "trading/sheet/WithDrawFooterView.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -65,7 +65,7 @@ void ChargeViewController::viewDidLoad() {
     auto *icon = new ImageView(m_infoView);
     icon->setGeometry(15, 9, 12, 12);
     icon->setImage(Image::named(QStringLiteral("未知"), QSize(12, 12)));
-    m_infoLabel = new QLabel(m_infoView);
+    m_infoLabel = new Label(m_infoView);
     m_infoLabel->setGeometry(30, 9, 300, 14);
     m_infoLabel->setFont(Fonts::system(12));
     m_infoLabel->setStyleSheet(QStringLiteral("color: #999999;"));
@@ -74,7 +74,7 @@ void ChargeViewController::viewDidLoad() {
     m_footerView->setDelegate(this);
     m_footerView->resize(Window::Width, Window::Height - 214);
     m_footerView->setTopConstraints(46);
-    m_ruleLabel = new QLabel(m_footerView);
+    m_ruleLabel = new Label(m_footerView);
     m_ruleLabel->setGeometry(15, 15, 345, 18);
     m_ruleLabel->setFont(Fonts::system(14));
     m_ruleLabel->setStyleSheet(QStringLiteral("color: #999999;"));

@@ -3,15 +3,16 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 WithDrawTableViewCell0_0::WithDrawTableViewCell0_0(QWidget *parent)
     : BaseCell(QString(), parent)
-    , m_amountLabel(new QLabel(this))
+    , m_amountLabel(new Label(this))
     , m_balanceLabel(new BlackLabel(this)) {
-    auto *caption = new QLabel(QStringLiteral("可转出金额(元)"), this);
+    auto *caption = new Label(QStringLiteral("可转出金额(元)"), this);
     caption->setObjectName(QStringLiteral("caption"));
     caption->setFont(Fonts::system(12));
     caption->setStyleSheet(QStringLiteral("color: #999999;"));
@@ -63,9 +64,9 @@ void WithDrawTableViewCell1_1::resizeEvent(QResizeEvent *) {
 
 ChargeResultCell::ChargeResultCell(QWidget *parent)
     : TableViewCell(QString(), parent)
-    , m_nameLabel(new QLabel(this))
-    , m_amountLabel(new QLabel(this))
-    , m_timeLabel(new QLabel(this)) {
+    , m_nameLabel(new Label(this))
+    , m_amountLabel(new Label(this))
+    , m_timeLabel(new Label(this)) {
     m_nameLabel->setFont(Fonts::system(15));
     m_nameLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     m_amountLabel->setFont(Fonts::system(15));

@@ -13,6 +13,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 
 #include <QLabel>
@@ -24,7 +25,7 @@ namespace {
 constexpr int MinLength = 6;
 
 QLabel *greyNote(const QString &text, QWidget *parent, int width) {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setGeometry(15, 0, width - 30, 35);
     label->setFont(Fonts::system(14));
     label->setStyleSheet(QStringLiteral("color: #999999; background: transparent;"));

@@ -4,10 +4,9 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/screens/SectionView.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
-
-#include <QLabel>
 
 void ModifyDealPwdViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -54,7 +53,7 @@ QWidget *ModifyDealPwdViewController::viewForHeader(TableView *, int section) {
         return m_spacer;
     }
     if (!m_note) {
-        m_note = new QLabel(QStringLiteral("您正在为您的账号重置支付密码"), makeSectionView<QWidget>(this));
+        m_note = new Label(QStringLiteral("您正在为您的账号重置支付密码"), makeSectionView<QWidget>(this));
         m_note->setFont(Fonts::system(16));
         m_note->setStyleSheet(QStringLiteral("color: #999999;"));
     }

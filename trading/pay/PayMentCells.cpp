@@ -1,13 +1,14 @@
 #include "trading/pay/PayMentCells.h"
 
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QPainter>
 
 namespace {
 QLabel *rowLabel(QWidget *parent, int size, const char *color, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setFont(Fonts::system(size));
     label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(color)));
     label->setAlignment(alignment | Qt::AlignVCenter);

@@ -5,6 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +13,7 @@
 PaySelectHeader::PaySelectHeader(QWidget *parent)
     : BaseFooterView(parent)
     , m_closeButton(new Button(QStringLiteral("×"), this)) {
-    auto *title = new QLabel(QStringLiteral("选择支付方式"), this);
+    auto *title = new Label(QStringLiteral("选择支付方式"), this);
     title->setObjectName(QStringLiteral("title"));
     title->setFont(Fonts::system(16));
     title->setAlignment(Qt::AlignCenter);

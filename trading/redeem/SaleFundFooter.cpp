@@ -4,14 +4,13 @@
 #include "core/widgets/FooterViewDelegate.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "trading/sheet/TradeDisclosure.h"
-
-#include <QLabel>
 
 SaleFundFooter::SaleFundFooter(QWidget *parent)
     : QWidget(parent)
-    , m_warningLabel(new QLabel(this))
-    , m_tipLabel(new QLabel(this))
+    , m_warningLabel(new Label(this))
+    , m_tipLabel(new Label(this))
     , m_sureButton(new Button(QStringLiteral("确认赎回"), this))
     , m_disclosure(TradeDisclosure::label(this, QRect())) {
     m_warningLabel->setFont(Fonts::system(13));

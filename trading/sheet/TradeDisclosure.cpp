@@ -2,6 +2,7 @@
 
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 
@@ -9,7 +10,7 @@ const QString TradeDisclosure::Text =
     QStringLiteral("本交易由基金销售机构Tessaline财富管理公司提供\n基金销售资格证书:000000000");
 
 QLabel *TradeDisclosure::label(QWidget *parent, const QRect &frame) {
-    auto *label = new QLabel(Text, parent);
+    auto *label = new Label(Text, parent);
     label->setGeometry(frame);
     label->setFont(Fonts::system(12));
     label->setAlignment(Qt::AlignCenter);

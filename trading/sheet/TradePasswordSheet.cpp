@@ -5,6 +5,7 @@
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Window.h"
 #include "trading/keypad/ZCTradeInputView.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -157,7 +157,7 @@ bool TradePasswordSheet::answerPanel(FullScreenViewController *screen, Button *b
 }
 
 ZCTradeInputView *TradePasswordSheet::showInView(QWidget *container, int titleY, int boxY) {
-    auto *title = new QLabel(QStringLiteral("请输入交易密码"), container);
+    auto *title = new Label(QStringLiteral("请输入交易密码"), container);
     title->setGeometry(15, titleY, 200, 20);
     title->setFont(Fonts::system(16));
     title->setStyleSheet(QStringLiteral("color: #999999;"));

@@ -304,7 +304,9 @@ Reply assetsProfit(const TradeBooks &books, Book &money) {
     double low = marketCap / 100.0;
     double high = low;
     for (int i = 29; i >= 0; --i) {
-        const double value = marketCap / 100.0 * (1 - i * 0.003) + (i > 0 ? 60 * std::sin(i / 2.5) : 0);
+        // The day-to-day move is a share of the account, so an empty account stays at zero and none goes below it.
+        const double value =
+            std::max(0.0, marketCap / 100.0 * (1 - i * 0.003 + (i > 0 ? 0.005 * std::sin(i / 2.5) : 0)));
         low = std::min(low, value);
         high = std::max(high, value);
         points.append(QJsonObject{

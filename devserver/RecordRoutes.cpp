@@ -19,8 +19,6 @@ using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
 constexpr qint64 Day = 86400;
-// The partner's sale fee in ten-thousandths of the money; buys pay the fund's own fee.
-constexpr qint64 SaleFee = 50;
 // Buys up to this many hundredths carry the small-order notice.
 constexpr qint64 NoticeLimit = 50000;
 

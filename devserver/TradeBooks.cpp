@@ -28,6 +28,7 @@ Book &TradeBooks::book(DevAccounts::Account &account) {
         }
         found = m_books.insert(userId, seeded);
     }
+    settle(*found);
     return *found;
 }
 
@@ -89,7 +90,7 @@ Order &TradeBooks::place(Book &money, const QString &fundCode, const QString &am
     order.amountType = amountType;
     order.cents = cents;
     order.payType = payType;
-    order.created = QDateTime::currentSecsSinceEpoch();
+    order.created = world().now();
     // Cash moves at once; fund orders wait for the partner.
     if (amountType.toInt() > 2)
         order.marking = 3;
@@ -98,9 +99,9 @@ Order &TradeBooks::place(Book &money, const QString &fundCode, const QString &am
 }
 
 // A few orders in every state, numbered apart so that new orders are numbered from the first.
-void TradeBooks::seedHistory(Book &money) {
+void TradeBooks::seedHistory(Book &money) const {
     constexpr qint64 Day = 86400;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = world().now();
     const auto past = [&money, now](const QString &fundCode, const QString &amountType, qint64 cents,
                                     int daysAgo) -> Order & {
         const int serial = int(money.orders.size()) + 1;
@@ -129,6 +130,29 @@ void TradeBooks::seedHistory(Book &money) {
     programme.orderId = QStringLiteral("88001");
     programme.funds = {{QStringLiteral("960003"), 300000}, {QStringLiteral("960002"), 200000}};
     past(QStringLiteral("960002"), QStringLiteral("1"), 80000, 1).marking = 2;
+}
+
+void TradeBooks::settle(Book &money) const {
+    constexpr qint64 Day = 86400;
+    const qint64 now = world().now();
+    for (Order &order : money.orders) {
+        const bool buying = order.amountType == QLatin1String("1");
+        if (order.failed || order.cancelled || !order.programmeId.isEmpty() ||
+            (!buying && order.amountType != QLatin1String("2")))
+            continue;
+        const int before = order.marking;
+        order.marking = int(qBound(qint64(before), 1 + (now - order.created) / Day, qint64(buying ? 4 : 3)));
+        if (before >= 3 || order.marking < 3)
+            continue;
+        // Confirmed: a buy's money less the fee becomes shares at the net value, a sale's shares become money.
+        const qint64 net = this->net(order.fundCode);
+        if (buying) {
+            money.shares[order.fundCode] += (order.cents - order.cents * buyFee(order.fundCode) / 10000) * 10000 / net;
+        } else {
+            const qint64 gross = order.cents * net / 10000;
+            money.cash += gross - gross * SaleFee / 10000;
+        }
+    }
 }
 
 bool TradeBooks::cancel(Book &money, Order &order) {

@@ -18,6 +18,8 @@ constexpr qint64 MinPrice = 10000;
 constexpr qint64 MaxPrice = 100000000;
 constexpr qint64 MinHolding = 1000;
 constexpr qint64 MinRedeem = 1000;
+// The partner's sale fee in ten-thousandths of the money.
+constexpr qint64 SaleFee = 50;
 
 // One fund inside a programme order.
 struct OrderFund {
@@ -86,7 +88,10 @@ public:
     std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
 
 private:
-    static void seedHistory(Book &money);
+    void seedHistory(Book &money) const;
+    // Moves every waiting fund order on by the server's clock: the net value is known a day after the order, the
+    // shares or the money two days after, the profit three days after.
+    void settle(Book &money) const;
 
     std::shared_ptr<DevAccounts> m_accounts;
     QHash<QString, Book> m_books;

@@ -245,6 +245,56 @@ private Q_SLOTS:
         QCOMPARE(field(*held, "name"), field(page, "fund_name"));
     }
 
+    // A buy waits for the partner; two days on the server's clock confirm it as shares at the fund's net value, and a
+    // sale confirmed two days later pays the cash account.
+    void buyConfirmsByTheServersClock() {
+        DevServer server;
+        const Session me = signIn(server);
+        const Params fund{{QStringLiteral("fundCode"), QStringLiteral("960005")},
+                          {QStringLiteral("password"), QStringLiteral("135790")},
+                          {QStringLiteral("page"), QStringLiteral("1")},
+                          {QStringLiteral("pageSize"), QStringLiteral("10")}};
+        const auto cash = [&me] { return field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"); };
+        const auto held = [&me, &fund]() -> QJsonObject {
+            for (const QJsonValue &row : me.result(QStringLiteral("userassets/getFundAssets"), fund)
+                                             .toObject()
+                                             .value(QLatin1String("list"))
+                                             .toArray()) {
+                if (field(row, "code") == QLatin1String("960005"))
+                    return row.toObject();
+            }
+            return {};
+        };
+        const auto lastOrder = [&me, &fund] {
+            return me.result(QStringLiteral("userAssets/getBuyOrderFund"), fund).toArray().first().toObject();
+        };
+        QCOMPARE(cash(), QString("10000.00"));
+        Params buy = fund;
+        buy.insert(
+            {{QStringLiteral("price"), QStringLiteral("1000.00")}, {QStringLiteral("payType"), QStringLiteral("1")}});
+        QCOMPARE(me.post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
+        QCOMPARE(cash(), QString("9000.00"));
+        QCOMPARE(field(held(), "unconfirm"), QString("1000.00"));
+        QCOMPARE(field(lastOrder(), "fundName"), QString("澄岚医疗创新混合"));
+        QCOMPARE(field(lastOrder(), "odStatus"), QString("1"));
+
+        server.world().advance(2 * 86400);
+        // 1000.00 less the 0.15 % fee at 0.9127 a share.
+        QCOMPARE(field(held(), "share"), QString("1094.00"));
+        QCOMPARE(field(held(), "fundNet"), QString("0.9127"));
+        QCOMPARE(field(held(), "countAmount"), QString("998.49"));
+        QCOMPARE(field(held(), "unconfirm"), QString("0.00"));
+        QCOMPARE(field(lastOrder(), "odStatus"), QString("3"));
+
+        Params sale = fund;
+        sale.insert(QStringLiteral("share"), QStringLiteral("500.00"));
+        QCOMPARE(me.post(QStringLiteral("fundInfo/redemptionFund"), sale), QString("100 赎回申请已提交"));
+        QCOMPARE(field(held(), "share"), QString("594.00"));
+        server.world().advance(2 * 86400);
+        // 500 shares at 0.9127 less the 0.5 % sale fee.
+        QCOMPARE(cash(), QString("9454.07"));
+    }
+
     void keptBetweenRunsOnlyWithAFolder() {
         QTemporaryDir folder;
         const auto follows = [](DevServer &server) {

@@ -5,8 +5,8 @@
 #include "platform/DragArbiter.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,8 +46,8 @@ QPixmap deleteCircle() {
 
 EditOptionsCell::EditOptionsCell(QWidget *parent)
     : BaseCell(Identifier, parent)
-    , m_numberLabel(new QLabel(this))
-    , m_nameLabel(new QLabel(this))
+    , m_numberLabel(new Label(this))
+    , m_nameLabel(new Label(this))
     , m_onTopButton(new Button(this))
     , m_deleteControl(new Button(this))
     , m_deleteButton(new Button(QStringLiteral("删除"), this))
@@ -66,10 +66,7 @@ EditOptionsCell::EditOptionsCell(QWidget *parent)
     m_deleteButton->hide();
     connect(m_onTopButton, &Button::clicked, this, [this] { btnAction(m_onTopButton); });
     connect(m_deleteButton, &Button::clicked, this, [this] { btnAction(m_deleteButton); });
-    connect(m_deleteControl, &Button::clicked, this, [this] {
-        m_deleteButton->setVisible(!m_deleteButton->isVisible());
-        m_deleteButton->raise();
-    });
+    connect(m_deleteControl, &Button::clicked, this, [this] { setDeleteShown(m_deleteButton->isHidden()); });
     m_reorderHandle->installEventFilter(this);
     DragArbiter::setKeepsOwnDrag(m_reorderHandle);
 }
@@ -83,7 +80,15 @@ void EditOptionsCell::setItem(const OptionFundModel &item, bool programme) {
 }
 
 void EditOptionsCell::prepareForReuse() {
-    m_deleteButton->hide();
+    setDeleteShown(false);
+}
+
+void EditOptionsCell::setDeleteShown(bool shown) {
+    // The delete button takes the place of the row's own controls while it shows.
+    m_deleteButton->setVisible(shown);
+    m_deleteButton->raise();
+    m_onTopButton->setVisible(!shown);
+    m_reorderHandle->setVisible(!shown);
 }
 
 void EditOptionsCell::resizeEvent(QResizeEvent *) {

@@ -36,6 +36,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void setDeleteShown(bool shown);
+
     QLabel *m_numberLabel;
     QLabel *m_nameLabel;
     Button *m_onTopButton;

@@ -6,6 +6,7 @@
 #include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 using namespace CellKit;
 
@@ -20,13 +21,14 @@ const QString SaleIcon = QStringLiteral("交易记录-卖出");
 
 HoldShareModifyTableViewCell::HoldShareModifyTableViewCell(QWidget *parent)
     : BaseCell(Identifier, parent)
-    , saleOrBuyImageView(new QLabel(this))
-    , timeLB(label<GrayLabel>(this, QRect(55, 14, 200, 22), 13))
+    , saleOrBuyImageView(new Label(this))
+    , timeLB(label<GrayLabel>(this, QRect(55, 14, 115, 22), 13))
     , fundNameLB(label<BlackLabel>(this, QRect(95, 46, ScreenWidth - 110, 20), 14))
     , shareOrMoneyLB(label<BlackLabel>(this, QRect(95, 70, 150, 20), 14))
     , pureValueLB(label<BlackLabel>(this, QRect(95, 94, 150, 20), 14))
+    // The change takes the room between the time and the button: a reduced position must never read as a new one.
     , holdShareChangeLB(
-          label<BlackLabel>(this, QRect(ScreenWidth - 175, 14, 100, 22), 14, Qt::AlignRight | Qt::AlignVCenter))
+          label<BlackLabel>(this, QRect(175, 14, ScreenWidth - 255, 22), 14, Qt::AlignRight | Qt::AlignVCenter))
     , actionBtn(new Button(QStringLiteral("跟投"), this)) {
     saleOrBuyImageView->setGeometry(15, 10, 30, 30);
     caption(this, QStringLiteral("基金名称"), QRect(15, 46, 80, 20), 13);

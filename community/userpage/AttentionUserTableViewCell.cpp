@@ -5,8 +5,8 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QUrl>
 
@@ -26,8 +26,8 @@ AttentionUserTableViewCell::AttentionUserTableViewCell(QWidget *parent)
     : BaseCell(QString(), parent)
     , m_protraitImageView(new ImageView(this))
     , m_avatarButton(new Button(this))
-    , m_userNameLB(new QLabel(this))
-    , m_simpleDescritionLB(new QLabel(this))
+    , m_userNameLB(new Label(this))
+    , m_simpleDescritionLB(new Label(this))
     , m_attentionNum(countButton(this, 102))
     , m_fanceNumLB(countButton(this, 101))
     , m_sexIcon(new ImageView(this))
@@ -87,16 +87,16 @@ void AttentionUserTableViewCell::fill(const OtherAccount &account, bool ownPage)
 
 void AttentionUserTableViewCell::resizeEvent(QResizeEvent *) {
     const int w = width();
-    m_protraitImageView->setGeometry(w / 2 - 32, 20, 64, 64);
+    m_protraitImageView->setGeometry(w / 2 - 32, 16, 64, 64);
     m_avatarButton->setGeometry(m_protraitImageView->geometry());
     const int nameWidth = qMin(w - 60, m_userNameLB->fontMetrics().horizontalAdvance(m_userNameLB->text()) + 2);
-    m_userNameLB->setGeometry((w - nameWidth) / 2, 90, nameWidth, 24);
-    m_sexIcon->setGeometry(m_userNameLB->geometry().right() + 6, 94, 16, 16);
-    m_simpleDescritionLB->setGeometry(15, 116, w - 30, 18);
-    const int buttonsTop = m_ownPage ? 0 : 142;
+    m_userNameLB->setGeometry((w - nameWidth) / 2, 84, nameWidth, 24);
+    m_sexIcon->setGeometry(m_userNameLB->geometry().right() + 6, 88, 16, 16);
+    m_simpleDescritionLB->setGeometry(15, 108, w - 30, 18);
+    // The two buttons stay on the dark band, clear of the posts and fans strip below it.
     if (!m_ownPage) {
-        m_questBtn->setGeometry(w / 2 - 88, buttonsTop, 80, 28);
-        m_attenBtn->setGeometry(w / 2 + 8, buttonsTop, 80, 28);
+        m_questBtn->setGeometry(w / 2 - 88, 130, 80, 28);
+        m_attenBtn->setGeometry(w / 2 + 8, 130, 80, 28);
     }
     const int countsTop = int(m_ownPage ? OwnHeight : OtherHeight) - 14 - 2;
     m_attentionNum->setGeometry(0, countsTop - 12, w / 2, 28);

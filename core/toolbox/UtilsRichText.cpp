@@ -1,6 +1,7 @@
 #include "core/toolbox/Utils.h"
 
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
 #include <QLabel>
 #include <QTextBlock>
@@ -61,7 +62,7 @@ QString plainText(const QString &html, QList<Link> *links) {
 } // namespace
 
 QLabel *Utils::getWrapLabelWithFrame(const QRect &frame) {
-    auto *label = new QLabel;
+    auto *label = new Label;
     label->setGeometry(frame);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -113,7 +114,7 @@ AttributedString Utils::attributedString(QStringList *links, QList<TextRange> *r
     QList<Link> found;
     if (html.contains(QStringLiteral("href")))
         text = plainText(html, &found);
-    AttributedString attributed(text, {Qt::AlignLeft, lineSpace, QTextOption::WrapAnywhere});
+    AttributedString attributed(text, {Qt::AlignLeft, lineSpace, QTextOption::WrapAtWordBoundaryOrAnywhere});
     QTextCharFormat format = fontFormat(font);
     format.setForeground(color);
     attributed.addFormat({0, text.size()}, format);

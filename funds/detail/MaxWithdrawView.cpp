@@ -1,9 +1,10 @@
 #include "funds/detail/MaxWithdrawView.h"
 
+#include "platform/BarShade.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 MaxWithdrawView::MaxWithdrawView(QWidget *parent)
@@ -11,19 +12,20 @@ MaxWithdrawView::MaxWithdrawView(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("maxWithdrawDim"));
     setStyleSheet(QStringLiteral("#maxWithdrawDim { background: rgba(0, 0, 0, 178); }"));
+    BarShade::follow(this, QColor(0, 0, 0, 178));
 
     auto *card = new QWidget(this);
     card->setObjectName(QStringLiteral("maxWithdrawCard"));
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(QStringLiteral("#maxWithdrawCard { background: #ffffff; border-radius: 6px; }"));
 
-    auto *title = new QLabel(QStringLiteral("历史最大回撤"), card);
+    auto *title = new Label(QStringLiteral("历史最大回撤"), card);
     title->setFont(Fonts::boldSystem(17));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("color: #333333;"));
 
     auto *text =
-        new QLabel(QStringLiteral("历史最大回撤是指在选定周期内任一历史时点往后推，基金净值走到最低点时收益率回撤"
+        new Label(QStringLiteral("历史最大回撤是指在选定周期内任一历史时点往后推，基金净值走到最低点时收益率回撤"
                                   "幅度的最大值。\n\n它描述的是买入基金后可能遇到的最糟糕情况，数值越小，"
                                   "说明基金在下跌行情中控制回撤的能力越强，是衡量基金风险的重要指标。"),
                    card);

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void listsAnotherUsersChanges();
     void rows_data();
     void rows();
+    void aReducedPositionShowsBothRatesWhole();
     void followOpensTheTrade_data();
     void followOpensTheTrade();
     void signedOutFollowWalksEveryGate();
@@ -141,6 +142,20 @@ void TestHoldShareModify::rows() {
     QCOMPARE(cell->holdShareChangeLB->text(), QString("10%→25%"));
     QCOMPARE(cell->pureValueLB->text(), QString("1.2000"));
     QCOMPARE(cell->timeLB->text(), Utils::formatTimeInterval(1700000000, "yyyy-MM-dd HH:mm"));
+}
+
+void TestHoldShareModify::aReducedPositionShowsBothRatesWhole() {
+    QJsonObject reduced = change("2", "1234.5");
+    reduced["old_rate"] = "30.00";
+    reduced["now_rate"] = "25.00";
+    HoldShareModifyViewController *screen = open({reduced});
+    QLabel *rates = row(screen, 0)->holdShareChangeLB;
+    QCOMPARE(rates->text(), QString("30.00%→25.00%"));
+    // At its own size: neither cut at the left ("0.00%→25.00%") nor shrunk.
+    QVERIFY(rates->fontMetrics().horizontalAdvance(rates->text()) <= rates->contentsRect().width());
+    QVERIFY(!rates->geometry().intersects(row(screen, 0)->actionBtn->geometry()));
+    QVERIFY(!rates->geometry().intersects(row(screen, 0)->timeLB->geometry()));
+    renderToPng(m_fixture->window.get(), "holdsharemodify-reduced");
 }
 
 void TestHoldShareModify::followOpensTheTrade_data() {

@@ -37,6 +37,7 @@ private Q_SLOTS:
 
     void buyWaitsForTheCardLimit();
     void cashShortOfThePrice();
+    void keypadLeavesTheBoxAndConfirmInSight();
     void cardRefusedShowsItsMessage();
     void paySourceChangeClearsTheDigits();
     void fiveDigitsSendNothing();
@@ -108,6 +109,24 @@ void TestPayment::cashShortOfThePrice() {
     chooseCash(exact);
     QCOMPARE(exact->tableView()->numberOfRowsInSection(0), 2);
     QVERIFY(exact->confirmButton()->isEnabled());
+}
+
+void TestPayment::keypadLeavesTheBoxAndConfirmInSight() {
+    PayMentViewController *screen = openBuy("1000");
+    QWidget *window = m_fixture->window.get();
+    const auto bottomOf = [window](QWidget *widget) { return widget->mapTo(window, QPoint(0, widget->height())).y(); };
+    const int confirmAtRest = bottomOf(screen->confirmButton());
+    screen->sheet()->coverClick();
+    ZCTradeKeyboard *keypad = screen->sheet()->keyboard();
+    WAIT_COMPARE(keypad->y(), screen->height() - keypad->height());
+    const int keypadTop = keypad->mapTo(window, QPoint(0, 0)).y();
+    QVERIFY(bottomOf(screen->confirmButton()) <= keypadTop);
+    QVERIFY(bottomOf(screen->sheet()->inputView()) <= keypadTop);
+    renderToPng(window, "payment-keypad");
+
+    screen->sheet()->hidenKeyboard();
+    WAIT_COMPARE(keypad->y(), screen->height());
+    QCOMPARE(bottomOf(screen->confirmButton()), confirmAtRest);
 }
 
 void TestPayment::cardRefusedShowsItsMessage() {

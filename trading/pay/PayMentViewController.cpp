@@ -21,6 +21,7 @@
 #include "trading/sheet/TradePasswordSheet.h"
 #include "trading/sheet/WithDrawFooterView.h"
 
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -32,6 +33,8 @@ const QString BuyProPath = QStringLiteral("programme/payProgrammeFund");
 const QString SalePath = QStringLiteral("fundInfo/redemptionFund");
 const QString RedeemProPath = QStringLiteral("userAssets/postRedemptionOrderFund");
 const QString CancelPath = QStringLiteral("userAssets/cancel");
+// Room left between "确 认" and the keypad's top edge.
+constexpr int KeypadGap = 10;
 
 QVariantMap signedInParams() {
     const User *user = User::shareInstance();
@@ -75,6 +78,7 @@ void PayMentViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     m_order = passDic();
     m_sheet = new TradePasswordSheet(this, false);
+    m_sheet->keyboard()->installEventFilter(this);
     m_paySelectView = std::make_unique<PaySelectView>();
     m_paySelectView->setDelegate(this);
     QPointer<PayMentViewController> guard(this);
@@ -126,7 +130,22 @@ void PayMentViewController::viewWillDisappear(bool animated) {
 void PayMentViewController::resizeEvent(QResizeEvent *event) {
     FullScreenViewController::resizeEvent(event);
     if (m_tableView)
-        m_tableView->setGeometry(rect());
+        m_tableView->setGeometry(0, -m_lift, width(), height());
+}
+
+bool PayMentViewController::eventFilter(QObject *watched, QEvent *event) {
+    if (m_sheet && watched == m_sheet->keyboard() && event->type() == QEvent::Move)
+        liftAboveKeypad();
+    return FullScreenViewController::eventFilter(watched, event);
+}
+
+void PayMentViewController::liftAboveKeypad() {
+    if (!m_tableView || !m_footer)
+        return;
+    Button *confirm = m_footer->confirmBtn();
+    const int bottom = confirm->mapTo(this, QPoint(0, confirm->height())).y() + m_lift;
+    m_lift = qMax(0, bottom + KeypadGap - m_sheet->keyboard()->y());
+    m_tableView->move(0, -m_lift);
 }
 
 void PayMentViewController::reload() {

@@ -40,6 +40,7 @@ protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -59,6 +60,8 @@ private:
     void choosePaySource(int row);
     void refreshConfirm();
     void reload();
+    // Moves the page up as far as the keypad would cover the box and "确 认".
+    void liftAboveKeypad();
 
     // The order as the opener prepared it.
     QVariantMap m_order;
@@ -75,4 +78,5 @@ private:
     QString m_tradePath;
     // From the send until the reply: one tap, one order.
     bool m_busy = false;
+    int m_lift = 0;
 };

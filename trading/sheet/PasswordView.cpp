@@ -2,23 +2,26 @@
 
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
+#include "platform/BarShade.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 
-#include <QLabel>
 #include <QPainter>
 
 namespace {
 constexpr int PanelTop = 80;
 constexpr int PanelHeight = 160;
+const QColor PanelDim(0, 0, 0, 100);
 } // namespace
 
 PasswordView::PasswordView(QWidget *parent)
     : BaseFooterView(parent)
     , m_passView(new QWidget(this))
-    , m_titleLabel(new QLabel(QStringLiteral("请输入交易密码"), m_passView))
+    , m_titleLabel(new Label(QStringLiteral("请输入交易密码"), m_passView))
     , m_cancelButton(new Button(QStringLiteral("取消"), m_passView))
     , m_fireButton(new Button(QStringLiteral("确定"), m_passView)) {
+    BarShade::follow(this, PanelDim);
     m_passView->setObjectName(QStringLiteral("passView"));
     m_passView->setAttribute(Qt::WA_StyledBackground);
     m_passView->setStyleSheet(QStringLiteral("#passView { background: white; border-radius: 10px; }"));
@@ -43,5 +46,5 @@ void PasswordView::resizeEvent(QResizeEvent *) {
 }
 
 void PasswordView::paintEvent(QPaintEvent *) {
-    QPainter(this).fillRect(rect(), QColor(0, 0, 0, 100));
+    QPainter(this).fillRect(rect(), PanelDim);
 }

@@ -4,10 +4,13 @@
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -131,7 +134,33 @@ private Q_SLOTS:
         QVERIFY(ranges.isEmpty());
         QCOMPARE(text.formatAt(0).foreground().color(), Grey);
         QCOMPARE(text.paragraphStyle().lineSpacing, 4.0);
-        QCOMPARE(text.paragraphStyle().wrapMode, QTextOption::WrapAnywhere);
+    }
+
+    // A line may break between any two characters, but a full-width comma or full stop stays with the character
+    // before it: whatever the width, no line starts with one.
+    void feedTextNeverStartsALineWithPunctuation() {
+        const QFont font = Fonts::system(15);
+        const QString lead = QString("每月定投宽基指数");
+        for (int cut = 2; cut <= lead.size(); ++cut) {
+            QStringList links;
+            QList<TextRange> ranges;
+            const AttributedString text = Utils::attributedString(
+                &links, &ranges, lead.left(cut) + "，坚持每周定投。" + lead.left(cut) + "。", Grey, font, 5);
+            QTextDocument document;
+            document.setDocumentMargin(0);
+            document.setDefaultFont(font);
+            text.fill(&document);
+            document.setTextWidth(QFontMetricsF(font).horizontalAdvance(lead.left(cut)) + 1);
+            document.documentLayout()->documentSize();
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                QTextLayout *layout = block.layout();
+                for (int i = 1; i < layout->lineCount(); ++i) {
+                    const QChar first = block.text().at(layout->lineAt(i).textStart());
+                    QVERIFY2(first != u'，' && first != u'。',
+                             qPrintable(QString("line %1 of \"%2\" starts with %3").arg(i).arg(block.text(), first)));
+                }
+            }
+        }
     }
 
     void feedTextLinks_data() {
@@ -221,6 +250,7 @@ private Q_SLOTS:
         Utils::getMulitFontLabel("近一年 +12.34%", mixed, 22, {4, 7});
         QLabel *feed = Utils::getWrapLabelWithFrame({});
         feed->setFont(Fonts::system(15));
+        feed->setTextFormat(Qt::RichText);
         QStringList links;
         QList<TextRange> ranges;
         const AttributedString text = Utils::attributedString(

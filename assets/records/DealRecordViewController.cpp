@@ -10,9 +10,8 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/Label.h"
 #include "platform/Window.h"
-
-#include <QLabel>
 
 #include <limits>
 
@@ -116,7 +115,8 @@ qreal DealRecordViewController::heightForRow(TableView *, const IndexPath &) {
 }
 
 TableViewCell *DealRecordViewController::cellForRow(TableView *, const IndexPath &indexPath) {
-    if (isCancelled())
+    // A cancelled order whose reply still lists funds shows its first fund instead.
+    if (isCancelled() && m_fundlist.isEmpty())
         return new CancelledDealCell(m_dealItemModel.cancel_price_msg, m_dealItemModel.createDate);
     const FundModel fund = m_fundlist.value(qMin(indexPath.row, int(m_fundlist.size()) - 1));
     auto *cell = new DealRecordCell;
@@ -146,7 +146,7 @@ QWidget *DealRecordViewController::viewForFooter(TableView *, int) {
         return m_footer;
     m_footer = new QWidget(this);
     m_footer->resize(Window::Width, 200);
-    auto *rule = new QLabel(SaleRule, m_footer);
+    auto *rule = new Label(SaleRule, m_footer);
     rule->setObjectName(QStringLiteral("saleRule"));
     rule->setFont(Fonts::system(RuleFontSize));
     rule->setWordWrap(true);

@@ -115,12 +115,15 @@ void TestTradeDetails::programmeSaleRows() {
 
 void TestTradeDetails::cancelledProgrammeShowsTheCancel_data() {
     QTest::addColumn<QJsonArray>("funds");
-    QTest::newRow("without funds") << QJsonArray();
-    QTest::newRow("with its funds") << QJsonArray{fund("澄岚稳泰纯债")};
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("without funds") << QJsonArray() << "交易已撤销|撤销金额已退回|2026-12-10 10:00";
+    QTest::newRow("with its funds") << QJsonArray{fund("澄岚稳泰纯债"), fund("澄岚增利")}
+                                    << "澄岚稳泰纯债|确认中|1,200.00元";
 }
 
 void TestTradeDetails::cancelledProgrammeShowsTheCancel() {
     QFETCH(QJsonArray, funds);
+    QFETCH(QString, shown);
     DealItemModel row = programmeRow("1", "-1");
     m_fixture->server->script(DealRecordViewController::DetailPath,
                               TradingFixture::reply("100", QJsonObject{{"orderSn", "PO88001TH5"},
@@ -130,8 +133,7 @@ void TestTradeDetails::cancelledProgrammeShowsTheCancel() {
     auto *page = m_fixture->open<DealRecordViewController>("DealRecordViewController", row, {}, "buy");
     WAIT_COMPARE(page->headView()->amountLabel()->text(), QString("￥5,000.00"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
-    QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 0})),
-             QString("交易已撤销|撤销金额已退回|2026-12-10 10:00"));
+    QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 0})), shown);
     renderToPng(m_fixture->window.get(), "programme-trade-cancelled");
 }
 

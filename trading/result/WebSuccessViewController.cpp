@@ -12,12 +12,13 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Window.h"
+#include "trading/result/WebSucessHeadView.h"
 #include "trading/sheet/TradeDisclosure.h"
 
-#include <QLabel>
 #include <QRegularExpression>
 
 const QString WebSuccessViewController::UnknownState = QStringLiteral("unknown");
@@ -94,7 +95,7 @@ void WebSuccessViewController::viewDidLoad() {
     m_imgHeadView->resize(Window::Width, HeadHeight);
     m_stateIcon = new ImageView(m_imgHeadView);
     m_stateIcon->setGeometry((Window::Width - 60) / 2, 30, 60, 60);
-    m_stateTip = new QLabel(m_imgHeadView);
+    m_stateTip = new Label(m_imgHeadView);
     m_stateTip->setGeometry(0, 100, Window::Width, 30);
     m_stateTip->setAlignment(Qt::AlignCenter);
     m_stateTip->setFont(Fonts::system(18));
@@ -188,23 +189,10 @@ TableViewCell *WebSuccessViewController::cellForRow(TableView *, const IndexPath
     return cell;
 }
 
-QWidget *WebSuccessViewController::successHead() {
-    if (m_successHead)
-        return m_successHead;
-    auto *head = makeSectionView<QWidget>(this);
-    m_successHead = head;
-    head->setAutoFillBackground(true);
-    head->setPalette(QPalette(Qt::white));
-    head->resize(Window::Width, HeadHeight);
-    auto *icon = new ImageView(head);
-    icon->setGeometry((Window::Width - 60) / 2, 30, 60, 60);
-    icon->setImage(Image::named(QStringLiteral("成功.png"), QSize(60, 60)));
-    auto *tip = new QLabel(QStringLiteral("恭喜您,实名认证成功!"), head);
-    tip->setGeometry(0, 100, Window::Width, 30);
-    tip->setAlignment(Qt::AlignCenter);
-    tip->setFont(Fonts::system(18));
-    tip->setStyleSheet(QStringLiteral("color: #3fae30;"));
-    return head;
+WebSucessHeadView *WebSuccessViewController::successHead() {
+    if (!m_successHead)
+        m_successHead = makeSectionView<WebSucessHeadView>(this);
+    return m_successHead;
 }
 
 qreal WebSuccessViewController::heightForHeader(TableView *, int section) {
@@ -240,7 +228,7 @@ QWidget *WebSuccessViewController::makeFooter() {
     footer->resize(Window::Width, Window::Height / 3);
     const int reasonHeight = qCeil(m_footerHeight);
     if (m_outcome != Outcome::Success) {
-        auto *reason = new QLabel(m_hintMessage, footer);
+        auto *reason = new Label(m_hintMessage, footer);
         reason->setGeometry(30, 10, Window::Width - 60, reasonHeight);
         reason->setFont(Fonts::system(16));
         reason->setWordWrap(true);

@@ -7,6 +7,7 @@
 class Button;
 class ImageView;
 class QLabel;
+class WebSucessHeadView;
 
 // The last page of a payment, redemption, cancel or real-name flow: success, the refusal with its reason, or
 // (when the reply was lost after the order went out) an outcome that is not known yet. Back returns to the
@@ -48,7 +49,7 @@ protected:
 private:
     bool isAuthenticated() const;
     void fillHead();
-    QWidget *successHead();
+    WebSucessHeadView *successHead();
     QWidget *makeFooter();
 
     QString m_flow;
@@ -57,7 +58,7 @@ private:
     qreal m_footerHeight = 0;
     TableView *m_tableView = nullptr;
     QWidget *m_imgHeadView = nullptr;
-    QWidget *m_successHead = nullptr;
+    WebSucessHeadView *m_successHead = nullptr;
     QWidget *m_spacer = nullptr;
     QHash<int, QWidget *> m_footers;
     ImageView *m_stateIcon = nullptr;

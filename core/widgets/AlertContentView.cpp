@@ -1,8 +1,7 @@
 #include "core/widgets/AlertContentView.h"
 
 #include "platform/Fonts.h"
-
-#include <QLabel>
+#include "platform/Label.h"
 
 AlertContentView::AlertContentView(const QRect &frame, const QVariantList &messageArray, QWidget *parent)
     : QWidget(parent)
@@ -16,17 +15,17 @@ AlertContentView::AlertContentView(const QRect &frame, const QVariantList &messa
     int y = 0;
     for (const QVariant &entry : messageArray) {
         const QVariantMap row = entry.toMap();
-        auto *title = new QLabel(row.value(QStringLiteral("title")).toString(), this);
+        auto *title = new Label(row.value(QStringLiteral("title")).toString(), this);
         title->setFont(Fonts::system(FontSize));
         title->setStyleSheet(QStringLiteral("color: #aaaaaa;"));
         title->setAlignment(Qt::AlignRight | Qt::AlignTop);
         title->setWordWrap(true);
         title->setFixedWidth(column);
         const QVariant colour = row.value(QStringLiteral("heighLightTexColort"));
-        auto *content = new QLabel(filterLinkWithContent(row.value(QStringLiteral("content")).toString(),
-                                                         row.value(QStringLiteral("heighLightText")).toString(),
-                                                         colour.isValid() ? colour.value<QColor>() : QColor(Qt::black)),
-                                   this);
+        auto *content = new Label(filterLinkWithContent(row.value(QStringLiteral("content")).toString(),
+                                                        row.value(QStringLiteral("heighLightText")).toString(),
+                                                        colour.isValid() ? colour.value<QColor>() : QColor(Qt::black)),
+                                  this);
         content->setFont(Fonts::system(FontSize));
         content->setTextFormat(Qt::RichText);
         content->setWordWrap(true);

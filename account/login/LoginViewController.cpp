@@ -18,13 +18,13 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/SocialKit.h"
 #include "platform/Window.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 const QString LoginViewController::LoginPath = QStringLiteral("account/login");
@@ -59,7 +59,7 @@ void LoginViewController::buildForm() {
     auto *header = new QWidget(this);
     header->setFixedHeight(screenHeight * 250 / 667);
     const int side = screenHeight * 75 / 667;
-    auto *avatar = new QLabel(header);
+    auto *avatar = new Label(header);
     avatar->setPixmap(Image::named(QStringLiteral("登录默认头像（ios）.png"), QSize(side, side)));
     avatar->setGeometry((Window::Width - side) / 2, screenHeight * 170 / 667 - side / 2, side, side);
     m_closeButton = new Button(header);
@@ -240,6 +240,8 @@ void LoginViewController::processTask(NetTask *task) {
         m_requesting = false;
         session->setIsLogin(true);
         LoginReply::fillUser(user, result, LoginReply::Kind::Password);
+        // The number signed in with is the account's, whatever the form was filled with before.
+        user->phone = task->params.value(QStringLiteral("user_mobile")).toString();
         m_passwordInput->clear();
         OrvexStatistician::profileSignInWithPUID(user->userId);
         session->save();

@@ -1,4 +1,5 @@
 #include "core/toolbox/Utils.h"
+#include "home/search/SearchHistInfo.h"
 #include "tests/support/TestSetup.h"
 
 #include <QTemporaryDir>
@@ -7,16 +8,6 @@
 #include <QFile>
 
 #include <sqlite3.h>
-
-struct SearchHistInfo {
-    Q_GADGET
-    Q_PROPERTY(QString histText MEMBER histText)
-    Q_PROPERTY(QString timeStamp MEMBER timeStamp)
-public:
-    QString histText;
-    QString timeStamp;
-};
-ORBELUNE_MODEL(SearchHistInfo);
 
 // A class that gained `note` after its table was made by an earlier version of the app.
 struct GrownModel {

@@ -16,8 +16,6 @@
 #include "home/models/AllMoneyFundInfo.h"
 #include "platform/Window.h"
 
-#include <QLabel>
-
 #include <limits>
 
 AllMoneyFundViewController::AllMoneyFundViewController(const QString &orderBy)

@@ -16,7 +16,6 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>
-#include <QLabel>
 
 #include <limits>
 

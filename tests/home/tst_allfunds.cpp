@@ -19,8 +19,6 @@
 #include "platform/Toast.h"
 #include "tests/support/Finger.h"
 
-#include <QLabel>
-
 namespace {
 
 QStringList fundTypes(PagedTableViewController *page) {

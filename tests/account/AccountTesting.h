@@ -47,6 +47,8 @@ public:
         UpdateCheck::setDone();
         resetPromptsAndToasts();
         server->clearScripts();
+        // Requests the test before left queued would otherwise reach the server during this one.
+        DataCenter::datacenter()->endGeneration();
         server->clearRequests();
         signOut();
         reports.clear();

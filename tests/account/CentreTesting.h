@@ -2,6 +2,7 @@
 
 #include "account/AccountScreens.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
@@ -46,6 +47,8 @@ public:
         resetPromptsAndToasts();
         HttpClient::shared()->manager()->cache()->clear();
         server->clearScripts();
+        // Requests the test before left queued would otherwise reach the server during this one.
+        DataCenter::datacenter()->endGeneration();
         server->clearRequests();
         signOut();
         window = std::make_unique<Window>();

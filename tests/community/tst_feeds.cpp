@@ -10,6 +10,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "tests/support/Finger.h"
+#include "tests/support/SentRequests.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -278,10 +279,8 @@ private Q_SLOTS:
         auto *screen = new HotPointViewController;
         screen->setBuilder("mine");
         m_fixture->push(screen);
-        WAIT_COMPARE(m_fixture->requests("feed/getFeedByUserId").size(), 1);
-        const DevServer::Request request = m_fixture->requests("feed/getFeedByUserId").first();
-        QCOMPARE(request.params.value("tuserId"), User::shareInstance()->userId);
-        QCOMPARE(request.params.value("userId"), User::shareInstance()->userId);
+        const QString viewer = User::shareInstance()->userId;
+        WAIT_VERIFY(wasSent(m_fixture->requests("feed/getFeedByUserId"), {{"tuserId", viewer}, {"userId", viewer}}));
         QVERIFY(screen->leftbtn()->isVisible());
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/DataCenter.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/JoinInduce.h"
 #include "core/screens/UpdateCheck.h"
@@ -56,6 +57,8 @@ public:
         // The home tests sign in a user of their own, whom the community's praise paths do not know.
         for (const char *path : {"feed/praisefeed", "feed/delpraise"})
             server->script(QLatin1String(path), server->fixtureReply(QLatin1String(path), {}));
+        // Requests the test before left queued would otherwise reach the server during this one.
+        DataCenter::datacenter()->endGeneration();
         server->clearRequests();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         window = std::make_unique<Window>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/DataCenter.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/JoinInduce.h"
 #include "core/screens/UpdateCheck.h"
@@ -43,6 +44,8 @@ public:
         resetPromptsAndToasts();
         HttpClient::shared()->manager()->cache()->clear();
         server->clearScripts();
+        // Requests the test before left queued would otherwise reach the server during this one.
+        DataCenter::datacenter()->endGeneration();
         server->clearRequests();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signOut();

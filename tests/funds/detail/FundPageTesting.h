@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/DataCenter.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/PlaceholderViewController.h"
 #include "core/screens/UpdateCheck.h"
@@ -38,6 +39,8 @@ public:
         UpdateCheck::setDone();
         resetPromptsAndToasts();
         server->clearScripts();
+        // Requests the test before left queued would otherwise reach the server during this one.
+        DataCenter::datacenter()->endGeneration();
         server->clearRequests();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signOut();

@@ -208,9 +208,6 @@ void registerBridgeSchemes() {
 }
 Q_CONSTRUCTOR_FUNCTION(registerBridgeSchemes)
 
-// Screens the walk knows to fail for a flaw another change is fixing, each with the reason.
-const QMap<QString, QString> KnownExceptions = {};
-
 bool isInteractive(const QWidget *widget) {
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
            qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
@@ -569,9 +566,6 @@ private Q_SLOTS:
         for (const QString &name : Image::unresolvedNames())
             flaws << QStringLiteral("no image named \"%1\"").arg(name);
         flaws.removeDuplicates();
-        const QString tag = QString::fromUtf8(QTest::currentDataTag());
-        if (KnownExceptions.contains(tag))
-            QEXPECT_FAIL("", qPrintable(KnownExceptions.value(tag)), Continue);
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
     }
 

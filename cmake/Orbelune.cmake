@@ -69,6 +69,10 @@ function(orbelune_add_tests)
         add_executable(${test_name} ${test_source})
         target_link_libraries(${test_name} PRIVATE testsupport)
         target_precompile_headers(${test_name} REUSE_FROM testsupport)
+        # A test includes its own moc output, so the generated moc file is empty: loading the precompiled header
+        # for it would cost as much as compiling the test.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${test_name}_autogen/mocs_compilation.cpp
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         add_test(NAME ${test_name} COMMAND ${test_name})
         set_tests_properties(${test_name} PROPERTIES
             LABELS ${folder}

@@ -299,7 +299,7 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
                  [orders, accounts](const Request &request) { return payProgramme(*orders, *accounts, request); });
     for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
                                     std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
-        server.route(path, [orders, accounts, books, key](const Request &request) {
+        server.route(path, [orders, accounts, books, key = key](const Request &request) {
             DevAccounts::Account *account = accounts->authorised(request);
             if (!account)
                 return DevAccounts::notSignedIn();

@@ -164,6 +164,50 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->opener->passValueCalls, 0);
     }
 
+    void repeatedChangeWaitsForTheServer_data() {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("delete") << false;
+        QTest::newRow("save the order") << true;
+    }
+
+    // A change made again is answered by the server, never by the answer it had the first time.
+    void repeatedChangeWaitsForTheServer() {
+        QFETCH(bool, save);
+        const QString path = save ? EditOptionsViewController::SavePath : EditOptionsViewController::DeletePath;
+        const auto change = [&] {
+            EditOptionsViewController *editor =
+                open(QStringLiteral("fund"), {QStringLiteral("A"), QStringLiteral("B")});
+            if (save) {
+                editor->moveRow(1, 0);
+                editor->rightAction();
+            } else {
+                editor->deleteRow(0);
+            }
+            return editor;
+        };
+        // A first answer the cache would keep for an hour.
+        DevServer::Reply success = DevServer::Reply::success(QJsonObject());
+        success.headers.insert(
+            "Expires", QLocale::c()
+                           .toString(QDateTime::currentDateTimeUtc().addSecs(3600), "ddd, dd MMM yyyy hh:mm:ss 'GMT'")
+                           .toUtf8());
+        m_fixture->server->script(path, success);
+        EditOptionsViewController *first = change();
+        if (!save) {
+            WAIT_VERIFY(Toast::history().contains("成功删除"));
+            first->leftAction();
+        }
+        WAIT_VERIFY(!isOpen());
+
+        m_fixture->server->script(path, DevServer::Reply::failure("201", "操作失败"));
+        resetPromptsAndToasts();
+        change();
+        WAIT_VERIFY(Toast::history().contains("操作失败"));
+        QVERIFY(!Toast::history().contains("成功删除"));
+        QVERIFY(isOpen());
+        QCOMPARE(m_fixture->requests(path).size(), 2);
+    }
+
 private:
     std::unique_ptr<HomeScreenFixture> m_fixture;
 };

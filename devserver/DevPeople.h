@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 
 class DevWorld;
@@ -12,5 +13,8 @@ int relation(const DevWorld &world, const QString &viewer, const QString &user);
 // Applied once: following twice changes nothing.
 void follow(DevWorld &world, const QString &viewer, const QString &user, bool on);
 bool exists(const DevWorld &world, const QString &userId);
+// What a user's page counts, as text: "publicCnt" posts, "fansCnt" fans and "followCnt" follows, each the seed's
+// figure plus what happened in the world since; empty for a user the world does not hold.
+QJsonObject counts(const DevWorld &world, const QString &userId);
 
 } // namespace DevPeople

@@ -1,6 +1,7 @@
 #include "devserver/ProfileRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
 
 #include <QJsonArray>
@@ -11,9 +12,11 @@ namespace {
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
-QJsonObject profileOf(const QJsonObject &user) {
+// The counts are the ones the user's own page shows.
+QJsonObject profileOf(const DevWorld &world, const QJsonObject &user) {
     const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
     const bool invested = !field("id_card").isEmpty();
+    const QJsonObject counts = DevPeople::counts(world, field("userId"));
     return {
         {QStringLiteral("nickname"), field("nick")},
         {QStringLiteral("headimgurl"), field("headimg")},
@@ -22,9 +25,9 @@ QJsonObject profileOf(const QJsonObject &user) {
         {QStringLiteral("card_no"), field("bank_card")},
         {QStringLiteral("user_name"), field("name")},
         {QStringLiteral("bank_name"), field("bank_name")},
-        {QStringLiteral("followCnt"), QStringLiteral("12")},
-        {QStringLiteral("fansCnt"), QStringLiteral("36")},
-        {QStringLiteral("publicCnt"), QStringLiteral("8")},
+        {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
+        {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
+        {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
         {QStringLiteral("assets"), invested ? QStringLiteral("25800.5") : QStringLiteral("0")},
         {QStringLiteral("person_sign"), field("person_sign")},
         {QStringLiteral("risk_level"), field("risk_level")},
@@ -46,7 +49,7 @@ QJsonObject profileOf(const QJsonObject &user) {
 void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     server.route(QStringLiteral("account/userInfo"), [accounts](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
-        return account ? Reply::success(profileOf(account->user)) : DevAccounts::notSignedIn();
+        return account ? Reply::success(profileOf(accounts->world(), account->user)) : DevAccounts::notSignedIn();
     });
     // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
     const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {

@@ -52,16 +52,10 @@ public:
 
     QJsonObject profile(const QString &viewer, const QString &user) {
         const QJsonObject person = m_world.row(
-            QStringLiteral("SELECT users.*, (SELECT count(*) FROM follows WHERE followee = users.id) AS fan_rows, "
-                           "(SELECT count(*) FROM follows WHERE follower = users.id) AS follow_rows, "
-                           "(SELECT count(*) FROM feeds WHERE user_id = users.id AND deleted = 0) AS published_rows, "
-                           "(SELECT count(*) FROM watch_funds WHERE user_id = users.id) + (SELECT count(*) FROM "
-                           "watch_programmes WHERE user_id = users.id) AS watched FROM users WHERE id = ?"),
+            QStringLiteral("SELECT users.*, (SELECT count(*) FROM watch_funds WHERE user_id = users.id) + (SELECT "
+                           "count(*) FROM watch_programmes WHERE user_id = users.id) AS watched FROM users WHERE id = ?"),
             {user});
-        const auto count = [&person](const char *base, const char *rows) {
-            return QString::number(person.value(QLatin1String(base)).toInt() +
-                                   person.value(QLatin1String(rows)).toInt());
-        };
+        const QJsonObject counts = DevPeople::counts(m_world, user);
         const bool own = viewer == user;
         int unanswered = 0;
         for (const Question &question : std::as_const(m_questions))
@@ -70,9 +64,9 @@ public:
                 {QStringLiteral("headimgurl"), QString()},
                 {QStringLiteral("sex"), person.value(QLatin1String("sex"))},
                 {QStringLiteral("person_sign"), person.value(QLatin1String("sign"))},
-                {QStringLiteral("publicCnt"), count("published", "published_rows")},
-                {QStringLiteral("fansCnt"), count("fans", "fan_rows")},
-                {QStringLiteral("followCnt"), count("follows", "follow_rows")},
+                {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
+                {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
+                {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
                 {QStringLiteral("questionCnt"), own ? QString::number(unanswered) : QStringLiteral("0")},
                 {QStringLiteral("optionalCnt"), QString::number(person.value(QLatin1String("watched")).toInt())},
                 {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},

@@ -71,7 +71,8 @@ private Q_SLOTS:
         QCOMPARE(tab->heightForRow(tab->tableView(), {0, 0}), 95.0);
         auto *personal = cell<PersonalInfoCenterTableViewCell0_0>(0, 0);
         QCOMPARE(personal->userNameLB()->text(), QStringLiteral("澄岚投资者"));
-        QCOMPARE(cell<PersonalInfoCenterTableViewCell0_1>(0, 1)->fanceNumLB()->text(), QStringLiteral("36"));
+        // The account's own page counts the same fans: the seeded ones and 30002, who follows it.
+        QCOMPARE(cell<PersonalInfoCenterTableViewCell0_1>(0, 1)->fanceNumLB()->text(), QStringLiteral("121"));
         auto *real = cell<PersonalInfoCenterTableViewCell1_x>(1, 0);
         QCOMPARE(real->totalStateLB()->text(), QStringLiteral("1,268.35"));
         QCOMPARE(real->lastProfitLB()->text(), QStringLiteral("-32.10"));

@@ -61,11 +61,17 @@ public:
     // From the tap on, until the frame is marked.
     void arm() {
         m_screen = nullptr;
-        m_frameEnd.reset();
+        m_frame.reset();
         m_armed = true;
     }
-    void setScreen(QWidget *screen) { m_screen = screen; }
-    std::optional<Clock::time_point> frameEnd() const { return m_frameEnd; }
+    // Called as the tap's opener returns the screen it opened.
+    void setScreen(QWidget *screen) {
+        m_screen = screen;
+        m_opened = Clock::now();
+    }
+    Clock::time_point opened() const { return m_opened; }
+    // The start and end of the first frame showing the screen.
+    std::optional<std::pair<Clock::time_point, Clock::time_point>> frame() const { return m_frame; }
 
     bool notify(QObject *receiver, QEvent *event) override {
         if (!m_armed)
@@ -78,9 +84,10 @@ public:
         if (event->type() != QEvent::UpdateRequest || receiver != m_window)
             return QApplication::notify(receiver, event);
         m_paintedScreen = false;
+        const Clock::time_point start = Clock::now();
         const bool handled = QApplication::notify(receiver, event);
         if (m_paintedScreen) {
-            m_frameEnd = Clock::now();
+            m_frame.emplace(start, Clock::now());
             m_armed = false;
         }
         return handled;
@@ -89,7 +96,8 @@ public:
 private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_screen;
-    std::optional<Clock::time_point> m_frameEnd;
+    Clock::time_point m_opened;
+    std::optional<std::pair<Clock::time_point, Clock::time_point>> m_frame;
     bool m_armed = false;
     bool m_paintedScreen = false;
 };
@@ -208,13 +216,22 @@ QList<Road> roads() {
     };
 }
 
+// Where a tap's time goes, in ms: the opener (building the screen, loading it, the push), the turns of the event
+// loop before the frame (queued work such as the cached replies), and the frame's paint.
+struct Phases {
+    double open = 0;
+    double queued = 0;
+    double paint = 0;
+    double total() const { return open + queued + paint; }
+};
+
 class ScreenOpening {
 public:
     explicit ScreenOpening(AppDelegate &delegate)
         : m_delegate(delegate) {}
 
-    // Tap to the end of the first frame showing the screen, in ms; negative when no such frame came.
-    double open(const Road &road) {
+    // Taps through to the screen and back; empty when no frame showed it.
+    std::optional<Phases> open(const Road &road) {
         select(road.tab);
         FullScreenViewController *root = rootOf(road.tab);
         auto *launcher = new QPushButton(root);
@@ -225,6 +242,27 @@ public:
                          [road, root] { marking()->setScreen(road.open(root)); });
         settle(window());
 
+        const Clock::time_point tap = tapUntilFirstFrame(launcher);
+        const auto frame = marking()->frame();
+        delete launcher;
+
+        settle(window());
+        close(road.tab);
+        settle(window());
+        if (!frame)
+            return std::nullopt;
+        const auto ms = [](Clock::time_point from, Clock::time_point to) {
+            return std::chrono::duration<double, std::milli>(to - from).count();
+        };
+        const Clock::time_point opened = marking()->opened();
+        return Phases{ms(tap, opened), ms(opened, frame->first), ms(frame->first, frame->second)};
+    }
+
+    Window *window() const { return m_delegate.window(); }
+
+private:
+    // Apart from the rest, so a profile can single out the time from the tap to the frame.
+    [[gnu::noinline]] static Clock::time_point tapUntilFirstFrame(QPushButton *launcher) {
         marking()->arm();
         const Clock::time_point tap = Clock::now();
         const QPoint at = launcher->rect().center();
@@ -234,19 +272,10 @@ public:
         QMouseEvent release(QEvent::MouseButtonRelease, at, launcher->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(launcher, &release);
-        waitUntil([] { return marking()->frameEnd().has_value(); }, 5000);
-        const auto frame = marking()->frameEnd();
-        delete launcher;
-
-        settle(window());
-        close(road.tab);
-        settle(window());
-        return frame ? std::chrono::duration<double, std::milli>(*frame - tap).count() : -1;
+        waitUntil([] { return marking()->frame().has_value(); }, 5000);
+        return tap;
     }
 
-    Window *window() const { return m_delegate.window(); }
-
-private:
     ZOVTabBarViewController *shell() const {
         return qobject_cast<ZOVTabBarViewController *>(window()->rootViewController());
     }
@@ -356,36 +385,44 @@ int main(int argc, char **argv) {
             for (const Road &road : all)
                 opening.open(road);
         }
-        std::vector<std::vector<double>> times(all.size());
+        std::vector<std::vector<Phases>> times(all.size());
         for (int round = 0; round < rounds; ++round) {
             for (qsizetype i = 0; i < all.size(); ++i) {
-                const double ms = opening.open(all.at(i));
-                if (ms >= 0)
-                    times[i].push_back(ms);
+                if (const auto phases = opening.open(all.at(i)))
+                    times[i].push_back(*phases);
             }
         }
 
-        const double empty = times[0].empty() ? 0 : median(times[0]);
-        std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 16.7 ms, <= 3x the empty push)\n",
+        const auto medianOf = [](const std::vector<Phases> &runs, double (*part)(const Phases &)) {
+            std::vector<double> values;
+            for (const Phases &run : runs)
+                values.push_back(part(run));
+            return median(values);
+        };
+        const auto total = [](const Phases &run) { return run.total(); };
+        const bool parity = !parser.isSet(onlyOption) && !times[0].empty();
+        const double empty = parity ? medianOf(times[0], total) : 0;
+        std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 16.7 ms, <= 3x the empty push);\n"
+                    "the opener, the queued work before the frame and the frame's paint, each a median of its own\n",
                     rounds);
-        std::printf("%10s %8s %7s %7s  %s\n", "median ms", "x empty", "16.7ms", "3x", "screen");
+        std::printf("%9s %8s %7s %7s %8s %8s %8s  %s\n", "tap->frame", "x empty", "16.7ms", "3x", "opener", "queued",
+                    "paint", "screen");
         for (qsizetype i = 0; i < all.size(); ++i) {
-            if (times[i].size() != size_t(rounds)) {
-                std::printf("%10s %8s %7s %7s  %s (%zu of %d frames seen)\n", "--", "--", "--", "--", all.at(i).name,
-                            times[i].size(), rounds);
+            const std::vector<Phases> &runs = times[i];
+            if (runs.size() != size_t(rounds)) {
+                std::printf("%s: the first frame showed it in %zu of %d rounds\n", all.at(i).name, runs.size(), rounds);
                 status = 1;
-                if (times[i].empty())
+                if (runs.empty())
                     continue;
             }
-            const double ms = median(times[i]);
-            const bool parity = empty > 0 && !parser.isSet(onlyOption);
+            const double ms = medianOf(runs, total);
             const double ratio = parity ? ms / empty : 0;
-            std::printf("%10.2f %8s %7s %7s  %s\n", ms, parity ? qPrintable(QString::number(ratio, 'f', 2)) : "--",
-                        ms <= 16.7 ? "met" : "MISSED",
-                        !parity      ? "--"
-                        : ratio <= 3 ? "met"
-                                     : "MISSED",
-                        all.at(i).name);
+            std::printf("%9.2f %8s %7s %7s %8.2f %8.2f %8.2f  %s\n", ms,
+                        parity ? qPrintable(QString::number(ratio, 'f', 2)) : "--", ms <= 16.7 ? "met" : "MISSED",
+                        !parity ? "--" : (ratio <= 3 ? "met" : "MISSED"),
+                        medianOf(runs, [](const Phases &run) { return run.open; }),
+                        medianOf(runs, [](const Phases &run) { return run.queued; }),
+                        medianOf(runs, [](const Phases &run) { return run.paint; }), all.at(i).name);
         }
         std::fflush(stdout);
     }

@@ -1,7 +1,7 @@
 #include "home/funds/AllFundLeftTableViewCell.h"
 
+#include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
-#include "platform/Label.h"
 
 #include <QPainter>
 
@@ -9,12 +9,10 @@ const QString AllFundLeftTableViewCell::Identifier = QStringLiteral("AllFundLeft
 
 AllFundLeftTableViewCell::AllFundLeftTableViewCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , m_titleLB(new Label(this))
-    , m_codeLB(new Label(this)) {
+    , m_titleLB(new BlackLabel(this))
+    , m_codeLB(new GrayLabel(this)) {
     m_titleLB->setFont(Fonts::system(14));
-    m_titleLB->setStyleSheet(QStringLiteral("color: #333333;"));
     m_codeLB->setFont(Fonts::system(12));
-    m_codeLB->setStyleSheet(QStringLiteral("color: #999999;"));
     setSeparatorVisible(false);
 }
 

@@ -86,7 +86,9 @@ void AllFundPagedViewController::viewDidLoad() {
     m_segmentedControl->setSegmentWidthStyle(Ribbonel::WidthStyleDynamic);
     m_segmentedControl->setShowVerticalDivider(true);
     m_segmentedControl->setAutoFillBackground(true);
-    m_segmentedControl->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    QPalette white = m_segmentedControl->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_segmentedControl->setPalette(white);
     connect(m_segmentedControl, &Ribbonel::valueChanged, this,
             &AllFundPagedViewController::segmentedControlChangedValue);
 
@@ -94,7 +96,11 @@ void AllFundPagedViewController::viewDidLoad() {
     m_pageViewController->setDataSource(this);
     m_pageViewController->setDelegate(this);
     addChildViewController(m_pageViewController);
-    m_pageViewController->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    // A palette, not a style sheet: a style sheet here would style every row of every page as it is made.
+    m_pageViewController->setAutoFillBackground(true);
+    QPalette grey = m_pageViewController->palette();
+    grey.setColor(QPalette::Window, QColor(0xf5f5f5));
+    m_pageViewController->setPalette(grey);
     m_pageViewController->setViewControllers({m_vcArray.first()}, PageViewController::Forward, false);
     m_segmentedControl->show();
     m_pageViewController->show();

@@ -1,9 +1,9 @@
 #include "home/funds/AllFundRightTableViewCell.h"
 
+#include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
 #include "home/models/MoreAllFundInfo.h"
 #include "platform/Fonts.h"
-#include "platform/Label.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,10 +21,10 @@ QString rate(const QString &value) {
 
 AllFundRightTableViewCell::AllFundRightTableViewCell(QWidget *parent)
     : TableViewCell(Identifier, parent)
-    , m_unitPureValueLB(new Label(this))
+    , m_unitPureValueLB(new BlackLabel(this))
     , m_histYearProfitLB(new PercentLB(this))
-    , m_maxWithDrawLB(new Label(NoFigure, this))
-    , m_monthProfitRateLB(new Label(NoFigure, this))
+    , m_maxWithDrawLB(new BlackLabel(this))
+    , m_monthProfitRateLB(new BlackLabel(this))
     , m_latest1MonthLB(new PercentLB(this))
     , m_latest3MonthLB(new PercentLB(this))
     , m_latest6MonthLB(new PercentLB(this))
@@ -39,8 +39,8 @@ AllFundRightTableViewCell::AllFundRightTableViewCell(QWidget *parent)
         label->setAlignment(Qt::AlignCenter);
         label->setGeometry(int(i * columnWidth), 0, int(columnWidth), 60);
     }
-    for (QLabel *plain : {m_unitPureValueLB, m_maxWithDrawLB, m_monthProfitRateLB})
-        plain->setStyleSheet(QStringLiteral("color: #333333;"));
+    m_maxWithDrawLB->setText(NoFigure);
+    m_monthProfitRateLB->setText(NoFigure);
 }
 
 void AllFundRightTableViewCell::setFund(const MoreAllFundInfo &fund) {

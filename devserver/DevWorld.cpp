@@ -49,6 +49,15 @@ CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, cr
     relayed TEXT NOT NULL DEFAULT '', praises INTEGER NOT NULL DEFAULT 0, comments INTEGER NOT NULL DEFAULT 0,
     deleted INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS feed_praises(user_id TEXT NOT NULL, fid TEXT NOT NULL, PRIMARY KEY(user_id, fid));
+CREATE TABLE IF NOT EXISTS comment_praises(user_id TEXT NOT NULL, cid TEXT NOT NULL, PRIMARY KEY(user_id, cid));
+CREATE TABLE IF NOT EXISTS comments(cid INTEGER PRIMARY KEY, target TEXT NOT NULL, user_id TEXT NOT NULL,
+    created INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NULL, asked TEXT NOT NULL,
+    created INTEGER NOT NULL, text TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
+    content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
+    trade_password TEXT NOT NULL);
 )";
 
 void bind(sqlite3_stmt *statement, const QVariantList &values) {
@@ -271,6 +280,24 @@ void DevWorld::seed() {
                 QStringLiteral(
                     "INSERT INTO portfolios(user_id, code, seq, amount, last_profit) VALUES (?, ?, ?, ?, ?)"),
                 {it.key(), field(holding, "code"), ++position, field(holding, "amount"), field(holding, "lastProfit")});
+        }
+    }
+    // Questions from 80000 on, each seeded one two hours before the one listed above it.
+    qint64 qid = 80000;
+    for (const QJsonValue &value : world.value(QLatin1String("questions")).toArray()) {
+        const QJsonObject question = value.toObject();
+        exec(QStringLiteral("INSERT INTO questions(qid, asker, asked, created, text, answer) VALUES (?, ?, ?, ?, ?, ?)"),
+             {qid, field(question, "asker"), field(question, "asked"), 1765480000 - (qid - 79999) * 7200,
+              field(question, "text"), field(question, "answer")});
+        ++qid;
+    }
+    const QJsonObject messages = world.value(QLatin1String("messages")).toObject();
+    for (auto it = messages.begin(); it != messages.end(); ++it) {
+        for (const QJsonValue &value : it.value().toArray()) {
+            const QJsonObject message = value.toObject();
+            exec(QStringLiteral("INSERT INTO messages(user_id, type, content, time, read) VALUES (?, ?, ?, ?, ?)"),
+                 {it.key(), field(message, "type"), field(message, "content"), field(message, "time"),
+                  message.value(QLatin1String("read")).toBool()});
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "devserver/DevCatalogue.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 #include "devserver/TradeBooks.h"
 
 #include <QDateTime>
@@ -21,12 +22,12 @@ using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
 constexpr qint64 Day = 86400;
-// Shares cost 1.10 each; the cash earns 2.6 % a year. Net values and rises are the funds' own.
-constexpr qint64 CostPerShare = 110;
+// The cash earns 2.6 % a year. Net values and rises are the funds' own.
 constexpr double CashYield = 0.026;
 
-qint64 today() {
-    return QDateTime::currentSecsSinceEpoch() / Day * Day;
+// Midnight of the server's day.
+qint64 today(const TradeBooks &books) {
+    return books.world().now() / Day * Day;
 }
 
 QString dateText(qint64 seconds, const QString &pattern) {
@@ -48,44 +49,29 @@ QJsonArray page(const QJsonArray &items, const Request &request, qint64 defaultS
     return slice;
 }
 
-// Single-fund buys still waiting for confirmation, per fund.
-QHash<QString, qint64> pendingBuys(const Book &money) {
-    QHash<QString, qint64> pending;
-    for (const Order &order : money.orders) {
-        if (order.amountType == QLatin1String("1") && order.programmeId.isEmpty() && order.state() == 0)
-            pending[order.fundCode] += order.cents;
-    }
-    return pending;
-}
-
 struct Holding {
     QString code;
-    qint64 shares = 0;
-    qint64 pending = 0;
+    Position position;
     QJsonObject fund;
     // Ten-thousandths.
     qint64 net = 10000;
-    qint64 value() const { return shares * net / 10000; }
-    qint64 cost() const { return shares * CostPerShare / 100; }
+    qint64 value() const { return position.shares * net / 10000; }
+    qint64 cost() const { return position.cost; }
     double lastRise() const { return fund.value(QLatin1String("last_rise")).toString().toDouble() / 100; }
     qint64 lastProfit() const { return std::llround(value() * lastRise() / (1 + lastRise())); }
     qint64 countProfit() const { return value() - cost(); }
 };
 
+// What the account holds or is buying, by fund code, at the funds' net values.
 QList<Holding> holdings(const TradeBooks &books, const Book &money) {
-    const QHash<QString, qint64> pending = pendingBuys(money);
-    QStringList codes = money.shares.keys();
-    for (auto it = pending.begin(); it != pending.end(); ++it) {
-        if (!codes.contains(it.key()))
-            codes.append(it.key());
-    }
+    const QHash<QString, Position> positions = money.positions();
+    QStringList codes = positions.keys();
     std::sort(codes.begin(), codes.end());
     QList<Holding> list;
     for (const QString &code : std::as_const(codes)) {
-        const Holding holding{code, money.shares.value(code), pending.value(code),
-                              DevCatalogue::fund(books.world(), code), books.net(code)};
-        if (holding.shares > 0 || holding.pending > 0)
-            list.append(holding);
+        const Position &position = positions[code];
+        if (position.shares > 0 || position.pending > 0)
+            list.append({code, position, DevCatalogue::fund(books.world(), code), books.net(code)});
     }
     return list;
 }
@@ -103,7 +89,7 @@ Totals totals(const TradeBooks &books, const Book &money) {
         sum.fundValue += holding.value();
         sum.fundLastProfit += holding.lastProfit();
         sum.fundCountProfit += holding.countProfit();
-        sum.pending += holding.pending;
+        sum.pending += holding.position.pending;
     }
     return sum;
 }
@@ -120,7 +106,7 @@ QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
     return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
 }
 
-Reply userAssets(const TradeBooks &books, Book &money) {
+Reply userAssets(const TradeBooks &books, const Book &money) {
     const Totals sum = totals(books, money);
     QJsonObject assets = figures(sum.fundValue + money.cash + sum.pending, sum.fundLastProfit + cashIncome(money));
     assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit + cashTotalIncome(money)));
@@ -133,11 +119,11 @@ Reply userAssets(const TradeBooks &books, Book &money) {
                                                  {QStringLiteral("bb"), figures(money.cash, cashIncome(money))}}}});
 }
 
-Reply cashAssets(Book &money) {
+Reply cashAssets(const TradeBooks &books, const Book &money) {
     QJsonArray sevenyear;
     for (int i = 6; i >= 0; --i) {
         const double yield = 2.45 + 0.2 * std::sin(i / 4.0);
-        sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(today() - i * Day)},
+        sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(today(books) - i * Day)},
                                      {QStringLiteral("YIELD7DAY"), QString::number(yield, 'f', 4)}});
     }
     return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(money.cash)},
@@ -149,8 +135,8 @@ Reply cashAssets(Book &money) {
 
 // One movement of the cash account as the list and the record detail send it. `type` as the list asks: 1 in,
 // 2 out, 3 income.
-QJsonObject movement(int type, const QString &id, qint64 created, qint64 cents, const QString &bank) {
-    const qint64 days = (QDateTime::currentSecsSinceEpoch() - created) / Day;
+QJsonObject movement(qint64 now, int type, const QString &id, qint64 created, qint64 cents, const QString &bank) {
+    const qint64 days = (now - created) / Day;
     QJsonObject record{{QStringLiteral("recordId"), id},
                        {QStringLiteral("create_date"), QString::number(created)},
                        {QStringLiteral("amount"), decimal(cents)},
@@ -179,7 +165,9 @@ QJsonObject movement(int type, const QString &id, qint64 created, qint64 cents, 
 
 // The movements of one type, newest first: the transfers of the books, then the history a ready account
 // starts with.
-QJsonArray movements(DevAccounts::Account &account, Book &money, int type) {
+QJsonArray movements(const TradeBooks &books, DevAccounts::Account &account, const Book &money, int type) {
+    const qint64 now = books.world().now();
+    const qint64 day = today(books);
     const QString card = account.user.value(QStringLiteral("bank_card")).toString();
     const QString bank =
         account.user.value(QStringLiteral("bank_name")).toString() + QStringLiteral(" 尾号") + card.right(4);
@@ -187,34 +175,35 @@ QJsonArray movements(DevAccounts::Account &account, Book &money, int type) {
     QJsonArray list;
     if (type == 3) {
         for (int i = 1; seeded && i <= 25; ++i)
-            list.append(movement(3, QStringLiteral("IN%1").arg(i), today() - i * Day, cashIncome(money), bank));
+            list.append(movement(now, 3, QStringLiteral("IN%1").arg(i), day - i * Day, cashIncome(money), bank));
         return list;
     }
     const QString kind = type == 1 ? QStringLiteral("3") : QStringLiteral("4");
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
         if (it->amountType == kind)
-            list.append(movement(type, it->detailId, it->created, it->cents, bank));
+            list.append(movement(now, type, it->detailId, it->created, it->cents, bank));
     }
     if (seeded) {
         if (type == 1)
-            list.append(movement(1, QStringLiteral("60001"), today() - 40 * Day, 1000000, bank));
+            list.append(movement(now, 1, QStringLiteral("60001"), day - 40 * Day, 1000000, bank));
         else
-            list.append(movement(2, QStringLiteral("60002"), today() - 12 * Day, 50000, bank));
+            list.append(movement(now, 2, QStringLiteral("60002"), day - 12 * Day, 50000, bank));
     }
     return list;
 }
 
-Reply movementList(DevAccounts::Account &account, Book &money, const Request &request) {
+Reply movementList(const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
     const int type = request.params.value(QStringLiteral("type")).toInt();
     if (type < 1 || type > 3)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
-    return Reply::success(page(movements(account, money, type), request, 20));
+    return Reply::success(page(movements(books, account, money, type), request, 20));
 }
 
-Reply movementRecord(DevAccounts::Account &account, Book &money, const Request &request) {
+Reply movementRecord(const TradeBooks &books, DevAccounts::Account &account, const Book &money,
+                     const Request &request) {
     const QString id = request.params.value(QStringLiteral("recordId"));
     for (int type : {1, 2, 3}) {
-        for (const QJsonValue &item : movements(account, money, type)) {
+        for (const QJsonValue &item : movements(books, account, money, type)) {
             if (item.toObject().value(QStringLiteral("recordId")).toString() == id)
                 return Reply::success(item);
         }
@@ -230,8 +219,8 @@ QJsonObject heldFund(const Holding &holding) {
             {QStringLiteral("fundType"), fund("type")},
             {QStringLiteral("countAmount"), decimal(holding.value())},
             {QStringLiteral("haveAmount"), decimal(holding.cost())},
-            {QStringLiteral("unconfirm"), decimal(holding.pending)},
-            {QStringLiteral("share"), decimal(holding.shares)},
+            {QStringLiteral("unconfirm"), decimal(holding.position.pending)},
+            {QStringLiteral("share"), decimal(holding.position.shares)},
             {QStringLiteral("lastProfit"), decimal(holding.lastProfit())},
             {QStringLiteral("countProfit"), decimal(holding.countProfit())},
             {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
@@ -245,7 +234,7 @@ QJsonObject heldFund(const Holding &holding) {
             {QStringLiteral("fundStatus"), QStringLiteral("0")}};
 }
 
-Reply fundAssets(const TradeBooks &books, Book &money, const Request &request) {
+Reply fundAssets(const TradeBooks &books, const Book &money, const Request &request) {
     const Totals sum = totals(books, money);
     QJsonObject assets = figures(sum.fundValue, sum.fundLastProfit);
     assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit));
@@ -257,7 +246,7 @@ Reply fundAssets(const TradeBooks &books, Book &money, const Request &request) {
         QJsonObject{{QStringLiteral("assets"), assets}, {QStringLiteral("list"), page(list, request, 10)}});
 }
 
-Reply fundDetail(const TradeBooks &books, Book &money, const Request &request) {
+Reply fundDetail(const TradeBooks &books, const Book &money, const Request &request) {
     const QString code = request.params.value(QStringLiteral("fundCode"));
     for (const Holding &holding : holdings(books, money)) {
         if (holding.code != code)
@@ -266,7 +255,7 @@ Reply fundDetail(const TradeBooks &books, Book &money, const Request &request) {
         QJsonArray chart;
         for (int i = 29; i >= 0; --i) {
             const double profit = holding.countProfit() / 100.0 * (1 - i / 40.0) + 8 * std::sin(i / 3.0);
-            chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(today() - i * Day)},
+            chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(today(books) - i * Day)},
                                      {QStringLiteral("YIELD7DAY"), QString::number(profit, 'f', 2)}});
         }
         detail.insert(QStringLiteral("profitChart"), chart);
@@ -276,7 +265,7 @@ Reply fundDetail(const TradeBooks &books, Book &money, const Request &request) {
 }
 
 // The fund's orders, newest first, as rows of the trade records.
-Reply fundOrders(const TradeBooks &books, Book &money, const Request &request) {
+Reply fundOrders(const TradeBooks &books, const Book &money, const Request &request) {
     const QString code = request.params.value(QStringLiteral("fundCode"));
     QJsonArray list;
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
@@ -296,7 +285,7 @@ Reply fundOrders(const TradeBooks &books, Book &money, const Request &request) {
 }
 
 // Thirty days of the account's value, rising towards what it holds today.
-Reply assetsProfit(const TradeBooks &books, Book &money) {
+Reply assetsProfit(const TradeBooks &books, const Book &money) {
     const Totals sum = totals(books, money);
     const qint64 marketCap = sum.fundValue + money.cash + sum.pending;
     const qint64 countProfit = sum.fundCountProfit + cashTotalIncome(money);
@@ -310,7 +299,7 @@ Reply assetsProfit(const TradeBooks &books, Book &money) {
         low = std::min(low, value);
         high = std::max(high, value);
         points.append(QJsonObject{
-            {QStringLiteral("dateTime"), dateText(today() - i * Day, QStringLiteral("yyyy-MM-dd 15:00:00"))},
+            {QStringLiteral("dateTime"), dateText(today(books) - i * Day, QStringLiteral("yyyy-MM-dd 15:00:00"))},
             {QStringLiteral("profitPrice"), QString::number(value, 'f', 2)}});
     }
     const auto round = [](double value, bool up) {
@@ -332,27 +321,33 @@ void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &bo
     const auto signedIn = [&server, books](const QString &path, auto answer) {
         server.route(path, [books, answer](const Request &request) {
             DevAccounts::Account *account = books->accounts()->authorised(request);
-            return account ? answer(*account, books->book(*account), request) : DevAccounts::notSignedIn();
+            return account ? answer(*books, *account, books->book(*account), request) : DevAccounts::notSignedIn();
         });
     };
     signedIn(QStringLiteral("userAssets/getUserAssets"),
-             [books](DevAccounts::Account &, Book &money, const Request &) { return userAssets(*books, money); });
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
+                 return userAssets(books, money);
+             });
     signedIn(QStringLiteral("userassets/GetBbAssets"),
-             [](DevAccounts::Account &, Book &money, const Request &) { return cashAssets(money); });
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
+                 return cashAssets(books, money);
+             });
     signedIn(QStringLiteral("userassets/GetBbLog"), movementList);
     signedIn(QStringLiteral("userassets/recordInfo"), movementRecord);
     signedIn(QStringLiteral("userassets/getFundAssets"),
-             [books](DevAccounts::Account &, Book &money, const Request &request) {
-                 return fundAssets(*books, money, request);
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
+                 return fundAssets(books, money, request);
              });
     signedIn(QStringLiteral("userassets/fundDetail"),
-             [books](DevAccounts::Account &, Book &money, const Request &request) {
-                 return fundDetail(*books, money, request);
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
+                 return fundDetail(books, money, request);
              });
     signedIn(QStringLiteral("userAssets/GetBuyOrderFund"),
-             [books](DevAccounts::Account &, Book &money, const Request &request) {
-                 return fundOrders(*books, money, request);
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
+                 return fundOrders(books, money, request);
              });
     signedIn(QStringLiteral("userAssets/getUserAssetsProfit"),
-             [books](DevAccounts::Account &, Book &money, const Request &) { return assetsProfit(*books, money); });
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
+                 return assetsProfit(books, money);
+             });
 }

@@ -80,20 +80,23 @@ template <class Keep> Reply page(const TradeBooks &books, const Book &money, con
     return Reply::success(items);
 }
 
-// What the partner knows of a single-fund order so far, as the progress pages read it.
+// What the partner knows of a single-fund order so far, as the progress pages read it: the confirmed figures once
+// confirmed, an estimate at today's net value before.
 QJsonObject detail(const TradeBooks &books, const Order &order) {
-    const qint64 netValue = books.net(order.fundCode);
     const bool buying = order.amountType == QLatin1String("1");
     const qint64 at = order.created;
     const int step = order.state() == 0 || order.state() == 1 ? order.marking : 1;
-    qint64 confirmAmount = 0;
-    qint64 confirmShare = 0;
-    qint64 fee = 0;
-    if (buying) {
-        fee = order.cents * books.buyFee(order.fundCode) / 10000;
+    const qint64 netValue = order.confirmNet > 0 ? order.confirmNet : books.net(order.fundCode);
+    const QString netText =
+        order.confirmNet > 0 ? QString::number(order.confirmNet / 10000.0, 'f', 4) : books.netText(order.fundCode);
+    qint64 confirmAmount = order.confirmAmount;
+    qint64 confirmShare = order.confirmShare;
+    qint64 fee = order.fee;
+    if (order.confirmNet == 0 && buying) {
+        fee = books.buyFeeOf(order.fundCode, order.cents);
         confirmAmount = order.cents;
         confirmShare = (order.cents - fee) * 10000 / netValue;
-    } else {
+    } else if (order.confirmNet == 0) {
         const qint64 gross = order.cents * netValue / 10000;
         fee = gross * SaleFee / 10000;
         confirmAmount = gross - fee;
@@ -120,12 +123,12 @@ QJsonObject detail(const TradeBooks &books, const Order &order) {
             {QStringLiteral("confirm_share"), confirmed ? money(confirmShare) : QString()},
             {QStringLiteral("fund_net_date"), text(at)},
             {QStringLiteral("marking_status"), text(step)},
-            {QStringLiteral("fund_net"), books.netText(order.fundCode)},
-            {QStringLiteral("confirm_net"), confirmed ? books.netText(order.fundCode) : QString()},
+            {QStringLiteral("fund_net"), netText},
+            {QStringLiteral("confirm_net"), confirmed ? netText : QString()},
             {QStringLiteral("poundage"), confirmed ? money(fee) : QString()},
             {QStringLiteral("reckon_confirm_date"), text(at + Day)},
             {QStringLiteral("reckon_profit_date"), text(at + 2 * Day)},
-            {QStringLiteral("reckon_fund_net"), known ? books.netText(order.fundCode) : QString()},
+            {QStringLiteral("reckon_fund_net"), known ? netText : QString()},
             {QStringLiteral("reckon_fund_net_date"), text(at)},
             {QStringLiteral("reckon_fund_net_share"), known && buying ? money(confirmShare) : QString()},
             {QStringLiteral("reckon_income_date"), text(at + 3 * Day)},

@@ -9,8 +9,9 @@
 
 #include <memory>
 
-// The money of every development account: cash, card limit, holdings and orders. The trading paths change it;
-// the asset paths read it, so a buy, a top-up or a withdraw shows on the asset pages.
+// The money of every development account: cash, card limit, orders and the holdings they make. It lives in the
+// development world, so `--data` keeps it; the trading paths change it and the asset and record paths read it, so a
+// buy, a sale, a top-up or a withdraw shows on every page.
 namespace DevTrade {
 
 constexpr qint64 CardLimit = 5000000;
@@ -28,11 +29,13 @@ struct OrderFund {
 };
 
 struct Order {
+    qint64 seq = 0;
     QString ttyId;
     QString detailId;
     QString fundCode;
     // "1" buy, "2" redemption, "3" top-up, "4" withdraw.
     QString amountType;
+    // Money for a buy or a transfer, hundredths of a share for a redemption.
     qint64 cents = 0;
     QString payType;
     bool cancelled = false;
@@ -48,24 +51,46 @@ struct Order {
     QString programmeName;
     QString orderId;
     QList<OrderFund> funds;
+    // What the confirmation settled, known from marking 3: the net value in ten-thousandths, the shares, the money
+    // (a buy's payment, a sale's proceeds after the fee) and the fee.
+    qint64 confirmNet = 0;
+    qint64 confirmShare = 0;
+    qint64 confirmAmount = 0;
+    qint64 fee = 0;
 
     // -2 failed, -1 cancelled, 0 confirming, 1 confirmed.
     int state() const { return failed ? -2 : cancelled ? -1 : marking >= 3 ? 1 : 0; }
     bool cancellable() const { return state() == 0 && marking < 2 && amountType.toInt() <= 2; }
+    bool fundOrder() const { return programmeId.isEmpty() && (amountType == u"1" || amountType == u"2"); }
 };
 
+// One fund the account holds, read off its orders: confirmed buys add their shares and money, a sale takes its
+// shares at once and the cost in proportion.
+struct Position {
+    qint64 shares = 0;
+    qint64 cost = 0;
+    // Buys not yet confirmed.
+    qint64 pending = 0;
+};
+
+// A snapshot of one account's money; change it only through TradeBooks, which writes the world.
 struct Book {
+    QString userId;
     qint64 cash = 0;
     qint64 cardLimit = CardLimit;
-    QHash<QString, qint64> shares;
+    // Oldest first.
     QList<Order> orders;
+
+    QHash<QString, Position> positions() const;
+    qint64 shares(const QString &fundCode) const { return positions().value(fundCode).shares; }
 };
 
 class TradeBooks {
 public:
     explicit TradeBooks(std::shared_ptr<DevAccounts> accounts);
 
-    Book &book(DevAccounts::Account &account);
+    // The account's books, settled to the server's clock; the fully set-up account starts with cash and a history.
+    Book book(DevAccounts::Account &account);
     // The cash balance with the bound card, as "money/GetWithdrawData" answers it.
     QJsonObject asset(DevAccounts::Account &account);
     static QJsonObject limit(const Book &money, qint64 cents);
@@ -74,28 +99,33 @@ public:
 
     // The signed-in account whose trade password the request carries, or a refusal.
     DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal);
-    Order &place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents, const QString &payType);
+    // Moves the account's cash by `cents`.
+    void addCash(Book &money, qint64 cents);
+    Order place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents, const QString &payType);
     // Undoes what a fund order took; false when it can no longer be cancelled.
-    static bool cancel(Book &money, Order &order);
+    bool cancel(Book &money, const Order &order);
     QString fundName(const QString &fundCode) const;
     // The fund's latest net value, in ten-thousandths and as text.
     qint64 net(const QString &fundCode) const;
     QString netText(const QString &fundCode) const;
     // The fund's buy fee in ten-thousandths of the money.
     qint64 buyFee(const QString &fundCode) const;
+    // The fee of a buy of `cents`, rounded to the cent as the buy screen estimates it.
+    qint64 buyFeeOf(const QString &fundCode, qint64 cents) const;
     DevWorld &world() const;
 
     std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
 
 private:
-    void seedHistory(Book &money) const;
+    void createTables();
+    void seed(const QString &userId, bool ready);
+    qint64 insert(const QString &userId, const Order &order);
+    QList<Order> orders(const QString &userId) const;
     // Moves every waiting fund order on by the server's clock: the net value is known a day after the order, the
     // shares or the money two days after, the profit three days after.
-    void settle(Book &money) const;
+    void settle(const QString &userId);
 
     std::shared_ptr<DevAccounts> m_accounts;
-    QHash<QString, Book> m_books;
-    int m_nextOrder = 0;
 };
 
 } // namespace DevTrade

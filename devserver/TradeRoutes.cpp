@@ -3,9 +3,9 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 #include "devserver/TradeBooks.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -28,7 +28,7 @@ DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
     DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
         return refusal;
-    Book &money = books.book(*account);
+    Book money = books.book(*account);
     const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
     const QString payType = request.params.value(QStringLiteral("payType"));
     if (cents < MinPrice)
@@ -38,26 +38,26 @@ DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
     if (payType == QLatin1String("1")) {
         if (cents > money.cash)
             return refuse(QStringLiteral("账户余额不足"));
-        money.cash -= cents;
+        books.addCash(money, -cents);
     } else if (payType == QLatin1String("2")) {
         if (cents > money.cardLimit)
             return refuse(QStringLiteral("超出银行卡单笔支付限额"));
     } else {
         return refuse(QStringLiteral("支付方式错误"));
     }
-    const Order &order =
+    const Order order =
         books.place(money, request.params.value(QStringLiteral("fundCode")), QStringLiteral("1"), cents, payType);
     return DevServer::Reply::success(
         QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},
         QStringLiteral("购买成功"));
 }
 
-QJsonObject holding(const TradeBooks &books, Book &money, const QString &fundCode) {
-    const qint64 held = money.shares.value(fundCode);
+QJsonObject holding(const TradeBooks &books, const Book &money, const QString &fundCode) {
+    const qint64 held = money.shares(fundCode);
     return {{QStringLiteral("share"), decimal(held)},
             {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
             {QStringLiteral("minShare"), decimal(MinRedeem)},
-            {QStringLiteral("yDate"), QString::number(QDateTime::currentSecsSinceEpoch() + 2 * 86400)},
+            {QStringLiteral("yDate"), QString::number(books.world().now() + 2 * 86400)},
             {QStringLiteral("fund_net"), books.netText(fundCode)},
             {QStringLiteral("message"), QString()},
             {QStringLiteral("depict"), QStringLiteral("赎回份额将按T日净值确认,资金T+2日到账")}};
@@ -68,16 +68,15 @@ DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {
     DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
         return refusal;
-    Book &money = books.book(*account);
+    Book money = books.book(*account);
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    const qint64 held = money.shares.value(fundCode);
+    const qint64 held = money.shares(fundCode);
     const qint64 share = hundredths(request.params.value(QStringLiteral("share")));
     if (share <= 0 || share > held)
         return refuse(QStringLiteral("赎回份额超出持有份额"));
     if (share < MinRedeem || (share != held && share > held - MinHolding))
         return refuse(QStringLiteral("赎回份额不符合规则"));
-    money.shares.insert(fundCode, held - share);
-    const Order &order = books.place(money, fundCode, QStringLiteral("2"), share, QString());
+    const Order order = books.place(money, fundCode, QStringLiteral("2"), share, QString());
     return DevServer::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
                                                  {QStringLiteral("order_detail_id"), order.detailId}},
                                      QStringLiteral("赎回申请已提交"));
@@ -88,14 +87,14 @@ DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
     DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
         return refusal;
-    Book &money = books.book(*account);
+    Book money = books.book(*account);
     // A programme order is named by its order id, a single-fund order by the partner's number.
     const QString orderId = request.params.value(QStringLiteral("orderId"));
     const QString ttyId = request.params.value(QStringLiteral("third_part_order_id"));
-    for (Order &order : money.orders) {
+    for (const Order &order : Book(money).orders) {
         const bool named = orderId.isEmpty() ? order.programmeId.isEmpty() && !ttyId.isEmpty() && order.ttyId == ttyId
                                              : order.orderId == orderId;
-        if (named && TradeBooks::cancel(money, order))
+        if (named && books.cancel(money, order))
             return DevServer::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
     }
     return refuse(QStringLiteral("订单不存在或不可撤销"));
@@ -159,20 +158,20 @@ DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, 
     DevAccounts::Account *account = books.trader(request, QStringLiteral("pwd"), &refusal);
     if (!account)
         return refusal;
-    Book &money = books.book(*account);
+    Book money = books.book(*account);
     const qint64 cents =
         hundredths(request.params.value(charge ? QStringLiteral("reChargeMoney") : QStringLiteral("withdrawMoney")));
     if (charge && (cents < 50000 || cents > money.cardLimit))
         return refuse(QStringLiteral("转入金额须不少于500元且不超过银行卡单笔限额"));
     if (!charge && (cents <= 0 || cents > money.cash))
         return refuse(QStringLiteral("转出金额超出可用余额"));
-    money.cash += charge ? cents : -cents;
-    const Order &order =
+    books.addCash(money, charge ? cents : -cents);
+    const Order order =
         books.place(money, QString(), charge ? QStringLiteral("3") : QStringLiteral("4"), cents, QString());
     return DevServer::Reply::success(
-        QJsonObject{{QStringLiteral("data"),
-                     QJsonObject{{QStringLiteral("id"), order.detailId},
-                                 {QStringLiteral("createDate"), QString::number(QDateTime::currentSecsSinceEpoch())}}}},
+        QJsonObject{
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), order.detailId},
+                                                 {QStringLiteral("createDate"), QString::number(order.created)}}}},
         charge ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
 }
 

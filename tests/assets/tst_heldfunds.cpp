@@ -175,7 +175,7 @@ void TestHeldFunds::detailShowsTheHolding() {
     MyFoundDetailViewController *page = openDetail();
     QCOMPARE(page->navigationItem()->title(), QString("澄岚新兴动力股票"));
     QCOMPARE(page->headView()->totalLabel()->text(), QString("1,843.20"));
-    QCOMPARE(page->headView()->ownerLabel()->text(), QString("1,100.00"));
+    QCOMPARE(page->headView()->ownerLabel()->text(), QString("1,800.00"));
     QCOMPARE(page->headView()->ProfitLB()->text(), QString("+23.12"));
     auto *row = static_cast<FundDetailTableCell *>(page->tableView()->cellForRow({1, 0}));
     QCOMPARE(row->shareLabel()->text(), QString("1,000.00"));

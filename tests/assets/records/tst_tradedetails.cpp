@@ -150,9 +150,9 @@ void TestTradeDetails::compactDetail_data() {
     QTest::newRow("buy with profit") << "1"
                                      << "TH1"
                                      << "60001"
-                                     << "交易明细" << 6 << "10,000.00元"
+                                     << "交易明细" << 6 << "5,400.00元"
                                      << "000"
-                                     << "5417.20份";
+                                     << "3000.00份";
     QTest::newRow("sale paid out") << "2"
                                    << "TH2"
                                    << "60002"

@@ -82,12 +82,13 @@ void TestSimulatedHolding::accountRowOpensTheHolding() {
     QCOMPARE(plain(bar->titleLable()), QString("澄岚新兴动力股票 (960004)"));
     QVERIFY(bar->valueLabel()->isHidden());
     MyFoundDetailHeadView *head = cell<SimulateTableViewCell0>(screen, {0, 1})->headView();
-    QCOMPARE(head->totalLabel()->text(), QString("500.00"));
-    QCOMPARE(head->ownerLabel()->text(), QString("500.00"));
+    // 500.00 shares bought at 1.8056, worth the fund's net value now.
+    QCOMPARE(head->totalLabel()->text(), QString("921.60"));
+    QCOMPARE(head->ownerLabel()->text(), QString("902.80"));
     QCOMPARE(head->waitLabel()->text(), QString("0.00"));
     auto *figures = cell<FundDetailTableCell>(screen, {1, 0});
     QCOMPARE(figures->shareLabel()->text(), QString("500.00"));
-    QCOMPARE(figures->fundNetLabel()->text(), QString("1.0000"));
+    QCOMPARE(figures->fundNetLabel()->text(), QString("1.8432"));
     QVERIFY(figures->timeLabel()->text().startsWith("最新净值("));
     QVERIFY(screen->buyButton()->isEnabled());
     QVERIFY(screen->saleButton()->isEnabled());

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 // The development server's world: what one call changes, every other route reports.
 class tst_World : public QObject {
     Q_OBJECT
@@ -293,6 +295,97 @@ private Q_SLOTS:
         server.world().advance(2 * 86400);
         // 500 shares at 0.9127 less the 0.5 % sale fee.
         QCOMPARE(cash(), QString("9454.07"));
+    }
+
+    // The ready account's holding is what its records bought and sold, valued at the fund's net value.
+    void seededHoldingAgreesWithTheRecords() {
+        DevServer server;
+        const Session me = signIn(server);
+        qint64 bought = 0;
+        qint64 sold = 0;
+        for (const QJsonValue &row :
+             me.result(QStringLiteral("userAssets/getBuyOrderFund"), {{QStringLiteral("type"), QStringLiteral("-1")}})
+                 .toArray()) {
+            const QJsonObject detail = me.result(QStringLiteral("userassets/transactionDetail"),
+                                                 {{QStringLiteral("detailId"), field(row, "detailId")},
+                                                  {QStringLiteral("ttyId"), field(row, "ttyId")}})
+                                           .toObject();
+            if (field(detail, "fund_code") != QLatin1String("960004") || field(row, "isFinish") != QLatin1String("1"))
+                continue;
+            (field(detail, "amount_type") == QLatin1String("1") ? bought : sold) +=
+                std::llround(field(detail, "confirm_share").toDouble() * 100);
+        }
+        QVERIFY(bought > 0 && sold > 0);
+        const QJsonObject held =
+            me.result(QStringLiteral("userassets/fundDetail"), {{QStringLiteral("fundCode"), QStringLiteral("960004")}})
+                .toObject();
+        QCOMPARE(std::llround(field(held, "share").toDouble() * 100), bought - sold);
+        const double value = field(held, "share").toDouble() * field(held, "fundNet").toDouble();
+        QCOMPARE(field(held, "countAmount"), QString::number(std::floor(value * 100 + 1e-6) / 100, 'f', 2));
+        QCOMPARE(std::llround(field(held, "countProfit").toDouble() * 100),
+                 std::llround((field(held, "countAmount").toDouble() - field(held, "haveAmount").toDouble()) * 100));
+    }
+
+    // The simulated account values its holdings at the funds' net values: its gain is its holdings' gain.
+    void simulatedAccountUsesTheFundsNetValue() {
+        DevServer server;
+        const Session me = signIn(server);
+        const QJsonObject page =
+            me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("960004")}})
+                .toObject()
+                .value(QLatin1String("fundTypeInfo"))
+                .toObject();
+        const Params fund{{QStringLiteral("fundCode"), QStringLiteral("960004")}};
+        const QJsonObject holding = me.result(QStringLiteral("simulation/userFund"), fund).toObject();
+        QCOMPARE(field(holding, "fund_net"), field(page, "fund_net"));
+        QVERIFY(field(holding, "sum_profit") != QLatin1String("0.00"));
+        const QJsonObject account =
+            me.result(QStringLiteral("simulation/index"), {{QStringLiteral("userId"), me.userId}}).toObject();
+        const double assets = field(account, "assets").toDouble();
+        QCOMPARE(assets, field(account, "av_money").toDouble() + field(holding, "amount").toDouble());
+        QCOMPARE(QString::number(assets - 100000, 'f', 2), field(holding, "sum_profit"));
+        QCOMPARE(field(account, "count_profit"), QString::number((assets - 100000) / 1000, 'f', 2));
+        const QJsonObject row = account.value(QLatin1String("fund_list")).toArray().first().toObject();
+        QCOMPARE(field(row, "amount"), field(holding, "amount"));
+        QCOMPARE(field(row, "profit_rate"),
+                 QString::number(
+                     field(holding, "sum_profit").toDouble() / field(holding, "hold_price").toDouble() * 100, 'f', 2));
+
+        // A buy takes its cash at once and its shares at the net value.
+        const Params buy{{QStringLiteral("fundCode"), QStringLiteral("960005")},
+                         {QStringLiteral("price"), QStringLiteral("1000.00")}};
+        QCOMPARE(me.post(QStringLiteral("simulation/userBuyFund"), buy), QString("100 操作成功"));
+        const QJsonObject bought =
+            me.result(QStringLiteral("simulation/userFund"), {{QStringLiteral("fundCode"), QStringLiteral("960005")}})
+                .toObject();
+        QCOMPARE(field(bought, "hold_price"), QString("1000.00"));
+        QCOMPARE(field(bought, "share"),
+                 QString::number(std::floor(1000 / field(bought, "fund_net").toDouble() * 100) / 100, 'f', 2));
+    }
+
+    // Orders, holdings and cash live in the world: a folder keeps them between runs.
+    void moneyKeptBetweenRuns() {
+        QTemporaryDir folder;
+        const Params buy{{QStringLiteral("fundCode"), QStringLiteral("960005")},
+                         {QStringLiteral("password"), QStringLiteral("135790")},
+                         {QStringLiteral("price"), QStringLiteral("1000.00")},
+                         {QStringLiteral("payType"), QStringLiteral("1")}};
+        const auto share = [](DevServer &server) {
+            return field(signIn(server).result(QStringLiteral("userassets/fundDetail"),
+                                               {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
+                         "share");
+        };
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            QCOMPARE(signIn(server).post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
+            server.world().advance(2 * 86400);
+            QCOMPARE(share(server), QString("1094.00"));
+        }
+        DevServer again(QStringLiteral(":/fixtures"), folder.path());
+        QCOMPARE(share(again), QString("1094.00"));
+        QCOMPARE(field(signIn(again).result(QStringLiteral("money/GetWithdrawData")), "amount"), QString("9000.00"));
+        DevServer fresh;
+        QCOMPARE(share(fresh), QString());
     }
 
     void keptBetweenRunsOnlyWithAFolder() {

@@ -286,9 +286,10 @@ void DevWorld::seed() {
     qint64 qid = 80000;
     for (const QJsonValue &value : world.value(QLatin1String("questions")).toArray()) {
         const QJsonObject question = value.toObject();
-        exec(QStringLiteral("INSERT INTO questions(qid, asker, asked, created, text, answer) VALUES (?, ?, ?, ?, ?, ?)"),
-             {qid, field(question, "asker"), field(question, "asked"), 1765480000 - (qid - 79999) * 7200,
-              field(question, "text"), field(question, "answer")});
+        exec(
+            QStringLiteral("INSERT INTO questions(qid, asker, asked, created, text, answer) VALUES (?, ?, ?, ?, ?, ?)"),
+            {qid, field(question, "asker"), field(question, "asked"), 1765480000 - (qid - 79999) * 7200,
+             field(question, "text"), field(question, "answer")});
         ++qid;
     }
     const QJsonObject messages = world.value(QLatin1String("messages")).toObject();

@@ -2,6 +2,7 @@
 
 #include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
+#include "devserver/DevCatalogue.h"
 #include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
@@ -12,30 +13,11 @@
 
 namespace {
 
-struct Question {
-    QString qid;
-    QString asker;
-    QString askerName;
-    QString asked;
-    QString text;
-    QString createTime;
-    QString answer;
-};
-
 class UserPages {
 public:
-    explicit UserPages(DevWorld &world)
-        : m_world(world) {
-        const QString link = fundLink(Funds.at(0));
-        addQuestion(QStringLiteral("30001"), QStringLiteral("20001"), QStringLiteral("%1 现在还能上车吗？").arg(link),
-                    QStringLiteral("可以分批买入，别一次性满仓。"));
-        addQuestion(QStringLiteral("30003"), QStringLiteral("20001"), QStringLiteral("债基和货基怎么搭配比较好？"));
-        addQuestion(QStringLiteral("30004"), QStringLiteral("20001"), QStringLiteral("定投多久止盈一次？"));
-        addQuestion(QStringLiteral("30003"), QStringLiteral("30001"),
-                    QStringLiteral("您的组合最近调仓了吗？\n\n\n想跟一下"),
-                    QStringLiteral("调了一点，把%1换成了债基。").arg(fundLink(Funds.at(3))));
-        addQuestion(QStringLiteral("30002"), QStringLiteral("30001"), QStringLiteral("怎么看最近的市场？"));
-    }
+    explicit UserPages(const DevServer &server)
+        : m_world(server.world())
+        , m_server(server) {}
 
     QString nickname(const QString &userId) const {
         return m_world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
@@ -52,22 +34,23 @@ public:
 
     QJsonObject profile(const QString &viewer, const QString &user) {
         const QJsonObject person = m_world.row(
-            QStringLiteral("SELECT users.*, (SELECT count(*) FROM watch_funds WHERE user_id = users.id) + (SELECT "
-                           "count(*) FROM watch_programmes WHERE user_id = users.id) AS watched FROM users WHERE id = ?"),
+            QStringLiteral(
+                "SELECT users.*, (SELECT count(*) FROM watch_funds WHERE user_id = users.id) + (SELECT "
+                "count(*) FROM watch_programmes WHERE user_id = users.id) AS watched FROM users WHERE id = ?"),
             {user});
         const QJsonObject counts = DevPeople::counts(m_world, user);
         const bool own = viewer == user;
-        int unanswered = 0;
-        for (const Question &question : std::as_const(m_questions))
-            unanswered += question.asked == user && question.answer.isEmpty() ? 1 : 0;
+        const QString unanswered =
+            m_world.text(QStringLiteral("SELECT count(*) FROM questions WHERE asked = ? AND answer = ''"), {user});
         return {{QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
-                {QStringLiteral("headimgurl"), QString()},
+                {QStringLiteral("headimgurl"),
+                 DevCatalogue::picture(m_server.webPort(), person.value(QLatin1String("avatar")).toString())},
                 {QStringLiteral("sex"), person.value(QLatin1String("sex"))},
                 {QStringLiteral("person_sign"), person.value(QLatin1String("sign"))},
                 {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
                 {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
                 {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
-                {QStringLiteral("questionCnt"), own ? QString::number(unanswered) : QStringLiteral("0")},
+                {QStringLiteral("questionCnt"), own ? unanswered : QStringLiteral("0")},
                 {QStringLiteral("optionalCnt"), QString::number(person.value(QLatin1String("watched")).toInt())},
                 {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},
                 {QStringLiteral("level"), person.value(QLatin1String("level"))},
@@ -83,6 +66,11 @@ public:
         // An investor without a portfolio has nothing to show.
         if (held.isEmpty())
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
+        // The rates the home tab and the user's profile show; the portfolio's line ends on the total.
+        const QJsonObject rates =
+            m_world.row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {user});
+        const QString totalRate = rates.value(QLatin1String("total_rate")).toString();
+        const double lineEnd = totalRate.toDouble();
         QJsonArray hs300;
         QJsonArray own;
         for (int day = 0; day < 30; ++day) {
@@ -92,8 +80,9 @@ public:
                                      {QStringLiteral("Close"), QString::number(3900 + day * 6)}});
             // The portfolio's own series is two days shorter.
             if (day < 28)
-                own.append(QJsonObject{{QStringLiteral("Date"), date},
-                                       {QStringLiteral("point"), QString::number(day * 0.42 - 0.8, 'f', 2)}});
+                own.append(
+                    QJsonObject{{QStringLiteral("Date"), date},
+                                {QStringLiteral("point"), QString::number(day * (lineEnd + 0.8) / 27 - 0.8, 'f', 2)}});
         }
         double total = 0;
         for (const QJsonObject &holding : held)
@@ -118,9 +107,9 @@ public:
                                  {QStringLiteral("fund_last_profit"), QStringLiteral("0")},
                                  {QStringLiteral("fund_money_type"), QStringLiteral("-1")}});
         return {{QStringLiteral("first_time"), QStringLiteral("1735660800")},
-                {QStringLiteral("count_profit"), QStringLiteral("10.54")},
+                {QStringLiteral("count_profit"), totalRate},
                 {QStringLiteral("last_profit"), QStringLiteral("1288.6")},
-                {QStringLiteral("month_profit"), QStringLiteral("-1.27")},
+                {QStringLiteral("month_profit"), rates.value(QLatin1String("month_rate"))},
                 {QStringLiteral("hs_profit"), QStringLiteral("3.15")},
                 {QStringLiteral("last_time"), QStringLiteral("1765400000")},
                 {QStringLiteral("unread"), user == Authors.first().id ? QStringLiteral("12") : QStringLiteral("0")},
@@ -129,64 +118,57 @@ public:
                 {QStringLiteral("profit_rise_rate"), own}};
     }
 
-    QString addQuestion(const QString &asker, const QString &asked, const QString &text,
-                        const QString &answer = QString()) {
-        const QString qid = QString::number(80000 + m_nextQuestion++);
-        m_questions.prepend(
-            {qid, asker, nickname(asker), asked, text, QString::number(1765480000 - m_nextQuestion * 7200), answer});
-        return qid;
+    void addQuestion(const QString &asker, const QString &asked, const QString &text) {
+        m_world.exec(QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
+                     {asker, asked, m_world.now(), text});
     }
 
-    Question *question(const QString &qid) {
-        for (Question &question : m_questions) {
-            if (question.qid == qid)
-                return &question;
-        }
-        return nullptr;
+    // The user a question was put to; null when there is no such question.
+    QString askedOf(const QString &qid) const {
+        return m_world.text(QStringLiteral("SELECT asked FROM questions WHERE qid = ?"), {qid});
     }
 
-    bool remove(const QString &qid) {
-        for (qsizetype i = 0; i < m_questions.size(); ++i) {
-            if (m_questions.at(i).qid == qid) {
-                m_questions.removeAt(i);
-                return true;
-            }
-        }
-        return false;
+    void answer(const QString &qid, const QString &text) {
+        m_world.exec(QStringLiteral("UPDATE questions SET answer = ? WHERE qid = ?"), {text, qid});
     }
 
+    void remove(const QString &qid) { m_world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {qid}); }
+
+    // Newest first.
     QJsonArray questions(const QString &user, int page, int size) const {
-        QJsonArray all;
-        for (const Question &question : m_questions) {
-            if (question.asked != user)
-                continue;
-            QJsonObject object{{QStringLiteral("qid"), question.qid},
-                               {QStringLiteral("question"), question.text},
-                               {QStringLiteral("create_time"), question.createTime},
-                               {QStringLiteral("quser_id"), question.asker},
-                               {QStringLiteral("auser_id"), question.asked},
-                               {QStringLiteral("nickname"), question.askerName},
-                               {QStringLiteral("headimgurl"), QString()},
-                               {QStringLiteral("status"), question.answer.isEmpty() ? "0" : "1"}};
-            if (!question.answer.isEmpty())
-                object.insert(QStringLiteral("answer"),
-                              QJsonObject{{QStringLiteral("aid"), QString(u'9' + question.qid)},
-                                          {QStringLiteral("answer"), question.answer},
-                                          {QStringLiteral("answer_time"), question.createTime},
-                                          {QStringLiteral("user_id"), question.asked},
-                                          {QStringLiteral("qid"), question.qid}});
-            all.append(object);
-        }
         QJsonArray list;
-        for (int i = (page - 1) * size; i < qMin<int>(int(all.size()), page * size); ++i)
-            list.append(all.at(i));
+        const QList<QJsonObject> rows = m_world.rows(
+            QStringLiteral("SELECT questions.*, users.nickname, users.avatar FROM questions JOIN users ON users.id = "
+                           "asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
+            {user, size, (page - 1) * size});
+        for (const QJsonObject &row : rows) {
+            const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+            const QString qid = QString::number(qint64(row.value(QLatin1String("qid")).toDouble()));
+            const QString created = QString::number(qint64(row.value(QLatin1String("created")).toDouble()));
+            QJsonObject object{
+                {QStringLiteral("qid"), qid},
+                {QStringLiteral("question"), text("text")},
+                {QStringLiteral("create_time"), created},
+                {QStringLiteral("quser_id"), text("asker")},
+                {QStringLiteral("auser_id"), user},
+                {QStringLiteral("nickname"), text("nickname")},
+                {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), text("avatar"))},
+                {QStringLiteral("status"), text("answer").isEmpty() ? "0" : "1"}};
+            if (!text("answer").isEmpty())
+                object.insert(QStringLiteral("answer"), QJsonObject{{QStringLiteral("aid"), QString(u'9' + qid)},
+                                                                    {QStringLiteral("answer"), text("answer")},
+                                                                    {QStringLiteral("answer_time"), created},
+                                                                    {QStringLiteral("user_id"), user},
+                                                                    {QStringLiteral("qid"), qid}});
+            list.append(object);
+        }
         return list;
     }
 
 private:
     DevWorld &m_world;
-    QList<Question> m_questions;
-    int m_nextQuestion = 0;
+    // Pictures are addressed on the server's web port, known once it started.
+    const DevServer &m_server;
 };
 
 bool isPost(const DevServer::Request &request) {
@@ -205,7 +187,7 @@ bool readerAllowed(DevAccounts &accounts, const DevServer::Request &request) {
 } // namespace
 
 void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto pages = std::make_shared<UserPages>(server.world());
+    const auto pages = std::make_shared<UserPages>(server);
 
     server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevServer::Request &request) {
         if (!readerAllowed(*accounts, request))
@@ -271,11 +253,11 @@ void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             return wrongMethod();
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
-        Question *question = pages->question(request.params.value(QStringLiteral("qid")));
+        const QString qid = request.params.value(QStringLiteral("qid"));
         const QString text = request.params.value(QStringLiteral("content"));
-        if (!question || question->asked != request.params.value(QStringLiteral("userId")) || text.isEmpty())
+        if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
             return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
-        question->answer = text;
+        pages->answer(qid, text);
         return DevServer::Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
     });
 
@@ -285,8 +267,7 @@ void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString qid = request.params.value(QStringLiteral("qid"));
-        Question *question = pages->question(qid);
-        if (!question || question->asked != request.params.value(QStringLiteral("userId")))
+        if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")))
             return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
         pages->remove(qid);
         return DevServer::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));

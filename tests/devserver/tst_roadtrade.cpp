@@ -224,6 +224,7 @@ QString TestRoadTrade::fundPageNet() {
     waitUntil([&] { return !page->data().header().fund_name.isEmpty(); }, WAIT_TIMEOUT);
     page->tableView()->scrollToRow({0, 1}, false);
     auto *figures = qobject_cast<StockAndFundsDetail2TableViewCell0_0 *>(page->tableView()->cellForRow({0, 1}));
+    renderToPng(m_window.get(), "road-trade-fund-page");
     return figures ? figures->pctValueLB3->text() : QString();
 }
 

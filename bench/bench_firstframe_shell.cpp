@@ -1,11 +1,9 @@
 // The app's own start-up to its first frame, as app/main.cpp runs it; bench/startup compares it with
 // bench_firstframe_bare.
+#include "app/AppScreens.h"
 #include "bench/FirstFrameMarks.h"
 #include "core/app/AppDelegate.h"
-#include "core/app/CoreScreens.h"
 #include "core/web/PageBridge.h"
-#include "funds/detail/FundScreens.h"
-#include "home/HomeScreens.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -18,9 +16,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
     QApplication::setOrganizationName(QStringLiteral("Orbelune"));
     Fonts::install();
-    registerCoreScreens();
-    registerFundScreens();
-    registerHomeScreens();
+    registerAppScreens();
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions({});
     marks.watch(delegate.window());

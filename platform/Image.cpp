@@ -3,22 +3,54 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstring>
 
 namespace {
 
-QString resourcePath(const QString &name)
+QString baseName(const QString &name)
 {
     QString base = name;
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("jpg"))
         base.chop(suffix.size() + 1);
+    return base;
+}
+
+QString resourcePath(const QString &name)
+{
+    const QString base = baseName(name);
     for (const char *extension : {".svg", ".png", ".jpg"}) {
         const QString path = QStringLiteral(":/images/") + base + QLatin1String(extension);
         if (QFile::exists(path))
             return path;
     }
     return {};
+}
+
+// The first screen's pictures are drawn at build time (app/CMakeLists.txt) as their width and height followed by
+// premultiplied ARGB32 pixels, stored uncompressed: start-up neither renders an SVG nor loads an image decoder.
+QPixmap drawnAtBuildTime(const QString &name, QSize size, qreal devicePixelRatio)
+{
+    QString path = QStringLiteral(":/rendered/") + baseName(name);
+    if (size.isValid())
+        path += u'_' + QString::number(size.width()) + u'x' + QString::number(size.height());
+    path += u'@' + QString::number(devicePixelRatio) + QStringLiteral("x.argb");
+    const QResource resource(path);
+    const QByteArray data = resource.uncompressedData();
+    quint32 dimensions[2];
+    if (data.size() < qsizetype(sizeof dimensions))
+        return {};
+    std::memcpy(dimensions, data.constData(), sizeof dimensions);
+    if (data.size() != qsizetype(sizeof dimensions) + qsizetype(dimensions[0]) * dimensions[1] * 4)
+        return {};
+    const QImage pixels(reinterpret_cast<const uchar *>(data.constData()) + sizeof dimensions, int(dimensions[0]),
+                        int(dimensions[1]), int(dimensions[0]) * 4, QImage::Format_ARGB32_Premultiplied);
+    QPixmap pixmap = QPixmap::fromImage(pixels);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 QStringList &unresolved() {
@@ -40,6 +72,9 @@ QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
         QPixmap pixmap(path);
         return size.isValid() ? pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation) : pixmap;
     }
+    const QPixmap drawn = drawnAtBuildTime(name, size, devicePixelRatio);
+    if (!drawn.isNull())
+        return drawn;
     QSvgRenderer renderer(path);
     const QSize target = size.isValid() ? size : renderer.defaultSize();
     QPixmap pixmap((QSizeF(target) * devicePixelRatio).toSize());

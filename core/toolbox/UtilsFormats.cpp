@@ -25,7 +25,7 @@ double numberValue(const QString &text) {
 QString formatMoney(const QString &text, int decimals) {
     const double value = numberValue(text);
     const QString figure = QString::number(std::abs(value), 'f', decimals);
-    const bool isZero = !figure.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool isZero = std::none_of(figure.cbegin(), figure.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return (value < 0 && !isZero ? QStringLiteral("-") : QString()) + Utils::toFormatNumberString(figure);
 }
 

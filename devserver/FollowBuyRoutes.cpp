@@ -5,12 +5,12 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 
-#include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
-#include <QMap>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -112,11 +112,46 @@ QJsonObject detail(const Record &record) {
             {QStringLiteral("info"), info}};
 }
 
+// Follow-buy records live in the world, so a folder keeps them; each keeps the portfolio it bought.
+void createRecords(DevWorld &world) {
+    world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS follow_buys(id TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
+                              "tuser_id TEXT NOT NULL, her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER "
+                              "NOT NULL, pay_type TEXT NOT NULL, created INTEGER NOT NULL)"));
+}
+
+void store(DevWorld &world, const Record &record) {
+    QJsonArray funds;
+    for (const Holding &holding : record.portfolio)
+        funds.append(QJsonArray{holding.code, holding.name, double(holding.basisPoints), holding.feeRate});
+    world.exec(QStringLiteral("INSERT INTO follow_buys(id, user_id, tuser_id, her_name, portfolio, cents, pay_type, "
+                              "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {record.id, record.userId, record.tuserId, record.herName,
+                QString::fromUtf8(QJsonDocument(funds).toJson(QJsonDocument::Compact)), record.cents, record.payType,
+                record.createdAt});
+}
+
+std::optional<Record> stored(const DevWorld &world, const QString &id) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM follow_buys WHERE id = ?"), {id});
+    if (row.isEmpty())
+        return std::nullopt;
+    const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    QList<Holding> portfolio;
+    for (const QJsonValue &fund : QJsonDocument::fromJson(text("portfolio").toUtf8()).array()) {
+        const QJsonArray item = fund.toArray();
+        portfolio.append(
+            {item.at(0).toString(), item.at(1).toString(), qint64(item.at(2).toDouble()), item.at(3).toString()});
+    }
+    return Record{text("id"),       text("user_id"),
+                  text("tuser_id"), text("her_name"),
+                  portfolio,        qint64(row.value(QLatin1String("cents")).toDouble()),
+                  text("pay_type"), qint64(row.value(QLatin1String("created")).toDouble())};
+}
+
 } // namespace
 
 void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto records = std::make_shared<QMap<QString, Record>>();
     DevWorld &world = server.world();
+    createRecords(world);
     server.route(QStringLiteral("account/buyOtherPlan"), [&world, accounts](const Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
@@ -126,7 +161,7 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
         return Reply::success(portfolio(nameOf(world, owner), holdings));
     });
-    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts, records](const Request &request) {
+    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
@@ -144,23 +179,24 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         const QList<Holding> holdings = portfolioOf(world, tuserId);
         if (holdings.isEmpty())
             return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
-        Record record{QString::number(660001 + records->size()),
-                      account->user.value(QStringLiteral("userId")).toString(),
-                      tuserId,
-                      nameOf(world, tuserId),
-                      holdings,
-                      amount,
-                      payType,
-                      QDateTime::currentSecsSinceEpoch()};
-        records->insert(record.id, record);
+        const int number = world.text(QStringLiteral("SELECT count(*) FROM follow_buys")).toInt();
+        const Record record{QString::number(660001 + number),
+                            account->user.value(QStringLiteral("userId")).toString(),
+                            tuserId,
+                            nameOf(world, tuserId),
+                            holdings,
+                            amount,
+                            payType,
+                            world.now()};
+        store(world, record);
         return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));
     });
-    server.route(QStringLiteral("userassets/BuyGroupInfo"), [accounts, records](const Request &request) {
+    server.route(QStringLiteral("userassets/BuyGroupInfo"), [&world, accounts](const Request &request) {
         const DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
-        const auto found = records->constFind(request.params.value(QStringLiteral("recordId")));
-        if (found == records->cend() || found->userId != account->user.value(QStringLiteral("userId")).toString())
+        const std::optional<Record> found = stored(world, request.params.value(QStringLiteral("recordId")));
+        if (!found || found->userId != account->user.value(QStringLiteral("userId")).toString())
             return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
         return Reply::success(detail(*found));
     });

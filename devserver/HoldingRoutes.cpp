@@ -206,7 +206,7 @@ int percentSetting(const QString &text) {
     return ok && value >= 0 && value <= 100 ? value : -1;
 }
 
-Reply saveReminder(Order &order, const Request &request) {
+Reply saveReminder(ProgrammeOrders &orders, Order &order, const Request &request) {
     const QString isRemind = request.params.value(QStringLiteral("isRemind"));
     const int reduce = percentSetting(request.params.value(QStringLiteral("reduce")));
     const int rise = percentSetting(request.params.value(QStringLiteral("rise")));
@@ -215,6 +215,7 @@ Reply saveReminder(Order &order, const Request &request) {
     order.isRemind = isRemind;
     order.reduce = reduce;
     order.rise = rise;
+    orders.save(order);
     return Reply::success(QJsonObject(), QStringLiteral("保存成功"));
 }
 
@@ -251,5 +252,8 @@ void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
                  privately(ownOrder([](Order &order, const Request &) { return Reply::success(orderDays(order)); })));
     server.route(QStringLiteral("userAssets/findUserProgramme"),
                  privately(ownOrder([](Order &order, const Request &) { return Reply::success(oneOrder(order)); })));
-    server.route(QStringLiteral("userAssets/updateOrder"), privately(ownOrder(saveReminder)));
+    server.route(QStringLiteral("userAssets/updateOrder"),
+                 privately(ownOrder([orders](Order &order, const Request &request) {
+                     return saveReminder(*orders, order, request);
+                 })));
 }

@@ -1,12 +1,77 @@
 #include "devserver/ProgrammeOrders.h"
 
 #include "devserver/DevMoney.h"
+#include "devserver/DevWorld.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 
 #include <cmath>
 
 using DevMoney::decimal;
+
+ProgrammeOrders::ProgrammeOrders(DevWorld &world)
+    : m_world(world) {
+    m_world.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS programme_orders(id TEXT PRIMARY KEY, sn TEXT NOT NULL, user_id TEXT NOT NULL, "
+        "programme_id TEXT NOT NULL, programme_name TEXT NOT NULL, introduction TEXT NOT NULL, planned INTEGER NOT "
+        "NULL, created TEXT NOT NULL, program_rate REAL NOT NULL, is_remind TEXT NOT NULL, reduce INTEGER NOT NULL, "
+        "rise INTEGER NOT NULL)"));
+    m_world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS programme_order_parts(order_id TEXT NOT NULL, position "
+                                "INTEGER NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL, proportion REAL NOT NULL, "
+                                "cents INTEGER NOT NULL, paid INTEGER NOT NULL, redemption INTEGER NOT NULL, PRIMARY "
+                                "KEY(order_id, position))"));
+    load();
+}
+
+void ProgrammeOrders::load() {
+    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT * FROM programme_orders ORDER BY id"))) {
+        const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+        const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
+        Order order{text("id"),
+                    text("sn"),
+                    text("user_id"),
+                    text("programme_id"),
+                    text("programme_name"),
+                    text("introduction"),
+                    number("planned"),
+                    {},
+                    QDate::fromString(text("created"), Qt::ISODate),
+                    row.value(QLatin1String("program_rate")).toDouble(),
+                    text("is_remind"),
+                    int(number("reduce")),
+                    int(number("rise"))};
+        for (const QJsonObject &part :
+             m_world.rows(QStringLiteral("SELECT * FROM programme_order_parts WHERE order_id = ? ORDER BY position"),
+                          {order.id}))
+            order.parts.append({part.value(QLatin1String("code")).toString(),
+                                part.value(QLatin1String("name")).toString(),
+                                part.value(QLatin1String("proportion")).toDouble(),
+                                qint64(part.value(QLatin1String("cents")).toDouble()),
+                                part.value(QLatin1String("paid")).toDouble() != 0,
+                                int(part.value(QLatin1String("redemption")).toDouble())});
+        m_orders.insert(order.id, order);
+    }
+}
+
+void ProgrammeOrders::save(const Order &order) {
+    m_world.transaction([&] {
+        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO programme_orders(id, sn, user_id, programme_id, "
+                                    "programme_name, introduction, planned, created, program_rate, is_remind, reduce, "
+                                    "rise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {order.id, order.sn, order.userId, order.programmeId, order.programmeName, order.introduction,
+                      order.planned, order.created.toString(Qt::ISODate), order.programRate, order.isRemind,
+                      order.reduce, order.rise});
+        m_world.exec(QStringLiteral("DELETE FROM programme_order_parts WHERE order_id = ?"), {order.id});
+        int position = 0;
+        for (const Part &part : order.parts)
+            m_world.exec(
+                QStringLiteral("INSERT INTO programme_order_parts(order_id, position, code, name, "
+                               "proportion, cents, paid, redemption) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                {order.id, ++position, part.code, part.name, part.proportion, part.cents, part.paid, part.redemption});
+    });
+    m_orders.insert(order.id, order);
+}
 
 void ProgrammeOrders::split(QList<Part> &parts, qint64 cents) {
     if (parts.isEmpty())
@@ -25,18 +90,19 @@ void ProgrammeOrders::split(QList<Part> &parts, qint64 cents) {
 ProgrammeOrders::Order &ProgrammeOrders::create(const QString &userId, const QString &programmeId,
                                                 const QString &programmeName, const QString &introduction,
                                                 QList<Part> parts, qint64 cents) {
-    ++m_next;
+    const int next = int(m_orders.size()) + 1;
     split(parts, cents);
-    Order order{QString::number(880000 + m_next),
-                QStringLiteral("PO2026%1").arg(m_next, 6, 10, QLatin1Char('0')),
+    Order order{QString::number(880000 + next),
+                QStringLiteral("PO2026%1").arg(next, 6, 10, QLatin1Char('0')),
                 userId,
                 programmeId,
                 programmeName,
                 introduction,
                 cents,
                 parts,
-                QDate::currentDate().addDays(-HeldDays)};
-    return *m_orders.insert(order.id, order);
+                QDateTime::fromSecsSinceEpoch(m_world.now()).date().addDays(-HeldDays)};
+    save(order);
+    return m_orders[order.id];
 }
 
 ProgrammeOrders::Order *ProgrammeOrders::find(const QString &userId, const QString &orderId) {

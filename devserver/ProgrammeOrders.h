@@ -6,8 +6,10 @@
 #include <QMap>
 #include <QString>
 
+class DevWorld;
+
 // The development server's programme orders: each user's orders with the part of the planned amount that goes to
-// every fund, and which parts are paid. Money in cents.
+// every fund, and which parts are paid. Money in cents. They live in the development world, so a folder keeps them.
 class ProgrammeOrders {
 public:
     struct Part {
@@ -41,13 +43,18 @@ public:
 
     static constexpr int HeldDays = 7;
 
+    // Reads the orders the world keeps.
+    explicit ProgrammeOrders(DevWorld &world);
+
     // Splits `cents` by the parts' proportions (percent); the rounding remainder goes to the largest part so the
     // parts add up to the whole.
     static void split(QList<Part> &parts, qint64 cents);
 
     Order &create(const QString &userId, const QString &programmeId, const QString &programmeName,
                   const QString &introduction, QList<Part> parts, qint64 cents);
-    // The user's order, or null.
+    // Writes what changed in an order back to the world.
+    void save(const Order &order);
+    // The user's order, or null; change it through save().
     Order *find(const QString &userId, const QString &orderId);
     // The user's orders, oldest first.
     QList<const Order *> ofUser(const QString &userId) const;
@@ -66,6 +73,8 @@ public:
     static QJsonObject redemptionList(const Order &order);
 
 private:
+    void load();
+
+    DevWorld &m_world;
     QMap<QString, Order> m_orders;
-    int m_next = 0;
 };

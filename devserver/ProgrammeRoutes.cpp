@@ -205,6 +205,7 @@ Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &
     ProgrammeOrders::Order &order =
         orders.create(userIdOf(*account), programme->id, programme->name, programme->descriptions, parts, amount);
     order.programRate = programme->yearRate;
+    orders.save(order);
     return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order.id},
                                       {QStringLiteral("programmeName"), order.programmeName}});
 }
@@ -225,6 +226,7 @@ Reply payProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request
     if (ProgrammeOrders::pay(*order, fundCode) == 0)
         return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
                                                                         : QStringLiteral("该基金已支付或不在订单中"));
+    orders.save(*order);
     return Reply::success(QJsonObject(), QStringLiteral("支付成功"));
 }
 
@@ -285,7 +287,7 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
     });
 
     // Programme orders: created by the amount entry, paid fund by fund or as a whole, read back by their owner.
-    const auto orders = std::make_shared<ProgrammeOrders>();
+    const auto orders = std::make_shared<ProgrammeOrders>(world);
     server.route(QStringLiteral("programme/checkMinPrice"), [&world](const Request &request) {
         const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
         if (!programme)
@@ -342,6 +344,7 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
                 return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
             if (!ProgrammeOrders::redeem(*order, fundCode))
                 return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
+            orders->save(*order);
             if (fundCode.isEmpty())
                 return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
             return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")

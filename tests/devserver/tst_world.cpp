@@ -363,29 +363,75 @@ private Q_SLOTS:
                  QString::number(std::floor(1000 / field(bought, "fund_net").toDouble() * 100) / 100, 'f', 2));
     }
 
-    // Orders, holdings and cash live in the world: a folder keeps them between runs.
+    // Orders, holdings, cash, programme orders, follow-buys and the simulated account live in the world: a folder
+    // keeps them between runs.
     void moneyKeptBetweenRuns() {
         QTemporaryDir folder;
         const Params buy{{QStringLiteral("fundCode"), QStringLiteral("960005")},
                          {QStringLiteral("password"), QStringLiteral("135790")},
                          {QStringLiteral("price"), QStringLiteral("1000.00")},
                          {QStringLiteral("payType"), QStringLiteral("1")}};
-        const auto share = [](DevServer &server) {
-            return field(signIn(server).result(QStringLiteral("userassets/fundDetail"),
-                                               {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
-                         "share");
+        const auto share = [](DevServer &server, const char *path) {
+            return field(
+                signIn(server).result(QLatin1String(path), {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
+                "share");
         };
+        const auto programmeOrders = [](DevServer &server) {
+            return column(
+                signIn(server)
+                    .result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), QStringLiteral("1")}})
+                    .toObject()
+                    .value(QLatin1String("list")),
+                "orderId");
+        };
+        QString followBuy;
+        QString followAmount;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            QCOMPARE(signIn(server).post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
+            const Session me = signIn(server);
+            QCOMPARE(me.post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
             server.world().advance(2 * 86400);
-            QCOMPARE(share(server), QString("1094.00"));
+            QCOMPARE(share(server, "userassets/fundDetail"), QString("1094.00"));
+            QCOMPARE(me.post(QStringLiteral("simulation/userBuyFund"), buy), QString("100 操作成功"));
+            const QString order = field(me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
+                                                 {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                                  {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}})
+                                            .value(QLatin1String("data"))
+                                            .toObject()
+                                            .value(QLatin1String("result")),
+                                        "programmeOrderId");
+            Params pay = buy;
+            pay.insert(QStringLiteral("orderId"), order);
+            pay.remove(QStringLiteral("fundCode"));
+            QCOMPARE(me.post(QStringLiteral("programme/payProgrammeFund"), pay), QString("100 支付成功"));
+            QCOMPARE(programmeOrders(server), QStringList{order});
+            Params follow = buy;
+            follow.insert(QStringLiteral("vuserId"), QStringLiteral("2001"));
+            followBuy = field(me.reply(QStringLiteral("POST"), QStringLiteral("fundinfo/buyFundGroup"), follow)
+                                  .value(QLatin1String("data"))
+                                  .toObject()
+                                  .value(QLatin1String("result")),
+                              "orderFunds");
+            followAmount =
+                field(me.result(QStringLiteral("userassets/BuyGroupInfo"), {{QStringLiteral("recordId"), followBuy}}),
+                      "allAmount");
+            QVERIFY(!followAmount.isEmpty());
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
-        QCOMPARE(share(again), QString("1094.00"));
-        QCOMPARE(field(signIn(again).result(QStringLiteral("money/GetWithdrawData")), "amount"), QString("9000.00"));
+        const Session me = signIn(again);
+        QCOMPARE(share(again, "userassets/fundDetail"), QString("1094.00"));
+        QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"), QString("9000.00"));
+        QCOMPARE(field(me.result(QStringLiteral("simulation/userFund"),
+                                 {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
+                       "hold_price"),
+                 QString("1000.00"));
+        QCOMPARE(programmeOrders(again).size(), 1);
+        QCOMPARE(field(me.result(QStringLiteral("userassets/BuyGroupInfo"), {{QStringLiteral("recordId"), followBuy}}),
+                       "allAmount"),
+                 followAmount);
         DevServer fresh;
-        QCOMPARE(share(fresh), QString());
+        QCOMPARE(share(fresh, "userassets/fundDetail"), QString());
+        QVERIFY(programmeOrders(fresh).isEmpty());
     }
 
     void keptBetweenRunsOnlyWithAFolder() {

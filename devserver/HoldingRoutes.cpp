@@ -3,10 +3,14 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 #include "devserver/ProgrammeOrders.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <cmath>
 
 #include <functional>
 
@@ -18,8 +22,6 @@ using Order = ProgrammeOrders::Order;
 using Part = ProgrammeOrders::Part;
 using DevMoney::decimal;
 
-// The held money moves by these basis points on successive days, the same for every fund.
-constexpr int DailyBasisPoints[] = {35, -12, 8, 0, 21, -7};
 // Profit days run from the day after the order to yesterday.
 constexpr int ProfitDays = ProgrammeOrders::HeldDays - 1;
 
@@ -27,42 +29,68 @@ bool held(const Part &part) {
     return part.paid && part.redemption != 5;
 }
 
-qint64 dayProfit(const Part &part, int day) {
-    return held(part) ? part.cents * DailyBasisPoints[day % 6] / 10000 : 0;
-}
+// Values the programme orders' funds at their own net values: a part bought its shares at the net value of the
+// trading day before its profit days, and each profit day moves it by that day's change of net value.
+class Valuer {
+public:
+    explicit Valuer(const DevWorld &world)
+        : m_world(world) {}
 
-qint64 partProfit(const Part &part) {
-    qint64 sum = 0;
-    for (int day = 0; day < ProfitDays; ++day)
-        sum += dayProfit(part, day);
-    return sum;
-}
+    qint64 dayProfit(const Part &part, int day) const {
+        if (!held(part))
+            return 0;
+        const int offset = ProfitDays - 1 - day;
+        return shares(part) * (net(part.code, offset) - net(part.code, offset + 1)) / 10000;
+    }
+    qint64 partProfit(const Part &part) const {
+        qint64 sum = 0;
+        for (int day = 0; day < ProfitDays; ++day)
+            sum += dayProfit(part, day);
+        return sum;
+    }
+    qint64 orderDayProfit(const Order &order, int day) const {
+        qint64 sum = 0;
+        for (const Part &part : order.parts)
+            sum += dayProfit(part, day);
+        return sum;
+    }
+    qint64 orderProfit(const Order &order) const {
+        qint64 sum = 0;
+        for (const Part &part : order.parts)
+            sum += partProfit(part);
+        return sum;
+    }
+    qint64 orderValue(const Order &order) const {
+        qint64 sum = 0;
+        for (const Part &part : order.parts)
+            sum += held(part) ? part.cents + partProfit(part) : 0;
+        return sum;
+    }
 
-qint64 orderDayProfit(const Order &order, int day) {
-    qint64 sum = 0;
-    for (const Part &part : order.parts)
-        sum += dayProfit(part, day);
-    return sum;
-}
+private:
+    // Hundredths of a share.
+    qint64 shares(const Part &part) const { return part.cents * 10000 / net(part.code, ProfitDays); }
+    // The fund's net value `offset` trading days before its latest, in ten-thousandths.
+    qint64 net(const QString &code, int offset) const {
+        const auto key = std::pair{code, offset};
+        auto found = m_nets.constFind(key);
+        if (found == m_nets.cend()) {
+            const QString text = m_world.text(
+                QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1 OFFSET ?"),
+                {code, offset});
+            found = m_nets.insert(key, text.isEmpty() ? 10000 : qint64(std::llround(text.toDouble() * 10000)));
+        }
+        return *found;
+    }
+
+    const DevWorld &m_world;
+    mutable QHash<std::pair<QString, int>, qint64> m_nets;
+};
 
 qint64 bought(const Order &order) {
     qint64 sum = 0;
     for (const Part &part : order.parts)
         sum += part.paid ? part.cents : 0;
-    return sum;
-}
-
-qint64 orderProfit(const Order &order) {
-    qint64 sum = 0;
-    for (const Part &part : order.parts)
-        sum += partProfit(part);
-    return sum;
-}
-
-qint64 orderValue(const Order &order) {
-    qint64 sum = 0;
-    for (const Part &part : order.parts)
-        sum += held(part) ? part.cents + partProfit(part) : 0;
     return sum;
 }
 
@@ -74,9 +102,9 @@ QDate profitDate(const Order &order, int day) {
     return order.created.addDays(day + 1);
 }
 
-QJsonObject summary(const Order &order) {
+QJsonObject summary(const Valuer &values, const Order &order) {
     const qint64 paid = bought(order);
-    const qint64 profit = orderProfit(order);
+    const qint64 profit = values.orderProfit(order);
     return {{QStringLiteral("orderId"), order.id},
             {QStringLiteral("orderSn"), order.sn},
             {QStringLiteral("programmeId"), order.programmeId},
@@ -85,9 +113,9 @@ QJsonObject summary(const Order &order) {
             {QStringLiteral("addTime"), order.created.toString(Qt::ISODate)},
             {QStringLiteral("planPrice"), decimal(order.planned)},
             {QStringLiteral("haveBuy"), decimal(paid)},
-            {QStringLiteral("countAmount"), decimal(orderValue(order))},
+            {QStringLiteral("countAmount"), decimal(values.orderValue(order))},
             {QStringLiteral("countProfit"), decimal(profit)},
-            {QStringLiteral("lastProfit"), decimal(orderDayProfit(order, ProfitDays - 1))},
+            {QStringLiteral("lastProfit"), decimal(values.orderDayProfit(order, ProfitDays - 1))},
             {QStringLiteral("profitRate"), percent(profit, paid)},
             {QStringLiteral("programRate"), QString::number(order.programRate, 'f', 2)},
             {QStringLiteral("days"), QString::number(paid > 0 ? ProgrammeOrders::HeldDays : 0)},
@@ -108,7 +136,7 @@ QString moneyType(const Part &part) {
     return part.code == QLatin1String("000000") ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QJsonObject oneOrder(const Order &order) {
+QJsonObject oneOrder(const Valuer &values, const Order &order) {
     QJsonArray buy;
     QJsonArray unpay;
     QJsonArray sale;
@@ -125,7 +153,7 @@ QJsonObject oneOrder(const Order &order) {
             sale.append(fund);
         } else {
             canSale = true;
-            const qint64 profit = partProfit(part);
+            const qint64 profit = values.partProfit(part);
             fund.insert(QStringLiteral("currentPrice"), decimal(part.cents + profit));
             fund.insert(QStringLiteral("buyRate"), QString::number(part.proportion, 'f', 2));
             fund.insert(QStringLiteral("share"), decimal(part.cents));
@@ -133,7 +161,7 @@ QJsonObject oneOrder(const Order &order) {
             buy.append(fund);
         }
     }
-    QJsonObject result = summary(order);
+    QJsonObject result = summary(values, order);
     result.insert(QStringLiteral("canSale"), canSale ? QStringLiteral("1") : QStringLiteral("0"));
     result.insert(
         QStringLiteral("detail"),
@@ -141,20 +169,20 @@ QJsonObject oneOrder(const Order &order) {
     return result;
 }
 
-QJsonObject holdings(const QList<const Order *> &list, const Request &request) {
+QJsonObject holdings(const Valuer &values, const QList<const Order *> &list, const Request &request) {
     qint64 value = 0;
     qint64 last = 0;
     qint64 profit = 0;
     for (const Order *order : list) {
-        value += orderValue(*order);
-        last += orderDayProfit(*order, ProfitDays - 1);
-        profit += orderProfit(*order);
+        value += values.orderValue(*order);
+        last += values.orderDayProfit(*order, ProfitDays - 1);
+        profit += values.orderProfit(*order);
     }
     const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
-        items.append(summary(*list.at(i)));
+        items.append(summary(values, *list.at(i)));
     return {{QStringLiteral("assets"), QJsonObject{{QStringLiteral("countAmount"), decimal(value)},
                                                    {QStringLiteral("lastProfit"), decimal(last)},
                                                    {QStringLiteral("countProfit"), decimal(profit)}}},
@@ -162,7 +190,7 @@ QJsonObject holdings(const QList<const Order *> &list, const Request &request) {
 }
 
 // Newest day first; each day lists the orders with their profit of that day.
-QJsonObject profitDays(const QList<const Order *> &list) {
+QJsonObject profitDays(const Valuer &values, const QList<const Order *> &list) {
     if (list.isEmpty())
         return {};
     qint64 total = 0;
@@ -171,7 +199,7 @@ QJsonObject profitDays(const QList<const Order *> &list) {
         qint64 sum = 0;
         QJsonArray orders;
         for (const Order *order : list) {
-            const qint64 profit = orderDayProfit(*order, day);
+            const qint64 profit = values.orderDayProfit(*order, day);
             sum += profit;
             orders.append(QJsonObject{{QStringLiteral("orderId"), order->id},
                                       {QStringLiteral("orderSn"), order->sn},
@@ -186,16 +214,16 @@ QJsonObject profitDays(const QList<const Order *> &list) {
     return {{QStringLiteral("countProfit"), decimal(total)}, {QStringLiteral("detail"), days}};
 }
 
-QJsonObject orderDays(const Order &order) {
+QJsonObject orderDays(const Valuer &values, const Order &order) {
     QJsonArray days;
     for (int day = ProfitDays - 1; day >= 0; --day)
         days.append(QJsonObject{
             {QStringLiteral("profit_time"), QString(profitDate(order, day).toString(Qt::ISODate) + u" 15:00:00")},
-            {QStringLiteral("price"), decimal(orderDayProfit(order, day))}});
+            {QStringLiteral("price"), decimal(values.orderDayProfit(order, day))}});
     return {{QStringLiteral("orderId"), order.id},
             {QStringLiteral("orderSn"), order.sn},
             {QStringLiteral("programmeName"), order.programmeName},
-            {QStringLiteral("orderProfit"), decimal(orderProfit(order))},
+            {QStringLiteral("orderProfit"), decimal(values.orderProfit(order))},
             {QStringLiteral("detail"), days}};
 }
 
@@ -240,18 +268,23 @@ void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
                          : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
         };
     };
+    const DevWorld &world = server.world();
     server.route(QStringLiteral("userassets/getProAssets"),
-                 privately([orders](const QString &userId, const Request &request) {
-                     return Reply::success(holdings(boughtOrders(*orders, userId), request));
+                 privately([orders, &world](const QString &userId, const Request &request) {
+                     return Reply::success(holdings(Valuer(world), boughtOrders(*orders, userId), request));
                  }));
     server.route(QStringLiteral("userAssets/getUserAssetsCountDetail"),
-                 privately([orders](const QString &userId, const Request &) {
-                     return Reply::success(profitDays(boughtOrders(*orders, userId)));
+                 privately([orders, &world](const QString &userId, const Request &) {
+                     return Reply::success(profitDays(Valuer(world), boughtOrders(*orders, userId)));
                  }));
     server.route(QStringLiteral("userAssets/getUserAssetsDetail"),
-                 privately(ownOrder([](Order &order, const Request &) { return Reply::success(orderDays(order)); })));
+                 privately(ownOrder([&world](Order &order, const Request &) {
+                     return Reply::success(orderDays(Valuer(world), order));
+                 })));
     server.route(QStringLiteral("userAssets/findUserProgramme"),
-                 privately(ownOrder([](Order &order, const Request &) { return Reply::success(oneOrder(order)); })));
+                 privately(ownOrder([&world](Order &order, const Request &) {
+                     return Reply::success(oneOrder(Valuer(world), order));
+                 })));
     server.route(QStringLiteral("userAssets/updateOrder"),
                  privately(ownOrder([orders](Order &order, const Request &request) {
                      return saveReminder(*orders, order, request);

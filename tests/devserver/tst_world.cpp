@@ -36,12 +36,12 @@ class tst_World : public QObject {
         }
     };
 
-    static Session signIn(DevServer &server) {
+    static Session signIn(DevServer &server, const QString &phone = QStringLiteral("13800138000")) {
         const QJsonObject user =
             QJsonDocument::fromJson(server
                                         .answer({QStringLiteral("POST"),
                                                  QStringLiteral("account/login"),
-                                                 {{QStringLiteral("user_mobile"), QStringLiteral("13800138000")},
+                                                 {{QStringLiteral("user_mobile"), phone},
                                                   {QStringLiteral("pwd"), QStringLiteral("abc12345")}},
                                                  {}})
                                         .body)
@@ -324,6 +324,20 @@ private Q_SLOTS:
         QCOMPARE(field(held, "countAmount"), QString::number(std::floor(value * 100 + 1e-6) / 100, 'f', 2));
         QCOMPARE(std::llround(field(held, "countProfit").toDouble() * 100),
                  std::llround((field(held, "countAmount").toDouble() - field(held, "haveAmount").toDouble()) * 100));
+    }
+
+    // An account that holds nothing has a flat asset chart at zero.
+    void emptyAccountChartStaysAtZero() {
+        DevServer server;
+        const QJsonObject chart = signIn(server, QStringLiteral("13800138001"))
+                                      .result(QStringLiteral("userAssets/getUserAssetsProfit"))
+                                      .toObject();
+        QCOMPARE(field(chart, "marketCap"), QString("0.00"));
+        QCOMPARE(field(chart, "min"), QString("0"));
+        const QJsonArray points = chart.value(QLatin1String("dataList")).toArray();
+        QCOMPARE(points.size(), 30);
+        for (const QJsonValue &point : points)
+            QCOMPARE(field(point, "profitPrice"), QString("0.00"));
     }
 
     // The simulated account values its holdings at the funds' net values: its gain is its holdings' gain.

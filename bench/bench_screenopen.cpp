@@ -43,6 +43,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,21 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// CPU time of the calling thread, in ms.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The first frame showing a screen: when its paint began and ended, and the CPU time the app's own thread spent
+// from the tap to that end.
+struct Frame {
+    Clock::time_point start;
+    Clock::time_point end;
+    double cpuMs;
+};
 
 // Takes the frame mark: the end of the window's first update request that paints the watched screen.
 class MarkingApplication : public QApplication {
@@ -63,6 +79,7 @@ public:
         m_screen = nullptr;
         m_frame.reset();
         m_armed = true;
+        m_armedCpuMs = threadCpuMs();
     }
     // Called as the tap's opener returns the screen it opened.
     void setScreen(QWidget *screen) {
@@ -71,7 +88,7 @@ public:
     }
     Clock::time_point opened() const { return m_opened; }
     // The start and end of the first frame showing the screen.
-    std::optional<std::pair<Clock::time_point, Clock::time_point>> frame() const { return m_frame; }
+    std::optional<Frame> frame() const { return m_frame; }
 
     bool notify(QObject *receiver, QEvent *event) override {
         if (!m_armed)
@@ -87,7 +104,7 @@ public:
         const Clock::time_point start = Clock::now();
         const bool handled = QApplication::notify(receiver, event);
         if (m_paintedScreen) {
-            m_frame.emplace(start, Clock::now());
+            m_frame = Frame{start, Clock::now(), threadCpuMs() - m_armedCpuMs};
             m_armed = false;
         }
         return handled;
@@ -97,7 +114,8 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_screen;
     Clock::time_point m_opened;
-    std::optional<std::pair<Clock::time_point, Clock::time_point>> m_frame;
+    std::optional<Frame> m_frame;
+    double m_armedCpuMs = 0;
     bool m_armed = false;
     bool m_paintedScreen = false;
 };
@@ -217,11 +235,13 @@ QList<Road> roads() {
 }
 
 // Where a tap's time goes, in ms: the opener (building the screen, loading it, the push), the turns of the event
-// loop before the frame (queued work such as the cached replies), and the frame's paint.
+// loop before the frame (queued work such as the cached replies), and the frame's paint; and how much of it the
+// app's own thread ran, the rest going to other threads on the core, such as the development server answering.
 struct Phases {
     double open = 0;
     double queued = 0;
     double paint = 0;
+    double cpu = 0;
     double total() const { return open + queued + paint; }
 };
 
@@ -255,7 +275,7 @@ public:
             return std::chrono::duration<double, std::milli>(to - from).count();
         };
         const Clock::time_point opened = marking()->opened();
-        return Phases{ms(tap, opened), ms(opened, frame->first), ms(frame->first, frame->second)};
+        return Phases{ms(tap, opened), ms(opened, frame->start), ms(frame->start, frame->end), frame->cpuMs};
     }
 
     Window *window() const { return m_delegate.window(); }
@@ -403,10 +423,11 @@ int main(int argc, char **argv) {
         const bool parity = !parser.isSet(onlyOption) && !times[0].empty();
         const double empty = parity ? medianOf(times[0], total) : 0;
         std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 16.7 ms, <= 3x the empty push);\n"
-                    "the opener, the queued work before the frame and the frame's paint, each a median of its own\n",
+                    "the opener, the queued work before the frame, the frame's paint and the CPU time of the app's\n"
+                    "own thread, each a median of its own\n",
                     rounds);
-        std::printf("%9s %8s %7s %7s %8s %8s %8s  %s\n", "tap->frame", "x empty", "16.7ms", "3x", "opener", "queued",
-                    "paint", "screen");
+        std::printf("%9s %8s %7s %7s %8s %8s %8s %8s  %s\n", "tap->frame", "x empty", "16.7ms", "3x", "opener",
+                    "queued", "paint", "app cpu", "screen");
         for (qsizetype i = 0; i < all.size(); ++i) {
             const std::vector<Phases> &runs = times[i];
             if (runs.size() != size_t(rounds)) {
@@ -417,12 +438,13 @@ int main(int argc, char **argv) {
             }
             const double ms = medianOf(runs, total);
             const double ratio = parity ? ms / empty : 0;
-            std::printf("%9.2f %8s %7s %7s %8.2f %8.2f %8.2f  %s\n", ms,
+            std::printf("%9.2f %8s %7s %7s %8.2f %8.2f %8.2f %8.2f  %s\n", ms,
                         parity ? qPrintable(QString::number(ratio, 'f', 2)) : "--", ms <= 16.7 ? "met" : "MISSED",
                         !parity ? "--" : (ratio <= 3 ? "met" : "MISSED"),
                         medianOf(runs, [](const Phases &run) { return run.open; }),
                         medianOf(runs, [](const Phases &run) { return run.queued; }),
-                        medianOf(runs, [](const Phases &run) { return run.paint; }), all.at(i).name);
+                        medianOf(runs, [](const Phases &run) { return run.paint; }),
+                        medianOf(runs, [](const Phases &run) { return run.cpu; }), all.at(i).name);
         }
         std::fflush(stdout);
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QResource>
 #include <QSvgRenderer>
 
@@ -58,9 +59,7 @@ QStringList &unresolved() {
     return names;
 }
 
-} // namespace
-
-QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
+QPixmap draw(const QString &name, QSize size, qreal devicePixelRatio)
 {
     const QString path = resourcePath(name);
     if (path.isEmpty()) {
@@ -82,6 +81,22 @@ QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
+{
+    // Screens ask for the same pictures row after row and each time they open: each is drawn once.
+    const QString key = QStringLiteral("Image:") + name + u':' + QString::number(size.width()) + u'x' +
+                        QString::number(size.height()) + u'@' + QString::number(devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = draw(name, size, devicePixelRatio);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 

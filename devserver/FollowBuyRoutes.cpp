@@ -4,6 +4,7 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
+#include "devserver/TradeBooks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,8 +150,9 @@ std::optional<Record> stored(const DevWorld &world, const QString &id) {
 
 } // namespace
 
-void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     DevWorld &world = server.world();
+    const std::shared_ptr<DevAccounts> accounts = books->accounts();
     createRecords(world);
     server.route(QStringLiteral("account/buyOtherPlan"), [&world, accounts](const Request &request) {
         if (!accounts->authorised(request))
@@ -161,7 +163,7 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
         return Reply::success(portfolio(nameOf(world, owner), holdings));
     });
-    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts](const Request &request) {
+    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts, books](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
@@ -188,6 +190,14 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts
                             amount,
                             payType,
                             world.now()};
+        // From the cash account the money of the funds bought leaves it at once.
+        if (payType == QLatin1String("1")) {
+            DevTrade::Book money = books->book(*account);
+            const qint64 charged = DevMoney::hundredths(detail(record).value(QLatin1String("allAmount")).toString());
+            if (charged > money.cash)
+                return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+            books->addCash(money, -charged);
+        }
         store(world, record);
         return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));
     });

@@ -2,8 +2,11 @@
 
 #include <memory>
 
-class DevAccounts;
 class DevServer;
+namespace DevTrade {
+class TradeBooks;
+} // namespace DevTrade
 
-// Follow-buying another user's portfolio: the portfolio, the order for it and the order's detail.
-void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);
+// Follow-buying another user's portfolio: the portfolio, the order for it, paid from the card or the cash account's
+// money in the trade books, and the order's detail.
+void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);

@@ -31,7 +31,7 @@ void installRoutes(DevServer &server) {
     const auto books = std::make_shared<DevTrade::TradeBooks>(accounts);
     installAccountRoutes(server, accounts);
     installAssetRoutes(server, books);
-    installFollowBuyRoutes(server, accounts);
+    installFollowBuyRoutes(server, books);
     installFundListRoutes(server);
     installRecordRoutes(server, books);
     installTradeRoutes(server, books);

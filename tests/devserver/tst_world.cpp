@@ -434,7 +434,9 @@ private Q_SLOTS:
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
         const Session me = signIn(again);
         QCOMPARE(share(again, "userassets/fundDetail"), QString("1094.00"));
-        QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"), QString("9000.00"));
+        // The fund and the follow-buy were paid from the cash account.
+        QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"),
+                 QString::number(9000 - followAmount.toDouble(), 'f', 2));
         QCOMPARE(field(me.result(QStringLiteral("simulation/userFund"),
                                  {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
                        "hold_price"),

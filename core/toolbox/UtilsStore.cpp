@@ -1,12 +1,15 @@
 #include "core/toolbox/Utils.h"
 
+#include "core/toolbox/SqliteLibrary.h"
 #include "platform/AppFolders.h"
-
-#include <sqlite3.h>
 
 namespace {
 
 constexpr int BusyTimeoutMs = 2000;
+
+const SqliteLibrary &sqlite() {
+    return SqliteLibrary::shared();
+}
 
 // SQLite would create the file readable by all; made owner-only first, its journals follow its rights.
 QString databasePath() {
@@ -27,12 +30,12 @@ QString tableName(const ModelClass &modelClass) {
 class Statement {
 public:
     Statement(sqlite3 *db, const QString &sql) {
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_statement);
+        if (sqlite().prepare_v2(db, sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK) {
+            sqlite().finalize(m_statement);
             m_statement = nullptr;
         }
     }
-    ~Statement() { sqlite3_finalize(m_statement); }
+    ~Statement() { sqlite().finalize(m_statement); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
@@ -41,12 +44,12 @@ public:
 
     // Binds the values to the statement's "?" in order; false unless there is one value per placeholder.
     bool bind(const QStringList &values) {
-        if (!m_statement || sqlite3_bind_parameter_count(m_statement) != values.size())
+        if (!m_statement || sqlite().bind_parameter_count(m_statement) != values.size())
             return false;
         for (int i = 0; i < values.size(); ++i) {
             const QByteArray text = values.at(i).toUtf8();
-            if (sqlite3_bind_text(m_statement, i + 1, text.constData() ? text.constData() : "", int(text.size()),
-                                  SQLITE_TRANSIENT) != SQLITE_OK)
+            if (sqlite().bind_text(m_statement, i + 1, text.constData() ? text.constData() : "", int(text.size()),
+                                   SQLITE_TRANSIENT) != SQLITE_OK)
                 return false;
         }
         return true;
@@ -54,15 +57,15 @@ public:
 
     // Runs a statement that returns no rows.
     bool run() {
-        const bool done = m_statement && sqlite3_step(m_statement) == SQLITE_DONE;
+        const bool done = m_statement && sqlite().step(m_statement) == SQLITE_DONE;
         if (m_statement)
-            sqlite3_reset(m_statement);
+            sqlite().reset(m_statement);
         return done;
     }
 
     QString columnText(int column) const {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)) : QString();
+        const auto *text = reinterpret_cast<const char *>(sqlite().column_text(m_statement, column));
+        return text ? QString::fromUtf8(text, sqlite().column_bytes(m_statement, column)) : QString();
     }
 
 private:
@@ -73,17 +76,22 @@ private:
 class Database {
 public:
     Database() {
-        if (sqlite3_open(databasePath().toUtf8().constData(), &m_db) != SQLITE_OK) {
-            sqlite3_close(m_db);
+        if (!sqlite().isLoaded())
+            return;
+        if (sqlite().open(databasePath().toUtf8().constData(), &m_db) != SQLITE_OK) {
+            sqlite().close(m_db);
             m_db = nullptr;
             return;
         }
         // Rollback journal, committed to disk before a write returns: a kill or power cut keeps the old or new rows.
-        sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        sqlite().exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
         // Another connection to the file (a second copy of the app) holds its lock only briefly: wait for it.
-        sqlite3_busy_timeout(m_db, BusyTimeoutMs);
+        sqlite().busy_timeout(m_db, BusyTimeoutMs);
     }
-    ~Database() { sqlite3_close(m_db); }
+    ~Database() {
+        if (m_db)
+            sqlite().close(m_db);
+    }
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
@@ -98,13 +106,13 @@ public:
     bool hasTable(const ModelClass &modelClass) {
         Statement statement(m_db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"));
         return statement.bind({modelClass.className() + QStringLiteral("_tb")}) &&
-               sqlite3_step(statement.handle()) == SQLITE_ROW;
+               sqlite().step(statement.handle()) == SQLITE_ROW;
     }
 
     QStringList columns(const ModelClass &modelClass) {
         QStringList names;
         Statement statement(m_db, QStringLiteral("PRAGMA table_info(%1)").arg(tableName(modelClass)));
-        while (statement.isValid() && sqlite3_step(statement.handle()) == SQLITE_ROW)
+        while (statement.isValid() && sqlite().step(statement.handle()) == SQLITE_ROW)
             names << statement.columnText(1);
         return names;
     }
@@ -202,8 +210,8 @@ QVariantList Utils::objectsInSqliteDBWihtType(const QString &className, const QS
         return {};
     // Columns are matched by name, so a table that gained columns later still reads into the right fields.
     QList<const ModelClass::Property *> fields;
-    for (int column = 0; column < sqlite3_column_count(select.handle()); ++column) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(select.handle(), column));
+    for (int column = 0; column < sqlite().column_count(select.handle()); ++column) {
+        const QString name = QString::fromUtf8(sqlite().column_name(select.handle(), column));
         const ModelClass::Property *field = nullptr;
         for (const ModelClass::Property &property : modelClass.properties()) {
             if (property.name == name)
@@ -213,7 +221,7 @@ QVariantList Utils::objectsInSqliteDBWihtType(const QString &className, const QS
     }
     QVariantList models;
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(select.handle())) == SQLITE_ROW) {
+    while ((step = sqlite().step(select.handle())) == SQLITE_ROW) {
         QVariant model = modelClass.create();
         for (const ModelClass::Property &property : modelClass.properties())
             property.meta.writeOnGadget(model.data(), QString());

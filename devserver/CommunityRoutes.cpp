@@ -4,10 +4,10 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 
 namespace {
 
@@ -23,7 +23,8 @@ const QStringList Thoughts = {QStringLiteral("最近市场震荡，坚持每周�
 class Feeds {
 public:
     explicit Feeds(DevServer &server)
-        : m_server(server) {}
+        : m_server(server)
+        , m_world(server.world()) {}
 
     QString picture(const QString &name) const {
         return QStringLiteral("http://127.0.0.1:%1/img/%2").arg(m_server.webPort()).arg(name);
@@ -40,7 +41,7 @@ public:
                            {QStringLiteral("headimgurl"), picture(QStringLiteral("avatar.png"))},
                            {QStringLiteral("create_time"), QString::number(1765500000 - n * 5400)},
                            {QStringLiteral("praise_cnt"), praiseCount(fid)},
-                           {QStringLiteral("is_praise"), m_praised.contains({viewer, fid}) ? "1" : "0"},
+                           {QStringLiteral("is_praise"), praised(viewer, fid) ? "1" : "0"},
                            {QStringLiteral("comment_cnt"), QString::number((n * 37) % 130)},
                            {QStringLiteral("relay_cnt"), QStringLiteral("0")},
                            {QStringLiteral("type"), QStringLiteral("0")},
@@ -99,24 +100,23 @@ public:
                 {QStringLiteral("create_time"), QString::number(1765400000 - n * 3600)}};
     }
 
-    // The users' own posts start without praise.
+    // The users' own posts start without praise; the invented ones with a little.
     QString praiseCount(const QString &fid) const {
-        return QString::number((fid.toInt() > StoredFeeds ? 0 : fid.toInt() % 11) + m_extra.value(fid));
+        const int praises =
+            m_world.text(QStringLiteral("SELECT count(*) FROM feed_praises WHERE fid = ?"), {fid}).toInt();
+        return QString::number((fid.toInt() > StoredFeeds ? 0 : fid.toInt() % 11) + praises);
+    }
+
+    bool praised(const QString &viewer, const QString &fid) const {
+        return !m_world.text(QStringLiteral("SELECT 1 FROM feed_praises WHERE user_id = ? AND fid = ?"), {viewer, fid})
+                    .isNull();
     }
 
     // Praise held per viewer: a repeated call changes nothing.
-    bool praise(const QString &viewer, const QString &fid, bool on) {
-        const std::pair<QString, QString> key{viewer, fid};
-        if (on == m_praised.contains(key))
-            return false;
-        if (on) {
-            m_praised.insert(key);
-            ++m_extra[fid];
-        } else {
-            m_praised.remove(key);
-            --m_extra[fid];
-        }
-        return true;
+    void praise(const QString &viewer, const QString &fid, bool on) {
+        m_world.exec(on ? QStringLiteral("INSERT OR IGNORE INTO feed_praises(user_id, fid) VALUES (?, ?)")
+                        : QStringLiteral("DELETE FROM feed_praises WHERE user_id = ? AND fid = ?"),
+                     {viewer, fid});
     }
 
     // One page of the users' own posts `first`, then the invented items whose numbers `keep` accepts, out of
@@ -128,8 +128,8 @@ public:
         QJsonArray all;
         for (QJsonObject post : first) {
             const QString fid = post.value(QLatin1String("fid")).toString();
-            post.insert(QStringLiteral("praise_cnt"), QString::number(m_extra.value(fid)));
-            post.insert(QStringLiteral("is_praise"), m_praised.contains({viewer, fid}) ? "1" : "0");
+            post.insert(QStringLiteral("praise_cnt"), praiseCount(fid));
+            post.insert(QStringLiteral("is_praise"), praised(viewer, fid) ? "1" : "0");
             all.append(post);
         }
         for (int n = 0; n < total; ++n) {
@@ -144,8 +144,7 @@ public:
 
 private:
     DevServer &m_server;
-    QSet<std::pair<QString, QString>> m_praised;
-    QHash<QString, int> m_extra;
+    DevWorld &m_world;
 };
 
 constexpr int TimelineSize = 24;

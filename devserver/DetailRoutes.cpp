@@ -2,13 +2,13 @@
 
 #include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
+#include "devserver/DevComments.h"
 #include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSet>
 #include <QStringList>
 #include <QUrl>
 
@@ -141,10 +141,45 @@ private:
 // The replies of critique "90001": thirteen, some answering another reply; other critiques have none.
 class Critiques {
 public:
-    explicit Critiques(const DevServer &server)
-        : m_server(server) {}
+    explicit Critiques(DevServer &server)
+        : m_server(server)
+        , m_world(server.world())
+        , m_comments(server) {}
 
     QJsonArray replies(const QString &commentId, const QString &viewer) const {
+        QJsonArray all = invented(commentId, viewer);
+        for (QJsonObject reply : m_comments.ofCritique(commentId)) {
+            const QString id = reply.value(QLatin1String("comment_id")).toString();
+            reply.insert(QStringLiteral("praise_cnt"), QString::number(praiseCount(id)));
+            reply.insert(QStringLiteral("haveZan"), praised(viewer, id) ? QStringLiteral("1") : QStringLiteral("0"));
+            all.append(reply);
+        }
+        return all;
+    }
+
+    // Ids above this are the users' own replies, kept in the world.
+    static constexpr int StoredReplies = 200000;
+
+    int praiseCount(const QString &id) const {
+        return (id.toInt() < StoredReplies && id.toInt() % 3 == 0 ? 1 : 0) +
+               m_world.text(QStringLiteral("SELECT count(*) FROM comment_praises WHERE cid = ?"), {id}).toInt();
+    }
+
+    bool praised(const QString &viewer, const QString &id) const {
+        return !m_world
+                    .text(QStringLiteral("SELECT 1 FROM comment_praises WHERE user_id = ? AND cid = ?"), {viewer, id})
+                    .isNull();
+    }
+
+    // Held per viewer and applied once.
+    void praise(const QString &viewer, const QString &id, bool on) {
+        m_world.exec(on ? QStringLiteral("INSERT OR IGNORE INTO comment_praises(user_id, cid) VALUES (?, ?)")
+                        : QStringLiteral("DELETE FROM comment_praises WHERE user_id = ? AND cid = ?"),
+                     {viewer, id});
+    }
+
+private:
+    QJsonArray invented(const QString &commentId, const QString &viewer) const {
         QJsonArray all;
         if (commentId != QLatin1String("90001"))
             return all;
@@ -164,32 +199,16 @@ public:
                                                    : QStringLiteral("第%1条回复，说说我的看法。").arg(n + 1)},
                 {QStringLiteral("create_time"), QStringLiteral("2026-12-12 10:%1").arg(n + 10)},
                 {QStringLiteral("praise_cnt"), QString::number(praiseCount(id))},
-                {QStringLiteral("haveZan"),
-                 m_praised.contains({viewer, id}) ? QStringLiteral("1") : QStringLiteral("0")},
+                {QStringLiteral("haveZan"), praised(viewer, id) ? QStringLiteral("1") : QStringLiteral("0")},
                 {QStringLiteral("reply_comment_id"), answersReply ? QString::number(91000 + n) : QStringLiteral("0")},
                 {QStringLiteral("replyNickname"), answersReply ? names.at((n - 1) % 3) : QString()}});
         }
         return all;
     }
 
-    int praiseCount(const QString &id) const { return (id.toInt() % 3 == 0 ? 1 : 0) + m_extra.value(id); }
-
-    // Held per viewer and applied once.
-    void praise(const QString &viewer, const QString &id, bool on) {
-        const std::pair<QString, QString> key{viewer, id};
-        if (on == m_praised.contains(key))
-            return;
-        if (on)
-            m_praised.insert(key);
-        else
-            m_praised.remove(key);
-        m_extra[id] += on ? 1 : -1;
-    }
-
-private:
     const DevServer &m_server;
-    QSet<std::pair<QString, QString>> m_praised;
-    QHash<QString, int> m_extra;
+    DevWorld &m_world;
+    DevComments m_comments;
 };
 
 // A reader who names a viewer must be that viewer; one who names none reads as a guest.
@@ -203,18 +222,33 @@ void installDetailRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
     const auto details = std::make_shared<Details>(server);
     const auto stored = std::make_shared<DevFeeds>(server.world(), server);
 
-    server.route(QStringLiteral("feed/detail"), [accounts, details, stored](const DevServer::Request &request) {
-        if (!readerAllowed(*accounts, request))
-            return DevAccounts::notSignedIn();
-        const QString feedId = request.params.value(QStringLiteral("feedId"));
-        if (feedId.isEmpty())
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
-        const QJsonObject own = stored->detail(feedId);
-        if (!own.isEmpty())
-            return DevServer::Reply::success(
-                QJsonObject{{QStringLiteral("detail"), own}, {QStringLiteral("comment_list"), QJsonArray()}});
-        return DevServer::Reply::success(details->detail(feedId));
-    });
+    const auto comments = std::make_shared<DevComments>(server);
+    server.route(
+        QStringLiteral("feed/detail"), [accounts, details, stored, comments](const DevServer::Request &request) {
+            if (!readerAllowed(*accounts, request))
+                return DevAccounts::notSignedIn();
+            const QString feedId = request.params.value(QStringLiteral("feedId"));
+            if (feedId.isEmpty())
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+            QJsonArray written;
+            for (const QJsonObject &comment : comments->ofFeed(feedId))
+                written.append(comment);
+            const QJsonObject own = stored->detail(feedId);
+            if (!own.isEmpty())
+                return DevServer::Reply::success(
+                    QJsonObject{{QStringLiteral("detail"), own}, {QStringLiteral("comment_list"), written}});
+            // The invented posts list what was written on them after their own comments, and count it.
+            QJsonObject detail = details->detail(feedId);
+            QJsonObject post = detail.value(QLatin1String("detail")).toObject();
+            post.insert(QStringLiteral("comment_cnt"),
+                        QString::number(post.value(QLatin1String("comment_cnt")).toString().toInt() + written.size()));
+            QJsonArray list = detail.value(QLatin1String("comment_list")).toArray();
+            for (const QJsonValue &comment : std::as_const(written))
+                list.append(comment);
+            detail.insert(QStringLiteral("detail"), post);
+            detail.insert(QStringLiteral("comment_list"), list);
+            return DevServer::Reply::success(detail);
+        });
 
     const auto critiques = std::make_shared<Critiques>(server);
     server.route(QStringLiteral("comment/GetListByCommentId"),

@@ -45,8 +45,12 @@ QJsonObject DevFeeds::detail(const QString &fid) const {
 QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &values) const {
     QList<QJsonObject> list;
     const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT feeds.*, users.nickname, users.avatar FROM feeds JOIN users ON users.id = feeds.user_id "
-                       "WHERE NOT feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC")
+        QStringLiteral(
+            "SELECT feeds.*, users.nickname, users.avatar, feeds.praises + (SELECT count(*) FROM feed_praises "
+            "WHERE fid = feeds.fid) AS praise_count, feeds.comments + (SELECT count(*) FROM comments WHERE "
+            "target = 'feed:' || feeds.fid) AS comment_count FROM feeds JOIN users ON users.id = feeds.user_id WHERE "
+            "NOT "
+            "feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC")
             .arg(where),
         values);
     for (const QJsonObject &row : rows) {
@@ -58,9 +62,9 @@ QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &val
             {QStringLiteral("nickname"), text("nickname")},
             {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), text("avatar"))},
             {QStringLiteral("create_time"), QString::number(qint64(row.value(QLatin1String("created")).toDouble()))},
-            {QStringLiteral("praise_cnt"), QString::number(row.value(QLatin1String("praises")).toInt())},
+            {QStringLiteral("praise_cnt"), QString::number(row.value(QLatin1String("praise_count")).toInt())},
             {QStringLiteral("is_praise"), QStringLiteral("0")},
-            {QStringLiteral("comment_cnt"), QString::number(row.value(QLatin1String("comments")).toInt())},
+            {QStringLiteral("comment_cnt"), QString::number(row.value(QLatin1String("comment_count")).toInt())},
             {QStringLiteral("relay_cnt"), QStringLiteral("0")},
             {QStringLiteral("type"), text("type")},
             {QStringLiteral("title"), text("title")},

@@ -56,8 +56,6 @@ CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NUL
     created INTEGER NOT NULL, text TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
     content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
-    trade_password TEXT NOT NULL);
 )";
 
 void bind(sqlite3_stmt *statement, const QVariantList &values) {

@@ -1,6 +1,7 @@
 #include "devserver/EditorRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevComments.h"
 #include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
 
@@ -48,12 +49,22 @@ bool picturesMatch(const DevServer::Request &request) {
 } // namespace
 
 void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    // A comment on a feed, or a reply to a critique ("pid"), is kept; a critique of its own is only acknowledged.
+    const auto comments = std::make_shared<DevComments>(server);
     for (const QString &path : {QStringLiteral("feed/comment"), QStringLiteral("comment/add")}) {
-        server.route(path, [accounts](const DevServer::Request &request) {
+        server.route(path, [accounts, comments, path](const DevServer::Request &request) {
             if (const auto refusal = refused(*accounts, request))
                 return *refusal;
-            if (request.params.value(QStringLiteral("content")).isEmpty())
+            const QString content = request.params.value(QStringLiteral("content"));
+            if (content.isEmpty())
                 return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入评论内容"));
+            const QString userId = request.params.value(QStringLiteral("userId"));
+            const QString feedId = request.params.value(QStringLiteral("feedId"));
+            const QString critiqueId = request.params.value(QStringLiteral("pid"));
+            if (path == QLatin1String("feed/comment") && !feedId.isEmpty())
+                comments->onFeed(userId, feedId, content);
+            else if (path == QLatin1String("comment/add") && !critiqueId.isEmpty())
+                comments->onCritique(userId, critiqueId, content);
             return DevServer::Reply::success(QJsonObject{}, QStringLiteral("评论成功"));
         });
     }

@@ -72,38 +72,19 @@ DevServer::Reply page(const DevServer::Request &request, const QJsonArray &all) 
     return DevServer::Reply::success(items);
 }
 
-struct Message {
-    int type;
-    QString content;
-};
-
-const QList<Message> Messages = {
-    {1, QStringLiteral("您持有的澄岚成长&价值混合今日盈利128.50元。")},
-    {2, QStringLiteral("您申购的青屿稳健增利债券A已确认，确认份额1,000.00份。")},
-    {3, QStringLiteral("远帆科技&创新股票已达到您设置的止盈线15%，请留意。")},
-    {4, QStringLiteral("您跟投的组合“稳健三号”已完成调仓：卖出明湾现金宝货币A，买入青屿稳健增利债券A。")},
-    {5, QStringLiteral("系统将于本周六凌晨2:00至4:00升级维护，期间暂停交易服务。")},
-    {7, QStringLiteral("一条新类型的消息。")},
-    {2, QStringLiteral("您赎回的明湾现金宝货币A已到账，到账金额5,000.00元。这是一条比较长的交易通知，"
-                       "用来看看多行消息的排版是否整齐，行距是否合适，以及时间是否仍然在右上角。")},
-    {1, QStringLiteral("本周您的组合收益跑赢沪深300指数2.31%。")},
-};
-
-constexpr int MessageCount = 23;
-
-QJsonArray messages(const QString &type) {
+// The viewer's messages of one type ("0" for all), newest first, as the world keeps them.
+QJsonArray messages(const DevWorld &world, const QString &userId, const QString &type) {
     QJsonArray all;
-    for (int n = 0; n < MessageCount; ++n) {
-        const Message &message = Messages.at(n % Messages.size());
-        if (type != QLatin1String("0") && type != QString::number(message.type))
-            continue;
-        all.append(QJsonObject{{QStringLiteral("content"), message.content},
-                               {QStringLiteral("create_time"), QStringLiteral("2026-12-%1 09:%2")
-                                                                   .arg(12 - n / 4, 2, 10, QLatin1Char('0'))
-                                                                   .arg(59 - n, 2, 10, QLatin1Char('0'))},
-                               {QStringLiteral("type"), QString::number(message.type)},
-                               {QStringLiteral("read_status"), n % 3 ? QStringLiteral("1") : QStringLiteral("0")}});
-    }
+    const QList<QJsonObject> rows =
+        world.rows(QStringLiteral("SELECT * FROM messages WHERE user_id = ? AND (? = '0' OR type = ?) ORDER BY id"),
+                   {userId, type, type});
+    for (const QJsonObject &message : rows)
+        all.append(
+            QJsonObject{{QStringLiteral("content"), message.value(QLatin1String("content"))},
+                        {QStringLiteral("create_time"), message.value(QLatin1String("time"))},
+                        {QStringLiteral("type"), message.value(QLatin1String("type"))},
+                        {QStringLiteral("read_status"),
+                         message.value(QLatin1String("read")).toInt() ? QStringLiteral("1") : QStringLiteral("0")}});
     return all;
 }
 
@@ -236,9 +217,10 @@ void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
         return DevServer::Reply::success(experts(server));
     });
 
-    server.route(QStringLiteral("message/list"), [accounts](const DevServer::Request &request) {
+    server.route(QStringLiteral("message/list"), [&world, accounts](const DevServer::Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
-        return page(request, messages(request.params.value(QStringLiteral("type"))));
+        return page(request, messages(world, request.params.value(QStringLiteral("userId")),
+                                      request.params.value(QStringLiteral("type"))));
     });
 }

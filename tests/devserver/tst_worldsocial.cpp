@@ -1,0 +1,202 @@
+#include "devserver/DevServer.h"
+#include "tests/support/TestSetup.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+// What people write and mark in the development world: every route that reads it reports it, and a world kept in a
+// folder keeps it.
+class tst_WorldSocial : public QObject {
+    Q_OBJECT
+
+    using Params = QMap<QString, QString>;
+
+    struct Session {
+        DevServer &server;
+        QString userId;
+        QString auth;
+
+        QJsonObject reply(const QString &method, const QString &path, Params params = {}) const {
+            params.insert(QStringLiteral("userId"), userId);
+            params.insert(QStringLiteral("userAuthStr"), auth);
+            return QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
+        }
+        QJsonValue result(const QString &path, const Params &params = {}) const {
+            return reply(QStringLiteral("GET"), path, params)
+                .value(QLatin1String("data"))
+                .toObject()
+                .value(QLatin1String("result"));
+        }
+        QString post(const QString &path, const Params &params) const {
+            const QJsonObject answer = reply(QStringLiteral("POST"), path, params);
+            return answer.value(QLatin1String("code")).toString() + QLatin1Char(' ') +
+                   answer.value(QLatin1String("message")).toString();
+        }
+    };
+
+    static Session signIn(DevServer &server, const QString &phone) {
+        const QJsonObject user =
+            QJsonDocument::fromJson(server
+                                        .answer({QStringLiteral("POST"),
+                                                 QStringLiteral("account/login"),
+                                                 {{QStringLiteral("user_mobile"), phone},
+                                                  {QStringLiteral("pwd"), QStringLiteral("abc12345")}},
+                                                 {}})
+                                        .body)
+                .object()
+                .value(QLatin1String("data"))
+                .toObject()
+                .value(QLatin1String("result"))
+                .toObject();
+        return {server, user.value(QLatin1String("user_id")).toString(),
+                user.value(QLatin1String("userAuthStr")).toString()};
+    }
+
+    static QJsonObject find(const QJsonValue &rows, const char *key, const QString &value) {
+        for (const QJsonValue &row : rows.toArray()) {
+            if (row.toObject().value(QLatin1String(key)).toString() == value)
+                return row.toObject();
+        }
+        return {};
+    }
+
+    static QString field(const QJsonValue &object, const char *key) {
+        return object.toObject().value(QLatin1String(key)).toString();
+    }
+
+    // A feed of the invented stream, the reply list of a critique and a question, each changed once.
+    static void change(const Session &me, const Session &other) {
+        QCOMPARE(me.post(QStringLiteral("feed/praisefeed"), {{QStringLiteral("feedId"), QStringLiteral("50000")}}),
+                 QString("100 "));
+        QCOMPARE(me.post(QStringLiteral("feed/comment"),
+                         {{QStringLiteral("feedId"), QStringLiteral("70001")}, {QStringLiteral("content"), "看好"}}),
+                 QString("100 评论成功"));
+        QCOMPARE(me.post(QStringLiteral("comment/add"), {{QStringLiteral("type"), QStringLiteral("2")},
+                                                         {QStringLiteral("objId"), QStringLiteral("7104")},
+                                                         {QStringLiteral("pid"), QStringLiteral("90001")},
+                                                         {QStringLiteral("content"), "同意楼上"}}),
+                 QString("100 评论成功"));
+        QCOMPARE(other.post(QStringLiteral("userqa/question"),
+                            {{QStringLiteral("auserId"), me.userId}, {QStringLiteral("content"), "什么时候止盈？"}}),
+                 QString("100 提问成功"));
+    }
+
+    // What `change` did, as every reading route shows it.
+    static void changed(const Session &me) {
+        const Params page{{QStringLiteral("page"), QStringLiteral("1")}, {QStringLiteral("pageSize"), "50"}};
+        const QJsonObject praised = find(me.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50000");
+        // The five it had and this one.
+        QCOMPARE(field(praised, "praise_cnt"), QString("6"));
+        QCOMPARE(field(praised, "is_praise"), QString("1"));
+
+        const QJsonObject detail =
+            me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), QStringLiteral("70001")}}).toObject();
+        QCOMPARE(field(detail["detail"], "comment_cnt"), QString("13"));
+        const QJsonArray comments = detail["comment_list"].toArray();
+        QCOMPARE(field(comments.last(), "content"), QString("看好"));
+        QCOMPARE(field(comments.last(), "user_id"), me.userId);
+
+        Params replies = page;
+        replies.insert(QStringLiteral("commentId"), QStringLiteral("90001"));
+        const QJsonValue reply = me.result(QStringLiteral("comment/GetListByCommentId"), replies).toArray().last();
+        QCOMPARE(field(reply, "content"), QString("同意楼上"));
+        QCOMPARE(field(reply, "uid"), me.userId);
+
+        const QJsonValue question =
+            me.result(QStringLiteral("userqa/getlist"), {{QStringLiteral("userId"), me.userId},
+                                                         {QStringLiteral("page"), QStringLiteral("1")},
+                                                         {QStringLiteral("pageSize"), QStringLiteral("10")}})
+                .toArray()
+                .first();
+        QCOMPARE(field(question, "question"), QString("什么时候止盈？"));
+        QCOMPARE(field(question, "status"), QString("0"));
+    }
+
+private Q_SLOTS:
+    void writingShowsWhereverItIsRead() {
+        DevServer server;
+        const Session me = signIn(server, QStringLiteral("13800138000"));
+        const Session other = signIn(server, QStringLiteral("13800138001"));
+        const auto unanswered = [&me] {
+            return field(me.result(QStringLiteral("account/OtherUserInfo"), {{QStringLiteral("destId"), me.userId}}),
+                         "questionCnt");
+        };
+        QCOMPARE(unanswered(), QString("2"));
+        change(me, other);
+        changed(me);
+        QCOMPARE(unanswered(), QString("3"));
+
+        // Praise and a reply's praise go once per viewer, and come off again.
+        QCOMPARE(me.post(QStringLiteral("feed/praisefeed"), {{QStringLiteral("feedId"), QStringLiteral("50000")}}),
+                 QString("100 "));
+        const Params page{{QStringLiteral("page"), QStringLiteral("1")}, {QStringLiteral("pageSize"), "50"}};
+        QCOMPARE(field(find(me.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50000"), "praise_cnt"),
+                 QString("6"));
+        QCOMPARE(field(find(other.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50000"), "is_praise"),
+                 QString("0"));
+        Params replies = page;
+        replies.insert(QStringLiteral("commentId"), QStringLiteral("90001"));
+        const QString replyId =
+            field(me.result(QStringLiteral("comment/GetListByCommentId"), replies).toArray().last(), "comment_id");
+        QCOMPARE(other.post(QStringLiteral("comment/addpraise"), {{QStringLiteral("cid"), replyId}}), QString("100 "));
+        const QJsonValue praisedReply =
+            other.result(QStringLiteral("comment/GetListByCommentId"), replies).toArray().last();
+        QCOMPARE(field(praisedReply, "praise_cnt"), QString("1"));
+        QCOMPARE(field(praisedReply, "haveZan"), QString("1"));
+        QCOMPARE(other.post(QStringLiteral("comment/delpraise"), {{QStringLiteral("cid"), replyId}}), QString("100 "));
+        QCOMPARE(
+            field(other.result(QStringLiteral("comment/GetListByCommentId"), replies).toArray().last(), "praise_cnt"),
+            QString("0"));
+
+        // Answered, the question counts no more; deleted, it is gone. Only the one asked may do either.
+        const QString qid = field(me.result(QStringLiteral("userqa/getlist"), {{QStringLiteral("userId"), me.userId},
+                                                                               {QStringLiteral("page"), "1"},
+                                                                               {QStringLiteral("pageSize"), "10"}})
+                                      .toArray()
+                                      .first(),
+                                  "qid");
+        QCOMPARE(other.post(QStringLiteral("userqa/answer"), {{QStringLiteral("qid"), qid}, {"content", "随时"}}),
+                 QString("-3 问题不存在"));
+        QCOMPARE(me.post(QStringLiteral("userqa/answer"), {{QStringLiteral("qid"), qid}, {"content", "到目标就止盈"}}),
+                 QString("100 回复成功"));
+        QCOMPARE(unanswered(), QString("2"));
+        QCOMPARE(me.post(QStringLiteral("userqa/del"), {{QStringLiteral("qid"), qid}}), QString("100 删除成功"));
+        QVERIFY(find(me.result(QStringLiteral("userqa/getlist"),
+                               {{QStringLiteral("userId"), me.userId}, {"page", "1"}, {"pageSize", "10"}}),
+                     "qid", qid)
+                    .isEmpty());
+    }
+
+    void messagesAreTheViewersOwn() {
+        DevServer server;
+        const Session me = signIn(server, QStringLiteral("13800138000"));
+        const Session other = signIn(server, QStringLiteral("13800138001"));
+        const auto list = [](const Session &session, const QString &type) {
+            return session
+                .result(QStringLiteral("message/list"),
+                        {{QStringLiteral("type"), type}, {QStringLiteral("page"), "1"}, {"pageSize", "50"}})
+                .toArray();
+        };
+        QCOMPARE(list(me, QStringLiteral("0")).size(), 23);
+        const QJsonArray trades = list(me, QStringLiteral("2"));
+        QCOMPARE(trades.size(), 6);
+        for (const QJsonValue &message : trades)
+            QCOMPARE(field(message, "type"), QString("2"));
+        QVERIFY(list(other, QStringLiteral("0")).isEmpty());
+    }
+
+    void keptBetweenRuns() {
+        QTemporaryDir folder;
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            change(signIn(server, QStringLiteral("13800138000")), signIn(server, QStringLiteral("13800138001")));
+        }
+        DevServer again(QStringLiteral(":/fixtures"), folder.path());
+        changed(signIn(again, QStringLiteral("13800138000")));
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_WorldSocial)
+#include "tst_worldsocial.moc"

@@ -79,8 +79,11 @@ TrendChartView *DepositionPlanViewController::trendChartView(int period) const {
 void DepositionPlanViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(passDic().value(QStringLiteral("programmeName")).toString());
-    setStyleSheet(QStringLiteral("DepositionPlanViewController { background: #f5f5f5; }"));
-    setAttribute(Qt::WA_StyledBackground);
+    // A palette, not a style sheet: a style sheet on the screen would style every row it makes.
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xf5f5f5));
+    setPalette(grey);
     TableView *table = CellKit::table(this);
     setMyTableView(table);
     buildBottomBar();

@@ -167,6 +167,7 @@ private:
 void tst_RoadSocial::followFromTheHomeRecommendation() {
     auto *home = openTab<Index3ViewController>(0);
     WAIT_COMPARE(home->recommendProgrammeArray().size(), 3);
+    renderToPng(m_delegate->window(), QStringLiteral("road-home"));
     auto *mine = openTab<PersonalInfoCenterViewController>(4);
     WAIT_VERIFY(counts(mine)->attentionNumLB()->text().toInt() > 0);
     const int following = counts(mine)->attentionNumLB()->text().toInt();

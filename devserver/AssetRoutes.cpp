@@ -252,11 +252,15 @@ Reply fundDetail(const TradeBooks &books, const Book &money, const Request &requ
         if (holding.code != code)
             continue;
         QJsonObject detail = heldFund(holding);
+        // What the shares held would have gained at each of the fund's last thirty net values, over their cost.
+        const QList<QJsonObject> nets = books.world().rows(
+            QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 30"), {code});
         QJsonArray chart;
-        for (int i = 29; i >= 0; --i) {
-            const double profit = holding.countProfit() / 100.0 * (1 - i / 40.0) + 8 * std::sin(i / 3.0);
+        for (qsizetype i = nets.size() - 1; i >= 0; --i) {
+            const qint64 net = std::llround(nets.at(i).value(QLatin1String("net")).toString().toDouble() * 10000);
+            const qint64 profit = holding.position.shares * net / 10000 - holding.cost();
             chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(today(books) - i * Day)},
-                                     {QStringLiteral("YIELD7DAY"), QString::number(profit, 'f', 2)}});
+                                     {QStringLiteral("YIELD7DAY"), decimal(profit)}});
         }
         detail.insert(QStringLiteral("profitChart"), chart);
         return Reply::success(detail);

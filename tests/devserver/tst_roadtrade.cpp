@@ -49,6 +49,8 @@
 #include "trading/sheet/PasswordView.h"
 #include "trading/sheet/TradePasswordSheet.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -129,6 +131,9 @@ private:
     // The records list the new order first, in `state`, for the money paid; opens it.
     PurchaseRecordViewController *openTheOrderFromTheRecords(const QString &state);
     MyFoundDetailViewController *openHolding();
+    static FundDetailTableCell *heldFigures(MyFoundDetailViewController *holding) {
+        return static_cast<FundDetailTableCell *>(holding->tableView()->cellForRow({1, 0}));
+    }
     void redeemPart(MyFoundDetailViewController *holding, const QString &share);
 
     std::unique_ptr<TestServer> m_server;
@@ -201,15 +206,40 @@ MyRichViewController *TestRoadTrade::openRealAccount() {
     return rich;
 }
 
+// What 实盘账户 shows once its own reply came: a copy kept from before may show first.
 TestRoadTrade::Account TestRoadTrade::realAccount() {
     MyRichViewController *rich = openRealAccount();
     if (!rich)
         return {};
-    auto *header = static_cast<AccountTableViewCell0 *>(rich->tableView()->cellForRow({0, 0}));
-    auto *cash = static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, 0}));
-    auto *funds = static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, 1}));
-    return {cents(header->totalStateLB()->text()), cents(cash->amountLable()->text()),
-            cents(funds->amountLable()->text()), cents(header->toBeSureLB()->text())};
+    const User *user = User::shareInstance();
+    const QJsonObject truth =
+        QJsonDocument::fromJson(m_server
+                                    ->answer({QStringLiteral("POST"),
+                                              MyRichViewController::AssetsPath,
+                                              {{QStringLiteral("userId"), user->userId},
+                                               {QStringLiteral("userAuthStr"), user->userAuthStr}},
+                                              {}})
+                                    .body)
+            .object()
+            .value(QLatin1String("data"))
+            .toObject()
+            .value(QLatin1String("result"))
+            .toObject();
+    const auto header = [rich] { return static_cast<AccountTableViewCell0 *>(rich->tableView()->cellForRow({0, 0})); };
+    const auto row = [rich](int index) {
+        return static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, index}));
+    };
+    waitUntil(
+        [&] {
+            return cents(header()->totalStateLB()->text()) == cents(truth.value(QLatin1String("assets"))
+                                                                        .toObject()
+                                                                        .value(QLatin1String("countAmount"))
+                                                                        .toString()) &&
+                   cents(row(0)->amountLable()->text()) == cents(truth.value(QLatin1String("amount")).toString());
+        },
+        WAIT_TIMEOUT);
+    return {cents(header()->totalStateLB()->text()), cents(row(0)->amountLable()->text()),
+            cents(row(1)->amountLable()->text()), cents(header()->toBeSureLB()->text())};
 }
 
 // The unit net value the fund page shows.
@@ -264,11 +294,18 @@ PurchaseRecordViewController *TestRoadTrade::openTheOrderFromTheRecords(const QS
     m_nav->popToRootViewController(false);
     m_nav->pushViewController(ScreenRegistry::shared()->create(QStringLiteral("DealListViewController")), false);
     auto *list = topAs<DealListViewController>();
-    if (!list || !waitUntil([&] { return list->allDealVC()->tableView()->numberOfRowsInSection(0) > 0; }, WAIT_TIMEOUT))
+    if (!list)
         return nullptr;
-    auto *row = qobject_cast<DealDetailStyleOneCell *>(list->allDealVC()->tableView()->cellForRow({0, 0}));
-    if (!row || row->amountLabel()->text() != QStringLiteral("1,000.00元") || row->stateLabel()->text() != state ||
-        !texts(row).contains(Name))
+    // A copy of the list kept from before may show until the server's comes.
+    const auto shown = [&] {
+        TableView *table = list->allDealVC()->tableView();
+        auto *row = table->numberOfRowsInSection(0) > 0
+                        ? qobject_cast<DealDetailStyleOneCell *>(table->cellForRow({0, 0}))
+                        : nullptr;
+        return row && row->amountLabel()->text() == QStringLiteral("1,000.00元") &&
+               row->stateLabel()->text() == state && texts(row).contains(Name);
+    };
+    if (!waitUntil(shown, WAIT_TIMEOUT))
         return nullptr;
     list->allDealVC()->tableView()->selectRow({0, 0});
     auto *order = topAs<PurchaseRecordViewController>();
@@ -287,8 +324,11 @@ MyFoundDetailViewController *TestRoadTrade::openHolding() {
     auto *list = topAs<MyFundsViewController>();
     if (!list)
         return nullptr;
-    waitUntil([&] { return asked(QStringLiteral("userassets/getFundAssets")) > before && !list->HUD()->isShowing(); },
-              WAIT_TIMEOUT);
+    const auto holds = [list] {
+        const QList<MyFundModel> funds = list->funds();
+        return std::any_of(funds.cbegin(), funds.cend(), [](const MyFundModel &fund) { return fund.code == Code; });
+    };
+    waitUntil([&] { return asked(QStringLiteral("userassets/getFundAssets")) > before && holds(); }, WAIT_TIMEOUT);
     const QList<MyFundModel> funds = list->funds();
     const auto held =
         std::find_if(funds.cbegin(), funds.cend(), [](const MyFundModel &fund) { return fund.code == Code; });
@@ -357,12 +397,12 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     m_server->world().advance(2 * 86400);
     MyFoundDetailViewController *holding = openHolding();
     QVERIFY(holding);
-    auto *figures = static_cast<FundDetailTableCell *>(holding->tableView()->cellForRow({1, 0}));
-    QCOMPARE(figures->fundNetLabel()->text(), net);
     const qint64 netValue = std::llround(net.toDouble() * 10000);
     const qint64 shares = (Paid - fee) * 10000 / netValue;
-    const QString shownShares = figures->shareLabel()->text();
-    QCOMPARE(cents(shownShares), shares);
+    // The page may show the list's copy of the holding until its own reply comes.
+    WAIT_COMPARE(cents(heldFigures(holding)->shareLabel()->text()), shares);
+    QCOMPARE(heldFigures(holding)->fundNetLabel()->text(), net);
+    const QString shownShares = heldFigures(holding)->shareLabel()->text();
     const qint64 value = shares * netValue / 10000;
     QCOMPARE(cents(holding->headView()->totalLabel()->text()), value);
     QCOMPARE(cents(holding->headView()->ownerLabel()->text()), Paid);
@@ -387,8 +427,7 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     redeemPart(holding = openHolding(), QStringLiteral("400"));
     MyFoundDetailViewController *after = openHolding();
     QVERIFY(after);
-    figures = static_cast<FundDetailTableCell *>(after->tableView()->cellForRow({1, 0}));
-    QCOMPARE(cents(figures->shareLabel()->text()), shares - 40000);
+    WAIT_COMPARE(cents(heldFigures(after)->shareLabel()->text()), shares - 40000);
     m_server->world().advance(2 * 86400);
     const Account sold = realAccount();
     const qint64 gross = 40000 * netValue / 10000;

@@ -6,7 +6,10 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &frame, int pi
                 Qt::Alignment alignment) {
     QLabel *caption = label(parent, frame, pixelSize, alignment);
     caption->setText(text);
-    caption->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(color)));
+    // A palette, not a style sheet: captions are made for every row, and a style sheet is parsed for each.
+    QPalette colours = caption->palette();
+    colours.setColor(QPalette::WindowText, QColor(QLatin1Char('#') + QLatin1String(color)));
+    caption->setPalette(colours);
     return caption;
 }
 

@@ -26,7 +26,9 @@ Button *clearButton(QWidget *parent, int tag) {
 QLabel *boldLabel(QWidget *parent, int pixelSize) {
     auto *label = new Label(parent);
     label->setFont(Fonts::boldSystem(pixelSize));
-    label->setStyleSheet(QStringLiteral("color: #333333; background: transparent;"));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(0x333333));
+    label->setPalette(colours);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
@@ -66,8 +68,11 @@ Index3TableViewCell1_x::Index3TableViewCell1_x(QWidget *parent)
     m_timeLB->setFont(Fonts::system(12));
     for (GrayLabel *count : {m_messageNumLB, m_praiseNum})
         count->setFont(Fonts::system(13));
+    // Palettes, not style sheets: every row of a feed makes these, and a style sheet is parsed for each.
     m_backView->setAutoFillBackground(true);
-    m_backView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
+    QPalette grey = m_backView->palette();
+    grey.setColor(QPalette::Window, QColor(0xf5f5f5));
+    m_backView->setPalette(grey);
     m_MessageImageView->setImage(Image::named(QStringLiteral("动态-评论"), QSize(16, 16)));
     for (ImageView *view : {m_thumbView, m_oldThumbView})
         view->setContentMode(ImageView::ContentMode::ScaleAspectFill);

@@ -18,7 +18,7 @@ private Q_SLOTS:
     void eachIsItsSvgAtTheSizeAsked() {
         const QStringList drawn = QDir(QStringLiteral(":/rendered")).entryList();
         QVERIFY(drawn.contains(QStringLiteral("首页选中_25x25@2x.argb")));
-        static const QRegularExpression pattern(QStringLiteral(R"(^(.+?)(?:_(\d+)x(\d+))?@2x\.argb$)"));
+        static const QRegularExpression pattern(QStringLiteral(R"(^(.+?)(?:_(\d+)x(\d+))?@(\d+)x\.argb$)"));
         for (const QString &file : drawn) {
             const QRegularExpressionMatch match = pattern.match(file);
             QVERIFY2(match.hasMatch(), qPrintable(file));
@@ -28,15 +28,16 @@ private Q_SLOTS:
             QSvgRenderer renderer(QStringLiteral(":/images/") + name + QStringLiteral(".svg"));
             QVERIFY2(renderer.isValid(), qPrintable(name));
             const QSize size = asked.isValid() ? asked : renderer.defaultSize();
-            QImage expected(size * 2, QImage::Format_ARGB32_Premultiplied);
-            expected.setDevicePixelRatio(2);
+            const int ratio = match.captured(4).toInt();
+            QImage expected(size * ratio, QImage::Format_ARGB32_Premultiplied);
+            expected.setDevicePixelRatio(ratio);
             expected.fill(Qt::transparent);
             QPainter painter(&expected);
             renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
             painter.end();
 
-            const QPixmap picture = Image::named(name, asked);
-            QCOMPARE(picture.devicePixelRatio(), 2.0);
+            const QPixmap picture = Image::named(name, asked, ratio);
+            QCOMPARE(picture.devicePixelRatio(), qreal(ratio));
             QVERIFY2(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == expected,
                      qPrintable(file));
         }

@@ -113,9 +113,13 @@ public:
         });
     }
 
+    // The account's funds in the order it first bought them.
     QList<Holding> holdings(const SimulatedBook &book) const {
         QMap<QString, Holding> held;
+        QStringList bought;
         for (const SimulatedOrder &order : book.orders) {
+            if (!bought.contains(order.fundCode))
+                bought.append(order.fundCode);
             Holding &holding = held[order.fundCode];
             holding.fundCode = order.fundCode;
             if (order.amountType == u"1") {
@@ -131,7 +135,8 @@ public:
             }
         }
         QList<Holding> list;
-        for (Holding &holding : held) {
+        for (const QString &code : std::as_const(bought)) {
+            Holding &holding = held[code];
             holding.fund = DevCatalogue::fund(m_world, holding.fundCode);
             holding.net = net(holding.fundCode);
             list.append(holding);
@@ -208,14 +213,19 @@ private:
         return book;
     }
 
-    // An investor's account: a few trades a week apart, the last buy still unconfirmed.
+    // An investor's account holds the portfolio their page shows, bought a week apart; the last buy, today's,
+    // still awaits confirmation.
     void seedInvestor(const QString &userId) {
         constexpr qint64 Week = 7 * Day;
+        const QList<QJsonObject> portfolio = m_world.rows(
+            QStringLiteral("SELECT code, amount FROM portfolios WHERE user_id = ? ORDER BY seq"), {userId});
         const qint64 now = m_world.now();
-        place(userId, QStringLiteral("960003"), QStringLiteral("1"), 3000000, now - 3 * Week, 15);
-        place(userId, QStringLiteral("960005"), QStringLiteral("1"), 2000000, now - 2 * Week, 10);
-        place(userId, QStringLiteral("960003"), QStringLiteral("2"), 500000, now - Week, 5);
-        place(userId, QStringLiteral("960006"), QStringLiteral("1"), 800000, now, 0);
+        for (qsizetype i = 0; i < portfolio.size(); ++i) {
+            const int weeksAgo = int(portfolio.size() - 1 - i);
+            place(userId, portfolio.at(i).value(QLatin1String("code")).toString(), QStringLiteral("1"),
+                  hundredths(portfolio.at(i).value(QLatin1String("amount")).toString()), now - weeksAgo * Week,
+                  5 * weeksAgo);
+        }
     }
 
     DevWorld &m_world;

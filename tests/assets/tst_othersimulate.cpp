@@ -113,11 +113,11 @@ void TestOtherSimulate::showsTheOtherUsersAccount() {
     QCOMPARE(head->right_bottom_label()->text(), QString("总收益"));
     QVERIFY(head->ProfitLB()->text().contains(','));
     QVERIFY(head->waitLabel()->text().endsWith('%'));
-    // The investor holds three funds; the last buy still awaits confirmation.
+    // The investor holds the three funds of their portfolio; the last buy still awaits confirmation.
     QCOMPARE(screen->tableView()->numberOfSections(), 5);
     QCOMPARE(screen->segment()->sectionTitles(), (QStringList{"TA的持仓", "TA的交易记录"}));
     auto *pending = cell<SimulateTableViewCell1_x>(screen, 4);
-    QCOMPARE(pending->fundCodeLB->text(), QString("960006"));
+    QCOMPARE(pending->fundCodeLB->text(), QString("000000"));
     QVERIFY(pending->unconfimLabel->isVisible());
     screen->tableView()->scrollToRow({0, 0}, false);
     renderToPng(m_fixture->window.get(), "other_simulate_holdings");
@@ -248,8 +248,8 @@ void TestOtherSimulate::rowsOpenTheFundPage() {
                           ->passDic()
                           .value("FundInfo")
                           .value<DepositionPlan_FundInfo>();
-    QCOMPARE(info.fundCode, QString("960003"));
-    QCOMPARE(info.fundName, QString("澄岚稳泰纯债债券A"));
+    QCOMPARE(info.fundCode, QString("510301"));
+    QCOMPARE(info.fundName, QString("青屿纯债A"));
 }
 
 void TestOtherSimulate::signedOutReaderIsRefused() {

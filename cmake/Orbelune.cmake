@@ -18,6 +18,32 @@ function(orbelune_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     orbelune_precompile(${name})
     orbelune_unity_groups(${name} ${sources})
+    orbelune_moc(${name} ${sources})
+endfunction()
+
+# orbelune_moc(name sources...): moc for the headers among sources, each on its own and without the include path,
+# compiled together in one unit. Our headers need no macro of another header resolved, and with the include path
+# moc read all of Qt's headers again for each of our classes, which cost more than compiling them. Every header goes
+# through moc (one with no class of Qt's writes an empty file), so a class made a QObject needs no new configure.
+function(orbelune_moc name)
+    set(headers ${ARGN})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+    set(mocs)
+    set(includes)
+    foreach(header ${headers})
+        file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${header})
+        string(MAKE_C_IDENTIFIER ${relative} stem)
+        set(moc ${moc_folder}/moc_${stem}.cpp)
+        add_custom_command(OUTPUT ${moc} COMMAND Qt6::moc ${header} -o ${moc} DEPENDS ${header} Qt6::moc VERBATIM)
+        list(APPEND mocs ${moc})
+        string(APPEND includes "#include \"moc_${stem}.cpp\"\n")
+    endforeach()
+    set_source_files_properties(${mocs} PROPERTIES HEADER_FILE_ONLY ON)
+    file(CONFIGURE OUTPUT ${moc_folder}/mocs.cpp CONTENT "${includes}")
+    set_source_files_properties(${moc_folder}/mocs.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    target_sources(${name} PRIVATE ${mocs} ${moc_folder}/mocs.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
 endfunction()
 
 # Sources are compiled in unity groups of up to ORBELUNE_UNITY_GROUP_SIZE files of one folder: each compiler run
@@ -69,10 +95,13 @@ function(orbelune_add_tests)
         add_executable(${test_name} ${test_source})
         target_link_libraries(${test_name} PRIVATE testsupport)
         target_precompile_headers(${test_name} REUSE_FROM testsupport)
-        # A test includes its own moc output, so the generated moc file is empty: loading the precompiled header
-        # for it would cost as much as compiling the test.
-        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${test_name}_autogen/mocs_compilation.cpp
-                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        # A test's classes are all in its one file, which includes their moc output: moc runs on that file alone,
+        # without the automatic moc's scan and its empty compilation unit, which cost more than the test's moc.
+        set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${test_name}_moc)
+        set_target_properties(${test_name} PROPERTIES AUTOMOC OFF)
+        qt_generate_moc(${test_source} ${moc_folder}/${test_name}.moc TARGET ${test_name})
+        target_sources(${test_name} PRIVATE ${moc_folder}/${test_name}.moc)
+        target_include_directories(${test_name} PRIVATE ${moc_folder})
         add_test(NAME ${test_name} COMMAND ${test_name})
         set_tests_properties(${test_name} PROPERTIES
             LABELS ${folder}

@@ -2,12 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
+#include <QImageIOPlugin>
 #include <QPixmapCache>
+#include <QPluginLoader>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -59,6 +60,26 @@ QStringList &unresolved() {
     return names;
 }
 
+// SVGs are drawn by Qt's SVG image plugin, loaded the first time one is drawn rather than with the program: the
+// first screen's pictures were drawn at build time. The plugin is loaded by name, sparing the scan of every image
+// plugin that reading through QImageReader starts with.
+QPixmap drawSvg(const QString &path, QSize size, qreal devicePixelRatio)
+{
+    static QPluginLoader loader(QStringLiteral("imageformats/qsvg"));
+    auto *plugin = qobject_cast<QImageIOPlugin *>(loader.instance());
+    QFile file(path);
+    if (!plugin || !file.open(QIODevice::ReadOnly))
+        return {};
+    const std::unique_ptr<QImageIOHandler> handler(plugin->create(&file, "svg"));
+    const QSize target = size.isValid() ? size : handler->option(QImageIOHandler::Size).toSize();
+    handler->setOption(QImageIOHandler::ScaledSize, (QSizeF(target) * devicePixelRatio).toSize());
+    QImage image;
+    if (!handler->read(&image))
+        return {};
+    image.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap draw(const QString &name, QSize size, qreal devicePixelRatio)
 {
     const QString path = resourcePath(name);
@@ -74,14 +95,7 @@ QPixmap draw(const QString &name, QSize size, qreal devicePixelRatio)
     const QPixmap drawn = drawnAtBuildTime(name, size, devicePixelRatio);
     if (!drawn.isNull())
         return drawn;
-    QSvgRenderer renderer(path);
-    const QSize target = size.isValid() ? size : renderer.defaultSize();
-    QPixmap pixmap((QSizeF(target) * devicePixelRatio).toSize());
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
-    return pixmap;
+    return drawSvg(path, size, devicePixelRatio);
 }
 
 } // namespace

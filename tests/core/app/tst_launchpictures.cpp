@@ -12,6 +12,19 @@
 class tst_LaunchPictures : public QObject {
     Q_OBJECT
 
+    static QImage svgDrawn(const QString &name, QSize asked, int ratio) {
+        QSvgRenderer renderer(QStringLiteral(":/images/") + name + QStringLiteral(".svg"));
+        if (!renderer.isValid())
+            return {};
+        const QSize size = asked.isValid() ? asked : renderer.defaultSize();
+        QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        return drawn;
+    }
+
 private Q_SLOTS:
     void initTestCase() { registerAppScreens(); }
 
@@ -25,17 +38,9 @@ private Q_SLOTS:
             const QString name = match.captured(1);
             const QSize asked =
                 match.captured(2).isEmpty() ? QSize() : QSize(match.captured(2).toInt(), match.captured(3).toInt());
-            QSvgRenderer renderer(QStringLiteral(":/images/") + name + QStringLiteral(".svg"));
-            QVERIFY2(renderer.isValid(), qPrintable(name));
-            const QSize size = asked.isValid() ? asked : renderer.defaultSize();
             const int ratio = match.captured(4).toInt();
-            QImage expected(size * ratio, QImage::Format_ARGB32_Premultiplied);
-            expected.setDevicePixelRatio(ratio);
-            expected.fill(Qt::transparent);
-            QPainter painter(&expected);
-            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-            painter.end();
-
+            const QImage expected = svgDrawn(name, asked, ratio);
+            QVERIFY2(!expected.isNull(), qPrintable(name));
             const QPixmap picture = Image::named(name, asked, ratio);
             QCOMPARE(picture.devicePixelRatio(), qreal(ratio));
             QVERIFY2(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) == expected,
@@ -43,11 +48,15 @@ private Q_SLOTS:
         }
     }
 
-    // A picture asked for at a size it was not drawn at is still drawn from its SVG.
+    // A picture asked for at a size it was not drawn at is drawn from its SVG when asked, alike.
     void otherSizesComeFromTheSvg() {
         const QPixmap picture = Image::named(QStringLiteral("首页"), QSize(30, 30));
-        QCOMPARE(picture.size(), QSize(60, 60));
         QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QVERIFY(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                svgDrawn(QStringLiteral("首页"), QSize(30, 30), 2));
+        const QPixmap ownSize = Image::named(QStringLiteral("no_data"));
+        QVERIFY(ownSize.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                svgDrawn(QStringLiteral("no_data"), QSize(), 2));
     }
 };
 

@@ -288,23 +288,32 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
     return Reply::success(page(list, request, 20));
 }
 
-// Thirty days of the account's value, rising towards what it holds today.
+// Thirty days of the account's value: its cash and what awaits confirmation as today, its shares at each day's net
+// value; an account that holds nothing stays at zero.
 Reply assetsProfit(const TradeBooks &books, const Book &money) {
     const Totals sum = totals(books, money);
     const qint64 marketCap = sum.fundValue + money.cash + sum.pending;
     const qint64 countProfit = sum.fundCountProfit + cashTotalIncome(money);
+    constexpr int Days = 30;
+    QList<qint64> values(Days, money.cash + sum.pending);
+    for (const Holding &holding : holdings(books, money)) {
+        const QList<QJsonObject> nets = books.world().rows(
+            QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ?"), {holding.code, Days});
+        for (int i = 0; i < Days && !nets.isEmpty(); ++i) {
+            const QJsonObject &net = nets.at(qMin<qsizetype>(i, nets.size() - 1));
+            values[i] += holding.position.shares *
+                         std::llround(net.value(QLatin1String("net")).toString().toDouble() * 10000) / 10000;
+        }
+    }
     QJsonArray points;
     double low = marketCap / 100.0;
     double high = low;
-    for (int i = 29; i >= 0; --i) {
-        // The day-to-day move is a share of the account, so an empty account stays at zero and none goes below it.
-        const double value =
-            std::max(0.0, marketCap / 100.0 * (1 - i * 0.003 + (i > 0 ? 0.005 * std::sin(i / 2.5) : 0)));
-        low = std::min(low, value);
-        high = std::max(high, value);
+    for (int i = Days - 1; i >= 0; --i) {
+        low = std::min(low, values.at(i) / 100.0);
+        high = std::max(high, values.at(i) / 100.0);
         points.append(QJsonObject{
             {QStringLiteral("dateTime"), dateText(today(books) - i * Day, QStringLiteral("yyyy-MM-dd 15:00:00"))},
-            {QStringLiteral("profitPrice"), QString::number(value, 'f', 2)}});
+            {QStringLiteral("profitPrice"), decimal(values.at(i))}});
     }
     const auto round = [](double value, bool up) {
         return QString::number(static_cast<qint64>((up ? std::ceil(value / 1000) : std::floor(value / 1000)) * 1000));

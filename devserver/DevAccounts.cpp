@@ -3,6 +3,7 @@
 #include "devserver/DevWorld.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 
 const QString DevAccounts::DevelopmentSmsCode = QStringLiteral("246810");
 
@@ -11,19 +12,66 @@ DevAccounts::DevAccounts()
 {
 }
 
-DevAccounts::DevAccounts(std::unique_ptr<DevWorld> world)
-    : m_ownWorld(std::move(world))
-    , m_world(*m_ownWorld)
-{
-    seedAccounts();
+namespace {
+
+QByteArray record(const DevAccounts::Account &account) {
+    return QJsonDocument(account.user).toJson(QJsonDocument::Compact);
 }
 
-DevAccounts::~DevAccounts() = default;
+QByteArray snapshot(const DevAccounts::Account &account) {
+    return record(account) + '\n' + account.password.stored().toLatin1() + '\n' +
+           account.tradePassword.stored().toLatin1();
+}
+
+} // namespace
+
+DevAccounts::DevAccounts(std::unique_ptr<DevWorld> world)
+    : m_ownWorld(std::move(world))
+    , m_world(*m_ownWorld) {
+    seedAccounts();
+    keepChanges();
+}
+
+DevAccounts::~DevAccounts() {
+    keepChanges();
+}
 
 DevAccounts::DevAccounts(DevWorld &world)
-    : m_world(world)
-{
-    seedAccounts();
+    : m_world(world) {
+    if (!loadAccounts())
+        seedAccounts();
+    keepChanges();
+}
+
+bool DevAccounts::loadAccounts() {
+    const QList<QJsonObject> rows =
+        m_world.rows(QStringLiteral("SELECT * FROM accounts ORDER BY CAST(user_id AS INTEGER)"));
+    for (const QJsonObject &row : rows) {
+        const QJsonObject user =
+            QJsonDocument::fromJson(row.value(QLatin1String("record")).toString().toUtf8()).object();
+        m_accounts.push_back(Account{user, DevSecret::fromStored(row.value(QLatin1String("password")).toString()),
+                                     DevSecret::fromStored(row.value(QLatin1String("trade_password")).toString())});
+        m_kept.append(snapshot(m_accounts.back()));
+        m_nextId = qMax(m_nextId, user.value(QStringLiteral("userId")).toString().toInt() + 1);
+    }
+    return !rows.isEmpty();
+}
+
+void DevAccounts::keepChanges() {
+    for (qsizetype i = 0; i < qsizetype(m_accounts.size()); ++i) {
+        const Account &account = m_accounts.at(size_t(i));
+        const QByteArray now = snapshot(account);
+        if (i < m_kept.size() && m_kept.at(i) == now)
+            continue;
+        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {account.user.value(QStringLiteral("userId")).toString(), QString::fromUtf8(record(account)),
+                      account.password.stored(), account.tradePassword.stored()});
+        if (i < m_kept.size())
+            m_kept[i] = now;
+        else
+            m_kept.append(now);
+    }
 }
 
 void DevAccounts::seedAccounts()
@@ -54,6 +102,7 @@ void DevAccounts::publish(const Account &account)
 
 DevAccounts::Account *DevAccounts::byUserId(const QString &userId)
 {
+    keepChanges();
     for (Account &account : m_accounts) {
         if (account.user.value(QStringLiteral("userId")).toString() == userId)
             return &account;
@@ -63,6 +112,7 @@ DevAccounts::Account *DevAccounts::byUserId(const QString &userId)
 
 DevAccounts::Account *DevAccounts::byPhone(const QString &phone)
 {
+    keepChanges();
     if (phone.isEmpty())
         return nullptr;
     for (Account &account : m_accounts) {
@@ -74,6 +124,7 @@ DevAccounts::Account *DevAccounts::byPhone(const QString &phone)
 
 DevAccounts::Account *DevAccounts::byOpenId(const QString &openId)
 {
+    keepChanges();
     if (openId.isEmpty())
         return nullptr;
     for (Account &account : m_accounts) {
@@ -108,6 +159,7 @@ DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request)
 
 DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request)
 {
+    keepChanges();
     const QString auth = request.params.value(QStringLiteral("userAuthStr"));
     for (Account &account : m_accounts) {
         if (!auth.isEmpty() && account.user.value(QStringLiteral("userAuthStr")).toString() == auth)
@@ -129,13 +181,13 @@ DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &p
                      {QStringLiteral("bank_card"), QString()}, {QStringLiteral("bank_name"), QString()},
                      {QStringLiteral("headimg"), QString()}, {QStringLiteral("is_first"), QStringLiteral("1")},
                      {QStringLiteral("score"), QStringLiteral("0")}, {QStringLiteral("haveBuy"), QStringLiteral("0")}};
-    m_accounts.append(Account{user, password, QString()});
+    m_accounts.push_back(Account{user, password, DevSecret()});
     // A newcomer's page starts with the counts every investor page starts from.
     const int index = userId.toInt() % 7;
     m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname, sign, sex, level, fans, follows, published, "
                                 "total_rate, hs300_rate) VALUES (?, '', '', ?, '2', 120, 18, ?, '12.35', '4.10')"),
                  {userId, QString::number(index % 3), 6 + index});
-    return m_accounts.last();
+    return m_accounts.back();
 }
 
 DevServer::Reply DevAccounts::notSignedIn()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/DevSecret.h"
 #include "devserver/DevServer.h"
 
 #include <QJsonObject>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 
 class DevWorld;
@@ -22,13 +24,14 @@ class DevAccounts
 public:
     struct Account {
         QJsonObject user;
-        QString password;
-        QString tradePassword;
+        DevSecret password;
+        DevSecret tradePassword;
     };
 
     static const QString DevelopmentSmsCode;
 
-    // Every account is also a user of `world`, seen on user pages and in searches.
+    // Every account is also a user of `world`, seen on user pages and in searches. The accounts are kept in the
+    // world too: real name, card, risk level and passwords (as hashes) outlive the server when the world does.
     explicit DevAccounts(DevWorld &world);
     // The seeded accounts on their own, in a world of their own: for reading their ids and secrets.
     DevAccounts();
@@ -57,10 +60,17 @@ public:
 private:
     explicit DevAccounts(std::unique_ptr<DevWorld> world);
     void seedAccounts();
+    bool loadAccounts();
+    // Writes what changed since the last write. Routes change an account through the pointer they were given, so
+    // every lookup first keeps what the call before changed.
+    void keepChanges();
 
     std::unique_ptr<DevWorld> m_ownWorld;
     DevWorld &m_world;
-    QList<Account> m_accounts;
+    // A deque, so that an account a route holds stays where it is when another signs up.
+    std::deque<Account> m_accounts;
+    // What was last written of each account, as text: a copy of its own, never sharing the accounts' storage.
+    QList<QByteArray> m_kept;
     QStringList m_codesSent;
     int m_nextId = 20001;
 };

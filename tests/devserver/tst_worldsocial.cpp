@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,15 +37,15 @@ class tst_WorldSocial : public QObject {
         }
     };
 
-    static Session signIn(DevServer &server, const QString &phone) {
+    static Session signIn(DevServer &server, const QString &phone, const QString &password = "abc12345") {
         const QJsonObject user =
-            QJsonDocument::fromJson(server
-                                        .answer({QStringLiteral("POST"),
-                                                 QStringLiteral("account/login"),
-                                                 {{QStringLiteral("user_mobile"), phone},
-                                                  {QStringLiteral("pwd"), QStringLiteral("abc12345")}},
-                                                 {}})
-                                        .body)
+            QJsonDocument::fromJson(
+                server
+                    .answer({QStringLiteral("POST"),
+                             QStringLiteral("account/login"),
+                             {{QStringLiteral("user_mobile"), phone}, {QStringLiteral("pwd"), password}},
+                             {}})
+                    .body)
                 .object()
                 .value(QLatin1String("data"))
                 .toObject()
@@ -185,6 +186,52 @@ private Q_SLOTS:
         for (const QJsonValue &message : trades)
             QCOMPARE(field(message, "type"), QString("2"));
         QVERIFY(list(other, QStringLiteral("0")).isEmpty());
+    }
+
+    // Risk level, trade password and a new account outlive the server; the world file holds no password as typed.
+    void accountsKeptBetweenRunsWithoutTheirPasswords() {
+        QTemporaryDir folder;
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            const Session me = signIn(server, QStringLiteral("13800138000"));
+            const QStringList answers(11, QStringLiteral("1"));
+            me.reply(QStringLiteral("POST"), QStringLiteral("userassets/fraction"),
+                     {{QStringLiteral("answerText"), answers.join(QLatin1Char(','))}});
+            QCOMPARE(me.post(QStringLiteral("account/changeTradePwd"),
+                             {{QStringLiteral("pwd"), QStringLiteral("135790")}, {"new_pwd", "246802"}}),
+                     QString("100 "));
+            QCOMPARE(server
+                         .answer({QStringLiteral("POST"),
+                                  QStringLiteral("account/GetCodeForRegister"),
+                                  {{QStringLiteral("user_mobile"), QStringLiteral("13912345678")}},
+                                  {}})
+                         .status,
+                     200);
+            server.answer({QStringLiteral("POST"),
+                           QStringLiteral("account/register"),
+                           {{QStringLiteral("user_mobile"), QStringLiteral("13912345678")},
+                            {QStringLiteral("pwd"), QStringLiteral("fresh888")},
+                            {QStringLiteral("code"), QStringLiteral("246810")}},
+                           {}});
+        }
+        QFile file(folder.filePath(QStringLiteral("world.sqlite")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        for (const char *password : {"abc12345", "246802", "fresh888"})
+            QVERIFY2(!stored.contains(password), password);
+
+        DevServer again(QStringLiteral(":/fixtures"), folder.path());
+        const Session me = signIn(again, QStringLiteral("13800138000"));
+        QCOMPARE(field(me.result(QStringLiteral("userassets/getRiskLevel")), "riskLevel"), QString("1"));
+        QCOMPARE(me.post(QStringLiteral("account/changeTradePwd"),
+                         {{QStringLiteral("pwd"), QStringLiteral("135790")}, {"new_pwd", "111111"}}),
+                 QString("-1 原支付密码错误"));
+        QCOMPARE(me.post(QStringLiteral("account/changeTradePwd"),
+                         {{QStringLiteral("pwd"), QStringLiteral("246802")}, {"new_pwd", "135790"}}),
+                 QString("100 "));
+        const Session fresh = signIn(again, QStringLiteral("13912345678"), QStringLiteral("fresh888"));
+        QCOMPARE(fresh.userId, QString("20003"));
+        QVERIFY(!fresh.auth.isEmpty());
     }
 
     void keptBetweenRuns() {

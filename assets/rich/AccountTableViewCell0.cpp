@@ -25,7 +25,9 @@ template <class Label> Label *figure(QWidget *parent, int pixelSize, const char 
 QLabel *caption(QWidget *parent, const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto *label = new Label(text, parent);
     label->setFont(Fonts::system(12));
-    label->setStyleSheet(QStringLiteral("color: #8a93a8;"));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(0x8a93a8));
+    label->setPalette(colours);
     label->setAlignment(alignment);
     return label;
 }

@@ -38,6 +38,7 @@
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
 #include "trading/TradingScreens.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/buy/BuyFundInputViewController.h"
@@ -212,19 +213,10 @@ TestRoadTrade::Account TestRoadTrade::realAccount() {
     if (!rich)
         return {};
     const User *user = User::shareInstance();
-    const QJsonObject truth =
-        QJsonDocument::fromJson(m_server
-                                    ->answer({QStringLiteral("POST"),
-                                              MyRichViewController::AssetsPath,
-                                              {{QStringLiteral("userId"), user->userId},
-                                               {QStringLiteral("userAuthStr"), user->userAuthStr}},
-                                              {}})
-                                    .body)
-            .object()
-            .value(QLatin1String("data"))
-            .toObject()
-            .value(QLatin1String("result"))
-            .toObject();
+    const QJsonObject truth = WorldSession::resultOf(*m_server, QStringLiteral("POST"), MyRichViewController::AssetsPath,
+                                                     {{QStringLiteral("userId"), user->userId},
+                                                      {QStringLiteral("userAuthStr"), user->userAuthStr}})
+                                  .toObject();
     const auto header = [rich] { return static_cast<AccountTableViewCell0 *>(rich->tableView()->cellForRow({0, 0})); };
     const auto row = [rich](int index) {
         return static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, index}));

@@ -1,6 +1,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,46 +14,8 @@
 class tst_World : public QObject {
     Q_OBJECT
 
-    using Params = QMap<QString, QString>;
-
-    struct Session {
-        DevServer &server;
-        QString userId;
-        QString auth;
-
-        QJsonObject reply(const QString &method, const QString &path, Params params = {}) const {
-            params.insert(QStringLiteral("userId"), userId);
-            params.insert(QStringLiteral("userAuthStr"), auth);
-            return QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
-        }
-        QJsonValue result(const QString &path, const Params &params = {}) const {
-            const QJsonObject answer = reply(QStringLiteral("GET"), path, params);
-            return answer.value(QLatin1String("data")).toObject().value(QLatin1String("result"));
-        }
-        QString post(const QString &path, const Params &params) const {
-            const QJsonObject answer = reply(QStringLiteral("POST"), path, params);
-            return answer.value(QLatin1String("code")).toString() + QLatin1Char(' ') +
-                   answer.value(QLatin1String("message")).toString();
-        }
-    };
-
-    static Session signIn(DevServer &server, const QString &phone = QStringLiteral("13800138000")) {
-        const QJsonObject user =
-            QJsonDocument::fromJson(server
-                                        .answer({QStringLiteral("POST"),
-                                                 QStringLiteral("account/login"),
-                                                 {{QStringLiteral("user_mobile"), phone},
-                                                  {QStringLiteral("pwd"), QStringLiteral("abc12345")}},
-                                                 {}})
-                                        .body)
-                .object()
-                .value(QLatin1String("data"))
-                .toObject()
-                .value(QLatin1String("result"))
-                .toObject();
-        return {server, user.value(QLatin1String("user_id")).toString(),
-                user.value(QLatin1String("userAuthStr")).toString()};
-    }
+    using Params = WorldSession::Params;
+    using Session = WorldSession;
 
     static QStringList column(const QJsonValue &rows, const char *key) {
         QStringList values;
@@ -68,7 +31,7 @@ class tst_World : public QObject {
 private Q_SLOTS:
     void watchListChangesShowEverywhere() {
         DevServer server;
-        const Session me = signIn(server);
+        const Session me = Session::signIn(server);
         const auto funds = [&me] { return column(me.result(QStringLiteral("optional/getOptionalFund")), "code"); };
         const auto searched = [&me](const QString &text) {
             return field(me.result(QStringLiteral("search/index"), {{QStringLiteral("text"), text}})
@@ -128,7 +91,7 @@ private Q_SLOTS:
     // Another's list is readable; changing it needs its owner's pair.
     void watchListOfAnotherIsReadOnly() {
         DevServer server;
-        Session stranger = signIn(server);
+        Session stranger = Session::signIn(server);
         stranger.auth = QStringLiteral("wrong");
         QCOMPARE(
             stranger.post(QStringLiteral("optional/addoptional"), {{QStringLiteral("code"), QStringLiteral("960005")},
@@ -139,7 +102,7 @@ private Q_SLOTS:
 
     void followChangesCountsListsAndSearch() {
         DevServer server;
-        const Session me = signIn(server);
+        const Session me = Session::signIn(server);
         const auto fans = [&me] {
             return field(me.result(QStringLiteral("account/OtherUserInfo"),
                                    {{QStringLiteral("destId"), QStringLiteral("2001")}}),
@@ -173,7 +136,7 @@ private Q_SLOTS:
     void postShowsFirstAndGoesAway() {
         DevServer server;
         server.world().setNow(1796000000);
-        const Session me = signIn(server);
+        const Session me = Session::signIn(server);
         const Params page{{QStringLiteral("page"), QStringLiteral("1")},
                           {QStringLiteral("pageSize"), QStringLiteral("10")}};
         const auto first = [&me, &page](const QString &path, Params params) {
@@ -218,7 +181,7 @@ private Q_SLOTS:
     // The fund page, the buy terms, the watch list and the held fund tell one net value and one fee.
     void oneNetValueAndFeePerFund() {
         DevServer server;
-        const Session me = signIn(server);
+        const Session me = Session::signIn(server);
         const Params fund{{QStringLiteral("fCode"), QStringLiteral("960004")},
                           {QStringLiteral("fundCode"), QStringLiteral("960004")},
                           {QStringLiteral("page"), QStringLiteral("1")},
@@ -251,7 +214,7 @@ private Q_SLOTS:
     // sale confirmed two days later pays the cash account.
     void buyConfirmsByTheServersClock() {
         DevServer server;
-        const Session me = signIn(server);
+        const Session me = Session::signIn(server);
         const Params fund{{QStringLiteral("fundCode"), QStringLiteral("960005")},
                           {QStringLiteral("password"), QStringLiteral("135790")},
                           {QStringLiteral("page"), QStringLiteral("1")},
@@ -300,7 +263,7 @@ private Q_SLOTS:
     // The ready account's holding is what its records bought and sold, valued at the fund's net value.
     void seededHoldingAgreesWithTheRecords() {
         DevServer server;
-        const Session me = signIn(server);
+        const Session me = Session::signIn(server);
         qint64 bought = 0;
         qint64 sold = 0;
         for (const QJsonValue &row :
@@ -329,7 +292,7 @@ private Q_SLOTS:
     // An account that holds nothing has a flat asset chart at zero.
     void emptyAccountChartStaysAtZero() {
         DevServer server;
-        const QJsonObject chart = signIn(server, QStringLiteral("13800138001"))
+        const QJsonObject chart = Session::signIn(server, QStringLiteral("13800138001"))
                                       .result(QStringLiteral("userAssets/getUserAssetsProfit"))
                                       .toObject();
         QCOMPARE(field(chart, "marketCap"), QString("0.00"));
@@ -343,7 +306,7 @@ private Q_SLOTS:
     // The simulated account values its holdings at the funds' net values: its gain is its holdings' gain.
     void simulatedAccountUsesTheFundsNetValue() {
         DevServer server;
-        const Session me = signIn(server);
+        const Session me = Session::signIn(server);
         const QJsonObject page =
             me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("960004")}})
                 .toObject()
@@ -387,12 +350,12 @@ private Q_SLOTS:
                          {QStringLiteral("payType"), QStringLiteral("1")}};
         const auto share = [](DevServer &server, const char *path) {
             return field(
-                signIn(server).result(QLatin1String(path), {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
+                Session::signIn(server).result(QLatin1String(path), {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
                 "share");
         };
         const auto programmeOrders = [](DevServer &server) {
             return column(
-                signIn(server)
+                Session::signIn(server)
                     .result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), QStringLiteral("1")}})
                     .toObject()
                     .value(QLatin1String("list")),
@@ -402,7 +365,7 @@ private Q_SLOTS:
         QString followAmount;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            const Session me = signIn(server);
+            const Session me = Session::signIn(server);
             QCOMPARE(me.post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
             server.world().advance(2 * 86400);
             QCOMPARE(share(server, "userassets/fundDetail"), QString("1094.00"));
@@ -432,7 +395,7 @@ private Q_SLOTS:
             QVERIFY(!followAmount.isEmpty());
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
-        const Session me = signIn(again);
+        const Session me = Session::signIn(again);
         QCOMPARE(share(again, "userassets/fundDetail"), QString("1094.00"));
         // The fund and the follow-buy were paid from the cash account.
         QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"),
@@ -453,13 +416,13 @@ private Q_SLOTS:
     void keptBetweenRunsOnlyWithAFolder() {
         QTemporaryDir folder;
         const auto follows = [](DevServer &server) {
-            return field(signIn(server).result(QStringLiteral("account/OtherUserInfo"),
+            return field(Session::signIn(server).result(QStringLiteral("account/OtherUserInfo"),
                                                {{QStringLiteral("destId"), QStringLiteral("2002")}}),
                          "is_follow");
         };
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            signIn(server).post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
+            Session::signIn(server).post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
             QCOMPARE(follows(server), QString("2"));
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());

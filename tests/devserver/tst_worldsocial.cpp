@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,48 +13,8 @@
 class tst_WorldSocial : public QObject {
     Q_OBJECT
 
-    using Params = QMap<QString, QString>;
-
-    struct Session {
-        DevServer &server;
-        QString userId;
-        QString auth;
-
-        QJsonObject reply(const QString &method, const QString &path, Params params = {}) const {
-            params.insert(QStringLiteral("userId"), userId);
-            params.insert(QStringLiteral("userAuthStr"), auth);
-            return QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
-        }
-        QJsonValue result(const QString &path, const Params &params = {}) const {
-            return reply(QStringLiteral("GET"), path, params)
-                .value(QLatin1String("data"))
-                .toObject()
-                .value(QLatin1String("result"));
-        }
-        QString post(const QString &path, const Params &params) const {
-            const QJsonObject answer = reply(QStringLiteral("POST"), path, params);
-            return answer.value(QLatin1String("code")).toString() + QLatin1Char(' ') +
-                   answer.value(QLatin1String("message")).toString();
-        }
-    };
-
-    static Session signIn(DevServer &server, const QString &phone, const QString &password = "abc12345") {
-        const QJsonObject user =
-            QJsonDocument::fromJson(
-                server
-                    .answer({QStringLiteral("POST"),
-                             QStringLiteral("account/login"),
-                             {{QStringLiteral("user_mobile"), phone}, {QStringLiteral("pwd"), password}},
-                             {}})
-                    .body)
-                .object()
-                .value(QLatin1String("data"))
-                .toObject()
-                .value(QLatin1String("result"))
-                .toObject();
-        return {server, user.value(QLatin1String("user_id")).toString(),
-                user.value(QLatin1String("userAuthStr")).toString()};
-    }
+    using Params = WorldSession::Params;
+    using Session = WorldSession;
 
     static QJsonObject find(const QJsonValue &rows, const char *key, const QString &value) {
         for (const QJsonValue &row : rows.toArray()) {
@@ -118,8 +79,8 @@ class tst_WorldSocial : public QObject {
 private Q_SLOTS:
     void writingShowsWhereverItIsRead() {
         DevServer server;
-        const Session me = signIn(server, QStringLiteral("13800138000"));
-        const Session other = signIn(server, QStringLiteral("13800138001"));
+        const Session me = Session::signIn(server, QStringLiteral("13800138000"));
+        const Session other = Session::signIn(server, QStringLiteral("13800138001"));
         const auto unanswered = [&me] {
             return field(me.result(QStringLiteral("account/OtherUserInfo"), {{QStringLiteral("destId"), me.userId}}),
                          "questionCnt");
@@ -172,8 +133,8 @@ private Q_SLOTS:
 
     void messagesAreTheViewersOwn() {
         DevServer server;
-        const Session me = signIn(server, QStringLiteral("13800138000"));
-        const Session other = signIn(server, QStringLiteral("13800138001"));
+        const Session me = Session::signIn(server, QStringLiteral("13800138000"));
+        const Session other = Session::signIn(server, QStringLiteral("13800138001"));
         const auto list = [](const Session &session, const QString &type) {
             return session
                 .result(QStringLiteral("message/list"),
@@ -193,7 +154,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            const Session me = signIn(server, QStringLiteral("13800138000"));
+            const Session me = Session::signIn(server, QStringLiteral("13800138000"));
             const QStringList answers(11, QStringLiteral("1"));
             me.reply(QStringLiteral("POST"), QStringLiteral("userassets/fraction"),
                      {{QStringLiteral("answerText"), answers.join(QLatin1Char(','))}});
@@ -221,7 +182,7 @@ private Q_SLOTS:
             QVERIFY2(!stored.contains(password), password);
 
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
-        const Session me = signIn(again, QStringLiteral("13800138000"));
+        const Session me = Session::signIn(again, QStringLiteral("13800138000"));
         QCOMPARE(field(me.result(QStringLiteral("userassets/getRiskLevel")), "riskLevel"), QString("1"));
         QCOMPARE(me.post(QStringLiteral("account/changeTradePwd"),
                          {{QStringLiteral("pwd"), QStringLiteral("135790")}, {"new_pwd", "111111"}}),
@@ -229,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(me.post(QStringLiteral("account/changeTradePwd"),
                          {{QStringLiteral("pwd"), QStringLiteral("246802")}, {"new_pwd", "135790"}}),
                  QString("100 "));
-        const Session fresh = signIn(again, QStringLiteral("13912345678"), QStringLiteral("fresh888"));
+        const Session fresh = Session::signIn(again, QStringLiteral("13912345678"), QStringLiteral("fresh888"));
         QCOMPARE(fresh.userId, QString("20003"));
         QVERIFY(!fresh.auth.isEmpty());
     }
@@ -238,10 +199,10 @@ private Q_SLOTS:
         QTemporaryDir folder;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            change(signIn(server, QStringLiteral("13800138000")), signIn(server, QStringLiteral("13800138001")));
+            change(Session::signIn(server, QStringLiteral("13800138000")), Session::signIn(server, QStringLiteral("13800138001")));
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
-        changed(signIn(again, QStringLiteral("13800138000")));
+        changed(Session::signIn(again, QStringLiteral("13800138000")));
     }
 };
 

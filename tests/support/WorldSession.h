@@ -1,0 +1,48 @@
+#pragma once
+
+// Calls to the development server's routes, answered in process, as one signed-in account makes them.
+#include "devserver/DevServer.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+struct WorldSession {
+    using Params = QMap<QString, QString>;
+
+    DevServer &server;
+    QString userId;
+    QString auth;
+
+    // The `data.result` of a route's reply.
+    static QJsonValue resultOf(DevServer &server, const QString &method, const QString &path, const Params &params) {
+        const QJsonObject answer = QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
+        return answer.value(QLatin1String("data")).toObject().value(QLatin1String("result"));
+    }
+
+    static WorldSession signIn(DevServer &server, const QString &phone = QStringLiteral("13800138000"),
+                               const QString &password = QStringLiteral("abc12345")) {
+        const QJsonObject user = resultOf(server, QStringLiteral("POST"), QStringLiteral("account/login"),
+                                          {{QStringLiteral("user_mobile"), phone}, {QStringLiteral("pwd"), password}})
+                                     .toObject();
+        return {server, user.value(QLatin1String("user_id")).toString(),
+                user.value(QLatin1String("userAuthStr")).toString()};
+    }
+
+    QJsonObject reply(const QString &method, const QString &path, Params params = {}) const {
+        params.insert(QStringLiteral("userId"), userId);
+        params.insert(QStringLiteral("userAuthStr"), auth);
+        return QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
+    }
+    QJsonValue result(const QString &path, const Params &params = {}) const {
+        return reply(QStringLiteral("GET"), path, params)
+            .value(QLatin1String("data"))
+            .toObject()
+            .value(QLatin1String("result"));
+    }
+    // "code message" of a POST's reply.
+    QString post(const QString &path, const Params &params) const {
+        const QJsonObject answer = reply(QStringLiteral("POST"), path, params);
+        return answer.value(QLatin1String("code")).toString() + QLatin1Char(' ') +
+               answer.value(QLatin1String("message")).toString();
+    }
+};

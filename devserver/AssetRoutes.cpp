@@ -108,8 +108,9 @@ QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
 
 Reply userAssets(const TradeBooks &books, const Book &money) {
     const Totals sum = totals(books, money);
-    QJsonObject assets = figures(sum.fundValue + money.cash + sum.pending, sum.fundLastProfit + cashIncome(money));
-    assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit + cashTotalIncome(money)));
+    const AccountFigures account = accountFigures(books, money);
+    QJsonObject assets = figures(account.total, account.lastProfit);
+    assets.insert(QStringLiteral("countProfit"), decimal(account.countProfit));
     return Reply::success(QJsonObject{
         {QStringLiteral("assets"), assets},
         {QStringLiteral("amount"), decimal(money.cash)},
@@ -292,8 +293,9 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
 // value; an account that holds nothing stays at zero.
 Reply assetsProfit(const TradeBooks &books, const Book &money) {
     const Totals sum = totals(books, money);
-    const qint64 marketCap = sum.fundValue + money.cash + sum.pending;
-    const qint64 countProfit = sum.fundCountProfit + cashTotalIncome(money);
+    const AccountFigures account = accountFigures(books, money);
+    const qint64 marketCap = account.total;
+    const qint64 countProfit = account.countProfit;
     constexpr int Days = 30;
     QList<qint64> values(Days, money.cash + sum.pending);
     for (const Holding &holding : holdings(books, money)) {
@@ -321,13 +323,19 @@ Reply assetsProfit(const TradeBooks &books, const Book &money) {
     return Reply::success(QJsonObject{{QStringLiteral("countInvestment"), decimal(marketCap - countProfit)},
                                       {QStringLiteral("marketCap"), decimal(marketCap)},
                                       {QStringLiteral("countProfit"), decimal(countProfit)},
-                                      {QStringLiteral("todayProfit"), decimal(sum.fundLastProfit + cashIncome(money))},
+                                      {QStringLiteral("todayProfit"), decimal(account.lastProfit)},
                                       {QStringLiteral("max"), round(high, true)},
                                       {QStringLiteral("min"), round(low, false)},
                                       {QStringLiteral("dataList"), points}});
 }
 
 } // namespace
+
+AccountFigures accountFigures(const TradeBooks &books, const Book &money) {
+    const Totals sum = totals(books, money);
+    return {sum.fundValue + money.cash + sum.pending, sum.fundLastProfit + cashIncome(money),
+            sum.fundCountProfit + cashTotalIncome(money)};
+}
 
 void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books) {
     // Every asset path is private: the id/auth pair must match a signed-in account.

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 class DevServer;
 namespace DevTrade {
+struct Book;
 class TradeBooks;
-}
+} // namespace DevTrade
+
+// The real account's headline figures in cents, as its asset pages report them: what it is worth, its profit of
+// the last day and its profit so far.
+struct AccountFigures {
+    qint64 total = 0;
+    qint64 lastProfit = 0;
+    qint64 countProfit = 0;
+};
+AccountFigures accountFigures(const DevTrade::TradeBooks &books, const DevTrade::Book &money);
 
 // Asset paths: the account totals, the cash account with its yield series and movements, the held funds with
 // their trade records, and the asset-change series, all read from the trade books, so a buy, a top-up or a

@@ -1,8 +1,11 @@
 #include "devserver/ProfileRoutes.h"
 
+#include "devserver/AssetRoutes.h"
 #include "devserver/DevAccounts.h"
+#include "devserver/DevMoney.h"
 #include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
+#include "devserver/TradeBooks.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,10 +16,14 @@ using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
 // The counts are the ones the user's own page shows.
-QJsonObject profileOf(const DevWorld &world, const QJsonObject &user) {
+// The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
+QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simulated, DevAccounts::Account &account) {
+    const QJsonObject &user = account.user;
     const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
     const bool invested = !field("id_card").isEmpty();
-    const QJsonObject counts = DevPeople::counts(world, field("userId"));
+    const QJsonObject counts = DevPeople::counts(books.world(), field("userId"));
+    const AccountFigures real = invested ? accountFigures(books, books.book(account)) : AccountFigures();
+    const QJsonObject rates = simulated(account);
     return {
         {QStringLiteral("nickname"), field("nick")},
         {QStringLiteral("headimgurl"), field("headimg")},
@@ -28,28 +35,30 @@ QJsonObject profileOf(const DevWorld &world, const QJsonObject &user) {
         {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
         {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
         {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
-        {QStringLiteral("assets"), invested ? QStringLiteral("25800.5") : QStringLiteral("0")},
+        {QStringLiteral("assets"), invested ? DevMoney::decimal(real.total) : QStringLiteral("0")},
         {QStringLiteral("person_sign"), field("person_sign")},
         {QStringLiteral("risk_level"), field("risk_level")},
         {QStringLiteral("sex"), field("sex")},
         {QStringLiteral("invite_url"), QString(QStringLiteral("https://orbelune.example/invite/") + field("userId"))},
         {QStringLiteral("TrueAssets"),
          invested ? QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
-                                {QStringLiteral("TotalProfit"), QStringLiteral("1268.35")},
-                                {QStringLiteral("LastProfit"), QStringLiteral("-32.1")}}
+                                {QStringLiteral("TotalProfit"), DevMoney::decimal(real.countProfit)},
+                                {QStringLiteral("LastProfit"), DevMoney::decimal(real.lastProfit)}}
                   : QJsonObject{{QStringLiteral("haveData"), QStringLiteral("0")},
                                 {QStringLiteral("msg"), QStringLiteral("开户后即可查看收益")}}},
-        {QStringLiteral("virtualAssets"), QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
-                                                      {QStringLiteral("TotalProfitRate"), QStringLiteral("5.26")},
-                                                      {QStringLiteral("MonthProfitRate"), QStringLiteral("-0.8")}}}};
+        {QStringLiteral("virtualAssets"),
+         QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
+                     {QStringLiteral("TotalProfitRate"), rates.value(QLatin1String("count_profit"))},
+                     {QStringLiteral("MonthProfitRate"), rates.value(QLatin1String("month_profit"))}}}};
 }
 
 } // namespace
 
-void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    server.route(QStringLiteral("account/userInfo"), [accounts](const Request &request) {
+void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
+                          const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
+    server.route(QStringLiteral("account/userInfo"), [accounts, books, simulated](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
-        return account ? Reply::success(profileOf(accounts->world(), account->user)) : DevAccounts::notSignedIn();
+        return account ? Reply::success(profileOf(*books, simulated, *account)) : DevAccounts::notSignedIn();
     });
     // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
     const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {

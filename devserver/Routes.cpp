@@ -42,8 +42,8 @@ void installRoutes(DevServer &server) {
     installCommunityRoutes(server, accounts);
     installEditorRoutes(server, accounts);
     installUserPageRoutes(server, accounts);
-    installProfileRoutes(server, accounts);
     installRelationRoutes(server, accounts);
     installDetailRoutes(server, accounts);
-    installSimulatedRoutes(server, accounts);
+    // The personal centre shows the real and the simulated account's figures as their own pages report them.
+    installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, accounts));
 }

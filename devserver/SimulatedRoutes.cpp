@@ -358,7 +358,7 @@ QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book
 
 } // namespace
 
-void installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+SimulatedSummary installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     const auto books = std::make_shared<SimulatedBooks>(server.world());
     const auto signedIn = [accounts, books](auto answer) {
         return [accounts, books, answer](const DevServer::Request &request) {
@@ -411,4 +411,5 @@ void installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         return book ? DevServer::Reply::success(changePage(*books, *book, request))
                     : refuse(QStringLiteral("用户不存在"));
     });
+    return [books](const DevAccounts::Account &account) { return summary(*books, books->book(account)); };
 }

@@ -21,6 +21,8 @@
 
 #include <QAbstractNetworkCache>
 #include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <memory>
@@ -107,6 +109,14 @@ public:
     }
 
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
+
+    // What the server answers the signed-in user for `path`, asked directly rather than by a screen.
+    QJsonObject signedInResult(const QString &path) const {
+        const User *user = User::shareInstance();
+        const DevServer::Reply reply = server->answer(
+            {QStringLiteral("GET"), path, {{"userId", user->userId}, {"userAuthStr", user->userAuthStr}}, {}});
+        return QJsonDocument::fromJson(reply.body)["data"]["result"].toObject();
+    }
 
     std::unique_ptr<TestServer> server;
     std::unique_ptr<Window> window;

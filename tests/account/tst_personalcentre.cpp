@@ -5,6 +5,7 @@
 #include "account/centre/PersonalInfoCenterTableViewCell0_1.h"
 #include "account/centre/PersonalInfoCenterTableViewCell1_x.h"
 #include "account/centre/PersonalInfoCenterViewController.h"
+#include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "platform/Button.h"
@@ -73,11 +74,26 @@ private Q_SLOTS:
         QCOMPARE(personal->userNameLB()->text(), QStringLiteral("澄岚投资者"));
         // The account's own page counts the same fans: the seeded ones and 30002, who follows it.
         QCOMPARE(cell<PersonalInfoCenterTableViewCell0_1>(0, 1)->fanceNumLB()->text(), QStringLiteral("121"));
+        // The money figures are the ones the real account's and the simulated account's own pages are sent.
+        const QJsonObject assets =
+            m_fixture->signedInResult(QStringLiteral("userAssets/getUserAssets"))["assets"].toObject();
+        const QJsonObject simulation = m_fixture->signedInResult(QStringLiteral("simulation/index"));
+        QVERIFY(!assets.isEmpty() && !simulation.isEmpty());
+        QCOMPARE(User::shareInstance()->assets, assets["countAmount"].toString());
+        const auto profit = [](const QJsonValue &figure) {
+            const QString amount = Utils::toFormatPriceString(figure.toString());
+            return figure.toString().toDouble() > 0 ? "+" + amount : amount;
+        };
+        const auto percent = [](const QJsonValue &figure) {
+            const double rate = figure.toString().toDouble();
+            return QString::asprintf(rate > 0 ? "%+0.2f%%" : "%0.2f%%", rate);
+        };
         auto *real = cell<PersonalInfoCenterTableViewCell1_x>(1, 0);
-        QCOMPARE(real->totalStateLB()->text(), QStringLiteral("1,268.35"));
-        QCOMPARE(real->lastProfitLB()->text(), QStringLiteral("-32.10"));
+        QCOMPARE(real->totalStateLB()->text(), Utils::toFormatPriceString(assets["countProfit"].toString()));
+        QCOMPARE(real->lastProfitLB()->text(), profit(assets["lastProfit"]));
         auto *simulated = cell<PersonalInfoCenterTableViewCell1_x>(1, 1);
-        QCOMPARE(simulated->totalStateLB()->text(), QStringLiteral("+5.26%"));
+        QCOMPARE(simulated->totalStateLB()->text(), percent(simulation["count_profit"]));
+        QCOMPARE(simulated->lastProfitLB()->text(), percent(simulation["month_profit"]));
         QCOMPARE(simulated->lastLabel()->text(), QStringLiteral("近一月收益"));
         renderToPng(m_fixture->window.get(), "personal_centre_signed_in");
     }

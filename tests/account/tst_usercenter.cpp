@@ -66,7 +66,10 @@ private Q_SLOTS:
         QVERIFY(centre);
         auto *header = qobject_cast<UserCenterHeaderView *>(centre->headView());
         QTRY_COMPARE(header->nameLable()->text(), QStringLiteral("澄岚投资者"));
-        QCOMPARE(header->amountLabel()->text(), QStringLiteral("25,800.50"));
+        // The total the real account's own page is sent.
+        const QJsonObject assets =
+            m_fixture->signedInResult(QStringLiteral("userAssets/getUserAssets"))["assets"].toObject();
+        QCOMPARE(header->amountLabel()->text(), Utils::toFormatPriceString(assets["countAmount"].toString()));
         QCOMPARE(User::shareInstance()->bank_name, QStringLiteral("澄岚银行"));
         QCOMPARE(centre->numberOfSections(centre->contentTableView()), 4);
         QVERIFY(centre->isRiskTest());

@@ -403,7 +403,8 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     // The records show the confirmed order with the same figures.
     PurchaseRecordViewController *order = openTheOrderFromTheRecords(QStringLiteral("确认成功"));
     QVERIFY(order);
-    QCOMPARE(rowTexts(order->tableView(), 2, 1), QStringLiteral("确认份额|%1份").arg(shownShares));
+    // The confirmation's rows come with the order's own reply.
+    WAIT_COMPARE(rowTexts(order->tableView(), 2, 1), QStringLiteral("确认份额|%1份").arg(shownShares));
     QVERIFY(rowTexts(order->tableView(), 2, 2).startsWith(QStringLiteral("确认净值|%1(").arg(net)));
     QCOMPARE(rowTexts(order->tableView(), 2, 3),
              QStringLiteral("手续费|%1元").arg(QString::number(fee / 100.0, 'f', 2)));

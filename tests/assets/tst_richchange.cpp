@@ -96,7 +96,8 @@ void TestRichChange::everyVisitRedrawsTheChart() {
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
     WAIT_VERIFY(!first && page->chart());
-    QCOMPARE(m_fixture->requests("userAssets/getUserAssetsProfit").size(), 2);
+    // The request may reach the server after the chart is drawn again from the kept reply.
+    WAIT_COMPARE(m_fixture->requests("userAssets/getUserAssetsProfit").size(), 2);
     QCOMPARE(page->headView()->findChildren<Plotwane *>().size(), 1);
 }
 

@@ -80,9 +80,13 @@ function(orbelune_precompile name)
     endif()
 endfunction()
 
-# Tests run headless, in China's time zone, with the web engine's sandbox and GPU off.
+# Tests run headless, in China's time zone, with the web engine's sandbox and GPU off, and with a home folder of
+# the build's own: what a test stores goes below its home, so the suites of two builds on one machine never read or
+# remove each other's files.
+set(ORBELUNE_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${ORBELUNE_TEST_HOME})
 set(ORBELUNE_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8")
+    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME}")
 
 # orbelune_add_tests(): one Qt Test executable per tst_*.cpp below the current folder, run headless by CTest and
 # labelled with the folder it mirrors; each links the shared app library and the test support.

@@ -124,9 +124,11 @@ void TestRealName::phoneFieldCapAllowsDeletion() {
 void TestRealName::bankListTwiceListsEachBankOnce() {
     AuthMeViewController *form = presentForm();
     QTRY_VERIFY(form->pickview());
+    // Counted from here: a request the test before left on the wire may still reach the server after the reset.
+    const qsizetype asked = m_fixture->requests("Bank/GetAllBankList").size();
     QVariantMap params;
     DataCenter::datacenter()->requestServer(form->constructNetTask(AuthMeViewController::BankListPath, params));
-    QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), 2);
+    QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), asked + 1);
     QTRY_COMPARE(form->banks().size(), 4);
     QCOMPARE(form->pickview()->titles(), (QStringList{"澄岚银行", "星河商业银行", "青梧农商银行", "远帆储蓄银行"}));
 }

@@ -127,8 +127,9 @@ private Q_SLOTS:
             m_apiPort = m_server->apiPort();
             m_webPort = m_server->webPort();
         } else {
-            m_server = std::make_unique<DevServer>();
-            QVERIFY(m_server->start(m_apiPort, m_webPort));
+            m_server.reset();
+            m_server = restartedServer(m_apiPort, m_webPort);
+            QVERIFY(m_server);
         }
         DevAccounts accounts(m_server->world());
         const QJsonObject seeded = accounts.byPhone(QStringLiteral("13800138000"))->user;

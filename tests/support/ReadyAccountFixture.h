@@ -40,8 +40,8 @@ public:
             // The server stops at once only when no connection is kept open to it.
             HttpClient::shared()->manager()->clearConnectionCache();
             server.reset();
-            server = std::make_unique<DevServer>();
-            if (!server->start(m_apiPort, m_webPort))
+            server = restartedServer(m_apiPort, m_webPort);
+            if (!server)
                 qFatal("cannot restart the development server");
         }
         signIn(QStringLiteral("13800138000"));

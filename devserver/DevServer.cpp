@@ -233,6 +233,19 @@ void DevServer::stop()
         d->webThread.join();
 }
 
+void DevServer::startOver()
+{
+    std::lock_guard routing(d->routeMutex);
+    {
+        std::lock_guard lock(d->mutex);
+        d->scripts.clear();
+        d->routes.clear();
+        d->requests.clear();
+    }
+    d->world = std::make_unique<DevWorld>();
+    installRoutes(*this);
+}
+
 DevWorld &DevServer::world() const
 {
     return *d->world;
@@ -287,6 +300,8 @@ void DevServer::clearRequests()
 DevServer::Reply DevServer::answer(const Request &request)
 {
     const QString path = normalizedPath(request.path);
+    // Held from the lookup on, so a handler never outlives the world startOver() replaces.
+    std::lock_guard routing(d->routeMutex);
     Handler handler;
     {
         std::lock_guard lock(d->mutex);
@@ -296,7 +311,6 @@ DevServer::Reply DevServer::answer(const Request &request)
     }
     if (!handler)
         return fixtureReply(path, request.params);
-    std::lock_guard lock(d->routeMutex);
     return handler(request);
 }
 

@@ -55,6 +55,9 @@ public:
     // Port 0 picks a free port. False when a port cannot be bound.
     bool start(quint16 apiPort = 0, quint16 webPort = 0);
     void stop();
+    // A fresh in-memory world with its routes, no scripts and no recorded requests, while the ports keep listening:
+    // a test starts over without letting its ports go, which another program's connection could take meanwhile.
+    void startOver();
     quint16 apiPort() const;
     quint16 webPort() const;
 

@@ -122,15 +122,10 @@ private Q_SLOTS:
         resetPromptsAndToasts();
         HttpClient::shared()->manager()->cache()->clear();
         // A fresh world for every test, on the ports the app was pointed at.
-        if (!m_apiPort) {
+        if (m_server)
+            m_server->startOver();
+        else
             m_server = std::make_unique<TestServer>();
-            m_apiPort = m_server->apiPort();
-            m_webPort = m_server->webPort();
-        } else {
-            m_server.reset();
-            m_server = restartedServer(m_apiPort, m_webPort);
-            QVERIFY(m_server);
-        }
         DevAccounts accounts(m_server->world());
         const QJsonObject seeded = accounts.byPhone(QStringLiteral("13800138000"))->user;
         User *user = User::shareInstance();
@@ -148,7 +143,6 @@ private Q_SLOTS:
         DataCenter::datacenter()->endGeneration();
         resetPromptsAndToasts();
         HttpClient::shared()->manager()->clearConnectionCache();
-        m_server.reset();
         MobileSession::shareInstance()->setIsLogin(false);
         User::shareInstance()->clear();
     }
@@ -161,8 +155,6 @@ private Q_SLOTS:
 private:
     std::unique_ptr<DevServer> m_server;
     std::unique_ptr<AppDelegate> m_delegate;
-    quint16 m_apiPort = 0;
-    quint16 m_webPort = 0;
 };
 
 void tst_RoadSocial::followFromTheHomeRecommendation() {

@@ -430,6 +430,22 @@ private Q_SLOTS:
         DevServer fresh;
         QCOMPARE(follows(fresh), QString("0"));
     }
+
+    // What one test changed or scripted is gone for the next.
+    void startingOverForgetsChangesAndScripts() {
+        DevServer server;
+        const auto follows = [&server] {
+            return field(Session::signIn(server).result(QStringLiteral("account/OtherUserInfo"),
+                                                        {{QStringLiteral("destId"), QStringLiteral("2002")}}),
+                         "is_follow");
+        };
+        Session::signIn(server).post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
+        server.script(QStringLiteral("account/OtherUserInfo"), DevServer::Reply::httpError(500));
+        QCOMPARE(follows(), QString());
+
+        server.startOver();
+        QCOMPARE(follows(), QString("0"));
+    }
 };
 
 ORBELUNE_TEST_MAIN(tst_World)

@@ -18,7 +18,7 @@
 
 // A phone window whose stack starts on a plain screen, signed in as the development server's ready account
 // (real name, a bound card, trade password "135790", cash 10000.00 and 1000 shares of 960004), with a fresh
-// server for every test so the books start over.
+// world for every test so the books start over.
 class ReadyAccountFixture {
 public:
     ReadyAccountFixture() { prepareScreenTests(); }
@@ -30,19 +30,12 @@ public:
         HttpClient::shared()->setTransferTimeout(HttpClient::DefaultTransferTimeout);
         HttpClient::shared()->manager()->cache()->clear();
         window.reset();
-        // A fresh server for every test, on the ports the app was pointed at.
-        if (!server) {
-            auto first = std::make_unique<TestServer>();
-            m_apiPort = first->apiPort();
-            m_webPort = first->webPort();
-            server = std::move(first);
-        } else {
-            // The server stops at once only when no connection is kept open to it.
+        // A fresh world for every test, on the ports the app was pointed at.
+        if (server) {
             HttpClient::shared()->manager()->clearConnectionCache();
-            server.reset();
-            server = restartedServer(m_apiPort, m_webPort);
-            if (!server)
-                qFatal("cannot restart the development server");
+            server->startOver();
+        } else {
+            server = std::make_unique<TestServer>();
         }
         signIn(QStringLiteral("13800138000"));
         window = std::make_unique<Window>();
@@ -84,8 +77,4 @@ public:
     std::unique_ptr<Window> window;
     FullScreenViewController *home = nullptr;
     NavigationController *nav = nullptr;
-
-private:
-    quint16 m_apiPort = 0;
-    quint16 m_webPort = 0;
 };

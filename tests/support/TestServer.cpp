@@ -2,10 +2,6 @@
 
 #include "core/net/Config.h"
 
-#include <QDeadlineTimer>
-#include <QTest>
-#include <QtGlobal>
-
 TestServer::TestServer()
 {
     if (!start())
@@ -26,16 +22,4 @@ QString TestServer::apiHost() const
 QString TestServer::webBasePath() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(webPort());
-}
-
-std::unique_ptr<DevServer> restartedServer(quint16 apiPort, quint16 webPort)
-{
-    for (QDeadlineTimer deadline(30000);;) {
-        auto server = std::make_unique<DevServer>();
-        if (server->start(apiPort, webPort))
-            return server;
-        if (deadline.hasExpired())
-            return nullptr;
-        QTest::qWait(100);
-    }
 }

@@ -7,8 +7,10 @@
 
 IndexTableHeaderView::IndexTableHeaderView(QWidget *parent)
     : QWidget(parent) {
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("IndexTableHeaderView { background: white; }"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
     notiHintImageView = new ImageView(this);
     notiHintImageView->setAutoFillBackground(true);
     QPalette palette = notiHintImageView->palette();
@@ -19,7 +21,7 @@ IndexTableHeaderView::IndexTableHeaderView(QWidget *parent)
     notiHintImageView->setGeometry(0, 0, NoticeHeight, NoticeHeight);
     notiHintImageView->hide();
     titleLB = CellKit::label(this, QRect(), 16);
-    titleLB->setStyleSheet(QStringLiteral("color: #333333;"));
+    titleLB->setTextColor(QColor(0x333333));
 }
 
 void IndexTableHeaderView::resizeEvent(QResizeEvent *event) {

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class ImageView;
-class QLabel;
+class Label;
 
 // The home tab's first section header: the notice strip at the top (its icon here, the marquee laid in by the
 // screen), the banner carousel, and the section title in the 40 points below.
@@ -16,7 +16,7 @@ public:
     explicit IndexTableHeaderView(QWidget *parent = nullptr);
 
     ImageView *notiHintImageView = nullptr;
-    QLabel *titleLB = nullptr;
+    Label *titleLB = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -19,6 +19,18 @@ Label::Label(const QString &text, QWidget *parent)
     setText(text);
 }
 
+void Label::setTextColor(const QColor &color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+}
+
+QColor Label::textColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
 bool Label::isFigure(const QString &text) {
     static const QString marks = QStringLiteral("+-−.,:%‰/~→←()（）¥$元份万亿 ");
     bool digit = false;

@@ -13,6 +13,10 @@ public:
     explicit Label(QWidget *parent = nullptr);
     explicit Label(const QString &text, QWidget *parent = nullptr);
 
+    // The colour of the text, kept in the palette: a style sheet would be parsed again for every label.
+    void setTextColor(const QColor &color);
+    QColor textColor() const;
+
     // What the label shows at its current size, line by line, and in which font.
     QStringList shownLines() const;
     QString shownText() const;

@@ -93,7 +93,10 @@ void FullScreenViewController::viewDidLoad()
 
     m_topNetWorkingErrorView = new QWidget(this);
     m_topNetWorkingErrorView->setGeometry(0, 0, width(), 60);
-    m_topNetWorkingErrorView->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 128);"));
+    m_topNetWorkingErrorView->setAutoFillBackground(true);
+    QPalette shade = m_topNetWorkingErrorView->palette();
+    shade.setColor(QPalette::Window, QColor(0, 0, 0, 128));
+    m_topNetWorkingErrorView->setPalette(shade);
     m_topNetWorkingErrorView->hide();
     m_shouldRecordInSuperVC = true;
 }

@@ -20,7 +20,7 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     m_messageLabel->setAlignment(Qt::AlignCenter);
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setTextFormat(Qt::PlainText);
-    m_messageLabel->setStyleSheet(QStringLiteral("color: #999999;"));
+    m_messageLabel->setTextColor(QColor(0x999999));
     m_refreshNetworkBtn->setFixedSize(120, 36);
     m_refreshNetworkBtn->setTitleColor(QColor(0x53a3ed));
     m_refreshNetworkBtn->setBorder(1, QColor(0x53a3ed));

@@ -6,7 +6,7 @@
 #include <functional>
 
 class Button;
-class QLabel;
+class Label;
 
 // A "try again" view for a screen whose request failed: what went wrong, and a button (or a tap anywhere on it)
 // that runs refreshPrecessBlock.
@@ -26,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QLabel *m_messageLabel;
+    Label *m_messageLabel;
     Button *m_refreshNetworkBtn;
     std::function<void()> m_refreshPrecessBlock;
 };

@@ -8,18 +8,6 @@ ColouredLabel::ColouredLabel(const char *hex, QWidget *parent)
     setTextColor(Utils::getHexColor(QString::fromLatin1(hex)));
 }
 
-void ColouredLabel::setTextColor(const QColor &color)
-{
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, color);
-    setPalette(pal);
-}
-
-QColor ColouredLabel::textColor() const
-{
-    return palette().color(QPalette::WindowText);
-}
-
 BlackLabel::BlackLabel(QWidget *parent)
     : ColouredLabel("333333", parent)
 {

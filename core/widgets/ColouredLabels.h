@@ -9,8 +9,6 @@ class ColouredLabel : public Label
     Q_OBJECT
 public:
     ColouredLabel(const char *hex, QWidget *parent);
-    void setTextColor(const QColor &color);
-    QColor textColor() const;
 };
 
 class BlackLabel : public ColouredLabel

@@ -12,7 +12,7 @@ MoreFundHeadView::MoreFundHeadView(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(0xf5f5f5));
     setPalette(pal);
     m_titleLB->setFont(Fonts::system(13));
-    m_titleLB->setStyleSheet(QStringLiteral("color: #999999;"));
+    m_titleLB->setTextColor(QColor(0x999999));
 }
 
 void MoreFundHeadView::setLeadConstrant(int lead)

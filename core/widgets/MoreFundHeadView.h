@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/Label.h"
 
-class QLabel;
+#include <QWidget>
 
 // The common section header: a title on a light band. The title can be moved in from the left and down.
 class MoreFundHeadView : public QWidget
@@ -11,7 +11,7 @@ class MoreFundHeadView : public QWidget
 public:
     explicit MoreFundHeadView(QWidget *parent = nullptr);
 
-    QLabel *titleLB() const { return m_titleLB; }
+    Label *titleLB() const { return m_titleLB; }
     void setLeadConstrant(int lead);
     void setTopConstraint(int top);
 
@@ -19,7 +19,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *m_titleLB;
+    Label *m_titleLB;
     int m_lead = 15;
     int m_top = 0;
 };

@@ -7,20 +7,26 @@
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 constexpr int Height = 30;
 }
 
 SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *parent)
-    : QLineEdit(parent) {
+    : QLineEdit(parent)
+    , m_cornerRadius(cornerRadius) {
     setPlaceholderText(placeholder);
     setFont(Fonts::system(14));
     setFrame(false);
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    setStyleSheet(
-        QStringLiteral("QLineEdit { background: white; color: #333333; border-radius: %1px; padding: 0 4px; }")
-            .arg(cornerRadius));
+    // Colours and the rounded field in code rather than a style sheet, which the home tab's first frame would
+    // parse.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::transparent);
+    colours.setColor(QPalette::Text, QColor(0x333333));
+    setPalette(colours);
+    setTextMargins(4, 0, 4, 0);
     addAction(QIcon(Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14))), QLineEdit::LeadingPosition);
     // The clear button's icon loads the image plugins: it is made once there is something to clear, which a bar
     // that never begins editing (the home tab's) never has.
@@ -45,6 +51,16 @@ void SearchBar::mousePressEvent(QMouseEvent *event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void SearchBar::paintEvent(QPaintEvent *event) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(rect(), m_cornerRadius, m_cornerRadius);
+    painter.end();
+    QLineEdit::paintEvent(event);
 }
 
 void SearchBar::showInBar(NavigationController *navigationController, int x, int width) {

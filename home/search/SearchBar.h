@@ -22,7 +22,9 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    int m_cornerRadius;
     bool m_beginsEditing = true;
 };

@@ -173,8 +173,9 @@ private Q_SLOTS:
         m_fixture->server->script(OptionsViewController::FundPath,
                                   DevServer::Reply::failure("500", QStringLiteral("服务繁忙")));
         screen->tableView()->headerBeginRefreshing();
-        WAIT_VERIFY(!screen->tableView()->isHeaderRefreshing());
-        QCOMPARE(Toast::history(), QStringList{"服务繁忙"});
+        // The refresh's own reply is the failure; a reply of the opening that arrives first ends the spinner too.
+        WAIT_COMPARE(Toast::history(), QStringList{"服务繁忙"});
+        QVERIFY(!screen->tableView()->isHeaderRefreshing());
         QCOMPARE(screen->datalist().size(), 4);
     }
 

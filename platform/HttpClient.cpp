@@ -1,121 +1,23 @@
 #include "platform/HttpClient.h"
 
 #include "platform/AppFolders.h"
-#include "platform/HttpDiskCache.h"
-#include "platform/ReplyGuard.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
-#include <QHttpMultiPart>
-#include <QNetworkReply>
-#include <QTimer>
-
-#include <algorithm>
-
-namespace {
-
-// A body that can be read once: the HTTP layer cannot rewind it to send its request again.
-class OneShotBody : public QIODevice {
-public:
-    explicit OneShotBody(const QByteArray &data)
-        : m_data(data) {
-        open(QIODevice::ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-    bool reset() override { return false; }
-    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override {
-        const qint64 size = qMin(maxSize, m_data.size() - m_read);
-        std::copy_n(m_data.constData() + m_read, size, data);
-        m_read += size;
-        return size;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    const QByteArray m_data;
-    qint64 m_read = 0;
-};
-
-} // namespace
-
-HttpClient *HttpClient::shared()
-{
+HttpClient *HttpClient::shared() {
     static HttpClient client;
     return &client;
 }
 
-HttpClient::HttpClient(QObject *parent)
-    : QObject(parent)
-{
-    m_cache = new HttpDiskCache(AppFolders::cacheFolder(QStringLiteral("http")), &m_manager);
-    m_manager.setCache(m_cache);
-    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+HttpClient::HttpClient()
+    : m_network(Network::shared()) {
+    m_network->startHttp(AppFolders::cacheFolder(QStringLiteral("http")),
+                         [this](QObject *context) { Q_EMIT answered(context); });
 }
 
-void HttpClient::clearCache()
-{
-    m_cache->clear();
+void HttpClient::get(const QUrl &url, QObject *context, Completion completion, Failure failure, Caching caching) {
+    m_network->get(url, caching == Caching::Use, limits(), context, std::move(completion), std::move(failure));
 }
 
-QNetworkRequest HttpClient::makeRequest(const QUrl &url) const
-{
-    QNetworkRequest request(url);
-    request.setTransferTimeout(m_transferTimeout);
-    return request;
-}
-
-QNetworkRequest HttpClient::makeFormRequest(const QUrl &url) const
-{
-    QNetworkRequest request = makeRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return request;
-}
-
-void HttpClient::get(const QUrl &url, QObject *context, Completion completion, Failure failure, Caching caching)
-{
-    if (caching == Caching::Use && deliverCachedCopy(url, context, completion))
-        return;
-    QNetworkRequest request = makeRequest(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    if (caching == Caching::Skip)
-        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    watch(m_manager.get(request), context, std::move(completion), std::move(failure));
-}
-
-// Hands the cached copy over on the next turn of the event loop; true when it is still fresh and no request
-// needs to be sent.
-bool HttpClient::deliverCachedCopy(const QUrl &url, QObject *context, const Completion &completion)
-{
-    const QNetworkCacheMetaData metaData = m_cache->metaData(url);
-    if (!metaData.isValid())
-        return false;
-    std::unique_ptr<QIODevice> device(m_cache->data(url));
-    if (!device)
-        return false;
-    const QByteArray body = device->readAll();
-    const QDateTime expires = metaData.expirationDate();
-    const bool onlyAnswer = expires.isValid() && expires > QDateTime::currentDateTimeUtc();
-    QTimer::singleShot(0, context, [this, url, completion, body, onlyAnswer, guard = QPointer<QObject>(context)] {
-        if (!completion(body, true))
-            m_cache->remove(url);
-        if (onlyAnswer)
-            finish(guard);
-    });
-    return onlyAnswer;
-}
-
-void HttpClient::finish(const QPointer<QObject> &context)
-{
-    if (context)
-        Q_EMIT answered(context);
-}
-
-QByteArray HttpClient::formEncoded(const QVariantMap &fields)
-{
+QByteArray HttpClient::formEncoded(const QVariantMap &fields) {
     QByteArray encoded;
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
         if (!encoded.isEmpty())
@@ -126,87 +28,33 @@ QByteArray HttpClient::formEncoded(const QVariantMap &fields)
 }
 
 void HttpClient::postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
-                          Failure failure)
-{
-    watch(m_manager.post(makeFormRequest(url), formEncoded(fields)), context, std::move(completion),
-          std::move(failure));
+                          Failure failure) {
+    m_network->postForm(url, formEncoded(fields), limits(), context, std::move(completion), std::move(failure));
 }
 
 void HttpClient::postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
-                              Failure failure)
-{
-    // A manager of its own never hands the request an idle connection that the server may be closing just then;
-    // the connection ends with the reply.
-    auto *manager = new QNetworkAccessManager;
-    manager->setRedirectPolicy(m_manager.redirectPolicy());
-    const QByteArray body = formEncoded(fields);
-    QNetworkRequest request = makeFormRequest(url);
-    request.setRawHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    auto *device = new OneShotBody(body);
-    QNetworkReply *reply = manager->post(request, device);
-    device->setParent(reply);
-    connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
-    watch(reply, context, std::move(completion), std::move(failure));
+                              Failure failure) {
+    m_network->postFormOnce(url, formEncoded(fields), limits(), context, std::move(completion), std::move(failure));
 }
 
 void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
-                               const QStringList &files, QObject *context, Completion completion, Failure failure)
-{
-    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
-        part.setBody(it.value().toString().toUtf8());
-        multiPart->append(part);
-    }
-    for (const QString &path : files) {
-        auto *file = new QFile(path, multiPart);
-        if (!file->open(QIODevice::ReadOnly)) {
-            delete multiPart;
-            QTimer::singleShot(0, context, [this, failure, path, guard = QPointer<QObject>(context)] {
-                failure(QStringLiteral("cannot read %1").arg(path));
-                finish(guard);
-            });
-            return;
-        }
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
-                           .arg(fileField, QFileInfo(path).fileName()));
-        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-        part.setBodyDevice(file);
-        multiPart->append(part);
-    }
-    QNetworkReply *reply = m_manager.post(makeRequest(url), multiPart);
-    multiPart->setParent(reply);
-    watch(reply, context, std::move(completion), std::move(failure));
+                               const QStringList &files, QObject *context, Completion completion, Failure failure) {
+    m_network->postMultipart(url, fields, fileField, files, limits(), context, std::move(completion),
+                             std::move(failure));
 }
 
-void HttpClient::watch(QNetworkReply *reply, QObject *context, Completion completion, Failure failure)
-{
-    // The reply dies with its context, so a destroyed caller is never called back.
-    QPointer<QNetworkReply> guard(reply);
-    connect(context, &QObject::destroyed, reply, [guard] {
-        if (guard)
-            guard->abort();
-    });
-    const ReplyGuard *limits = ReplyGuard::watch(reply, m_deadline, MaxReplySize);
-    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    connect(reply, &QNetworkReply::finished, context,
-            [this, reply, limits, completion = std::move(completion), failure = std::move(failure),
-             guard = QPointer<QObject>(context)] {
-                const QUrl url = reply->request().url();
-                if (limits->breach() != ReplyGuard::Breach::None) {
-                    m_cache->remove(url);
-                    failure(limits->breachText());
-                } else if (reply->error() != QNetworkReply::NoError) {
-                    failure(reply->errorString());
-                } else if (!completion(reply->readAll(), false)) {
-                    m_cache->remove(url);
-                }
-                finish(guard);
-            });
+QNetworkAccessManager *HttpClient::manager() {
+    return m_network->manager();
+}
+
+HttpDiskCache *HttpClient::cache() {
+    return m_network->cache();
+}
+
+void HttpClient::setSecretQueryItems(const QStringList &keys) {
+    m_network->setSecretQueryItems(keys);
+}
+
+void HttpClient::clearCache() {
+    m_network->clearCache();
 }

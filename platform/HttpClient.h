@@ -1,30 +1,28 @@
 #pragma once
 
-#include <QNetworkAccessManager>
+#include "platform/Network.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QUrl>
 #include <QVariantMap>
 
-#include <functional>
-
 class HttpDiskCache;
-class QNetworkReply;
+class QNetworkAccessManager;
 
-// The app's one HTTP engine: form GET/POST and multipart uploads on one QNetworkAccessManager with a disk cache.
+// The app's one HTTP client: form GET/POST and multipart uploads on one QNetworkAccessManager with a disk cache,
+// in the network plugin, which the first request opens.
 // A GET whose reply is in the cache is answered with the cached copy first and then with the fresh reply,
 // unless the cached copy is still fresh by its "Expires" header, in which case it is the only answer. POST replies
 // are never cached.
 // Every delivery is bound to a context object: when the context is destroyed, nothing is delivered. Each reply is
 // bounded: it fails when it has not finished within the deadline counted from sending or when it grows past
 // MaxReplySize, and such a reply never enters the cache.
-class HttpClient : public QObject
-{
+class HttpClient : public QObject {
     Q_OBJECT
 public:
     // True when the caller accepts the body; a refused body is dropped from the cache, so it is never replayed.
-    using Completion = std::function<bool(const QByteArray &body, bool fromCache)>;
-    using Failure = std::function<void(const QString &error)>;
+    using Completion = Network::Completion;
+    using Failure = Network::Failure;
 
     static constexpr int DefaultTransferTimeout = 30000;
     static constexpr int DefaultDeadline = 30000;
@@ -39,8 +37,7 @@ public:
     // Form fields travel as "application/x-www-form-urlencoded": every key and value fully percent-encoded.
     static QByteArray formEncoded(const QVariantMap &fields);
 
-    void postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
-                  Failure failure);
+    void postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion, Failure failure);
     // A form POST the HTTP layer never sends a second time: it goes on a connection of its own with a body that
     // cannot be rewound, so a connection that closes before the reply fails the request instead of resending it.
     void postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
@@ -53,8 +50,10 @@ public:
     int deadline() const { return m_deadline; }
     void setDeadline(int milliseconds) { m_deadline = milliseconds; }
 
-    QNetworkAccessManager *manager() { return &m_manager; }
-    HttpDiskCache *cache() const { return m_cache; }
+    QNetworkAccessManager *manager();
+    HttpDiskCache *cache();
+    // Query items left out of the addresses the cache keeps, so a session's secret never reaches the disk.
+    void setSecretQueryItems(const QStringList &keys);
     // Forgets every cached reply, such as when another user signs in.
     void clearCache();
 
@@ -63,15 +62,10 @@ Q_SIGNALS:
     void answered(QObject *context);
 
 private:
-    explicit HttpClient(QObject *parent = nullptr);
-    QNetworkRequest makeRequest(const QUrl &url) const;
-    QNetworkRequest makeFormRequest(const QUrl &url) const;
-    void watch(QNetworkReply *reply, QObject *context, Completion completion, Failure failure);
-    bool deliverCachedCopy(const QUrl &url, QObject *context, const Completion &completion);
-    void finish(const QPointer<QObject> &context);
+    HttpClient();
+    Network::Limits limits() const { return {m_transferTimeout, m_deadline, MaxReplySize}; }
 
-    QNetworkAccessManager m_manager;
-    HttpDiskCache *m_cache;
+    Network *m_network;
     int m_transferTimeout = DefaultTransferTimeout;
     int m_deadline = DefaultDeadline;
 };

@@ -1,12 +1,11 @@
 #include "platform/ImageLoader.h"
 
 #include "platform/AppFolders.h"
-#include "platform/ReplyGuard.h"
+#include "platform/Network.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QNetworkReply>
 #include <QSaveFile>
 
 namespace {
@@ -29,10 +28,7 @@ ImageLoader *ImageLoader::shared() {
 
 ImageLoader::ImageLoader()
     : m_memory(MemoryCost)
-    , m_folder(AppFolders::cacheFolder(QStringLiteral("images"))) {
-    m_manager.setTransferTimeout(TransferTimeout);
-    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-}
+    , m_folder(AppFolders::cacheFolder(QStringLiteral("images"))) {}
 
 void ImageLoader::clearCache() {
     m_memory.clear();
@@ -65,29 +61,18 @@ void ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Com
         completion(cached);
         return;
     }
-    QNetworkReply *reply = m_manager.get(QNetworkRequest(url));
-    // The owner going away cancels the transfer and every delivery.
-    connect(context, &QObject::destroyed, reply, [reply] {
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
-    });
-    const ReplyGuard *limits = ReplyGuard::watch(reply, Deadline, MaxImageSize);
-    if (progress)
-        connect(reply, &QNetworkReply::downloadProgress, context, progress);
-    connect(reply, &QNetworkReply::finished, context, [this, reply, limits, url, completion] {
-        reply->deleteLater();
-        const bool whole = reply->error() == QNetworkReply::NoError && limits->breach() == ReplyGuard::Breach::None;
-        const QByteArray bytes = whole ? reply->readAll() : QByteArray();
-        QImage image = QImage::fromData(bytes);
-        if (!image.isNull()) {
-            AppFolders::cacheFolder(QStringLiteral("images"));
-            QSaveFile file(diskPath(url));
-            if (file.open(QIODevice::WriteOnly) && file.setPermissions(AppFolders::FilePermissions) &&
-                file.write(bytes) == bytes.size())
-                file.commit();
-            m_memory.insert(url, new QImage(image), int(qMin<qsizetype>(image.sizeInBytes() / 4, MemoryCost)));
-        }
-        completion(image);
-    });
+    const Network::Limits limits{TransferTimeout, Deadline, MaxImageSize};
+    Network::shared()->fetch(
+        url, limits, context, std::move(progress), [this, url, completion](const QByteArray &bytes) {
+            QImage image = QImage::fromData(bytes);
+            if (!image.isNull()) {
+                AppFolders::cacheFolder(QStringLiteral("images"));
+                QSaveFile file(diskPath(url));
+                if (file.open(QIODevice::WriteOnly) && file.setPermissions(AppFolders::FilePermissions) &&
+                    file.write(bytes) == bytes.size())
+                    file.commit();
+                m_memory.insert(url, new QImage(image), int(qMin<qsizetype>(image.sizeInBytes() / 4, MemoryCost)));
+            }
+            completion(image);
+        });
 }

@@ -2,7 +2,6 @@
 
 #include <QCache>
 #include <QImage>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
 
@@ -36,7 +35,6 @@ private:
     ImageLoader();
     QString diskPath(const QUrl &url) const;
 
-    QNetworkAccessManager m_manager;
     QCache<QUrl, QImage> m_memory;
     QString m_folder;
 };

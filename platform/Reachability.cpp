@@ -1,25 +1,19 @@
 #include "platform/Reachability.h"
 
-#include <QNetworkInformation>
+#include "platform/Network.h"
 
-Reachability *Reachability::shared()
-{
+Reachability *Reachability::shared() {
     static Reachability reachability;
     return &reachability;
 }
 
-void Reachability::start()
-{
-    if (!m_backendLoaded)
-        m_backendLoaded = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+void Reachability::start() {
+    Network::shared()->startReachability();
+    m_started = true;
 }
 
-bool Reachability::isReachable() const
-{
+bool Reachability::isReachable() const {
     if (m_override)
         return *m_override;
-    if (!m_backendLoaded)
-        return true;
-    const auto reachability = QNetworkInformation::instance()->reachability();
-    return reachability != QNetworkInformation::Reachability::Disconnected;
+    return !m_started || Network::shared()->isReachable();
 }

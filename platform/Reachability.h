@@ -16,5 +16,5 @@ public:
 private:
     Reachability() = default;
     std::optional<bool> m_override;
-    bool m_backendLoaded = false;
+    bool m_started = false;
 };

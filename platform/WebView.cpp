@@ -1,11 +1,12 @@
 #include "platform/WebView.h"
 
+#include "platform/OwnPlugin.h"
+
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QOpenGLContext>
-#include <QPluginLoader>
 #include <QStandardPaths>
 #include <QWheelEvent>
 
@@ -42,19 +43,13 @@ void prepareShareContext() {
     qAddPostRoutine(releaseShareContext);
 }
 
-// The engine plugin, opened once. Only the one built with the program is opened, from the plugins folder beside
-// the program's own folder, never from a path the environment names.
+// The engine plugin, opened once.
 WebEngine *engine() {
     static WebEngine *const engine = []() -> WebEngine * {
-        const QString path =
-            QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../plugins/orbelune_webengine"));
         prepareShareContext();
-        QPluginLoader loader(path);
-        auto *engine = qobject_cast<WebEngine *>(loader.instance());
-        if (!engine) {
-            qWarning("Web engine not loaded: %s", qPrintable(loader.errorString()));
+        auto *engine = qobject_cast<WebEngine *>(ownPlugin(QStringLiteral("orbelune_webengine")));
+        if (!engine)
             return nullptr;
-        }
         engine->registerAppSchemes(appSchemes());
         return engine;
     }();

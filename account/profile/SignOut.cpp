@@ -10,16 +10,12 @@
 #include "platform/SocialKit.h"
 #include "platform/WebView.h"
 
-#include <QAbstractNetworkCache>
-#include <QNetworkAccessManager>
-
 namespace SignOut {
 
 void forgetSession() {
     // First, so no reply of the ended session lands in what is emptied next.
     DataCenter::datacenter()->endGeneration();
-    if (QAbstractNetworkCache *cache = HttpClient::shared()->manager()->cache())
-        cache->clear();
+    HttpClient::shared()->clearCache();
     ImageLoader::shared()->clearCache();
     WebView::clearStorage();
     Utils::saveFeedContent(QString());

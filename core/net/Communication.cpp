@@ -2,7 +2,6 @@
 
 #include "core/net/Config.h"
 #include "platform/HttpClient.h"
-#include "platform/HttpDiskCache.h"
 #include "platform/Reachability.h"
 
 #include <QJsonDocument>
@@ -93,7 +92,7 @@ Communication::Communication()
     , m_hostName(m_config->hostName())
 {
     // A reply does not depend on the session's secret, so cached replies are kept under addresses without it.
-    HttpClient::shared()->cache()->setSecretQueryItems({QStringLiteral("userAuthStr")});
+    HttpClient::shared()->setSecretQueryItems({QStringLiteral("userAuthStr")});
 }
 
 bool Communication::isMoneyPath(const QString &path)

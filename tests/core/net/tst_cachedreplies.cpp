@@ -2,7 +2,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "platform/HttpClient.h"
-#include "platform/HttpDiskCache.h"
+#include "platform/network/HttpDiskCache.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
 #include "tests/support/SentRequests.h"

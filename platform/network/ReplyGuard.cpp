@@ -1,4 +1,4 @@
-#include "platform/ReplyGuard.h"
+#include "platform/network/ReplyGuard.h"
 
 #include <QNetworkReply>
 #include <QTimer>

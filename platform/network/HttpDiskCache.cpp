@@ -1,4 +1,4 @@
-#include "platform/HttpDiskCache.h"
+#include "platform/network/HttpDiskCache.h"
 
 #include "platform/AppFolders.h"
 

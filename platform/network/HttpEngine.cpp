@@ -1,0 +1,181 @@
+#include "platform/network/HttpEngine.h"
+
+#include "platform/network/HttpDiskCache.h"
+#include "platform/network/ReplyGuard.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// A body that can be read once: the HTTP layer cannot rewind it to send its request again.
+class OneShotBody : public QIODevice {
+public:
+    explicit OneShotBody(const QByteArray &data)
+        : m_data(data) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        const qint64 size = qMin(maxSize, m_data.size() - m_read);
+        std::copy_n(m_data.constData() + m_read, size, data);
+        m_read += size;
+        return size;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_data;
+    qint64 m_read = 0;
+};
+
+} // namespace
+
+HttpEngine::HttpEngine(const QString &cacheFolder, Network::Answered answered)
+    : m_cache(new HttpDiskCache(cacheFolder, &m_manager))
+    , m_answered(std::move(answered)) {
+    m_manager.setCache(m_cache);
+    m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+QNetworkRequest HttpEngine::makeRequest(const QUrl &url, const Network::Limits &limits) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(limits.transferTimeout);
+    return request;
+}
+
+QNetworkRequest HttpEngine::makeFormRequest(const QUrl &url, const Network::Limits &limits) {
+    QNetworkRequest request = makeRequest(url, limits);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    return request;
+}
+
+void HttpEngine::get(const QUrl &url, bool useCache, const Network::Limits &limits, QObject *context,
+                     Network::Completion completion, Network::Failure failure) {
+    if (useCache && deliverCachedCopy(url, context, completion))
+        return;
+    QNetworkRequest request = makeRequest(url, limits);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (!useCache)
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    watch(m_manager.get(request), limits, context, std::move(completion), std::move(failure));
+}
+
+// Hands the cached copy over on the next turn of the event loop; true when it is still fresh and no request
+// needs to be sent.
+bool HttpEngine::deliverCachedCopy(const QUrl &url, QObject *context, const Network::Completion &completion) {
+    const QNetworkCacheMetaData metaData = m_cache->metaData(url);
+    if (!metaData.isValid())
+        return false;
+    std::unique_ptr<QIODevice> device(m_cache->data(url));
+    if (!device)
+        return false;
+    const QByteArray body = device->readAll();
+    const QDateTime expires = metaData.expirationDate();
+    const bool onlyAnswer = expires.isValid() && expires > QDateTime::currentDateTimeUtc();
+    QTimer::singleShot(0, context, [this, url, completion, body, onlyAnswer, guard = QPointer<QObject>(context)] {
+        if (!completion(body, true))
+            m_cache->remove(url);
+        if (onlyAnswer)
+            finish(guard);
+    });
+    return onlyAnswer;
+}
+
+void HttpEngine::finish(const QPointer<QObject> &context) {
+    if (context)
+        m_answered(context);
+}
+
+void HttpEngine::postForm(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
+                          Network::Completion completion, Network::Failure failure) {
+    watch(m_manager.post(makeFormRequest(url, limits), body), limits, context, std::move(completion),
+          std::move(failure));
+}
+
+void HttpEngine::postFormOnce(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
+                              Network::Completion completion, Network::Failure failure) {
+    // A manager of its own never hands the request an idle connection that the server may be closing just then;
+    // the connection ends with the reply.
+    auto *manager = new QNetworkAccessManager;
+    manager->setRedirectPolicy(m_manager.redirectPolicy());
+    QNetworkRequest request = makeFormRequest(url, limits);
+    request.setRawHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    auto *device = new OneShotBody(body);
+    QNetworkReply *reply = manager->post(request, device);
+    device->setParent(reply);
+    QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
+    watch(reply, limits, context, std::move(completion), std::move(failure));
+}
+
+void HttpEngine::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
+                               const QStringList &files, const Network::Limits &limits, QObject *context,
+                               Network::Completion completion, Network::Failure failure) {
+    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
+        part.setBody(it.value().toString().toUtf8());
+        multiPart->append(part);
+    }
+    for (const QString &path : files) {
+        auto *file = new QFile(path, multiPart);
+        if (!file->open(QIODevice::ReadOnly)) {
+            delete multiPart;
+            QTimer::singleShot(0, context, [this, failure, path, guard = QPointer<QObject>(context)] {
+                failure(QStringLiteral("cannot read %1").arg(path));
+                finish(guard);
+            });
+            return;
+        }
+        QHttpPart part;
+        part.setHeader(
+            QNetworkRequest::ContentDispositionHeader,
+            QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(fileField, QFileInfo(path).fileName()));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        part.setBodyDevice(file);
+        multiPart->append(part);
+    }
+    QNetworkReply *reply = m_manager.post(makeRequest(url, limits), multiPart);
+    multiPart->setParent(reply);
+    watch(reply, limits, context, std::move(completion), std::move(failure));
+}
+
+void HttpEngine::watch(QNetworkReply *reply, const Network::Limits &limits, QObject *context,
+                       Network::Completion completion, Network::Failure failure) {
+    // The reply dies with its context, so a destroyed caller is never called back.
+    QPointer<QNetworkReply> guard(reply);
+    QObject::connect(context, &QObject::destroyed, reply, [guard] {
+        if (guard)
+            guard->abort();
+    });
+    const ReplyGuard *bounds = ReplyGuard::watch(reply, limits.deadline, limits.maxSize);
+    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    QObject::connect(reply, &QNetworkReply::finished, context,
+                     [this, reply, bounds, completion = std::move(completion), failure = std::move(failure),
+                      guard = QPointer<QObject>(context)] {
+                         const QUrl url = reply->request().url();
+                         if (bounds->breach() != ReplyGuard::Breach::None) {
+                             m_cache->remove(url);
+                             failure(bounds->breachText());
+                         } else if (reply->error() != QNetworkReply::NoError) {
+                             failure(reply->errorString());
+                         } else if (!completion(reply->readAll(), false)) {
+                             m_cache->remove(url);
+                         }
+                         finish(guard);
+                     });
+}

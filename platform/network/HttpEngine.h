@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Network.h"
+
+#include <QNetworkAccessManager>
+#include <QPointer>
+
+class HttpDiskCache;
+class QNetworkReply;
+
+// The HTTP side of the network plugin: form GET/POST and multipart uploads on one QNetworkAccessManager with a
+// disk cache. POST replies are never cached. Every delivery is bound to a context object: when the context is
+// destroyed, nothing is delivered. A reply that breaks its limits never enters the cache.
+class HttpEngine {
+public:
+    HttpEngine(const QString &cacheFolder, Network::Answered answered);
+
+    void get(const QUrl &url, bool useCache, const Network::Limits &limits, QObject *context,
+             Network::Completion completion, Network::Failure failure);
+    void postForm(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
+                  Network::Completion completion, Network::Failure failure);
+    void postFormOnce(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
+                      Network::Completion completion, Network::Failure failure);
+    void postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField, const QStringList &files,
+                       const Network::Limits &limits, QObject *context, Network::Completion completion,
+                       Network::Failure failure);
+
+    QNetworkAccessManager *manager() { return &m_manager; }
+    HttpDiskCache *cache() const { return m_cache; }
+
+private:
+    static QNetworkRequest makeRequest(const QUrl &url, const Network::Limits &limits);
+    static QNetworkRequest makeFormRequest(const QUrl &url, const Network::Limits &limits);
+    void watch(QNetworkReply *reply, const Network::Limits &limits, QObject *context, Network::Completion completion,
+               Network::Failure failure);
+    bool deliverCachedCopy(const QUrl &url, QObject *context, const Network::Completion &completion);
+    void finish(const QPointer<QObject> &context);
+
+    QNetworkAccessManager m_manager;
+    HttpDiskCache *m_cache;
+    Network::Answered m_answered;
+};

@@ -52,13 +52,18 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
 
     m_window = std::make_unique<Window>();
     m_window->setWindowTitle(QStringLiteral("Orbelune"));
-    m_window->setRootViewController(ZOVTabBarViewController::shareInstance());
-    m_window->makeKeyAndVisible();
-    FirstFrame::after(m_window.get(), this, [] { Reachability::shared()->start(); });
-
     // The first-run guide belongs to the home screens; until they register it there is nothing to show.
-    if (!Utils::getBoolForKey(QStringLiteral("everShow")) && ScreenRegistry::shared()->isRegistered(IntroduceScreen))
+    if (!Utils::getBoolForKey(QStringLiteral("everShow")) && ScreenRegistry::shared()->isRegistered(IntroduceScreen)) {
+        // The guide covers the window, so the tabs below it are built once its first frame is out.
         m_window->addOverlay(ScreenRegistry::shared()->create(IntroduceScreen));
+        m_window->makeKeyAndVisible();
+        FirstFrame::after(m_window.get(), this,
+                          [this] { m_window->setRootViewController(ZOVTabBarViewController::shareInstance()); });
+    } else {
+        m_window->setRootViewController(ZOVTabBarViewController::shareInstance());
+        m_window->makeKeyAndVisible();
+    }
+    FirstFrame::after(m_window.get(), this, [] { Reachability::shared()->start(); });
 
     setUpLoginKit();
     setUpSharingKit();

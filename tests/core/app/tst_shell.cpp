@@ -6,6 +6,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/Utils.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -231,6 +232,25 @@ private Q_SLOTS:
         m_delegate = std::make_unique<AppDelegate>();
         m_delegate->didFinishLaunchingWithOptions({{AppDelegate::RemoteNotificationKey, QVariantMap{{"relate_type", "2"}}}});
         QVERIFY(m_delegate->isLaunchedByNotification());
+    }
+
+    // The first-run guide covers the window: the tabs below it are built once its first frame is out.
+    void theGuideIsShownBeforeTheTabsAreBuilt()
+    {
+        m_delegate.reset();
+        ScreenRegistry::shared()->registerScreen<ViewController>(QStringLiteral("IntroduceViewController"));
+        Utils::setBool(false, QStringLiteral("everShow"));
+        m_delegate = std::make_unique<AppDelegate>();
+        QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
+        Window *window = m_delegate->window();
+        QCOMPARE(window->overlays().size(), 1);
+        QWidget *guide = window->overlays().first();
+        QVERIFY(!shell());
+        QTRY_VERIFY(shell());
+        QVERIFY(shell()->isVisible());
+        // Stacked below the guide.
+        QVERIFY(window->children().indexOf(guide) > window->children().indexOf(shell()));
+        Utils::setBool(true, QStringLiteral("everShow"));
     }
 
     void urlsGoToTheWeChatClient()

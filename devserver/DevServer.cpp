@@ -300,18 +300,24 @@ void DevServer::clearRequests()
 DevServer::Reply DevServer::answer(const Request &request)
 {
     const QString path = normalizedPath(request.path);
-    // Held from the lookup on, so a handler never outlives the world startOver() replaces.
-    std::lock_guard routing(d->routeMutex);
-    Handler handler;
+    bool routed = false;
     {
         std::lock_guard lock(d->mutex);
         if (d->scripts.contains(path))
             return d->scripts.value(path);
+        routed = d->routes.contains(path);
+    }
+    // Fixture replies never wait behind a handler. A handler is taken under the route lock, so it never outlives
+    // the world startOver() replaces.
+    if (!routed)
+        return fixtureReply(path, request.params);
+    std::lock_guard routing(d->routeMutex);
+    Handler handler;
+    {
+        std::lock_guard lock(d->mutex);
         handler = d->routes.value(path);
     }
-    if (!handler)
-        return fixtureReply(path, request.params);
-    return handler(request);
+    return handler ? handler(request) : fixtureReply(path, request.params);
 }
 
 QStringList DevServer::apiPaths() const

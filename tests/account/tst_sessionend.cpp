@@ -17,6 +17,7 @@
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -65,9 +66,17 @@ class tst_SessionEnd : public QObject {
     }
 
     // Lets the held reply go and waits until every user reply asked for has ended on this side, answered or not.
+    // Counted here, not on the server, which may also see a late request of the test before.
     void releaseTheReply() {
         hold(false);
-        QTRY_VERIFY(m_finished.count("/" + UserInfoPath) >= m_fixture->requests(UserInfoPath).size());
+        QTRY_COMPARE(pendingUserReplies(), 0);
+    }
+
+    static qsizetype pendingUserReplies() {
+        const QList<QNetworkReply *> replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
+        return std::count_if(replies.cbegin(), replies.cend(), [](const QNetworkReply *reply) {
+            return !reply->isFinished() && reply->url().path() == "/" + UserInfoPath;
+        });
     }
 
     void signInTheNextUser() {
@@ -130,13 +139,10 @@ private Q_SLOTS:
                 return DevServer::Reply::success(PreviousDetails);
             return DevServer::Reply::success(QJsonObject{{"nickname", "乙用户"}, {"user_mobile", NextPhone}});
         });
-        connect(HttpClient::shared()->manager(), &QNetworkAccessManager::finished, this,
-                [this](QNetworkReply *reply) { m_finished.append(reply->url().path()); });
     }
     void init() {
         m_fixture->reset();
         HttpClient::shared()->manager()->cache()->clear();
-        m_finished.clear();
     }
     void cleanup() {
         hold(false);
@@ -202,7 +208,6 @@ private:
     std::mutex m_holdMutex;
     std::condition_variable m_released;
     bool m_holding = false;
-    QStringList m_finished;
 };
 
 ORBELUNE_TEST_MAIN(tst_SessionEnd)

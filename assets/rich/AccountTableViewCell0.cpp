@@ -25,9 +25,7 @@ template <class Label> Label *figure(QWidget *parent, int pixelSize, const char 
 QLabel *caption(QWidget *parent, const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto *label = new Label(text, parent);
     label->setFont(Fonts::system(12));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(0x8a93a8));
-    label->setPalette(colours);
+    label->setTextColor(QColor(0x8a93a8));
     label->setAlignment(alignment);
     return label;
 }

@@ -11,10 +11,7 @@ namespace {
 QLabel *text(QWidget *parent, int pixelSize, const char *color, const QString &value = QString()) {
     auto *label = new Label(value, parent);
     label->setFont(Fonts::system(pixelSize));
-    // A palette, not a style sheet: every row makes these, and a style sheet is parsed for each.
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor(QLatin1Char('#') + QLatin1String(color)));
-    label->setPalette(colours);
+    label->setTextColor(QColor(QLatin1Char('#') + QLatin1String(color)));
     return label;
 }
 } // namespace

@@ -4,12 +4,9 @@ namespace CellKit {
 
 QLabel *caption(QWidget *parent, const QString &text, const QRect &frame, int pixelSize, const char *color,
                 Qt::Alignment alignment) {
-    QLabel *caption = label(parent, frame, pixelSize, alignment);
+    Label *caption = label(parent, frame, pixelSize, alignment);
     caption->setText(text);
-    // A palette, not a style sheet: captions are made for every row, and a style sheet is parsed for each.
-    QPalette colours = caption->palette();
-    colours.setColor(QPalette::WindowText, QColor(QLatin1Char('#') + QLatin1String(color)));
-    caption->setPalette(colours);
+    caption->setTextColor(QColor(QLatin1Char('#') + QLatin1String(color)));
     return caption;
 }
 

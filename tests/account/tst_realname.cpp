@@ -10,6 +10,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/PickerView.h"
+#include "tests/support/SentRequests.h"
 
 #include <QLineEdit>
 
@@ -124,7 +125,8 @@ void TestRealName::phoneFieldCapAllowsDeletion() {
 void TestRealName::bankListTwiceListsEachBankOnce() {
     AuthMeViewController *form = presentForm();
     QTRY_VERIFY(form->pickview());
-    // Counted from here: a request the test before left on the wire may still reach the server after the reset.
+    // Counted once the form's own request is answered: the cached list makes the picker before the fresh one comes.
+    QTRY_COMPARE(pendingReplies(AuthMeViewController::BankListPath), 0);
     const qsizetype asked = m_fixture->requests("Bank/GetAllBankList").size();
     QVariantMap params;
     DataCenter::datacenter()->requestServer(form->constructNetTask(AuthMeViewController::BankListPath, params));

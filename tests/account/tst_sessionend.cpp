@@ -10,14 +10,13 @@
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
+#include "tests/support/SentRequests.h"
 
 #include <QDirIterator>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
-#include <QNetworkReply>
 
-#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -69,14 +68,7 @@ class tst_SessionEnd : public QObject {
     // Counted here, not on the server, which may also see a late request of the test before.
     void releaseTheReply() {
         hold(false);
-        QTRY_COMPARE(pendingUserReplies(), 0);
-    }
-
-    static qsizetype pendingUserReplies() {
-        const QList<QNetworkReply *> replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
-        return std::count_if(replies.cbegin(), replies.cend(), [](const QNetworkReply *reply) {
-            return !reply->isFinished() && reply->url().path() == "/" + UserInfoPath;
-        });
+        QTRY_COMPARE(pendingReplies(UserInfoPath), 0);
     }
 
     void signInTheNextUser() {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "devserver/DevServer.h"
+#include "platform/HttpClient.h"
 
 #include <QList>
 #include <QMap>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QString>
 
 #include <algorithm>
@@ -23,4 +26,13 @@ inline qsizetype countSent(const QList<DevServer::Request> &requests, const QMap
 
 inline bool wasSent(const QList<DevServer::Request> &requests, const QMap<QString, QString> &params) {
     return countSent(requests, params) > 0;
+}
+
+// Replies to `path` the app still waits for. A screen served from the cache shows its data while its fresh request
+// is still on the wire, so a test counts the server's log only once this is 0.
+inline qsizetype pendingReplies(const QString &path) {
+    const QList<QNetworkReply *> replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
+    return std::count_if(replies.cbegin(), replies.cend(), [&](const QNetworkReply *reply) {
+        return !reply->isFinished() && reply->url().path() == u'/' + path;
+    });
 }

@@ -9,12 +9,16 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -47,6 +51,25 @@ void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &do
 {
     while (!server.is_running() && !done)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+// A worker waits out the keep-alive time of its idle connection before it sees the server stop, and clients keep
+// theirs open. httplib keeps the accepted sockets to itself, so they are found by their local port and shut down;
+// closing them stays with httplib.
+void shutDownConnections(std::initializer_list<int> ports)
+{
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : fds) {
+        const int fd = name.toInt();
+        sockaddr_in local{};
+        socklen_t size = sizeof local;
+        sockaddr_in peer{};
+        socklen_t peerSize = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) == 0 && local.sin_family == AF_INET
+            && std::find(ports.begin(), ports.end(), ntohs(local.sin_port)) != ports.end()
+            && getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0)
+            shutdown(fd, SHUT_RDWR);
+    }
 }
 
 } // namespace
@@ -227,6 +250,7 @@ void DevServer::stop()
     d->stopping.notify_all();
     d->api.stop();
     d->web.stop();
+    shutDownConnections({d->apiPort, d->webPort});
     if (d->apiThread.joinable())
         d->apiThread.join();
     if (d->webThread.joinable())

@@ -1,6 +1,9 @@
 #include "devserver/DevServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QElapsedTimer>
+#include <QTcpSocket>
+
 class tst_DevServer : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,26 @@ private Q_SLOTS:
             QVERIFY(server.apiPort() > 0);
             server.stop();
         }
+    }
+
+    // A client keeps its connection open after a reply; the server's worker for it used to hold the stop for the
+    // whole keep-alive time of five seconds.
+    void stopEndsIdleConnections()
+    {
+        DevServer server;
+        QVERIFY(server.start());
+        QTcpSocket client;
+        client.connectToHost(QStringLiteral("127.0.0.1"), server.apiPort());
+        QVERIFY(client.waitForConnected());
+        client.write("GET /anything HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QVERIFY(client.waitForReadyRead());
+        QVERIFY(client.readAll().startsWith("HTTP/1.1 "));
+
+        QElapsedTimer stopping;
+        stopping.start();
+        server.stop();
+        QCOMPARE_LT(stopping.elapsed(), 4000);
+        QVERIFY(client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected());
     }
 };
 

@@ -153,7 +153,7 @@ private Q_SLOTS:
     void everyRowOfHomeSearchAndWatchListOpens();
 
 private:
-    std::unique_ptr<DevServer> m_server;
+    std::unique_ptr<TestServer> m_server;
     std::unique_ptr<AppDelegate> m_delegate;
 };
 

@@ -7,8 +7,6 @@
 class GroupScreenFixture : public CommunityScreenFixture {
 public:
     GroupScreenFixture() { registerGroupScreens(); }
-    // A connection the client keeps alive would hold the server's shutdown until it times out.
-    ~GroupScreenFixture() { HttpClient::shared()->manager()->clearConnectionCache(); }
 
     // Creates a registered screen by class name and pushes it on the window's stack.
     template <class Screen> Screen *open(const QString &className) {

@@ -47,11 +47,6 @@ public:
 
     void close() { window.reset(); }
 
-    ~ReadyAccountFixture() {
-        HttpClient::shared()->manager()->clearConnectionCache();
-        server.reset();
-    }
-
     static void signIn(const QString &phone) {
         DevAccounts accounts;
         const QJsonObject seeded = accounts.byPhone(phone)->user;
@@ -73,7 +68,7 @@ public:
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
     ViewController *top() const { return nav->topViewController(); }
 
-    std::unique_ptr<DevServer> server;
+    std::unique_ptr<TestServer> server;
     std::unique_ptr<Window> window;
     FullScreenViewController *home = nullptr;
     NavigationController *nav = nullptr;

@@ -79,7 +79,7 @@ void Index3ViewController::viewDidLoad() {
     m_fundHeader->hide();
     m_feedHeader = new MoreFundHeadView(m_tableView);
     m_feedHeader->hide();
-    rebuildCarousel({});
+    // The carousel is made with the reply that fills it; until then the header it sits in is hidden.
     setLoadRequests({IndexApiPath}, [this] { refreshAction(); });
     // The first request loads the network's TLS support: it waits until the first frame is out.
     FirstFrame::after(this, this, [this] { refreshAction(); });

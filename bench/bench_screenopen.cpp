@@ -448,6 +448,5 @@ int main(int argc, char **argv) {
         }
         std::fflush(stdout);
     }
-    HttpClient::shared()->manager()->clearConnectionCache();
     return status;
 }

@@ -58,8 +58,8 @@ void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &do
 // closing them stays with httplib.
 void shutDownConnections(std::initializer_list<int> ports)
 {
-    const QStringList fds = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : fds) {
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &name : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         const int fd = name.toInt();
         sockaddr_in local{};
         socklen_t size = sizeof local;

@@ -526,7 +526,6 @@ private Q_SLOTS:
 
     void cleanupTestCase() {
         m_delegate.reset();
-        HttpClient::shared()->manager()->clearConnectionCache();
         m_server.reset();
     }
 

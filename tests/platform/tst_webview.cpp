@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 
 static void registerAppSchemes() {
@@ -102,7 +103,13 @@ private Q_SLOTS:
     void loadRightAfterARefusedCallStillFinishes() {
         auto view = shownView(page(QStringLiteral("/message/index")));
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
+        m_navigations.clear();
         click(view.get(), QStringLiteral("document.getElementById('badFeed')"));
+        // The load starts once the call is refused: started before, it could be the one the call's navigation
+        // cancels, and then nothing would finish.
+        QTRY_VERIFY(std::any_of(m_navigations.cbegin(), m_navigations.cend(), [](const Navigation &navigation) {
+            return navigation.url.scheme() == QStringLiteral("thirdpartcallback");
+        }));
         view->evaluateJavaScript(QStringLiteral("location.href = '/article/detail'"), [](const QVariant &) {});
         QVERIFY(finished.wait(20000));
         QCOMPARE(view->url().path(), QStringLiteral("/article/detail"));

@@ -95,6 +95,24 @@ struct DevServer::Private {
     std::mutex routeMutex;
     QList<Request> requests;
 
+    // A fresh world with the routes installed on it. An in-memory world starts from a copy of the first one this
+    // process seeded: a year of net values for every fund takes a quarter of a second to seed, a copy milliseconds.
+    void newWorld(DevServer &server, const QString &dataDir)
+    {
+        if (!dataDir.isEmpty()) {
+            world = std::make_unique<DevWorld>(dataDir);
+            installRoutes(server);
+            return;
+        }
+        static std::mutex seeding;
+        static QByteArray seeded;
+        std::lock_guard lock(seeding);
+        world = std::make_unique<DevWorld>(QString(), seeded);
+        installRoutes(server);
+        if (seeded.isEmpty())
+            seeded = world->image();
+    }
+
     Request record(const httplib::Request &req)
     {
         Request request;
@@ -167,7 +185,6 @@ DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
     : d(std::make_unique<Private>())
 {
     d->fixtureRoot = fixtureRoot;
-    d->world = std::make_unique<DevWorld>(dataDir);
     d->owner = this;
     const auto api = [this](const httplib::Request &req, httplib::Response &res) { d->serveApi(req, res); };
     const auto web = [this](const httplib::Request &req, httplib::Response &res) { d->serveWeb(req, res); };
@@ -183,7 +200,7 @@ DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
     d->api.Post(".*", api);
     d->web.Get(".*", web);
     d->web.Post(".*", web);
-    installRoutes(*this);
+    d->newWorld(*this, dataDir);
 }
 
 DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QString &message)
@@ -266,8 +283,7 @@ void DevServer::startOver()
         d->routes.clear();
         d->requests.clear();
     }
-    d->world = std::make_unique<DevWorld>();
-    installRoutes(*this);
+    d->newWorld(*this, QString());
 }
 
 DevWorld &DevServer::world() const

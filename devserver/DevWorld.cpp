@@ -9,6 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
 namespace {
 
 const char *const Schema = R"(
@@ -29,7 +33,10 @@ CREATE TABLE IF NOT EXISTS funds(code TEXT PRIMARY KEY, seq INTEGER NOT NULL, na
     week_rise TEXT NOT NULL DEFAULT '', month_rise TEXT NOT NULL DEFAULT '', year_income TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS fund_managers(code TEXT NOT NULL, manager TEXT NOT NULL, seq INTEGER NOT NULL,
     PRIMARY KEY(code, manager));
-CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net TEXT NOT NULL, PRIMARY KEY(code, day));
+CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net TEXT NOT NULL, PRIMARY KEY(code, day))
+    WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS money_yields(code TEXT NOT NULL, day TEXT NOT NULL, yield7 TEXT NOT NULL,
+    wan TEXT NOT NULL, PRIMARY KEY(code, day)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS programmes(id TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
     introduction TEXT NOT NULL DEFAULT '', descriptions TEXT NOT NULL DEFAULT '', deadline TEXT NOT NULL DEFAULT '1',
     risk_level INTEGER NOT NULL DEFAULT 1, year_rate REAL NOT NULL DEFAULT 0, drawdown REAL NOT NULL DEFAULT 0,
@@ -120,11 +127,75 @@ private:
     quint32 m_state;
 };
 
-constexpr int HistoryDays = 120;
+// A year of trading days and one more, the base of the year's rise.
+constexpr int HistoryDays = 253;
+
+// The seed's rises over a week and 1, 3, 6 and 12 months end that many trading days back.
+constexpr std::pair<const char *, int> RiseSpans[] = {
+    {"weekRise", 5}, {"monthRise", 21}, {"threeMonthRise", 63}, {"sixMonthRise", 126}, {"yearIncome", 252}};
+
+// The rises a fund's page reads off its history, with their spans in trading days.
+constexpr std::pair<const char *, int> ReadRises[] = {
+    {"last_rise", 1}, {"week_rise", 5}, {"month_rise", 21}, {"year_income", 252}};
+
+// Net values back from the latest, newest first. The walk bends, evenly in log terms between two marks, to meet each
+// rise the seed gives; the day before the latest follows the fund's last rise when it has one.
+QList<double> netHistory(const QJsonObject &fund, int days) {
+    const double latest = field(fund, "net", QStringLiteral("1.0000")).toDouble();
+    if (field(fund, "moneyType") == QLatin1String("1"))
+        return QList<double>(days, latest);
+    const QString lastRise = field(fund, "lastRise");
+    Walk walk(field(fund, "code"));
+    QList<double> logs{0};
+    for (int n = 1; n < days; ++n) {
+        const double step = n == 1 && !lastRise.isEmpty() ? lastRise.toDouble() / 100 : walk.step(0.012);
+        logs.append(logs.last() - std::log1p(step));
+    }
+    QList<std::pair<int, double>> marks{{0, 0.0}};
+    if (!lastRise.isEmpty() && days > 1)
+        marks.append({1, 0.0});
+    for (const auto &[key, span] : RiseSpans) {
+        const QString rise = field(fund, key);
+        if (!rise.isEmpty() && span < days)
+            marks.append({span, -std::log1p(rise.toDouble() / 100) - logs.at(span)});
+    }
+    QList<double> nets;
+    for (int n = 0, mark = 0; n < days; ++n) {
+        while (mark + 1 < marks.size() && marks.at(mark + 1).first <= n)
+            ++mark;
+        double bend = marks.at(mark).second;
+        if (mark + 1 < marks.size()) {
+            const auto &[from, fromBend] = marks.at(mark);
+            const auto &[to, toBend] = marks.at(mark + 1);
+            bend = fromBend + (toBend - fromBend) * (n - from) / (to - from);
+        }
+        // Rounded as stored, so the rises read off them agree with every page's.
+        nets.append(std::round(latest * std::exp(logs.at(n) + bend) * 10000) / 10000);
+    }
+    return nets;
+}
+
+// A money fund's income per 10,000 shares, newest first, and its seven-day annual yield: the mean of the last seven
+// days' income over a year. Scaled so that the latest yield is the seed's.
+QList<std::pair<double, double>> moneyYields(const QJsonObject &fund, int days) {
+    const double latestYield = field(fund, "yield7", QStringLiteral("1.8000")).toDouble();
+    Walk walk(field(fund, "code"));
+    QList<double> incomes;
+    for (int n = 0; n < days + 6; ++n)
+        incomes.append(latestYield / 3.65 * (1 + walk.step(0.04)));
+    const auto yieldAt = [&incomes](int n) {
+        return std::accumulate(incomes.begin() + n, incomes.begin() + n + 7, 0.0) / 7 * 3.65;
+    };
+    const double scale = latestYield / yieldAt(0);
+    QList<std::pair<double, double>> yields;
+    for (int n = 0; n < days; ++n)
+        yields.append({incomes.at(n) * scale, yieldAt(n) * scale});
+    return yields;
+}
 
 } // namespace
 
-DevWorld::DevWorld(const QString &dataDir) {
+DevWorld::DevWorld(const QString &dataDir, const QByteArray &image) {
     QString file = QStringLiteral(":memory:");
     if (!dataDir.isEmpty()) {
         QDir().mkpath(dataDir);
@@ -133,6 +204,15 @@ DevWorld::DevWorld(const QString &dataDir) {
     if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
         qFatal("cannot open the development world in %s", qPrintable(file));
+    if (dataDir.isEmpty() && !image.isEmpty()) {
+        // SQLite owns the copy and frees it with the connection.
+        auto *copy = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(image.size())));
+        std::memcpy(copy, image.constData(), size_t(image.size()));
+        if (sqlite3_deserialize(m_db, "main", copy, image.size(), image.size(),
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+            qFatal("cannot copy the development world: %s", sqlite3_errmsg(m_db));
+        return;
+    }
     createSchema();
     if (text(QStringLiteral("SELECT count(*) FROM funds")) == QLatin1String("0"))
         transaction([this] { seed(); });
@@ -140,6 +220,15 @@ DevWorld::DevWorld(const QString &dataDir) {
 
 DevWorld::~DevWorld() {
     sqlite3_close(m_db);
+}
+
+QByteArray DevWorld::image() const {
+    std::lock_guard lock(m_mutex);
+    sqlite3_int64 size = 0;
+    unsigned char *data = sqlite3_serialize(m_db, "main", &size, 0);
+    const QByteArray copy(reinterpret_cast<const char *>(data), qsizetype(size));
+    sqlite3_free(data);
+    return copy;
 }
 
 QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values) const {
@@ -189,6 +278,26 @@ int DevWorld::exec(const QString &sql, const QVariantList &values) {
         return -1;
     }
     return sqlite3_changes(m_db);
+}
+
+bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
+    std::lock_guard lock(m_mutex);
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        return false;
+    }
+    bool done = true;
+    for (const QVariantList &values : rows) {
+        bind(statement, values);
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+            done = false;
+        }
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    return done;
 }
 
 void DevWorld::transaction(const std::function<void()> &work) {
@@ -308,9 +417,6 @@ void DevWorld::addFund(const QJsonObject &fund) {
     std::lock_guard lock(m_mutex);
     if (!text(QStringLiteral("SELECT code FROM funds WHERE code = ?"), {code}).isNull())
         return;
-    // Without figures of their own, the rises are read off the net-value history.
-    const auto rise = [](double from, double to) { return QString::number((to / from - 1) * 100, 'f', 2); };
-    const QString lastRise = field(fund, "lastRise");
     exec(QStringLiteral("INSERT INTO funds(code, seq, name, pinyin, type, money_type, risk_level, fee_rate, old_rate, "
                         "discount, min_price, status, last_rise, week_rise, month_rise, year_income) VALUES (?, "
                         "(SELECT count(*) + 1 FROM funds), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -318,41 +424,46 @@ void DevWorld::addFund(const QJsonObject &fund) {
           field(fund, "moneyType", QStringLiteral("0")), field(fund, "risk", QStringLiteral("3")),
           field(fund, "fee", QStringLiteral("0.15")), field(fund, "oldFee", QStringLiteral("1.50")),
           field(fund, "discount", QStringLiteral("1折")), field(fund, "minPrice", QStringLiteral("10.00")),
-          field(fund, "status", QStringLiteral("0")), lastRise, field(fund, "weekRise"), field(fund, "monthRise"),
-          field(fund, "yearIncome")});
+          field(fund, "status", QStringLiteral("0")), field(fund, "lastRise"), field(fund, "weekRise"),
+          field(fund, "monthRise"), field(fund, "yearIncome")});
     int managerSeq = 0;
     for (const QJsonValue &manager : fund.value(QLatin1String("managers")).toArray())
         exec(QStringLiteral("INSERT INTO fund_managers(code, manager, seq) VALUES (?, ?, ?)"),
              {code, manager.toString(), ++managerSeq});
-    // Net values go back from the latest, trading days only; a money fund stays at its face value.
     const bool money = field(fund, "moneyType") == QLatin1String("1");
-    QDate day = QDate::fromString(field(fund, "netDay", QStringLiteral("2025-12-11")), Qt::ISODate);
-    Walk walk(code);
-    const double latest = field(fund, "net", QStringLiteral("1.0000")).toDouble();
-    double net = latest;
-    QList<double> nets;
     const int days = fund.value(QLatin1String("historyDays")).toInt(HistoryDays);
+    const QList<double> nets = netHistory(fund, days);
+    const QList<std::pair<double, double>> yields =
+        money ? moneyYields(fund, days) : QList<std::pair<double, double>>();
+    // Trading days only, back from the latest.
+    QList<QVariantList> netRows;
+    QList<QVariantList> yieldRows;
+    QDate day = QDate::fromString(field(fund, "netDay", QStringLiteral("2025-12-11")), Qt::ISODate);
     for (int n = 0; n < days; day = day.addDays(-1)) {
         if (day.dayOfWeek() > 5)
             continue;
-        exec(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"),
-             {code, day.toString(Qt::ISODate), QString::number(net, 'f', 4)});
-        nets.append(net);
-        // The day before the latest follows the fund's own last rise when it has one.
-        const double step = n == 0 && !lastRise.isEmpty() ? lastRise.toDouble() / 100 : walk.step(0.012);
-        if (!money)
-            net = qMax(0.3, net / (1 + step));
+        const QString date = day.toString(Qt::ISODate);
+        netRows.append({code, date, QString::number(nets.at(n), 'f', 4)});
+        if (money)
+            yieldRows.append({code, date, QString::number(yields.at(n).second, 'f', 4),
+                              QString::number(yields.at(n).first, 'f', 4)});
         ++n;
     }
-    if (!money && nets.size() > 21) {
-        const auto fill = [this, &code](const char *column, const QString &value) {
-            exec(QStringLiteral("UPDATE funds SET %1 = ? WHERE code = ? AND %1 = ''").arg(QLatin1String(column)),
-                 {value, code});
-        };
-        fill("last_rise", rise(nets.at(1), latest));
-        fill("week_rise", rise(nets.at(5), latest));
-        fill("month_rise", rise(nets.at(21), latest));
-        fill("year_income", rise(nets.last(), latest));
+    execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
+    execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), yieldRows);
+    // The rises are read off the history as stored, so every page that shows one agrees with the charts to the last
+    // digit; the seed's own were the marks the history was bent to. A money fund keeps its seeded year.
+    if (money) {
+        const double mean = std::accumulate(yields.begin(), yields.end(), 0.0,
+                                            [](double sum, const auto &day) { return sum + day.second; });
+        exec(QStringLiteral("UPDATE funds SET year_income = ? WHERE code = ? AND year_income = ''"),
+             {QString::number(mean / days, 'f', 2), code});
+        return;
+    }
+    for (const auto &[column, span] : ReadRises) {
+        if (span < days)
+            exec(QStringLiteral("UPDATE funds SET %1 = ? WHERE code = ?").arg(QLatin1String(column)),
+                 {QString::number((nets.first() / nets.at(span) - 1) * 100, 'f', 2), code});
     }
 }
 

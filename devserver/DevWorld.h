@@ -16,8 +16,9 @@ struct sqlite3;
 // everywhere. Safe to use from any thread.
 class DevWorld {
 public:
-    // An empty `dataDir` keeps the world in memory.
-    explicit DevWorld(const QString &dataDir = QString());
+    // An empty `dataDir` keeps the world in memory; an in-memory world starts from `image` when one is given, in
+    // place of the seed.
+    explicit DevWorld(const QString &dataDir = QString(), const QByteArray &image = QByteArray());
     ~DevWorld();
     DevWorld(const DevWorld &) = delete;
     DevWorld &operator=(const DevWorld &) = delete;
@@ -30,8 +31,13 @@ public:
     QString text(const QString &sql, const QVariantList &values = {}) const;
     // Runs a statement; the number of rows it changed, -1 when it failed.
     int exec(const QString &sql, const QVariantList &values = {});
+    // Runs a statement once for each list of values, prepared once; false when one of them failed.
+    bool execEach(const QString &sql, const QList<QVariantList> &rows);
     // Runs `work` inside one transaction.
     void transaction(const std::function<void()> &work);
+
+    // The whole world as it stands, for another world to start from.
+    QByteArray image() const;
 
     // The server's clock in seconds since 1970; the system clock until a test sets it.
     qint64 now() const;
@@ -42,8 +48,10 @@ public:
     QString fundNet(const QString &code) const;
     QString fundNetDay(const QString &code) const;
 
-    // Adds a fund (the seed's keys: code, name, type, moneyType, net, netDay, fee, managers...) with its net-value
-    // history, or a programme (id, name, risk, yearRate, funds as [code, weight]...); one that exists stays as it is.
+    // Adds a fund (the seed's keys: code, name, type, moneyType, net, netDay, fee, managers, weekRise,
+    // monthRise, threeMonthRise, sixMonthRise, yearIncome, a money fund's yield7...) with a year of net values and a
+    // money fund's yields, or a programme (id, name, risk, yearRate, funds as [code, weight]...); one that exists stays
+    // as it is.
     void addFund(const QJsonObject &fund);
     void addProgramme(const QJsonObject &programme);
 

@@ -2,6 +2,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
+#include "devserver/FundHistory.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -110,8 +111,6 @@ QList<Fund> generateFunds() {
             shown.insert(QStringLiteral("code"), code);
             shown.insert(QStringLiteral("fund_type"), type.id);
             if (type.id == MoneyType) {
-                shown.insert(QStringLiteral("wan_per_nav"),
-                             QString::number(0.4 + figures.next(5000) / 10000.0, 'f', 4));
                 shown.insert(QStringLiteral("yield_7day"), figures.percent(1.2, 3.2));
                 shown.insert(QStringLiteral("fund_type_name"), QStringLiteral("货币型"));
                 shown.insert(QStringLiteral("pid"), QString::number(5000 + serial));
@@ -279,29 +278,62 @@ QList<QJsonObject> articles() {
     return list;
 }
 
-// The listed funds join the world with their latest net value, so each opens on its own page.
+// The listed funds join the world, so each opens on its own page; their histories are bent to the list's rises, the
+// year's being the one the fund's page shows. A fund with no one-year figure is younger than a year.
 void addToWorld(DevWorld &world, const QList<Fund> &funds) {
     world.transaction([&] {
         for (const Fund &fund : funds) {
             const auto shown = [&fund](const char *key) { return fund.shown.value(QLatin1String(key)).toString(); };
             const bool money = shown("fund_type") == MoneyType;
-            world.addFund({{QStringLiteral("code"), shown("code")},
-                           {QStringLiteral("name"), shown("fund_name")},
-                           {QStringLiteral("type"), shown("fund_type")},
-                           {QStringLiteral("moneyType"), money ? QStringLiteral("1") : QStringLiteral("0")},
-                           {QStringLiteral("net"), money ? QStringLiteral("1.0000") : shown("fund_net")},
-                           {QStringLiteral("monthRise"), shown("month_rise")},
-                           {QStringLiteral("yearIncome"), shown("year_income")},
-                           {QStringLiteral("historyDays"), 1}});
+            QJsonObject seed{{QStringLiteral("code"), shown("code")},
+                             {QStringLiteral("name"), shown("fund_name")},
+                             {QStringLiteral("type"), shown("fund_type")},
+                             {QStringLiteral("moneyType"), money ? QStringLiteral("1") : QStringLiteral("0")},
+                             {QStringLiteral("net"), money ? QStringLiteral("1.0000") : shown("fund_net")},
+                             {QStringLiteral("yield7"), shown("yield_7day")},
+                             {QStringLiteral("monthRise"), shown("month_rise")},
+                             {QStringLiteral("threeMonthRise"), shown("month_rate_3")},
+                             {QStringLiteral("sixMonthRise"), shown("month_rate_6")},
+                             {QStringLiteral("yearIncome"), shown("year_rate_1")}};
+            if (!money && shown("year_rate_1").isEmpty())
+                seed.insert(QStringLiteral("historyDays"), 200);
+            world.addFund(seed);
         }
     });
+}
+
+// The list shows the rises as the funds' charts end on them, and a money fund the income its history ends on.
+void showWorldFigures(const DevWorld &world, QList<Fund> &funds) {
+    for (Fund &fund : funds) {
+        const QString code = fund.shown.value(QLatin1String("code")).toString();
+        if (isMoney(fund)) {
+            fund.shown.insert(
+                QStringLiteral("wan_per_nav"),
+                world.text(QStringLiteral("SELECT wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"),
+                           {code}));
+            continue;
+        }
+        const FundHistory history(world, code);
+        for (const auto &[key, months] : {std::pair{"month_rise", 1}, std::pair{"month_rate_3", 3},
+                                          std::pair{"month_rate_6", 6}, std::pair{"year_rate_1", 12}}) {
+            if (!fund.shown.value(QLatin1String(key)).toString().isEmpty())
+                fund.shown.insert(QLatin1String(key), history.rise(months));
+        }
+    }
 }
 
 } // namespace
 
 void installFundListRoutes(DevServer &server) {
-    const auto funds = std::make_shared<const QList<Fund>>(generateFunds());
-    addToWorld(server.world(), *funds);
+    // Every world holds the same listed funds, so their figures are read back once.
+    static const QList<Fund> listed = [&server] {
+        QList<Fund> funds = generateFunds();
+        addToWorld(server.world(), funds);
+        showWorldFigures(server.world(), funds);
+        return funds;
+    }();
+    addToWorld(server.world(), listed);
+    const auto funds = std::make_shared<const QList<Fund>>(listed);
     const auto groups = std::make_shared<const QList<QJsonObject>>(recommendations(*funds));
     const auto subjectGroups = std::make_shared<const QList<QJsonObject>>(subjects(*funds));
     const auto news = std::make_shared<const QList<QJsonObject>>(articles());

@@ -4,6 +4,7 @@
 #include "devserver/DevCatalogue.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
+#include "devserver/FundHistory.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -48,6 +49,7 @@ QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &att
     info.insert(QStringLiteral("fund_net"), text(fund, "net"));
     info.insert(QStringLiteral("fund_money_type"), text(fund, "money_type"));
     info.insert(QStringLiteral("fund_type"), text(fund, "type"));
+    info.insert(QStringLiteral("fund_status"), text(fund, "status"));
     info.insert(QStringLiteral("risk_level"), text(fund, "risk_level"));
     info.insert(QStringLiteral("manager_name"), text(fund, "managers"));
     info.insert(QStringLiteral("ta_name"), text(fund, "company"));
@@ -92,9 +94,52 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
                 info.insert(QStringLiteral("code"), code);
             }
             result.insert(QStringLiteral("fundTypeInfo"), info);
+            // The month the page opens on, as the period routes tell it.
+            const FundHistory history(world, code);
+            if (text(fund, "money_type") == QLatin1String("1")) {
+                result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
+                result.insert(QStringLiteral("oneMonthData"),
+                              QJsonObject{{QStringLiteral("moneyFundInfo"), history.moneyYields(1)}});
+            } else {
+                result.insert(QStringLiteral("oneMonthData"), history.profitTrend(1));
+            }
             return withResult(fixture, result);
         });
     }
+
+    // The series behind the page's charts and its net-value history.
+    const auto fundRoute = [&server,
+                            &world](const QString &path, const QString &codeKey,
+                                    const std::function<QJsonValue(const FundHistory &, const Request &)> &reply) {
+        server.route(path, [&world, codeKey, reply](const Request &request) {
+            const QString code = request.params.value(codeKey);
+            if (DevCatalogue::fund(world, code).isEmpty())
+                return unknownFund();
+            return Reply::success(reply(FundHistory(world, code), request));
+        });
+    };
+    const auto months = [](const Request &request) {
+        return request.params.value(QStringLiteral("changeDate")).toInt();
+    };
+    fundRoute(QStringLiteral("fund/GetHisNet"), QStringLiteral("fCode"),
+              [](const FundHistory &history, const Request &request) {
+                  const QString pageSize = request.params.value(QStringLiteral("pageNum"));
+                  return history.netPage(request.params.value(QStringLiteral("Page")).toInt(),
+                                         pageSize.isEmpty() ? 15 : pageSize.toInt());
+              });
+    fundRoute(QStringLiteral("fund/GetHisData"), QStringLiteral("fCode"),
+              [months](const FundHistory &history, const Request &request) {
+                  QJsonObject trend = history.profitTrend(months(request));
+                  trend.insert(QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate")));
+                  return trend;
+              });
+    fundRoute(QStringLiteral("fund/GetSevenHisInfo"), QStringLiteral("fCode"),
+              [months](const FundHistory &history, const Request &request) {
+                  return QJsonObject{{QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate"))},
+                                     {QStringLiteral("moneyFundInfo"), history.moneyYields(months(request))}};
+              });
+    fundRoute(QStringLiteral("fund/getValue"), QStringLiteral("fundCode"),
+              [](const FundHistory &history, const Request &) { return history.estimate(); });
 
     server.route(QStringLiteral("fund/GetManagerList"), [&server, &world](const Request &request) {
         const QString code = request.params.value(QStringLiteral("fCode"));

@@ -257,7 +257,7 @@ QJsonObject TradeBooks::terms(const QString &fundCode) const {
             {QStringLiteral("old_rate"), fund.value(QLatin1String("old_rate"))},
             {QStringLiteral("discount"), fund.value(QLatin1String("discount"))},
             {QStringLiteral("fund_net"), fund.value(QLatin1String("net"))},
-            {QStringLiteral("fund_status"), QStringLiteral("0")},
+            {QStringLiteral("fund_status"), fund.value(QLatin1String("status"))},
             {QStringLiteral("depict"),
              QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
                         QStringLiteral("确认后第二个交易日可查看收益"), QStringLiteral("赎回到账时间以基金公司为准")}}};

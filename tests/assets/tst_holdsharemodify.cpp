@@ -108,7 +108,7 @@ void TestHoldShareModify::listsAnotherUsersChanges() {
     // The development account's seeded simulated buy.
     HoldShareModifyTableViewCell *cell = row(screen, 0);
     QCOMPARE(cell->fundNameLB->text(), QString("澄岚新兴动力股票"));
-    QCOMPARE(cell->shareOrMoneyLB->text(), QString("902.80元"));
+    QCOMPARE(cell->shareOrMoneyLB->text(), QString("917.95元"));
     renderToPng(m_fixture->window.get(), "hold_share_modify");
 }
 

@@ -128,8 +128,8 @@ void TestSimulateAccount::showsTheSignedInAccount() {
     QCOMPARE(screen->navigationItem()->title(), QString("模拟交易"));
     QVERIFY(screen->rightBtn()->isVisible());
     QCOMPARE(screen->rightBtn()->text(), QString("记录"));
-    QCOMPARE(head(screen)->totalStateLB->text(), QString("100,018.80"));
-    QCOMPARE(head(screen)->availableBalanceLB->text(), QString("99,097.20"));
+    QCOMPARE(head(screen)->totalStateLB->text(), QString("100,003.65"));
+    QCOMPARE(head(screen)->availableBalanceLB->text(), QString("99,082.05"));
     QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 1);
     QCOMPARE(row(screen, 0)->fundNameLB->text(), QString("澄岚新兴动力股票"));
     QVERIFY(!row(screen, 0)->unconfimLabel->isVisible());
@@ -182,7 +182,7 @@ void TestSimulateAccount::failedRefreshKeepsTheAccount() {
     screen->tableView()->refreshHeader()->beginRefreshing();
     WAIT_VERIFY(Toast::history().contains("服务繁忙"));
     WAIT_VERIFY(!screen->tableView()->refreshHeader()->isRefreshing());
-    QCOMPARE(head(screen)->totalStateLB->text(), QString("100,018.80"));
+    QCOMPARE(head(screen)->totalStateLB->text(), QString("100,003.65"));
     QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 1);
 }
 
@@ -204,7 +204,7 @@ void TestSimulateAccount::simulatedBuyShowsAfterRefresh() {
     refresh(screen);
     // The request may reach the server before its reply reaches the screen.
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(1), 2);
-    QCOMPARE(head(screen)->availableBalanceLB->text(), QString("98,897.20"));
+    QCOMPARE(head(screen)->availableBalanceLB->text(), QString("98,882.05"));
     SimulateTableViewCell1_x *bought = row(screen, 1);
     QCOMPARE(bought->fundNameLB->text(), QString("澄岚医疗创新混合"));
     QCOMPARE(bought->amountLB->text(), QString("200.00"));

@@ -82,9 +82,9 @@ void TestSimulatedHolding::accountRowOpensTheHolding() {
     QCOMPARE(plain(bar->titleLable()), QString("澄岚新兴动力股票 (960004)"));
     QVERIFY(bar->valueLabel()->isHidden());
     MyFoundDetailHeadView *head = cell<SimulateTableViewCell0>(screen, {0, 1})->headView();
-    // 500.00 shares bought at 1.8056, worth the fund's net value now.
+    // 500.00 shares bought at 1.8359, worth the fund's net value now.
     QCOMPARE(head->totalLabel()->text(), QString("921.60"));
-    QCOMPARE(head->ownerLabel()->text(), QString("902.80"));
+    QCOMPARE(head->ownerLabel()->text(), QString("917.95"));
     QCOMPARE(head->waitLabel()->text(), QString("0.00"));
     auto *figures = cell<FundDetailTableCell>(screen, {1, 0});
     QCOMPARE(figures->shareLabel()->text(), QString("500.00"));

@@ -95,7 +95,7 @@ void TestSimulateRecords::accountButtonOpensTheOrders() {
     QCOMPARE(screen->navigationItem()->title(), QString("模拟交易-记录"));
     DealDetailStyleOneCell *cell = row(screen, 0);
     QCOMPARE(cell->programNameLabel()->text(), QString("澄岚新兴动力股票"));
-    QCOMPARE(cell->amountLabel()->text(), QString("902.80"));
+    QCOMPARE(cell->amountLabel()->text(), QString("917.95"));
     QCOMPARE(cell->stateLabel()->text(), QString("确认成功"));
     QCOMPARE(cell->stateIconName(), QString("交易记录-买入"));
     renderToPng(m_fixture->window.get(), "simulate_records");

@@ -210,6 +210,125 @@ private Q_SLOTS:
         QCOMPARE(field(*held, "name"), field(page, "fund_name"));
     }
 
+    // A fund's net-value history, its charts and its estimate end on the figures its page shows.
+    void historyEndsOnTheFundsPage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("equity") << "960004";
+        QTest::newRow("bond") << "960003";
+        QTest::newRow("listed") << "970001";
+    }
+    void historyEndsOnTheFundsPage() {
+        QFETCH(QString, code);
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const QJsonObject result =
+            me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), code}}).toObject();
+        const QJsonObject page = result.value(QLatin1String("fundTypeInfo")).toObject();
+        const QJsonArray days =
+            me.result(QStringLiteral("fund/GetHisNet"), {{QStringLiteral("fCode"), code},
+                                                         {QStringLiteral("Page"), QStringLiteral("1")},
+                                                         {QStringLiteral("pageNum"), QStringLiteral("15")}})
+                .toArray();
+        QCOMPARE(days.size(), 15);
+        QCOMPARE(field(days.first(), "DATE").remove(QLatin1Char('-')), field(page, "fund_net_time"));
+        QCOMPARE(field(days.first(), "PERNAV"), field(page, "fund_net"));
+        QCOMPARE(field(days.first(), "daygain"), field(page, "last_rise"));
+        // Each day's gain is read off the day before.
+        QCOMPARE(
+            field(days.at(1), "daygain"),
+            QString::number((field(days.at(1), "PERNAV").toDouble() / field(days.at(2), "PERNAV").toDouble() - 1) * 100,
+                            'f', 2));
+
+        const auto period = [&me, &code](const QString &months) {
+            return me
+                .result(QStringLiteral("fund/GetHisData"),
+                        {{QStringLiteral("fCode"), code}, {QStringLiteral("changeDate"), months}})
+                .toObject();
+        };
+        QJsonObject month = period(QStringLiteral("1"));
+        QCOMPARE(month.take(QLatin1String("changeDate")).toString(), QString("1"));
+        QCOMPARE(result.value(QLatin1String("oneMonthData")).toObject(), month);
+        const QJsonObject year = period(QStringLiteral("12"));
+        QCOMPARE(field(year, "ljChangeProfit"), field(page, "year_income"));
+        const QJsonArray yearDays = year.value(QLatin1String("profitArr")).toArray();
+        QCOMPARE(field(yearDays.first(), "ljProfit"), QString("0.00"));
+        QCOMPARE(field(yearDays.last(), "date"), field(days.first(), "DATE"));
+
+        const QJsonObject estimate =
+            me.result(QStringLiteral("fund/getValue"), {{QStringLiteral("fundCode"), code}}).toObject();
+        QCOMPARE(field(estimate, "currentValue"), field(page, "fund_net"));
+        QCOMPARE(field(estimate, "currentRate"), field(page, "last_rise"));
+        const QJsonArray minutes = estimate.value(QLatin1String("list")).toArray();
+        QCOMPARE(minutes.size(), 241);
+        QCOMPARE(field(minutes.last(), "value"), field(page, "fund_net"));
+    }
+
+    // Every listed fund's charts rise over 1, 3, 6 and 12 months as the all-funds list says.
+    void listedFundsRiseAsTheListSays() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        int checked = 0;
+        for (const QString &page : {QStringLiteral("1"), QStringLiteral("2")}) {
+            const QJsonArray listed =
+                me.result(QStringLiteral("fundInfo/index"),
+                          {{QStringLiteral("page"), page}, {QStringLiteral("pageSize"), QStringLiteral("100")}})
+                    .toArray();
+            for (const QJsonValue &fund : listed) {
+                for (const auto &[months, key] : {std::pair{"1", "month_rise"}, std::pair{"3", "month_rate_3"},
+                                                  std::pair{"6", "month_rate_6"}, std::pair{"12", "year_rate_1"}}) {
+                    if (field(fund, key).isEmpty())
+                        continue;
+                    const QJsonObject trend = me.result(QStringLiteral("fund/GetHisData"),
+                                                        {{QStringLiteral("fCode"), field(fund, "code")},
+                                                         {QStringLiteral("changeDate"), QLatin1String(months)}})
+                                                  .toObject();
+                    QCOMPARE(field(trend, "ljChangeProfit"), field(fund, key));
+                }
+                ++checked;
+            }
+        }
+        QCOMPARE(checked, 190);
+    }
+
+    // A money fund's page, its yield chart and the list show one latest yield and income.
+    void moneyFundYieldsAgree() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const QJsonArray listed =
+            me.result(QStringLiteral("fundInfo/index"), {{QStringLiteral("fundType"), QStringLiteral("10400")}})
+                .toArray();
+        QVERIFY(!listed.isEmpty());
+        for (const QJsonValue &fund : listed) {
+            const Params code{{QStringLiteral("fCode"), field(fund, "code")}};
+            const QJsonObject page = me.result(QStringLiteral("fund/GetMoneyFundInfo"), code).toObject();
+            const QJsonObject latest = page.value(QLatin1String("sevenRateInfo")).toObject();
+            QCOMPARE(field(latest, "NVGR52W"), field(fund, "wan_per_nav"));
+            QCOMPARE(field(latest, "YIELD7DAY").toDouble(), field(fund, "yield_7day").toDouble());
+            Params threeMonths = code;
+            threeMonths.insert(QStringLiteral("changeDate"), QStringLiteral("3"));
+            const QJsonArray days = me.result(QStringLiteral("fund/GetSevenHisInfo"), threeMonths)
+                                        .toObject()
+                                        .value(QLatin1String("moneyFundInfo"))
+                                        .toArray();
+            QCOMPARE(days.size(), 64);
+            QCOMPARE(field(days.last(), "YIELD7DAY"), field(latest, "YIELD7DAY"));
+            QCOMPARE(field(days.last(), "PERNAV"), field(latest, "NVGR52W"));
+            QCOMPARE(field(days.last(), "DATE"), field(latest, "CHANGEDATE"));
+        }
+    }
+
+    void unknownFundHasNoHistory() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        for (const char *path : {"fund/GetHisNet", "fund/GetHisData", "fund/GetSevenHisInfo", "fund/getValue"}) {
+            const QJsonObject reply = me.reply(QStringLiteral("GET"), QLatin1String(path),
+                                               {{QStringLiteral("fCode"), QStringLiteral("123456")},
+                                                {QStringLiteral("fundCode"), QStringLiteral("123456")},
+                                                {QStringLiteral("changeDate"), QStringLiteral("3")}});
+            QCOMPARE(field(reply, "code"), QString("-3"));
+        }
+    }
+
     // A buy waits for the partner; two days on the server's clock confirm it as shares at the fund's net value, and a
     // sale confirmed two days later pays the cash account.
     void buyConfirmsByTheServersClock() {
@@ -349,9 +468,9 @@ private Q_SLOTS:
                          {QStringLiteral("price"), QStringLiteral("1000.00")},
                          {QStringLiteral("payType"), QStringLiteral("1")}};
         const auto share = [](DevServer &server, const char *path) {
-            return field(
-                Session::signIn(server).result(QLatin1String(path), {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
-                "share");
+            return field(Session::signIn(server).result(QLatin1String(path),
+                                                        {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
+                         "share");
         };
         const auto programmeOrders = [](DevServer &server) {
             return column(
@@ -417,12 +536,13 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const auto follows = [](DevServer &server) {
             return field(Session::signIn(server).result(QStringLiteral("account/OtherUserInfo"),
-                                               {{QStringLiteral("destId"), QStringLiteral("2002")}}),
+                                                        {{QStringLiteral("destId"), QStringLiteral("2002")}}),
                          "is_follow");
         };
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            Session::signIn(server).post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
+            Session::signIn(server).post(QStringLiteral("relate/follow"),
+                                         {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
             QCOMPARE(follows(server), QString("2"));
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
@@ -439,7 +559,8 @@ private Q_SLOTS:
                                                         {{QStringLiteral("destId"), QStringLiteral("2002")}}),
                          "is_follow");
         };
-        Session::signIn(server).post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
+        Session::signIn(server).post(QStringLiteral("relate/follow"),
+                                     {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
         server.script(QStringLiteral("account/OtherUserInfo"), DevServer::Reply::httpError(500));
         QCOMPARE(follows(), QString());
 

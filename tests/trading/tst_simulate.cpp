@@ -64,7 +64,7 @@ void TestSimulate::buyNeedsTheMinimum() {
     FundMoneyInputViewController *screen = openBuy();
     // The balance's reply may hide the spinner before the minimum's arrives.
     WAIT_COMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额100.00元"));
-    QCOMPARE(screen->balanceTF()->text(), QString("99,097.20"));
+    QCOMPARE(screen->balanceTF()->text(), QString("99,082.05"));
     typeAmount(screen, amount);
     QCOMPARE(screen->confirmBtn()->isEnabled(), enabled);
 }
@@ -85,7 +85,7 @@ void TestSimulate::buyReturnsToTheSimulatedAccount() {
 
     m_fixture->nav->popToRootViewController(false);
     FundMoneyInputViewController *again = openBuy();
-    WAIT_COMPARE(again->balanceTF()->text(), QString("97,097.20"));
+    WAIT_COMPARE(again->balanceTF()->text(), QString("97,082.05"));
 }
 
 void TestSimulate::confirmLockedUntilTheReply() {

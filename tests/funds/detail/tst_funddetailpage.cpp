@@ -2,6 +2,7 @@
 
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
+#include "devserver/DevWorld.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/charts/TrendChartPlusViw.h"
 #include "funds/charts/TrendChartView1.h"
@@ -16,8 +17,8 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell1_X.h"
 #include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
-#include "platform/Animation.h"
 #include "platform/ActionSheet.h"
+#include "platform/Animation.h"
 #include "platform/HttpClient.h"
 #include "platform/Image.h"
 #include "platform/NavigationBar.h"
@@ -140,6 +141,10 @@ void TestFundDetailPage::variants() {
     QFETCH(bool, scoreButton);
     QFETCH(int, lines);
 
+    // The world sells all its funds; the header of one it does not is scripted.
+    if (!canBuy)
+        m_fixture->server->script("fund/getFundInfo",
+                                  m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", code}}));
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund(code, name, moneyType, QString(), fundType));
     const bool money = moneyType == "1";
@@ -230,7 +235,9 @@ void TestFundDetailPage::moneyFigures() {
     QCOMPARE(figures->hintTitleLB2->text(), QString("近一年"));
     QCOMPARE(figures->pctValueLB2->text(), QString("+1.78%"));
     QCOMPARE(figures->hintTitleLB3->text(), QString("万份收益(12-11)"));
-    QCOMPARE(figures->pctValueLB3->text(), QString("0.4463"));
+    const QString income =
+        m_fixture->server->world().text("SELECT wan FROM money_yields WHERE code = '960001' ORDER BY day DESC LIMIT 1");
+    QCOMPARE(figures->pctValueLB3->text(), income);
     QVERIFY(figures->pureValueBtn->isHidden());
     QVERIFY(figures->arrowImageView->isHidden());
 
@@ -239,7 +246,7 @@ void TestFundDetailPage::moneyFigures() {
     QCOMPARE(chart.title2, QString("七日年化"));
     QCOMPARE(chart.ljProfit, QString("2025-12-11"));
     QCOMPARE(chart.hsProfit, QString("1.6520"));
-    QCOMPARE(chart.pgProfit, QString("0.4463"));
+    QCOMPARE(chart.pgProfit, income);
     // One page only: no intraday estimate.
     QCOMPARE(page->scrollViewContainer()->contentWidth(), 375.0);
     QCOMPARE(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 2)->rightTitleLB->text(),
@@ -392,7 +399,8 @@ void TestFundDetailPage::estimateFetchedOnceFromItsTab() {
     QCOMPARE(sent.params, (QMap<QString, QString>{{"fundCode", "960004"}}));
     const TrendChartPlusViw::Content &chart = page->trendView2()->trendCharPlustView->content();
     QCOMPARE(chart.array1.size(), 241);
-    QCOMPARE(chart.currentRate, QString("1.18"));
+    // It ends on the day's net value and rise.
+    QCOMPARE(chart.currentRate, QString("1.27"));
     QCOMPARE(chart.date, QString("2025-12-11 15:00"));
     QTest::qWait(100);
     renderToPng(m_fixture->window.get(), "fundpage-equity-estimate");
@@ -434,6 +442,9 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed() {
 }
 
 void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
+    // In its closed period: buying paused.
+    m_fixture->server->script("fund/getFundInfo",
+                              m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960002"}}));
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
     QVERIFY(page->tableView()->isHidden());

@@ -4,6 +4,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
+#include "devserver/DevWorld.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/DepositionPlanTableViewCell0.h"
 #include "funds/detail/FundDepositionPagedViewController.h"
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void profileFeesAndFoldingTexts();
     void moneyFundPortfolio();
     void historyPagesThroughTheList();
+    void historyEndsWithTheFundsFirstDays();
     void historyTitleAndEmptyList();
 
 private:
@@ -196,15 +198,26 @@ void TestFundSubPages::historyPagesThroughTheList() {
     QTRY_COMPARE(m_fixture->requests("fund/GetHisNet").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetHisNet").first().params,
              (QMap<QString, QString>{{"fCode", "960004"}, {"pageNum", "15"}, {"Page", "1"}}));
+    // The latest day is the one the fund page shows, with its rise.
     auto *day = cellAt<PureValueTableViewCell>(history->tableView(), 0, 2);
     QCOMPARE(day->dateLB->text(), QString("2025-12-11"));
-    QCOMPARE(day->pureValueLB->text(), QString("1.8432"));
-    QCOMPARE(day->totalPureValueLB->text(), QString("2.1032"));
-    QCOMPARE(day->dayRangeLB->text(), QString("-2.35%"));
+    QCOMPARE(day->pureValueLB->text(), figures->pctValueLB3->text());
+    QCOMPARE(day->totalPureValueLB->text(), QString("1.8432"));
+    QCOMPARE(day->dayRangeLB->text(), figures->pctValueLB1->text());
     history->tableView()->scrollToRow({0, 0}, false);
     QTest::qWait(50);
     renderToPng(m_fixture->window.get(), "fundpage-history");
+}
 
+void TestFundSubPages::historyEndsWithTheFundsFirstDays() {
+    // A fund 39 trading days old: 38 days with a gain, 15 to a page.
+    m_fixture->server->world().addFund(
+        {{"code", "960098"}, {"name", "澄岚新锐成长混合"}, {"net", "1.2000"}, {"historyDays", 39}});
+    auto *history = new PureValueViewController;
+    history->setPassDic(
+        {{"FundInfo", QVariant::fromValue(FundScreenFixture::fund("960098", "澄岚新锐成长混合", "0"))}});
+    m_fixture->nav->pushViewController(history, false);
+    QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
     history->loadMoreAction();
     QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 32);
     history->loadMoreAction();

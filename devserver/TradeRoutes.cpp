@@ -1,6 +1,7 @@
 #include "devserver/TradeRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevCatalogue.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
@@ -191,6 +192,19 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
                          {QStringLiteral("getBankLimit"), TradeBooks::limit(books->book(account), 0)},
                          {QStringLiteral("fundMinPrice"), books->terms(request.params.value("fundCode"))}});
                  }));
+    // A follow-buy's terms are its last fund's, with how the order is split.
+    server.route(QStringLiteral("fundInfo/fundMinPrice"), [books](const DevServer::Request &request) {
+        const QString code = request.params.value(QStringLiteral("fundCode"));
+        if (DevCatalogue::fund(books->world(), code).isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+        QJsonObject terms = books->terms(code);
+        QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();
+        // In place of the fund's redemption line, how the order is split.
+        lines.removeLast();
+        lines.append(QStringLiteral("组合内各基金按持仓比例分别下单"));
+        return DevServer::Reply::success(
+            QJsonObject{{QStringLiteral("fundMinPrice"), terms}, {QStringLiteral("depict"), lines}});
+    });
     server.route(QStringLiteral("money/GetWithdrawData"),
                  signedIn([books](DevAccounts::Account &account, const DevServer::Request &) {
                      return DevServer::Reply::success(books->asset(account));

@@ -196,6 +196,12 @@ private Q_SLOTS:
                                       .toObject();
         QCOMPARE(field(terms, "fund_net"), field(page, "fund_net"));
         QCOMPARE(field(terms, "fee_rate"), field(page, "fee_rate"));
+        const QJsonObject followBuyTerms = me.result(QStringLiteral("fundInfo/fundMinPrice"), fund)
+                                               .toObject()
+                                               .value(QLatin1String("fundMinPrice"))
+                                               .toObject();
+        QCOMPARE(field(followBuyTerms, "fund_net"), field(page, "fund_net"));
+        QCOMPARE(field(followBuyTerms, "fee_rate"), field(page, "fee_rate"));
         QCOMPARE(field(me.result(QStringLiteral("optional/getOptionalFund")).toArray().at(1), "fund_net"),
                  field(page, "fund_net"));
         const QJsonArray list = me.result(QStringLiteral("userassets/getFundAssets"), fund)

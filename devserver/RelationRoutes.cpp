@@ -175,20 +175,19 @@ void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
         });
     }
 
+    // Four of the community, as their pages show them.
     server.route(QStringLiteral("account/GetDefaultFollow"), [&server](const DevServer::Request &) {
         QJsonArray users;
-        const QList<std::pair<QString, QString>> counts{{QStringLiteral("100"), QStringLiteral("99")},
-                                                        {QStringLiteral("99"), QStringLiteral("100")},
-                                                        {QStringLiteral("8"), QStringLiteral("3")},
-                                                        {QStringLiteral("2560"), QStringLiteral("41")}};
-        for (int i = 0; i < counts.size(); ++i) {
-            const Person &person = People.at(i + 4);
-            users.append(QJsonObject{{QStringLiteral("userId"), person.id},
-                                     {QStringLiteral("nickname"), person.nickname},
-                                     {QStringLiteral("headimgurl"), avatar(server)},
-                                     {QStringLiteral("person_sign"), QStringLiteral("长期主义，慢慢变富")},
-                                     {QStringLiteral("fansCnt"), counts.at(i).first},
-                                     {QStringLiteral("publicCnt"), counts.at(i).second}});
+        for (int i = 4; i < 8; ++i) {
+            const QString id = People.at(i).id;
+            const QJsonObject person =
+                server.world().row(QStringLiteral("SELECT nickname, sign FROM users WHERE id = ?"), {id});
+            QJsonObject user = DevPeople::counts(server.world(), id);
+            user.insert(QStringLiteral("userId"), id);
+            user.insert(QStringLiteral("nickname"), person.value(QLatin1String("nickname")));
+            user.insert(QStringLiteral("headimgurl"), avatar(server));
+            user.insert(QStringLiteral("person_sign"), person.value(QLatin1String("sign")));
+            users.append(user);
         }
         return DevServer::Reply::success(users);
     });

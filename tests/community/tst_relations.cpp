@@ -8,6 +8,7 @@
 #include "community/relations/RecommendAttentionViewController.h"
 #include "core/web/HandOverModel.h"
 #include "core/widgets/ColouredLabels.h"
+#include "devserver/DevPeople.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
@@ -222,8 +223,11 @@ private Q_SLOTS:
         WAIT_COMPARE(screen->attentionUserArray().size(), 4);
         QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 5);
         auto *first = qobject_cast<RecommendAttentionTableViewCell *>(screen->tableView()->cellForRow({0, 1}));
-        // Posts in the posts label, fans in the fans label; above 99 reads "99+".
-        QCOMPARE(first->hotPointNumLB()->text(), QString("99"));
+        // Posts in the posts label, fans in the fans label, as the user's page counts them; above 99 reads "99+".
+        const QJsonObject counts = DevPeople::counts(m_fixture->server->world(), "30005");
+        QVERIFY(counts.value("publicCnt").toString().toInt() < 100);
+        QCOMPARE(first->hotPointNumLB()->text(), counts.value("publicCnt").toString());
+        QVERIFY(counts.value("fansCnt").toString().toInt() > 99);
         QCOMPARE(first->fanceNumLB()->text(), QString("99+"));
         QVERIFY(first->attenBtn()->isSelected());
         renderToPng(m_fixture->window.get(), "follow_suggestions");

@@ -33,14 +33,25 @@ Reply withResult(const Reply &fixture, const QJsonValue &result) {
     return Reply::json(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
 }
 
+QString text(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toString();
+}
+
 // True when the fixture of `path` was written for `code` rather than borrowed.
 bool ownFixture(const DevServer &server, const QString &path, const QString &code) {
     return code == FixtureFund ||
            server.fixtureReply(path, {{QStringLiteral("fCode"), code}}).body != server.fixtureReply(path, {}).body;
 }
 
-QString text(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toString();
+// The fixture of a fund's holdings and facts: its own, or that of the seeded fund of its type, so that a bond fund
+// holds bonds and a money fund no shares.
+Reply holdingsFixture(const DevServer &server, const QString &path, const QJsonObject &fund) {
+    static const QHash<QString, QString> byType{{QStringLiteral("10200"), QStringLiteral("960005")},
+                                                {QStringLiteral("10300"), QStringLiteral("960003")},
+                                                {QStringLiteral("10400"), QStringLiteral("960001")}};
+    const QString code = text(fund, "code");
+    const QString lender = ownFixture(server, path, code) ? code : byType.value(text(fund, "type"), FixtureFund);
+    return server.fixtureReply(path, {{QStringLiteral("fCode"), lender}});
 }
 
 // The header's figures the world keeps, over the fixture's.
@@ -78,8 +89,16 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             const QJsonObject fund = DevCatalogue::fund(world, code);
             if (fund.isEmpty())
                 return unknownFund();
-            const Reply fixture = server.fixtureReply(path, request.params);
+            const Reply fixture = holdingsFixture(server, path, fund);
             QJsonObject result = resultOf(fixture).value(QLatin1String("result")).toObject();
+            QJsonArray assets = result.value(QLatin1String("fundAssetInfo")).toArray();
+            for (QJsonValueRef asset : assets) {
+                QJsonObject report = asset.toObject();
+                report.insert(QStringLiteral("SECURITYCODE"), code);
+                asset = report;
+            }
+            if (!assets.isEmpty())
+                result.insert(QStringLiteral("fundAssetInfo"), assets);
             // Only the viewer may learn what they watch.
             const DevAccounts::Account *viewer = accounts->authorised(request);
             const QString attention =
@@ -161,6 +180,11 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
                                         {QStringLiteral("PICTURE"), QString()},
                                         {QStringLiteral("SECURITYCODE"), code}});
         return withResult(fixture, managers);
+    });
+
+    server.route(QStringLiteral("fund/GetPortfolio"), [&server, &world](const Request &request) {
+        const QJsonObject fund = DevCatalogue::fund(world, request.params.value(QStringLiteral("fCode")));
+        return fund.isEmpty() ? unknownFund() : holdingsFixture(server, request.path, fund);
     });
 
     server.route(QStringLiteral("fund/GetFundBasic"), [&server, &world](const Request &request) {

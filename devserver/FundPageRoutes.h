@@ -5,6 +5,8 @@
 class DevAccounts;
 class DevServer;
 
-// A fund's own pages: its header, money-fund header, managers and basic facts, their names, net values, fees and
-// managers read from the world over the fixture's other figures; a code the world does not know has no page.
+// A fund's own pages: its header, money-fund header, holdings, managers and basic facts, its history, charts and
+// estimate. Names, net values, rises, yields, fees and managers are read from the world over the fixture's other
+// figures; a fund without fixtures of its own borrows those of the seeded fund of its type. A code the world does not
+// know has no page.
 void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);

@@ -323,10 +323,35 @@ private Q_SLOTS:
         }
     }
 
+    // A fund without holdings of its own shows those of the seeded fund of its type, under its own code.
+    void holdingsBorrowedByType_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("lender");
+        QTest::newRow("bond") << "970100"
+                              << "960003";
+        QTest::newRow("equity") << "970001"
+                                << "960004";
+    }
+    void holdingsBorrowedByType() {
+        QFETCH(QString, code);
+        QFETCH(QString, lender);
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const auto holdings = [&me](const QString &fund) {
+            return me.result(QStringLiteral("fund/GetPortfolio"), {{QStringLiteral("fCode"), fund}});
+        };
+        QCOMPARE(holdings(code), holdings(lender));
+        const QJsonObject page =
+            me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), code}}).toObject();
+        QCOMPARE(page.value(QLatin1String("tenStock")), holdings(lender).toObject().value(QLatin1String("tenStock")));
+        QCOMPARE(field(page.value(QLatin1String("fundAssetInfo")).toArray().first(), "SECURITYCODE"), code);
+    }
+
     void unknownFundHasNoHistory() {
         DevServer server;
         const Session me = Session::signIn(server);
-        for (const char *path : {"fund/GetHisNet", "fund/GetHisData", "fund/GetSevenHisInfo", "fund/getValue"}) {
+        for (const char *path :
+             {"fund/GetHisNet", "fund/GetHisData", "fund/GetSevenHisInfo", "fund/getValue", "fund/GetPortfolio"}) {
             const QJsonObject reply = me.reply(QStringLiteral("GET"), QLatin1String(path),
                                                {{QStringLiteral("fCode"), QStringLiteral("123456")},
                                                 {QStringLiteral("fundCode"), QStringLiteral("123456")},

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -148,7 +149,8 @@ QList<double> netHistory(const QJsonObject &fund, int days) {
     Walk walk(field(fund, "code"));
     QList<double> logs{0};
     for (int n = 1; n < days; ++n) {
-        const double step = n == 1 && !lastRise.isEmpty() ? lastRise.toDouble() / 100 : walk.step(0.012);
+        const double step = n == 1 && !lastRise.isEmpty() ? lastRise.toDouble() / 100
+                                                          : walk.step(DevWorld::dailyMove(field(fund, "type")));
         logs.append(logs.last() - std::log1p(step));
     }
     QList<std::pair<int, double>> marks{{0, 0.0}};
@@ -319,6 +321,13 @@ void DevWorld::setNow(qint64 seconds) {
 void DevWorld::advance(qint64 seconds) {
     std::lock_guard lock(m_mutex);
     setNow(now() + seconds);
+}
+
+double DevWorld::dailyMove(const QString &type) {
+    // Shares, mixed, bonds; commodities and funds abroad move like mixed ones.
+    static const QHash<QString, double> moves{
+        {QStringLiteral("10100"), 0.012}, {QStringLiteral("10200"), 0.009}, {QStringLiteral("10300"), 0.0015}};
+    return moves.value(type, 0.009);
 }
 
 QString DevWorld::fundNet(const QString &code) const {

@@ -44,6 +44,9 @@ public:
     void setNow(qint64 seconds);
     void advance(qint64 seconds);
 
+    // The most a fund of the type (`funds.type`) moves in a day, as a fraction of its net value.
+    static double dailyMove(const QString &type);
+
     // The latest net value of a fund and its day ("yyyy-MM-dd"); empty when the fund has none.
     QString fundNet(const QString &code) const;
     QString fundNetDay(const QString &code) const;

@@ -73,8 +73,9 @@ QJsonObject FundHistory::profitTrend(int months) const {
         m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ?"),
                      {m_code, periodDays(months)});
     std::reverse(rows.begin(), rows.end());
-    const quint32 peerSeed =
-        m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code}).toUInt() * 7919u;
+    const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
+    const quint32 peerSeed = type.toUInt() * 7919u;
+    const double peerMove = DevWorld::dailyMove(type) * 0.75;
     QJsonArray profits;
     double base = 0;
     double index = 1;
@@ -87,7 +88,7 @@ QJsonObject FundHistory::profitTrend(int months) const {
             base = net;
         } else {
             index *= 1 + dayStep(IndexSeed, day, 0.012);
-            peers *= 1 + dayStep(peerSeed, day, 0.009);
+            peers *= 1 + dayStep(peerSeed, day, peerMove);
         }
         fund = percent((net / base - 1) * 100);
         profits.append(QJsonObject{{QStringLiteral("date"), text(row, "day")},

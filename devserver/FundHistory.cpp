@@ -112,6 +112,30 @@ QString FundHistory::rise(int months) const {
     return percent((text(ends, "latest").toDouble() / text(ends, "base").toDouble() - 1) * 100);
 }
 
+QString FundHistory::maxDrawdown() const {
+    double high = 0;
+    double deepest = 0;
+    for (const QJsonObject &row :
+         m_world.rows(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day"), {m_code})) {
+        const double net = text(row, "net").toDouble();
+        high = std::max(high, net);
+        deepest = std::max(deepest, 1 - net / high);
+    }
+    return percent(deepest * 100);
+}
+
+QString FundHistory::monthRiseChance() const {
+    const QList<QJsonObject> rows =
+        m_world.rows(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code});
+    int months = 0;
+    int rising = 0;
+    for (int end = 0; end + MonthDays < rows.size(); end += MonthDays, ++months) {
+        if (text(rows.at(end), "net").toDouble() > text(rows.at(end + MonthDays), "net").toDouble())
+            ++rising;
+    }
+    return months ? percent(100.0 * rising / months) : QString();
+}
+
 QJsonArray FundHistory::moneyYields(int months) const {
     QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT ?"),

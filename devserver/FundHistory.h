@@ -20,6 +20,10 @@ public:
     QJsonObject profitTrend(int months) const;
     // The fund's rise over the period, as its chart ends on it.
     QString rise(int months) const;
+    // The deepest fall from a high over the history, in percent, as a positive figure.
+    QString maxDrawdown() const;
+    // The share of the history's months, 21 trading days each from the latest back, that ended higher, in percent.
+    QString monthRiseChance() const;
     // A money fund's days of the period, oldest first: DATE (the day's start in Shanghai), PERNAV (income per 10,000
     // shares) and YIELD7DAY.
     QJsonArray moneyYields(int months) const;

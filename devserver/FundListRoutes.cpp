@@ -117,8 +117,6 @@ QList<Fund> generateFunds() {
             } else {
                 shown.insert(QStringLiteral("fund_net"), QString::number(0.6 + figures.next(30000) / 10000.0, 'f', 4));
                 shown.insert(QStringLiteral("year_income"), figures.percent(-12, 28));
-                shown.insert(QStringLiteral("maxinum"), figures.percent(3, 45));
-                shown.insert(QStringLiteral("month_rise_chance"), figures.percent(30, 75));
                 shown.insert(QStringLiteral("month_rise"), figures.percent(-6, 8));
                 shown.insert(QStringLiteral("month_rate_3"), figures.percent(-12, 15));
                 shown.insert(QStringLiteral("month_rate_6"), figures.percent(-18, 25));
@@ -302,7 +300,8 @@ void addToWorld(DevWorld &world, const QList<Fund> &funds) {
     });
 }
 
-// The list shows the rises as the funds' charts end on them, and a money fund the income its history ends on.
+// The list shows the rises, falls and rising months as the funds' pages read them off their histories, and a money
+// fund the income its history ends on.
 void showWorldFigures(const DevWorld &world, QList<Fund> &funds) {
     for (Fund &fund : funds) {
         const QString code = fund.shown.value(QLatin1String("code")).toString();
@@ -314,6 +313,8 @@ void showWorldFigures(const DevWorld &world, QList<Fund> &funds) {
             continue;
         }
         const FundHistory history(world, code);
+        fund.shown.insert(QStringLiteral("maxinum"), history.maxDrawdown());
+        fund.shown.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
         for (const auto &[key, months] : {std::pair{"month_rise", 1}, std::pair{"month_rate_3", 3},
                                           std::pair{"month_rate_6", 6}, std::pair{"year_rate_1", 12}}) {
             if (!fund.shown.value(QLatin1String(key)).toString().isEmpty())

@@ -70,8 +70,9 @@ QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &att
         info.insert(QStringLiteral("fund_net_time"),
                     QDate::fromString(text(fund, "net_day"), Qt::ISODate).toString(QStringLiteral("yyyyMMdd")));
     }
+    // A fund too young for a figure has none, rather than the fixture's.
     for (const char *key : {"last_rise", "week_rise", "year_income"}) {
-        if (!text(fund, key).isEmpty() && info.contains(QLatin1String(key)))
+        if (info.contains(QLatin1String(key)))
             info.insert(QLatin1String(key), text(fund, key));
     }
     if (!attention.isNull())
@@ -108,13 +109,18 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
                               : QStringLiteral("0"))
                        : QString();
             QJsonObject info = header(result.value(QLatin1String("fundTypeInfo")).toObject(), fund, attention);
+            const FundHistory history(world, code);
+            if (text(fund, "money_type") != QLatin1String("1")) {
+                // The page shows the fall as a loss.
+                info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + history.maxDrawdown()));
+                info.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
+            }
             if (info.contains(QLatin1String("fundCode"))) {
                 info.insert(QStringLiteral("fundCode"), code);
                 info.insert(QStringLiteral("code"), code);
             }
             result.insert(QStringLiteral("fundTypeInfo"), info);
             // The month the page opens on, as the period routes tell it.
-            const FundHistory history(world, code);
             if (text(fund, "money_type") == QLatin1String("1")) {
                 result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
                 result.insert(QStringLiteral("oneMonthData"),

@@ -269,7 +269,8 @@ private Q_SLOTS:
         QCOMPARE(field(minutes.last(), "value"), field(page, "fund_net"));
     }
 
-    // Every listed fund's charts rise over 1, 3, 6 and 12 months as the all-funds list says.
+    // Every listed fund's charts rise over 1, 3, 6 and 12 months as the all-funds list says, and its page shows the
+    // list's fall, rising months and year.
     void listedFundsRiseAsTheListSays() {
         DevServer server;
         const Session me = Session::signIn(server);
@@ -290,6 +291,14 @@ private Q_SLOTS:
                                                   .toObject();
                     QCOMPARE(field(trend, "ljChangeProfit"), field(fund, key));
                 }
+                const QJsonObject page =
+                    me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), field(fund, "code")}})
+                        .toObject()
+                        .value(QLatin1String("fundTypeInfo"))
+                        .toObject();
+                QCOMPARE(field(page, "maxinum"), QString(QLatin1Char('-') + field(fund, "maxinum")));
+                QCOMPARE(field(page, "month_rise_chance"), field(fund, "month_rise_chance"));
+                QCOMPARE(field(page, "year_income"), field(fund, "year_rate_1"));
                 ++checked;
             }
         }

@@ -3,6 +3,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
 #include "devserver/DevWorld.h"
+#include "devserver/FundHistory.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/charts/TrendChartPlusViw.h"
 #include "funds/charts/TrendChartView1.h"
@@ -200,7 +201,9 @@ void TestFundDetailPage::ordinaryFigures() {
     QCOMPARE(months->rangeLB->text(), QString("58.33%"));
     QCOMPARE(months->rankLB->text(), QString("311/1873"));
     auto *drawdown = cellAt<StockAndFundsDetail2TableViewCell0_3>(page, 0, 4);
-    QCOMPARE(drawdown->maxHistWithDrawLB->text(), QString("-27.64%"));
+    // The deepest fall of the fund's history in the world.
+    QCOMPARE(drawdown->maxHistWithDrawLB->text(),
+             "-" + FundHistory(m_fixture->server->world(), "960004").maxDrawdown() + "%");
     QCOMPARE(drawdown->fundScaleLB->text(), QString("23.57亿"));
 
     auto *phase = cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 1);

@@ -190,18 +190,13 @@ private Q_SLOTS:
                                      .toObject()
                                      .value(QLatin1String("fundTypeInfo"))
                                      .toObject();
-        const QJsonObject terms = me.result(QStringLiteral("money/MergeBuyApi"), fund)
-                                      .toObject()
-                                      .value(QLatin1String("fundMinPrice"))
-                                      .toObject();
-        QCOMPARE(field(terms, "fund_net"), field(page, "fund_net"));
-        QCOMPARE(field(terms, "fee_rate"), field(page, "fee_rate"));
-        const QJsonObject followBuyTerms = me.result(QStringLiteral("fundInfo/fundMinPrice"), fund)
-                                               .toObject()
-                                               .value(QLatin1String("fundMinPrice"))
-                                               .toObject();
-        QCOMPARE(field(followBuyTerms, "fund_net"), field(page, "fund_net"));
-        QCOMPARE(field(followBuyTerms, "fee_rate"), field(page, "fee_rate"));
+        // The buy screen's terms and a follow-buy's.
+        for (const char *path : {"money/MergeBuyApi", "fundInfo/fundMinPrice"}) {
+            const QJsonObject terms =
+                me.result(QLatin1String(path), fund).toObject().value(QLatin1String("fundMinPrice")).toObject();
+            QCOMPARE(field(terms, "fund_net"), field(page, "fund_net"));
+            QCOMPARE(field(terms, "fee_rate"), field(page, "fee_rate"));
+        }
         QCOMPARE(field(me.result(QStringLiteral("optional/getOptionalFund")).toArray().at(1), "fund_net"),
                  field(page, "fund_net"));
         const QJsonArray list = me.result(QStringLiteral("userassets/getFundAssets"), fund)

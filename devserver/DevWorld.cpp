@@ -146,11 +146,11 @@ QList<double> netHistory(const QJsonObject &fund, int days) {
     if (field(fund, "moneyType") == QLatin1String("1"))
         return QList<double>(days, latest);
     const QString lastRise = field(fund, "lastRise");
+    const double move = DevWorld::dailyMove(field(fund, "type"));
     Walk walk(field(fund, "code"));
     QList<double> logs{0};
     for (int n = 1; n < days; ++n) {
-        const double step = n == 1 && !lastRise.isEmpty() ? lastRise.toDouble() / 100
-                                                          : walk.step(DevWorld::dailyMove(field(fund, "type")));
+        const double step = n == 1 && !lastRise.isEmpty() ? lastRise.toDouble() / 100 : walk.step(move);
         logs.append(logs.last() - std::log1p(step));
     }
     QList<std::pair<int, double>> marks{{0, 0.0}};

@@ -110,7 +110,8 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
                        : QString();
             QJsonObject info = header(result.value(QLatin1String("fundTypeInfo")).toObject(), fund, attention);
             const FundHistory history(world, code);
-            if (text(fund, "money_type") != QLatin1String("1")) {
+            const bool money = text(fund, "money_type") == QLatin1String("1");
+            if (!money) {
                 // The page shows the fall as a loss.
                 info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + history.maxDrawdown()));
                 info.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
@@ -121,7 +122,7 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             }
             result.insert(QStringLiteral("fundTypeInfo"), info);
             // The month the page opens on, as the period routes tell it.
-            if (text(fund, "money_type") == QLatin1String("1")) {
+            if (money) {
                 result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
                 result.insert(QStringLiteral("oneMonthData"),
                               QJsonObject{{QStringLiteral("moneyFundInfo"), history.moneyYields(1)}});

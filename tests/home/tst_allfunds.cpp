@@ -89,13 +89,15 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->requests("fundInfo/index").size(), 6);
         renderToPng(m_fixture->window.get(), "allfunds_page");
 
-        screen->segmentedControlChangedValue(6);
+        // A tap on the last segment.
+        screen->segmentedControl()->setSelectedSegmentIndex(6, false, true);
         QCOMPARE(screen->currentIndex(), 6);
         QCOMPARE(screen->pageViewController()->viewControllers().value(0), screen->vcArray().at(6));
         auto *money = qobject_cast<AllMoneyFundViewController *>(screen->vcArray().at(6));
         WAIT_COMPARE(money->dataArray().size(), 20);
         renderToPng(m_fixture->window.get(), "allfunds_money_page");
-        screen->segmentedControlChangedValue(6);
+        // A tap on the last segment.
+        screen->segmentedControl()->setSelectedSegmentIndex(6, false, true);
         QCOMPARE(screen->currentIndex(), 6);
     }
 

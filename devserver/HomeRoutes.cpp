@@ -5,6 +5,7 @@
 #include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
+#include "devserver/FundHistory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -105,6 +106,43 @@ private:
     QString m_viewer;
 };
 
+// The recommended funds' names and rises over the period each names, as their pages and charts show them.
+QJsonArray recommendedFunds(const DevWorld &world, const QJsonArray &funds) {
+    static const QHash<QString, int> months{{QStringLiteral("近一月"), 1},
+                                            {QStringLiteral("近三月"), 3},
+                                            {QStringLiteral("近六月"), 6},
+                                            {QStringLiteral("近一年"), 12}};
+    QJsonArray shown;
+    for (const QJsonValue &value : funds) {
+        QJsonObject fund = value.toObject();
+        const QString code = fund.value(QLatin1String("fundCode")).toString();
+        const QJsonObject known = DevCatalogue::fund(world, code);
+        if (!known.isEmpty()) {
+            fund.insert(QStringLiteral("fundName"), known.value(QLatin1String("name")));
+            const int period = months.value(fund.value(QLatin1String("riseName")).toString());
+            if (period)
+                fund.insert(QStringLiteral("riseNum"), FundHistory(world, code).rise(period));
+        }
+        shown.append(fund);
+    }
+    return shown;
+}
+
+// The experts' fans and posts as their pages count them.
+QJsonArray countedExperts(const DevWorld &world, const QJsonArray &experts) {
+    QJsonArray shown;
+    for (const QJsonValue &value : experts) {
+        QJsonObject expert = value.toObject();
+        const QJsonObject counts = DevPeople::counts(world, expert.value(QLatin1String("userId")).toString());
+        if (!counts.isEmpty()) {
+            expert.insert(QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt")));
+            expert.insert(QStringLiteral("publishCnt"), counts.value(QLatin1String("publicCnt")));
+        }
+        shown.append(expert);
+    }
+    return shown;
+}
+
 const QStringList FundFields{QStringLiteral("fund_name"), QStringLiteral("code"), QStringLiteral("fund_name_pinyin"),
                              QStringLiteral("notion")};
 
@@ -112,7 +150,17 @@ const QStringList FundFields{QStringLiteral("fund_name"), QStringLiteral("code")
 
 void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     server.route(QStringLiteral("Index/index"), [&server](const DevServer::Request &request) {
-        return onOwnWebPort(server, server.fixtureReply(request.path, request.params));
+        const DevServer::Reply fixture = onOwnWebPort(server, server.fixtureReply(request.path, request.params));
+        QJsonObject envelope = QJsonDocument::fromJson(fixture.body).object();
+        QJsonObject data = envelope.value(QLatin1String("data")).toObject();
+        QJsonObject result = data.value(QLatin1String("result")).toObject();
+        result.insert(QStringLiteral("recommendFund"),
+                      recommendedFunds(server.world(), result.value(QLatin1String("recommendFund")).toArray()));
+        result.insert(QStringLiteral("daren"),
+                      countedExperts(server.world(), result.value(QLatin1String("daren")).toArray()));
+        data.insert(QStringLiteral("result"), result);
+        envelope.insert(QStringLiteral("data"), data);
+        return DevServer::Reply::json(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
     });
     server.route(QStringLiteral("search/index"), [&server, accounts](const DevServer::Request &request) {
         const QString text = request.params.value(QStringLiteral("text")).trimmed();

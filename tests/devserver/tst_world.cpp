@@ -351,6 +351,40 @@ private Q_SLOTS:
         QCOMPARE(field(page.value(QLatin1String("fundAssetInfo")).toArray().first(), "SECURITYCODE"), code);
     }
 
+    // The home tab's recommended funds and experts show what their pages show, a new follower included.
+    void homeTabAgreesWithThePages() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const auto home = [&me] { return me.result(QStringLiteral("Index/index")).toObject(); };
+        for (const QJsonValue &fund : home().value(QLatin1String("recommendFund")).toArray()) {
+            const QJsonObject page =
+                me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), field(fund, "fundCode")}})
+                    .toObject()
+                    .value(QLatin1String("fundTypeInfo"))
+                    .toObject();
+            QCOMPARE(field(fund, "fundName"), field(page, "fund_name"));
+            const QJsonObject month =
+                me.result(QStringLiteral("fund/GetHisData"), {{QStringLiteral("fCode"), field(fund, "fundCode")},
+                                                              {QStringLiteral("changeDate"), QStringLiteral("1")}})
+                    .toObject();
+            if (field(fund, "riseName") == QLatin1String("近一年"))
+                QCOMPARE(field(fund, "riseNum"), field(page, "year_income"));
+            if (field(fund, "riseName") == QLatin1String("近一月"))
+                QCOMPARE(field(fund, "riseNum"), field(month, "ljChangeProfit"));
+        }
+
+        const QJsonObject expert = home().value(QLatin1String("daren")).toArray().first().toObject();
+        const Params user{{QStringLiteral("destId"), field(expert, "userId")}};
+        QCOMPARE(field(expert, "fansCnt"), field(me.result(QStringLiteral("account/OtherUserInfo"), user), "fansCnt"));
+        QCOMPARE(
+            me.post(QStringLiteral("relate/follow"), {{QStringLiteral("fuserId"), field(expert, "userId")}}).left(3),
+            QString("100"));
+        const QJsonObject followed = home().value(QLatin1String("daren")).toArray().first().toObject();
+        QCOMPARE(field(followed, "fansCnt").toInt(), field(expert, "fansCnt").toInt() + 1);
+        QCOMPARE(field(followed, "fansCnt"),
+                 field(me.result(QStringLiteral("account/OtherUserInfo"), user), "fansCnt"));
+    }
+
     void unknownFundHasNoHistory() {
         DevServer server;
         const Session me = Session::signIn(server);

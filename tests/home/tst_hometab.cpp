@@ -170,7 +170,8 @@ void TestHomeTab::countsAndFeeLabel() {
     QCOMPARE(discounted->feeRateLB->text(), QString("费率1折"));
     QVERIFY(discounted->feeRateLB->isVisibleTo(discounted));
     QCOMPARE(discounted->recommUserLB->text(), QString("岚山观澜推荐"));
-    QCOMPARE(discounted->rangeLB->text(), QString("+32.18%"));
+    // The rise over the year, as the fund's page shows it.
+    QCOMPARE(discounted->rangeLB->text(), QString("+18.35%"));
     QVERIFY(discounted->recommHeight() > Index3TableViewCell1_xs::DefaultReasonHeight);
     auto *guaranteed = cellAt<Index3TableViewCell1_xs>(m_page->tableView(), 1, 1);
     QVERIFY(!guaranteed->feeRateLB->isVisibleTo(guaranteed));

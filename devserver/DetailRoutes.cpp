@@ -1,6 +1,7 @@
 #include "devserver/DetailRoutes.h"
 
 #include "devserver/CommunityPeople.h"
+#include "devserver/CommunityStream.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevComments.h"
 #include "devserver/DevFeeds.h"
@@ -223,32 +224,40 @@ void installDetailRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
     const auto stored = std::make_shared<DevFeeds>(server.world(), server);
 
     const auto comments = std::make_shared<DevComments>(server);
-    server.route(
-        QStringLiteral("feed/detail"), [accounts, details, stored, comments](const DevServer::Request &request) {
-            if (!readerAllowed(*accounts, request))
-                return DevAccounts::notSignedIn();
-            const QString feedId = request.params.value(QStringLiteral("feedId"));
-            if (feedId.isEmpty())
-                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
-            QJsonArray written;
-            for (const QJsonObject &comment : comments->ofFeed(feedId))
-                written.append(comment);
-            const QJsonObject own = stored->detail(feedId);
-            if (!own.isEmpty())
-                return DevServer::Reply::success(
-                    QJsonObject{{QStringLiteral("detail"), own}, {QStringLiteral("comment_list"), written}});
-            // The invented posts list what was written on them after their own comments, and count it.
-            QJsonObject detail = details->detail(feedId);
-            QJsonObject post = detail.value(QLatin1String("detail")).toObject();
-            post.insert(QStringLiteral("comment_cnt"),
-                        QString::number(post.value(QLatin1String("comment_cnt")).toString().toInt() + written.size()));
-            QJsonArray list = detail.value(QLatin1String("comment_list")).toArray();
-            for (const QJsonValue &comment : std::as_const(written))
-                list.append(comment);
-            detail.insert(QStringLiteral("detail"), post);
-            detail.insert(QStringLiteral("comment_list"), list);
-            return DevServer::Reply::success(detail);
-        });
+    const auto stream = std::make_shared<CommunityStream>(server);
+    server.route(QStringLiteral("feed/detail"), [accounts, details, stored, comments,
+                                                 stream](const DevServer::Request &request) {
+        if (!readerAllowed(*accounts, request))
+            return DevAccounts::notSignedIn();
+        const QString feedId = request.params.value(QStringLiteral("feedId"));
+        if (feedId.isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+        QJsonArray written;
+        for (const QJsonObject &comment : comments->ofFeed(feedId))
+            written.append(comment);
+        const QJsonObject own = stored->detail(feedId);
+        if (!own.isEmpty())
+            return DevServer::Reply::success(
+                QJsonObject{{QStringLiteral("detail"), own}, {QStringLiteral("comment_list"), written}});
+        // A post of the stream opens as its row shows it, with what was written on it.
+        const int item = CommunityStream::itemNumber(feedId);
+        if (item >= 0) {
+            return DevServer::Reply::success(QJsonObject{
+                {QStringLiteral("detail"), stream->item(item, request.params.value(QStringLiteral("userId")))},
+                {QStringLiteral("comment_list"), written}});
+        }
+        // The invented posts list what was written on them after their own comments, and count it.
+        QJsonObject detail = details->detail(feedId);
+        QJsonObject post = detail.value(QLatin1String("detail")).toObject();
+        post.insert(QStringLiteral("comment_cnt"),
+                    QString::number(post.value(QLatin1String("comment_cnt")).toString().toInt() + written.size()));
+        QJsonArray list = detail.value(QLatin1String("comment_list")).toArray();
+        for (const QJsonValue &comment : std::as_const(written))
+            list.append(comment);
+        detail.insert(QStringLiteral("detail"), post);
+        detail.insert(QStringLiteral("comment_list"), list);
+        return DevServer::Reply::success(detail);
+    });
 
     const auto critiques = std::make_shared<Critiques>(server);
     server.route(QStringLiteral("comment/GetListByCommentId"),

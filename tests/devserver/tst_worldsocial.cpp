@@ -131,6 +131,32 @@ private Q_SLOTS:
                     .isEmpty());
     }
 
+    // A post of the community's stream opens as its row shows it, in the timeline and among its fund's critiques,
+    // and what is written on it counts in both.
+    void aStreamPostOpensAsItsRowShowsIt() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const Params page{{QStringLiteral("page"), QStringLiteral("1")}, {QStringLiteral("pageSize"), "50"}};
+        const auto detail = [&me](const QString &fid) {
+            return me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), fid}}).toObject();
+        };
+        const QJsonObject row = find(me.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50005");
+        QVERIFY(!row.isEmpty());
+        QCOMPARE(detail("50005").value(QLatin1String("detail")).toObject(), row);
+        Params fund = page;
+        fund.insert(QStringLiteral("fundCode"), QStringLiteral("000002"));
+        QCOMPARE(find(me.result(QStringLiteral("comment/getFeedByFundCode"), fund)["list"], "fid", "50005"), row);
+
+        QCOMPARE(me.post(QStringLiteral("feed/comment"),
+                         {{QStringLiteral("feedId"), QStringLiteral("50005")}, {QStringLiteral("content"), "说得好"}}),
+                 QString("100 评论成功"));
+        const QJsonObject commented = detail("50005");
+        QCOMPARE(field(commented.value(QLatin1String("detail")), "comment_cnt"), QString("1"));
+        QCOMPARE(field(commented.value(QLatin1String("comment_list")).toArray().first(), "content"), QString("说得好"));
+        QCOMPARE(field(find(me.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50005"), "comment_cnt"),
+                 QString("1"));
+    }
+
     void messagesAreTheViewersOwn() {
         DevServer server;
         const Session me = Session::signIn(server, QStringLiteral("13800138000"));
@@ -199,7 +225,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            change(Session::signIn(server, QStringLiteral("13800138000")), Session::signIn(server, QStringLiteral("13800138001")));
+            change(Session::signIn(server, QStringLiteral("13800138000")),
+                   Session::signIn(server, QStringLiteral("13800138001")));
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
         changed(Session::signIn(again, QStringLiteral("13800138000")));

@@ -1,5 +1,6 @@
 #include "devserver/HomeRoutes.h"
 
+#include "devserver/CommunityStream.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevCatalogue.h"
 #include "devserver/DevPeople.h"
@@ -143,13 +144,16 @@ QJsonArray countedExperts(const DevWorld &world, const QJsonArray &experts) {
     return shown;
 }
 
+constexpr int HomePosts = 4;
+
 const QStringList FundFields{QStringLiteral("fund_name"), QStringLiteral("code"), QStringLiteral("fund_name_pinyin"),
                              QStringLiteral("notion")};
 
 } // namespace
 
 void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    server.route(QStringLiteral("Index/index"), [&server](const DevServer::Request &request) {
+    const auto stream = std::make_shared<CommunityStream>(server);
+    server.route(QStringLiteral("Index/index"), [&server, accounts, stream](const DevServer::Request &request) {
         const DevServer::Reply fixture = onOwnWebPort(server, server.fixtureReply(request.path, request.params));
         QJsonObject envelope = QJsonDocument::fromJson(fixture.body).object();
         QJsonObject data = envelope.value(QLatin1String("data")).toObject();
@@ -158,6 +162,13 @@ void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &ac
                       recommendedFunds(server.world(), result.value(QLatin1String("recommendFund")).toArray()));
         result.insert(QStringLiteral("daren"),
                       countedExperts(server.world(), result.value(QLatin1String("daren")).toArray()));
+        // The community's latest posts, as the timeline shows them to the viewer.
+        const QString viewer =
+            accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
+        QJsonArray posts;
+        for (int n = 0; n < HomePosts; ++n)
+            posts.append(stream->item(n, viewer));
+        result.insert(QStringLiteral("feed"), posts);
         data.insert(QStringLiteral("result"), result);
         envelope.insert(QStringLiteral("data"), data);
         return DevServer::Reply::json(QJsonDocument(envelope).toJson(QJsonDocument::Compact));

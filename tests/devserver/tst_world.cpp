@@ -351,7 +351,8 @@ private Q_SLOTS:
         QCOMPARE(field(page.value(QLatin1String("fundAssetInfo")).toArray().first(), "SECURITYCODE"), code);
     }
 
-    // The home tab's recommended funds and experts show what their pages show, a new follower included.
+    // The home tab's recommended funds, experts and posts show what their pages show, a new follower and praise
+    // included.
     void homeTabAgreesWithThePages() {
         DevServer server;
         const Session me = Session::signIn(server);
@@ -383,6 +384,19 @@ private Q_SLOTS:
         QCOMPARE(field(followed, "fansCnt").toInt(), field(expert, "fansCnt").toInt() + 1);
         QCOMPARE(field(followed, "fansCnt"),
                  field(me.result(QStringLiteral("account/OtherUserInfo"), user), "fansCnt"));
+
+        // The community's posts, praised on the home tab, as their detail shows them.
+        const QJsonObject post = home().value(QLatin1String("feed")).toArray().first().toObject();
+        QCOMPARE(me.post(QStringLiteral("feed/praisefeed"), {{QStringLiteral("feedId"), field(post, "fid")}}).left(3),
+                 QString("100"));
+        const QJsonObject praised = home().value(QLatin1String("feed")).toArray().first().toObject();
+        QCOMPARE(field(praised, "is_praise"), QString("1"));
+        QCOMPARE(field(praised, "praise_cnt").toInt(), field(post, "praise_cnt").toInt() + 1);
+        QCOMPARE(me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), field(post, "fid")}})
+                     .toObject()
+                     .value(QLatin1String("detail"))
+                     .toObject(),
+                 praised);
     }
 
     void unknownFundHasNoHistory() {

@@ -59,6 +59,11 @@ private Q_SLOTS:
         m_page = new Index3ViewController;
         HomeScreenFixture::signOut();
         m_fixture->reset(m_page);
+        // The page as the fixture writes it, its posts and figures included, on the server's own web port; the
+        // world's own home page is the world tests' and the road tests'.
+        QByteArray page = m_fixture->server->fixtureReply(QStringLiteral("Index/index"), {}).body;
+        page.replace("http://127.0.0.1:8081", m_fixture->server->webBasePath().toUtf8());
+        m_fixture->server->script(QStringLiteral("Index/index"), DevServer::Reply::json(page));
     }
     void cleanup() { m_fixture->close(); }
 
@@ -170,8 +175,7 @@ void TestHomeTab::countsAndFeeLabel() {
     QCOMPARE(discounted->feeRateLB->text(), QString("费率1折"));
     QVERIFY(discounted->feeRateLB->isVisibleTo(discounted));
     QCOMPARE(discounted->recommUserLB->text(), QString("岚山观澜推荐"));
-    // The rise over the year, as the fund's page shows it.
-    QCOMPARE(discounted->rangeLB->text(), QString("+18.35%"));
+    QCOMPARE(discounted->rangeLB->text(), QString("+32.18%"));
     QVERIFY(discounted->recommHeight() > Index3TableViewCell1_xs::DefaultReasonHeight);
     auto *guaranteed = cellAt<Index3TableViewCell1_xs>(m_page->tableView(), 1, 1);
     QVERIFY(!guaranteed->feeRateLB->isVisibleTo(guaranteed));

@@ -44,12 +44,13 @@ void installCommunityRoutes(DevServer &server, const std::shared_ptr<DevAccounts
     });
 
     // Readable signed out; praise marks show only for a signed-in viewer.
-    server.route(QStringLiteral("comment/getFeedByFundCode"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("comment/getFeedByFundCode"), [accounts, feeds,
+                                                               stored](const DevServer::Request &request) {
         const QString viewer =
             accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
         const QString code = request.params.value(QStringLiteral("fundCode"));
         return DevServer::Reply::success(feeds->page(
-            request, [code](int n) { return Funds.at(n % Funds.size()).code == code; }, viewer));
+            request, [code](int n) { return Funds.at(n % Funds.size()).code == code; }, viewer, stored->byFund(code)));
     });
 
     for (const bool on : {true, false}) {

@@ -4,13 +4,14 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 
-QString DevFeeds::publish(const QString &userId, const QString &title, const QString &content, const QString &type) {
+QString DevFeeds::publish(const QString &userId, const QString &title, const QString &content, const QString &type,
+                          const QString &fundCode) {
     const QString fid =
         m_world.text(QStringLiteral("SELECT coalesce(max(CAST(fid AS INTEGER)), 100000) + 1 FROM feeds"));
-    m_world.exec(QStringLiteral("INSERT INTO feeds(fid, user_id, created, title, content, type, picture) VALUES (?, ?, "
-                                "?, ?, ?, ?, ?)"),
+    m_world.exec(QStringLiteral("INSERT INTO feeds(fid, user_id, created, title, content, type, picture, fund_code) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                  {fid, userId, m_world.now(), title, content, type.isEmpty() ? QStringLiteral("0") : type,
-                  type == QLatin1String("16") ? QStringLiteral("img/photo.png") : QString()});
+                  type == QLatin1String("16") ? QStringLiteral("img/photo.png") : QString(), fundCode});
     return fid;
 }
 
@@ -35,6 +36,10 @@ QList<QJsonObject> DevFeeds::byAuthor(const QString &userId, bool titledOnly) co
     return shown(titledOnly ? QStringLiteral("feeds.user_id = ? AND feeds.title <> ''")
                             : QStringLiteral("feeds.user_id = ?"),
                  {userId});
+}
+
+QList<QJsonObject> DevFeeds::byFund(const QString &fundCode) const {
+    return shown(QStringLiteral("feeds.fund_code = ?"), {fundCode});
 }
 
 QJsonObject DevFeeds::detail(const QString &fid) const {

@@ -15,14 +15,17 @@ public:
         : m_world(world)
         , m_server(server) {}
 
-    // The new post's id.
-    QString publish(const QString &userId, const QString &title, const QString &content, const QString &type);
+    // The new post's id; a critique names the fund it is about.
+    QString publish(const QString &userId, const QString &title, const QString &content, const QString &type,
+                    const QString &fundCode = QString());
     enum class Removal { Removed, NotOwn, Unknown };
     Removal remove(const QString &userId, const QString &fid);
 
     // Newest first: the posts of `userId` and of those they follow, or of `userId` alone.
     QList<QJsonObject> timeline(const QString &userId) const;
     QList<QJsonObject> byAuthor(const QString &userId, bool titledOnly = false) const;
+    // The critiques of a fund, newest first.
+    QList<QJsonObject> byFund(const QString &fundCode) const;
     // The post as its detail shows it; empty when the world does not hold it.
     QJsonObject detail(const QString &fid) const;
 

@@ -1,6 +1,7 @@
 #include "devserver/EditorRoutes.h"
 
 #include "devserver/DevAccounts.h"
+#include "devserver/DevCatalogue.h"
 #include "devserver/DevComments.h"
 #include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
@@ -49,10 +50,12 @@ bool picturesMatch(const DevServer::Request &request) {
 } // namespace
 
 void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    // A comment on a feed, or a reply to a critique ("pid"), is kept; a critique of its own is only acknowledged.
+    // A comment on a feed, a reply to a critique ("pid") and a critique of a fund ("objId", the fund's id on its
+    // page) are kept.
     const auto comments = std::make_shared<DevComments>(server);
+    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
     for (const QString &path : {QStringLiteral("feed/comment"), QStringLiteral("comment/add")}) {
-        server.route(path, [accounts, comments, path](const DevServer::Request &request) {
+        server.route(path, [&server, accounts, comments, feeds, path](const DevServer::Request &request) {
             if (const auto refusal = refused(*accounts, request))
                 return *refusal;
             const QString content = request.params.value(QStringLiteral("content"));
@@ -61,15 +64,20 @@ void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
             const QString userId = request.params.value(QStringLiteral("userId"));
             const QString feedId = request.params.value(QStringLiteral("feedId"));
             const QString critiqueId = request.params.value(QStringLiteral("pid"));
-            if (path == QLatin1String("feed/comment") && !feedId.isEmpty())
+            const QString fundCode = request.params.value(QStringLiteral("objId"));
+            if (path == QLatin1String("feed/comment") && !feedId.isEmpty()) {
                 comments->onFeed(userId, feedId, content);
-            else if (path == QLatin1String("comment/add") && !critiqueId.isEmpty())
+            } else if (path == QLatin1String("comment/add") && !critiqueId.isEmpty()) {
                 comments->onCritique(userId, critiqueId, content);
+            } else if (path == QLatin1String("comment/add")) {
+                if (DevCatalogue::fund(server.world(), fundCode).isEmpty())
+                    return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+                feeds->publish(userId, QString(), content, QStringLiteral("0"), fundCode);
+            }
             return DevServer::Reply::success(QJsonObject{}, QStringLiteral("评论成功"));
         });
     }
 
-    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
     server.route(QStringLiteral("feed/publish"), [accounts, feeds](const DevServer::Request &request) {
         if (const auto refusal = refused(*accounts, request))
             return *refusal;

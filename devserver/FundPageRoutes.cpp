@@ -61,6 +61,8 @@ QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &att
     info.insert(QStringLiteral("fund_money_type"), text(fund, "money_type"));
     info.insert(QStringLiteral("fund_type"), text(fund, "type"));
     info.insert(QStringLiteral("fund_status"), text(fund, "status"));
+    // The world names a fund by its code wherever an id is asked for, critiques included.
+    info.insert(QStringLiteral("fundId"), text(fund, "code"));
     info.insert(QStringLiteral("risk_level"), text(fund, "risk_level"));
     info.insert(QStringLiteral("manager_name"), text(fund, "managers"));
     info.insert(QStringLiteral("ta_name"), text(fund, "company"));

@@ -107,7 +107,7 @@ private:
     QString m_viewer;
 };
 
-// The recommended funds' names and rises over the period each names, as their pages and charts show them.
+// The recommended funds' names, ids and rises over the period each names, as their pages and charts show them.
 QJsonArray recommendedFunds(const DevWorld &world, const QJsonArray &funds) {
     static const QHash<QString, int> months{{QStringLiteral("近一月"), 1},
                                             {QStringLiteral("近三月"), 3},
@@ -120,6 +120,7 @@ QJsonArray recommendedFunds(const DevWorld &world, const QJsonArray &funds) {
         const QJsonObject known = DevCatalogue::fund(world, code);
         if (!known.isEmpty()) {
             fund.insert(QStringLiteral("fundName"), known.value(QLatin1String("name")));
+            fund.insert(QStringLiteral("fid"), code);
             const int period = months.value(fund.value(QLatin1String("riseName")).toString());
             if (period)
                 fund.insert(QStringLiteral("riseNum"), FundHistory(world, code).rise(period));

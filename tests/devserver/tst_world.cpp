@@ -364,6 +364,7 @@ private Q_SLOTS:
                     .value(QLatin1String("fundTypeInfo"))
                     .toObject();
             QCOMPARE(field(fund, "fundName"), field(page, "fund_name"));
+            QCOMPARE(field(fund, "fid"), field(page, "fundId"));
             const QJsonObject month =
                 me.result(QStringLiteral("fund/GetHisData"), {{QStringLiteral("fCode"), field(fund, "fundCode")},
                                                               {QStringLiteral("changeDate"), QStringLiteral("1")}})

@@ -157,6 +157,39 @@ private Q_SLOTS:
                  QString("1"));
     }
 
+    // A critique of a fund, sent under the id the fund's page gives, comes first among the fund's critiques and
+    // opens on its own detail; a fund the world does not hold takes none.
+    void aFundCritiqueIsListed() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const QString fundId =
+            field(me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), "000002"}})
+                      .toObject()
+                      .value(QLatin1String("fundTypeInfo")),
+                  "fundId");
+        QCOMPARE(me.post(QStringLiteral("comment/add"), {{QStringLiteral("type"), QStringLiteral("2")},
+                                                         {QStringLiteral("objId"), fundId},
+                                                         {QStringLiteral("content"), "债基做底仓"}}),
+                 QString("100 评论成功"));
+        const Params fund{{QStringLiteral("page"), QStringLiteral("1")},
+                          {QStringLiteral("pageSize"), "50"},
+                          {QStringLiteral("fundCode"), QStringLiteral("000002")}};
+        const QJsonObject first =
+            me.result(QStringLiteral("comment/getFeedByFundCode"), fund)["list"].toArray().first().toObject();
+        QCOMPARE(field(first, "content"), QString("债基做底仓"));
+        QCOMPARE(field(first, "user_id"), me.userId);
+        QCOMPARE(field(me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), field(first, "fid")}})
+                           .toObject()
+                           .value(QLatin1String("detail")),
+                       "content"),
+                 QString("债基做底仓"));
+
+        QCOMPARE(me.post(QStringLiteral("comment/add"), {{QStringLiteral("type"), QStringLiteral("2")},
+                                                         {QStringLiteral("objId"), QStringLiteral("123456")},
+                                                         {QStringLiteral("content"), "?"}}),
+                 QString("-3 基金不存在"));
+    }
+
     void messagesAreTheViewersOwn() {
         DevServer server;
         const Session me = Session::signIn(server, QStringLiteral("13800138000"));

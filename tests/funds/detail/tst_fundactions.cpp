@@ -295,17 +295,17 @@ void TestFundActions::critiquesCarryEveryKey_data() {
     QTest::addColumn<QVariantMap>("handOver");
     QTest::newRow("ordinary") << "960004"
                               << "0"
-                              << QVariantMap{{"fundId", "30417"},
+                              << QVariantMap{{"fundId", "960004"},
                                              {"fundName", "澄岚新兴动力股票"},
                                              {"fundCode", "960004"},
-                                             {"objId", "30417"},
+                                             {"objId", "960004"},
                                              {"fund_money_type", "0"}};
     QTest::newRow("money") << "960001"
                            << "1"
-                           << QVariantMap{{"fundId", "30106"},
+                           << QVariantMap{{"fundId", "960001"},
                                           {"fundName", "澄岚添益货币A"},
                                           {"fundCode", "960001"},
-                                          {"objId", "30106"},
+                                          {"objId", "960001"},
                                           {"fund_money_type", "1"}};
 }
 

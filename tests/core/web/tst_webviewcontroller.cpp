@@ -22,6 +22,7 @@
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PageTap.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SentRequests.h"
@@ -169,24 +170,7 @@ class tst_WebViewController : public QObject {
              {}});
     }
 
-    // A finger's tap on an element: the engine lets a frame send the top page away only after a user's gesture.
-    static void tap(WebViewController *page, const QString &id) {
-        QPointF centre;
-        bool found = false;
-        page->webView()->evaluateJavaScript(
-            QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                           "return [r.left + r.width / 2, r.top + r.height / 2];})()")
-                .arg(id),
-            [&](const QVariant &value) {
-                const QVariantList xy = value.toList();
-                centre = QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
-                found = xy.size() == 2;
-            });
-        QVERIFY(waitUntil([&] { return found; }));
-        QWidget *target = page->webView()->engineView()->focusProxy();
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, centre.toPoint());
-    }
+    static void tap(WebViewController *page, const QString &id) { QVERIFY(PageTap::tap(page->webView(), id)); }
 
     // Until the bridge has answered the page's last call: a refused call ends the spinner, an accepted one opens a
     // screen.

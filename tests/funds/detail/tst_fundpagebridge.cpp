@@ -8,6 +8,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
+#include "tests/support/PageTap.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -55,23 +56,8 @@ private:
             qWarning("the guaranteed fund's page did not load");
         return page;
     }
-    // A finger's tap on a link of the page: the engine lets only a user's gesture leave for an app scheme.
     void tap(StockAndFundsDetail2ViewController *page, const QString &id) {
-        QPointF centre;
-        bool found = false;
-        page->webView()->evaluateJavaScript(
-            QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
-                           "return [r.left + r.width / 2, r.top + r.height / 2];})()")
-                .arg(id),
-            [&](const QVariant &value) {
-                const QVariantList xy = value.toList();
-                centre = QPointF(xy.value(0).toDouble(), xy.value(1).toDouble());
-                found = xy.size() == 2;
-            });
-        QTRY_VERIFY(found);
-        QWidget *target = page->webView()->engineView()->focusProxy();
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, centre.toPoint());
+        QVERIFY(PageTap::tap(page->webView(), id));
     }
 
     std::unique_ptr<FundScreenFixture> m_fixture;

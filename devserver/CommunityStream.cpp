@@ -29,7 +29,7 @@ QString CommunityStream::picture(const QString &name) const {
 QJsonObject CommunityStream::item(int n, const QString &viewer) const {
     const CommunityAuthor &author = Authors.at(n % Authors.size());
     const CommunityFund &fund = Funds.at(n % Funds.size());
-    const QString fid = QString::number(50000 + n);
+    const QString fid = QString::number(FirstId + n);
     QJsonObject object{{QStringLiteral("fid"), fid},
                        {QStringLiteral("user_id"), author.id},
                        {QStringLiteral("nickname"), author.nickname},

@@ -12,7 +12,7 @@ struct CommunityAuthor;
 class DevWorld;
 
 // The community's invented posts: a stream of posts, posts with pictures, trade notices and relays by the seeded
-// investors, numbered from 50000, each the same wherever it shows (the timelines, a fund's critiques, its own
+// investors, numbered from `FirstId`, each the same wherever it shows (the timelines, a fund's critiques, its own
 // detail), with praise kept per viewer in the world.
 class CommunityStream {
 public:

@@ -4,6 +4,8 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
+#include "devserver/ProgrammeOrders.h"
+#include "devserver/ProgrammeValuer.h"
 #include "devserver/TradeBooks.h"
 
 #include <QDateTime>
@@ -106,9 +108,14 @@ QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
     return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
 }
 
-Reply userAssets(const TradeBooks &books, const Book &money) {
+ProgrammeValuer::Figures programmes(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
+    return ProgrammeValuer(books.world()).figures(orders.ofUser(money.userId));
+}
+
+Reply userAssets(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
     const Totals sum = totals(books, money);
-    const AccountFigures account = accountFigures(books, money);
+    const ProgrammeValuer::Figures held = programmes(books, money, orders);
+    const AccountFigures account = accountFigures(books, money, orders);
     QJsonObject assets = figures(account.total, account.lastProfit);
     assets.insert(QStringLiteral("countProfit"), decimal(account.countProfit));
     return Reply::success(QJsonObject{
@@ -116,7 +123,7 @@ Reply userAssets(const TradeBooks &books, const Book &money) {
         {QStringLiteral("amount"), decimal(money.cash)},
         {QStringLiteral("unfirm"), decimal(sum.pending)},
         {QStringLiteral("category"), QJsonObject{{QStringLiteral("fund"), figures(sum.fundValue, sum.fundLastProfit)},
-                                                 {QStringLiteral("pro"), figures(0, 0)},
+                                                 {QStringLiteral("pro"), figures(held.value, held.lastProfit)},
                                                  {QStringLiteral("bb"), figures(money.cash, cashIncome(money))}}}});
 }
 
@@ -289,11 +296,11 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
     return Reply::success(page(list, request, 20));
 }
 
-// Thirty days of the account's value: its cash and what awaits confirmation as today, its shares at each day's net
-// value; an account that holds nothing stays at zero.
-Reply assetsProfit(const TradeBooks &books, const Book &money) {
+// Thirty days of the account's value: its cash and what awaits confirmation as today, its shares and programmes at
+// each day's net values; an account that holds nothing stays at zero.
+Reply assetsProfit(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
     const Totals sum = totals(books, money);
-    const AccountFigures account = accountFigures(books, money);
+    const AccountFigures account = accountFigures(books, money, orders);
     const qint64 marketCap = account.total;
     const qint64 countProfit = account.countProfit;
     constexpr int Days = 30;
@@ -306,6 +313,11 @@ Reply assetsProfit(const TradeBooks &books, const Book &money) {
             values[i] += holding.position.shares *
                          std::llround(net.value(QLatin1String("net")).toString().toDouble() * 10000) / 10000;
         }
+    }
+    const ProgrammeValuer valuer(books.world());
+    for (const ProgrammeOrders::Order *order : orders.ofUser(money.userId)) {
+        for (int i = 0; i < Days; ++i)
+            values[i] += valuer.orderValueAt(*order, i);
     }
     QJsonArray points;
     double low = marketCap / 100.0;
@@ -331,13 +343,16 @@ Reply assetsProfit(const TradeBooks &books, const Book &money) {
 
 } // namespace
 
-AccountFigures accountFigures(const TradeBooks &books, const Book &money) {
+AccountFigures accountFigures(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
     const Totals sum = totals(books, money);
-    return {sum.fundValue + money.cash + sum.pending, sum.fundLastProfit + cashIncome(money),
-            sum.fundCountProfit + cashTotalIncome(money)};
+    const ProgrammeValuer::Figures held = programmes(books, money, orders);
+    return {sum.fundValue + held.value + money.cash + sum.pending,
+            sum.fundLastProfit + held.lastProfit + cashIncome(money),
+            sum.fundCountProfit + held.countProfit + cashTotalIncome(money)};
 }
 
-void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books) {
+void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books,
+                        const std::shared_ptr<ProgrammeOrders> &orders) {
     // Every asset path is private: the id/auth pair must match a signed-in account.
     const auto signedIn = [&server, books](const QString &path, auto answer) {
         server.route(path, [books, answer](const Request &request) {
@@ -346,8 +361,8 @@ void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &bo
         });
     };
     signedIn(QStringLiteral("userAssets/getUserAssets"),
-             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
-                 return userAssets(books, money);
+             [orders](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
+                 return userAssets(books, money, *orders);
              });
     signedIn(QStringLiteral("userassets/GetBbAssets"),
              [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
@@ -368,7 +383,7 @@ void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &bo
                  return fundOrders(books, money, request);
              });
     signedIn(QStringLiteral("userAssets/getUserAssetsProfit"),
-             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
-                 return assetsProfit(books, money);
+             [orders](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
+                 return assetsProfit(books, money, *orders);
              });
 }

@@ -5,12 +5,10 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 #include "devserver/ProgrammeOrders.h"
+#include "devserver/ProgrammeValuer.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-
-#include <cmath>
 
 #include <functional>
 
@@ -22,70 +20,7 @@ using Order = ProgrammeOrders::Order;
 using Part = ProgrammeOrders::Part;
 using DevMoney::decimal;
 
-// Profit days run from the day after the order to yesterday.
-constexpr int ProfitDays = ProgrammeOrders::HeldDays - 1;
-
-bool held(const Part &part) {
-    return part.paid && part.redemption != 5;
-}
-
-// Values the programme orders' funds at their own net values: a part bought its shares at the net value of the
-// trading day before its profit days, and each profit day moves it by that day's change of net value.
-class Valuer {
-public:
-    explicit Valuer(const DevWorld &world)
-        : m_world(world) {}
-
-    qint64 dayProfit(const Part &part, int day) const {
-        if (!held(part))
-            return 0;
-        const int offset = ProfitDays - 1 - day;
-        return shares(part) * (net(part.code, offset) - net(part.code, offset + 1)) / 10000;
-    }
-    qint64 partProfit(const Part &part) const {
-        qint64 sum = 0;
-        for (int day = 0; day < ProfitDays; ++day)
-            sum += dayProfit(part, day);
-        return sum;
-    }
-    qint64 orderDayProfit(const Order &order, int day) const {
-        qint64 sum = 0;
-        for (const Part &part : order.parts)
-            sum += dayProfit(part, day);
-        return sum;
-    }
-    qint64 orderProfit(const Order &order) const {
-        qint64 sum = 0;
-        for (const Part &part : order.parts)
-            sum += partProfit(part);
-        return sum;
-    }
-    qint64 orderValue(const Order &order) const {
-        qint64 sum = 0;
-        for (const Part &part : order.parts)
-            sum += held(part) ? part.cents + partProfit(part) : 0;
-        return sum;
-    }
-
-private:
-    // Hundredths of a share.
-    qint64 shares(const Part &part) const { return part.cents * 10000 / net(part.code, ProfitDays); }
-    // The fund's net value `offset` trading days before its latest, in ten-thousandths.
-    qint64 net(const QString &code, int offset) const {
-        const auto key = std::pair{code, offset};
-        auto found = m_nets.constFind(key);
-        if (found == m_nets.cend()) {
-            const QString text = m_world.text(
-                QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1 OFFSET ?"),
-                {code, offset});
-            found = m_nets.insert(key, text.isEmpty() ? 10000 : qint64(std::llround(text.toDouble() * 10000)));
-        }
-        return *found;
-    }
-
-    const DevWorld &m_world;
-    mutable QHash<std::pair<QString, int>, qint64> m_nets;
-};
+constexpr int ProfitDays = ProgrammeValuer::ProfitDays;
 
 qint64 bought(const Order &order) {
     qint64 sum = 0;
@@ -102,7 +37,7 @@ QDate profitDate(const Order &order, int day) {
     return order.created.addDays(day + 1);
 }
 
-QJsonObject summary(const Valuer &values, const Order &order) {
+QJsonObject summary(const ProgrammeValuer &values, const Order &order) {
     const qint64 paid = bought(order);
     const qint64 profit = values.orderProfit(order);
     return {{QStringLiteral("orderId"), order.id},
@@ -136,7 +71,7 @@ QString moneyType(const Part &part) {
     return part.code == QLatin1String("000000") ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QJsonObject oneOrder(const Valuer &values, const Order &order) {
+QJsonObject oneOrder(const ProgrammeValuer &values, const Order &order) {
     QJsonArray buy;
     QJsonArray unpay;
     QJsonArray sale;
@@ -169,28 +104,21 @@ QJsonObject oneOrder(const Valuer &values, const Order &order) {
     return result;
 }
 
-QJsonObject holdings(const Valuer &values, const QList<const Order *> &list, const Request &request) {
-    qint64 value = 0;
-    qint64 last = 0;
-    qint64 profit = 0;
-    for (const Order *order : list) {
-        value += values.orderValue(*order);
-        last += values.orderDayProfit(*order, ProfitDays - 1);
-        profit += values.orderProfit(*order);
-    }
+QJsonObject holdings(const ProgrammeValuer &values, const QList<const Order *> &list, const Request &request) {
+    const ProgrammeValuer::Figures sum = values.figures(list);
     const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
         items.append(summary(values, *list.at(i)));
-    return {{QStringLiteral("assets"), QJsonObject{{QStringLiteral("countAmount"), decimal(value)},
-                                                   {QStringLiteral("lastProfit"), decimal(last)},
-                                                   {QStringLiteral("countProfit"), decimal(profit)}}},
+    return {{QStringLiteral("assets"), QJsonObject{{QStringLiteral("countAmount"), decimal(sum.value)},
+                                                   {QStringLiteral("lastProfit"), decimal(sum.lastProfit)},
+                                                   {QStringLiteral("countProfit"), decimal(sum.countProfit)}}},
             {QStringLiteral("list"), items}};
 }
 
 // Newest day first; each day lists the orders with their profit of that day.
-QJsonObject profitDays(const Valuer &values, const QList<const Order *> &list) {
+QJsonObject profitDays(const ProgrammeValuer &values, const QList<const Order *> &list) {
     if (list.isEmpty())
         return {};
     qint64 total = 0;
@@ -214,7 +142,7 @@ QJsonObject profitDays(const Valuer &values, const QList<const Order *> &list) {
     return {{QStringLiteral("countProfit"), decimal(total)}, {QStringLiteral("detail"), days}};
 }
 
-QJsonObject orderDays(const Valuer &values, const Order &order) {
+QJsonObject orderDays(const ProgrammeValuer &values, const Order &order) {
     QJsonArray days;
     for (int day = ProfitDays - 1; day >= 0; --day)
         days.append(QJsonObject{
@@ -271,19 +199,19 @@ void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
     const DevWorld &world = server.world();
     server.route(QStringLiteral("userassets/getProAssets"),
                  privately([orders, &world](const QString &userId, const Request &request) {
-                     return Reply::success(holdings(Valuer(world), boughtOrders(*orders, userId), request));
+                     return Reply::success(holdings(ProgrammeValuer(world), boughtOrders(*orders, userId), request));
                  }));
     server.route(QStringLiteral("userAssets/getUserAssetsCountDetail"),
                  privately([orders, &world](const QString &userId, const Request &) {
-                     return Reply::success(profitDays(Valuer(world), boughtOrders(*orders, userId)));
+                     return Reply::success(profitDays(ProgrammeValuer(world), boughtOrders(*orders, userId)));
                  }));
     server.route(QStringLiteral("userAssets/getUserAssetsDetail"),
                  privately(ownOrder([&world](Order &order, const Request &) {
-                     return Reply::success(orderDays(Valuer(world), order));
+                     return Reply::success(orderDays(ProgrammeValuer(world), order));
                  })));
     server.route(QStringLiteral("userAssets/findUserProgramme"),
                  privately(ownOrder([&world](Order &order, const Request &) {
-                     return Reply::success(oneOrder(Valuer(world), order));
+                     return Reply::success(oneOrder(ProgrammeValuer(world), order));
                  })));
     server.route(QStringLiteral("userAssets/updateOrder"),
                  privately(ownOrder([orders](Order &order, const Request &request) {

@@ -5,6 +5,7 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
+#include "devserver/ProgrammeOrders.h"
 #include "devserver/TradeBooks.h"
 
 #include <QJsonArray>
@@ -17,12 +18,13 @@ using Reply = DevServer::Reply;
 
 // The counts are the ones the user's own page shows.
 // The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
-QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simulated, DevAccounts::Account &account) {
+QJsonObject profileOf(DevTrade::TradeBooks &books, const ProgrammeOrders &orders, const SimulatedSummary &simulated,
+                      DevAccounts::Account &account) {
     const QJsonObject &user = account.user;
     const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
     const bool invested = !field("id_card").isEmpty();
     const QJsonObject counts = DevPeople::counts(books.world(), field("userId"));
-    const AccountFigures real = invested ? accountFigures(books, books.book(account)) : AccountFigures();
+    const AccountFigures real = invested ? accountFigures(books, books.book(account), orders) : AccountFigures();
     const QJsonObject rates = simulated(account);
     return {
         {QStringLiteral("nickname"), field("nick")},
@@ -55,10 +57,11 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simul
 } // namespace
 
 void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
-                          const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
-    server.route(QStringLiteral("account/userInfo"), [accounts, books, simulated](const Request &request) {
+                          const std::shared_ptr<DevTrade::TradeBooks> &books,
+                          const std::shared_ptr<ProgrammeOrders> &orders, const SimulatedSummary &simulated) {
+    server.route(QStringLiteral("account/userInfo"), [accounts, books, orders, simulated](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
-        return account ? Reply::success(profileOf(*books, simulated, *account)) : DevAccounts::notSignedIn();
+        return account ? Reply::success(profileOf(*books, *orders, simulated, *account)) : DevAccounts::notSignedIn();
     });
     // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
     const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {

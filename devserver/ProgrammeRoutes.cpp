@@ -210,8 +210,8 @@ Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &
                                       {QStringLiteral("programmeName"), order.programmeName}});
 }
 
-Reply payProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request &request) {
-    DevAccounts::Account *account = accounts.authorised(request);
+Reply payProgramme(ProgrammeOrders &orders, DevTrade::TradeBooks &books, const Request &request) {
+    DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
     if (account->tradePassword.isEmpty() || request.params.value(QStringLiteral("password")) != account->tradePassword)
@@ -223,9 +223,19 @@ Reply payProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    if (ProgrammeOrders::pay(*order, fundCode) == 0)
+    ProgrammeOrders::Order paid = *order;
+    const qint64 charged = ProgrammeOrders::pay(paid, fundCode);
+    if (charged == 0)
         return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
                                                                         : QStringLiteral("该基金已支付或不在订单中"));
+    // From the cash account the money leaves it at once; the card's is the bank's to refuse.
+    if (payType == QLatin1String("1")) {
+        DevTrade::Book money = books.book(*account);
+        if (charged > money.cash)
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+        books.addCash(money, -charged);
+    }
+    *order = paid;
     orders.save(*order);
     return Reply::success(QJsonObject(), QStringLiteral("支付成功"));
 }
@@ -233,7 +243,8 @@ Reply payProgramme(ProgrammeOrders &orders, DevAccounts &accounts, const Request
 } // namespace
 
 void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
-                            const std::shared_ptr<DevTrade::TradeBooks> &books) {
+                            const std::shared_ptr<DevTrade::TradeBooks> &books,
+                            const std::shared_ptr<ProgrammeOrders> &orders) {
     DevWorld &world = server.world();
     addGenerated(world);
     server.route(QStringLiteral("programme/getProgramme"), [&world, accounts](const Request &request) {
@@ -287,7 +298,6 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
     });
 
     // Programme orders: created by the amount entry, paid fund by fund or as a whole, read back by their owner.
-    const auto orders = std::make_shared<ProgrammeOrders>(world);
     server.route(QStringLiteral("programme/checkMinPrice"), [&world](const Request &request) {
         const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
         if (!programme)
@@ -298,7 +308,7 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         return buyProgramme(world, *orders, *accounts, request);
     });
     server.route(QStringLiteral("programme/payProgrammeFund"),
-                 [orders, accounts](const Request &request) { return payProgramme(*orders, *accounts, request); });
+                 [orders, books](const Request &request) { return payProgramme(*orders, *books, request); });
     for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
                                     std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
         server.route(path, [orders, accounts, books, key = key](const Request &request) {

@@ -12,6 +12,7 @@
 #include "devserver/FundPageRoutes.h"
 #include "devserver/HomeRoutes.h"
 #include "devserver/ProfileRoutes.h"
+#include "devserver/ProgrammeOrders.h"
 #include "devserver/ProgrammeRoutes.h"
 #include "devserver/RecordRoutes.h"
 #include "devserver/RelationRoutes.h"
@@ -27,10 +28,11 @@ void installRoutes(DevServer &server) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>(server.world());
-    // The trade books are shared the same way: a buy or a transfer shows on the asset pages.
+    // The trade books and the programme orders are shared the same way: a buy or a transfer shows on the asset pages.
     const auto books = std::make_shared<DevTrade::TradeBooks>(accounts);
+    const auto orders = std::make_shared<ProgrammeOrders>(server.world());
     installAccountRoutes(server, accounts);
-    installAssetRoutes(server, books);
+    installAssetRoutes(server, books, orders);
     installFollowBuyRoutes(server, books);
     installFundListRoutes(server);
     installRecordRoutes(server, books);
@@ -38,12 +40,12 @@ void installRoutes(DevServer &server) {
     installHomeRoutes(server, accounts);
     installFundPageRoutes(server, accounts);
     installWatchListRoutes(server, accounts);
-    installProgrammeRoutes(server, accounts, books);
+    installProgrammeRoutes(server, accounts, books, orders);
     installCommunityRoutes(server, accounts);
     installEditorRoutes(server, accounts);
     installUserPageRoutes(server, accounts);
     installRelationRoutes(server, accounts);
     installDetailRoutes(server, accounts);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
-    installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, accounts));
+    installProfileRoutes(server, accounts, books, orders, installSimulatedRoutes(server, accounts));
 }

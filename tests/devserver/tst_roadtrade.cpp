@@ -426,6 +426,35 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     const qint64 gross = 40000 * netValue / 10000;
     QCOMPARE(sold.cash, confirmed.cash + gross - gross * 50 / 10000);
     QCOMPARE(sold.total, sold.cash + sold.funds + sold.unconfirmed);
+
+    // A programme paid from the cash account: the cash leaves, the total holds the programme at its funds' value.
+    const User *user = User::shareInstance();
+    const WorldSession me{*m_server, user->userId, user->userAuthStr};
+    const QString programmeOrder = me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
+                                            {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                             {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}})
+                                       .value(QLatin1String("data"))
+                                       .toObject()
+                                       .value(QLatin1String("result"))
+                                       .toObject()
+                                       .value(QLatin1String("programmeOrderId"))
+                                       .toString();
+    QCOMPARE(
+        me.post(QStringLiteral("programme/payProgrammeFund"), {{QStringLiteral("orderId"), programmeOrder},
+                                                               {QStringLiteral("password"), QStringLiteral("135790")},
+                                                               {QStringLiteral("payType"), QStringLiteral("1")}}),
+        QStringLiteral("100 支付成功"));
+    const qint64 programmes =
+        cents(me.result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), QStringLiteral("1")}})
+                  .toObject()
+                  .value(QLatin1String("assets"))
+                  .toObject()
+                  .value(QLatin1String("countAmount"))
+                  .toString());
+    const Account withProgramme = realAccount();
+    renderToPng(m_window.get(), "road-trade-real-account-programme");
+    QCOMPARE(withProgramme.cash, sold.cash - Paid);
+    QCOMPARE(withProgramme.total, withProgramme.cash + withProgramme.funds + programmes + withProgramme.unconfirmed);
 }
 
 ORBELUNE_TEST_MAIN(TestRoadTrade)

@@ -506,6 +506,77 @@ private Q_SLOTS:
             QCOMPARE(field(point, "profitPrice"), QString("0.00"));
     }
 
+    // A programme order paid from the cash account moves that money into the account's programmes: the totals,
+    // the personal centre and the asset chart count it at the programme funds' net values.
+    void programmeOrderCountsInTheAccount() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const auto cents = [](const QJsonValue &object, const char *key) {
+            return std::llround(field(object, key).toDouble() * 100);
+        };
+        const auto assets = [&me] { return me.result(QStringLiteral("userAssets/getUserAssets")).toObject(); };
+        const auto category = [](const QJsonObject &assets, const char *name) {
+            return assets.value(QLatin1String("category")).toObject().value(QLatin1String(name));
+        };
+        const auto order = [&me](const QString &price) {
+            return field(me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
+                                  {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                   {QStringLiteral("buyPrice"), price}})
+                             .value(QLatin1String("data"))
+                             .toObject()
+                             .value(QLatin1String("result")),
+                         "programmeOrderId");
+        };
+        const auto pay = [&me](const QString &orderId, const QString &payType) {
+            return me.post(QStringLiteral("programme/payProgrammeFund"),
+                           {{QStringLiteral("orderId"), orderId},
+                            {QStringLiteral("password"), QStringLiteral("135790")},
+                            {QStringLiteral("payType"), payType}});
+        };
+        const auto cashIncome = [&me, &cents] {
+            return cents(me.result(QStringLiteral("userassets/GetBbAssets")), "totalincome");
+        };
+        const QJsonObject before = assets();
+        const qint64 incomeBefore = cashIncome();
+        QCOMPARE(field(category(before, "pro"), "countAmount"), QString("0.00"));
+
+        QCOMPARE(pay(order(QStringLiteral("1000.00")), QStringLiteral("1")), QString("100 支付成功"));
+        const QJsonObject after = assets();
+        QCOMPARE(cents(after, "amount"), cents(before, "amount") - 100000);
+        const QJsonObject held =
+            me.result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), QStringLiteral("1")}})
+                .toObject()
+                .value(QLatin1String("assets"))
+                .toObject();
+        QCOMPARE(category(after, "pro").toObject().value(QLatin1String("countAmount")),
+                 held.value(QLatin1String("countAmount")));
+        QCOMPARE(category(after, "pro").toObject().value(QLatin1String("lastProfit")),
+                 held.value(QLatin1String("lastProfit")));
+        QVERIFY(cents(held, "countAmount") != 100000);
+        const QJsonObject total = after.value(QLatin1String("assets")).toObject();
+        QCOMPARE(cents(total, "countAmount"), cents(category(after, "fund"), "countAmount") +
+                                                  cents(category(after, "pro"), "countAmount") +
+                                                  cents(category(after, "bb"), "countAmount") + cents(after, "unfirm"));
+        // The cash earns less now that it is smaller.
+        QCOMPARE(cents(total, "countProfit") - cents(before.value(QLatin1String("assets")), "countProfit"),
+                 cents(held, "countProfit") + cashIncome() - incomeBefore);
+
+        const QJsonObject profile = me.result(QStringLiteral("account/userInfo")).toObject();
+        QCOMPARE(field(profile, "assets"), field(total, "countAmount"));
+        QCOMPARE(field(profile.value(QLatin1String("TrueAssets")), "TotalProfit"), field(total, "countProfit"));
+        const QJsonObject chart = me.result(QStringLiteral("userAssets/getUserAssetsProfit")).toObject();
+        QCOMPARE(field(chart, "marketCap"), field(total, "countAmount"));
+        QCOMPARE(field(chart.value(QLatin1String("dataList")).toArray().last(), "profitPrice"),
+                 field(total, "countAmount"));
+
+        // More than the cash leaves the order unpaid; the card pays it without touching the cash.
+        const QString large = order(QStringLiteral("20000.00"));
+        QCOMPARE(pay(large, QStringLiteral("1")), QString("201 账户余额不足"));
+        QCOMPARE(field(category(assets(), "pro"), "countAmount"), field(category(after, "pro"), "countAmount"));
+        QCOMPARE(pay(large, QStringLiteral("2")), QString("100 支付成功"));
+        QCOMPARE(field(assets(), "amount"), field(after, "amount"));
+    }
+
     // The simulated account values its holdings at the funds' net values: its gain is its holdings' gain.
     void simulatedAccountUsesTheFundsNetValue() {
         DevServer server;
@@ -600,9 +671,9 @@ private Q_SLOTS:
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
         const Session me = Session::signIn(again);
         QCOMPARE(share(again, "userassets/fundDetail"), QString("1094.00"));
-        // The fund and the follow-buy were paid from the cash account.
+        // The fund, the programme and the follow-buy were paid from the cash account.
         QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"),
-                 QString::number(9000 - followAmount.toDouble(), 'f', 2));
+                 QString::number(8000 - followAmount.toDouble(), 'f', 2));
         QCOMPARE(field(me.result(QStringLiteral("simulation/userFund"),
                                  {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
                        "hold_price"),

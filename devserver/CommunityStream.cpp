@@ -1,14 +1,12 @@
 #include "devserver/CommunityStream.h"
 
 #include "devserver/CommunityPeople.h"
+#include "devserver/DevFeeds.h"
 #include "devserver/DevWorld.h"
 
 #include <QJsonArray>
 
 namespace {
-
-// Ids above this are the users' own posts, kept in the world.
-constexpr int StoredFeeds = 100000;
 
 const QStringList Thoughts = {QStringLiteral("最近市场震荡，坚持每周定投，不追涨不杀跌。"),
                               QStringLiteral("债券部分做底仓，权益部分慢慢加，心态比收益更重要。"),
@@ -96,7 +94,7 @@ QJsonObject CommunityStream::quoted(int n, const CommunityAuthor &author) const 
 
 QString CommunityStream::praiseCount(const QString &fid) const {
     const int praises = m_world.text(QStringLiteral("SELECT count(*) FROM feed_praises WHERE fid = ?"), {fid}).toInt();
-    return QString::number((fid.toInt() > StoredFeeds ? 0 : fid.toInt() % 11) + praises);
+    return QString::number((DevFeeds::isUsersOwn(fid) ? 0 : fid.toInt() % 11) + praises);
 }
 
 QString CommunityStream::commentCount(const QString &fid) const {

@@ -239,6 +239,9 @@ void installDetailRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
         if (!own.isEmpty())
             return DevServer::Reply::success(
                 QJsonObject{{QStringLiteral("detail"), own}, {QStringLiteral("comment_list"), written}});
+        // A user's post that was deleted, or never written.
+        if (DevFeeds::isUsersOwn(feedId))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
         // A post of the stream opens as its row shows it, with what was written on it.
         const int item = CommunityStream::itemNumber(feedId);
         if (item >= 0) {

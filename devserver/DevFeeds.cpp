@@ -7,7 +7,7 @@
 QString DevFeeds::publish(const QString &userId, const QString &title, const QString &content, const QString &type,
                           const QString &fundCode) {
     const QString fid =
-        m_world.text(QStringLiteral("SELECT coalesce(max(CAST(fid AS INTEGER)), 100000) + 1 FROM feeds"));
+        m_world.text(QStringLiteral("SELECT coalesce(max(CAST(fid AS INTEGER)), ?) + 1 FROM feeds"), {IdBase});
     m_world.exec(QStringLiteral("INSERT INTO feeds(fid, user_id, created, title, content, type, picture, fund_code) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                  {fid, userId, m_world.now(), title, content, type.isEmpty() ? QStringLiteral("0") : type,

@@ -11,6 +11,10 @@ class DevWorld;
 // their own detail.
 class DevFeeds {
 public:
+    // The users' own posts are numbered above this.
+    static constexpr int IdBase = 100000;
+    static bool isUsersOwn(const QString &fid) { return fid.toInt() > IdBase; }
+
     DevFeeds(DevWorld &world, const DevServer &server)
         : m_world(world)
         , m_server(server) {}

@@ -91,6 +91,7 @@ struct DevServer::Private {
     std::atomic<bool> stopped{false};
     QMap<QString, Reply> scripts;
     QHash<QString, Handler> routes;
+    QHash<QString, Handler> pages;
     // Routes share the server's state; one at a time keeps it simple.
     std::mutex routeMutex;
     QList<Request> requests;
@@ -150,13 +151,19 @@ struct DevServer::Private {
         const Request request = record(req);
         const QString path = request.path.isEmpty() ? QStringLiteral("index") : request.path;
         std::optional<Reply> scripted;
+        Handler page;
         {
             std::lock_guard lock(mutex);
             if (scripts.contains(path))
                 scripted = scripts.value(path);
+            page = pages.value(path);
         }
         if (scripted) {
             send(*scripted, res);
+            return;
+        }
+        if (page) {
+            send(page(request), res);
             return;
         }
         if (!isSafeRelativePath(path)) {
@@ -226,6 +233,12 @@ void DevServer::route(const QString &path, Handler handler)
     d->routes.insert(normalizedPath(path), std::move(handler));
 }
 
+void DevServer::page(const QString &path, Handler handler)
+{
+    std::lock_guard lock(d->mutex);
+    d->pages.insert(normalizedPath(path), std::move(handler));
+}
+
 DevServer::~DevServer()
 {
     stop();
@@ -281,6 +294,7 @@ void DevServer::startOver()
         std::lock_guard lock(d->mutex);
         d->scripts.clear();
         d->routes.clear();
+        d->pages.clear();
         d->requests.clear();
     }
     d->newWorld(*this, QString());

@@ -12,8 +12,8 @@
 
 class DevWorld;
 
-// The development server: the API (JSON fixtures under fixtures/api) and the mobile web pages (fixtures/web),
-// each on its own port of 127.0.0.1. It records every request and lets a test script the reply of a path.
+// The development server: the API (JSON fixtures under fixtures/api) and the mobile web pages (fixtures/web, or
+// made by code), each on its own port of 127.0.0.1. It records every request and lets a test script the reply of a path.
 class DevServer
 {
 public:
@@ -63,6 +63,9 @@ public:
 
     // Requests for `path` (leading slashes ignored) are answered by `handler` instead of a fixture file.
     void route(const QString &path, Handler handler);
+    // Requests for the web page `path` are answered by `handler` instead of a fixture file. A page is made from
+    // what the API answers, so its handler runs outside the routes' turn and may call answer().
+    void page(const QString &path, Handler handler);
 
     // Every later request for `path` (leading slashes ignored), on either port, gets `reply` instead of its fixture
     // or route.

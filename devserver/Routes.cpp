@@ -7,6 +7,7 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "devserver/EditorRoutes.h"
+#include "devserver/FeedPage.h"
 #include "devserver/FollowBuyRoutes.h"
 #include "devserver/FundListRoutes.h"
 #include "devserver/FundPageRoutes.h"
@@ -46,6 +47,7 @@ void installRoutes(DevServer &server) {
     installUserPageRoutes(server, accounts);
     installRelationRoutes(server, accounts);
     installDetailRoutes(server, accounts);
+    installFeedPage(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
     installProfileRoutes(server, accounts, books, orders, installSimulatedRoutes(server, accounts));
 }

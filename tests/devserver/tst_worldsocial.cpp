@@ -6,7 +6,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 
 // What people write and mark in the development world: every route that reads it reports it, and a world kept in a
 // folder keeps it.
@@ -26,6 +29,19 @@ class tst_WorldSocial : public QObject {
 
     static QString field(const QJsonValue &object, const char *key) {
         return object.toObject().value(QLatin1String(key)).toString();
+    }
+
+    // The body of a page of the server's web port.
+    static QString webPage(const DevServer &server, const QString &path) {
+        QTcpSocket client;
+        client.connectToHost(QStringLiteral("127.0.0.1"), server.webPort());
+        if (!client.waitForConnected())
+            return {};
+        client.write("GET " + path.toUtf8() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+        while (client.waitForReadyRead(5000)) {
+        }
+        const QByteArray reply = client.readAll();
+        return QString::fromUtf8(reply.mid(reply.indexOf("\r\n\r\n") + 4));
     }
 
     // A feed of the invented stream, the reply list of a critique and a question, each changed once.
@@ -155,6 +171,80 @@ private Q_SLOTS:
         QCOMPARE(field(commented.value(QLatin1String("comment_list")).toArray().first(), "content"), QString("说得好"));
         QCOMPARE(field(find(me.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50005"), "comment_cnt"),
                  QString("1"));
+    }
+
+    // The site's page of a post shows what the app shows of it, its comments included, as plain text; only its
+    // author is offered to delete it, and once deleted it is gone from the site too.
+    void aPostsWebPageShowsThePost() {
+        DevServer server;
+        QVERIFY(server.start());
+        const Session me = Session::signIn(server);
+        const QString text = QStringLiteral("<script>alert(1)</script>今天减仓了");
+        const QString fid =
+            field(me.reply(QStringLiteral("POST"), QStringLiteral("feed/publish"), {{QStringLiteral("content"), text}})
+                      .value(QLatin1String("data"))
+                      .toObject()
+                      .value(QLatin1String("result")),
+                  "fid");
+        QCOMPARE(me.post(QStringLiteral("feed/comment"),
+                         {{QStringLiteral("feedId"), fid}, {QStringLiteral("content"), QStringLiteral("<b>赞</b>")}}),
+                 QString("100 评论成功"));
+        const auto page = [&server, &fid](const Params &viewer) {
+            QUrlQuery query{{QStringLiteral("feedId"), fid}};
+            for (auto it = viewer.cbegin(); it != viewer.cend(); ++it)
+                query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value())));
+            return webPage(server, QStringLiteral("/dynamic/index?") + query.query());
+        };
+        const QString own = page({{QStringLiteral("userId"), me.userId}, {QStringLiteral("userAuthStr"), me.auth}});
+        const QString nickname = field(me.result(QStringLiteral("account/userInfo")), "nickname");
+        QVERIFY(own.contains(nickname.toHtmlEscaped()));
+        QVERIFY(own.contains(text.toHtmlEscaped()));
+        QVERIFY(own.contains(QStringLiteral("&lt;b&gt;赞&lt;/b&gt;")));
+        QVERIFY(!own.contains(QStringLiteral("<script>alert")));
+        QVERIFY(own.contains(QStringLiteral("\"userId\":\"%1\"").arg(me.userId)));
+        QVERIFY(own.contains(QStringLiteral("id=\"delete\"")));
+        QVERIFY(!own.contains(QStringLiteral("id=\"login\"")));
+
+        // A guest, and a viewer whose sign-in does not check, may sign in or report it.
+        for (const Params &viewer : {Params{}, Params{{QStringLiteral("userId"), me.userId},
+                                                      {QStringLiteral("userAuthStr"), QStringLiteral("forged")}}}) {
+            const QString shown = page(viewer);
+            QVERIFY(shown.contains(text.toHtmlEscaped()));
+            QVERIFY(shown.contains(QStringLiteral("id=\"login\"")));
+            QVERIFY(shown.contains(QStringLiteral("id=\"inform\"")));
+            QVERIFY(!shown.contains(QStringLiteral("id=\"delete\"")));
+        }
+
+        QCOMPARE(me.post(QStringLiteral("feed/delfeed"), {{QStringLiteral("feedId"), fid}}), QString("100 删除成功"));
+        QVERIFY(page({}).contains(QStringLiteral("该动态不存在或已删除")));
+    }
+
+    // A fund linked in a post opens the fund's page through the app; its name stays text, even one that would end
+    // the page's script.
+    void aPostsWebPageLinksItsFunds() {
+        DevServer server;
+        QVERIFY(server.start());
+        const QString stream = webPage(server, QStringLiteral("/dynamic/index?feedId=50000"));
+        QVERIFY(stream.contains(QStringLiteral("青屿慢投")));
+        QVERIFY(stream.contains(QStringLiteral("hybrid('goFundDetail',feed.funds[0])\">澄岚成长&amp;价值混合</a>")));
+        QVERIFY(stream.contains(QStringLiteral("\"fundCode\":\"000001\"")));
+
+        const Session me = Session::signIn(server);
+        const QString name = QStringLiteral("</script><img src=x onerror=alert(1)>");
+        const QString link =
+            QStringLiteral("<a href=\"/fundInfo/fundInfoPc?fund_name=%1&fund_money_type=0&code=000001\">$%2$</a>")
+                .arg(QString::fromLatin1(QUrl::toPercentEncoding(name)), name.toHtmlEscaped());
+        const QString fid = field(me.reply(QStringLiteral("POST"), QStringLiteral("feed/publish"),
+                                           {{QStringLiteral("content"), QStringLiteral("看好 ") + link}})
+                                      .value(QLatin1String("data"))
+                                      .toObject()
+                                      .value(QLatin1String("result")),
+                                  "fid");
+        const QString shown = webPage(server, QStringLiteral("/dynamic/index?feedId=") + fid);
+        QVERIFY(!shown.contains(name));
+        QVERIFY(shown.contains(QStringLiteral("看好 <a class=\"fund\"")));
+        QVERIFY(shown.contains(name.toHtmlEscaped()));
+        QVERIFY(shown.contains(QStringLiteral("\\u003c/script\\u003e")));
     }
 
     // A critique of a fund, sent under the id the fund's page gives, comes first among the fund's critiques and

@@ -28,12 +28,12 @@
 #include "tests/support/SentRequests.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
 
 #include <QDesktopServices>
 #include <QFile>
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QUrlQuery>
 
 // What a page does after it loaded (reloads, scripts, clicks) can take as long as the load itself under a
 // sanitizer on a busy machine.
@@ -60,6 +60,10 @@ class tst_WebViewController : public QObject {
     Q_OBJECT
 
     QString site(const QString &path) const { return m_server->webBasePath() + path; }
+
+    // A post of the development world's community with a picture, and its author.
+    static inline const QString FeedPage = QStringLiteral("/dynamic/index?feedId=50001");
+    static inline const QString FeedAuthor = QStringLiteral("30002");
 
     // Pushes a container over a root screen and waits until its page has loaded.
     WebViewController *open(const QString &address, const QVariantMap &passDic = {}, const QString &builder = {}) {
@@ -354,7 +358,7 @@ private Q_SLOTS:
     }
 
     void pendingCallSpinnerEndsWithTheLoadTimeOut() {
-        WebViewController *page = open(site("/dynamic/index?feedId=3001&fuserId=2001"));
+        WebViewController *page = open(site(FeedPage));
         ManualClock clock;
         click(page, "publish");
         WAIT_COMPARE(Toast::history(), QStringList{"publishHotPoint"});
@@ -381,8 +385,6 @@ private Q_SLOTS:
                              << "收藏成功";
         QTest::newRow("publish") << "publish"
                                  << "publishHotPoint";
-        QTest::newRow("delete") << "delete"
-                                << "deleteHotPointItem";
         QTest::newRow("inform") << "inform"
                                 << "informHotPoint";
         QTest::newRow("no more") << "more"
@@ -391,9 +393,27 @@ private Q_SLOTS:
     void toastActions() {
         QFETCH(QString, id);
         QFETCH(QString, toast);
-        WebViewController *page = open(site("/dynamic/index?feedId=3001&fuserId=2001"));
+        WebViewController *page = open(site(FeedPage));
         click(page, id);
         WAIT_COMPARE(Toast::history(), QStringList{toast});
+    }
+
+    // Only its author is offered to delete a post on its page.
+    void ownPostPageOffersDelete() {
+        const WorldSession author = WorldSession::signIn(*m_server);
+        const QString fid = author.reply("POST", "feed/publish", {{"content", "今天的一点想法"}})
+                                .value("data")
+                                .toObject()
+                                .value("result")
+                                .toObject()
+                                .value("fid")
+                                .toString();
+        User::shareInstance()->userId = author.userId;
+        User::shareInstance()->userAuthStr = author.auth;
+        WebViewController *page = open(site("/dynamic/index?feedId=" + fid + "&userId=" + author.userId +
+                                            "&userAuthStr=" + QUrl::toPercentEncoding(author.auth)));
+        click(page, "delete");
+        WAIT_COMPARE(Toast::history(), QStringList{"deleteHotPointItem"});
     }
 
     void shareUsesTheSummaryWhenTheTitleIsEmpty() {
@@ -409,19 +429,20 @@ private Q_SLOTS:
 
     void pageCallsOpenScreens_data() {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("viewer");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QVariantMap>("passDic");
-        QTest::newRow("user page") << "/dynamic/index?feedId=3001&fuserId=2001"
+        QTest::newRow("user page") << FeedPage << "1001"
                                    << "author"
                                    << "AttentionUserViewController" << QVariantMap();
-        QTest::newRow("own user page") << "/dynamic/index?feedId=3001&fuserId=1001"
-                                       << "author"
+        QTest::newRow("own user page") << FeedPage << FeedAuthor << "author"
                                        << "AttentionUserViewController" << QVariantMap{{"from", "self"}};
-        QTest::newRow("position changes") << "/dynamic/index?feedId=3001&fuserId=2001"
+        QTest::newRow("position changes") << FeedPage << "1001"
                                           << "holdShare"
-                                          << "HoldShareModifyViewController" << QVariantMap{{"tuserId", "2001"}};
+                                          << "HoldShareModifyViewController" << QVariantMap{{"tuserId", FeedAuthor}};
         QTest::newRow("buy") << "/Recommend/index"
+                             << "1001"
                              << "buy1"
                              << "BuyFundInputViewController"
                              << QVariantMap{{"code", "960004"},
@@ -432,16 +453,17 @@ private Q_SLOTS:
     }
     void pageCallsOpenScreens() {
         QFETCH(QString, path);
+        QFETCH(QString, viewer);
         QFETCH(QString, id);
         QFETCH(QString, screen);
         QFETCH(QVariantMap, passDic);
+        User::shareInstance()->userId = viewer;
         WebViewController *page = open(site(path));
         click(page, id);
         WAIT_COMPARE(nameOf(top()), screen);
         QCOMPARE(top()->passDic(), passDic);
         if (screen == "AttentionUserViewController")
-            QCOMPARE(HandOverModel::field(top()->passValue(), "user_id"),
-                     QUrlQuery(QUrl(site(path))).queryItemValue("fuserId"));
+            QCOMPARE(HandOverModel::field(top()->passValue(), "user_id"), FeedAuthor);
         if (screen == "HoldShareModifyViewController")
             QVERIFY(events().contains("clickAlterHouldShareInWebView:1001"));
     }
@@ -458,7 +480,7 @@ private Q_SLOTS:
     }
 
     void newPageOpensOnTheSiteOnly() {
-        WebViewController *page = open(site("/dynamic/index?feedId=3001"));
+        WebViewController *page = open(site(FeedPage));
         click(page, "article");
         WAIT_VERIFY(qobject_cast<WebViewController *>(m_nav->topViewController()) != page);
         auto *next = qobject_cast<WebViewController *>(m_nav->topViewController());
@@ -479,7 +501,7 @@ private Q_SLOTS:
     }
 
     void bigImageShowsTheFullPicture() {
-        WebViewController *page = open(site("/dynamic/index?feedId=3001"));
+        WebViewController *page = open(site(FeedPage));
         click(page, "bigImage");
         WAIT_VERIFY(SJAvatarBrowser::instance()->photoView());
         WAIT_COMPARE(requestsFor("img/photo.png"), 1);
@@ -495,11 +517,11 @@ private Q_SLOTS:
     }
 
     void commentReloadsThePageWhenSent() {
-        WebViewController *page = open(site("/dynamic/index?feedId=3001"));
+        WebViewController *page = open(site(FeedPage));
         click(page, "comment");
         WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("FundCriticleEditViewController"));
         FullScreenViewController *editor = presentedScreen();
-        QCOMPARE(editor->passDic(), (QVariantMap{{"feedId", "3001"}}));
+        QCOMPARE(editor->passDic(), (QVariantMap{{"feedId", "50001"}}));
         QCOMPARE(editor->builder(), QStringLiteral("dynameic"));
         editor->dismissProcess()(0);
         editor->dismissViewController(false);
@@ -509,8 +531,8 @@ private Q_SLOTS:
 
     void signInFromAPageSwitchesToSignedInMode() {
         signOut();
-        WebViewController *page = open(site("/dynamic/index?feedId=3001"),
-                                       {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "3001"}}}});
+        WebViewController *page =
+            open(site(FeedPage), {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "50001"}}}});
         click(page, "login");
         WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("LoginViewController"));
         FullScreenViewController *login = presentedScreen();
@@ -519,9 +541,10 @@ private Q_SLOTS:
         login->dismissProcess()(0);
         login->dismissViewController(false);
         QCOMPARE(page->builder(), QStringLiteral("shouldLogin"));
-        QCOMPARE(page->reqUrlStr(), site("//dynamic/index?feedId=3001&userId=1001&userAuthStr=auth%2B1%2F%3D&src=ios"));
+        QCOMPARE(page->reqUrlStr(),
+                 site("//dynamic/index?feedId=50001&userId=1001&userAuthStr=auth%2B1%2F%3D&src=ios"));
         // The load sent signed out may reach the server after the signed-in one.
-        WAIT_VERIFY(wasSent(m_server->requestsFor("dynamic/index"), {{"feedId", "3001"}, {"userId", "1001"}}));
+        WAIT_VERIFY(wasSent(m_server->requestsFor("dynamic/index"), {{"feedId", "50001"}, {"userId", "1001"}}));
     }
 
     void buyGates_data() {
@@ -711,9 +734,9 @@ private Q_SLOTS:
         User::shareInstance()->userId = userId;
         User::shareInstance()->userAuthStr = "auth1";
         WebViewController *page =
-            open(site("/dynamic/index?feedId=3001"),
+            open(site(FeedPage),
                  {{"WEB_USEAGE", "hotPoint"},
-                  {"dynameicModel", HandOverModel::make("DynameicModel", {{"fid", "3001"}, {"user_id", author}})}});
+                  {"dynameicModel", HandOverModel::make("DynameicModel", {{"fid", "50001"}, {"user_id", author}})}});
         QVERIFY(page->rightBtn()->isVisible());
         QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
         auto *menu = m_window->findChild<Drapemenu *>();
@@ -729,7 +752,7 @@ private Q_SLOTS:
             const DevServer::Request request = m_server->requestsFor("feed/delfeed").first();
             QCOMPARE(request.method, QStringLiteral("GET"));
             QCOMPARE(request.params,
-                     (QMap<QString, QString>{{"feedId", "3001"}, {"userId", "1001"}, {"userAuthStr", "auth1"}}));
+                     (QMap<QString, QString>{{"feedId", "50001"}, {"userId", "1001"}, {"userAuthStr", "auth1"}}));
             WAIT_COMPARE(Toast::visibleTexts(), QStringList{"删除成功"});
             QCOMPARE(m_nav->topViewController(), page);
             WAIT_VERIFY(m_nav->viewControllers().size() == 1);

@@ -269,6 +269,9 @@ void AttentionUserViewController::loadMoreAction() {
 
 void AttentionUserViewController::passValue(const QVariant &value) {
     Q_UNUSED(value)
+    // A page that never showed reads its user when its view loads.
+    if (!isViewLoaded())
+        return;
     m_intelegent = passValue();
     for (Segment &segment : m_segments)
         segment = Segment();

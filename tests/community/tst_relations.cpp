@@ -194,11 +194,24 @@ private Q_SLOTS:
         QCOMPARE(screen->viewForFooter(screen->tableView(), 0), screen->nodataView());
     }
 
+    void rowRetargetsTheUserPageBelow_data() {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("shown before") << true;
+        // A page put on the stack under another has not loaded its view yet.
+        QTest::newRow("never shown") << false;
+    }
     void rowRetargetsTheUserPageBelow() {
+        QFETCH(bool, shownBefore);
         ViewController *userPage = ScreenRegistry::shared()->create("AttentionUserViewController");
-        m_fixture->push(userPage);
         auto *screen = fansList("hisFancers", "30001");
-        m_fixture->push(screen);
+        if (shownBefore) {
+            m_fixture->push(userPage);
+            m_fixture->push(screen);
+        } else {
+            m_fixture->nav->setViewControllers(
+                m_fixture->nav->viewControllers() + QList<ViewController *>{userPage, screen}, false);
+            QVERIFY(!userPage->isViewLoaded());
+        }
         WAIT_COMPARE(screen->dataArray().size(), 10);
         const int depth = int(m_fixture->nav->viewControllers().size());
         screen->didSelectRow(screen->tableView(), {0, 2});

@@ -108,11 +108,11 @@ QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
     return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
 }
 
-ProgrammeValuer::Figures programmes(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
+ProgrammeValuer::Figures programmes(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
     return ProgrammeValuer(books.world()).figures(orders.ofUser(money.userId));
 }
 
-Reply userAssets(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
+Reply userAssets(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
     const Totals sum = totals(books, money);
     const ProgrammeValuer::Figures held = programmes(books, money, orders);
     const AccountFigures account = accountFigures(books, money, orders);
@@ -298,7 +298,7 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
 
 // Thirty days of the account's value: its cash and what awaits confirmation as today, its shares and programmes at
 // each day's net values; an account that holds nothing stays at zero.
-Reply assetsProfit(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
+Reply assetsProfit(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
     const Totals sum = totals(books, money);
     const AccountFigures account = accountFigures(books, money, orders);
     const qint64 marketCap = account.total;
@@ -343,7 +343,7 @@ Reply assetsProfit(const TradeBooks &books, const Book &money, const ProgrammeOr
 
 } // namespace
 
-AccountFigures accountFigures(const TradeBooks &books, const Book &money, const ProgrammeOrders &orders) {
+AccountFigures accountFigures(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
     const Totals sum = totals(books, money);
     const ProgrammeValuer::Figures held = programmes(books, money, orders);
     return {sum.fundValue + held.value + money.cash + sum.pending,

@@ -18,8 +18,7 @@ struct AccountFigures {
     qint64 lastProfit = 0;
     qint64 countProfit = 0;
 };
-AccountFigures accountFigures(const DevTrade::TradeBooks &books, const DevTrade::Book &money,
-                              const ProgrammeOrders &orders);
+AccountFigures accountFigures(const DevTrade::TradeBooks &books, const DevTrade::Book &money, ProgrammeOrders &orders);
 
 // Asset paths: the account totals, the cash account with its yield series and movements, the held funds with
 // their trade records, and the asset-change series, all read from the trade books and the programme orders, so a

@@ -59,7 +59,7 @@ QJsonObject summary(const ProgrammeValuer &values, const Order &order) {
             {QStringLiteral("rise"), QString::number(order.rise)}};
 }
 
-QList<const Order *> boughtOrders(const ProgrammeOrders &orders, const QString &userId) {
+QList<const Order *> boughtOrders(ProgrammeOrders &orders, const QString &userId) {
     QList<const Order *> list;
     for (const Order *order : orders.ofUser(userId))
         if (bought(*order) > 0)

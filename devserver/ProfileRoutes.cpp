@@ -18,7 +18,7 @@ using Reply = DevServer::Reply;
 
 // The counts are the ones the user's own page shows.
 // The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
-QJsonObject profileOf(DevTrade::TradeBooks &books, const ProgrammeOrders &orders, const SimulatedSummary &simulated,
+QJsonObject profileOf(DevTrade::TradeBooks &books, ProgrammeOrders &orders, const SimulatedSummary &simulated,
                       DevAccounts::Account &account) {
     const QJsonObject &user = account.user;
     const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };

@@ -21,6 +21,8 @@ ProgrammeOrders::ProgrammeOrders(DevWorld &world)
                                 "INTEGER NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL, proportion REAL NOT NULL, "
                                 "cents INTEGER NOT NULL, paid INTEGER NOT NULL, redemption INTEGER NOT NULL, PRIMARY "
                                 "KEY(order_id, position))"));
+    m_world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS programme_redemptions(order_id TEXT NOT NULL, position "
+                                "INTEGER NOT NULL, asked INTEGER NOT NULL, PRIMARY KEY(order_id, position))"));
     load();
 }
 
@@ -41,20 +43,28 @@ void ProgrammeOrders::load() {
                     text("is_remind"),
                     int(number("reduce")),
                     int(number("rise"))};
-        for (const QJsonObject &part :
-             m_world.rows(QStringLiteral("SELECT * FROM programme_order_parts WHERE order_id = ? ORDER BY position"),
-                          {order.id}))
+        for (const QJsonObject &part : m_world.rows(
+                 QStringLiteral("SELECT parts.*, coalesce(asked, 0) AS asked FROM programme_order_parts AS parts LEFT "
+                                "JOIN programme_redemptions USING (order_id, position) WHERE order_id = ? ORDER BY "
+                                "position"),
+                 {order.id}))
             order.parts.append({part.value(QLatin1String("code")).toString(),
                                 part.value(QLatin1String("name")).toString(),
                                 part.value(QLatin1String("proportion")).toDouble(),
                                 qint64(part.value(QLatin1String("cents")).toDouble()),
                                 part.value(QLatin1String("paid")).toDouble() != 0,
-                                int(part.value(QLatin1String("redemption")).toDouble())});
+                                int(part.value(QLatin1String("redemption")).toDouble()),
+                                qint64(part.value(QLatin1String("asked")).toDouble())});
         m_orders.insert(order.id, order);
     }
 }
 
 void ProgrammeOrders::save(const Order &order) {
+    write(order);
+    m_orders.insert(order.id, order);
+}
+
+void ProgrammeOrders::write(const Order &order) {
     m_world.transaction([&] {
         m_world.exec(QStringLiteral("INSERT OR REPLACE INTO programme_orders(id, sn, user_id, programme_id, "
                                     "programme_name, introduction, planned, created, program_rate, is_remind, reduce, "
@@ -63,14 +73,19 @@ void ProgrammeOrders::save(const Order &order) {
                       order.planned, order.created.toString(Qt::ISODate), order.programRate, order.isRemind,
                       order.reduce, order.rise});
         m_world.exec(QStringLiteral("DELETE FROM programme_order_parts WHERE order_id = ?"), {order.id});
+        m_world.exec(QStringLiteral("DELETE FROM programme_redemptions WHERE order_id = ?"), {order.id});
         int position = 0;
-        for (const Part &part : order.parts)
+        for (const Part &part : order.parts) {
             m_world.exec(
                 QStringLiteral("INSERT INTO programme_order_parts(order_id, position, code, name, "
                                "proportion, cents, paid, redemption) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                 {order.id, ++position, part.code, part.name, part.proportion, part.cents, part.paid, part.redemption});
+            if (part.redemptionAsked > 0)
+                m_world.exec(QStringLiteral("INSERT INTO programme_redemptions(order_id, position, asked) VALUES (?, "
+                                            "?, ?)"),
+                             {order.id, position, part.redemptionAsked});
+        }
     });
-    m_orders.insert(order.id, order);
 }
 
 void ProgrammeOrders::split(QList<Part> &parts, qint64 cents) {
@@ -107,35 +122,55 @@ ProgrammeOrders::Order &ProgrammeOrders::create(const QString &userId, const QSt
 
 ProgrammeOrders::Order *ProgrammeOrders::find(const QString &userId, const QString &orderId) {
     auto found = m_orders.find(orderId);
-    return found == m_orders.end() || found->userId != userId ? nullptr : &*found;
+    if (found == m_orders.end() || found->userId != userId)
+        return nullptr;
+    settle(*found);
+    return &*found;
 }
 
-QList<const ProgrammeOrders::Order *> ProgrammeOrders::ofUser(const QString &userId) const {
+QList<const ProgrammeOrders::Order *> ProgrammeOrders::ofUser(const QString &userId) {
     QList<const Order *> mine;
-    for (const Order &order : m_orders)
-        if (order.userId == userId)
-            mine.append(&order);
+    for (Order &order : m_orders) {
+        if (order.userId != userId)
+            continue;
+        settle(order);
+        mine.append(&order);
+    }
     return mine;
 }
 
-qint64 ProgrammeOrders::pay(Order &order, const QString &fundCode) {
-    qint64 charged = 0;
+void ProgrammeOrders::settle(Order &order) {
+    bool ended = false;
+    for (Part &part : order.parts) {
+        if (part.redemption == 4 && part.redemptionAsked > 0 &&
+            m_world.now() - part.redemptionAsked >= RedemptionSeconds) {
+            part.redemption = 5;
+            ended = true;
+        }
+    }
+    if (ended)
+        write(order);
+}
+
+QList<ProgrammeOrders::Part> ProgrammeOrders::pay(Order &order, const QString &fundCode) {
+    QList<Part> paid;
     for (Part &part : order.parts) {
         if (part.paid || (!fundCode.isEmpty() && part.code != fundCode))
             continue;
         part.paid = true;
-        charged += part.cents;
+        paid.append(part);
     }
-    return charged;
+    return paid;
 }
 
-bool ProgrammeOrders::redeem(Order &order, const QString &fundCode) {
-    bool started = false;
+QList<ProgrammeOrders::Part> ProgrammeOrders::redeem(Order &order, const QString &fundCode, qint64 now) {
+    QList<Part> started;
     for (Part &part : order.parts) {
         if (!part.paid || part.redemption != 0 || (!fundCode.isEmpty() && part.code != fundCode))
             continue;
         part.redemption = 4;
-        started = true;
+        part.redemptionAsked = now;
+        started.append(part);
     }
     return started;
 }

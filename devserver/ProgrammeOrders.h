@@ -20,6 +20,8 @@ public:
         bool paid = false;
         // 0 held, 4 redemption in progress, 5 redeemed.
         int redemption = 0;
+        // When the redemption was asked, seconds since 1970; 0 when it never was.
+        qint64 redemptionAsked = 0;
     };
 
     struct Order {
@@ -42,6 +44,8 @@ public:
     };
 
     static constexpr int HeldDays = 7;
+    // A redemption ends when the trade books confirm its sale.
+    static constexpr qint64 RedemptionSeconds = 2 * 86400;
 
     // Reads the orders the world keeps.
     explicit ProgrammeOrders(DevWorld &world);
@@ -54,18 +58,17 @@ public:
                   const QString &introduction, QList<Part> parts, qint64 cents);
     // Writes what changed in an order back to the world.
     void save(const Order &order);
-    // The user's order, or null; change it through save().
+    // The user's order as of the server's clock, or null; change it through save().
     Order *find(const QString &userId, const QString &orderId);
-    // The user's orders, oldest first.
-    QList<const Order *> ofUser(const QString &userId) const;
+    // The user's orders as of the server's clock, oldest first.
+    QList<const Order *> ofUser(const QString &userId);
 
-    // Pays the part of `fundCode`, or every unpaid part when it is empty; the cents charged, 0 when nothing was
-    // left to pay.
-    static qint64 pay(Order &order, const QString &fundCode);
+    // Pays the part of `fundCode`, or every unpaid part when it is empty; the parts paid.
+    static QList<Part> pay(Order &order, const QString &fundCode);
 
-    // Starts the redemption of the paid part of `fundCode`, or of every paid part still held when it is empty;
-    // false when there was nothing to redeem.
-    static bool redeem(Order &order, const QString &fundCode);
+    // Starts the redemption of the paid part of `fundCode`, or of every paid part still held when it is empty, at
+    // `now`; the parts whose redemption started.
+    static QList<Part> redeem(Order &order, const QString &fundCode, qint64 now);
 
     // The order as its detail and record replies carry it; a redemption's record lists what is redeemed.
     static QJsonObject detail(const Order &order, bool redemption = false);
@@ -74,6 +77,9 @@ public:
 
 private:
     void load();
+    void write(const Order &order);
+    // Ends the redemptions whose time has come.
+    void settle(Order &order);
 
     DevWorld &m_world;
     QMap<QString, Order> m_orders;

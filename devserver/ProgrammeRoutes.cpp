@@ -8,6 +8,7 @@
 #include "devserver/DevWorld.h"
 #include "devserver/HoldingRoutes.h"
 #include "devserver/ProgrammeOrders.h"
+#include "devserver/ProgrammeValuer.h"
 #include "devserver/RecordRoutes.h"
 #include "devserver/TradeBooks.h"
 
@@ -224,20 +225,56 @@ Reply payProgramme(ProgrammeOrders &orders, DevTrade::TradeBooks &books, const R
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     ProgrammeOrders::Order paid = *order;
-    const qint64 charged = ProgrammeOrders::pay(paid, fundCode);
-    if (charged == 0)
+    QList<DevTrade::OrderFund> funds;
+    qint64 charged = 0;
+    for (const ProgrammeOrders::Part &part : ProgrammeOrders::pay(paid, fundCode)) {
+        funds.append({part.code, part.cents});
+        charged += part.cents;
+    }
+    if (funds.isEmpty())
         return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
                                                                         : QStringLiteral("该基金已支付或不在订单中"));
     // From the cash account the money leaves it at once; the card's is the bank's to refuse.
+    DevTrade::Book money = books.book(*account);
     if (payType == QLatin1String("1")) {
-        DevTrade::Book money = books.book(*account);
         if (charged > money.cash)
             return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
         books.addCash(money, -charged);
     }
     *order = paid;
     orders.save(*order);
+    books.placeProgramme(money, QStringLiteral("1"), order->programmeId, order->programmeName, order->id, funds,
+                         payType);
     return Reply::success(QJsonObject(), QStringLiteral("支付成功"));
+}
+
+// The funds whose redemption started leave the programme at their value now, as one sale in the trade books.
+Reply redeemProgramme(DevServer &server, ProgrammeOrders &orders, DevTrade::TradeBooks &books, const Request &request) {
+    DevAccounts::Account *account = books.accounts()->authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    ProgrammeOrders::Order *order = orders.find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+    if (!order)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    if (fundCode.isEmpty() && (account->tradePassword.isEmpty() ||
+                               request.params.value(QStringLiteral("password")) != account->tradePassword))
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+    const ProgrammeValuer valuer(server.world());
+    QList<DevTrade::OrderFund> funds;
+    for (const ProgrammeOrders::Part &part : ProgrammeOrders::redeem(*order, fundCode, server.world().now()))
+        funds.append({part.code, valuer.partValue(part)});
+    if (funds.isEmpty())
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
+    orders.save(*order);
+    DevTrade::Book money = books.book(*account);
+    books.placeProgramme(money, QStringLiteral("2"), order->programmeId, order->programmeName, order->id, funds,
+                         QString());
+    if (fundCode.isEmpty())
+        return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
+    return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")
+                              .arg(server.webPort())
+                              .arg(request.params.value(QStringLiteral("orderFundId"))));
 }
 
 } // namespace
@@ -340,26 +377,7 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
     // One fund is redeemed on the partner's page (its address is the reply); the whole order with the trade
     // password.
     server.route(
-        QStringLiteral("userAssets/postRedemptionOrderFund"), [&server, orders, accounts](const Request &request) {
-            DevAccounts::Account *account = accounts->authorised(request);
-            if (!account)
-                return DevAccounts::notSignedIn();
-            ProgrammeOrders::Order *order =
-                orders->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
-            if (!order)
-                return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-            const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-            if (fundCode.isEmpty() && (account->tradePassword.isEmpty() ||
-                                       request.params.value(QStringLiteral("password")) != account->tradePassword))
-                return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-            if (!ProgrammeOrders::redeem(*order, fundCode))
-                return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
-            orders->save(*order);
-            if (fundCode.isEmpty())
-                return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
-            return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")
-                                      .arg(server.webPort())
-                                      .arg(request.params.value(QStringLiteral("orderFundId"))));
-        });
+        QStringLiteral("userAssets/postRedemptionOrderFund"),
+        [&server, orders, books](const Request &request) { return redeemProgramme(server, *orders, *books, request); });
     installHoldingRoutes(server, accounts, orders);
 }

@@ -38,17 +38,20 @@ qint64 ProgrammeValuer::orderProfit(const Order &order) const {
 
 qint64 ProgrammeValuer::orderValueAt(const Order &order, int offset) const {
     qint64 sum = 0;
-    for (const Part &part : order.parts) {
-        if (!held(part))
-            continue;
-        qint64 value = part.cents;
-        for (int day = offset; day < ProfitDays; ++day)
-            value += move(part, day);
-        for (int day = ProfitDays; day < offset; ++day)
-            value -= move(part, day);
-        sum += value;
-    }
+    for (const Part &part : order.parts)
+        sum += partValueAt(part, offset);
     return sum;
+}
+
+qint64 ProgrammeValuer::partValueAt(const Part &part, int offset) const {
+    if (!held(part))
+        return 0;
+    qint64 value = part.cents;
+    for (int day = offset; day < ProfitDays; ++day)
+        value += move(part, day);
+    for (int day = ProfitDays; day < offset; ++day)
+        value -= move(part, day);
+    return value;
 }
 
 ProgrammeValuer::Figures ProgrammeValuer::figures(const QList<const Order *> &orders) const {

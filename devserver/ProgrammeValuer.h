@@ -34,12 +34,15 @@ public:
     qint64 orderDayProfit(const ProgrammeOrders::Order &order, int day) const;
     qint64 orderProfit(const ProgrammeOrders::Order &order) const;
     qint64 orderValue(const ProgrammeOrders::Order &order) const { return orderValueAt(order, 0); }
+    // What a held part is worth at the latest net values; 0 for a part not held.
+    qint64 partValue(const ProgrammeOrders::Part &part) const { return partValueAt(part, 0); }
     // What the order's held parts were worth `offset` trading days before the latest net values, walking back
     // from their value by each day's move, also past the day they were bought.
     qint64 orderValueAt(const ProgrammeOrders::Order &order, int offset) const;
     Figures figures(const QList<const ProgrammeOrders::Order *> &orders) const;
 
 private:
+    qint64 partValueAt(const ProgrammeOrders::Part &part, int offset) const;
     // The part's move from the net value `offset + 1` trading days back to that `offset` days back.
     qint64 move(const ProgrammeOrders::Part &part, int offset) const;
     // Hundredths of a share.

@@ -197,7 +197,7 @@ void TradeBooks::seed(const QString &userId, bool ready) {
 void TradeBooks::settle(const QString &userId) {
     const qint64 now = world().now();
     for (const Order &order : orders(userId)) {
-        if (order.state() != 0 || !order.fundOrder())
+        if (order.state() != 0 || !(order.fundOrder() || order.programmeSale()))
             continue;
         const bool buying = order.amountType == u"1";
         const int marking = int(qBound(qint64(order.marking), 1 + (now - order.created) / Day, qint64(buying ? 4 : 3)));
@@ -205,6 +205,15 @@ void TradeBooks::settle(const QString &userId) {
             continue;
         if (order.marking >= 3 || marking < 3) {
             world().exec(QStringLiteral("UPDATE trade_orders SET marking = ? WHERE seq = ?"), {marking, order.seq});
+            continue;
+        }
+        if (order.programmeSale()) {
+            const qint64 fee = order.cents * SaleFee / 10000;
+            world().exec(QStringLiteral("UPDATE trade_accounts SET cash = cash + ? WHERE user_id = ?"),
+                         {order.cents - fee, userId});
+            world().exec(
+                QStringLiteral("UPDATE trade_orders SET marking = ?, confirm_amount = ?, fee = ? WHERE seq = ?"),
+                {marking, order.cents - fee, fee, order.seq});
             continue;
         }
         // Confirmed at the fund's net value: a buy's money less the fee becomes shares, a sale's shares become money
@@ -282,21 +291,46 @@ void TradeBooks::addCash(Book &money, qint64 cents) {
     money.cash += cents;
 }
 
-Order TradeBooks::place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents,
-                        const QString &payType) {
+Order TradeBooks::numbered(const QString &amountType, qint64 cents, const QString &payType) {
     const int number =
         world().text(QStringLiteral("SELECT count(*) FROM trade_orders WHERE tty_id LIKE 'TT%'")).toInt() + 1;
     Order order;
     order.ttyId = QStringLiteral("TT%1").arg(number);
     order.detailId = QString::number(70000 + number);
-    order.fundCode = fundCode;
     order.amountType = amountType;
     order.cents = cents;
     order.payType = payType;
     order.created = world().now();
+    return order;
+}
+
+Order TradeBooks::place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents,
+                        const QString &payType) {
+    Order order = numbered(amountType, cents, payType);
+    order.fundCode = fundCode;
     // Cash moves at once; fund orders wait for the partner.
     if (amountType.toInt() > 2)
         order.marking = 3;
+    order.seq = insert(money.userId, order);
+    money.orders.append(order);
+    return order;
+}
+
+Order TradeBooks::placeProgramme(Book &money, const QString &amountType, const QString &programmeId,
+                                 const QString &programmeName, const QString &orderId, const QList<OrderFund> &funds,
+                                 const QString &payType) {
+    qint64 cents = 0;
+    for (const OrderFund &fund : funds)
+        cents += fund.cents;
+    Order order = numbered(amountType, cents, payType);
+    order.programmeId = programmeId;
+    order.programmeName = programmeName;
+    order.orderId = orderId;
+    order.funds = funds;
+    if (!order.programmeSale()) {
+        order.marking = 3;
+        order.confirmAmount = cents;
+    }
     order.seq = insert(money.userId, order);
     money.orders.append(order);
     return order;

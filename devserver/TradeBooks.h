@@ -60,8 +60,10 @@ struct Order {
 
     // -2 failed, -1 cancelled, 0 confirming, 1 confirmed.
     int state() const { return failed ? -2 : cancelled ? -1 : marking >= 3 ? 1 : 0; }
-    bool cancellable() const { return state() == 0 && marking < 2 && amountType.toInt() <= 2; }
+    // A programme's sale runs to its end: its funds have already left the programme.
+    bool cancellable() const { return state() == 0 && marking < 2 && amountType.toInt() <= 2 && !programmeSale(); }
     bool fundOrder() const { return programmeId.isEmpty() && (amountType == u"1" || amountType == u"2"); }
+    bool programmeSale() const { return !programmeId.isEmpty() && amountType == u"2"; }
 };
 
 // One fund the account holds, read off its orders: confirmed buys add their shares and money, a sale takes its
@@ -102,6 +104,12 @@ public:
     // Moves the account's cash by `cents`.
     void addCash(Book &money, qint64 cents);
     Order place(Book &money, const QString &fundCode, const QString &amountType, qint64 cents, const QString &payType);
+    // Records what a programme order bought ("1") or sold ("2") of its funds, each fund with its money. A payment is
+    // confirmed at once, as the programme holds its funds from then on; a sale's money, less the fee, reaches the
+    // cash account when the sale is confirmed, two days later.
+    Order placeProgramme(Book &money, const QString &amountType, const QString &programmeId,
+                         const QString &programmeName, const QString &orderId, const QList<OrderFund> &funds,
+                         const QString &payType);
     // Undoes what a fund order took; false when it can no longer be cancelled.
     bool cancel(Book &money, const Order &order);
     QString fundName(const QString &fundCode) const;
@@ -120,9 +128,11 @@ private:
     void createTables();
     void seed(const QString &userId, bool ready);
     qint64 insert(const QString &userId, const Order &order);
+    // A new order numbered after the last, made now.
+    Order numbered(const QString &amountType, qint64 cents, const QString &payType);
     QList<Order> orders(const QString &userId) const;
-    // Moves every waiting fund order on by the server's clock: the net value is known a day after the order, the
-    // shares or the money two days after, the profit three days after.
+    // Moves every waiting fund order and programme sale on by the server's clock: the net value is known a day after
+    // the order, the shares or the money two days after, the profit three days after.
     void settle(const QString &userId);
 
     std::shared_ptr<DevAccounts> m_accounts;

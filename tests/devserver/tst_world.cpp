@@ -519,13 +519,13 @@ private Q_SLOTS:
             return assets.value(QLatin1String("category")).toObject().value(QLatin1String(name));
         };
         const auto order = [&me](const QString &price) {
-            return field(me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
-                                  {{QStringLiteral("programmeId"), QStringLiteral("3107")},
-                                   {QStringLiteral("buyPrice"), price}})
-                             .value(QLatin1String("data"))
-                             .toObject()
-                             .value(QLatin1String("result")),
-                         "programmeOrderId");
+            return field(
+                me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
+                         {{QStringLiteral("programmeId"), QStringLiteral("3107")}, {QStringLiteral("buyPrice"), price}})
+                    .value(QLatin1String("data"))
+                    .toObject()
+                    .value(QLatin1String("result")),
+                "programmeOrderId");
         };
         const auto pay = [&me](const QString &orderId, const QString &payType) {
             return me.post(QStringLiteral("programme/payProgrammeFund"),
@@ -575,6 +575,71 @@ private Q_SLOTS:
         QCOMPARE(field(category(assets(), "pro"), "countAmount"), field(category(after, "pro"), "countAmount"));
         QCOMPARE(pay(large, QStringLiteral("2")), QString("100 支付成功"));
         QCOMPARE(field(assets(), "amount"), field(after, "amount"));
+    }
+
+    // A programme's payment and its redemption are records of the trade books; the redemption ends by the server's
+    // clock, when the funds' money, less the sale fee, reaches the cash account.
+    void programmeRedemptionReturnsTheMoney() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const auto cents = [](const QJsonValue &object, const char *key) {
+            return std::llround(field(object, key).toDouble() * 100);
+        };
+        const auto cash = [&me, &cents] { return cents(me.result(QStringLiteral("money/GetWithdrawData")), "amount"); };
+        const auto held = [&me, &cents] {
+            return cents(me.result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), "1"}})
+                             .toObject()
+                             .value(QLatin1String("assets")),
+                         "countAmount");
+        };
+        const auto records = [&me] {
+            return me.result(QStringLiteral("userAssets/getBuyOrderFund"), {{QStringLiteral("type"), "-1"}}).toArray();
+        };
+        const QString order = field(me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
+                                             {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                              {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}})
+                                        .value(QLatin1String("data"))
+                                        .toObject()
+                                        .value(QLatin1String("result")),
+                                    "programmeOrderId");
+        const Params pay{{QStringLiteral("orderId"), order},
+                         {QStringLiteral("password"), QStringLiteral("135790")},
+                         {QStringLiteral("payType"), QStringLiteral("1")}};
+        QCOMPARE(me.post(QStringLiteral("programme/payProgrammeFund"), pay), QString("100 支付成功"));
+        const QJsonValue bought = records().first();
+        QCOMPARE(field(bought, "amountType"), QString("1"));
+        QCOMPARE(field(bought, "orderId"), order);
+        QCOMPARE(field(bought, "amount"), QString("1000.00"));
+        QCOMPARE(field(bought, "isFinish"), QString("1"));
+
+        const qint64 paidCash = cash();
+        const qint64 value = held();
+        QCOMPARE(me.post(QStringLiteral("userAssets/postRedemptionOrderFund"), pay), QString("100 赎回申请已提交"));
+        const auto statuses = [&me, &order] {
+            QStringList all;
+            for (const QJsonValue &fund :
+                 me.result(QStringLiteral("userAssets/redemptionOrderFundList"), {{QStringLiteral("orderId"), order}})
+                     .toObject()
+                     .value(QLatin1String("fundList"))
+                     .toArray())
+                all.append(field(fund, "status"));
+            return all;
+        };
+        QCOMPARE(statuses(), QStringList(2, QStringLiteral("4")));
+        QCOMPARE(cash(), paidCash);
+        QCOMPARE(held(), value);
+        const QJsonValue sale = records().first();
+        QCOMPARE(field(sale, "amountType"), QString("2"));
+        QCOMPARE(cents(sale, "amount"), value);
+        QCOMPARE(field(sale, "isFinish"), QString("0"));
+        QCOMPARE(field(sale, "canRevoke"), QString("0"));
+        QCOMPARE(me.post(QStringLiteral("userAssets/cancel"), pay), QString("201 订单不存在或不可撤销"));
+
+        server.world().advance(2 * 86400);
+        QCOMPARE(statuses(), QStringList(2, QStringLiteral("5")));
+        QCOMPARE(held(), 0);
+        QCOMPARE(cash(), paidCash + value - value * 50 / 10000);
+        QCOMPARE(field(records().first(), "isFinish"), QString("1"));
     }
 
     // The simulated account values its holdings at the funds' net values: its gain is its holdings' gain.

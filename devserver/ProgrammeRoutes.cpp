@@ -13,6 +13,7 @@
 #include "devserver/TradeBooks.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -248,6 +249,32 @@ Reply payProgramme(ProgrammeOrders &orders, DevTrade::TradeBooks &books, const R
     return Reply::success(QJsonObject(), QStringLiteral("支付成功"));
 }
 
+// The order's detail with what the trade books hold of it: the record's money, time and state, and each fund's money
+// and state as they moved it; a fund they never moved is unpaid.
+QJsonObject recorded(QJsonObject detail, const std::optional<QJsonObject> &record) {
+    QHash<QString, QJsonObject> moved;
+    if (record) {
+        for (auto it = record->begin(); it != record->end(); ++it) {
+            if (it.key() != QLatin1String("fundList"))
+                detail.insert(it.key(), it.value());
+        }
+        for (const QJsonValue &fund : record->value(QLatin1String("fundList")).toArray())
+            moved.insert(fund.toObject().value(QLatin1String("fundCode")).toString(), fund.toObject());
+    }
+    QJsonArray funds;
+    for (const QJsonValue &value : detail.value(QLatin1String("fundList")).toArray()) {
+        QJsonObject fund = value.toObject();
+        const QJsonObject done = moved.value(fund.value(QLatin1String("fundCode")).toString());
+        fund.insert(QStringLiteral("status"),
+                    done.isEmpty() ? QStringLiteral("未支付") : done.value(QLatin1String("status")));
+        if (!done.isEmpty())
+            fund.insert(QStringLiteral("fundAmount"), done.value(QLatin1String("fundAmount")));
+        funds.append(fund);
+    }
+    detail.insert(QStringLiteral("fundList"), funds);
+    return detail;
+}
+
 // The funds whose redemption started leave the programme at their value now, as one sale in the trade books.
 Reply redeemProgramme(DevServer &server, ProgrammeOrders &orders, DevTrade::TradeBooks &books, const Request &request) {
     DevAccounts::Account *account = books.accounts()->authorised(request);
@@ -353,15 +380,15 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             if (!account)
                 return DevAccounts::notSignedIn();
             const QString orderId = request.params.value(QLatin1String(key));
-            const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
-            if (!order) {
-                const std::optional<QJsonObject> record = programmeRecord(*books, books->book(*account), orderId);
-                return record ? Reply::success(*record)
-                              : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-            }
             // "type" "2" asks for the order's redemption record.
             const bool redemption = request.params.value(QStringLiteral("type")) == QLatin1String("2");
-            return Reply::success(ProgrammeOrders::detail(*order, redemption));
+            const std::optional<QJsonObject> record = programmeRecord(
+                *books, books->book(*account), orderId, redemption ? QStringLiteral("2") : QStringLiteral("1"));
+            const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
+            if (!order)
+                return record ? Reply::success(*record)
+                              : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+            return Reply::success(recorded(ProgrammeOrders::detail(*order, redemption), record));
         });
     }
     server.route(QStringLiteral("userAssets/redemptionOrderFundList"), [orders, accounts](const Request &request) {

@@ -155,19 +155,6 @@ QString fundState(const Order &order) {
     }
 }
 
-QJsonObject programmeDetail(const TradeBooks &books, const Order &order) {
-    QJsonObject result = row(books, order);
-    QJsonArray funds;
-    for (const OrderFund &fund : order.funds) {
-        funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.fundCode},
-                                 {QStringLiteral("fundName"), books.fundName(fund.fundCode)},
-                                 {QStringLiteral("fundAmount"), money(fund.cents)},
-                                 {QStringLiteral("status"), fundState(order)}});
-    }
-    result.insert(QStringLiteral("fundList"), funds);
-    return result;
-}
-
 } // namespace
 
 void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
@@ -196,11 +183,27 @@ void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trad
                  }));
 }
 
-std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &money, const QString &orderId) {
-    const auto found = std::find_if(money.orders.cbegin(), money.orders.cend(), [&orderId](const Order &order) {
-        return !order.programmeId.isEmpty() && order.orderId == orderId;
-    });
-    if (found == money.orders.cend())
+std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &book, const QString &orderId,
+                                           const QString &amountType) {
+    const Order *latest = nullptr;
+    qint64 cents = 0;
+    QJsonArray funds;
+    for (const Order &order : book.orders) {
+        if (order.programmeId.isEmpty() || order.orderId != orderId || order.amountType != amountType)
+            continue;
+        latest = &order;
+        cents += order.cents;
+        for (const OrderFund &fund : order.funds)
+            funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.fundCode},
+                                     {QStringLiteral("fundName"), books.fundName(fund.fundCode)},
+                                     {QStringLiteral("fundAmount"), money(fund.cents)},
+                                     {QStringLiteral("status"), fundState(order)}});
+    }
+    if (!latest)
         return std::nullopt;
-    return programmeDetail(books, *found);
+    QJsonObject result = row(books, *latest);
+    result.insert(QStringLiteral("amount"), money(cents));
+    result.insert(QStringLiteral("share"), money(cents));
+    result.insert(QStringLiteral("fundList"), funds);
+    return result;
 }

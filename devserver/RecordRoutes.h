@@ -16,6 +16,7 @@ class TradeBooks;
 // paths write.
 void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);
 
-// The programme order `orderId` of the books with its funds, as the programme order detail answers it.
-std::optional<QJsonObject> programmeRecord(const DevTrade::TradeBooks &books, const DevTrade::Book &money,
-                                           const QString &orderId);
+// What the books hold of programme order `orderId`'s payments ("1") or redemptions ("2"): the latest record's
+// fields, the money of them all and every fund they moved, as the programme order detail answers it.
+std::optional<QJsonObject> programmeRecord(const DevTrade::TradeBooks &books, const DevTrade::Book &book,
+                                           const QString &orderId, const QString &amountType);

@@ -634,6 +634,16 @@ private Q_SLOTS:
         QCOMPARE(field(sale, "isFinish"), QString("0"));
         QCOMPARE(field(sale, "canRevoke"), QString("0"));
         QCOMPARE(me.post(QStringLiteral("userAssets/cancel"), pay), QString("201 订单不存在或不可撤销"));
+        // The records open each on what it moved.
+        for (const auto &[type, amount] : {std::pair{"1", qint64(100000)}, std::pair{"2", value}}) {
+            const QJsonValue record = me.result(QStringLiteral("userAssets/buyOrderFundDetail"),
+                                                {{QStringLiteral("orderId"), order}, {QStringLiteral("type"), type}});
+            QCOMPARE(cents(record, "amount"), amount);
+            qint64 funds = 0;
+            for (const QJsonValue &fund : record.toObject().value(QLatin1String("fundList")).toArray())
+                funds += cents(fund, "fundAmount");
+            QCOMPARE(funds, amount);
+        }
 
         server.world().advance(2 * 86400);
         QCOMPARE(statuses(), QStringList(2, QStringLiteral("5")));

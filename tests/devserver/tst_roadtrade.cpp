@@ -430,12 +430,9 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     // A programme paid from the cash account: the cash leaves, the total holds the programme at its funds' value.
     const User *user = User::shareInstance();
     const WorldSession me{*m_server, user->userId, user->userAuthStr};
-    const QString programmeOrder = me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
-                                            {{QStringLiteral("programmeId"), QStringLiteral("3107")},
-                                             {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}})
-                                       .value(QLatin1String("data"))
-                                       .toObject()
-                                       .value(QLatin1String("result"))
+    const QString programmeOrder = me.posted(QStringLiteral("programme/userBuyProgramme"),
+                                             {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                              {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}})
                                        .toObject()
                                        .value(QLatin1String("programmeOrderId"))
                                        .toString();

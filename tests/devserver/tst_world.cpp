@@ -28,6 +28,14 @@ class tst_World : public QObject {
         return object.toObject().value(QLatin1String(key)).toString();
     }
 
+    // A new, unpaid order of programme 3107.
+    static QString orderProgramme(const Session &me, const QString &price = QStringLiteral("1000.00")) {
+        return field(
+            me.posted(QStringLiteral("programme/userBuyProgramme"),
+                      {{QStringLiteral("programmeId"), QStringLiteral("3107")}, {QStringLiteral("buyPrice"), price}}),
+            "programmeOrderId");
+    }
+
 private Q_SLOTS:
     void watchListChangesShowEverywhere() {
         DevServer server;
@@ -518,15 +526,6 @@ private Q_SLOTS:
         const auto category = [](const QJsonObject &assets, const char *name) {
             return assets.value(QLatin1String("category")).toObject().value(QLatin1String(name));
         };
-        const auto order = [&me](const QString &price) {
-            return field(
-                me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
-                         {{QStringLiteral("programmeId"), QStringLiteral("3107")}, {QStringLiteral("buyPrice"), price}})
-                    .value(QLatin1String("data"))
-                    .toObject()
-                    .value(QLatin1String("result")),
-                "programmeOrderId");
-        };
         const auto pay = [&me](const QString &orderId, const QString &payType) {
             return me.post(QStringLiteral("programme/payProgrammeFund"),
                            {{QStringLiteral("orderId"), orderId},
@@ -540,7 +539,7 @@ private Q_SLOTS:
         const qint64 incomeBefore = cashIncome();
         QCOMPARE(field(category(before, "pro"), "countAmount"), QString("0.00"));
 
-        QCOMPARE(pay(order(QStringLiteral("1000.00")), QStringLiteral("1")), QString("100 支付成功"));
+        QCOMPARE(pay(orderProgramme(me), QStringLiteral("1")), QString("100 支付成功"));
         const QJsonObject after = assets();
         QCOMPARE(cents(after, "amount"), cents(before, "amount") - 100000);
         const QJsonObject held =
@@ -570,7 +569,7 @@ private Q_SLOTS:
                  field(total, "countAmount"));
 
         // More than the cash leaves the order unpaid; the card pays it without touching the cash.
-        const QString large = order(QStringLiteral("20000.00"));
+        const QString large = orderProgramme(me, QStringLiteral("20000.00"));
         QCOMPARE(pay(large, QStringLiteral("1")), QString("201 账户余额不足"));
         QCOMPARE(field(category(assets(), "pro"), "countAmount"), field(category(after, "pro"), "countAmount"));
         QCOMPARE(pay(large, QStringLiteral("2")), QString("100 支付成功"));
@@ -595,13 +594,7 @@ private Q_SLOTS:
         const auto records = [&me] {
             return me.result(QStringLiteral("userAssets/getBuyOrderFund"), {{QStringLiteral("type"), "-1"}}).toArray();
         };
-        const QString order = field(me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
-                                             {{QStringLiteral("programmeId"), QStringLiteral("3107")},
-                                              {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}})
-                                        .value(QLatin1String("data"))
-                                        .toObject()
-                                        .value(QLatin1String("result")),
-                                    "programmeOrderId");
+        const QString order = orderProgramme(me);
         const Params pay{{QStringLiteral("orderId"), order},
                          {QStringLiteral("password"), QStringLiteral("135790")},
                          {QStringLiteral("payType"), QStringLiteral("1")}};
@@ -719,13 +712,7 @@ private Q_SLOTS:
             server.world().advance(2 * 86400);
             QCOMPARE(share(server, "userassets/fundDetail"), QString("1094.00"));
             QCOMPARE(me.post(QStringLiteral("simulation/userBuyFund"), buy), QString("100 操作成功"));
-            const QString order = field(me.reply(QStringLiteral("POST"), QStringLiteral("programme/userBuyProgramme"),
-                                                 {{QStringLiteral("programmeId"), QStringLiteral("3107")},
-                                                  {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}})
-                                            .value(QLatin1String("data"))
-                                            .toObject()
-                                            .value(QLatin1String("result")),
-                                        "programmeOrderId");
+            const QString order = orderProgramme(me);
             Params pay = buy;
             pay.insert(QStringLiteral("orderId"), order);
             pay.remove(QStringLiteral("fundCode"));

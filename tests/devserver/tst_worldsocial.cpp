@@ -181,11 +181,7 @@ private Q_SLOTS:
         const Session me = Session::signIn(server);
         const QString text = QStringLiteral("<script>alert(1)</script>今天减仓了");
         const QString fid =
-            field(me.reply(QStringLiteral("POST"), QStringLiteral("feed/publish"), {{QStringLiteral("content"), text}})
-                      .value(QLatin1String("data"))
-                      .toObject()
-                      .value(QLatin1String("result")),
-                  "fid");
+            field(me.posted(QStringLiteral("feed/publish"), {{QStringLiteral("content"), text}}), "fid");
         QCOMPARE(me.post(QStringLiteral("feed/comment"),
                          {{QStringLiteral("feedId"), fid}, {QStringLiteral("content"), QStringLiteral("<b>赞</b>")}}),
                  QString("100 评论成功"));
@@ -234,12 +230,9 @@ private Q_SLOTS:
         const QString link =
             QStringLiteral("<a href=\"/fundInfo/fundInfoPc?fund_name=%1&fund_money_type=0&code=000001\">$%2$</a>")
                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(name)), name.toHtmlEscaped());
-        const QString fid = field(me.reply(QStringLiteral("POST"), QStringLiteral("feed/publish"),
-                                           {{QStringLiteral("content"), QStringLiteral("看好 ") + link}})
-                                      .value(QLatin1String("data"))
-                                      .toObject()
-                                      .value(QLatin1String("result")),
-                                  "fid");
+        const QString fid = field(
+            me.posted(QStringLiteral("feed/publish"), {{QStringLiteral("content"), QStringLiteral("看好 ") + link}}),
+            "fid");
         const QString shown = webPage(server, QStringLiteral("/dynamic/index?feedId=") + fid);
         QVERIFY(!shown.contains(name));
         QVERIFY(shown.contains(QStringLiteral("看好 <a class=\"fund\"")));

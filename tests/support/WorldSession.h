@@ -39,6 +39,13 @@ struct WorldSession {
             .toObject()
             .value(QLatin1String("result"));
     }
+    // The `data.result` of a POST's reply.
+    QJsonValue posted(const QString &path, const Params &params) const {
+        return reply(QStringLiteral("POST"), path, params)
+            .value(QLatin1String("data"))
+            .toObject()
+            .value(QLatin1String("result"));
+    }
     // "code message" of a POST's reply.
     QString post(const QString &path, const Params &params) const {
         const QJsonObject answer = reply(QStringLiteral("POST"), path, params);

@@ -401,13 +401,8 @@ private Q_SLOTS:
     // Only its author is offered to delete a post on its page.
     void ownPostPageOffersDelete() {
         const WorldSession author = WorldSession::signIn(*m_server);
-        const QString fid = author.reply("POST", "feed/publish", {{"content", "今天的一点想法"}})
-                                .value("data")
-                                .toObject()
-                                .value("result")
-                                .toObject()
-                                .value("fid")
-                                .toString();
+        const QString fid =
+            author.posted("feed/publish", {{"content", "今天的一点想法"}}).toObject().value("fid").toString();
         User::shareInstance()->userId = author.userId;
         User::shareInstance()->userAuthStr = author.auth;
         WebViewController *page = open(site("/dynamic/index?feedId=" + fid + "&userId=" + author.userId +

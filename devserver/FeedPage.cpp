@@ -62,8 +62,7 @@ QString contentHtml(const QString &content, QJsonArray &funds) {
         if (name.size() > 1 && name.startsWith(u'$') && name.endsWith(u'$'))
             name = name.mid(1, name.size() - 2);
         html += QStringLiteral("<a class=\"fund\" href=\"javascript:hybrid('goFundDetail',feed.funds[%1])\">%2</a>")
-                    .arg(funds.size())
-                    .arg(escaped(name));
+                    .arg(QString::number(funds.size()), escaped(name));
         funds.append(
             QJsonObject{{QStringLiteral("fundCode"), query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded)},
                         {QStringLiteral("fundName"), name},

@@ -40,11 +40,11 @@ QString plainText(QString html) {
 }
 
 // Text from the server or a user, made safe HTML: every fund the editors linked opens the fund's page through the
-// app, its record kept in `funds` for the page's script; everything else is plain text. Content without a link
-// was sent as the user typed it.
+// app, its record kept in `funds` for the page's script; everything else is plain text. The editors send the user's
+// text as it was typed unless it has a link or "href", which they send as HTML.
 QString contentHtml(const QString &content, QJsonArray &funds) {
     static const QRegularExpression anchor(QStringLiteral("<a href=\"([^\"]*)\">(.*?)</a>"));
-    if (!content.contains(anchor))
+    if (!content.contains(QLatin1String("href")))
         return escaped(content);
     QString html;
     qsizetype position = 0;

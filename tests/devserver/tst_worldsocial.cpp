@@ -230,12 +230,13 @@ private Q_SLOTS:
         const QString link =
             QStringLiteral("<a href=\"/fundInfo/fundInfoPc?fund_name=%1&fund_money_type=0&code=000001\">$%2$</a>")
                 .arg(QString::fromLatin1(QUrl::toPercentEncoding(name)), name.toHtmlEscaped());
-        const QString fid = field(
-            me.posted(QStringLiteral("feed/publish"), {{QStringLiteral("content"), QStringLiteral("看好 ") + link}}),
-            "fid");
+        const QString fid = field(me.posted(QStringLiteral("feed/publish"),
+                                            {{QStringLiteral("content"), QStringLiteral("1 &lt; 2，看好 ") + link}}),
+                                  "fid");
         const QString shown = webPage(server, QStringLiteral("/dynamic/index?feedId=") + fid);
         QVERIFY(!shown.contains(name));
-        QVERIFY(shown.contains(QStringLiteral("看好 <a class=\"fund\"")));
+        // Sent as HTML, the text around the link was escaped once.
+        QVERIFY(shown.contains(QStringLiteral("1 &lt; 2，看好 <a class=\"fund\"")));
         QVERIFY(shown.contains(name.toHtmlEscaped()));
         QVERIFY(shown.contains(QStringLiteral("\\u003c/script\\u003e")));
     }

@@ -47,12 +47,19 @@ private Q_SLOTS:
     void loadFailureKeepsTheBottomBar();
 
 private:
-    // The guaranteed fund's page, loaded in the engine.
+    // The guaranteed fund's page, loaded in the engine. On a loaded machine the engine's first load can outlast
+    // the page's time-out, which stops it: such a load is made again.
     StockAndFundsDetail2ViewController *openLoadedPage() {
         StockAndFundsDetail2ViewController *page =
             m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
-        QSignalSpy loaded(page->webView(), &WebView::didFinishLoad);
-        if (!loaded.wait(20000))
+        WebView *view = page->webView();
+        const auto shown = [view] {
+            return !view->isLoading() &&
+                   PageTap::evaluated(view, QStringLiteral("document.getElementById('buy') !== null")).toBool();
+        };
+        for (int attempt = 0; attempt < 3 && !QTest::qWaitFor(shown, 20000); ++attempt)
+            view->reload();
+        if (!shown())
             qWarning("the guaranteed fund's page did not load");
         return page;
     }

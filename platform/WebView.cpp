@@ -119,24 +119,27 @@ void WebView::startEngine() {
         watchInput(child);
     view->setGeometry(rect());
     view->show();
-    if (!m_pendingUrl.isEmpty())
-        m_page->load(std::exchange(m_pendingUrl, QUrl()));
+    if (!m_requestedUrl.isEmpty())
+        m_page->load(m_requestedUrl);
 }
 
 void WebView::loadRequest(const QUrl &url) {
+    m_requestedUrl = url;
     if (m_page)
         m_page->load(url);
-    else
-        m_pendingUrl = url;
 }
 
 void WebView::reload() {
-    if (m_page)
+    if (!m_page)
+        return;
+    if (!m_page->url().isEmpty())
         m_page->reload();
+    else if (!m_requestedUrl.isEmpty())
+        m_page->load(m_requestedUrl);
 }
 
 QUrl WebView::url() const {
-    return m_page ? m_page->url() : m_pendingUrl;
+    return m_page ? m_page->url() : m_requestedUrl;
 }
 
 void WebView::evaluateJavaScript(const QString &script, std::function<void(const QVariant &)> done) {

@@ -40,6 +40,7 @@ public:
 
     // Loads `url` bypassing any locally cached copy.
     void loadRequest(const QUrl &url);
+    // A first load that timed out or was stopped leaves the engine no page: the address asked for loads again.
     void reload();
     QUrl url() const;
     bool isLoading() const { return m_loading; }
@@ -76,7 +77,8 @@ private:
     // Gone before the page, so a late script result finds no WebView to answer.
     std::shared_ptr<char> m_lifetime = std::make_shared<char>();
     NavigationHandler m_navigationHandler;
-    QUrl m_pendingUrl;
+    // The last address asked for; loaded when the engine starts.
+    QUrl m_requestedUrl;
     QTimer m_timeout;
     bool m_loading = false;
     bool m_timedOut = false;

@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 
 static void registerAppSchemes() {
@@ -138,23 +139,32 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 0);
     }
 
-    void silentServerTimesOutAfterTenSeconds() {
-        QTcpServer silent;
-        QList<QTcpSocket *> held;
-        connect(&silent, &QTcpServer::newConnection, this, [&] {
-            while (QTcpSocket *socket = silent.nextPendingConnection())
-                held.append(socket);
+    void slowPageTimesOutAfterTenSecondsAndReloadAsksAgain() {
+        // Only the first answer comes late, well after the time-out.
+        auto late = std::make_shared<std::atomic<bool>>(true);
+        m_server->page(QStringLiteral("slow"), [late](const DevServer::Request &) {
+            return DevServer::Reply{200, "<p id='shown'>shown</p>", "text/html; charset=utf-8",
+                                    late->exchange(false) ? WebView::LoadTimeout + 2000 : 0, {}};
         });
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
         WebView view;
-        view.show();
         QSignalSpy failed(&view, &WebView::didFailLoad);
+        QSignalSpy finished(&view, &WebView::didFinishLoad);
         QElapsedTimer clock;
         clock.start();
-        view.loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/slow").arg(silent.serverPort())));
+        view.loadRequest(page(QStringLiteral("/slow")));
+        view.show();
         QVERIFY(failed.wait(20000));
         QVERIFY2(clock.elapsed() >= WebView::LoadTimeout - 500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!view.isLoading());
+        QCOMPARE(finished.size(), 0);
+        // A script run on the page that never came leaves the engine an empty one; a reload still loads the address
+        // asked for.
+        bool answered = false;
+        view.evaluateJavaScript(QStringLiteral("1"), [&answered](const QVariant &) { answered = true; });
+        QTRY_VERIFY(answered);
+        view.reload();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_server->requestsFor(QStringLiteral("slow")).size(), 2);
     }
 
     void pullingAtTheTopAsksForRefresh() {

@@ -3,9 +3,19 @@
 #include "devserver/DevWorld.h"
 
 #include <cmath>
+#include <functional>
+#include <numeric>
 
 using Part = ProgrammeOrders::Part;
 using Order = ProgrammeOrders::Order;
+
+namespace {
+
+template <typename PartFigure> qint64 sumOfParts(const Order &order, PartFigure figure) {
+    return std::transform_reduce(order.parts.cbegin(), order.parts.cend(), qint64(0), std::plus<>(), figure);
+}
+
+} // namespace
 
 bool ProgrammeValuer::held(const Part &part) {
     return part.paid && part.redemption != 5;
@@ -23,24 +33,15 @@ qint64 ProgrammeValuer::partProfit(const Part &part) const {
 }
 
 qint64 ProgrammeValuer::orderDayProfit(const Order &order, int day) const {
-    qint64 sum = 0;
-    for (const Part &part : order.parts)
-        sum += dayProfit(part, day);
-    return sum;
+    return sumOfParts(order, [&](const Part &part) { return dayProfit(part, day); });
 }
 
 qint64 ProgrammeValuer::orderProfit(const Order &order) const {
-    qint64 sum = 0;
-    for (const Part &part : order.parts)
-        sum += partProfit(part);
-    return sum;
+    return sumOfParts(order, [&](const Part &part) { return partProfit(part); });
 }
 
 qint64 ProgrammeValuer::orderValueAt(const Order &order, int offset) const {
-    qint64 sum = 0;
-    for (const Part &part : order.parts)
-        sum += partValueAt(part, offset);
-    return sum;
+    return sumOfParts(order, [&](const Part &part) { return partValueAt(part, offset); });
 }
 
 qint64 ProgrammeValuer::partValueAt(const Part &part, int offset) const {

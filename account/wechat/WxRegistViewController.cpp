@@ -70,7 +70,7 @@ void WxRegistViewController::buildForm() {
         m_nickNameTF->setPlaceholderText(QStringLiteral("请输入昵称"));
         m_nickNameTF->setText(user->nick);
         m_keyCodeTF->setLeftIcon(QStringLiteral("登录-密码.png"), 34, icon);
-        m_keyCodeTF->setPlaceholderText(QStringLiteral("请输入6-18字符,区分大小写"));
+        m_keyCodeTF->setPlaceholderText(QStringLiteral("请输入6-16字符,区分大小写"));
         m_keyCodeTF->setMaxLength(PasswordLimit);
         m_keyCodeTF->addSecureToggle(40, QRect(0, 8, 25, 25));
     } else {

@@ -146,7 +146,10 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     QCOMPARE(AccountScreenFixture::screenName(stack->topViewController()), QString("WxRegistViewController"));
     auto *stepOne = qobject_cast<WxRegistViewController *>(stack->topViewController());
     QCOMPARE(stepOne->nickNameTF()->text(), QString("微信用户"));
+    QCOMPARE(stepOne->nickNameTF()->placeholderText(), QString("请输入昵称"));
+    QCOMPARE(stepOne->keyCodeTF()->placeholderText(), QString("请输入6-16字符,区分大小写"));
     QVERIFY(!stepOne->nextButton()->isEnabled());
+    renderToPng(m_fixture->window.get(), "wechat-signup-step1-empty");
     QTest::keyClicks(stepOne->keyCodeTF(), "wxpass66");
     QVERIFY(stepOne->nextButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "wechat-signup-step1");
@@ -154,6 +157,8 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
 
     QTRY_COMPARE(stack->viewControllers().size(), 2);
     auto *stepTwo = qobject_cast<WxRegistViewController *>(stack->topViewController());
+    QCOMPARE(stepTwo->nickNameTF()->placeholderText(), QString("请输入手机号"));
+    QCOMPARE(stepTwo->keyCodeTF()->placeholderText(), QString("请输入验证码"));
     QVERIFY(!stepTwo->nextButton()->isEnabled());
     QTest::keyClicks(stepTwo->nickNameTF(), "13955550001");
     stepTwo->getKeyCodeButton()->click();

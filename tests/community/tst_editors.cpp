@@ -335,6 +335,37 @@ private Q_SLOTS:
         QCOMPARE(request.method, QString("POST"));
     }
 
+    void modesShowTheirTitleAndHint_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QVariantMap>("handOver");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("question") << "question" << QVariantMap{{"auserId", "20001"}} << "提问"
+                                  << "请发表您的提问";
+        QTest::newRow("answer") << "question" << QVariantMap{{"auserId", "20001"}, {"qid", "80000"}} << "提问"
+                                << "请发表您的提问";
+        QTest::newRow("comment") << "dynameic" << QVariantMap{{"feedId", "50000"}} << "发表评论"
+                                 << "在此输入你要发布的内容";
+        QTest::newRow("fund comment") << "fund" << QVariantMap{{"objId", "77"}} << "发表评论"
+                                      << "在此输入你要发布的内容";
+    }
+
+    void modesShowTheirTitleAndHint() {
+        QFETCH(QString, mode);
+        QFETCH(QVariantMap, handOver);
+        QFETCH(QString, title);
+        QFETCH(QString, hint);
+        FundCriticleEditViewController *editor = openCompose(mode, handOver);
+        QCOMPARE(editor->navigationItem()->title(), title);
+        QCOMPARE(editor->hintLabel()->text(), hint);
+        // The hint stands in the empty text view.
+        type(editor->textView(), "问");
+        QVERIFY(!editor->hintLabel()->isVisible());
+        QTest::keyClick(editor->textView(), Qt::Key_Backspace);
+        QVERIFY(editor->hintLabel()->isVisible());
+        renderToPng(m_fixture->window.get(), "compose_hint_" + QString(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
     void emojiAreTakenOutWithAWord() {
         m_fixture->server->script("feed/comment", DevServer::Reply::success(QJsonObject{}));
         FundCriticleEditViewController *editor = openCompose("dynameic", {{"feedId", "50000"}});

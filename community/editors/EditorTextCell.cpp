@@ -12,7 +12,8 @@ EditorTextCell::EditorTextCell(QWidget *parent)
     m_textView->setFont(Fonts::system(16));
     m_textView->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: #333333; }"));
     m_hintLabel->setFont(Fonts::system(16));
-    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(198, 198, 204);"));
+    // Transparent, or the table's own background would band the white text view behind the hint.
+    m_hintLabel->setStyleSheet(QStringLiteral("color: rgb(198, 198, 204); background: transparent;"));
     m_hintLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -363,6 +363,10 @@ private Q_SLOTS:
         QVERIFY(!editor->hintLabel()->isVisible());
         QTest::keyClick(editor->textView(), Qt::Key_Backspace);
         QVERIFY(editor->hintLabel()->isVisible());
+        // The hint lies on the text view's white, not on a band of the table's grey.
+        QLabel *hintLabel = editor->hintLabel();
+        const QPoint blank = hintLabel->mapTo(m_fixture->window.get(), QPoint(hintLabel->width() - 2, 1));
+        QCOMPARE(m_fixture->window->grab().toImage().pixelColor(blank), QColor(Qt::white));
         renderToPng(m_fixture->window.get(), "compose_hint_" + QString(QTest::currentDataTag()).replace(' ', '_'));
     }
 

@@ -45,8 +45,7 @@ void FundCriticleEditViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("发送"));
     rightBtn()->setFixedSize(40, 20);
     rightBtn()->show();
-    const bool question = builder() == QLatin1String("question");
-    setNavTitle(question ? QStringLiteral("提问") : QStringLiteral("发表评论"));
+    setNavTitle(builder() == QLatin1String("question") ? QStringLiteral("提问") : QStringLiteral("发表评论"));
     m_keyboardHeight = Window::Height * 0.4767616191904048;
     m_myQuillbar = new Quillbar({QStringLiteral("插入基金按钮")}, this);
 
@@ -55,9 +54,6 @@ void FundCriticleEditViewController::viewDidLoad() {
     m_tableView->setDelegate(this);
     m_tableView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
     m_cell = new EditorTextCell;
-    // A question asks for a question; comments keep the row's own hint.
-    if (question)
-        m_cell->hintLabel()->setText(QStringLiteral("请发表您的提问"));
     m_textView = m_cell->textView();
     m_textView->setShouldChangeText([this](int position, int length, const QString &replacement) {
         return shouldChangeText(position, length, replacement);

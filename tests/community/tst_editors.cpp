@@ -341,9 +341,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("hint");
         QTest::newRow("question") << "question" << QVariantMap{{"auserId", "20001"}} << "提问"
-                                  << "请发表您的提问";
+                                  << "在此输入你要发布的内容";
         QTest::newRow("answer") << "question" << QVariantMap{{"auserId", "20001"}, {"qid", "80000"}} << "提问"
-                                << "请发表您的提问";
+                                << "在此输入你要发布的内容";
         QTest::newRow("comment") << "dynameic" << QVariantMap{{"feedId", "50000"}} << "发表评论"
                                  << "在此输入你要发布的内容";
         QTest::newRow("fund comment") << "fund" << QVariantMap{{"objId", "77"}} << "发表评论"

@@ -1,5 +1,6 @@
 #include "account/profile/SignOut.h"
 
+#include "core/net/ChangeNotice.h"
 #include "core/net/DataCenter.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -29,6 +30,8 @@ void run() {
     SocialKit::shared()->cancelWeChatAuthorization();
     session->save();
     OrvexStatistician::profileSignOff();
+    // Every screen alive lets go of what it showed of the user.
+    ChangeNotice::shared()->post(ChangeNotice::Everything);
 }
 
 } // namespace SignOut

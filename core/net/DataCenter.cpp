@@ -1,5 +1,6 @@
 #include "core/net/DataCenter.h"
 
+#include "core/net/ChangeNotice.h"
 #include "core/net/Communication.h"
 #include "core/net/NetTask.h"
 #include "core/toolbox/Utils.h"
@@ -106,5 +107,10 @@ void DataCenter::processErrorResponseData(NetTask *task)
 
 void DataCenter::pushResponseResults(NetTask *task)
 {
+    // Read before the handlers run: they may end the session, the task or its owner.
+    const bool changed = task->isSuccess() && task->isNetWorkReachable && !task->isDataFromCache;
+    const ChangeNotice::Kinds kinds = changed ? ChangeNotice::kindsOf(task->ident) : ChangeNotice::Kinds();
+    const QPointer<QObject> origin = task->parent();
     NotificationCenter::defaultCenter()->post(task->nofication, task);
+    ChangeNotice::shared()->post(kinds, origin);
 }

@@ -27,3 +27,27 @@ NetTask *NetTask::construct(QObject *owner, const QString &method, const QString
     task->dbname = dbname;
     return task;
 }
+
+NetTask *NetTask::copy(QObject *owner) const
+{
+    auto *kept = new NetTask(owner);
+    kept->taskId = taskId;
+    kept->method = method;
+    kept->params = params;
+    kept->backs = backs;
+    kept->param = param;
+    kept->ident = ident;
+    kept->nofication = nofication;
+    kept->datas = datas;
+    kept->code = code;
+    kept->message = message;
+    kept->filepaths = filepaths;
+    kept->keyForFile = keyForFile;
+    kept->type = type;
+    kept->dbname = dbname;
+    kept->cq = cq;
+    kept->isDataFromCache = isDataFromCache;
+    kept->isNetWorkReachable = isNetWorkReachable;
+    kept->generation = generation;
+    return kept;
+}

@@ -21,6 +21,8 @@ public:
                               const QString &dbname);
 
     bool isSuccess() const { return code == QLatin1String("100"); }
+    // This task as it stands, request and last reply, owned by `owner`: kept after the road has let the task go.
+    NetTask *copy(QObject *owner) const;
 
     QString taskId;
     QString method = QStringLiteral("GET");

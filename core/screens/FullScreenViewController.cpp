@@ -71,7 +71,7 @@ void FullScreenViewController::viewDidLoad()
     initViewController();
     initNaviation();
     initProcessHubSimple();
-    // Listened to for the screen's whole life: a reply that comes while it is off screen still ends its spinner.
+    // Listened to for the screen's whole life: a reply that comes while it is off screen ends its spinner and waits.
     if (!m_isVolatile) {
         NotificationCenter::defaultCenter()->addObserver(this, m_clzname, [this](const Notification &notification) {
             if (auto *task = qobject_cast<NetTask *>(notification.object))
@@ -161,6 +161,14 @@ void FullScreenViewController::viewWillAppear(bool animated)
     watchTextFields(true);
     if (m_shouldRecordInSuperVC)
         OrvexStatistician::beginLogPageView(m_clzname);
+    reloadIfStale();
+}
+
+// Replies kept while off screen are handled once the screen is in place, where a handler may open another.
+void FullScreenViewController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    deliverHeldReplies();
 }
 
 void FullScreenViewController::hideKeyBoardAction()
@@ -212,11 +220,40 @@ void FullScreenViewController::receiveData(NetTask *task)
     // Replies travel under the class name; another instance of this class must not act on this one's reply.
     if (task->parent() != this)
         return;
-    // Off screen, or on a volatile screen, the reply is dropped, and with it the work the spinner stands for.
-    if (m_isVolatile || !isOnScreen()) {
+    if (m_isVolatile) {
         hideHUD();
         return;
     }
+    // Off screen the spinner goes at once and the reply waits for the screen; the road lets the task go, so a copy
+    // waits, the latest delivery of each task only.
+    if (!isOnScreen()) {
+        hideHUD();
+        for (const QPointer<NetTask> &held : std::as_const(m_heldReplies)) {
+            if (held && held->taskId == task->taskId)
+                delete held;
+        }
+        m_heldReplies.removeAll(nullptr);
+        m_heldReplies.append(task->copy(this));
+        return;
+    }
+    // What came earlier goes first.
+    deliverHeldReplies();
+    handleReply(task);
+}
+
+void FullScreenViewController::deliverHeldReplies()
+{
+    const QList<QPointer<NetTask>> held = std::exchange(m_heldReplies, {});
+    for (const QPointer<NetTask> &task : held) {
+        // A reply of an ended session reaches no screen.
+        if (task && task->generation == DataCenter::currentGeneration())
+            handleReply(task);
+        delete task;
+    }
+}
+
+void FullScreenViewController::handleReply(NetTask *task)
+{
     if (task->code.toInt() != 100) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != UpdateCheck::Path)
@@ -230,6 +267,32 @@ void FullScreenViewController::receiveData(NetTask *task)
     if (fillsTheScreen && !m_loadedIdents.contains(task->ident))
         m_loadedIdents.append(task->ident);
     processTask(task);
+}
+
+void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload)
+{
+    m_changeKinds = kinds;
+    m_changeReload = std::move(reload);
+    connect(ChangeNotice::shared(), &ChangeNotice::changed, this, &FullScreenViewController::noteChange,
+            Qt::UniqueConnection);
+}
+
+void FullScreenViewController::noteChange(ChangeNotice::Kinds kinds, const QObject *origin)
+{
+    // The screen that made the change has shown it.
+    if (!(kinds & m_changeKinds) || origin == this)
+        return;
+    m_stale = true;
+    if (isOnScreen())
+        reloadIfStale();
+}
+
+void FullScreenViewController::reloadIfStale()
+{
+    if (!m_stale || !m_changeReload)
+        return;
+    m_stale = false;
+    m_changeReload();
 }
 
 void FullScreenViewController::processTask(NetTask *task)

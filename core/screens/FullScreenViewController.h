@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/ChangeNotice.h"
 #include "core/screens/NetworkErrorView.h"
 #include "core/screens/PassValueDelegate.h"
 #include "core/widgets/ActionInViewDelegate.h"
@@ -20,9 +21,9 @@ class NetTask;
 class QLineEdit;
 
 // The base of every screen: the dark navigation bar with its back and right buttons, the progress HUD, toasts,
-// the hand-over from the opener, the reply road (replies to this screen's own requests, while it is on
-// screen, into processTask() or processTaskError(); off screen a reply only ends the spinner), the update check
-// and the sign-in invitation panel.
+// the hand-over from the opener, the reply road (replies to this screen's own requests into processTask() or
+// processTaskError(); off screen a reply ends the spinner and waits until the screen shows again), the reload after
+// the user's own changes made elsewhere, the update check and the sign-in invitation panel.
 class FullScreenViewController : public ViewController,
                                  public PassValueDelegate,
                                  public TableViewDataSource,
@@ -84,6 +85,9 @@ public:
     // The requests that fill this screen. Until one of them has succeeded, its failure covers the screen with the
     // error view saying what went wrong (in place of a toast), and a tap on that view runs `reload`.
     void setLoadRequests(const QStringList &idents, std::function<void()> reload);
+    // What of the user's this screen shows: a change of it made elsewhere, or a new session, runs `reload` at once
+    // while the screen is on show, else when it next appears.
+    void reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload);
 
     void checkVersion();
 
@@ -103,6 +107,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
     virtual void initInterface() {}
@@ -128,6 +133,10 @@ private:
     void answerUpdateAlert(int tag, int buttonIndex);
     void popIfOnTop();
     void watchTextFields(bool watch);
+    void handleReply(NetTask *task);
+    void deliverHeldReplies();
+    void noteChange(ChangeNotice::Kinds kinds, const QObject *origin);
+    void reloadIfStale();
 
     QVariantMap m_passDic;
     QVariant m_passValue;
@@ -151,4 +160,9 @@ private:
     QWidget *m_nodataView = nullptr;
     QStringList m_loadIdents;
     QStringList m_loadedIdents;
+    // Copies of the replies that came while the screen was off screen, oldest first.
+    QList<QPointer<NetTask>> m_heldReplies;
+    ChangeNotice::Kinds m_changeKinds;
+    std::function<void()> m_changeReload;
+    bool m_stale = false;
 };

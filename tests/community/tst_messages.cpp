@@ -118,7 +118,7 @@ private Q_SLOTS:
         renderToPng(m_fixture->window.get(), "message_profit");
     }
 
-    void aSlowReplyLandsOnlyOnThePageThatAsked() {
+    void aSlowReplyWaitsOnlyOnThePageThatAsked() {
         // "全部" asks first and is answered late, after "盈利" is shown, which asks next and is answered at once.
         m_fixture->server->script(
             "message/list",
@@ -133,11 +133,20 @@ private Q_SLOTS:
         m_fixture->server->clearScripts();
         centre->pageControl()->setSelectedSegmentIndex(1, false, true);
         WAIT_VERIFY(centre->profitNotif()->messageCount() > 0);
-        // The late reply ends on no page: "全部" has gone off screen, and it is not "盈利"'s.
-        WAIT_VERIFY(centre->totalNotif()->findChildren<NetTask *>().isEmpty());
+        // The late reply waits on "全部", off screen, and is not "盈利"'s.
+        const auto kept = [centre] {
+            const auto tasks = centre->totalNotif()->findChildren<NetTask *>();
+            return std::any_of(tasks.cbegin(), tasks.cend(), [](const NetTask *t) { return t->isSuccess(); });
+        };
+        WAIT_VERIFY(kept());
         QCOMPARE(centre->totalNotif()->messageCount(), 0);
         for (int i = 0; i < centre->profitNotif()->messageCount(); ++i)
             QCOMPARE(centre->profitNotif()->message(i).type, QString("1"));
+        // Shown again, "全部" asks anew, and the kept reply, older than that, never replaces the new list.
+        centre->pageControl()->setSelectedSegmentIndex(0, false, true);
+        WAIT_VERIFY(centre->totalNotif()->messageCount() > 1);
+        for (int i = 0; i < centre->totalNotif()->messageCount(); ++i)
+            QVERIFY(centre->totalNotif()->message(i).content != QString("迟到的消息"));
     }
 
     void anOlderReplyNeverReplacesANewerList() {

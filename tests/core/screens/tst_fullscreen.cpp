@@ -1,3 +1,4 @@
+#include "core/net/ChangeNotice.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -155,9 +156,19 @@ private Q_SLOTS:
         QCOMPARE(m_screen->calls[0].msgCntSeen, QStringLiteral("3"));
     }
 
-    void coveredScreenGetsNoReplyAndNoneIsKept()
+    void coveredScreenGetsItsReplyWhenItShowsAgain_data()
     {
-        m_server->script("slow", DevServer::Reply::delayed(150, R"({"code":"100"})"));
+        QTest::addColumn<DevServer::Reply>("reply");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("success") << DevServer::Reply::delayed(150, R"({"code":"100"})") << true;
+        QTest::newRow("failure") << DevServer::Reply::delayed(150, R"({"code":"201","message":"余额不足"})") << false;
+    }
+
+    void coveredScreenGetsItsReplyWhenItShowsAgain()
+    {
+        QFETCH(DevServer::Reply, reply);
+        QFETCH(bool, success);
+        m_server->script("slow", reply);
         bool posted = false;
         QObject listener;
         NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
@@ -170,10 +181,17 @@ private Q_SLOTS:
         // The visible screen of the same class did not send it and must not act on it.
         QVERIFY(second->calls.isEmpty());
         QVERIFY(m_screen->calls.isEmpty());
+        QVERIFY(!m_screen->HUD()->isVisible());
         m_nav->popViewController(true);
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
-        QTest::qWait(50);
-        QVERIFY(m_screen->calls.isEmpty());
+        QCOMPARE(m_screen->calls.size(), 1);
+        QCOMPARE(m_screen->calls[0].success, success);
+        QCOMPARE(m_screen->calls[0].ident, QStringLiteral("slow"));
+        QCOMPARE(Toast::history(), success ? QStringList() : QStringList{"余额不足"});
+        // Handled once.
+        m_nav->pushViewController(new ProbeScreen, false);
+        m_nav->popViewController(false);
+        QCOMPARE(m_screen->calls.size(), 1);
     }
 
     // A covered screen can still send, as a tap landing on it while it slides away or a flow's end does.
@@ -191,6 +209,43 @@ private Q_SLOTS:
         m_nav->popViewController(true);
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
         QVERIFY(!m_screen->HUD()->isVisible());
+        QCOMPARE(m_screen->calls.size(), 1);
+    }
+
+    void repliesKeptWhileCoveredComeInTheirOrderBeforeALaterOne()
+    {
+        m_server->script("first", DevServer::Reply::json(R"({"code":"100"})"));
+        m_server->script("second", DevServer::Reply::json(R"({"code":"100"})"));
+        m_server->script("third", DevServer::Reply::delayed(150, R"({"code":"100"})"));
+        m_nav->pushViewController(new ProbeScreen, false);
+        int posts = 0;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen", [&](const Notification &) { ++posts; });
+        m_screen->send("POST", "first");
+        QTRY_COMPARE(posts, 1);
+        m_screen->send("POST", "second");
+        QTRY_COMPARE(posts, 2);
+        m_screen->send("POST", "third");
+        m_nav->popViewController(false);
+        QTRY_COMPARE(m_screen->calls.size(), 3);
+        QCOMPARE(m_screen->calls[0].ident, QStringLiteral("first"));
+        QCOMPARE(m_screen->calls[1].ident, QStringLiteral("second"));
+        QCOMPARE(m_screen->calls[2].ident, QStringLiteral("third"));
+    }
+
+    void aReplyKeptFromAnEndedSessionIsDropped()
+    {
+        m_server->script("fund/w", DevServer::Reply::json(R"({"code":"100"})"));
+        bool posted = false;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
+                                                         [&](const Notification &) { posted = true; });
+        m_nav->pushViewController(new ProbeScreen, false);
+        m_screen->send("POST", "fund/w");
+        QTRY_VERIFY(posted);
+        DataCenter::datacenter()->endGeneration();
+        m_nav->popViewController(false);
+        QTest::qWait(20);
         QVERIFY(m_screen->calls.isEmpty());
     }
 
@@ -228,6 +283,60 @@ private Q_SLOTS:
         screen->send("POST", "fund/z");
         QTRY_VERIFY(posted);
         QVERIFY(screen->calls.isEmpty());
+    }
+
+    void aChangeMadeElsewhereReloadsTheScreenWhenItShows_data()
+    {
+        QTest::addColumn<ChangeNotice::Kinds>("watched");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("reloads");
+        const QByteArray ok = R"({"code":"100"})";
+        QTest::newRow("praise, watching feeds") << ChangeNotice::Kinds(ChangeNotice::Feeds) << "feed/praisefeed" << ok << 1;
+        QTest::newRow("path as the server reads it")
+            << ChangeNotice::Kinds(ChangeNotice::WatchList) << "/Optional/AddOptional" << ok << 1;
+        QTest::newRow("a sign-in changes everything")
+            << ChangeNotice::Kinds(ChangeNotice::Simulated) << "account/login" << ok << 1;
+        QTest::newRow("another kind") << ChangeNotice::Kinds(ChangeNotice::Money) << "feed/praisefeed" << ok << 0;
+        QTest::newRow("a refused change") << ChangeNotice::Kinds(ChangeNotice::Feeds) << "feed/praisefeed"
+                                          << QByteArray(R"({"code":"201","message":"已赞"})") << 0;
+        QTest::newRow("a path that changes nothing")
+            << ChangeNotice::Everything << "feed/selfFeed" << ok << 0;
+    }
+
+    void aChangeMadeElsewhereReloadsTheScreenWhenItShows()
+    {
+        QFETCH(ChangeNotice::Kinds, watched);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, reply);
+        QFETCH(int, reloads);
+        int reloaded = 0;
+        m_screen->reloadOnChange(watched, [&] { ++reloaded; });
+        auto *acting = new ProbeScreen;
+        m_nav->pushViewController(acting, false);
+        m_server->script(path, DevServer::Reply::json(reply));
+        acting->send("POST", path);
+        QTRY_COMPARE(acting->calls.size(), 1);
+        QCOMPARE(reloaded, 0);
+        m_nav->popViewController(false);
+        QCOMPARE(reloaded, reloads);
+        // Once.
+        m_nav->pushViewController(new ProbeScreen, false);
+        m_nav->popViewController(false);
+        QCOMPARE(reloaded, reloads);
+    }
+
+    void theScreenThatMadeTheChangeIsNotReloadedAndOneOnShowIsAtOnce()
+    {
+        int reloaded = 0;
+        m_screen->reloadOnChange(ChangeNotice::Feeds, [&] { ++reloaded; });
+        m_server->script("feed/delfeed", DevServer::Reply::json(R"({"code":"100"})"));
+        m_screen->send("POST", "feed/delfeed");
+        QTRY_COMPARE(m_screen->calls.size(), 1);
+        QCOMPARE(reloaded, 0);
+        // As signing out tells it.
+        ChangeNotice::shared()->post(ChangeNotice::Everything);
+        QCOMPARE(reloaded, 1);
     }
 
     void backButtonPopsOrDismisses()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+
+// The user's own changes, told to every screen alive so none keeps showing the state from before: a successful reply
+// of a request that changes the server's state names what it changed, and a session that begins or ends changes
+// everything a screen holds of the user.
+class ChangeNotice : public QObject {
+    Q_OBJECT
+public:
+    enum Kind {
+        // Posts, comments, praise, questions and answers.
+        Feeds = 0x1,
+        Follows = 0x2,
+        WatchList = 0x4,
+        // Orders, cancellations, redemptions, top-ups, withdrawals, programme orders and payments, follow-buys.
+        Money = 0x8,
+        Simulated = 0x10,
+        // The profile, the real name and card, the risk level.
+        Profile = 0x20,
+    };
+    Q_DECLARE_FLAGS(Kinds, Kind)
+    static constexpr Kinds Everything = Kinds(Feeds | Follows | WatchList | Money | Simulated | Profile);
+
+    static ChangeNotice *shared();
+
+    // What a successful request of `path` changed: nothing for a path that changes nothing a screen shows.
+    static Kinds kindsOf(const QString &path);
+
+    // Tells every screen alive; `origin`, the object whose request made the change, has shown it already.
+    void post(Kinds kinds, const QObject *origin = nullptr);
+
+Q_SIGNALS:
+    void changed(ChangeNotice::Kinds kinds, const QObject *origin);
+
+private:
+    ChangeNotice() = default;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ChangeNotice::Kinds)

@@ -7,6 +7,7 @@
 #include "devserver/ProgrammeOrders.h"
 #include "devserver/ProgrammeValuer.h"
 #include "devserver/TradeBooks.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -142,22 +143,25 @@ Reply cashAssets(const TradeBooks &books, const Book &money) {
 }
 
 // One movement of the cash account as the list and the record detail send it. `type` as the list asks: 1 in,
-// 2 out, 3 income.
+// 2 out, 3 income. A top-up earns from its second step and pays its first income at its third; a withdraw is a
+// request until it has reached the card.
 QJsonObject movement(qint64 now, int type, const QString &id, qint64 created, qint64 cents, const QString &bank) {
-    const qint64 days = (now - created) / Day;
+    using TradingCalendar::Movement;
+    const TradingCalendar::Timeline steps =
+        TradingCalendar::timeline(type == 2 ? Movement::Withdraw : Movement::TopUp, created);
     QJsonObject record{{QStringLiteral("recordId"), id},
                        {QStringLiteral("create_date"), QString::number(created)},
                        {QStringLiteral("amount"), decimal(cents)},
-                       {QStringLiteral("t1"), QString::number(created + Day)},
-                       {QStringLiteral("t2"), QString::number(created + 2 * Day)}};
+                       {QStringLiteral("t1"), QString::number(steps.settled)},
+                       {QStringLiteral("t2"), QString::number(steps.followed)}};
     if (type == 1) {
         record.insert(QStringLiteral("amount_name"), QStringLiteral("银行卡转入"));
         record.insert(QStringLiteral("name"), QStringLiteral("转入zev"));
         record.insert(QStringLiteral("amount_type"), QStringLiteral("2"));
-        record.insert(QStringLiteral("newhere"), QString::number(qMin<qint64>(3, 1 + days)));
+        record.insert(QStringLiteral("newhere"),
+                      QString::number(1 + int(now >= steps.settled) + int(now >= steps.followed)));
     } else if (type == 2) {
-        // A withdraw is a request until it has arrived the next day.
-        const bool arrived = days >= 1;
+        const bool arrived = now >= steps.settled;
         record.insert(QStringLiteral("amount_name"), QStringLiteral("转出到银行卡"));
         record.insert(QStringLiteral("name"), QStringLiteral("转出到银行卡"));
         record.insert(QStringLiteral("amount_type"), arrived ? QStringLiteral("1") : QStringLiteral("5"));

@@ -4,6 +4,7 @@
 
 #include "devserver/DevWorld.h"
 #include "devserver/Routes.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -96,9 +97,10 @@ struct DevServer::Private {
     std::mutex routeMutex;
     QList<Request> requests;
 
-    // A fresh world with the routes installed on it. An in-memory world starts from a copy of the first one this
-    // process seeded: a year of net values for every fund takes a quarter of a second to seed, a copy milliseconds.
-    void newWorld(DevServer &server, const QString &dataDir)
+    // A fresh world with the routes installed on it, its clock at `now` (the system's when 0). An in-memory world
+    // starts from a copy of the first one this process seeded with net values ending on the same day: a year of net
+    // values for every fund takes a quarter of a second to seed, a copy milliseconds.
+    void newWorld(DevServer &server, const QString &dataDir, qint64 now = 0)
     {
         if (!dataDir.isEmpty()) {
             world = std::make_unique<DevWorld>(dataDir);
@@ -106,12 +108,13 @@ struct DevServer::Private {
             return;
         }
         static std::mutex seeding;
-        static QByteArray seeded;
+        static QHash<QDate, QByteArray> seeded;
         std::lock_guard lock(seeding);
-        world = std::make_unique<DevWorld>(QString(), seeded);
+        const QDate lastDay = TradingCalendar::lastPricedDay(now ? now : QDateTime::currentSecsSinceEpoch());
+        world = std::make_unique<DevWorld>(QString(), seeded.value(lastDay), now);
         installRoutes(server);
-        if (seeded.isEmpty())
-            seeded = world->image();
+        if (!seeded.contains(lastDay))
+            seeded.insert(lastDay, world->image());
     }
 
     Request record(const httplib::Request &req)
@@ -287,7 +290,7 @@ void DevServer::stop()
         d->webThread.join();
 }
 
-void DevServer::startOver()
+void DevServer::startOver(qint64 now)
 {
     std::lock_guard routing(d->routeMutex);
     {
@@ -297,7 +300,7 @@ void DevServer::startOver()
         d->pages.clear();
         d->requests.clear();
     }
-    d->newWorld(*this, QString());
+    d->newWorld(*this, QString(), now);
 }
 
 DevWorld &DevServer::world() const
@@ -366,6 +369,7 @@ DevServer::Reply DevServer::answer(const Request &request)
     if (!routed)
         return fixtureReply(path, request.params);
     std::lock_guard routing(d->routeMutex);
+    d->world->keepUp();
     Handler handler;
     {
         std::lock_guard lock(d->mutex);

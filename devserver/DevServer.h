@@ -57,7 +57,8 @@ public:
     void stop();
     // A fresh in-memory world with its routes, no scripts and no recorded requests, while the ports keep listening:
     // a test starts over without letting its ports go, which another program's connection could take meanwhile.
-    void startOver();
+    // A `now` sets the new world's clock, which its net values end by.
+    void startOver(qint64 now = 0);
     quint16 apiPort() const;
     quint16 webPort() const;
 

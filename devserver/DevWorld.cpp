@@ -1,8 +1,10 @@
 #include "devserver/DevWorld.h"
 
+#include "devserver/FundSeries.h"
+#include "devserver/TradingCalendar.h"
+
 #include <sqlite3.h>
 
-#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -10,9 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <cmath>
 #include <cstring>
-#include <numeric>
 
 namespace {
 
@@ -114,90 +114,9 @@ QString field(const QJsonObject &object, const char *key, const QString &fallbac
     return value.isString() ? value.toString() : fallback;
 }
 
-// A fixed-seed walk back from the latest net value, so the same seed always gives the same history.
-class Walk {
-public:
-    explicit Walk(const QString &code)
-        : m_state(code.toUInt() * 2654435761u + 17) {}
-    double step(double spread) {
-        m_state = m_state * 1664525u + 1013904223u;
-        return (int((m_state >> 8) % 20001u) - 10000) / 10000.0 * spread;
-    }
-
-private:
-    quint32 m_state;
-};
-
-// A year of trading days and one more, the base of the year's rise.
-constexpr int HistoryDays = 253;
-
-// The seed's rises over a week and 1, 3, 6 and 12 months end that many trading days back.
-constexpr std::pair<const char *, int> RiseSpans[] = {
-    {"weekRise", 5}, {"monthRise", 21}, {"threeMonthRise", 63}, {"sixMonthRise", 126}, {"yearIncome", 252}};
-
-// The rises a fund's page reads off its history, with their spans in trading days.
-constexpr std::pair<const char *, int> ReadRises[] = {
-    {"last_rise", 1}, {"week_rise", 5}, {"month_rise", 21}, {"year_income", 252}};
-
-// Net values back from the latest, newest first. The walk bends, evenly in log terms between two marks, to meet each
-// rise the seed gives; the day before the latest follows the fund's last rise when it has one.
-QList<double> netHistory(const QJsonObject &fund, int days) {
-    const double latest = field(fund, "net", QStringLiteral("1.0000")).toDouble();
-    if (field(fund, "moneyType") == QLatin1String("1"))
-        return QList<double>(days, latest);
-    const QString lastRise = field(fund, "lastRise");
-    const double move = DevWorld::dailyMove(field(fund, "type"));
-    Walk walk(field(fund, "code"));
-    QList<double> logs{0};
-    for (int n = 1; n < days; ++n) {
-        const double step = n == 1 && !lastRise.isEmpty() ? lastRise.toDouble() / 100 : walk.step(move);
-        logs.append(logs.last() - std::log1p(step));
-    }
-    QList<std::pair<int, double>> marks{{0, 0.0}};
-    if (!lastRise.isEmpty() && days > 1)
-        marks.append({1, 0.0});
-    for (const auto &[key, span] : RiseSpans) {
-        const QString rise = field(fund, key);
-        if (!rise.isEmpty() && span < days)
-            marks.append({span, -std::log1p(rise.toDouble() / 100) - logs.at(span)});
-    }
-    QList<double> nets;
-    for (int n = 0, mark = 0; n < days; ++n) {
-        while (mark + 1 < marks.size() && marks.at(mark + 1).first <= n)
-            ++mark;
-        double bend = marks.at(mark).second;
-        if (mark + 1 < marks.size()) {
-            const auto &[from, fromBend] = marks.at(mark);
-            const auto &[to, toBend] = marks.at(mark + 1);
-            bend = fromBend + (toBend - fromBend) * (n - from) / (to - from);
-        }
-        // Rounded as stored, so the rises read off them agree with every page's.
-        nets.append(std::round(latest * std::exp(logs.at(n) + bend) * 10000) / 10000);
-    }
-    return nets;
-}
-
-// A money fund's income per 10,000 shares, newest first, and its seven-day annual yield: the mean of the last seven
-// days' income over a year. Scaled so that the latest yield is the seed's.
-QList<std::pair<double, double>> moneyYields(const QJsonObject &fund, int days) {
-    const double latestYield = field(fund, "yield7", QStringLiteral("1.8000")).toDouble();
-    Walk walk(field(fund, "code"));
-    QList<double> incomes;
-    for (int n = 0; n < days + 6; ++n)
-        incomes.append(latestYield / 3.65 * (1 + walk.step(0.04)));
-    const auto yieldAt = [&incomes](int n) {
-        return std::accumulate(incomes.begin() + n, incomes.begin() + n + 7, 0.0) / 7 * 3.65;
-    };
-    const double scale = latestYield / yieldAt(0);
-    QList<std::pair<double, double>> yields;
-    for (int n = 0; n < days; ++n)
-        yields.append({incomes.at(n) * scale, yieldAt(n) * scale});
-    return yields;
-}
-
 } // namespace
 
-DevWorld::DevWorld(const QString &dataDir, const QByteArray &image) {
+DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now) {
     QString file = QStringLiteral(":memory:");
     if (!dataDir.isEmpty()) {
         QDir().mkpath(dataDir);
@@ -213,11 +132,16 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image) {
         if (sqlite3_deserialize(m_db, "main", copy, image.size(), image.size(),
                                 SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
             qFatal("cannot copy the development world: %s", sqlite3_errmsg(m_db));
-        return;
+        // The copy keeps its own clock only when it is given one.
+        exec(QStringLiteral("DELETE FROM clock"));
+    } else {
+        createSchema();
     }
-    createSchema();
+    if (now)
+        setNow(now);
     if (text(QStringLiteral("SELECT count(*) FROM funds")) == QLatin1String("0"))
         transaction([this] { seed(); });
+    keepUp();
 }
 
 DevWorld::~DevWorld() {
@@ -304,9 +228,12 @@ bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
 
 void DevWorld::transaction(const std::function<void()> &work) {
     std::lock_guard lock(m_mutex);
-    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    // Work inside another's transaction is part of it.
+    if (m_transactions++ == 0)
+        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
     work();
-    sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (--m_transactions == 0)
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 qint64 DevWorld::now() const {
@@ -315,12 +242,28 @@ qint64 DevWorld::now() const {
 }
 
 void DevWorld::setNow(qint64 seconds) {
+    std::lock_guard lock(m_mutex);
     exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {seconds});
+    keepUp();
 }
 
 void DevWorld::advance(qint64 seconds) {
     std::lock_guard lock(m_mutex);
     setNow(now() + seconds);
+}
+
+void DevWorld::keepUp() {
+    std::lock_guard lock(m_mutex);
+    const QDate lastDay = TradingCalendar::lastPricedDay(now());
+    if (!m_pricedThrough.isValid())
+        m_pricedThrough = FundSeries::lastDay(*this);
+    if (!m_pricedThrough.isValid() || m_pricedThrough == lastDay)
+        return;
+    transaction([&] {
+        for (const QJsonObject &fund : rows(QStringLiteral("SELECT code FROM funds")))
+            FundSeries::bringTo(*this, fund.value(QLatin1String("code")).toString(), lastDay);
+    });
+    m_pricedThrough = lastDay;
 }
 
 double DevWorld::dailyMove(const QString &type) {
@@ -439,41 +382,7 @@ void DevWorld::addFund(const QJsonObject &fund) {
     for (const QJsonValue &manager : fund.value(QLatin1String("managers")).toArray())
         exec(QStringLiteral("INSERT INTO fund_managers(code, manager, seq) VALUES (?, ?, ?)"),
              {code, manager.toString(), ++managerSeq});
-    const bool money = field(fund, "moneyType") == QLatin1String("1");
-    const int days = fund.value(QLatin1String("historyDays")).toInt(HistoryDays);
-    const QList<double> nets = netHistory(fund, days);
-    const QList<std::pair<double, double>> yields =
-        money ? moneyYields(fund, days) : QList<std::pair<double, double>>();
-    // Trading days only, back from the latest.
-    QList<QVariantList> netRows;
-    QList<QVariantList> yieldRows;
-    QDate day = QDate::fromString(field(fund, "netDay", QStringLiteral("2025-12-11")), Qt::ISODate);
-    for (int n = 0; n < days; day = day.addDays(-1)) {
-        if (day.dayOfWeek() > 5)
-            continue;
-        const QString date = day.toString(Qt::ISODate);
-        netRows.append({code, date, QString::number(nets.at(n), 'f', 4)});
-        if (money)
-            yieldRows.append({code, date, QString::number(yields.at(n).second, 'f', 4),
-                              QString::number(yields.at(n).first, 'f', 4)});
-        ++n;
-    }
-    execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
-    execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), yieldRows);
-    // The rises are read off the history as stored, so every page that shows one agrees with the charts to the last
-    // digit; the seed's own were the marks the history was bent to. A money fund keeps its seeded year.
-    if (money) {
-        const double mean = std::accumulate(yields.begin(), yields.end(), 0.0,
-                                            [](double sum, const auto &day) { return sum + day.second; });
-        exec(QStringLiteral("UPDATE funds SET year_income = ? WHERE code = ? AND year_income = ''"),
-             {QString::number(mean / days, 'f', 2), code});
-        return;
-    }
-    for (const auto &[column, span] : ReadRises) {
-        if (span < days)
-            exec(QStringLiteral("UPDATE funds SET %1 = ? WHERE code = ?").arg(QLatin1String(column)),
-                 {QString::number((nets.first() / nets.at(span) - 1) * 100, 'f', 2), code});
-    }
+    FundSeries::seed(*this, fund, TradingCalendar::lastPricedDay(now()));
 }
 
 void DevWorld::addProgramme(const QJsonObject &programme) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -11,14 +12,14 @@
 struct sqlite3;
 
 // The development server's one world: funds with their net values, managers, users and their follows, programmes,
-// watch lists and feeds, kept in SQLite. A fresh world is seeded from fixtures/world.json; with a data folder the
-// world lives in a file there and is kept between runs. Every route reads and writes it, so each change shows
-// everywhere. Safe to use from any thread.
+// watch lists and feeds, kept in SQLite. A fresh world is seeded from fixtures/world.json, its funds' net values
+// ending on the last trading day before the server's clock; with a data folder the world lives in a file there and is
+// kept between runs. Every route reads and writes it, so each change shows everywhere. Safe to use from any thread.
 class DevWorld {
 public:
     // An empty `dataDir` keeps the world in memory; an in-memory world starts from `image` when one is given, in
-    // place of the seed.
-    explicit DevWorld(const QString &dataDir = QString(), const QByteArray &image = QByteArray());
+    // place of the seed. A `now` sets the server's clock before the world is seeded.
+    explicit DevWorld(const QString &dataDir = QString(), const QByteArray &image = QByteArray(), qint64 now = 0);
     ~DevWorld();
     DevWorld(const DevWorld &) = delete;
     DevWorld &operator=(const DevWorld &) = delete;
@@ -39,10 +40,13 @@ public:
     // The whole world as it stands, for another world to start from.
     QByteArray image() const;
 
-    // The server's clock in seconds since 1970; the system clock until a test sets it.
+    // The server's clock in seconds since 1970; the system clock until a test sets it. Moving it moves the funds'
+    // net values on to the last trading day before it.
     qint64 now() const;
     void setNow(qint64 seconds);
     void advance(qint64 seconds);
+    // Brings the net values on to the clock, which the system clock moves by itself.
+    void keepUp();
 
     // The most a fund of the type (`funds.type`) moves in a day, as a fraction of its net value.
     static double dailyMove(const QString &type);
@@ -51,7 +55,7 @@ public:
     QString fundNet(const QString &code) const;
     QString fundNetDay(const QString &code) const;
 
-    // Adds a fund (the seed's keys: code, name, type, moneyType, net, netDay, fee, managers, weekRise,
+    // Adds a fund (the seed's keys: code, name, type, moneyType, net, fee, managers, weekRise,
     // monthRise, threeMonthRise, sixMonthRise, yearIncome, a money fund's yield7...) with a year of net values and a
     // money fund's yields, or a programme (id, name, risk, yearRate, funds as [code, weight]...); one that exists stays
     // as it is.
@@ -64,4 +68,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     mutable std::recursive_mutex m_mutex;
+    int m_transactions = 0;
+    // The last day the funds' net values reach.
+    QDate m_pricedThrough;
 };

@@ -2,6 +2,7 @@
 
 #include "devserver/DevMoney.h"
 #include "devserver/DevWorld.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -143,7 +144,7 @@ void ProgrammeOrders::settle(Order &order) {
     bool ended = false;
     for (Part &part : order.parts) {
         if (part.redemption == 4 && part.redemptionAsked > 0 &&
-            m_world.now() - part.redemptionAsked >= RedemptionSeconds) {
+            m_world.now() >= TradingCalendar::timeline(TradingCalendar::Movement::Sale, part.redemptionAsked).settled) {
             part.redemption = 5;
             ended = true;
         }

@@ -44,8 +44,6 @@ public:
     };
 
     static constexpr int HeldDays = 7;
-    // A redemption ends when the trade books confirm its sale.
-    static constexpr qint64 RedemptionSeconds = 2 * 86400;
 
     // Reads the orders the world keeps.
     explicit ProgrammeOrders(DevWorld &world);
@@ -78,7 +76,7 @@ public:
 private:
     void load();
     void write(const Order &order);
-    // Ends the redemptions whose time has come.
+    // Ends the redemptions whose sale the trading calendar has settled, as the trade books do.
     void settle(Order &order);
 
     DevWorld &m_world;

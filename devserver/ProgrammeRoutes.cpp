@@ -11,6 +11,7 @@
 #include "devserver/ProgrammeValuer.h"
 #include "devserver/RecordRoutes.h"
 #include "devserver/TradeBooks.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QDate>
 #include <QHash>
@@ -44,6 +45,8 @@ struct Programme {
     double minPrice;
     int buyers;
     QList<Fund> funds;
+    // The last trading day its funds have a net value for, where its trend ends.
+    QDate lastDay;
 };
 
 // A period's trend: points per period and a smooth, fixed curve per programme.
@@ -54,11 +57,13 @@ QJsonObject trend(const Programme &programme, int period) {
     QJsonArray dataList;
     double pg = 0;
     double hs = 0;
-    const QDate end(2026, 12, 11);
+    QList<QDate> days{programme.lastDay};
+    while (days.size() < count)
+        days.prepend(TradingCalendar::previous(days.first()));
     for (int i = 0; i < count; ++i) {
         pg = scale * (i * 1.2 / count + 0.8 * std::sin(i * 0.35 + programme.yearRate));
         hs = scale * (i * 0.6 / count - 1.1 * std::sin(i * 0.22));
-        dataList.append(QJsonObject{{QStringLiteral("dateTime"), end.addDays(i - count).toString(Qt::ISODate)},
+        dataList.append(QJsonObject{{QStringLiteral("dateTime"), days.at(i).toString(Qt::ISODate)},
                                     {QStringLiteral("hsProfit"), QString::number(hs, 'f', 2)},
                                     {QStringLiteral("pgProfit"), QString::number(pg, 'f', 2)},
                                     {QStringLiteral("fundType"), QStringLiteral("1")}});
@@ -114,7 +119,8 @@ Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
                         row.value(QLatin1String("drawdown")).toDouble(),
                         row.value(QLatin1String("min_price")).toDouble(),
                         row.value(QLatin1String("buyers")).toInt(),
-                        {}};
+                        {},
+                        TradingCalendar::lastPricedDay(world.now())};
     for (const QJsonObject &part : world.rows(
              QStringLiteral("SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds "
                             "ON funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),

@@ -4,10 +4,12 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/TradeBooks.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -31,7 +33,8 @@ QString money(qint64 cents) {
 }
 
 QString displayTime(qint64 seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // The list filters: "-1" everything, "0" still confirming, "1" buys, "2" sales.
@@ -104,6 +107,8 @@ QJsonObject detail(const TradeBooks &books, const Order &order) {
     }
     const bool known = step >= 2;
     const bool confirmed = step >= 3;
+    const TradingCalendar::Timeline steps = order.timeline();
+    const qint64 priced = TradingCalendar::startOf(steps.tradeDay);
     QString statusMessage = QStringLiteral("银行扣款成功");
     if (order.state() == -2)
         statusMessage = QStringLiteral("银行扣款失败");
@@ -117,21 +122,21 @@ QJsonObject detail(const TradeBooks &books, const Order &order) {
             {QStringLiteral("third_part_order_id"), order.ttyId},
             {QStringLiteral("is_cancel"), order.cancellable() ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("status"), order.state() == -1 ? QStringLiteral("2") : QStringLiteral("1")},
-            {QStringLiteral("confirm_date"), text(at + Day)},
-            {QStringLiteral("profit_date"), text(at + 3 * Day)},
+            {QStringLiteral("confirm_date"), text(steps.settled)},
+            {QStringLiteral("profit_date"), text(steps.settled)},
             {QStringLiteral("confirm_amount"), confirmed ? money(confirmAmount) : QString()},
             {QStringLiteral("confirm_share"), confirmed ? money(confirmShare) : QString()},
-            {QStringLiteral("fund_net_date"), text(at)},
+            {QStringLiteral("fund_net_date"), text(priced)},
             {QStringLiteral("marking_status"), text(step)},
             {QStringLiteral("fund_net"), netText},
             {QStringLiteral("confirm_net"), confirmed ? netText : QString()},
             {QStringLiteral("poundage"), confirmed ? money(fee) : QString()},
-            {QStringLiteral("reckon_confirm_date"), text(at + Day)},
-            {QStringLiteral("reckon_profit_date"), text(at + 2 * Day)},
+            {QStringLiteral("reckon_confirm_date"), text(steps.settled)},
+            {QStringLiteral("reckon_profit_date"), text(steps.settled)},
             {QStringLiteral("reckon_fund_net"), known ? netText : QString()},
-            {QStringLiteral("reckon_fund_net_date"), text(at)},
+            {QStringLiteral("reckon_fund_net_date"), text(priced)},
             {QStringLiteral("reckon_fund_net_share"), known && buying ? money(confirmShare) : QString()},
-            {QStringLiteral("reckon_income_date"), text(at + 3 * Day)},
+            {QStringLiteral("reckon_income_date"), text(steps.followed)},
             {QStringLiteral("reckon_fund_money"), known && !buying ? money(confirmAmount) : QString()},
             {QStringLiteral("cancel_price_msg"), order.state() == -1 ? order.failMessage : QString()},
             {QStringLiteral("trade_type"), QStringLiteral("022")},

@@ -3,6 +3,7 @@
 #include "devserver/DevCatalogue.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevWorld.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QJsonArray>
 
@@ -194,13 +195,29 @@ void TradeBooks::seed(const QString &userId, bool ready) {
     insert(userId, past(QStringLiteral("960002"), QStringLiteral("1"), 80000, 1, 2));
 }
 
+TradingCalendar::Timeline Order::timeline() const {
+    using TradingCalendar::Movement;
+    static const QHash<QString, Movement> movements{{QStringLiteral("1"), Movement::Buy},
+                                                    {QStringLiteral("2"), Movement::Sale},
+                                                    {QStringLiteral("3"), Movement::TopUp},
+                                                    {QStringLiteral("4"), Movement::Withdraw}};
+    return TradingCalendar::timeline(movements.value(amountType, Movement::Buy), created);
+}
+
+int Order::markingAt(qint64 now) const {
+    const TradingCalendar::Timeline steps = timeline();
+    const bool buying = amountType == u"1";
+    if (now >= steps.followed && buying)
+        return 4;
+    return now >= steps.settled ? 3 : now >= steps.priced ? 2 : 1;
+}
+
 void TradeBooks::settle(const QString &userId) {
     const qint64 now = world().now();
     for (const Order &order : orders(userId)) {
         if (order.state() != 0 || !(order.fundOrder() || order.programmeSale()))
             continue;
-        const bool buying = order.amountType == u"1";
-        const int marking = int(qBound(qint64(order.marking), 1 + (now - order.created) / Day, qint64(buying ? 4 : 3)));
+        const int marking = qMax(order.marking, order.markingAt(now));
         if (marking == order.marking)
             continue;
         if (order.marking >= 3 || marking < 3) {
@@ -216,9 +233,10 @@ void TradeBooks::settle(const QString &userId) {
                 {marking, order.cents - fee, fee, order.seq});
             continue;
         }
-        // Confirmed at the fund's net value: a buy's money less the fee becomes shares, a sale's shares become money
-        // less the fee, paid into the cash account.
-        const qint64 netValue = net(order.fundCode);
+        // Confirmed at the fund's net value of the trade day: a buy's money less the fee becomes shares, a sale's
+        // shares become money less the fee, paid into the cash account.
+        const qint64 netValue = net(order.fundCode, order.timeline().tradeDay);
+        const bool buying = order.amountType == u"1";
         qint64 share = order.cents;
         qint64 amount = order.cents;
         qint64 fee = 0;
@@ -247,7 +265,8 @@ QJsonObject TradeBooks::asset(DevAccounts::Account &account) {
             {QStringLiteral("payment_name"), account.user.value(QStringLiteral("bank_name")).toString()},
             {QStringLiteral("tail_nuber"), card.right(4)},
             {QStringLiteral("logo"), QString()},
-            {QStringLiteral("income_time"), QString::number(world().now() + Day)}};
+            {QStringLiteral("income_time"),
+             QString::number(TradingCalendar::timeline(TradingCalendar::Movement::TopUp, world().now()).followed)}};
 }
 
 QJsonObject TradeBooks::limit(const Book &money, qint64 cents) {
@@ -267,9 +286,9 @@ QJsonObject TradeBooks::terms(const QString &fundCode) const {
             {QStringLiteral("discount"), fund.value(QLatin1String("discount"))},
             {QStringLiteral("fund_net"), fund.value(QLatin1String("net"))},
             {QStringLiteral("fund_status"), fund.value(QLatin1String("status"))},
-            {QStringLiteral("depict"),
-             QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
-                        QStringLiteral("确认后第二个交易日可查看收益"), QStringLiteral("赎回到账时间以基金公司为准")}}};
+            {QStringLiteral("depict"), QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
+                                                  QStringLiteral("T+1日确认份额,T+2日可查看收益"),
+                                                  QStringLiteral("赎回到账时间以基金公司为准")}}};
 }
 
 DevAccounts::Account *TradeBooks::trader(const DevServer::Request &request, const QString &key,
@@ -364,6 +383,12 @@ QString TradeBooks::fundName(const QString &fundCode) const {
 qint64 TradeBooks::net(const QString &fundCode) const {
     const QString net = netText(fundCode);
     return net.isEmpty() ? 10000 : qint64(std::llround(net.toDouble() * 10000));
+}
+
+qint64 TradeBooks::net(const QString &fundCode, const QDate &day) const {
+    const QString net = world().text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? AND day = ?"),
+                                     {fundCode, day.toString(Qt::ISODate)});
+    return net.isEmpty() ? this->net(fundCode) : qint64(std::llround(net.toDouble() * 10000));
 }
 
 QString TradeBooks::netText(const QString &fundCode) const {

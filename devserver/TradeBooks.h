@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DevAccounts.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -58,6 +59,10 @@ struct Order {
     qint64 confirmAmount = 0;
     qint64 fee = 0;
 
+    // When its steps happen, by its kind and when it was placed.
+    TradingCalendar::Timeline timeline() const;
+    // How far the partner has got by `now`.
+    int markingAt(qint64 now) const;
     // -2 failed, -1 cancelled, 0 confirming, 1 confirmed.
     int state() const { return failed ? -2 : cancelled ? -1 : marking >= 3 ? 1 : 0; }
     // A programme's sale runs to its end: its funds have already left the programme.
@@ -115,6 +120,8 @@ public:
     QString fundName(const QString &fundCode) const;
     // The fund's latest net value, in ten-thousandths and as text.
     qint64 net(const QString &fundCode) const;
+    // The fund's net value of a trading day, in ten-thousandths.
+    qint64 net(const QString &fundCode, const QDate &day) const;
     QString netText(const QString &fundCode) const;
     // The fund's buy fee in ten-thousandths of the money.
     qint64 buyFee(const QString &fundCode) const;
@@ -131,8 +138,7 @@ private:
     // A new order numbered after the last, made now.
     Order numbered(const QString &amountType, qint64 cents, const QString &payType);
     QList<Order> orders(const QString &userId) const;
-    // Moves every waiting fund order and programme sale on by the server's clock: the net value is known a day after
-    // the order, the shares or the money two days after, the profit three days after.
+    // Moves every waiting fund order and programme sale on by the server's clock and the trading calendar.
     void settle(const QString &userId);
 
     std::shared_ptr<DevAccounts> m_accounts;

@@ -6,6 +6,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 #include "devserver/TradeBooks.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -58,10 +59,11 @@ QJsonObject holding(const TradeBooks &books, const Book &money, const QString &f
     return {{QStringLiteral("share"), decimal(held)},
             {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
             {QStringLiteral("minShare"), decimal(MinRedeem)},
-            {QStringLiteral("yDate"), QString::number(books.world().now() + 2 * 86400)},
+            {QStringLiteral("yDate"),
+             QString::number(TradingCalendar::timeline(TradingCalendar::Movement::Sale, books.world().now()).settled)},
             {QStringLiteral("fund_net"), books.netText(fundCode)},
             {QStringLiteral("message"), QString()},
-            {QStringLiteral("depict"), QStringLiteral("赎回份额将按T日净值确认,资金T+2日到账")}};
+            {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
 }
 
 DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {

@@ -146,6 +146,10 @@ private:
 static const QString Code = QStringLiteral("960003");
 static const QString Name = QStringLiteral("澄岚稳泰纯债债券A");
 static constexpr qint64 Paid = 100000;
+// 2026-12-14 10:00 and the next two openings of the exchanges, in Shanghai.
+static constexpr qint64 MondayMorning = 1797213600;
+static constexpr qint64 TuesdayOpening = 1797298200;
+static constexpr qint64 WednesdayOpening = 1797384600;
 
 void TestRoadTrade::initTestCase() {
     prepareScreenTests();
@@ -154,6 +158,8 @@ void TestRoadTrade::initTestCase() {
     registerTradingScreens();
     registerAssetScreens();
     m_server = std::make_unique<TestServer>();
+    // Monday morning, so the order counts on the day it is placed.
+    m_server->startOver(MondayMorning);
     UpdateCheck::reset();
     UpdateCheck::setDone();
     MobileSession::shareInstance()->setIsLogin(false);
@@ -385,15 +391,19 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     QCOMPARE(paid.unconfirmed, before.unconfirmed + Paid);
     QCOMPARE(paid.total, before.total);
 
-    // Two days on the server's clock: the partner confirms the shares at the fund's net value, after the fee.
-    m_server->world().advance(2 * 86400);
+    // The next opening of the exchanges: the partner confirms the shares at Monday's net value, which the fund page
+    // now shows, after the fee.
+    m_server->world().setNow(TuesdayOpening);
+    m_nav->popToRootViewController(false);
+    const QString confirmedNet = fundPageNet();
+    QVERIFY(confirmedNet != net);
     MyFoundDetailViewController *holding = openHolding();
     QVERIFY(holding);
-    const qint64 netValue = std::llround(net.toDouble() * 10000);
+    const qint64 netValue = std::llround(confirmedNet.toDouble() * 10000);
     const qint64 shares = (Paid - fee) * 10000 / netValue;
     // The page may show the list's copy of the holding until its own reply comes.
     WAIT_COMPARE(cents(heldFigures(holding)->shareLabel()->text()), shares);
-    QCOMPARE(heldFigures(holding)->fundNetLabel()->text(), net);
+    QCOMPARE(heldFigures(holding)->fundNetLabel()->text(), confirmedNet);
     const QString shownShares = heldFigures(holding)->shareLabel()->text();
     const qint64 value = shares * netValue / 10000;
     QCOMPARE(cents(holding->headView()->totalLabel()->text()), value);
@@ -405,7 +415,7 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     QVERIFY(order);
     // The confirmation's rows come with the order's own reply.
     WAIT_COMPARE(rowTexts(order->tableView(), 2, 1), QStringLiteral("确认份额|%1份").arg(shownShares));
-    QVERIFY(rowTexts(order->tableView(), 2, 2).startsWith(QStringLiteral("确认净值|%1(").arg(net)));
+    QVERIFY(rowTexts(order->tableView(), 2, 2).startsWith(QStringLiteral("确认净值|%1(").arg(confirmedNet)));
     QCOMPARE(rowTexts(order->tableView(), 2, 3),
              QStringLiteral("手续费|%1元").arg(QString::number(fee / 100.0, 'f', 2)));
 
@@ -421,9 +431,12 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     MyFoundDetailViewController *after = openHolding();
     QVERIFY(after);
     WAIT_COMPARE(cents(heldFigures(after)->shareLabel()->text()), shares - 40000);
-    m_server->world().advance(2 * 86400);
+    // The next opening pays the sale at Tuesday's net value.
+    m_server->world().setNow(WednesdayOpening);
+    m_nav->popToRootViewController(false);
+    const qint64 saleNet = std::llround(fundPageNet().toDouble() * 10000);
     const Account sold = realAccount();
-    const qint64 gross = 40000 * netValue / 10000;
+    const qint64 gross = 40000 * saleNet / 10000;
     QCOMPARE(sold.cash, confirmed.cash + gross - gross * 50 / 10000);
     QCOMPARE(sold.total, sold.cash + sold.funds + sold.unconfirmed);
 

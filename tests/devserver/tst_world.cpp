@@ -3,10 +3,12 @@
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -26,6 +28,31 @@ class tst_World : public QObject {
 
     static QString field(const QJsonValue &object, const char *key) {
         return object.toObject().value(QLatin1String(key)).toString();
+    }
+
+    // A moment in Shanghai, "yyyy-MM-dd HH:mm".
+    static qint64 shanghai(const char *time) {
+        QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
+        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+        return moment.toSecsSinceEpoch();
+    }
+
+    // The fund's latest net values as its history page lists them, newest first.
+    static QJsonArray netDays(const Session &me, const QString &code, int count = 10) {
+        return me
+            .result(QStringLiteral("fund/GetHisNet"), {{QStringLiteral("fCode"), code},
+                                                       {QStringLiteral("Page"), QStringLiteral("1")},
+                                                       {QStringLiteral("pageNum"), QString::number(count)}})
+            .toArray();
+    }
+
+    // The fund's net value of a day in ten-thousandths, as its history page lists it.
+    static qint64 netOf(const Session &me, const QString &code, const QString &day) {
+        for (const QJsonValue &row : netDays(me, code, 30)) {
+            if (field(row, "DATE") == day)
+                return std::llround(field(row, "PERNAV").toDouble() * 10000);
+        }
+        return 0;
     }
 
     // A new, unpaid order of programme 3107.
@@ -184,6 +211,34 @@ private Q_SLOTS:
         QCOMPARE(me.post(QStringLiteral("feed/delfeed"), {{QStringLiteral("feedId"), fid}}), QString("100 删除成功"));
         QVERIFY(first(QStringLiteral("feed/selfFeed"), {}).value(QLatin1String("fid")).toString() != fid);
         QCOMPARE(published(), before);
+    }
+
+    // The funds' net values end on the last trading day before the server's clock, skipping weekends and holidays;
+    // they move on with the clock, and back when it is set back, and the page's rise is read off them.
+    void netValuesFollowTheClock() {
+        DevServer server;
+        server.startOver(shanghai("2026-10-06 10:00"));
+        const Session me = Session::signIn(server);
+        const auto dates = [&me] { return column(netDays(me, QStringLiteral("960004"), 5), "DATE"); };
+        const QStringList holiday{"2026-09-30", "2026-09-29", "2026-09-28", "2026-09-24", "2026-09-23"};
+        QCOMPARE(dates(), holiday);
+        const QString seededNet = field(netDays(me, QStringLiteral("960004")).first(), "PERNAV");
+
+        server.world().setNow(shanghai("2026-10-09 10:00"));
+        QCOMPARE(dates(), QStringList({"2026-10-08", "2026-09-30", "2026-09-29", "2026-09-28", "2026-09-24"}));
+        const QJsonArray days = netDays(me, QStringLiteral("960004"));
+        const QJsonObject page =
+            me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("960004")}})
+                .toObject()
+                .value(QLatin1String("fundTypeInfo"))
+                .toObject();
+        QCOMPARE(field(page, "fund_net"), field(days.first(), "PERNAV"));
+        QCOMPARE(field(page, "last_rise"), field(days.first(), "daygain"));
+        QVERIFY(field(days.first(), "PERNAV") != seededNet);
+
+        server.world().setNow(shanghai("2026-10-06 10:00"));
+        QCOMPARE(dates(), holiday);
+        QCOMPARE(field(netDays(me, QStringLiteral("960004")).first(), "PERNAV"), seededNet);
     }
 
     // The fund page, the buy terms, the watch list and the held fund tell one net value and one fee.
@@ -421,16 +476,19 @@ private Q_SLOTS:
         }
     }
 
-    // A buy waits for the partner; two days on the server's clock confirm it as shares at the fund's net value, and a
-    // sale confirmed two days later pays the cash account.
+    // A buy waits for the partner: the next trading day confirms it as shares at the fund's net value of the day it
+    // was placed; a sale confirmed the next trading day pays the cash account. A weekend lies between.
     void buyConfirmsByTheServersClock() {
         DevServer server;
+        server.startOver(shanghai("2026-12-11 10:00"));
         const Session me = Session::signIn(server);
         const Params fund{{QStringLiteral("fundCode"), QStringLiteral("960005")},
                           {QStringLiteral("password"), QStringLiteral("135790")},
                           {QStringLiteral("page"), QStringLiteral("1")},
                           {QStringLiteral("pageSize"), QStringLiteral("10")}};
-        const auto cash = [&me] { return field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"); };
+        const auto cash = [&me] {
+            return std::llround(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount").toDouble() * 100);
+        };
         const auto held = [&me, &fund]() -> QJsonObject {
             for (const QJsonValue &row : me.result(QStringLiteral("userassets/getFundAssets"), fund)
                                              .toObject()
@@ -444,31 +502,40 @@ private Q_SLOTS:
         const auto lastOrder = [&me, &fund] {
             return me.result(QStringLiteral("userAssets/getBuyOrderFund"), fund).toArray().first().toObject();
         };
-        QCOMPARE(cash(), QString("10000.00"));
+        const qint64 before = cash();
         Params buy = fund;
         buy.insert(
             {{QStringLiteral("price"), QStringLiteral("1000.00")}, {QStringLiteral("payType"), QStringLiteral("1")}});
         QCOMPARE(me.post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
-        QCOMPARE(cash(), QString("9000.00"));
+        QCOMPARE(cash(), before - 100000);
         QCOMPARE(field(held(), "unconfirm"), QString("1000.00"));
         QCOMPARE(field(lastOrder(), "fundName"), QString("澄岚医疗创新混合"));
         QCOMPARE(field(lastOrder(), "odStatus"), QString("1"));
 
-        server.world().advance(2 * 86400);
-        // 1000.00 less the 0.15 % fee at 0.9127 a share.
-        QCOMPARE(field(held(), "share"), QString("1094.00"));
-        QCOMPARE(field(held(), "fundNet"), QString("0.9127"));
-        QCOMPARE(field(held(), "countAmount"), QString("998.49"));
+        // Saturday: Friday's net value is known, the shares are not.
+        server.world().setNow(shanghai("2026-12-12 10:00"));
+        QCOMPARE(field(lastOrder(), "odStatus"), QString("2"));
+        QCOMPARE(field(held(), "unconfirm"), QString("1000.00"));
+        // Monday as the exchanges open: 1000.00 less the 0.15 % fee at Friday's net value.
+        server.world().setNow(shanghai("2026-12-14 09:30"));
+        const qint64 friday = netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-11"));
+        QVERIFY(friday > 0);
+        const qint64 shares = (100000 - 150) * 10000 / friday;
+        QCOMPARE(field(held(), "share"), QString::number(shares / 100.0, 'f', 2));
+        QCOMPARE(field(held(), "fundNet"), QString::number(friday / 10000.0, 'f', 4));
         QCOMPARE(field(held(), "unconfirm"), QString("0.00"));
         QCOMPARE(field(lastOrder(), "odStatus"), QString("3"));
 
         Params sale = fund;
         sale.insert(QStringLiteral("share"), QStringLiteral("500.00"));
         QCOMPARE(me.post(QStringLiteral("fundInfo/redemptionFund"), sale), QString("100 赎回申请已提交"));
-        QCOMPARE(field(held(), "share"), QString("594.00"));
-        server.world().advance(2 * 86400);
-        // 500 shares at 0.9127 less the 0.5 % sale fee.
-        QCOMPARE(cash(), QString("9454.07"));
+        QCOMPARE(field(held(), "share"), QString::number((shares - 50000) / 100.0, 'f', 2));
+        // Tuesday's opening pays 500 shares at Monday's net value less the 0.5 % sale fee.
+        server.world().setNow(shanghai("2026-12-15 09:29"));
+        QCOMPARE(cash(), before - 100000);
+        server.world().setNow(shanghai("2026-12-15 09:30"));
+        const qint64 gross = 50000 * netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14")) / 10000;
+        QCOMPARE(cash(), before - 100000 + gross - gross * 50 / 10000);
     }
 
     // The ready account's holding is what its records bought and sold, valued at the fund's net value.
@@ -705,12 +772,18 @@ private Q_SLOTS:
         };
         QString followBuy;
         QString followAmount;
+        QString shares;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            server.world().setNow(shanghai("2026-12-14 10:00"));
             const Session me = Session::signIn(server);
             QCOMPARE(me.post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
             server.world().advance(2 * 86400);
-            QCOMPARE(share(server, "userassets/fundDetail"), QString("1094.00"));
+            // 1000.00 less the 0.15 % fee at Monday's net value.
+            shares = QString::number((100000 - 150) * 10000 /
+                                         netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14")) / 100.0,
+                                     'f', 2);
+            QCOMPARE(share(server, "userassets/fundDetail"), shares);
             QCOMPARE(me.post(QStringLiteral("simulation/userBuyFund"), buy), QString("100 操作成功"));
             const QString order = orderProgramme(me);
             Params pay = buy;
@@ -732,7 +805,7 @@ private Q_SLOTS:
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
         const Session me = Session::signIn(again);
-        QCOMPARE(share(again, "userassets/fundDetail"), QString("1094.00"));
+        QCOMPARE(share(again, "userassets/fundDetail"), shares);
         // The fund, the programme and the follow-buy were paid from the cash account.
         QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"),
                  QString::number(8000 - followAmount.toDouble(), 'f', 2));

@@ -32,6 +32,8 @@ public:
         prepareScreenTests();
         registerFundScreens();
         server = std::make_unique<TestServer>();
+        // The pages' figures are the world's as of this clock: net values ending on 2025-12-11.
+        server->startOver(1765500000);
     }
 
     void reset() {

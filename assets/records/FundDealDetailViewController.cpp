@@ -134,7 +134,7 @@ TableViewCell *FundDealDetailViewController::summaryCell() const {
                                                                 detail(&FundDealDetailModel::fund_code)));
     }
     cell->timeLabel()->setText(
-        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yy-MM-dd HH:mm")));
+        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
     return cell;
 }
 
@@ -145,7 +145,7 @@ TableViewCell *FundDealDetailViewController::stepsCell() const {
         icon->setImage(Image::named(QStringLiteral("交易记录红√"), QSize(22, 22)), Button::Selected);
     }
     cell->StepOneTimeLabel()->setText(
-        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm:ss")));
+        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm")));
     cell->StepTwoTimeLabel()->setText(
         OrderProgress::dateWithWeek(detail(&FundDealDetailModel::confirm_date), QStringLiteral("MM-dd ")));
     cell->StepThreeTimeLabel()->setText(

@@ -68,7 +68,7 @@ ProgressStep OrderProgress::stepOne() const {
     ProgressStep step;
     step.topLineHidden = true;
     step.title = QStringLiteral("申请已受理");
-    step.time = date(field(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm:ss"));
+    step.time = date(field(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm"));
     step.icon = QStringLiteral("申请已受理-红");
     step.reached = s >= 1;
     step.bottomLineRed = s >= 2;

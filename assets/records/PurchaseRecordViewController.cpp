@@ -165,7 +165,7 @@ TableViewCell *PurchaseRecordViewController::summaryCell() const {
                                          : QStringLiteral("%1份").arg(amount));
     cell->fundNameCodeLB()->setText(detail(&FundDealDetailModel::fund_name));
     cell->timeLB()->setText(
-        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy年MM月dd HH:mm:ss")));
+        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
     return cell;
 }
 

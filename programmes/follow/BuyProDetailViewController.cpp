@@ -73,7 +73,7 @@ void BuyProDetailViewController::report(const QString &event) const {
 }
 
 QString BuyProDetailViewController::timeText() const {
-    return Utils::formatTimeInterval(double(m_placedAt), QStringLiteral("MM-dd HH:mm:ss"));
+    return Utils::formatTimeInterval(double(m_placedAt), QStringLiteral("MM-dd HH:mm"));
 }
 
 void BuyProDetailViewController::processTask(NetTask *task) {

@@ -333,7 +333,7 @@ void TestFollowBuy::detailRows() {
     auto *header = qobject_cast<MoreFundHeadView *>(detail->viewForHeader(detail->tableView(), 1));
     QCOMPARE(header->titleLB()->text(), QString("买入3只基金"));
     // The time is the order's, not the clock's at each rebuild.
-    QCOMPARE(detail->timeText(), QDateTime::fromSecsSinceEpoch(1765500000).toString("MM-dd HH:mm:ss"));
+    QCOMPARE(detail->timeText(), QDateTime::fromSecsSinceEpoch(1765500000).toString("MM-dd HH:mm"));
     auto *confirming = static_cast<BuyProDetailCell_1 *>(detail->tableView()->cellForRow({1, 0}));
     auto *confirmed = static_cast<BuyProDetailCell_1 *>(detail->tableView()->cellForRow({1, 1}));
     QCOMPARE(confirming->stateLabel->styleSheet(), QString("color: #3fae30;"));
@@ -350,7 +350,7 @@ void TestFollowBuy::detailWithoutATimeShowsTheAppsClock() {
     detail->setPassDic({{"tuserId", "30001"}, {"recordId", "1"}, {"step", "0"}});
     m_fixture->nav->pushViewController(detail, false);
     WAIT_COMPARE(m_fixture->requests("userassets/BuyGroupInfo").size(), qsizetype(1));
-    QCOMPARE(detail->timeText(), QDateTime::fromMSecsSinceEpoch(clock.msecsSinceEpoch()).toString("MM-dd HH:mm:ss"));
+    QCOMPARE(detail->timeText(), QDateTime::fromMSecsSinceEpoch(clock.msecsSinceEpoch()).toString("MM-dd HH:mm"));
 }
 
 QTEST_MAIN(TestFollowBuy)

@@ -134,6 +134,7 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
             account = &accounts->create(QString(), QString());
             account->user.insert(QStringLiteral("openId"), openId);
             account->user.insert(QStringLiteral("nick"), QStringLiteral("微信用户"));
+            accounts->publish(*account);
         }
         return Reply::success(loginResult(*account));
     });
@@ -146,6 +147,7 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         if (nick.isEmpty() || nick.size() > 16)
             return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
         account->user.insert(QStringLiteral("nick"), nick);
+        accounts->publish(*account);
         return Reply::success(QJsonValue());
     });
 
@@ -163,6 +165,7 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         account->user.insert(QStringLiteral("phone"), phone);
         account->user.insert(QStringLiteral("nick"), param(request, "nickname"));
         account->password = param(request, "pwd");
+        accounts->publish(*account);
         return Reply::success(QJsonValue());
     });
 

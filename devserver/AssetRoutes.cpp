@@ -183,7 +183,7 @@ QJsonArray movements(const TradeBooks &books, DevAccounts::Account &account, con
     const QString card = account.user.value(QStringLiteral("bank_card")).toString();
     const QString bank =
         account.user.value(QStringLiteral("bank_name")).toString() + QStringLiteral(" 尾号") + card.right(4);
-    const bool seeded = !account.tradePassword.isEmpty();
+    const bool seeded = DevAccounts::hasHistory(account);
     QJsonArray list;
     if (type == 3) {
         for (int i = 1; seeded && i <= 25; ++i)

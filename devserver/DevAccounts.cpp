@@ -86,6 +86,7 @@ void DevAccounts::seedAccounts()
     ready.user.insert(QStringLiteral("risk_level"), QStringLiteral("3"));
     ready.user.insert(QStringLiteral("openId"), QStringLiteral("wx-open-13800138000"));
     ready.tradePassword = QStringLiteral("135790");
+    ready.user.insert(QStringLiteral("history"), QStringLiteral("1"));
     Account &fresh = create(QStringLiteral("13800138001"), QStringLiteral("abc12345"));
     fresh.user.insert(QStringLiteral("nick"), QStringLiteral("新手小岚"));
     publish(ready);
@@ -171,23 +172,26 @@ DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request)
 DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &password)
 {
     const QString userId = QString::number(m_nextId++);
+    const QString nick = phone.size() == 11 ? phone.left(3) + QStringLiteral("****") + phone.mid(8) : QString();
     const QString auth = QString::fromLatin1(
         QCryptographicHash::hash((QStringLiteral("orbelune-dev-") + userId).toUtf8(), QCryptographicHash::Sha1)
             .toHex()
             .left(24));
     QJsonObject user{{QStringLiteral("userId"), userId}, {QStringLiteral("userAuthStr"), auth},
-                     {QStringLiteral("phone"), phone},   {QStringLiteral("nick"), QString()},
+                     {QStringLiteral("phone"), phone},   {QStringLiteral("nick"), nick},
                      {QStringLiteral("id_card"), QString()}, {QStringLiteral("risk_level"), QString()},
                      {QStringLiteral("bank_card"), QString()}, {QStringLiteral("bank_name"), QString()},
                      {QStringLiteral("headimg"), QString()}, {QStringLiteral("is_first"), QStringLiteral("1")},
                      {QStringLiteral("score"), QStringLiteral("0")}, {QStringLiteral("haveBuy"), QStringLiteral("0")}};
     m_accounts.push_back(Account{user, password, DevSecret()});
-    // A newcomer's page starts with the counts every investor page starts from.
-    const int index = userId.toInt() % 7;
-    m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname, sign, sex, level, fans, follows, published, "
-                                "total_rate, hs300_rate) VALUES (?, '', '', ?, '2', 120, 18, ?, '12.35', '4.10')"),
-                 {userId, QString::number(index % 3), 6 + index});
+    // A newcomer has done nothing yet: no posts, follows or returns; others see the masked number until a
+    // nickname is chosen.
+    m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)"), {userId, nick});
     return m_accounts.back();
+}
+
+bool DevAccounts::hasHistory(const Account &account) {
+    return account.user.value(QStringLiteral("history")).toString() == QLatin1String("1");
 }
 
 DevServer::Reply DevAccounts::notSignedIn()

@@ -44,7 +44,10 @@ public:
     Account *authorised(const DevServer::Request &request);
     // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
     Account *asker(const DevServer::Request &request);
+    // A new account starts empty; its nickname is the masked number until the user chooses one.
     Account &create(const QString &phone, const QString &password);
+    // Whether the account starts with a history of orders and money: only the ready development account does.
+    static bool hasHistory(const Account &account);
     // Writes what others see of the account (nickname, sex, signature) into the world.
     void publish(const Account &account);
 

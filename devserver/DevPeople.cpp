@@ -14,7 +14,8 @@ int DevPeople::relation(const DevWorld &world, const QString &viewer, const QStr
 
 void DevPeople::follow(DevWorld &world, const QString &viewer, const QString &user, bool on) {
     if (on)
-        world.exec(QStringLiteral("INSERT OR IGNORE INTO follows(follower, followee) VALUES (?, ?)"), {viewer, user});
+        world.exec(QStringLiteral("INSERT OR IGNORE INTO follows(follower, followee, created) VALUES (?, ?, ?)"),
+                   {viewer, user, world.now()});
     else
         world.exec(QStringLiteral("DELETE FROM follows WHERE follower = ? AND followee = ?"), {viewer, user});
 }
@@ -25,9 +26,10 @@ bool DevPeople::exists(const DevWorld &world, const QString &userId) {
 
 QJsonObject DevPeople::counts(const DevWorld &world, const QString &userId) {
     const QJsonObject person = world.row(
-        QStringLiteral("SELECT published + (SELECT count(*) FROM feeds WHERE user_id = users.id AND NOT deleted) AS "
-                       "posts, fans + (SELECT count(*) FROM follows WHERE followee = users.id) AS fans, follows + "
-                       "(SELECT count(*) FROM follows WHERE follower = users.id) AS follows FROM users WHERE id = ?"),
+        QStringLiteral("SELECT (SELECT count(*) FROM feeds WHERE user_id = users.id AND NOT deleted) AS posts, (SELECT "
+                       "count(*) FROM follows JOIN users AS fan ON fan.id = follower WHERE followee = users.id) AS "
+                       "fans, (SELECT count(*) FROM follows JOIN users AS followed ON followed.id = followee WHERE "
+                       "follower = users.id) AS follows FROM users WHERE id = ?"),
         {userId});
     if (person.isEmpty())
         return person;
@@ -37,4 +39,12 @@ QJsonObject DevPeople::counts(const DevWorld &world, const QString &userId) {
     return {{QStringLiteral("publicCnt"), count("posts")},
             {QStringLiteral("fansCnt"), count("fans")},
             {QStringLiteral("followCnt"), count("follows")}};
+}
+
+QList<QJsonObject> DevPeople::related(const DevWorld &world, const QString &owner, bool fans) {
+    return world.rows(fans ? QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = follower WHERE "
+                                            "followee = ? ORDER BY follows.created DESC, follows.rowid DESC")
+                           : QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = followee WHERE "
+                                            "follower = ? ORDER BY follows.created DESC, follows.rowid DESC"),
+                      {owner});
 }

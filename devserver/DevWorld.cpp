@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <cstring>
 
@@ -20,10 +21,10 @@ const char *const Schema = R"(
 CREATE TABLE IF NOT EXISTS clock(id INTEGER PRIMARY KEY CHECK (id = 1), now INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, nickname TEXT NOT NULL, avatar TEXT NOT NULL DEFAULT '',
     sign TEXT NOT NULL DEFAULT '', sex TEXT NOT NULL DEFAULT '0', level TEXT NOT NULL DEFAULT '1',
-    fans INTEGER NOT NULL DEFAULT 0, follows INTEGER NOT NULL DEFAULT 0, published INTEGER NOT NULL DEFAULT 0,
     total_rate TEXT NOT NULL DEFAULT '', month_rate TEXT NOT NULL DEFAULT '', hs300_rate TEXT NOT NULL DEFAULT '',
-    earn_rate TEXT NOT NULL DEFAULT '');
-CREATE TABLE IF NOT EXISTS follows(follower TEXT NOT NULL, followee TEXT NOT NULL, PRIMARY KEY(follower, followee));
+    expert INTEGER NOT NULL DEFAULT 0, suggested INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS follows(follower TEXT NOT NULL, followee TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY(follower, followee));
 CREATE TABLE IF NOT EXISTS managers(id TEXT PRIMARY KEY, name TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS funds(code TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
     pinyin TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', money_type TEXT NOT NULL DEFAULT '0',
@@ -53,13 +54,14 @@ CREATE TABLE IF NOT EXISTS portfolios(user_id TEXT NOT NULL, code TEXT NOT NULL,
     amount TEXT NOT NULL, last_profit TEXT NOT NULL, PRIMARY KEY(user_id, code));
 CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, created INTEGER NOT NULL,
     title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '0',
-    picture TEXT NOT NULL DEFAULT '', fund_code TEXT NOT NULL DEFAULT '', amount TEXT NOT NULL DEFAULT '',
-    relayed TEXT NOT NULL DEFAULT '', praises INTEGER NOT NULL DEFAULT 0, comments INTEGER NOT NULL DEFAULT 0,
+    picture TEXT NOT NULL DEFAULT '', thumb TEXT NOT NULL DEFAULT '', relayed TEXT NOT NULL DEFAULT '',
+    order_code TEXT NOT NULL DEFAULT '', order_amount TEXT NOT NULL DEFAULT '', order_type TEXT NOT NULL DEFAULT '',
     deleted INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS feed_praises(user_id TEXT NOT NULL, fid TEXT NOT NULL, PRIMARY KEY(user_id, fid));
-CREATE TABLE IF NOT EXISTS comment_praises(user_id TEXT NOT NULL, cid TEXT NOT NULL, PRIMARY KEY(user_id, cid));
-CREATE TABLE IF NOT EXISTS comments(cid INTEGER PRIMARY KEY, target TEXT NOT NULL, user_id TEXT NOT NULL,
-    created INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS feed_funds(fid TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY(fid, code));
+CREATE TABLE IF NOT EXISTS comments(cid INTEGER PRIMARY KEY, target TEXT NOT NULL, reply_to TEXT NOT NULL DEFAULT '',
+    user_id TEXT NOT NULL, created INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS praises(user_id TEXT NOT NULL, item TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY(user_id, item));
 CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NULL, asked TEXT NOT NULL,
     created INTEGER NOT NULL, text TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
@@ -297,19 +299,17 @@ void DevWorld::seed() {
 
     for (const QJsonValue &value : world.value(QLatin1String("users")).toArray()) {
         const QJsonObject user = value.toObject();
-        exec(QStringLiteral(
-                 "INSERT INTO users(id, nickname, avatar, sign, sex, level, fans, follows, published, "
-                 "total_rate, month_rate, hs300_rate, earn_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        exec(QStringLiteral("INSERT INTO users(id, nickname, avatar, sign, sex, level, total_rate, month_rate, "
+                            "hs300_rate, expert, suggested) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {field(user, "id"), field(user, "nickname"), field(user, "avatar"), field(user, "sign"),
               field(user, "sex", QStringLiteral("0")), field(user, "level", QStringLiteral("1")),
-              user.value(QLatin1String("fans")).toInt(), user.value(QLatin1String("follows")).toInt(),
-              user.value(QLatin1String("published")).toInt(), field(user, "totalRate"), field(user, "monthRate"),
-              field(user, "hs300Rate"), field(user, "earnRate")});
+              field(user, "totalRate"), field(user, "monthRate"), field(user, "hs300Rate"),
+              user.value(QLatin1String("expert")).toBool(), user.value(QLatin1String("suggested")).toBool()});
     }
     for (const QJsonValue &value : world.value(QLatin1String("follows")).toArray()) {
-        const QJsonArray pair = value.toArray();
-        exec(QStringLiteral("INSERT INTO follows(follower, followee) VALUES (?, ?)"),
-             {pair.at(0).toString(), pair.at(1).toString()});
+        const QJsonArray follow = value.toArray();
+        exec(QStringLiteral("INSERT INTO follows(follower, followee, created) VALUES (?, ?, ?)"),
+             {follow.at(0).toString(), follow.at(1).toString(), follow.at(2).toInteger()});
     }
     for (const QJsonValue &value : world.value(QLatin1String("managers")).toArray()) {
         const QJsonObject manager = value.toObject();
@@ -342,6 +342,21 @@ void DevWorld::seed() {
                     "INSERT INTO portfolios(user_id, code, seq, amount, last_profit) VALUES (?, ?, ?, ?, ?)"),
                 {it.key(), field(holding, "code"), ++position, field(holding, "amount"), field(holding, "lastProfit")});
         }
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("posts")).toArray())
+        addPost(value.toObject());
+    for (const QJsonValue &value : world.value(QLatin1String("comments")).toArray()) {
+        const QJsonObject comment = value.toObject();
+        exec(QStringLiteral("INSERT INTO comments(cid, target, reply_to, user_id, created, title, content) VALUES (?, "
+                            "?, ?, ?, ?, ?, ?)"),
+             {field(comment, "cid").toLongLong(), field(comment, "on"), field(comment, "replyTo"),
+              field(comment, "user"), comment.value(QLatin1String("created")).toInteger(), field(comment, "title"),
+              field(comment, "content")});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("praises")).toArray()) {
+        const QJsonArray praise = value.toArray();
+        exec(QStringLiteral("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)"),
+             {praise.at(0).toString(), praise.at(1).toString(), praise.at(2).toInteger()});
     }
     // Questions from 80000 on, each seeded one two hours before the one listed above it.
     qint64 qid = 80000;
@@ -402,4 +417,25 @@ void DevWorld::addProgramme(const QJsonObject &programme) {
     for (const QJsonValue &part : programme.value(QLatin1String("funds")).toArray())
         exec(QStringLiteral("INSERT INTO programme_funds(programme, code, weight, seq) VALUES (?, ?, ?, ?)"),
              {id, part.toArray().at(0).toString(), part.toArray().at(1).toDouble(), ++fundSeq});
+}
+
+void DevWorld::addPost(const QJsonObject &post) {
+    static const QRegularExpression fundLink(QStringLiteral("/fundInfo/fundInfoPc\\?(?:[^\"]*&)?code=([^&\"]+)"));
+    const QString fid = field(post, "fid");
+    const QJsonObject order = post.value(QLatin1String("order")).toObject();
+    std::lock_guard lock(m_mutex);
+    exec(QStringLiteral("INSERT INTO feeds(fid, user_id, created, title, content, type, picture, thumb, relayed, "
+                        "order_code, order_amount, order_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {fid, field(post, "user"), post.value(QLatin1String("created")).toInteger(), field(post, "title"),
+          field(post, "content"), field(post, "type", QStringLiteral("0")), field(post, "picture"),
+          field(post, "thumb", field(post, "picture")), field(post, "relays"), field(order, "code"),
+          field(order, "amount"), field(order, "type")});
+    // A post is about the fund it critiques and every fund its text links.
+    QStringList codes;
+    if (!field(post, "critique").isEmpty())
+        codes.append(field(post, "critique"));
+    for (const QRegularExpressionMatch &link : fundLink.globalMatch(field(post, "content")))
+        codes.append(link.captured(1));
+    for (const QString &code : std::as_const(codes))
+        exec(QStringLiteral("INSERT OR IGNORE INTO feed_funds(fid, code) VALUES (?, ?)"), {fid, code});
 }

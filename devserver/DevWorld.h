@@ -61,6 +61,9 @@ public:
     // as it is.
     void addFund(const QJsonObject &fund);
     void addProgramme(const QJsonObject &programme);
+    // Adds a post (the seed's keys: fid, user, created, title, content, type, picture, thumb, relays, critique, order
+    // as {code, amount, type}); it is about the fund it critiques and every fund its content links.
+    void addPost(const QJsonObject &post);
 
 private:
     void createSchema();

@@ -65,11 +65,15 @@ void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
             const QString feedId = request.params.value(QStringLiteral("feedId"));
             const QString critiqueId = request.params.value(QStringLiteral("pid"));
             const QString fundCode = request.params.value(QStringLiteral("objId"));
-            if (path == QLatin1String("feed/comment") && !feedId.isEmpty()) {
-                comments->onFeed(userId, feedId, content);
-            } else if (path == QLatin1String("comment/add") && !critiqueId.isEmpty()) {
-                comments->onCritique(userId, critiqueId, content);
-            } else if (path == QLatin1String("comment/add")) {
+            if (path == QLatin1String("feed/comment")) {
+                if (!feeds->exists(feedId) && comments->authorOf(feedId).isNull())
+                    return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+                comments->add(userId, feedId, content);
+            } else if (!critiqueId.isEmpty()) {
+                if (!feeds->exists(critiqueId))
+                    return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
+                comments->add(userId, critiqueId, content, request.params.value(QStringLiteral("replyCommentId")));
+            } else {
                 if (DevCatalogue::fund(server.world(), fundCode).isEmpty())
                     return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
                 feeds->publish(userId, QString(), content, QStringLiteral("0"), fundCode);
@@ -91,12 +95,12 @@ void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
         return DevServer::Reply::success(QJsonObject{{QStringLiteral("fid"), fid}}, QStringLiteral("发布成功"));
     });
 
-    // Only one's own post goes (the web page asks with a GET); the invented stream is not the world's and answers
-    // as its fixture does.
-    server.route(QStringLiteral("feed/delfeed"), [&server, accounts, feeds](const DevServer::Request &request) {
+    // Only one's own post or comment goes (the web page asks with a GET).
+    server.route(QStringLiteral("feed/delfeed"), [accounts, feeds, comments](const DevServer::Request &request) {
         const bool signedIn = accounts->authorised(request);
-        switch (feeds->remove(signedIn ? request.params.value(QStringLiteral("userId")) : QString(),
-                              request.params.value(QStringLiteral("feedId")))) {
+        const QString userId = signedIn ? request.params.value(QStringLiteral("userId")) : QString();
+        const QString id = request.params.value(QStringLiteral("feedId"));
+        switch (feeds->exists(id) ? feeds->remove(userId, id) : comments->remove(userId, id)) {
         case DevFeeds::Removal::Removed:
             return DevServer::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
         case DevFeeds::Removal::NotOwn:
@@ -105,6 +109,18 @@ void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
         case DevFeeds::Removal::Unknown:
             break;
         }
-        return server.fixtureReply(request.path, request.params);
+        return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+    });
+
+    // A report of a post the world holds, by a signed-in reader, for one of the three reasons.
+    server.route(QStringLiteral("feed/report"), [accounts, feeds](const DevServer::Request &request) {
+        if (const auto refusal = refused(*accounts, request))
+            return *refusal;
+        if (!feeds->exists(request.params.value(QStringLiteral("feedId"))))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+        if (!QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(
+                request.params.value(QStringLiteral("type"))))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请选择举报原因"));
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("举报成功"));
     });
 }

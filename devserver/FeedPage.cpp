@@ -1,13 +1,12 @@
 #include "devserver/FeedPage.h"
 
 #include "devserver/DevServer.h"
+#include "devserver/SitePage.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTimeZone>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -20,23 +19,11 @@ QString field(const QJsonObject &object, const char *key) {
     return object.value(QLatin1String(key)).toString();
 }
 
-QString escaped(const QString &text) {
-    QString html = text.toHtmlEscaped();
-    html.replace(u'\n', QLatin1String("<br>"));
-    return html;
-}
+using SitePage::escaped;
+using SitePage::plainText;
 
-// The text of an HTML piece the editors wrote: line breaks kept, tags dropped, entities read.
-QString plainText(QString html) {
-    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
-    html.replace(lineBreak, QStringLiteral("\n")).remove(tag);
-    html.replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&#39;"), QLatin1String("'"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return html;
+QString timeText(const QString &seconds) {
+    return SitePage::timeText(qint64(seconds.toDouble()));
 }
 
 // Text from the server or a user, made safe HTML: every fund the editors linked opens the fund's page through the
@@ -61,7 +48,7 @@ QString contentHtml(const QString &content, QJsonArray &funds) {
         }
         if (name.size() > 1 && name.startsWith(u'$') && name.endsWith(u'$'))
             name = name.mid(1, name.size() - 2);
-        html += QStringLiteral("<a class=\"fund\" href=\"javascript:hybrid('goFundDetail',feed.funds[%1])\">%2</a>")
+        html += QStringLiteral("<a class=\"fund\" href=\"javascript:hybrid('goFundDetail',page.funds[%1])\">%2</a>")
                     .arg(QString::number(funds.size()), escaped(name));
         funds.append(
             QJsonObject{{QStringLiteral("fundCode"), query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded)},
@@ -72,35 +59,10 @@ QString contentHtml(const QString &content, QJsonArray &funds) {
     return html + escaped(plainText(content.mid(position)));
 }
 
-QString timeText(const QString &seconds) {
-    return QDateTime::fromSecsSinceEpoch(qint64(seconds.toDouble()), QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-}
-
 // Pictures come from the server; anything but a web address stays out of the page.
 QString pictureAddress(const QString &address) {
     const QUrl url(address);
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? address : QString();
-}
-
-// The page's data for its script: a JSON literal that cannot end the script element it stands in.
-QString scriptData(const QJsonObject &data) {
-    QString json = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
-    json.replace(u'<', QLatin1String("\\u003c"))
-        .replace(u'>', QLatin1String("\\u003e"))
-        .replace(u'&', QLatin1String("\\u0026"));
-    json.replace(QChar(0x2028), QLatin1String("\\u2028")).replace(QChar(0x2029), QLatin1String("\\u2029"));
-    return json;
-}
-
-QString document(const QString &body, const QJsonObject &data = {}) {
-    return QStringLiteral(
-               "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
-               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-               "<title>动态详情</title>\n<link rel=\"stylesheet\" href=\"/css/site.css\">\n"
-               "<script src=\"/js/bridge.js\"></script>\n<script>var feed = %1;</script>\n</head>\n<body>\n%2"
-               "</body>\n</html>\n")
-        .arg(scriptData(data), body);
 }
 
 // A relayed post, and the one it relayed in turn.
@@ -144,10 +106,6 @@ QString summaryOf(const QJsonObject &post) {
     return text.size() > 40 ? text.left(40) + u'…' : text;
 }
 
-Reply html(const QString &page) {
-    return Reply{200, page.toUtf8(), "text/html; charset=utf-8", 0, {}};
-}
-
 Reply feedPage(const QJsonObject &result, const QString &viewer) {
     const QJsonObject post = result.value(QLatin1String("detail")).toObject();
     const QString author = field(post, "user_id");
@@ -162,7 +120,7 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
 
     QString body =
         QStringLiteral("<div class=\"feed\">\n<div class=\"who\">\n"
-                       "<a id=\"author\" href=\"javascript:hybrid('othersUserInfoIndex',{destId:feed.userId})\">"
+                       "<a id=\"author\" href=\"javascript:hybrid('othersUserInfoIndex',{destId:page.userId})\">"
                        "<img src=\"%1\" alt=\"\"></a>\n<div>%2<small>%3</small></div>\n</div>\n")
             .arg(pictureAddress(field(post, "headimgurl")).toHtmlEscaped(), escaped(field(post, "nickname")),
                  timeText(field(post, "create_time")));
@@ -170,7 +128,7 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
         body += QStringLiteral("<h1>%1</h1>\n").arg(escaped(title));
     body += QStringLiteral("<div class=\"text\">%1</div>\n").arg(text) + quoted;
     if (!big.isEmpty())
-        body += QStringLiteral("<a id=\"bigImage\" href=\"javascript:hybrid('showBigImage',{imgUrl:feed.picture})\">"
+        body += QStringLiteral("<a id=\"bigImage\" href=\"javascript:hybrid('showBigImage',{imgUrl:page.picture})\">"
                                "<img class=\"pic\" src=\"%1\" alt=\"\"></a>\n")
                     .arg((small.isEmpty() ? big : small).toHtmlEscaped());
     body += QStringLiteral("<div class=\"stats\">赞 %1 · 评论 %2</div>\n</div>\n")
@@ -178,11 +136,11 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
                 .arg(field(post, "comment_cnt").toInt());
     body += QStringLiteral(
         "<div class=\"actions\">\n"
-        "<a id=\"comment\" href=\"javascript:hybrid('commentHotPoint',{feedId:feed.feedId})\">评论</a>\n"
-        "<a id=\"share\" href=\"javascript:hybrid('shareHotPoint',{title:feed.shareTitle,summary:feed.summary,"
+        "<a id=\"comment\" href=\"javascript:hybrid('commentHotPoint',{feedId:page.feedId})\">评论</a>\n"
+        "<a id=\"share\" href=\"javascript:hybrid('shareHotPoint',{title:page.shareTitle,summary:page.summary,"
         "shareUrl:location.href})\">分享</a>\n"
         "<a id=\"favourite\" href=\"javascript:hybrid('tipHotPoint',{tipcnt:'收藏成功'})\">收藏</a>\n"
-        "<a id=\"holdShare\" href=\"javascript:hybrid('holdShareModify',{tuserId:feed.userId})\">调仓</a>\n</div>\n");
+        "<a id=\"holdShare\" href=\"javascript:hybrid('holdShareModify',{tuserId:page.userId})\">调仓</a>\n</div>\n");
     body += QStringLiteral("<div class=\"section\">\n<h2>评论</h2>\n%1"
                            "<div class=\"links\"><a id=\"more\" href=\"javascript:hybrid('showNoMoreData')\">"
                            "查看更多评论</a></div>\n</div>\n")
@@ -204,11 +162,12 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
                            {QStringLiteral("summary"), summaryOf(post)},
                            {QStringLiteral("picture"), big},
                            {QStringLiteral("funds"), funds}};
-    return html(document(body, data));
+    return SitePage::document(QStringLiteral("动态详情"), body, data);
 }
 
 Reply missingPage() {
-    return html(document(QStringLiteral("<p class=\"empty\">该动态不存在或已删除</p>\n")));
+    return SitePage::document(QStringLiteral("动态详情"),
+                              QStringLiteral("<p class=\"empty\">该动态不存在或已删除</p>\n"));
 }
 
 } // namespace

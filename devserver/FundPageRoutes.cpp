@@ -2,6 +2,7 @@
 
 #include "devserver/DevAccounts.h"
 #include "devserver/DevCatalogue.h"
+#include "devserver/DevFeeds.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 #include "devserver/FundHistory.h"
@@ -55,7 +56,7 @@ Reply holdingsFixture(const DevServer &server, const QString &path, const QJsonO
 }
 
 // The header's figures the world keeps, over the fixture's.
-QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &attention) {
+QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &attention, int critiques) {
     info.insert(QStringLiteral("fund_name"), text(fund, "name"));
     info.insert(QStringLiteral("fund_net"), text(fund, "net"));
     info.insert(QStringLiteral("fund_money_type"), text(fund, "money_type"));
@@ -63,6 +64,7 @@ QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &att
     info.insert(QStringLiteral("fund_status"), text(fund, "status"));
     // The world names a fund by its code wherever an id is asked for, critiques included.
     info.insert(QStringLiteral("fundId"), text(fund, "code"));
+    info.insert(QStringLiteral("messageNum"), QString::number(critiques));
     info.insert(QStringLiteral("risk_level"), text(fund, "risk_level"));
     info.insert(QStringLiteral("manager_name"), text(fund, "managers"));
     info.insert(QStringLiteral("ta_name"), text(fund, "company"));
@@ -86,8 +88,9 @@ QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &att
 
 void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     DevWorld &world = server.world();
+    const auto feeds = std::make_shared<DevFeeds>(world, server);
     for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
-        server.route(path, [&server, &world, accounts, path](const Request &request) {
+        server.route(path, [&server, &world, accounts, feeds, path](const Request &request) {
             const QString code = request.params.value(QStringLiteral("fCode"));
             const QJsonObject fund = DevCatalogue::fund(world, code);
             if (fund.isEmpty())
@@ -110,7 +113,8 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
                               ? QStringLiteral("1")
                               : QStringLiteral("0"))
                        : QString();
-            QJsonObject info = header(result.value(QLatin1String("fundTypeInfo")).toObject(), fund, attention);
+            QJsonObject info = header(result.value(QLatin1String("fundTypeInfo")).toObject(), fund, attention,
+                                      feeds->countAbout(code));
             const FundHistory history(world, code);
             const bool money = text(fund, "money_type") == QLatin1String("1");
             if (!money) {

@@ -1,8 +1,8 @@
 #include "devserver/HomeRoutes.h"
 
-#include "devserver/CommunityStream.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevCatalogue.h"
+#include "devserver/DevFeeds.h"
 #include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
@@ -153,8 +153,8 @@ const QStringList FundFields{QStringLiteral("fund_name"), QStringLiteral("code")
 } // namespace
 
 void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto stream = std::make_shared<CommunityStream>(server);
-    server.route(QStringLiteral("Index/index"), [&server, accounts, stream](const DevServer::Request &request) {
+    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
+    server.route(QStringLiteral("Index/index"), [&server, accounts, feeds](const DevServer::Request &request) {
         const DevServer::Reply fixture = onOwnWebPort(server, server.fixtureReply(request.path, request.params));
         QJsonObject envelope = QJsonDocument::fromJson(fixture.body).object();
         QJsonObject data = envelope.value(QLatin1String("data")).toObject();
@@ -167,8 +167,8 @@ void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &ac
         const QString viewer =
             accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
         QJsonArray posts;
-        for (int n = 0; n < HomePosts; ++n)
-            posts.append(stream->item(n, viewer));
+        for (const QJsonObject &post : feeds->latest(HomePosts, viewer))
+            posts.append(post);
         result.insert(QStringLiteral("feed"), posts);
         data.insert(QStringLiteral("result"), result);
         envelope.insert(QStringLiteral("data"), data);

@@ -12,6 +12,7 @@
 #include "devserver/FundListRoutes.h"
 #include "devserver/FundPageRoutes.h"
 #include "devserver/HomeRoutes.h"
+#include "devserver/MessagePage.h"
 #include "devserver/ProfileRoutes.h"
 #include "devserver/ProgrammeOrders.h"
 #include "devserver/ProgrammeRoutes.h"
@@ -48,6 +49,7 @@ void installRoutes(DevServer &server) {
     installRelationRoutes(server, accounts);
     installDetailRoutes(server, accounts);
     installFeedPage(server);
+    installMessagePage(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
     installProfileRoutes(server, accounts, books, orders, installSimulatedRoutes(server, accounts));
 }

@@ -104,7 +104,7 @@ public:
     // The fully set-up account starts with one confirmed holding.
     SimulatedBook book(const DevAccounts::Account &account) {
         const QString userId = account.user.value(QStringLiteral("userId")).toString();
-        const bool ready = !account.tradePassword.isEmpty();
+        const bool ready = DevAccounts::hasHistory(account);
         return load(userId, [this, &userId, ready] {
             // 500.00 shares bought three trading days ago.
             if (ready)

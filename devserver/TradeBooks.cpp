@@ -75,7 +75,7 @@ Book TradeBooks::book(DevAccounts::Account &account) {
     const QString userId = account.user.value(QStringLiteral("userId")).toString();
     world().transaction([&] {
         if (world().text(QStringLiteral("SELECT user_id FROM trade_accounts WHERE user_id = ?"), {userId}).isNull())
-            seed(userId, !account.tradePassword.isEmpty());
+            seed(userId, DevAccounts::hasHistory(account));
         settle(userId);
     });
     const QJsonObject row =

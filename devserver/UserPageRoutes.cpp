@@ -1,6 +1,5 @@
 #include "devserver/UserPageRoutes.h"
 
-#include "devserver/CommunityPeople.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevCatalogue.h"
 #include "devserver/DevPeople.h"
@@ -112,7 +111,7 @@ public:
                 {QStringLiteral("month_profit"), rates.value(QLatin1String("month_rate"))},
                 {QStringLiteral("hs_profit"), QStringLiteral("3.15")},
                 {QStringLiteral("last_time"), QStringLiteral("1765400000")},
-                {QStringLiteral("unread"), user == Authors.first().id ? QStringLiteral("12") : QStringLiteral("0")},
+                {QStringLiteral("unread"), user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0")},
                 {QStringLiteral("fund_list"), funds},
                 {QStringLiteral("hs300"), hs300},
                 {QStringLiteral("profit_rise_rate"), own}};

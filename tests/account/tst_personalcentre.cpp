@@ -72,8 +72,8 @@ private Q_SLOTS:
         QCOMPARE(tab->heightForRow(tab->tableView(), {0, 0}), 95.0);
         auto *personal = cell<PersonalInfoCenterTableViewCell0_0>(0, 0);
         QCOMPARE(personal->userNameLB()->text(), QStringLiteral("澄岚投资者"));
-        // The account's own page counts the same fans: the seeded ones and 30002, who follows it.
-        QCOMPARE(cell<PersonalInfoCenterTableViewCell0_1>(0, 1)->fanceNumLB()->text(), QStringLiteral("121"));
+        // The account's own page counts the same fans: 30002, who follows it.
+        QCOMPARE(cell<PersonalInfoCenterTableViewCell0_1>(0, 1)->fanceNumLB()->text(), QStringLiteral("1"));
         // The money figures are the ones the real account's and the simulated account's own pages are sent.
         const QJsonObject assets =
             m_fixture->signedInResult(QStringLiteral("userAssets/getUserAssets"))["assets"].toObject();

@@ -15,6 +15,7 @@
 #include "community/feeds/FeedTextLabel.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Drapemenu.h"
+#include "devserver/DevWorld.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/ActionSheet.h"
@@ -69,6 +70,9 @@ private Q_SLOTS:
     void cleanup() { m_fixture->close(); }
 
     void detailBuildsTheCommentTree() {
+        // The viewer's own comment, praised by the viewer and one other.
+        for (const QString &fan : {User::shareInstance()->userId, QString("30001")})
+            m_fixture->server->world().exec("INSERT INTO praises(user_id, item, created) VALUES (?, '80002', 0)", {fan});
         auto *screen = detailOf("70001");
         m_fixture->push(screen);
         WAIT_COMPARE(screen->comment_list().size(), 3);
@@ -90,7 +94,7 @@ private Q_SLOTS:
 
         auto *own = qobject_cast<HotPointDetailTableViewCell0 *>(table->cellForRow({2, 0}));
         QVERIFY(own);
-        QCOMPARE(own->praiseNum()->text(), QString("250"));
+        QCOMPARE(own->praiseNum()->text(), QString("2"));
         QCOMPARE(own->messageNumLB()->text(), QString("评论"));
         QVERIFY(showsIcon(own->praiseImageView(), "动态详情下方点赞-2"));
         auto *post = qobject_cast<HotPointDetailTableViewCell0 *>(table->cellForRow({0, 0}));
@@ -148,16 +152,17 @@ private Q_SLOTS:
         auto *screen = detailOf("70001");
         m_fixture->push(screen);
         WAIT_COMPARE(screen->comment_list().size(), 3);
+        const int before = screen->dynameicModel().praise_cnt.toInt();
         screen->btnAction(1);
         screen->btnAction(1);
-        WAIT_COMPARE(screen->dynameicModel().praise_cnt, QString("10"));
+        WAIT_COMPARE(screen->dynameicModel().praise_cnt, QString::number(before + 1));
         QCOMPARE(screen->dynameicModel().is_praise, QString("1"));
         QVERIFY(showsIcon(screen->praiseView(), "动态详情下方点赞-2"));
         QVERIFY(Toast::history().contains("赞+1"));
         QCOMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
         QCOMPARE(m_fixture->requests("feed/praisefeed").first().method, QString("POST"));
         screen->btnAction(1);
-        WAIT_COMPARE(screen->dynameicModel().praise_cnt, QString("9"));
+        WAIT_COMPARE(screen->dynameicModel().praise_cnt, QString::number(before));
         QVERIFY(showsIcon(screen->praiseView(), "点赞-灰色"));
         QVERIFY(Toast::history().contains("取消赞"));
 
@@ -173,7 +178,7 @@ private Q_SLOTS:
         auto *screen = detailOf("70002");
         screen->setPassDelegate(m_fixture->opener);
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->comment_list().size(), 3);
+        WAIT_COMPARE(screen->dynameicModel().user_id, User::shareInstance()->userId);
         screen->rightBtn()->click();
         auto *menu = m_fixture->window->findChild<Drapemenu *>();
         QVERIFY(menu);

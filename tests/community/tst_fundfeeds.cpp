@@ -6,6 +6,8 @@
 #include "community/models/InsertFundInfo.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "platform/Button.h"
+#include "tests/support/Finger.h"
+#include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -39,7 +41,8 @@ private Q_SLOTS:
     void listsTheFundsFeedsSignedOut() {
         CommunityScreenFixture::signOut();
         auto *screen = open({{"fundCode", "000001"}, {"fundName", "澄岚成长&价值混合"}, {"fund_money_type", "0"}});
-        WAIT_COMPARE(screen->dataArray().size(), 6);
+        // The world's posts about the fund: its critiques and the posts that link it.
+        WAIT_COMPARE(screen->dataArray().size(), 7);
         const DevServer::Request request = m_fixture->requests("comment/getFeedByFundCode").first();
         QCOMPARE(request.params.value("fundCode"), QString("000001"));
         QCOMPARE(request.params.value("userId"), QString());
@@ -58,6 +61,26 @@ private Q_SLOTS:
         auto *relay = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({quoting, 0}));
         QVERIFY(relay && relay->backView()->isVisible());
         QVERIFY(!relay->oldContentLabel()->plainText().contains(screen->item(quoting).quoted().nickname + ":"));
+    }
+
+    // A critique written on the fund comes first in its list, which a pull asks for again; the fund page counts it.
+    void aWrittenCritiqueShowsAfterAPull() {
+        auto *screen = open({{"fundCode", "000001"}, {"fundName", "澄岚成长&价值混合"}, {"fund_money_type", "0"}});
+        WAIT_VERIFY(!screen->dataArray().isEmpty());
+        const qsizetype before = screen->dataArray().size();
+        const WorldSession me{*m_fixture->server, User::shareInstance()->userId, User::shareInstance()->userAuthStr};
+        QCOMPARE(me.post("comment/add", {{"type", "2"}, {"objId", "000001"}, {"content", "回撤时分批加仓，长期持有。"}}),
+                 QString("100 评论成功"));
+        const qsizetype asked = m_fixture->requests("comment/getFeedByFundCode").size();
+        Finger::drag(m_fixture->window.get(), {187, 200}, {187, 520}, 16);
+        WAIT_COMPARE(m_fixture->requests("comment/getFeedByFundCode").size(), asked + 1);
+        WAIT_COMPARE(screen->dataArray().size(), before + 1);
+        QCOMPARE(screen->item(0).content, QString("回撤时分批加仓，长期持有。"));
+        QCOMPARE(screen->item(0).user_id, me.userId);
+        const QJsonObject header =
+            me.result("fund/getFundInfo", {{"fCode", "000001"}}).toObject().value("fundTypeInfo").toObject();
+        QCOMPARE(header.value("messageNum").toString(), QString::number(before + 1));
+        renderToPng(m_fixture->window.get(), "fund_critiques_after_writing");
     }
 
     void replyWithoutListShowsNoData() {

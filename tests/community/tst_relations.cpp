@@ -9,6 +9,7 @@
 #include "core/web/HandOverModel.h"
 #include "core/widgets/ColouredLabels.h"
 #include "devserver/DevPeople.h"
+#include "devserver/DevWorld.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
@@ -27,6 +28,18 @@ FancersViewController *fansList(const QString &action, const QString &destId = Q
 
 FancersTableViewCell *fanCell(FancersViewController *screen, int row) {
     return qobject_cast<FancersTableViewCell *>(screen->tableView()->cellForRow({0, row}));
+}
+
+// Makes `user` follow, or be followed by, people of the world until the list holds `count` of them.
+void growList(DevWorld &world, const QString &user, bool fans, int count) {
+    const QString key = fans ? QStringLiteral("fansCnt") : QStringLiteral("followCnt");
+    for (const QJsonObject &person : world.rows("SELECT id FROM users ORDER BY CAST(id AS INTEGER)")) {
+        if (DevPeople::counts(world, user).value(key).toString().toInt() >= count)
+            return;
+        const QString id = person.value("id").toString();
+        if (id != user)
+            fans ? DevPeople::follow(world, id, user, true) : DevPeople::follow(world, user, id, true);
+    }
 }
 
 bool showsImage(Button *button, const QString &name) {
@@ -78,6 +91,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, method);
         QFETCH(int, total);
+        const QString owner = destId.isEmpty() ? User::shareInstance()->userId : destId;
+        growList(m_fixture->server->world(), owner, action == "hisFancers", total);
         auto *screen = fansList(action, destId);
         m_fixture->push(screen);
         WAIT_COMPARE(screen->dataArray().size(), 10);
@@ -96,6 +111,13 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->requests(path).last().params.value("page"), QString("2"));
         QCOMPARE(screen->dataArray().size(), total);
         QCOMPARE(screen->tableView()->numberOfRowsInSection(0), total);
+        // Each row's button is the viewer's relation to that person.
+        for (int row = 0; row < screen->dataArray().size(); ++row) {
+            const FanceInfo person = screen->row(row);
+            QCOMPARE(person.is_follow,
+                     QString::number(DevPeople::relation(m_fixture->server->world(), User::shareInstance()->userId,
+                                                         person.user_id)));
+        }
     }
 
     void relationCodesPickButtonAndRequest_data() {
@@ -117,13 +139,23 @@ private Q_SLOTS:
                                  << "relate/follow";
     }
 
+    // The world answers only the codes 0, 2 and 3; the others come as a server might send them.
     void relationCodesPickButtonAndRequest() {
         QFETCH(int, row);
         QFETCH(QString, image);
         QFETCH(QString, path);
+        const QList<QJsonValue> codes{"0", "1", "2", "3", "5", QJsonValue::Null, QJsonValue::Undefined};
+        QJsonArray rows;
+        for (int i = 0; i < codes.size(); ++i) {
+            QJsonObject person{{"user_id", QString::number(30001 + i)}, {"nickname", "投资者"}, {"earn_rate", "1"}};
+            if (!codes.at(i).isUndefined())
+                person.insert("is_follow", codes.at(i));
+            rows.append(person);
+        }
+        m_fixture->server->script("relate/fanslist", DevServer::Reply::success(rows));
         auto *screen = fansList("hisFancers");
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->dataArray().size(), 10);
+        WAIT_COMPARE(screen->dataArray().size(), 7);
         FancersTableViewCell *cell = fanCell(screen, row);
         QVERIFY(showsImage(cell->isFollowBtn(), image));
         m_fixture->server->script(path, DevServer::Reply::json(FollowReply));
@@ -142,29 +174,47 @@ private Q_SLOTS:
     void followWaitsForItsReplyAndChangesOnlyItsRow() {
         auto *screen = fansList("hisAttention");
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->dataArray().size(), 10);
+        WAIT_VERIFY(screen->dataArray().size() >= 2);
+        const QString second = screen->row(1).is_follow;
         m_fixture->server->script("relate/follow", DevServer::Reply::delayed(300, FollowReply));
+        m_fixture->server->script("relate/unfollow", DevServer::Reply::delayed(300, FollowReply));
         fanCell(screen, 0)->isFollowBtn()->click();
         QVERIFY(!fanCell(screen, 0)->isFollowBtn()->isEnabled());
         fanCell(screen, 0)->isFollowBtn()->click();
         WAIT_COMPARE(screen->row(0).is_follow, QString("3"));
-        QCOMPARE(m_fixture->requests("relate/follow").size(), 1);
+        QCOMPARE(m_fixture->requests("relate/follow").size() + m_fixture->requests("relate/unfollow").size(), 1);
         QVERIFY(fanCell(screen, 0)->isFollowBtn()->isEnabled());
-        QCOMPARE(screen->row(1).is_follow, QString("1"));
+        QCOMPARE(screen->row(1).is_follow, second);
         renderToPng(m_fixture->window.get(), "follow_list");
 
-        // A failed follow leaves the row as it was and the button usable.
+        // A failed change leaves the row as it was and the button usable.
         m_fixture->server->script("relate/follow", DevServer::Reply::failure("-3", "用户不存在"));
+        m_fixture->server->script("relate/unfollow", DevServer::Reply::failure("-3", "用户不存在"));
         fanCell(screen, 1)->isFollowBtn()->click();
         WAIT_VERIFY(Toast::history().contains("用户不存在"));
-        QCOMPARE(screen->row(1).is_follow, QString("1"));
+        QCOMPARE(screen->row(1).is_follow, second);
         QVERIFY(fanCell(screen, 1)->isFollowBtn()->isEnabled());
+    }
+
+    // 我的关注 after a follow from a user page: the person is listed with the button the relation gives.
+    void aFollowShowsInTheFollowList() {
+        const QString viewer = User::shareInstance()->userId;
+        DevPeople::follow(m_fixture->server->world(), viewer, "30008", true);
+        auto *screen = fansList("hisAttention");
+        m_fixture->push(screen);
+        WAIT_VERIFY(!screen->dataArray().isEmpty());
+        QCOMPARE(screen->row(0).user_id, QString("30008"));
+        QCOMPARE(screen->row(0).is_follow, QString("2"));
+        QVERIFY(showsImage(fanCell(screen, 0)->isFollowBtn(), "已关注"));
+        QCOMPARE(QString::number(screen->dataArray().size()),
+                 DevPeople::counts(m_fixture->server->world(), viewer).value("followCnt").toString());
+        renderToPng(m_fixture->window.get(), "follow_list_after_follow");
     }
 
     void signedOutFollowAsksForSignIn() {
         auto *screen = fansList("hisFancers");
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->dataArray().size(), 10);
+        WAIT_VERIFY(!screen->dataArray().isEmpty());
         CommunityScreenFixture::signOut();
         fanCell(screen, 0)->isFollowBtn()->click();
         QVERIFY(m_fixture->joinPanelShown());
@@ -172,16 +222,27 @@ private Q_SLOTS:
     }
 
     void ownRowHasNoFollowButtonAndTagShowsTheRate() {
+        // Fans with a positive, a negative and no total rate.
+        for (const char *fan : {"30001", "30002", "30003"})
+            DevPeople::follow(m_fixture->server->world(), fan, "30004", true);
         auto *screen = fansList("hisFancers", "30004");
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->dataArray().size(), 10);
-        QCOMPARE(screen->row(1).user_id, User::shareInstance()->userId);
-        QVERIFY(fanCell(screen, 1)->isFollowBtn()->isHidden());
-        QVERIFY(!fanCell(screen, 0)->isFollowBtn()->isHidden());
-        QVERIFY(fanCell(screen, 0)->fundCodeLB()->isHidden());
-        QCOMPARE(fanCell(screen, 0)->totalProfitLB()->text(), QString("总收益:8.50%"));
-        QCOMPARE(fanCell(screen, 2)->totalProfitLB()->text(), QString("总收益:-3.21%"));
-        QCOMPARE(fanCell(screen, 3)->totalProfitLB()->text(), QString("总收益:0.00%"));
+        WAIT_VERIFY(!screen->dataArray().isEmpty());
+        const auto rowOf = [screen](const QString &id) {
+            for (int row = 0; row < screen->dataArray().size(); ++row) {
+                if (screen->row(row).user_id == id)
+                    return row;
+            }
+            return -1;
+        };
+        const int own = rowOf(User::shareInstance()->userId);
+        QVERIFY(own >= 0);
+        QVERIFY(fanCell(screen, own)->isFollowBtn()->isHidden());
+        QVERIFY(!fanCell(screen, rowOf("30001"))->isFollowBtn()->isHidden());
+        QVERIFY(fanCell(screen, rowOf("30001"))->fundCodeLB()->isHidden());
+        QCOMPARE(fanCell(screen, rowOf("30001"))->totalProfitLB()->text(), QString("总收益:8.50%"));
+        QCOMPARE(fanCell(screen, rowOf("30002"))->totalProfitLB()->text(), QString("总收益:-3.21%"));
+        QCOMPARE(fanCell(screen, rowOf("30003"))->totalProfitLB()->text(), QString("总收益:0.00%"));
         renderToPng(m_fixture->window.get(), "fans_list");
     }
 
@@ -212,14 +273,15 @@ private Q_SLOTS:
                 m_fixture->nav->viewControllers() + QList<ViewController *>{userPage, screen}, false);
             QVERIFY(!userPage->isViewLoaded());
         }
-        WAIT_COMPARE(screen->dataArray().size(), 10);
+        WAIT_VERIFY(screen->dataArray().size() > 2);
         const int depth = int(m_fixture->nav->viewControllers().size());
+        const FanceInfo tapped = screen->row(2);
         screen->didSelectRow(screen->tableView(), {0, 2});
         QCOMPARE(m_fixture->top(), userPage);
         QCOMPARE(int(m_fixture->nav->viewControllers().size()), depth - 1);
         const QVariant reference = qobject_cast<FullScreenViewController *>(userPage)->passValue();
-        QCOMPARE(HandOverModel::field(reference, "user_id"), QString("30002"));
-        QCOMPARE(HandOverModel::field(reference, "total_profit_rate"), QString("-3.214"));
+        QCOMPARE(HandOverModel::field(reference, "user_id"), tapped.user_id);
+        QCOMPARE(HandOverModel::field(reference, "total_profit_rate"), tapped.earn_rate);
     }
 
     // Follow suggestions.
@@ -238,10 +300,10 @@ private Q_SLOTS:
         auto *first = qobject_cast<RecommendAttentionTableViewCell *>(screen->tableView()->cellForRow({0, 1}));
         // Posts in the posts label, fans in the fans label, as the user's page counts them; above 99 reads "99+".
         const QJsonObject counts = DevPeople::counts(m_fixture->server->world(), "30005");
-        QVERIFY(counts.value("publicCnt").toString().toInt() < 100);
         QCOMPARE(first->hotPointNumLB()->text(), counts.value("publicCnt").toString());
-        QVERIFY(counts.value("fansCnt").toString().toInt() > 99);
-        QCOMPARE(first->fanceNumLB()->text(), QString("99+"));
+        QCOMPARE(first->fanceNumLB()->text(), counts.value("fansCnt").toString());
+        QCOMPARE(RecommendAttentionTableViewCell::countText("99"), QString("99"));
+        QCOMPARE(RecommendAttentionTableViewCell::countText("100"), QString("99+"));
         QVERIFY(first->attenBtn()->isSelected());
         renderToPng(m_fixture->window.get(), "follow_suggestions");
 
@@ -300,35 +362,43 @@ private Q_SLOTS:
 
     // The expert list.
 
+    // The experts in id order: 2001, 2002, the viewer made one of them, then 30001 to 30003.
     void expertsShowTradesAndRelations() {
+        m_fixture->server->world().exec("UPDATE users SET expert = 1 WHERE id = ?", {User::shareInstance()->userId});
         auto *screen = new FundIntelegentViewController;
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->expertCount(), 4);
-        QCOMPARE(screen->tableView()->numberOfSections(), 4);
+        WAIT_COMPARE(screen->expertCount(), 6);
+        QCOMPARE(screen->tableView()->numberOfSections(), 6);
         const auto cell = [screen](int section) {
+            screen->tableView()->scrollToRow({section, 0}, false);
             return qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({section, 0}));
         };
-        QCOMPARE(cell(0)->allProfitLB()->text(), QString("总收益38.62%"));
-        QCOMPARE(cell(0)->monthProfitLabel()->text(), QString("月收益4.10%"));
-        QCOMPARE(cell(0)->amountLB()->text(), QString("12,345.60"));
-        QVERIFY(cell(0)->fundNameLB()->text().contains("(000001)"));
-        QCOMPARE(cell(0)->timeLB()->text(), QString("2025-12-11 17:05"));
+        // The rates the follow lists and the user's page show, and the latest trade the expert posted.
+        QCOMPARE(cell(0)->allProfitLB()->text(), QString("总收益18.62%"));
+        QCOMPARE(cell(0)->monthProfitLabel()->text(), QString("月收益2.37%"));
+        QCOMPARE(cell(0)->amountLB()->text(), QString("20,000.00"));
+        QVERIFY(cell(0)->fundNameLB()->text().contains("(960004)"));
+        QCOMPARE(cell(0)->timeLB()->text(), QString("2025-12-11 13:30"));
         QVERIFY(cell(1)->saleOrBuyImageView()->image().toImage() == Image::named("模拟卖出", QSize(20, 20)).toImage());
         QVERIFY(cell(0)->saleOrBuyImageView()->image().toImage() != Image::named("模拟卖出", QSize(20, 20)).toImage());
+        QCOMPARE(cell(3)->amountLB()->text(), QString("12,345.60"));
         QCOMPARE(FundIntelegentTableViewCell::followImage("3"), QString("别人看他主页-互相关注.png"));
         QCOMPARE(FundIntelegentTableViewCell::followImage("-1"), QString());
+        // Each button is the viewer's relation: 30002 and the viewer follow each other.
+        for (const int section : {0, 1, 3, 4, 5})
+            QCOMPARE(screen->expert(section).is_follow,
+                     QString::number(DevPeople::relation(m_fixture->server->world(), User::shareInstance()->userId,
+                                                         screen->expert(section).user_id)));
+        QCOMPARE(screen->expert(4).is_follow, QString("3"));
         // The signed-in user's own entry has no follow button.
-        screen->tableView()->scrollToRow({3, 0}, false);
-        WAIT_VERIFY(cell(3));
-        QVERIFY(cell(3)->isFollowBtn()->isHidden());
-        screen->tableView()->scrollToRow({0, 0}, false);
+        QVERIFY(cell(2)->isFollowBtn()->isHidden());
         WAIT_VERIFY(cell(0));
         renderToPng(m_fixture->window.get(), "experts");
 
         Q_EMIT cell(1)->orderTouched();
         QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("OtherSimulateViewController"));
         const QVariant handed = qobject_cast<FullScreenViewController *>(m_fixture->top())->passValue();
-        QCOMPARE(handed.value<FundIntelegent>().user_id, QString("30002"));
+        QCOMPARE(handed.value<FundIntelegent>().user_id, QString("2002"));
     }
 
     void expertFollowSendsByRelationAndReloads_data() {
@@ -337,10 +407,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::newRow("0") << 0 << "relate/follow"
                            << "已关注";
-        QTest::newRow("3") << 1 << "relate/unfollow"
+        QTest::newRow("3") << 3 << "relate/unfollow"
                            << "取消关注";
-        QTest::newRow("1") << 2 << "relate/follow"
-                           << "已关注";
+        QTest::newRow("2") << 2 << "relate/unfollow"
+                           << "取消关注";
     }
 
     void expertFollowSendsByRelationAndReloads() {
@@ -349,8 +419,9 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         auto *screen = new FundIntelegentViewController;
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->expertCount(), 4);
+        WAIT_COMPARE(screen->expertCount(), 5);
         m_fixture->server->script(path, DevServer::Reply::delayed(300, FollowReply));
+        screen->tableView()->scrollToRow({section, 0}, false);
         auto *cell = qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({section, 0}));
         cell->isFollowBtn()->click();
         cell = qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({section, 0}));
@@ -370,7 +441,7 @@ private Q_SLOTS:
         CommunityScreenFixture::signOut();
         auto *screen = new FundIntelegentViewController;
         m_fixture->push(screen);
-        WAIT_COMPARE(screen->expertCount(), 4);
+        WAIT_COMPARE(screen->expertCount(), 5);
         auto *cell = qobject_cast<FundIntelegentTableViewCell *>(screen->tableView()->cellForRow({0, 0}));
         cell->isFollowBtn()->click();
         QVERIFY(m_fixture->joinPanelShown());

@@ -12,6 +12,7 @@
 #include "core/screens/MoneyGate.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
+#include "devserver/DevPeople.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
@@ -203,16 +204,17 @@ private Q_SLOTS:
     }
 
     void followIsAPostAndTheRelationComesBackFromTheProfile() {
-        AttentionUserViewController *page = open("30002");
+        DevPeople::follow(m_fixture->server->world(), "30009", Viewer, true);
+        AttentionUserViewController *page = open("30009");
         WAIT_COMPARE(page->account().is_follow, QString("0"));
         page->rightActionBtn()->click();
         page->rightActionBtn()->click();
-        // 30002 follows the viewer already: following back makes the pair mutual.
+        // 30009 follows the viewer already: following back makes the pair mutual.
         WAIT_COMPARE(page->account().is_follow, QString("3"));
         QCOMPARE(m_fixture->requests("relate/follow").size(), 1);
         const DevServer::Request follow = m_fixture->requests("relate/follow").first();
         QCOMPARE(follow.method, QString("POST"));
-        QCOMPARE(follow.params.value("fuserId"), QString("30002"));
+        QCOMPARE(follow.params.value("fuserId"), QString("30009"));
         QCOMPARE(follow.params.value("userId"), Viewer);
         page->attentionAction();
         WAIT_COMPARE(page->account().is_follow, QString("0"));
@@ -228,7 +230,8 @@ private Q_SLOTS:
         AttentionUserViewController *page = open("30001");
         WAIT_VERIFY(page->ribbonel());
         page->selectSegment(1);
-        WAIT_COMPARE(page->segment(1).items.size(), 2);
+        WAIT_VERIFY(page->segment(1).items.size() >= 2);
+        const qsizetype count = page->segment(1).items.size();
         const DynameicModel second = page->segment(1).items.at(1).value<DynameicModel>();
         m_fixture->server->script(
             "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));
@@ -245,7 +248,7 @@ private Q_SLOTS:
                                      {"is_praise", "0"}});
         m_fixture->server->script("feed/getviewpoint", DevServer::Reply::success(QJsonObject{{"list", items}}));
         page->refreshAction();
-        WAIT_VERIFY(page->segment(1).items.size() == 3);
+        WAIT_VERIFY(page->segment(1).items.size() == count + 1);
         WAIT_VERIFY(Toast::history().contains("赞+1"));
         QCOMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
         QCOMPARE(m_fixture->requests("feed/praisefeed").first().method, QString("POST"));

@@ -71,8 +71,9 @@ class tst_WorldSocial : public QObject {
 
         const QJsonObject detail =
             me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), QStringLiteral("70001")}}).toObject();
-        QCOMPARE(field(detail["detail"], "comment_cnt"), QString("13"));
         const QJsonArray comments = detail["comment_list"].toArray();
+        QCOMPARE(comments.size(), 4);
+        QCOMPARE(field(detail["detail"], "comment_cnt"), QString::number(comments.size()));
         QCOMPARE(field(comments.last(), "content"), QString("看好"));
         QCOMPARE(field(comments.last(), "user_id"), me.userId);
 
@@ -112,7 +113,10 @@ private Q_SLOTS:
         const Params page{{QStringLiteral("page"), QStringLiteral("1")}, {QStringLiteral("pageSize"), "50"}};
         QCOMPARE(field(find(me.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50000"), "praise_cnt"),
                  QString("6"));
-        QCOMPARE(field(find(other.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50000"), "is_praise"),
+        QCOMPARE(field(other.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), QStringLiteral("50000")}})
+                           .toObject()
+                           .value(QLatin1String("detail")),
+                       "is_praise"),
                  QString("0"));
         Params replies = page;
         replies.insert(QStringLiteral("commentId"), QStringLiteral("90001"));
@@ -222,7 +226,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         const QString stream = webPage(server, QStringLiteral("/dynamic/index?feedId=50000"));
         QVERIFY(stream.contains(QStringLiteral("青屿慢投")));
-        QVERIFY(stream.contains(QStringLiteral("hybrid('goFundDetail',feed.funds[0])\">澄岚成长&amp;价值混合</a>")));
+        QVERIFY(stream.contains(QStringLiteral("hybrid('goFundDetail',page.funds[0])\">澄岚成长&amp;价值混合</a>")));
         QVERIFY(stream.contains(QStringLiteral("\"fundCode\":\"000001\"")));
 
         const Session me = Session::signIn(server);

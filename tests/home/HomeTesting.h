@@ -53,13 +53,14 @@ public:
         UpdateCheck::setDone();
         resetPromptsAndToasts();
         HttpClient::shared()->manager()->cache()->clear();
-        server->clearScripts();
+        // Requests the test before left queued would otherwise reach the server during this one, and what it
+        // changed in the world would show in this one: each test starts over on the same ports.
+        DataCenter::datacenter()->endGeneration();
+        HttpClient::shared()->manager()->clearConnectionCache();
+        server->startOver();
         // The home tests sign in a user of their own, whom the community's praise paths do not know.
         for (const char *path : {"feed/praisefeed", "feed/delpraise"})
-            server->script(QLatin1String(path), server->fixtureReply(QLatin1String(path), {}));
-        // Requests the test before left queued would otherwise reach the server during this one.
-        DataCenter::datacenter()->endGeneration();
-        server->clearRequests();
+            server->script(QLatin1String(path), DevServer::Reply::success(QJsonObject{}));
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         window = std::make_unique<Window>();
         opener = new OpenerScreen;

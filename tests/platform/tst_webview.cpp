@@ -79,7 +79,7 @@ private Q_SLOTS:
     }
 
     void appSchemeGoesToHandlerAndNeverLoads() {
-        auto view = shownView(page(QStringLiteral("/dynamic/index?feedId=3001")));
+        auto view = shownView(page(QStringLiteral("/dynamic/index?feedId=50001")));
         QSignalSpy started(view.get(), &WebView::didStartLoad);
         QSignalSpy failed(view.get(), &WebView::didFailLoad);
         m_navigations.clear();
@@ -88,7 +88,7 @@ private Q_SLOTS:
         const Navigation call = m_navigations.first();
         QCOMPARE(call.url.scheme(), QStringLiteral("hybridinteraction"));
         QCOMPARE(call.url.host(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(call.page, page(QStringLiteral("/dynamic/index?feedId=3001")));
+        QCOMPARE(call.page, page(QStringLiteral("/dynamic/index?feedId=50001")));
         QVERIFY(call.isMainFrame);
         QCOMPARE(call.initiator.host(), QStringLiteral("127.0.0.1"));
         QCOMPARE(call.initiator.port(), int(m_server->webPort()));
@@ -98,11 +98,15 @@ private Q_SLOTS:
         QTRY_COMPARE(m_navigations.size(), 2);
         QCOMPARE(started.size(), 0);
         QCOMPARE(failed.size(), 0);
-        QCOMPARE(view->url(), page(QStringLiteral("/dynamic/index?feedId=3001")));
+        QCOMPARE(view->url(), page(QStringLiteral("/dynamic/index?feedId=50001")));
     }
 
     void loadRightAfterARefusedCallStillFinishes() {
-        auto view = shownView(page(QStringLiteral("/message/index")));
+        // A feed call without its post, which the bridge refuses.
+        m_server->script(QStringLiteral("calls/index"),
+                         {200, "<html><body><a id='badFeed' href='thirdPartCallBack://dyname?fuserId=2001'>bad</a></body></html>",
+                          "text/html; charset=utf-8", 0, {}});
+        auto view = shownView(page(QStringLiteral("/calls/index")));
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
         m_navigations.clear();
         click(view.get(), QStringLiteral("document.getElementById('badFeed')"));

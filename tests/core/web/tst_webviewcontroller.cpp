@@ -138,6 +138,34 @@ class tst_WebViewController : public QObject {
 
     int requestsFor(const QString &path) const { return int(m_server->requestsFor(path).size()); }
 
+    // A page of the site with bridge calls no page of the world makes: analytics of position changes and a feed
+    // call without its post.
+    void scriptCallsPage() {
+        m_server->script(
+            "calls/index",
+            {200,
+             "<html><head><title>调用</title><script src='/js/bridge.js'></script></head><body>"
+             "<a id='alterMessage' href=\"javascript:statistic('orvexStatisticMessageOfAlter')\">alter</a> "
+             "<a id='alterHoldShare' href=\"javascript:statistic('orvexStatisticAlterHouldShareInWebView')\">hold</a> "
+             "<a id='badFeed' href='thirdPartCallBack://dyname?fuserId=2001'>bad</a>"
+             "<script>setTimeout(function () { statistic('showBuyWhat'); }, 0);</script></body></html>",
+             "text/html; charset=utf-8",
+             0,
+             {}});
+    }
+
+    // The first development account of the world, signed in as the site's message page checks it.
+    static WorldSession signInToTheWorld(DevServer &server) {
+        const WorldSession session = WorldSession::signIn(server);
+        User::shareInstance()->userId = session.userId;
+        User::shareInstance()->userAuthStr = session.auth;
+        return session;
+    }
+
+    QString messagePage(const WorldSession &session) const {
+        return site("/message/index?userId=" + session.userId + "&&userAuthStr=" + QUrl::toPercentEncoding(session.auth));
+    }
+
     // A page of another host (another port of this machine) and a site page that leads there, as an attacker
     // would build them. The calls name the site's host and ask for a fund page.
     void prepareAttack(DevServer &other) {
@@ -202,7 +230,8 @@ private Q_SLOTS:
         resetPromptsAndToasts();
         m_browser.opened.clear();
         QDesktopServices::setUrlHandler("http", &m_browser, "open");
-        m_server->clearRequests();
+        // What a test wrote to the world or scripted stays with it.
+        m_server->startOver();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signIn();
         m_window = std::make_unique<Window>();
@@ -318,10 +347,10 @@ private Q_SLOTS:
         QTest::newRow("real buy") << "/Recommend/index"
                                   << "realBuy"
                                   << "realFirmBuyInBuyWhat";
-        QTest::newRow("message of alter") << "/message/index"
+        QTest::newRow("message of alter") << "/calls/index"
                                           << "alterMessage"
                                           << "messageOfAlter";
-        QTest::newRow("hold share") << "/message/index"
+        QTest::newRow("hold share") << "/calls/index"
                                     << "alterHoldShare"
                                     << "clickAlterHouldShareInWebView";
     }
@@ -329,6 +358,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, id);
         QFETCH(QString, event);
+        scriptCallsPage();
         WebViewController *page = open(site(path));
         WAIT_VERIFY(!events().isEmpty());
         const int before = int(m_nav->viewControllers().size());
@@ -374,8 +404,9 @@ private Q_SLOTS:
     }
 
     void messagePageReportsItsList() {
-        open(site("/message/index"), {}, "message");
-        WAIT_VERIFY(events().contains("messageList:1001"));
+        const WorldSession me = signInToTheWorld(*m_server);
+        open(messagePage(me), {}, "message");
+        WAIT_VERIFY(events().contains("messageList:" + me.userId));
     }
 
     void toastActions_data() {
@@ -599,21 +630,48 @@ private Q_SLOTS:
         WAIT_COMPARE(nameOf(top()), QStringLiteral("BuyFundInputViewController"));
     }
 
+    // The message page lists what another user did to the user's own post, and the notice opens that post.
     void feedCallOpensAFeedPage() {
-        WebViewController *page = open(site("/message/index"), {{"step", "1"}}, "message");
-        click(page, "feedMessage");
+        const WorldSession me = signInToTheWorld(*m_server);
+        const WorldSession other = WorldSession::signIn(*m_server, "13800138001");
+        QCOMPARE(other.post("feed/comment", {{"feedId", "70002"}, {"content", "同感，继续定投。"}}), QString("100 评论成功"));
+        WebViewController *page = open(messagePage(me), {{"step", "1"}}, "message");
+        waitForPaint(page);
+        renderToPng(m_window.get(), "message_centre_after_comment");
+        QString first;
+        page->webView()->evaluateJavaScript("document.getElementById('notice0').textContent",
+                                            [&first](const QVariant &text) { first = text.toString(); });
+        WAIT_VERIFY(first.contains("评论了你的动态") && first.contains("同感，继续定投。"));
+        click(page, "notice0");
         WAIT_VERIFY(qobject_cast<WebViewController *>(m_nav->topViewController()) != page);
         auto *feed = qobject_cast<WebViewController *>(m_nav->topViewController());
         QVERIFY(feed && feed->isFeedPage());
-        QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "fid"), QStringLiteral("3001"));
+        QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "fid"), QStringLiteral("70002"));
         QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "type"), QStringLiteral("1"));
-        QVERIFY(feed->reqUrlStr().startsWith(
-            site("//dynamic/index?feedId=3001&fuserId=2001&userId=1001&userAuthStr=auth%2B1")));
+        QVERIFY(feed->reqUrlStr().startsWith(site("//dynamic/index?feedId=70002&fuserId=" + me.userId + "&userId=" +
+                                                  me.userId + "&userAuthStr=")));
+        waitForPage(feed);
+        QCOMPARE(feed->title(), QStringLiteral("动态详情"));
         m_nav->popViewController(false);
 
+        scriptCallsPage();
+        page = open(site("/calls/index"));
         click(page, "badFeed");
         WAIT_COMPARE(Toast::history(), QStringList{"参数错误"});
         QCOMPARE(m_nav->topViewController(), page);
+    }
+
+    // A user with nothing done to their items is told so; a page asked for without a sign-in asks for one.
+    void messagePageOfANewcomerIsEmpty() {
+        const WorldSession other = WorldSession::signIn(*m_server, "13800138001");
+        WebViewController *page = open(messagePage(other), {}, "message");
+        QString text;
+        page->webView()->evaluateJavaScript("document.body.textContent", [&text](const QVariant &v) { text = v.toString(); });
+        WAIT_VERIFY(text.contains("暂无消息"));
+        QVERIFY(!text.contains("登录"));
+        page = open(site("/message/index?userId=" + other.userId + "&&userAuthStr=wrong"), {}, "message");
+        page->webView()->evaluateJavaScript("document.body.textContent", [&text](const QVariant &v) { text = v.toString(); });
+        WAIT_VERIFY(text.contains("登录后查看消息"));
     }
 
     void resultCallOpensTheResultScreen_data() {
@@ -643,7 +701,7 @@ private Q_SLOTS:
         page->webView()->evaluateJavaScript(
             "document.getElementById('frame').contentDocument.getElementById('tip').click()", [](const QVariant &) {});
         // A call from the site afterwards still works, so the forged ones had their turn first.
-        page->webView()->evaluateJavaScript("location.href='" + site("/dynamic/index?feedId=3001") + "'",
+        page->webView()->evaluateJavaScript("location.href='" + site("/dynamic/index?feedId=50001") + "'",
                                             [](const QVariant &) {});
         WAIT_COMPARE(requestsFor("dynamic/index"), 1);
         WAIT_COMPARE(page->title(), QStringLiteral("动态详情"));
@@ -726,6 +784,9 @@ private Q_SLOTS:
         QFETCH(QString, author);
         QFETCH(QString, userId);
         QFETCH(QString, title);
+        // The menu is the container's: the server's answers stand for a world that holds these users.
+        m_server->script("feed/delfeed", DevServer::Reply::json(R"({"code":"100","message":"删除成功"})"));
+        m_server->script("feed/report", DevServer::Reply::json(R"({"code":"100","message":"举报成功"})"));
         User::shareInstance()->userId = userId;
         User::shareInstance()->userAuthStr = "auth1";
         WebViewController *page =

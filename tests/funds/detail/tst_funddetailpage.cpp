@@ -226,7 +226,8 @@ void TestFundDetailPage::ordinaryFigures() {
     // The old fee is struck through between its parentheses.
     QCOMPARE(page->originRateLB()->text(), QString("(<s>原:1.50%</s>)"));
     QCOMPARE(page->nowRateLB()->text(), QString("0.15%"));
-    QCOMPARE(page->bbsNumLabel()->text(), QString("128"));
+    // The world's two posts that link the fund, as its critique list lists them.
+    QCOMPARE(page->bbsNumLabel()->text(), QString("2"));
 }
 
 void TestFundDetailPage::moneyFigures() {

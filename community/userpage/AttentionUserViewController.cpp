@@ -231,6 +231,9 @@ void AttentionUserViewController::requestList(int index) {
     } else {
         params = viewerParams(page);
         params.insert(QStringLiteral("tuserId"), userId());
+        // The viewpoints name the page's user twice; only the auth string is the viewer's.
+        if (index == 1)
+            params.insert(QStringLiteral("userId"), userId());
     }
     NetTask *task = send(paths.at(index), params, false, index == 0);
     task->backs.insert(QStringLiteral("tuserId"), userId());

@@ -230,8 +230,11 @@ private Q_SLOTS:
         AttentionUserViewController *page = open("30001");
         WAIT_VERIFY(page->ribbonel());
         page->selectSegment(1);
+        // 30001's titled posts, asked for as the page's user with the viewer's auth string.
         WAIT_VERIFY(page->segment(1).items.size() >= 2);
         const qsizetype count = page->segment(1).items.size();
+        QVERIFY(wasSent(m_fixture->requests("feed/getviewpoint"),
+                        {{"userId", "30001"}, {"userAuthStr", User::shareInstance()->userAuthStr}, {"tuserId", "30001"}}));
         const DynameicModel second = page->segment(1).items.at(1).value<DynameicModel>();
         m_fixture->server->script(
             "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));

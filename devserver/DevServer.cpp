@@ -24,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -91,6 +92,8 @@ struct DevServer::Private {
     std::condition_variable stopping;
     std::atomic<bool> stopped{false};
     QMap<QString, Reply> scripts;
+    std::optional<Reply> everyApiPath;
+    std::optional<Reply> everyWebPath;
     QHash<QString, Handler> routes;
     QHash<QString, Handler> pages;
     // Routes share the server's state; one at a time keeps it simple.
@@ -159,6 +162,8 @@ struct DevServer::Private {
             std::lock_guard lock(mutex);
             if (scripts.contains(path))
                 scripted = scripts.value(path);
+            else
+                scripted = everyWebPath;
             page = pages.value(path);
         }
         if (scripted) {
@@ -296,6 +301,8 @@ void DevServer::startOver(qint64 now)
     {
         std::lock_guard lock(d->mutex);
         d->scripts.clear();
+        d->everyApiPath.reset();
+        d->everyWebPath.reset();
         d->routes.clear();
         d->pages.clear();
         d->requests.clear();
@@ -324,10 +331,19 @@ void DevServer::script(const QString &path, const Reply &reply)
     d->scripts.insert(normalizedPath(path), reply);
 }
 
+void DevServer::scriptEveryPath(const Reply &api, const Reply &web)
+{
+    std::lock_guard lock(d->mutex);
+    d->everyApiPath = api;
+    d->everyWebPath = web;
+}
+
 void DevServer::clearScripts()
 {
     std::lock_guard lock(d->mutex);
     d->scripts.clear();
+    d->everyApiPath.reset();
+    d->everyWebPath.reset();
 }
 
 QList<DevServer::Request> DevServer::requests() const
@@ -362,6 +378,8 @@ DevServer::Reply DevServer::answer(const Request &request)
         std::lock_guard lock(d->mutex);
         if (d->scripts.contains(path))
             return d->scripts.value(path);
+        if (d->everyApiPath)
+            return *d->everyApiPath;
         routed = d->routes.contains(path);
     }
     // Fixture replies never wait behind a handler. A handler is taken under the route lock, so it never outlives

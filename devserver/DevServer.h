@@ -71,6 +71,9 @@ public:
     // Every later request for `path` (leading slashes ignored), on either port, gets `reply` instead of its fixture
     // or route.
     void script(const QString &path, const Reply &reply);
+    // Every later request, whatever its path, gets `api` on the API port and `web` on the web port, as a server
+    // does that has gone wrong as a whole; a path's own script still comes first. clearScripts() ends it.
+    void scriptEveryPath(const Reply &api, const Reply &web);
     void clearScripts();
 
     QList<Request> requests() const;

@@ -17,6 +17,8 @@ DepositionPlanTableViewCell0::DepositionPlanTableViewCell0(QWidget *parent)
     , actionBtn(new Button(this))
     , sepratorLine(hline(this, 0)) {
     introductionLB->setWordWrap(true);
+    // The server's description, escaped into the markup that sets its line height and justification.
+    introductionLB->setTextFormat(Qt::RichText);
     drawImageView->setPixmap(Image::named(QStringLiteral("下拉"), QSize(14, 8)));
     connect(actionBtn, &Button::clicked, this, [this] { btnAction(actionBtn); });
     setLabelHeight(68);

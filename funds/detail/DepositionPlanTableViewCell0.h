@@ -6,7 +6,8 @@ class BlackLabel;
 class QLabel;
 class SepratorLineHorizontal;
 
-// A long text that folds to a few lines, with an arrow button that unfolds it.
+// A long text that folds to a few lines, with an arrow button that unfolds it. The text is the markup
+// FundDepositionViewController::richText() makes of a description.
 class DepositionPlanTableViewCell0 : public BaseCell {
     Q_OBJECT
 public:

@@ -177,7 +177,6 @@ TableViewCell *FundDepositionViewController::textCell(const IndexPath &indexPath
     const QString text = indexPath.section == 1 ? ideaText() : strategyText();
     if (text.isEmpty())
         return cell;
-    cell->introductionLB->setTextFormat(Qt::RichText);
     cell->introductionLB->setText(richText(text));
     const qreal h = textHeight(text);
     if (h <= FoldedTextHeight) {

@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTextDocument>
 
 class TestProgrammeDetail : public QObject {
     Q_OBJECT
@@ -105,6 +106,11 @@ void TestProgrammeDetail::introductionExpandsAndFolds() {
     QCOMPARE(folded, 115.0);
     auto *introduction = qobject_cast<DepositionPlanTableViewCell0 *>(table->cellForRow({0, 0}));
     QCOMPARE(introduction->introductionLB->height(), 78);
+    // The description shows formatted, as its text and not its markup.
+    QTextDocument shown;
+    shown.setHtml(introduction->introductionLB->text());
+    QCOMPARE(introduction->introductionLB->textFormat(), Qt::RichText);
+    QVERIFY(shown.toPlainText().startsWith(QStringLiteral("以债券基金为底仓")));
     page->didClickInView(nullptr, nullptr, IndexPath{0, 0});
     QVERIFY(page->isLoadeMoreBtnSelected());
     QVERIFY(table->rectForRow({0, 0}).height() > folded);

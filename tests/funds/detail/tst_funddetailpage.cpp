@@ -22,6 +22,7 @@
 #include "platform/Animation.h"
 #include "platform/HttpClient.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 #include "platform/NavigationBar.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
@@ -514,6 +515,12 @@ void TestFundDetailPage::longNameStaysInsideItsTitleArea() {
     QVERIFY(area.left() > page->leftbtn()->geometry().right());
     for (QLabel *line : {title->titleLB(), title->subTtitleLB()})
         QVERIFY(line->geometry().left() >= 0 && line->geometry().right() < area.width());
+    // The name is plain text, measured as typed: markup in it shows as typed, and the line ends in "…".
+    auto *line = qobject_cast<Label *>(title->titleLB());
+    QVERIFY(line);
+    line->setText(QStringLiteral("<b>澄岚</b>") + name);
+    QVERIFY(line->shownText().startsWith(QStringLiteral("<b>澄岚</b>")));
+    QVERIFY(line->shownText().endsWith(u'…'));
     // The tag chips are as high as their text.
     auto *tags = cellAt<StockAndFundsDetail2HeaderTableViewCell0_0>(page, 0, 0);
     QVERIFY(tags);

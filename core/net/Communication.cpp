@@ -135,7 +135,8 @@ void Communication::requestWithParameter(const QVariantMap &params, const QStrin
     const bool isPost = method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
     const bool cached = mayUseCache(method, path);
     if (m_config->workModel() != Config::Development && !isNetWorkingReachable()) {
-        response(offlineReply());
+        // Answered on the next turn, as any reply is: a screen that asks as it loads is on screen to hear it.
+        QMetaObject::invokeMethod(context, [response] { response(offlineReply()); }, Qt::QueuedConnection);
         // Only a cached copy may still follow the offline reply: a call without one, such as a change the user
         // was just told failed, is not sent at all.
         if (!cached)

@@ -25,7 +25,7 @@ public:
     bool isNetWorkingReachable() const;
     QUrl addressForPath(const QString &path) const;
 
-    // Offline in production and pre-release the response block gets the offline reply at once; a GET that may
+    // Offline in production and pre-release the response block gets the offline reply on the next turn; a GET that may
     // use the cache is still sent so its cached copy can follow, any other call is not sent at all.
     // A POST of a money path is sent so that the HTTP layer cannot send it twice.
     void requestWithParameter(const QVariantMap &params, const QString &method, const QString &path, QObject *context,

@@ -178,7 +178,7 @@ private Q_SLOTS:
         const qsizetype before = replies();
         Screen screen;
         screen.send("GET", "optional/delOptional", {{"fundCode", "960004"}});
-        QCOMPARE(screen.deliveries.size(), 1);
+        QTRY_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(replies(), before);
     }
 

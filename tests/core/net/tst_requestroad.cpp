@@ -248,7 +248,8 @@ private Q_SLOTS:
         Reachability::shared()->setOverride(false);
         Screen screen;
         screen.send("POST", "fundInfo/userBuyFund", {{"price", "100"}});
-        QCOMPARE(screen.deliveries.size(), 1);
+        QCOMPARE(screen.deliveries.size(), 0);
+        QTRY_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, QStringLiteral("-800"));
         QVERIFY(!screen.deliveries[0].reachable);
         QTest::qWait(100);

@@ -41,8 +41,16 @@ public:
     QList<Call> calls;
     int interfaceBuilt = 0;
     int keyboardHidden = 0;
+    // Run as the screen loads, before it shows.
+    std::function<void()> onLoad;
 
 protected:
+    void viewDidLoad() override
+    {
+        FullScreenViewController::viewDidLoad();
+        if (onLoad)
+            onLoad();
+    }
     void initInterface() override { ++interfaceBuilt; }
     void hideKeyBoardAction() override
     {
@@ -433,6 +441,21 @@ private Q_SLOTS:
         QTRY_COMPARE(m_screen->calls.size(), 3);
         QVERIFY(!error->isVisible());
         QCOMPARE(Toast::history(), QStringList{"余额不足"});
+    }
+
+    // Offline the reply comes without the network, yet not before the screen that asked as it loaded shows.
+    void aLoadAskedForOfflineAsTheScreenLoadsSaysSo() {
+        Config::shareInstance()->setWorkModel(Config::Production);
+        Reachability::shared()->setOverride(false);
+        auto *screen = new ProbeScreen;
+        screen->onLoad = [screen] {
+            screen->setLoadRequests({"fund/list"}, [] {});
+            screen->send("GET", "fund/list");
+        };
+        m_nav->pushViewController(screen, false);
+        QTRY_COMPARE(screen->calls.size(), 1);
+        QVERIFY(screen->networkErrorView()->isVisible());
+        QCOMPARE(screen->networkErrorView()->message(), QStringLiteral("网络不给力,请稍后再试"));
     }
 
     void otherRequestsFailAsBefore() {

@@ -1,7 +1,11 @@
 #include "app/AppScreens.h"
+#include "community/models/FundIntelegent.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/net/Config.h"
 #include "core/screens/FullScreenViewController.h"
+#include "core/screens/NetworkErrorView.h"
+#include "core/screens/NoDataView.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
@@ -9,20 +13,25 @@
 #include "core/toolbox/Utils.h"
 #include "core/web/PageBridge.h"
 #include "devserver/DevAccounts.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/HttpClient.h"
 #include "platform/Image.h"
+#include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
+#include "platform/Reachability.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TableView.h"
+#include "platform/Toast.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
-#include "programmes/models/CaseModel.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/ShownTexts.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
 #include "trading/models/AmountRecordInfo.h"
 
 #include <QAbstractButton>
@@ -30,12 +39,73 @@
 #include <QLineEdit>
 #include <QNetworkReply>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
+
+// Screens whose failure does not say so yet; each leaves the list as it learns to.
+const QSet<QString> StillDishonest{"AddFundViewController",
+                                   "AllFundPagedViewController",
+                                   "AllFundViewController",
+                                   "AllMoneyFundViewController",
+                                   "AmountChangeRecordViewController",
+                                   "AskViewController",
+                                   "AttentionUserViewController",
+                                   "BuyProCommitOrderViewController",
+                                   "BuyProDetailViewController",
+                                   "BuyProInputViewController",
+                                   "BuyProResultViewController",
+                                   "ChargeViewController",
+                                   "ChargeViewController withdraw",
+                                   "DealRecordViewController",
+                                   "DemandRecordViewController",
+                                   "DepositionPlanViewController",
+                                   "FancersViewController",
+                                   "FundDealDetailViewController",
+                                   "FundDepositionPagedViewController",
+                                   "FundDepositionViewController",
+                                   "FundDepositionViewController2",
+                                   "FundIntelegentViewController",
+                                   "FundMoneyInputViewController",
+                                   "HoldShareModifyViewController",
+                                   "HotPointDetailViewController",
+                                   "IndexViewController",
+                                   "IntroduceViewController",
+                                   "ManagerInfoViewController",
+                                   "MoreArticlViewController",
+                                   "MoreCombinationViewController",
+                                   "MoreFundViewController",
+                                   "MyCombinedViewController",
+                                   "MyFoundDetailViewController",
+                                   "MySimulateFoundDetailViewController",
+                                   "OptionsViewController",
+                                   "OtherSimulateViewController",
+                                   "PurchasePlanDetailViewController",
+                                   "PureValueViewController",
+                                   "RecommCaseViewController",
+                                   "RecommendAttentionViewController",
+                                   "RedeemListViewController",
+                                   "RichChangeViewController",
+                                   "SaleFundInputViewController",
+                                   "SearchViewController",
+                                   "SimulateDealRecordViewController",
+                                   "SimulateViewController",
+                                   "SingleDealDetailViewController",
+                                   "StockAndFundsDetail2ViewController",
+                                   "TotalProfitDetailViewController",
+                                   "WebViewController",
+                                   "WebViewController article",
+                                   "WithDrawViewController",
+                                   "WithDrawedViewController"};
+
+// How long a request waits in the walk with time-outs.
+constexpr int FailingDeadline = 300;
 
 // How a screen is opened: by the hand-over its callers give, on the tab they live in, pushed or presented; or
 // from a list screen, with the list's own first item.
@@ -74,17 +144,50 @@ bool isProgrammeOrder(const QVariant &item) {
     return field(item, "programmeId").toInt() != 0;
 }
 
+// How the server fails a screen's requests. Web pages cannot answer with the API's envelope: in that walk and the
+// time-out's they get a server error of their own (a page's own time-out is the web view's, tested with it).
+enum class Failure { HttpError, Envelope, TimeOut, Offline };
+
+const char *failureName(Failure failure) {
+    switch (failure) {
+    case Failure::HttpError:
+        return "500";
+    case Failure::Envelope:
+        return "refused";
+    case Failure::TimeOut:
+        return "time-out";
+    case Failure::Offline:
+        return "offline";
+    }
+    return "";
+}
+
+// What a screen showed once loaded, to read its failure against.
+struct Loaded {
+    ShownTexts texts;
+    // Its texts and the lines of its web pages.
+    int content = 0;
+    QString title;
+    bool saysEmpty = false;
+    // The screen closes itself as it loads, as the sign-in screen does for a signed-in user.
+    bool closes = false;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(Failure)
 
 namespace {
 
+// The fund reference the fund screens are handed, as their openers hand it.
 QVariantMap fundInfo(const QString &code, const QString &name, const QString &moneyType = QStringLiteral("0")) {
-    return {{QStringLiteral("FundInfo"), QVariantMap{{QStringLiteral("fundCode"), code},
-                                                     {QStringLiteral("fundName"), name},
-                                                     {QStringLiteral("fund_money_type"), moneyType},
-                                                     {QStringLiteral("fund_type"), QStringLiteral("1")}}}};
+    const QVariantMap fields{{QStringLiteral("fundCode"), code},
+                             {QStringLiteral("fundName"), name},
+                             {QStringLiteral("fund_money_type"), moneyType},
+                             {QStringLiteral("fund_type"), QStringLiteral("1")}};
+    return {{QStringLiteral("FundInfo"),
+             QVariant::fromValue(Utils::objectWithDictionary<DepositionPlan_FundInfo>(QVariant(fields)))}};
 }
 
 QVariantMap someone() {
@@ -92,8 +195,14 @@ QVariantMap someone() {
             {QStringLiteral("nickname"), QStringLiteral("青屿慢投")}};
 }
 
+// What the walk puts in the world before it starts, so that the screens of programmes and follow-buys have a
+// record to open: a paid programme order and a follow-buy of 2001's portfolio, by the ready account.
+struct Seeded {
+    QString followBuy;
+};
+
 // The roads, by the name a row of the walk carries; a screen with none is pushed plainly on the home tab.
-QMap<QString, std::pair<QString, Road>> roads() {
+QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
     const QString held = QStringLiteral("960004");
     const QString heldName = QStringLiteral("澄岚新兴动力股票");
     QMap<QString, std::pair<QString, Road>> map;
@@ -113,15 +222,18 @@ QMap<QString, std::pair<QString, Road>> roads() {
     add("AllMoneyFundViewController", "AllMoneyFundViewController",
         {0, {}, {{"searchDic", QVariantMap{{"typeDic", QVariantMap{{"tagid", "10400"}}}}}}});
     add("AttentionUserViewController", "AttentionUserViewController", {3, {}, {}, someone()});
-    add("OtherSimulateViewController", "OtherSimulateViewController", {3, {}, {}, someone()});
+    // An investor of the community, as the relations lists hand one over.
+    const QVariantMap investor{{"user_id", "2001"}, {"nickname", "岚山观澜"}};
+    add("OtherSimulateViewController", "OtherSimulateViewController",
+        {3, {}, {}, QVariant::fromValue(Utils::objectWithDictionary<FundIntelegent>(QVariant(investor)))});
     add("FancersViewController", "FancersViewController", {4, {}, {{"action", "hisFancers"}, {"destId", "20001"}}});
-    add("HoldShareModifyViewController", "HoldShareModifyViewController", {3, {}, {{"tuserId", "20002"}}});
+    add("HoldShareModifyViewController", "HoldShareModifyViewController", {3, {}, {{"tuserId", "2001"}}});
     add("BuyProInputViewController", "BuyProInputViewController",
-        {3, {}, {{"tuserId", "20002"}, {"tusername", "青屿慢投"}, {"step", "0"}}});
+        {3, {}, {{"tuserId", "2001"}, {"tusername", "岚山观澜"}, {"step", "0"}}});
     add("BuyProDetailViewController", "BuyProDetailViewController",
-        {3, {}, {{"tuserId", "20002"}, {"recordId", "1"}, {"step", "0"}, {"placedAt", qint64(1)}}});
+        {3, {}, {{"tuserId", "2001"}, {"recordId", seeded.followBuy}, {"step", "0"}, {"placedAt", qint64(1)}}});
     add("BuyProCommitOrderViewController", "BuyProCommitOrderViewController",
-        {3, {}, {{"code", held}, {"ppAmount", "1000"}, {"price", "1000"}, {"step", "0"}, {"vuserId", "20002"}}});
+        {3, {}, {{"code", held}, {"ppAmount", "1000"}, {"price", "1000"}, {"step", "0"}, {"vuserId", "2001"}}});
     add("BuyFundInputViewController", "BuyFundInputViewController",
         {0, {}, {{"code", held}, {"name", heldName}, {"state", "real"}, {"fund_money_type", "0"}, {"step", "0"}}});
     add("SaleFundInputViewController", "SaleFundInputViewController",
@@ -157,7 +269,7 @@ QMap<QString, std::pair<QString, Road>> roads() {
     add("FundCriticleTableViewCellViewController", "FundCriticleTableViewCellViewController",
         {0, {}, {{"fundCode", "000001"}, {"fundName", "澄岚成长&价值混合"}}});
     add("FundCriticleDetailViewController", "FundCriticleDetailViewController",
-        {0, {}, {}, QVariantMap{{"code", "000001"}, {"fund_name", "澄岚成长&价值混合"}}});
+        {0, {}, {}, QVariantMap{{"code", "000001"}, {"fund_name", "澄岚成长&价值混合"}, {"comment_id", "1"}}});
     add("HotPointDetailViewController", "HotPointDetailViewController",
         {3, {}, {}, QVariantMap{{"fid", "70001"}, {"user_id", "30001"}, {"nickname", "青屿慢投"}}});
     add("PublishHotPointViewController", "PublishHotPointViewController", {3, {}, {}, {}, true});
@@ -177,12 +289,9 @@ QMap<QString, std::pair<QString, Road>> roads() {
     add("SimulateDealRecordViewController", "SimulateDealRecordViewController", {4, {}, {{"userId", "20001"}}});
     add("MyFoundDetailViewController", "MyFoundDetailViewController",
         {4, "real", {}, {}, false, "MyFundsViewController"});
-    // The ready account holds no programme yet: its past programme order stands for the row a user taps.
-    const QVariant programmeOrder = QVariant::fromValue(Utils::objectWithDictionary<CaseModel>(QVariant(
-        QVariantMap{{"orderId", "88001"}, {"programmeId", "3107"}, {"name", "稳健配置组合"}, {"orderSn", "P88001"}})));
     for (const char *name : {"MyRichCaseViewController", "CaseRichDetailViewController",
                              "SingleDealDetailViewController", "RedeemListViewController"})
-        add(name, name, {4, {}, {}, programmeOrder});
+        add(name, name, {4, {}, {}, {}, false, "MyCombinedViewController"});
     const auto singleFund = [](const QVariant &item) { return !isProgrammeOrder(item); };
     add("PurchaseRecordViewController", "PurchaseRecordViewController",
         {4, {}, {}, {}, false, "DealListViewController", singleFund});
@@ -190,14 +299,8 @@ QMap<QString, std::pair<QString, Road>> roads() {
         {4, {}, {}, {}, false, "DealListViewController", singleFund});
     add("DealRecordViewController", "DealRecordViewController",
         {4, "buy", {}, {}, false, "DealListViewController", isProgrammeOrder});
-    // A top-up, as the cash records list hands over a row of its own.
-    const QVariantMap topUp{{"amount_type", "1"},
-                            {"newhere", "1"},
-                            {"amount", "100.00"},
-                            {"create_date", "1772415000"},
-                            {"t1", "1772467200"},
-                            {"t2", "1772553600"},
-                            {"bankname", "澄岚银行 尾号4567"}};
+    // The ready account's first top-up, as the cash records list hands over a row of its own.
+    const QVariantMap topUp{{"recordId", "60001"}, {"amount_type", "1"}, {"amount", "10000.00"}};
     add("DemandRecordViewController", "DemandRecordViewController",
         {4, {}, {}, QVariant::fromValue(Utils::objectWithDictionary<AmountRecordInfo>(QVariant(topUp)))});
     return map;
@@ -259,12 +362,14 @@ class tst_WalkScreens : public QObject {
         return true;
     }
 
-    // Lets every reply land, and what the replies ask for in turn.
-    void settle() {
+    // Lets every reply land, and what the replies ask for in turn; false when the screen stays busy.
+    bool settle(int timeout = 20000) {
         for (int round = 0; round < 3; ++round) {
-            waitUntil([this] { return isIdle(window()); }, 20000);
+            if (!waitUntil([this] { return isIdle(window()); }, timeout))
+                return false;
             QCoreApplication::processEvents();
         }
+        return true;
     }
 
     void closeEverything() {
@@ -296,6 +401,27 @@ class tst_WalkScreens : public QObject {
         MobileSession::shareInstance()->setIsLogin(true);
     }
 
+    void seedWorld() {
+        const WorldSession me = WorldSession::signIn(*m_server);
+        const auto field = [](const QJsonValue &result, const char *key) {
+            return result.toObject().value(QLatin1String(key)).toString();
+        };
+        const QString order = field(me.posted(QStringLiteral("programme/userBuyProgramme"),
+                                              {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                               {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}}),
+                                    "programmeOrderId");
+        const WorldSession::Params pay{{QStringLiteral("password"), QStringLiteral("135790")},
+                                       {QStringLiteral("payType"), QStringLiteral("1")}};
+        WorldSession::Params payment = pay;
+        payment.insert(QStringLiteral("orderId"), order);
+        QCOMPARE(me.post(QStringLiteral("programme/payProgrammeFund"), payment), QString("100 支付成功"));
+        WorldSession::Params follow = pay;
+        follow.insert({{QStringLiteral("vuserId"), QStringLiteral("2001")},
+                       {QStringLiteral("price"), QStringLiteral("1000.00")}});
+        m_seeded.followBuy = field(me.posted(QStringLiteral("fundinfo/buyFundGroup"), follow), "orderFunds");
+        QVERIFY(!m_seeded.followBuy.isEmpty());
+    }
+
     static void handOver(ViewController *screen, const Road &road) {
         auto *full = qobject_cast<FullScreenViewController *>(screen);
         if (!full)
@@ -308,12 +434,21 @@ class tst_WalkScreens : public QObject {
             full->setPassValue(road.passValue);
     }
 
-    // Opens `screen` along `road`; null with `failure` set when the road leads nowhere.
-    ViewController *open(const QString &screen, const Road &road, QString *failure) {
+    // Opens `screen` along `road`; null with `failure` set when the road leads nowhere. `beforeOpen` runs once
+    // the road has led to the screen, before it is made; with it a tab's root screen is made anew.
+    ViewController *open(const QString &screen, const Road &road, QString *failure,
+                         const std::function<void()> &beforeOpen = {}) {
         shell()->setSelectedIndex(road.tab);
         settle();
-        if (ZOVTabBarViewController::RootScreens.value(road.tab) == screen && road.builder.isEmpty())
+        const bool root = ZOVTabBarViewController::RootScreens.value(road.tab) == screen && road.builder.isEmpty();
+        if (root && !beforeOpen)
             return stack(road.tab)->topViewController();
+        if (root) {
+            beforeOpen();
+            ViewController *fresh = ScreenRegistry::shared()->create(screen);
+            stack(road.tab)->setViewControllers({fresh}, false);
+            return fresh;
+        }
         Road given = road;
         if (!road.fromList.isEmpty()) {
             ViewController *list = ScreenRegistry::shared()->create(road.fromList);
@@ -334,6 +469,8 @@ class tst_WalkScreens : public QObject {
                 return nullptr;
             }
         }
+        if (beforeOpen)
+            beforeOpen();
         ViewController *opened = ScreenRegistry::shared()->create(screen);
         handOver(opened, given);
         if (road.overlay)
@@ -353,16 +490,6 @@ class tst_WalkScreens : public QObject {
         }
     }
 
-    // Whether `widget` or a container of it is parked wholly outside its parent: a page of a pager, a row
-    // scrolled away, a keypad slid out.
-    static bool isParked(const QWidget *widget, const QWidget *window) {
-        for (const QWidget *w = widget; w && w != window && w->parentWidget(); w = w->parentWidget()) {
-            if (!w->geometry().intersects(w->parentWidget()->rect()))
-                return true;
-        }
-        return false;
-    }
-
     // The part of `widget` its containers let show, in window coordinates: across, every container clips (what
     // lies beside is another page); down, only scrolling containers do, so a widget laid out past the bottom of
     // its screen shows where it really lies.
@@ -378,14 +505,6 @@ class tst_WalkScreens : public QObject {
         return rect;
     }
 
-    // Where `widget` really shows: clipped by every container.
-    static QRect visibleRect(const QWidget *widget, const QWidget *window) {
-        QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-            rect &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-        return rect & window->rect();
-    }
-
     static bool hits(const QWidget *widget, const QWidget *window, const QPoint &point) {
         const QWidget *hit = window->childAt(point);
         return hit && (hit == widget || widget->isAncestorOf(hit));
@@ -393,7 +512,7 @@ class tst_WalkScreens : public QObject {
 
     // Where `widget` takes a tap for itself: a field leaves the margin it keeps for a button laid over its end.
     static QRect touchRect(const QWidget *widget, const QWidget *window) {
-        const QRect visible = visibleRect(widget, window);
+        const QRect visible = ShownTexts::visibleRect(widget, window);
         auto *field = qobject_cast<const QLineEdit *>(widget);
         if (!field)
             return visible;
@@ -405,7 +524,7 @@ class tst_WalkScreens : public QObject {
 
     // Whether a finger finds `widget` anywhere: at its centre or near a corner of what shows of it.
     static bool isReachable(const QWidget *widget, const QWidget *window) {
-        const QRect visible = visibleRect(widget, window);
+        const QRect visible = ShownTexts::visibleRect(widget, window);
         if (visible.isEmpty())
             return false;
         const QRect inner = visible.adjusted(2, 2, -2, -2);
@@ -422,8 +541,8 @@ class tst_WalkScreens : public QObject {
         const auto labels = window->findChildren<QLabel *>();
         for (const QLabel *label : labels) {
             // The app's own label ends what does not fit in "…", on its last line, or steps a figure's font down.
-            if (!label->isVisibleTo(window) || label->text().isEmpty() || isParked(label, window) ||
-                visibleRect(label, window).isEmpty() || label->inherits("Label"))
+            if (!label->isVisibleTo(window) || label->text().isEmpty() || ShownTexts::isParked(label, window) ||
+                ShownTexts::visibleRect(label, window).isEmpty() || label->inherits("Label"))
                 continue;
             const QRect box =
                 label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
@@ -462,7 +581,7 @@ class tst_WalkScreens : public QObject {
         QList<QWidget *> reachable;
         const auto widgets = window->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
-            if (!isInteractive(widget) || !widget->isVisibleTo(window) || isParked(widget, window))
+            if (!isInteractive(widget) || !widget->isVisibleTo(window) || ShownTexts::isParked(widget, window))
                 continue;
             if (shell()->tabBar()->isAncestorOf(widget))
                 continue;
@@ -491,7 +610,8 @@ class tst_WalkScreens : public QObject {
             return flaws;
         const auto tables = window->findChildren<TableView *>();
         for (const TableView *table : tables) {
-            if (!table->isVisibleTo(window) || isParked(table, window) || visibleRect(table, window).isEmpty())
+            if (!table->isVisibleTo(window) || ShownTexts::isParked(table, window) ||
+                ShownTexts::visibleRect(table, window).isEmpty())
                 continue;
             int section = table->numberOfSections() - 1;
             while (section >= 0 && table->numberOfRowsInSection(section) == 0)
@@ -510,6 +630,191 @@ class tst_WalkScreens : public QObject {
         return flaws;
     }
 
+    // Every road of the walk by its row: the known ones, then every other registered screen pushed plainly.
+    void
+    forEachRoad(const std::function<void(const QString &row, const QString &screen, const Road &road)> &add) const {
+        const auto known = roads(m_seeded);
+        QSet<QString> covered;
+        for (auto it = known.cbegin(); it != known.cend(); ++it) {
+            add(it.key(), it->first, it->second);
+            covered.insert(it->first);
+        }
+        // The examples' copies of the group screens are the same classes under a second name.
+        for (const QString &name : ScreenRegistry::shared()->classNames()) {
+            if (!covered.contains(name) && !name.contains(u'.'))
+                add(name, name, Road{});
+        }
+    }
+
+    static QString titleOf(const ViewController *screen) {
+        NavigationController *nav = screen->navigationController();
+        return nav ? nav->navigationBar()->title() : QString();
+    }
+
+    // Whether `screen` shows its no-data view or a no-data text of its own.
+    bool saysEmpty(const ViewController *screen, const ShownTexts &texts) const {
+        const auto views = screen->findChildren<NoDataView *>();
+        for (const NoDataView *view : views) {
+            if (ShownTexts::isShown(view, window()))
+                return true;
+        }
+        static const QRegularExpression noData(QStringLiteral("^(暂无|还没有|没有找到|没有可)"));
+        for (const ShownTexts::Item &item : texts.items()) {
+            if (item.widget && screen->isAncestorOf(item.widget) && noData.match(item.text).hasMatch())
+                return true;
+        }
+        return false;
+    }
+
+    // Lines of text the web pages in `screen` show; an engine's own error page shows none of the site's.
+    int pageLines(const ViewController *screen) const {
+        int lines = 0;
+        const auto pages = screen->findChildren<WebView *>();
+        for (WebView *page : pages) {
+            if (!ShownTexts::isShown(page, window()))
+                continue;
+            auto answer = std::make_shared<std::optional<int>>();
+            page->evaluateJavaScript(
+                QStringLiteral("location.protocol === 'chrome-error:' || !document.body ? 0 : "
+                               "document.body.innerText.split('\\n').filter(l => l.trim()).length"),
+                [answer](const QVariant &result) { *answer = result.toInt(); });
+            waitUntil([answer] { return answer->has_value(); }, 5000);
+            lines += answer->value_or(0);
+        }
+        return lines;
+    }
+
+    Loaded readLoaded(const ViewController *screen) const {
+        Loaded loaded;
+        loaded.texts = ShownTexts(window(), const_cast<ViewController *>(screen));
+        loaded.content = loaded.texts.contentCount() + pageLines(screen);
+        loaded.title = titleOf(screen);
+        loaded.saysEmpty = saysEmpty(screen, loaded.texts);
+        return loaded;
+    }
+
+    static QStringList markupShown(QWidget *window) {
+        QStringList flaws;
+        const ShownTexts texts(window, nullptr);
+        for (const ShownTexts::Item &item : texts.items()) {
+            if (item.widget && ShownTexts::showsMarkup(item.text))
+                flaws << QStringLiteral("markup shown: %1 \"%2\"").arg(describe(item.widget), item.text.left(60));
+        }
+        return flaws;
+    }
+
+    // The error views `screen` shows.
+    QList<NetworkErrorView *> errorViews(const ViewController *screen) const {
+        QList<NetworkErrorView *> shown;
+        const auto views = screen->findChildren<NetworkErrorView *>();
+        for (NetworkErrorView *view : views) {
+            if (ShownTexts::isShown(view, window()))
+                shown << view;
+        }
+        return shown;
+    }
+
+    void startFailing(Failure failure) {
+        HttpClient::shared()->clearCache();
+        m_server->clearRequests();
+        using Reply = DevServer::Reply;
+        switch (failure) {
+        case Failure::HttpError:
+            m_server->scriptEveryPath(Reply::httpError(500), Reply::httpError(500));
+            break;
+        case Failure::Envelope:
+            m_server->scriptEveryPath(Reply::failure(QStringLiteral("101"), QStringLiteral("服务器忙,请稍后再试")),
+                                      Reply::httpError(503));
+            break;
+        case Failure::TimeOut:
+            HttpClient::shared()->setDeadline(FailingDeadline);
+            HttpClient::shared()->setTransferTimeout(FailingDeadline);
+            m_server->scriptEveryPath(Reply::delayed(2 * FailingDeadline, "{}"), Reply::httpError(504));
+            break;
+        case Failure::Offline:
+            // Away from the development server the app answers offline at once; nothing reaches the server.
+            Reachability::shared()->setOverride(false);
+            Config::shareInstance()->setWorkModel(Config::Production);
+            m_server->scriptEveryPath(Reply::httpError(500), Reply::httpError(500));
+            break;
+        }
+    }
+
+    void stopFailing() {
+        m_server->clearScripts();
+        Reachability::shared()->setOverride(std::nullopt);
+        Config::shareInstance()->setWorkModel(Config::Development);
+        HttpClient::shared()->setDeadline(HttpClient::DefaultDeadline);
+        HttpClient::shared()->setTransferTimeout(HttpClient::DefaultTransferTimeout);
+    }
+
+    QStringList failureFlaws(const ViewController *screen, const Loaded &loaded, bool requested) const {
+        QStringList flaws;
+        const ShownTexts failed(window(), const_cast<ViewController *>(screen));
+        const bool error = !errorViews(screen).isEmpty();
+        const bool empty = saysEmpty(screen, failed);
+        const int content = failed.contentCount() + pageLines(screen);
+        if (!error && !empty && content * 2 < loaded.content)
+            flaws << QStringLiteral("blank after the failure, with no error view: %1 texts, %2 when loaded")
+                         .arg(content)
+                         .arg(loaded.content);
+        if (empty && !loaded.saysEmpty)
+            flaws << QStringLiteral("says it has no data where the load failed");
+        if (!loaded.title.isEmpty() && titleOf(screen).isEmpty())
+            flaws << QStringLiteral("the title \"%1\" is gone").arg(loaded.title);
+        for (const ShownTexts::Item &item : failed.items()) {
+            if (!item.widget)
+                continue;
+            const QString was = loaded.texts.textAt(item.place);
+            const bool real = !loaded.texts.hasPlace(item.place) || !ShownTexts::looksMadeUp(was);
+            if (ShownTexts::looksMadeUp(item.text) && item.text != was && real)
+                flaws << QStringLiteral("made up: %1 \"%2\" (loaded: \"%3\")")
+                             .arg(QString::fromLatin1(item.widget->metaObject()->className()), item.text.left(40),
+                                  was.left(40));
+            if (ShownTexts::showsMarkup(item.text))
+                flaws << QStringLiteral("markup shown: %1").arg(describe(item.widget));
+            auto *button = qobject_cast<QAbstractButton *>(item.widget.data());
+            if (requested && button && button->isEnabled() && ShownTexts::isMoneyAction(item.text))
+                flaws << QStringLiteral("money action enabled: %1").arg(describe(button));
+        }
+        return flaws;
+    }
+
+    // Asks `screen` to load again as a person would: the error view's button, else a pull on its lists.
+    bool retry(ViewController *screen) {
+        const QList<NetworkErrorView *> errors = errorViews(screen);
+        if (!errors.isEmpty()) {
+            QTest::mouseClick(errors.first()->refreshNetworkBtn(), Qt::LeftButton);
+            return true;
+        }
+        bool pulled = false;
+        const auto scrollers = screen->findChildren<ScrollView *>();
+        for (ScrollView *scroller : scrollers) {
+            if (scroller->refreshHeader() && ShownTexts::isShown(scroller, window())) {
+                scroller->headerBeginRefreshing();
+                pulled = true;
+            }
+        }
+        return pulled;
+    }
+
+    QStringList retryFlaws(const ViewController *screen, const Loaded &loaded) const {
+        QStringList flaws;
+        if (!errorViews(screen).isEmpty())
+            flaws << QStringLiteral("the retry leaves the error view");
+        const ShownTexts again(window(), const_cast<ViewController *>(screen));
+        const int content = again.contentCount() + pageLines(screen);
+        if (content * 2 < loaded.content)
+            flaws << QStringLiteral("the retry loads %1 texts, %2 when loaded").arg(content).arg(loaded.content);
+        for (const ShownTexts::Item &item : again.items()) {
+            const QString was = loaded.texts.textAt(item.place);
+            if (item.widget && ShownTexts::isUnknown(item.text) && !was.isEmpty() && !ShownTexts::isUnknown(was))
+                flaws << QStringLiteral("unknown after the retry: %1 (loaded: \"%2\")")
+                             .arg(describe(item.widget), was.left(40));
+        }
+        return flaws;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         prepareScreenTests();
@@ -517,6 +822,7 @@ private Q_SLOTS:
         m_server = std::make_unique<TestServer>();
         UpdateCheck::setDone();
         Utils::setBool(true, QStringLiteral("everShow"));
+        seedWorld();
         signIn(QStringLiteral("13800138000"));
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
@@ -532,17 +838,9 @@ private Q_SLOTS:
     void everyScreenFits_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<Road>("road");
-        const auto known = roads();
-        QSet<QString> covered;
-        for (auto it = known.cbegin(); it != known.cend(); ++it) {
-            QTest::newRow(qPrintable(it.key())) << it->first << it->second;
-            covered.insert(it->first);
-        }
-        // The examples' copies of the group screens are the same classes under a second name.
-        for (const QString &name : ScreenRegistry::shared()->classNames()) {
-            if (!covered.contains(name) && !name.contains(u'.'))
-                QTest::newRow(qPrintable(name)) << name << Road{};
-        }
+        forEachRoad([](const QString &row, const QString &screen, const Road &road) {
+            QTest::newRow(qPrintable(row)) << screen << road;
+        });
     }
 
     void everyScreenFits() {
@@ -551,26 +849,94 @@ private Q_SLOTS:
         closeEverything();
         Image::clearUnresolvedNames();
         QString failure;
-        ViewController *opened = open(screen, road, &failure);
+        QPointer<ViewController> opened = open(screen, road, &failure);
         QVERIFY2(opened, qPrintable(failure));
         settle();
+        Loaded loaded;
+        loaded.closes = !opened;
+        m_loaded.insert(QString::fromUtf8(QTest::currentDataTag()), opened ? readLoaded(opened) : loaded);
+        if (!opened)
+            return;
         // As it opens, then with every list and scroller at its end.
-        QStringList flaws = textThatDoesNotFit(window()) + placementFlaws(window(), false);
+        QStringList flaws = textThatDoesNotFit(window()) + placementFlaws(window(), false) + markupShown(window());
         scrollEverythingToTheEnd(window());
         settle();
         scrollEverythingToTheEnd(window());
         QCoreApplication::processEvents();
         renderToPng(window(), QStringLiteral("walk-%1").arg(QString::fromUtf8(QTest::currentDataTag())));
-        flaws += textThatDoesNotFit(window()) + placementFlaws(window(), true);
+        flaws += textThatDoesNotFit(window()) + placementFlaws(window(), true) + markupShown(window());
         for (const QString &name : Image::unresolvedNames())
             flaws << QStringLiteral("no image named \"%1\"").arg(name);
         flaws.removeDuplicates();
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
     }
 
+    void everyScreenFailsHonestly_data() {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<Failure>("failure");
+        // Every screen is refused by the API, and fails in one of the three ways below it, in turn: the walk stays
+        // as cheap as two, and every way meets every kind of screen.
+        const Failure below[] = {Failure::HttpError, Failure::TimeOut, Failure::Offline};
+        int turn = 0;
+        forEachRoad([&below, &turn](const QString &row, const QString &screen, const Road &road) {
+            for (Failure failure : {Failure::Envelope, below[turn++ % 3]})
+                QTest::addRow("%s %s", qPrintable(row), failureName(failure)) << row << screen << road << failure;
+        });
+    }
+
+    // Each screen opened with every request failing: it says so, shows no figure it does not have, offers no
+    // money action, and loads once the server answers again.
+    void everyScreenFailsHonestly() {
+        QFETCH(QString, row);
+        QFETCH(QString, screen);
+        QFETCH(Road, road);
+        QFETCH(Failure, failure);
+        QString reason;
+        if (!m_loaded.contains(row)) {
+            closeEverything();
+            QPointer<ViewController> loaded = open(screen, road, &reason);
+            QVERIFY2(loaded, qPrintable(reason));
+            settle();
+            Loaded closing;
+            closing.closes = !loaded;
+            m_loaded.insert(row, loaded ? readLoaded(loaded) : closing);
+        }
+        const Loaded &loaded = m_loaded[row];
+        if (loaded.closes)
+            QSKIP("the screen closes itself as it loads");
+        closeEverything();
+        QPointer<ViewController> opened = open(screen, road, &reason, [this, failure] { startFailing(failure); });
+        QVERIFY2(opened, qPrintable(reason));
+        QStringList flaws;
+        if (!settle(5000))
+            flaws << QStringLiteral("still busy after the failure: a spinner or a request outlives it");
+        if (!opened) {
+            stopFailing();
+            QVERIFY2(!Toast::history().isEmpty(), "the screen closed on the failure without a word");
+            return;
+        }
+        renderToPng(window(), QStringLiteral("fail-%1").arg(QString::fromUtf8(QTest::currentDataTag())));
+        flaws += failureFlaws(opened, loaded, !m_server->requests().isEmpty());
+        stopFailing();
+        if (retry(opened)) {
+            settle();
+            if (opened)
+                flaws += retryFlaws(opened, loaded);
+        }
+        flaws.removeDuplicates();
+        if (StillDishonest.contains(row) && !flaws.isEmpty())
+            QEXPECT_FAIL("", "learns to fail honestly in a later step", Abort);
+        QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
+    }
+
 private:
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<AppDelegate> m_delegate;
+    Seeded m_seeded;
+    // What each row of the walk showed loaded, by row.
+    QHash<QString, Loaded> m_loaded;
 };
 
 ORBELUNE_TEST_MAIN(tst_WalkScreens)

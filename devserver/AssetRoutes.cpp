@@ -4,8 +4,6 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
-#include "devserver/ProgrammeOrders.h"
-#include "devserver/ProgrammeValuer.h"
 #include "devserver/TradeBooks.h"
 #include "devserver/TradingCalendar.h"
 
@@ -24,14 +22,8 @@ using DevMoney::decimal;
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
-constexpr qint64 Day = 86400;
-// The cash earns 2.6 % a year. Net values and rises are the funds' own.
-constexpr double CashYield = 0.026;
-
-// Midnight of the server's day.
-qint64 today(const TradeBooks &books) {
-    return books.world().now() / Day * Day;
-}
+// The asset chart's days, today's included.
+constexpr int ChartDays = 30;
 
 QString dateText(qint64 seconds, const QString &pattern) {
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).toString(pattern);
@@ -52,170 +44,108 @@ QJsonArray page(const QJsonArray &items, const Request &request, qint64 defaultS
     return slice;
 }
 
-struct Holding {
-    QString code;
-    Position position;
-    QJsonObject fund;
-    // Ten-thousandths.
-    qint64 net = 10000;
-    qint64 value() const { return position.shares * net / 10000; }
-    qint64 cost() const { return position.cost; }
-    double lastRise() const { return fund.value(QLatin1String("last_rise")).toString().toDouble() / 100; }
-    qint64 lastProfit() const { return std::llround(value() * lastRise() / (1 + lastRise())); }
-    qint64 countProfit() const { return value() - cost(); }
-};
-
-// What the account holds or is buying, by fund code, at the funds' net values.
-QList<Holding> holdings(const TradeBooks &books, const Book &money) {
-    const QHash<QString, Position> positions = money.positions();
-    QStringList codes = positions.keys();
-    std::sort(codes.begin(), codes.end());
-    QList<Holding> list;
-    for (const QString &code : std::as_const(codes)) {
-        const Position &position = positions[code];
-        if (position.shares > 0 || position.pending > 0)
-            list.append({code, position, DevCatalogue::fund(books.world(), code), books.net(code)});
-    }
-    return list;
-}
-
-struct Totals {
-    qint64 fundValue = 0;
-    qint64 fundLastProfit = 0;
-    qint64 fundCountProfit = 0;
-    qint64 pending = 0;
-};
-
-Totals totals(const TradeBooks &books, const Book &money) {
-    Totals sum;
-    for (const Holding &holding : holdings(books, money)) {
-        sum.fundValue += holding.value();
-        sum.fundLastProfit += holding.lastProfit();
-        sum.fundCountProfit += holding.countProfit();
-        sum.pending += holding.position.pending;
-    }
-    return sum;
-}
-
-qint64 cashIncome(const Book &money) {
-    return std::llround(money.cash * CashYield / 365);
-}
-
-qint64 cashTotalIncome(const Book &money) {
-    return cashIncome(money) * 30;
-}
-
 QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
     return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
 }
 
-ProgrammeValuer::Figures programmes(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
-    return ProgrammeValuer(books.world()).figures(orders.ofUser(money.userId));
+Reply userAssets(const Book &money) {
+    const AccountState &state = money.state;
+    QJsonObject assets = figures(state.total(), state.lastProfit());
+    assets.insert(QStringLiteral("countProfit"), decimal(state.countProfit()));
+    return Reply::success(
+        QJsonObject{{QStringLiteral("assets"), assets},
+                    {QStringLiteral("amount"), decimal(state.cash)},
+                    {QStringLiteral("unfirm"), decimal(state.pending())},
+                    {QStringLiteral("category"),
+                     QJsonObject{{QStringLiteral("fund"), figures(state.fundValue(), state.fundLastProfit())},
+                                 {QStringLiteral("pro"), figures(state.programmeValue(), state.programmeLastProfit())},
+                                 {QStringLiteral("bb"), figures(state.cash, state.lastIncome())}}}});
 }
 
-Reply userAssets(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
-    const Totals sum = totals(books, money);
-    const ProgrammeValuer::Figures held = programmes(books, money, orders);
-    const AccountFigures account = accountFigures(books, money, orders);
-    QJsonObject assets = figures(account.total, account.lastProfit);
-    assets.insert(QStringLiteral("countProfit"), decimal(account.countProfit));
-    return Reply::success(QJsonObject{
-        {QStringLiteral("assets"), assets},
-        {QStringLiteral("amount"), decimal(money.cash)},
-        {QStringLiteral("unfirm"), decimal(sum.pending)},
-        {QStringLiteral("category"), QJsonObject{{QStringLiteral("fund"), figures(sum.fundValue, sum.fundLastProfit)},
-                                                 {QStringLiteral("pro"), figures(held.value, held.lastProfit)},
-                                                 {QStringLiteral("bb"), figures(money.cash, cashIncome(money))}}}});
-}
-
-Reply cashAssets(const TradeBooks &books, const Book &money) {
+// The cash account: its balance and income, and the seven-day yield of the money fund it is invested in.
+Reply cashAssets(const Book &money) {
+    const AccountState &state = money.state;
     QJsonArray sevenyear;
-    for (int i = 6; i >= 0; --i) {
-        const double yield = 2.45 + 0.2 * std::sin(i / 4.0);
-        sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(today(books) - i * Day)},
-                                     {QStringLiteral("YIELD7DAY"), QString::number(yield, 'f', 4)}});
-    }
-    return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(money.cash)},
-                                      {QStringLiteral("yesincome"), decimal(cashIncome(money))},
-                                      {QStringLiteral("totalincome"), decimal(cashTotalIncome(money))},
-                                      {QStringLiteral("esteday"), decimal(cashIncome(money))},
+    for (const auto &[day, yield] : money.prices->yields(FundPrices::CashFund, 7))
+        sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(TradingCalendar::startOf(day))},
+                                     {QStringLiteral("YIELD7DAY"), yield}});
+    const QDate last = TradingCalendar::lastPricedDay(state.at);
+    const qint64 estimate =
+        std::llround(double(state.cash) * money.prices->income(FundPrices::CashFund, last) / 10000.0);
+    return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(state.cash)},
+                                      {QStringLiteral("yesincome"), decimal(state.lastIncome())},
+                                      {QStringLiteral("totalincome"), decimal(state.income())},
+                                      {QStringLiteral("esteday"), decimal(estimate)},
                                       {QStringLiteral("sevenyear"), sevenyear}});
 }
 
-// One movement of the cash account as the list and the record detail send it. `type` as the list asks: 1 in,
-// 2 out, 3 income. A top-up earns from its second step and pays its first income at its third; a withdraw is a
-// request until it has reached the card.
-QJsonObject movement(qint64 now, int type, const QString &id, qint64 created, qint64 cents, const QString &bank) {
-    using TradingCalendar::Movement;
-    const TradingCalendar::Timeline steps =
-        TradingCalendar::timeline(type == 2 ? Movement::Withdraw : Movement::TopUp, created);
-    QJsonObject record{{QStringLiteral("recordId"), id},
-                       {QStringLiteral("create_date"), QString::number(created)},
-                       {QStringLiteral("amount"), decimal(cents)},
+// A transfer as the list and the record detail send it. A top-up earns from its second step and pays its first
+// income at its third; a withdraw is a request until it has reached the card.
+QJsonObject transfer(qint64 now, const Order &order, const QString &bank) {
+    const TradingCalendar::Timeline steps = order.timeline();
+    QJsonObject record{{QStringLiteral("recordId"), order.detailId},
+                       {QStringLiteral("create_date"), QString::number(order.created)},
+                       {QStringLiteral("amount"), decimal(order.cents)},
                        {QStringLiteral("t1"), QString::number(steps.settled)},
                        {QStringLiteral("t2"), QString::number(steps.followed)}};
-    if (type == 1) {
+    if (order.amountType == u"3") {
         record.insert(QStringLiteral("amount_name"), QStringLiteral("银行卡转入"));
         record.insert(QStringLiteral("name"), QStringLiteral("转入zev"));
         record.insert(QStringLiteral("amount_type"), QStringLiteral("2"));
         record.insert(QStringLiteral("newhere"),
                       QString::number(1 + int(now >= steps.settled) + int(now >= steps.followed)));
-    } else if (type == 2) {
+    } else {
         const bool arrived = now >= steps.settled;
         record.insert(QStringLiteral("amount_name"), QStringLiteral("转出到银行卡"));
         record.insert(QStringLiteral("name"), QStringLiteral("转出到银行卡"));
         record.insert(QStringLiteral("amount_type"), arrived ? QStringLiteral("1") : QStringLiteral("5"));
         record.insert(QStringLiteral("bankname"), bank);
         record.insert(QStringLiteral("newhere"), arrived ? QStringLiteral("2") : QStringLiteral("1"));
-    } else {
-        record.insert(QStringLiteral("amount_name"), QStringLiteral("zev收益"));
-        record.insert(QStringLiteral("name"), QStringLiteral("zev收益"));
-        record.insert(QStringLiteral("amount_type"), QStringLiteral("3"));
     }
     return record;
 }
 
-// The movements of one type, newest first: the transfers of the books, then the history a ready account
-// starts with.
-QJsonArray movements(const TradeBooks &books, DevAccounts::Account &account, const Book &money, int type) {
-    const qint64 now = books.world().now();
-    const qint64 day = today(books);
+QJsonObject income(const IncomeCredit &credit) {
+    return {{QStringLiteral("recordId"), QStringLiteral("IN%1").arg(credit.day.toString(QStringLiteral("yyyyMMdd")))},
+            {QStringLiteral("create_date"), QString::number(credit.credited)},
+            {QStringLiteral("amount"), decimal(credit.cents)},
+            {QStringLiteral("amount_name"), QStringLiteral("每日结息")},
+            {QStringLiteral("name"), QStringLiteral("每日结息")},
+            {QStringLiteral("amount_type"), QStringLiteral("3")}};
+}
+
+// The movements of one type, newest first: `type` 1 in, 2 out, 3 income.
+QJsonArray movements(const DevAccounts::Account &account, const Book &money, int type) {
+    QJsonArray list;
+    if (type == 3) {
+        for (auto it = money.state.incomes.crbegin(); it != money.state.incomes.crend(); ++it) {
+            if (it->cents != 0)
+                list.append(income(*it));
+        }
+        return list;
+    }
     const QString card = account.user.value(QStringLiteral("bank_card")).toString();
     const QString bank =
         account.user.value(QStringLiteral("bank_name")).toString() + QStringLiteral(" 尾号") + card.right(4);
-    const bool seeded = DevAccounts::hasHistory(account);
-    QJsonArray list;
-    if (type == 3) {
-        for (int i = 1; seeded && i <= 25; ++i)
-            list.append(movement(now, 3, QStringLiteral("IN%1").arg(i), day - i * Day, cashIncome(money), bank));
-        return list;
-    }
     const QString kind = type == 1 ? QStringLiteral("3") : QStringLiteral("4");
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
-        if (it->amountType == kind)
-            list.append(movement(now, type, it->detailId, it->created, it->cents, bank));
-    }
-    if (seeded) {
-        if (type == 1)
-            list.append(movement(now, 1, QStringLiteral("60001"), day - 40 * Day, 1000000, bank));
-        else
-            list.append(movement(now, 2, QStringLiteral("60002"), day - 12 * Day, 50000, bank));
+        if (it->amountType == kind && it->created <= money.state.at)
+            list.append(transfer(money.state.at, *it, bank));
     }
     return list;
 }
 
-Reply movementList(const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
+Reply movementList(const DevAccounts::Account &account, const Book &money, const Request &request) {
     const int type = request.params.value(QStringLiteral("type")).toInt();
     if (type < 1 || type > 3)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
-    return Reply::success(page(movements(books, account, money, type), request, 20));
+    return Reply::success(page(movements(account, money, type), request, 20));
 }
 
-Reply movementRecord(const TradeBooks &books, DevAccounts::Account &account, const Book &money,
-                     const Request &request) {
+Reply movementRecord(const DevAccounts::Account &account, const Book &money, const Request &request) {
     const QString id = request.params.value(QStringLiteral("recordId"));
     for (int type : {1, 2, 3}) {
-        for (const QJsonValue &item : movements(books, account, money, type)) {
+        for (const QJsonValue &item : movements(account, money, type)) {
             if (item.toObject().value(QStringLiteral("recordId")).toString() == id)
                 return Reply::success(item);
         }
@@ -223,61 +153,76 @@ Reply movementRecord(const TradeBooks &books, DevAccounts::Account &account, con
     return Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
 }
 
-QJsonObject heldFund(const Holding &holding) {
-    const auto fund = [&holding](const char *key) { return holding.fund.value(QLatin1String(key)).toString(); };
-    return {{QStringLiteral("code"), holding.code},
-            {QStringLiteral("name"), fund("name")},
-            {QStringLiteral("fund_money_type"), fund("money_type")},
-            {QStringLiteral("fundType"), fund("type")},
+// The funds the account holds or is buying, by code.
+QList<QString> heldCodes(const AccountState &state) {
+    QList<QString> codes;
+    for (auto it = state.funds.cbegin(); it != state.funds.cend(); ++it) {
+        if (it->shares > 0 || it->buying > 0)
+            codes.append(it.key());
+    }
+    return codes;
+}
+
+QJsonObject heldFund(const TradeBooks &books, const QString &code, const FundHolding &holding) {
+    const QJsonObject fund = DevCatalogue::fund(books.world(), code);
+    const auto field = [&fund](const char *key) { return fund.value(QLatin1String(key)).toString(); };
+    return {{QStringLiteral("code"), code},
+            {QStringLiteral("name"), field("name")},
+            {QStringLiteral("fund_money_type"), field("money_type")},
+            {QStringLiteral("fundType"), field("type")},
             {QStringLiteral("countAmount"), decimal(holding.value())},
-            {QStringLiteral("haveAmount"), decimal(holding.cost())},
-            {QStringLiteral("unconfirm"), decimal(holding.position.pending)},
-            {QStringLiteral("share"), decimal(holding.position.shares)},
-            {QStringLiteral("lastProfit"), decimal(holding.lastProfit())},
+            {QStringLiteral("haveAmount"), decimal(holding.cost)},
+            {QStringLiteral("unconfirm"), decimal(holding.buying)},
+            {QStringLiteral("share"), decimal(holding.shares)},
+            {QStringLiteral("lastProfit"), decimal(holding.lastProfit)},
             {QStringLiteral("countProfit"), decimal(holding.countProfit())},
             {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
             {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
-            {QStringLiteral("fundNet"), fund("net")},
+            {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
             {QStringLiteral("fundNetTime"),
-             QString::number(QDateTime(QDate::fromString(fund("net_day"), Qt::ISODate), QTime(15, 0),
-                                       QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-                                 .toSecsSinceEpoch())},
-            {QStringLiteral("lastRise"), fund("last_rise")},
+             QString::number(TradingCalendar::startOf(QDate::fromString(field("net_day"), Qt::ISODate)) + 15 * 3600)},
+            {QStringLiteral("lastRise"), field("last_rise")},
             {QStringLiteral("fundStatus"), QStringLiteral("0")}};
 }
 
 Reply fundAssets(const TradeBooks &books, const Book &money, const Request &request) {
-    const Totals sum = totals(books, money);
-    QJsonObject assets = figures(sum.fundValue, sum.fundLastProfit);
-    assets.insert(QStringLiteral("countProfit"), decimal(sum.fundCountProfit));
-    assets.insert(QStringLiteral("buying"), decimal(sum.pending));
+    const AccountState &state = money.state;
+    QJsonObject assets = figures(state.fundValue(), state.fundLastProfit());
+    assets.insert(QStringLiteral("countProfit"), decimal(state.fundCountProfit()));
+    assets.insert(QStringLiteral("buying"), decimal(state.fundBuying()));
     QJsonArray list;
-    for (const Holding &holding : holdings(books, money))
-        list.append(heldFund(holding));
+    for (const QString &code : heldCodes(state))
+        list.append(heldFund(books, code, state.funds.value(code)));
     return Reply::success(
         QJsonObject{{QStringLiteral("assets"), assets}, {QStringLiteral("list"), page(list, request, 10)}});
 }
 
+// The holding's profit over what it cost as each trading day closed, from the day its first shares were confirmed,
+// and as it stands now.
+QJsonArray profitChart(const Book &money, const QString &code) {
+    QJsonArray chart;
+    const FundHolding now = money.state.funds.value(code);
+    if (now.firstConfirmed == 0)
+        return chart;
+    const QDate last = TradingCalendar::lastPricedDay(money.state.at);
+    for (QDate day = TradingCalendar::dayOf(now.firstConfirmed); day <= last; day = TradingCalendar::next(day)) {
+        const FundHolding closed = money.at(TradingCalendar::startOf(day.addDays(1))).funds.value(code);
+        chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(day))},
+                                 {QStringLiteral("YIELD7DAY"), decimal(closed.countProfit())}});
+    }
+    chart.append(QJsonObject{
+        {QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(TradingCalendar::dayOf(money.state.at)))},
+        {QStringLiteral("YIELD7DAY"), decimal(now.countProfit())}});
+    return chart;
+}
+
 Reply fundDetail(const TradeBooks &books, const Book &money, const Request &request) {
     const QString code = request.params.value(QStringLiteral("fundCode"));
-    for (const Holding &holding : holdings(books, money)) {
-        if (holding.code != code)
-            continue;
-        QJsonObject detail = heldFund(holding);
-        // What the shares held would have gained at each of the fund's last thirty net values, over their cost.
-        const QList<QJsonObject> nets = books.world().rows(
-            QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 30"), {code});
-        QJsonArray chart;
-        for (qsizetype i = nets.size() - 1; i >= 0; --i) {
-            const qint64 net = std::llround(nets.at(i).value(QLatin1String("net")).toString().toDouble() * 10000);
-            const qint64 profit = holding.position.shares * net / 10000 - holding.cost();
-            chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(today(books) - i * Day)},
-                                     {QStringLiteral("YIELD7DAY"), decimal(profit)}});
-        }
-        detail.insert(QStringLiteral("profitChart"), chart);
-        return Reply::success(detail);
-    }
-    return Reply::failure(QStringLiteral("201"), QStringLiteral("未持有该基金"));
+    if (!heldCodes(money.state).contains(code))
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("未持有该基金"));
+    QJsonObject detail = heldFund(books, code, money.state.funds.value(code));
+    detail.insert(QStringLiteral("profitChart"), profitChart(money, code));
+    return Reply::success(detail);
 }
 
 // The fund's orders, newest first, as rows of the trade records.
@@ -285,7 +230,7 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
     const QString code = request.params.value(QStringLiteral("fundCode"));
     QJsonArray list;
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
-        if (it->fundCode != code || (it->amountType != QLatin1String("1") && it->amountType != QLatin1String("2")))
+        if (it->fundCode != code || !it->fundOrder())
             continue;
         list.append(
             QJsonObject{{QStringLiteral("amountType"), it->amountType},
@@ -295,51 +240,36 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
                         {QStringLiteral("ttyId"), it->ttyId},
                         {QStringLiteral("detailId"), it->detailId},
                         {QStringLiteral("programmeId"), QStringLiteral("0")},
-                        {QStringLiteral("isFinish"), QString::number(it->state())}});
+                        {QStringLiteral("isFinish"), QString::number(it->stateAt(money.state.at))}});
     }
     return Reply::success(page(list, request, 20));
 }
 
-// Thirty days of the account's value: its cash and what awaits confirmation as today, its shares and programmes at
-// each day's net values; an account that holds nothing stays at zero.
-Reply assetsProfit(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
-    const Totals sum = totals(books, money);
-    const AccountFigures account = accountFigures(books, money, orders);
-    const qint64 marketCap = account.total;
-    const qint64 countProfit = account.countProfit;
-    constexpr int Days = 30;
-    QList<qint64> values(Days, money.cash + sum.pending);
-    for (const Holding &holding : holdings(books, money)) {
-        const QList<QJsonObject> nets = books.world().rows(
-            QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ?"), {holding.code, Days});
-        for (int i = 0; i < Days && !nets.isEmpty(); ++i) {
-            const QJsonObject &net = nets.at(qMin<qsizetype>(i, nets.size() - 1));
-            values[i] += holding.position.shares *
-                         std::llround(net.value(QLatin1String("net")).toString().toDouble() * 10000) / 10000;
-        }
-    }
-    const ProgrammeValuer valuer(books.world());
-    for (const ProgrammeOrders::Order *order : orders.ofUser(money.userId)) {
-        for (int i = 0; i < Days; ++i)
-            values[i] += valuer.orderValueAt(*order, i);
-    }
+// The account's value as each day closed, from the day of its first movement and at most a month back, and as it
+// stands now; an account that never moved money starts today.
+Reply assetsProfit(const Book &money) {
+    const AccountState &state = money.state;
+    const QDate today = TradingCalendar::dayOf(state.at);
+    const QDate first = money.orders.isEmpty()
+                            ? today
+                            : qMax(today.addDays(1 - ChartDays), TradingCalendar::dayOf(money.orders.first().created));
     QJsonArray points;
-    double low = marketCap / 100.0;
+    double low = state.total() / 100.0;
     double high = low;
-    for (int i = Days - 1; i >= 0; --i) {
-        low = std::min(low, values.at(i) / 100.0);
-        high = std::max(high, values.at(i) / 100.0);
-        points.append(QJsonObject{
-            {QStringLiteral("dateTime"), dateText(today(books) - i * Day, QStringLiteral("yyyy-MM-dd 15:00:00"))},
-            {QStringLiteral("profitPrice"), decimal(values.at(i))}});
+    for (QDate day = first; day <= today; day = day.addDays(1)) {
+        const qint64 value = day == today ? state.total() : money.at(TradingCalendar::startOf(day.addDays(1))).total();
+        low = std::min(low, value / 100.0);
+        high = std::max(high, value / 100.0);
+        points.append(QJsonObject{{QStringLiteral("dateTime"), day.toString(QStringLiteral("yyyy-MM-dd 15:00:00"))},
+                                  {QStringLiteral("profitPrice"), decimal(value)}});
     }
     const auto round = [](double value, bool up) {
         return QString::number(static_cast<qint64>((up ? std::ceil(value / 1000) : std::floor(value / 1000)) * 1000));
     };
-    return Reply::success(QJsonObject{{QStringLiteral("countInvestment"), decimal(marketCap - countProfit)},
-                                      {QStringLiteral("marketCap"), decimal(marketCap)},
-                                      {QStringLiteral("countProfit"), decimal(countProfit)},
-                                      {QStringLiteral("todayProfit"), decimal(account.lastProfit)},
+    return Reply::success(QJsonObject{{QStringLiteral("countInvestment"), decimal(state.invested)},
+                                      {QStringLiteral("marketCap"), decimal(state.total())},
+                                      {QStringLiteral("countProfit"), decimal(state.countProfit())},
+                                      {QStringLiteral("todayProfit"), decimal(state.lastProfit())},
                                       {QStringLiteral("max"), round(high, true)},
                                       {QStringLiteral("min"), round(low, false)},
                                       {QStringLiteral("dataList"), points}});
@@ -347,16 +277,7 @@ Reply assetsProfit(const TradeBooks &books, const Book &money, ProgrammeOrders &
 
 } // namespace
 
-AccountFigures accountFigures(const TradeBooks &books, const Book &money, ProgrammeOrders &orders) {
-    const Totals sum = totals(books, money);
-    const ProgrammeValuer::Figures held = programmes(books, money, orders);
-    return {sum.fundValue + held.value + money.cash + sum.pending,
-            sum.fundLastProfit + held.lastProfit + cashIncome(money),
-            sum.fundCountProfit + held.countProfit + cashTotalIncome(money)};
-}
-
-void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books,
-                        const std::shared_ptr<ProgrammeOrders> &orders) {
+void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books) {
     // Every asset path is private: the id/auth pair must match a signed-in account.
     const auto signedIn = [&server, books](const QString &path, auto answer) {
         server.route(path, [books, answer](const Request &request) {
@@ -365,15 +286,19 @@ void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &bo
         });
     };
     signedIn(QStringLiteral("userAssets/getUserAssets"),
-             [orders](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
-                 return userAssets(books, money, *orders);
+             [](const TradeBooks &, DevAccounts::Account &, const Book &money, const Request &) {
+                 return userAssets(money);
              });
-    signedIn(QStringLiteral("userassets/GetBbAssets"),
-             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
-                 return cashAssets(books, money);
+    signedIn(QStringLiteral("userassets/GetBbAssets"), [](const TradeBooks &, DevAccounts::Account &, const Book &money,
+                                                          const Request &) { return cashAssets(money); });
+    signedIn(QStringLiteral("userassets/GetBbLog"),
+             [](const TradeBooks &, DevAccounts::Account &account, const Book &money, const Request &request) {
+                 return movementList(account, money, request);
              });
-    signedIn(QStringLiteral("userassets/GetBbLog"), movementList);
-    signedIn(QStringLiteral("userassets/recordInfo"), movementRecord);
+    signedIn(QStringLiteral("userassets/recordInfo"),
+             [](const TradeBooks &, DevAccounts::Account &account, const Book &money, const Request &request) {
+                 return movementRecord(account, money, request);
+             });
     signedIn(QStringLiteral("userassets/getFundAssets"),
              [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
                  return fundAssets(books, money, request);
@@ -387,7 +312,7 @@ void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &bo
                  return fundOrders(books, money, request);
              });
     signedIn(QStringLiteral("userAssets/getUserAssetsProfit"),
-             [orders](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &) {
-                 return assetsProfit(books, money, *orders);
+             [](const TradeBooks &, DevAccounts::Account &, const Book &money, const Request &) {
+                 return assetsProfit(money);
              });
 }

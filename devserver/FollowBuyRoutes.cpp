@@ -4,6 +4,7 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
+#include "devserver/FundPrices.h"
 #include "devserver/TradeBooks.h"
 
 #include <QJsonArray>
@@ -20,7 +21,6 @@ using Reply = DevServer::Reply;
 using DevMoney::decimal;
 
 constexpr qint64 MinimumCents = 100000;
-const QString CashFund = QStringLiteral("000000");
 
 struct Holding {
     QString code;
@@ -49,7 +49,7 @@ QList<Holding> portfolioOf(const DevWorld &world, const QString &userId) {
                                 : 0;
         given += part;
         holdings.append({code, row.value(QLatin1String("name")).toString(), part,
-                         code == CashFund ? QString() : row.value(QLatin1String("fee_rate")).toString()});
+                         code == FundPrices::CashFund ? QString() : row.value(QLatin1String("fee_rate")).toString()});
     }
     if (!holdings.isEmpty())
         holdings[0].basisPoints += 10000 - given;
@@ -67,6 +67,14 @@ struct Record {
     qint64 createdAt = 0;
 };
 
+QString fundName(const Record &record, const QString &code) {
+    for (const Holding &holding : record.portfolio) {
+        if (holding.code == code)
+            return holding.name;
+    }
+    return code;
+}
+
 QString nameOf(const DevWorld &world, const QString &userId) {
     return world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
 }
@@ -83,31 +91,51 @@ QJsonObject portfolio(const QString &herName, const QList<Holding> &holdings) {
             {QStringLiteral("fund_list"), funds}};
 }
 
-// The record's funds with their parts: the remainder of the split on the largest holding; from the cash account
-// the cash fund is not bought again.
-QJsonObject detail(const Record &record) {
-    QJsonArray info;
+// The record's funds with their parts: the remainder of the split on the largest holding. From the cash account
+// the cash fund is skipped, as the cash account is invested in it already.
+QList<std::pair<Holding, qint64>> parts(const Record &record) {
+    QList<std::pair<Holding, qint64>> split;
     qint64 given = 0;
-    QList<qint64> parts;
     for (const Holding &holding : record.portfolio) {
-        parts.append(record.cents * holding.basisPoints / 10000);
-        given += parts.last();
+        split.append({holding, record.cents * holding.basisPoints / 10000});
+        given += split.last().second;
     }
-    if (!parts.isEmpty())
-        parts[0] += record.cents - given;
+    if (!split.isEmpty())
+        split[0].second += record.cents - given;
+    return split;
+}
+
+bool skipped(const Record &record, const Holding &holding) {
+    return record.payType == QLatin1String("1") && holding.code == FundPrices::CashFund;
+}
+
+// The record's fund orders with their states, then the parts it skipped, stated as such.
+QJsonObject detail(const DevTrade::Book &money, const Record &record) {
+    QJsonArray info;
     qint64 total = 0;
-    for (int i = 0; i < parts.size(); ++i) {
-        const Holding &holding = record.portfolio.at(i);
-        if (record.payType == QLatin1String("1") && holding.code == CashFund)
+    int bought = 0;
+    for (const DevTrade::Order &order : money.orders) {
+        if (order.followId != record.id)
             continue;
-        total += parts.at(i);
-        info.append(QJsonObject{{QStringLiteral("fund_code"), holding.code},
-                                {QStringLiteral("fund_name"), holding.name},
-                                {QStringLiteral("amount"), decimal(parts.at(i))},
-                                {QStringLiteral("status_name"), QStringLiteral("确认中")}});
+        ++bought;
+        total += order.cents;
+        const int state = order.stateAt(money.state.at);
+        info.append(QJsonObject{{QStringLiteral("fund_code"), order.fundCode},
+                                {QStringLiteral("fund_name"), fundName(record, order.fundCode)},
+                                {QStringLiteral("amount"), decimal(order.cents)},
+                                {QStringLiteral("status_name"), state == 1    ? QStringLiteral("确认成功")
+                                                                : state == -1 ? QStringLiteral("已撤销")
+                                                                              : QStringLiteral("确认中")}});
+    }
+    for (const auto &[holding, cents] : parts(record)) {
+        if (skipped(record, holding))
+            info.append(QJsonObject{{QStringLiteral("fund_code"), holding.code},
+                                    {QStringLiteral("fund_name"), holding.name},
+                                    {QStringLiteral("amount"), decimal(cents)},
+                                    {QStringLiteral("status_name"), QStringLiteral("已在zev中,不重复买入")}});
     }
     return {{QStringLiteral("allAmount"), decimal(total)},
-            {QStringLiteral("sum"), QString::number(info.size())},
+            {QStringLiteral("sum"), QString::number(bought)},
             {QStringLiteral("her_name"), record.herName},
             {QStringLiteral("create_time"), QString::number(record.createdAt)},
             {QStringLiteral("info"), info}};
@@ -163,6 +191,7 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
             return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
         return Reply::success(portfolio(nameOf(world, owner), holdings));
     });
+    // The order becomes one fund order per fund bought, paid from the card or the cash account.
     server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts, books](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
@@ -190,24 +219,27 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
                             amount,
                             payType,
                             world.now()};
-        // From the cash account the money of the funds bought leaves it at once.
-        if (payType == QLatin1String("1")) {
-            DevTrade::Book money = books->book(*account);
-            const qint64 charged = DevMoney::hundredths(detail(record).value(QLatin1String("allAmount")).toString());
-            if (charged > money.cash)
-                return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
-            books->addCash(money, -charged);
-        }
-        store(world, record);
+        qint64 charged = 0;
+        for (const auto &[holding, cents] : parts(record))
+            charged += skipped(record, holding) ? 0 : cents;
+        if (payType == QLatin1String("1") && charged > books->book(*account).state.cash)
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+        world.transaction([&] {
+            store(world, record);
+            for (const auto &[holding, cents] : parts(record)) {
+                if (!skipped(record, holding))
+                    books->placeFund(record.userId, holding.code, QStringLiteral("1"), cents, payType, record.id);
+            }
+        });
         return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));
     });
-    server.route(QStringLiteral("userassets/BuyGroupInfo"), [&world, accounts](const Request &request) {
-        const DevAccounts::Account *account = accounts->authorised(request);
+    server.route(QStringLiteral("userassets/BuyGroupInfo"), [&world, accounts, books](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
         const std::optional<Record> found = stored(world, request.params.value(QStringLiteral("recordId")));
         if (!found || found->userId != account->user.value(QStringLiteral("userId")).toString())
             return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-        return Reply::success(detail(*found));
+        return Reply::success(detail(books->book(*account), *found));
     });
 }

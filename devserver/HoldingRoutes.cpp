@@ -3,100 +3,136 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
-#include "devserver/DevWorld.h"
 #include "devserver/ProgrammeOrders.h"
-#include "devserver/ProgrammeValuer.h"
+#include "devserver/TradeBooks.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 #include <functional>
+#include <numeric>
 
 namespace {
 
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 using Order = ProgrammeOrders::Order;
-using Part = ProgrammeOrders::Part;
 using DevMoney::decimal;
+using DevTrade::Book;
+using DevTrade::ProgrammePart;
 
-constexpr int ProfitDays = ProgrammeValuer::ProfitDays;
+// One order with what the books hold of it.
+struct Holding {
+    const Order *order = nullptr;
+    QList<ProgrammePart> parts;
 
-qint64 bought(const Order &order) {
-    qint64 sum = 0;
-    for (const Part &part : order.parts)
-        sum += part.paid ? part.cents : 0;
-    return sum;
-}
+    qint64 paid() const {
+        return sum([](const ProgrammePart &part) { return part.paid; });
+    }
+    qint64 value() const {
+        return sum([](const ProgrammePart &part) { return part.value(); });
+    }
+    qint64 countProfit() const {
+        return sum([](const ProgrammePart &part) { return part.countProfit(); });
+    }
+    qint64 lastProfit() const {
+        return sum([](const ProgrammePart &part) { return part.lastProfit; });
+    }
+    // The day's profit of the parts still held, which their profit so far adds up.
+    qint64 profitOn(const QDate &day, const FundPrices &prices) const {
+        return sum([&](const ProgrammePart &part) {
+            return part.state == ProgrammePart::Held ? part.profitOn(day, prices) : 0;
+        });
+    }
+    // The first day a part's shares counted, invalid before.
+    QDate firstDay() const {
+        QDate first;
+        for (const ProgrammePart &part : parts) {
+            if (part.confirmed > 0 && (!first.isValid() || TradingCalendar::dayOf(part.confirmed) < first))
+                first = TradingCalendar::dayOf(part.confirmed);
+        }
+        return first;
+    }
+
+    template <class Figure> qint64 sum(Figure figure) const {
+        return std::transform_reduce(parts.cbegin(), parts.cend(), qint64(0), std::plus<>(), figure);
+    }
+};
 
 QString percent(qint64 part, qint64 whole) {
     return QString::number(whole > 0 ? double(part) * 100.0 / double(whole) : 0.0, 'f', 2);
 }
 
-QDate profitDate(const Order &order, int day) {
-    return order.created.addDays(day + 1);
+QJsonObject summary(const Holding &holding, qint64 now) {
+    const Order &order = *holding.order;
+    const qint64 paid = holding.paid();
+    const qint64 profit = holding.countProfit();
+    const QDate first = holding.firstDay();
+    return {
+        {QStringLiteral("orderId"), order.id},
+        {QStringLiteral("orderSn"), order.sn},
+        {QStringLiteral("programmeId"), order.programmeId},
+        {QStringLiteral("name"), order.programmeName},
+        {QStringLiteral("programmeName"), order.programmeName},
+        {QStringLiteral("addTime"), order.created.toString(Qt::ISODate)},
+        {QStringLiteral("planPrice"), decimal(order.planned)},
+        {QStringLiteral("haveBuy"), decimal(paid)},
+        {QStringLiteral("countAmount"), decimal(holding.value())},
+        {QStringLiteral("countProfit"), decimal(profit)},
+        {QStringLiteral("lastProfit"), decimal(holding.lastProfit())},
+        {QStringLiteral("profitRate"), percent(profit, paid)},
+        {QStringLiteral("programRate"), QString::number(order.programRate, 'f', 2)},
+        {QStringLiteral("days"), QString::number(first.isValid() ? first.daysTo(TradingCalendar::dayOf(now)) + 1 : 0)},
+        {QStringLiteral("isRemind"), order.isRemind},
+        {QStringLiteral("reduce"), QString::number(order.reduce)},
+        {QStringLiteral("rise"), QString::number(order.rise)}};
 }
 
-QJsonObject summary(const ProgrammeValuer &values, const Order &order) {
-    const qint64 paid = bought(order);
-    const qint64 profit = values.orderProfit(order);
-    return {{QStringLiteral("orderId"), order.id},
-            {QStringLiteral("orderSn"), order.sn},
-            {QStringLiteral("programmeId"), order.programmeId},
-            {QStringLiteral("name"), order.programmeName},
-            {QStringLiteral("programmeName"), order.programmeName},
-            {QStringLiteral("addTime"), order.created.toString(Qt::ISODate)},
-            {QStringLiteral("planPrice"), decimal(order.planned)},
-            {QStringLiteral("haveBuy"), decimal(paid)},
-            {QStringLiteral("countAmount"), decimal(values.orderValue(order))},
-            {QStringLiteral("countProfit"), decimal(profit)},
-            {QStringLiteral("lastProfit"), decimal(values.orderDayProfit(order, ProfitDays - 1))},
-            {QStringLiteral("profitRate"), percent(profit, paid)},
-            {QStringLiteral("programRate"), QString::number(order.programRate, 'f', 2)},
-            {QStringLiteral("days"), QString::number(paid > 0 ? ProgrammeOrders::HeldDays : 0)},
-            {QStringLiteral("isRemind"), order.isRemind},
-            {QStringLiteral("reduce"), QString::number(order.reduce)},
-            {QStringLiteral("rise"), QString::number(order.rise)}};
-}
-
-QList<const Order *> boughtOrders(ProgrammeOrders &orders, const QString &userId) {
-    QList<const Order *> list;
-    for (const Order *order : orders.ofUser(userId))
-        if (bought(*order) > 0)
-            list.prepend(order);
+// The orders something was paid of, newest first.
+QList<Holding> boughtOrders(ProgrammeOrders &orders, const Book &money) {
+    QList<Holding> list;
+    for (const Order *order : orders.ofUser(money.userId)) {
+        const QList<ProgrammePart> parts = money.state.partsOf(order->id);
+        if (!parts.isEmpty())
+            list.prepend({order, parts});
+    }
     return list;
 }
 
-QString moneyType(const Part &part) {
-    return part.code == QLatin1String("000000") ? QStringLiteral("1") : QStringLiteral("0");
+QString moneyType(const ProgrammeOrders::Part &part) {
+    return part.code == FundPrices::CashFund ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QJsonObject oneOrder(const ProgrammeValuer &values, const Order &order) {
+QJsonObject oneOrder(const Holding &holding, qint64 now) {
     QJsonArray buy;
     QJsonArray unpay;
     QJsonArray sale;
     bool canSale = false;
-    for (const Part &part : order.parts) {
-        QJsonObject fund{{QStringLiteral("fundName"), part.name},
-                         {QStringLiteral("fundCode"), part.code},
-                         {QStringLiteral("fundMoneyType"), moneyType(part)}};
-        if (!part.paid) {
-            fund.insert(QStringLiteral("price"), decimal(part.cents));
+    for (const ProgrammeOrders::Part &planned : holding.order->parts) {
+        QJsonObject fund{{QStringLiteral("fundName"), planned.name},
+                         {QStringLiteral("fundCode"), planned.code},
+                         {QStringLiteral("fundMoneyType"), moneyType(planned)}};
+        const auto part = std::find_if(holding.parts.cbegin(), holding.parts.cend(),
+                                       [&](const ProgrammePart &paid) { return paid.fundCode == planned.code; });
+        if (part == holding.parts.cend()) {
+            fund.insert(QStringLiteral("price"), decimal(planned.cents));
             unpay.append(fund);
-        } else if (part.redemption != 0) {
-            fund.insert(QStringLiteral("buyStatus"), QString::number(part.redemption));
+        } else if (part->state == ProgrammePart::Selling || part->state == ProgrammePart::Sold) {
+            fund.insert(QStringLiteral("buyStatus"),
+                        part->state == ProgrammePart::Selling ? QStringLiteral("4") : QStringLiteral("5"));
             sale.append(fund);
         } else {
-            canSale = true;
-            const qint64 profit = values.partProfit(part);
-            fund.insert(QStringLiteral("currentPrice"), decimal(part.cents + profit));
-            fund.insert(QStringLiteral("buyRate"), QString::number(part.proportion, 'f', 2));
-            fund.insert(QStringLiteral("share"), decimal(part.cents));
-            fund.insert(QStringLiteral("profitRate"), percent(profit, part.cents));
+            canSale = canSale || part->state == ProgrammePart::Held;
+            const qint64 worth = part->state == ProgrammePart::Held ? part->value() : part->paid;
+            fund.insert(QStringLiteral("currentPrice"), decimal(worth));
+            fund.insert(QStringLiteral("buyRate"), QString::number(planned.proportion, 'f', 2));
+            fund.insert(QStringLiteral("share"), decimal(part->shares));
+            fund.insert(QStringLiteral("profitRate"), percent(part->countProfit(), part->paid));
             buy.append(fund);
         }
     }
-    QJsonObject result = summary(values, order);
+    QJsonObject result = summary(holding, now);
     result.insert(QStringLiteral("canSale"), canSale ? QStringLiteral("1") : QStringLiteral("0"));
     result.insert(
         QStringLiteral("detail"),
@@ -104,54 +140,69 @@ QJsonObject oneOrder(const ProgrammeValuer &values, const Order &order) {
     return result;
 }
 
-QJsonObject holdings(const ProgrammeValuer &values, const QList<const Order *> &list, const Request &request) {
-    const ProgrammeValuer::Figures sum = values.figures(list);
+QJsonObject holdings(const QList<Holding> &list, const Book &money, const Request &request) {
     const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
-        items.append(summary(values, *list.at(i)));
-    return {{QStringLiteral("assets"), QJsonObject{{QStringLiteral("countAmount"), decimal(sum.value)},
-                                                   {QStringLiteral("lastProfit"), decimal(sum.lastProfit)},
-                                                   {QStringLiteral("countProfit"), decimal(sum.countProfit)}}},
+        items.append(summary(list.at(i), money.state.at));
+    return {{QStringLiteral("assets"),
+             QJsonObject{{QStringLiteral("countAmount"), decimal(money.state.programmeValue())},
+                         {QStringLiteral("lastProfit"), decimal(money.state.programmeLastProfit())},
+                         {QStringLiteral("countProfit"), decimal(money.state.programmeCountProfit())}}},
             {QStringLiteral("list"), items}};
 }
 
+// The trading days the orders' shares counted on, newest first, from the first day a part's shares counted to the
+// last day priced.
+QList<QDate> profitDays(const QList<Holding> &list, qint64 now) {
+    QDate first;
+    for (const Holding &holding : list) {
+        const QDate day = holding.firstDay();
+        if (day.isValid() && (!first.isValid() || day < first))
+            first = day;
+    }
+    QList<QDate> days;
+    for (QDate day = TradingCalendar::lastPricedDay(now); first.isValid() && day >= first;
+         day = TradingCalendar::previous(day))
+        days.append(day);
+    return days;
+}
+
 // Newest day first; each day lists the orders with their profit of that day.
-QJsonObject profitDays(const ProgrammeValuer &values, const QList<const Order *> &list) {
+QJsonObject profitDays(const QList<Holding> &list, const Book &money) {
     if (list.isEmpty())
         return {};
     qint64 total = 0;
     QJsonArray days;
-    for (int day = ProfitDays - 1; day >= 0; --day) {
+    for (const QDate &day : profitDays(list, money.state.at)) {
         qint64 sum = 0;
         QJsonArray orders;
-        for (const Order *order : list) {
-            const qint64 profit = values.orderDayProfit(*order, day);
+        for (const Holding &holding : list) {
+            const qint64 profit = holding.profitOn(day, *money.prices);
             sum += profit;
-            orders.append(QJsonObject{{QStringLiteral("orderId"), order->id},
-                                      {QStringLiteral("orderSn"), order->sn},
-                                      {QStringLiteral("programmeName"), order->programmeName},
+            orders.append(QJsonObject{{QStringLiteral("orderId"), holding.order->id},
+                                      {QStringLiteral("orderSn"), holding.order->sn},
+                                      {QStringLiteral("programmeName"), holding.order->programmeName},
                                       {QStringLiteral("profit"), decimal(profit)}});
         }
         total += sum;
-        days.append(QJsonObject{{QStringLiteral("date"), profitDate(*list.first(), day).toString(Qt::ISODate)},
+        days.append(QJsonObject{{QStringLiteral("date"), day.toString(Qt::ISODate)},
                                 {QStringLiteral("dayProfit"), decimal(sum)},
                                 {QStringLiteral("dataList"), orders}});
     }
     return {{QStringLiteral("countProfit"), decimal(total)}, {QStringLiteral("detail"), days}};
 }
 
-QJsonObject orderDays(const ProgrammeValuer &values, const Order &order) {
+QJsonObject orderDays(const Holding &holding, const Book &money) {
     QJsonArray days;
-    for (int day = ProfitDays - 1; day >= 0; --day)
-        days.append(QJsonObject{
-            {QStringLiteral("profit_time"), QString(profitDate(order, day).toString(Qt::ISODate) + u" 15:00:00")},
-            {QStringLiteral("price"), decimal(values.orderDayProfit(order, day))}});
-    return {{QStringLiteral("orderId"), order.id},
-            {QStringLiteral("orderSn"), order.sn},
-            {QStringLiteral("programmeName"), order.programmeName},
-            {QStringLiteral("orderProfit"), decimal(values.orderProfit(order))},
+    for (const QDate &day : profitDays({holding}, money.state.at))
+        days.append(QJsonObject{{QStringLiteral("profit_time"), QString(day.toString(Qt::ISODate) + u" 15:00:00")},
+                                {QStringLiteral("price"), decimal(holding.profitOn(day, *money.prices))}});
+    return {{QStringLiteral("orderId"), holding.order->id},
+            {QStringLiteral("orderSn"), holding.order->sn},
+            {QStringLiteral("programmeName"), holding.order->programmeName},
+            {QStringLiteral("orderProfit"), decimal(holding.countProfit())},
             {QStringLiteral("detail"), days}};
 }
 
@@ -177,44 +228,40 @@ Reply saveReminder(ProgrammeOrders &orders, Order &order, const Request &request
 
 } // namespace
 
-void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
-                          const std::shared_ptr<ProgrammeOrders> &orders) {
-    using Handler = std::function<Reply(const QString &userId, const Request &request)>;
+void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+    using Handler = std::function<Reply(const Book &money, const Request &request)>;
     // Every path answers only a matching id and authorisation pair, about that user's own orders.
-    const auto privately = [accounts](Handler handler) {
-        return [accounts, handler](const Request &request) {
-            const DevAccounts::Account *account = accounts->authorised(request);
-            if (!account)
-                return DevAccounts::notSignedIn();
-            return handler(account->user.value(QStringLiteral("userId")).toString(), request);
+    const auto privately = [books](Handler handler) {
+        return [books, handler](const Request &request) {
+            DevAccounts::Account *account = books->accounts()->authorised(request);
+            return account ? handler(books->book(*account), request) : DevAccounts::notSignedIn();
         };
     };
-    const auto ownOrder = [orders](const std::function<Reply(Order &, const Request &)> &handler) {
-        return [orders, handler](const QString &userId, const Request &request) {
-            Order *order = orders->find(userId, request.params.value(QStringLiteral("orderId")));
-            return order ? handler(*order, request)
+    const auto ownOrder = [books](const std::function<Reply(Order &, const Book &, const Request &)> &handler) {
+        return [books, handler](const Book &money, const Request &request) {
+            Order *order = books->plans()->find(money.userId, request.params.value(QStringLiteral("orderId")));
+            return order ? handler(*order, money, request)
                          : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
         };
     };
-    const DevWorld &world = server.world();
     server.route(QStringLiteral("userassets/getProAssets"),
-                 privately([orders, &world](const QString &userId, const Request &request) {
-                     return Reply::success(holdings(ProgrammeValuer(world), boughtOrders(*orders, userId), request));
+                 privately([books](const Book &money, const Request &request) {
+                     return Reply::success(holdings(boughtOrders(*books->plans(), money), money, request));
                  }));
     server.route(QStringLiteral("userAssets/getUserAssetsCountDetail"),
-                 privately([orders, &world](const QString &userId, const Request &) {
-                     return Reply::success(profitDays(ProgrammeValuer(world), boughtOrders(*orders, userId)));
+                 privately([books](const Book &money, const Request &) {
+                     return Reply::success(profitDays(boughtOrders(*books->plans(), money), money));
                  }));
     server.route(QStringLiteral("userAssets/getUserAssetsDetail"),
-                 privately(ownOrder([&world](Order &order, const Request &) {
-                     return Reply::success(orderDays(ProgrammeValuer(world), order));
+                 privately(ownOrder([](Order &order, const Book &money, const Request &) {
+                     return Reply::success(orderDays({&order, money.state.partsOf(order.id)}, money));
                  })));
     server.route(QStringLiteral("userAssets/findUserProgramme"),
-                 privately(ownOrder([&world](Order &order, const Request &) {
-                     return Reply::success(oneOrder(ProgrammeValuer(world), order));
+                 privately(ownOrder([](Order &order, const Book &money, const Request &) {
+                     return Reply::success(oneOrder({&order, money.state.partsOf(order.id)}, money.state.at));
                  })));
     server.route(QStringLiteral("userAssets/updateOrder"),
-                 privately(ownOrder([orders](Order &order, const Request &request) {
-                     return saveReminder(*orders, order, request);
+                 privately(ownOrder([books](Order &order, const Book &, const Request &request) {
+                     return saveReminder(*books->plans(), order, request);
                  })));
 }

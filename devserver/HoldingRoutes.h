@@ -2,11 +2,11 @@
 
 #include <memory>
 
-class DevAccounts;
 class DevServer;
-class ProgrammeOrders;
+namespace DevTrade {
+class TradeBooks;
+} // namespace DevTrade
 
 // What the user holds in programmes: the bought orders with their value and daily profits, one order's funds and
-// its reminder settings. Every path is private to the owner of the orders.
-void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
-                          const std::shared_ptr<ProgrammeOrders> &orders);
+// its reminder settings, read from the books. Every path is private to the owner of the orders.
+void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);

@@ -1,11 +1,9 @@
 #include "devserver/ProfileRoutes.h"
 
-#include "devserver/AssetRoutes.h"
 #include "devserver/DevAccounts.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevPeople.h"
 #include "devserver/DevServer.h"
-#include "devserver/ProgrammeOrders.h"
 #include "devserver/TradeBooks.h"
 
 #include <QJsonArray>
@@ -18,13 +16,12 @@ using Reply = DevServer::Reply;
 
 // The counts are the ones the user's own page shows.
 // The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
-QJsonObject profileOf(DevTrade::TradeBooks &books, ProgrammeOrders &orders, const SimulatedSummary &simulated,
-                      DevAccounts::Account &account) {
+QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simulated, DevAccounts::Account &account) {
     const QJsonObject &user = account.user;
     const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
     const bool invested = !field("id_card").isEmpty();
     const QJsonObject counts = DevPeople::counts(books.world(), field("userId"));
-    const AccountFigures real = invested ? accountFigures(books, books.book(account), orders) : AccountFigures();
+    const DevTrade::AccountState real = invested ? books.book(account).state : DevTrade::AccountState();
     const QJsonObject rates = simulated(account);
     return {
         {QStringLiteral("nickname"), field("nick")},
@@ -37,15 +34,15 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, ProgrammeOrders &orders, cons
         {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
         {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
         {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
-        {QStringLiteral("assets"), invested ? DevMoney::decimal(real.total) : QStringLiteral("0")},
+        {QStringLiteral("assets"), invested ? DevMoney::decimal(real.total()) : QStringLiteral("0")},
         {QStringLiteral("person_sign"), field("person_sign")},
         {QStringLiteral("risk_level"), field("risk_level")},
         {QStringLiteral("sex"), field("sex")},
         {QStringLiteral("invite_url"), QString(QStringLiteral("https://orbelune.example/invite/") + field("userId"))},
         {QStringLiteral("TrueAssets"),
          invested ? QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
-                                {QStringLiteral("TotalProfit"), DevMoney::decimal(real.countProfit)},
-                                {QStringLiteral("LastProfit"), DevMoney::decimal(real.lastProfit)}}
+                                {QStringLiteral("TotalProfit"), DevMoney::decimal(real.countProfit())},
+                                {QStringLiteral("LastProfit"), DevMoney::decimal(real.lastProfit())}}
                   : QJsonObject{{QStringLiteral("haveData"), QStringLiteral("0")},
                                 {QStringLiteral("msg"), QStringLiteral("开户后即可查看收益")}}},
         {QStringLiteral("virtualAssets"),
@@ -57,11 +54,10 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, ProgrammeOrders &orders, cons
 } // namespace
 
 void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
-                          const std::shared_ptr<DevTrade::TradeBooks> &books,
-                          const std::shared_ptr<ProgrammeOrders> &orders, const SimulatedSummary &simulated) {
-    server.route(QStringLiteral("account/userInfo"), [accounts, books, orders, simulated](const Request &request) {
+                          const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
+    server.route(QStringLiteral("account/userInfo"), [accounts, books, simulated](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
-        return account ? Reply::success(profileOf(*books, *orders, simulated, *account)) : DevAccounts::notSignedIn();
+        return account ? Reply::success(profileOf(*books, simulated, *account)) : DevAccounts::notSignedIn();
     });
     // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
     const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {

@@ -8,7 +8,6 @@
 #include "devserver/DevWorld.h"
 #include "devserver/HoldingRoutes.h"
 #include "devserver/ProgrammeOrders.h"
-#include "devserver/ProgrammeValuer.h"
 #include "devserver/RecordRoutes.h"
 #include "devserver/TradeBooks.h"
 #include "devserver/TradingCalendar.h"
@@ -207,18 +206,18 @@ Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &
     if (amount < qint64(std::llround(programme->minPrice * 100)))
         return Reply::failure(QStringLiteral("201"),
                               QStringLiteral("购买金额不能低于%1元").arg(QString::number(programme->minPrice, 'f', 2)));
-    QList<ProgrammeOrders::Part> parts;
-    for (const Fund &fund : programme->funds)
-        parts.append({fund.code, fund.name, fund.proportion, 0, false});
-    ProgrammeOrders::Order &order =
-        orders.create(userIdOf(*account), programme->id, programme->name, programme->descriptions, parts, amount);
-    order.programRate = programme->yearRate;
-    orders.save(order);
-    return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order.id},
-                                      {QStringLiteral("programmeName"), order.programmeName}});
+    const ProgrammeOrders::Order *order =
+        orders.create(userIdOf(*account), programme->id, amount, TradingCalendar::dayOf(world.now()));
+    return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order->id},
+                                      {QStringLiteral("programmeName"), order->programmeName}});
 }
 
-Reply payProgramme(ProgrammeOrders &orders, DevTrade::TradeBooks &books, const Request &request) {
+// Whether the part of `code` is the one asked for, all of them when `fundCode` is empty.
+bool asked(const QString &fundCode, const QString &code) {
+    return fundCode.isEmpty() || fundCode == code;
+}
+
+Reply payProgramme(DevTrade::TradeBooks &books, const Request &request) {
     DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
@@ -227,30 +226,31 @@ Reply payProgramme(ProgrammeOrders &orders, DevTrade::TradeBooks &books, const R
     const QString payType = request.params.value(QStringLiteral("payType"));
     if (payType != QLatin1String("1") && payType != QLatin1String("2"))
         return Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
-    ProgrammeOrders::Order *order = orders.find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+    const ProgrammeOrders::Order *order =
+        books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    ProgrammeOrders::Order paid = *order;
+    const DevTrade::Book money = books.book(*account);
+    const QList<DevTrade::ProgrammePart> paid = money.state.partsOf(order->id);
     QList<DevTrade::OrderFund> funds;
     qint64 charged = 0;
-    for (const ProgrammeOrders::Part &part : ProgrammeOrders::pay(paid, fundCode)) {
-        funds.append({part.code, part.cents});
-        charged += part.cents;
+    for (const ProgrammeOrders::Part &part : order->parts) {
+        const bool unpaid = std::none_of(paid.cbegin(), paid.cend(), [&part](const DevTrade::ProgrammePart &done) {
+            return done.fundCode == part.code;
+        });
+        if (unpaid && asked(fundCode, part.code)) {
+            funds.append({part.code, part.cents});
+            charged += part.cents;
+        }
     }
     if (funds.isEmpty())
         return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
                                                                         : QStringLiteral("该基金已支付或不在订单中"));
     // From the cash account the money leaves it at once; the card's is the bank's to refuse.
-    DevTrade::Book money = books.book(*account);
-    if (payType == QLatin1String("1")) {
-        if (charged > money.cash)
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
-        books.addCash(money, -charged);
-    }
-    *order = paid;
-    orders.save(*order);
-    books.placeProgramme(money, QStringLiteral("1"), order->programmeId, order->programmeName, order->id, funds,
+    if (payType == QLatin1String("1") && charged > money.state.cash)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+    books.placeProgramme(money.userId, QStringLiteral("1"), order->programmeId, order->programmeName, order->id, funds,
                          payType);
     return Reply::success(QJsonObject(), QStringLiteral("支付成功"));
 }
@@ -281,27 +281,28 @@ QJsonObject recorded(QJsonObject detail, const std::optional<QJsonObject> &recor
     return detail;
 }
 
-// The funds whose redemption started leave the programme at their value now, as one sale in the trade books.
-Reply redeemProgramme(DevServer &server, ProgrammeOrders &orders, DevTrade::TradeBooks &books, const Request &request) {
+// The funds held leave the programme as one sale in the trade books, of all their shares.
+Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Request &request) {
     DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
-    ProgrammeOrders::Order *order = orders.find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+    const ProgrammeOrders::Order *order =
+        books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     if (fundCode.isEmpty() && (account->tradePassword.isEmpty() ||
                                request.params.value(QStringLiteral("password")) != account->tradePassword))
         return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-    const ProgrammeValuer valuer(server.world());
+    const DevTrade::Book money = books.book(*account);
     QList<DevTrade::OrderFund> funds;
-    for (const ProgrammeOrders::Part &part : ProgrammeOrders::redeem(*order, fundCode, server.world().now()))
-        funds.append({part.code, valuer.partValue(part)});
+    for (const DevTrade::ProgrammePart &part : money.state.partsOf(order->id)) {
+        if (part.state == DevTrade::ProgrammePart::Held && asked(fundCode, part.fundCode))
+            funds.append({part.fundCode, part.shares});
+    }
     if (funds.isEmpty())
         return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
-    orders.save(*order);
-    DevTrade::Book money = books.book(*account);
-    books.placeProgramme(money, QStringLiteral("2"), order->programmeId, order->programmeName, order->id, funds,
+    books.placeProgramme(money.userId, QStringLiteral("2"), order->programmeId, order->programmeName, order->id, funds,
                          QString());
     if (fundCode.isEmpty())
         return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
@@ -313,9 +314,9 @@ Reply redeemProgramme(DevServer &server, ProgrammeOrders &orders, DevTrade::Trad
 } // namespace
 
 void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
-                            const std::shared_ptr<DevTrade::TradeBooks> &books,
-                            const std::shared_ptr<ProgrammeOrders> &orders) {
+                            const std::shared_ptr<DevTrade::TradeBooks> &books) {
     DevWorld &world = server.world();
+    const std::shared_ptr<ProgrammeOrders> orders = books->plans();
     addGenerated(world);
     server.route(QStringLiteral("programme/getProgramme"), [&world, accounts](const Request &request) {
         const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
@@ -378,7 +379,7 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         return buyProgramme(world, *orders, *accounts, request);
     });
     server.route(QStringLiteral("programme/payProgrammeFund"),
-                 [orders, books](const Request &request) { return payProgramme(*orders, *books, request); });
+                 [books](const Request &request) { return payProgramme(*books, request); });
     for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
                                     std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
         server.route(path, [orders, accounts, books, key = key](const Request &request) {
@@ -388,29 +389,29 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             const QString orderId = request.params.value(QLatin1String(key));
             // "type" "2" asks for the order's redemption record.
             const bool redemption = request.params.value(QStringLiteral("type")) == QLatin1String("2");
-            const std::optional<QJsonObject> record = programmeRecord(
-                *books, books->book(*account), orderId, redemption ? QStringLiteral("2") : QStringLiteral("1"));
+            const DevTrade::Book money = books->book(*account);
+            const std::optional<QJsonObject> record =
+                programmeRecord(*books, money, orderId, redemption ? QStringLiteral("2") : QStringLiteral("1"));
             const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
             if (!order)
-                return record ? Reply::success(*record)
-                              : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-            return Reply::success(recorded(ProgrammeOrders::detail(*order, redemption), record));
+                return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+            return Reply::success(
+                recorded(ProgrammeOrders::detail(*order, money.state.partsOf(orderId), redemption), record));
         });
     }
-    server.route(QStringLiteral("userAssets/redemptionOrderFundList"), [orders, accounts](const Request &request) {
-        const DevAccounts::Account *account = accounts->authorised(request);
+    server.route(QStringLiteral("userAssets/redemptionOrderFundList"), [books](const Request &request) {
+        DevAccounts::Account *account = books->accounts()->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
         const ProgrammeOrders::Order *order =
-            orders->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+            books->plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
         if (!order)
             return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-        return Reply::success(ProgrammeOrders::redemptionList(*order));
+        return Reply::success(ProgrammeOrders::redemptionList(*order, books->book(*account).state.partsOf(order->id)));
     });
     // One fund is redeemed on the partner's page (its address is the reply); the whole order with the trade
     // password.
-    server.route(
-        QStringLiteral("userAssets/postRedemptionOrderFund"),
-        [&server, orders, books](const Request &request) { return redeemProgramme(server, *orders, *books, request); });
-    installHoldingRoutes(server, accounts, orders);
+    server.route(QStringLiteral("userAssets/postRedemptionOrderFund"),
+                 [&server, books](const Request &request) { return redeemProgramme(server, *books, request); });
+    installHoldingRoutes(server, books);
 }

@@ -3,6 +3,7 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
+#include "devserver/ProgrammeOrders.h"
 #include "devserver/TradeBooks.h"
 #include "devserver/TradingCalendar.h"
 
@@ -28,127 +29,134 @@ QString text(qint64 value) {
     return QString::number(value);
 }
 
-QString money(qint64 cents) {
-    return decimal(cents);
-}
-
 QString displayTime(qint64 seconds) {
     return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
         .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // The list filters: "-1" everything, "0" still confirming, "1" buys, "2" sales.
-bool matches(const Order &order, const QString &type) {
+bool matches(const Order &order, const QString &type, qint64 now) {
     if (type == QLatin1String("0"))
-        return order.state() == 0;
+        return order.stateAt(now) == 0;
     if (type == QLatin1String("1") || type == QLatin1String("2"))
         return order.amountType == type;
     return true;
 }
 
-QJsonObject row(const TradeBooks &books, const Order &order) {
-    const bool programme = !order.programmeId.isEmpty();
-    return {
-        {QStringLiteral("amountType"), order.amountType},
-        {QStringLiteral("createDate"), displayTime(order.created)},
-        {QStringLiteral("buyTime"), displayTime(order.created)},
-        {QStringLiteral("buy_status"), text(order.state())},
-        {QStringLiteral("orderSn"), programme ? QStringLiteral("PO%1%2").arg(order.orderId, order.ttyId) : QString()},
-        {QStringLiteral("fundName"), programme ? order.programmeName : books.fundName(order.fundCode)},
-        {QStringLiteral("programmeName"), order.programmeName},
-        {QStringLiteral("share"), money(order.cents)},
-        {QStringLiteral("amount"), money(order.cents)},
-        {QStringLiteral("orderId"), order.orderId},
-        {QStringLiteral("programmeId"), programme ? order.programmeId : QStringLiteral("0")},
-        {QStringLiteral("ttyId"), order.ttyId},
-        {QStringLiteral("detailId"), order.detailId},
-        {QStringLiteral("canRevoke"), order.cancellable() ? QStringLiteral("1") : QStringLiteral("0")},
-        {QStringLiteral("isFinish"), text(order.state())},
-        {QStringLiteral("cancel_price_msg"), order.state() == -1 ? order.failMessage : QString()},
-        {QStringLiteral("odStatus"), text(order.marking)}};
+// A programme order's serial as its plan has it.
+QString serialOf(const TradeBooks &books, const QString &userId, const Order &order) {
+    const ProgrammeOrders::Order *plan = books.plans()->find(userId, order.orderId);
+    return plan ? plan->sn : QString();
 }
 
-// One page of the account's fund orders, newest first, narrowed by `keep`.
+QJsonObject row(const TradeBooks &books, const Book &money, const Order &order) {
+    const bool programme = !order.programmeId.isEmpty();
+    const qint64 now = money.state.at;
+    return {{QStringLiteral("amountType"), order.amountType},
+            {QStringLiteral("createDate"), displayTime(order.created)},
+            {QStringLiteral("buyTime"), displayTime(order.created)},
+            {QStringLiteral("buy_status"), text(order.stateAt(now))},
+            {QStringLiteral("orderSn"), programme ? serialOf(books, money.userId, order) : QString()},
+            {QStringLiteral("fundName"), programme ? order.programmeName : books.fundName(order.fundCode)},
+            {QStringLiteral("programmeName"), order.programmeName},
+            {QStringLiteral("share"), decimal(order.cents)},
+            {QStringLiteral("amount"), decimal(order.cents)},
+            {QStringLiteral("orderId"), order.orderId},
+            {QStringLiteral("programmeId"), programme ? order.programmeId : QStringLiteral("0")},
+            {QStringLiteral("ttyId"), order.ttyId},
+            {QStringLiteral("detailId"), order.detailId},
+            {QStringLiteral("canRevoke"), order.cancellableAt(now) ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("isFinish"), text(order.stateAt(now))},
+            {QStringLiteral("cancel_price_msg"), order.stateAt(now) == -1 ? order.failMessage : QString()},
+            {QStringLiteral("odStatus"), text(order.markingAt(now))}};
+}
+
+// One page of the account's orders, newest first, narrowed by `keep`.
 template <class Keep> Reply page(const TradeBooks &books, const Book &money, const Request &request, Keep keep) {
     QList<const Order *> chosen;
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
-        if (it->amountType.toInt() >= 1 && it->amountType.toInt() <= 2 && keep(*it))
+        if ((it->amountType == u"1" || it->amountType == u"2") && keep(*it))
             chosen.append(&*it);
     }
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("10")).toInt(), 50);
     const int number = qMax(1, request.params.value(QStringLiteral("page"), QStringLiteral("1")).toInt());
     QJsonArray items;
     for (qsizetype i = qsizetype(number - 1) * size; i < chosen.size() && items.size() < size; ++i)
-        items.append(row(books, *chosen.at(i)));
+        items.append(row(books, money, *chosen.at(i)));
     return Reply::success(items);
 }
 
-// What the partner knows of a single-fund order so far, as the progress pages read it: the confirmed figures once
-// confirmed, an estimate at today's net value before.
-QJsonObject detail(const TradeBooks &books, const Order &order) {
-    const bool buying = order.amountType == QLatin1String("1");
-    const qint64 at = order.created;
-    const int step = order.state() == 0 || order.state() == 1 ? order.marking : 1;
-    const qint64 netValue = order.confirmNet > 0 ? order.confirmNet : books.net(order.fundCode);
-    const QString netText =
-        order.confirmNet > 0 ? QString::number(order.confirmNet / 10000.0, 'f', 4) : books.netText(order.fundCode);
-    qint64 confirmAmount = order.confirmAmount;
-    qint64 confirmShare = order.confirmShare;
-    qint64 fee = order.fee;
-    if (order.confirmNet == 0 && buying) {
-        fee = books.buyFeeOf(order.fundCode, order.cents);
-        confirmAmount = order.cents;
-        confirmShare = (order.cents - fee) * 10000 / netValue;
-    } else if (order.confirmNet == 0) {
-        const qint64 gross = order.cents * netValue / 10000;
-        fee = gross * SaleFee / 10000;
-        confirmAmount = gross - fee;
-        confirmShare = order.cents;
-    }
+// The bank's line of a buy: the card's bank was debited, or the cash account was.
+QString statusMessage(const Order &order) {
+    if (order.failed)
+        return QStringLiteral("银行扣款失败");
+    if (!order.buying())
+        return QStringLiteral("赎回申请已提交");
+    return order.paidFromCash() ? QStringLiteral("zev账户扣款成功") : QStringLiteral("银行扣款成功");
+}
+
+// What the partner knows of a single-fund order so far, as the progress pages read it: the figures at the net
+// value of its trade day once that is known, an estimate at the latest net value before. Every date is the one
+// the trading calendar gives its step.
+QJsonObject detail(const TradeBooks &books, const Book &money, const Order &order) {
+    const qint64 now = money.state.at;
+    const bool buying = order.buying();
+    const int state = order.stateAt(now);
+    const int step = state == 0 || state == 1 ? order.markingAt(now) : 1;
+    const TradingCalendar::Timeline steps = order.timeline();
     const bool known = step >= 2;
     const bool confirmed = step >= 3;
-    const TradingCalendar::Timeline steps = order.timeline();
+    const qint64 netValue =
+        known ? money.prices->net(order.fundCode, steps.tradeDay) : money.prices->netAt(order.fundCode, now);
+    const QString netText = QString::number(netValue / 10000.0, 'f', 4);
+    qint64 fee = 0;
+    qint64 amount = order.cents;
+    qint64 shares = order.cents;
+    if (buying) {
+        fee = money.prices->buyFeeOf(order.fundCode, order.cents);
+        shares = (order.cents - fee) * 10000 / netValue;
+    } else {
+        const qint64 gross = order.cents * netValue / 10000;
+        fee = gross * SaleFee / 10000;
+        amount = gross - fee;
+    }
+    const qint64 at = order.created;
     const qint64 priced = TradingCalendar::startOf(steps.tradeDay);
-    QString statusMessage = QStringLiteral("银行扣款成功");
-    if (order.state() == -2)
-        statusMessage = QStringLiteral("银行扣款失败");
-    else if (!buying)
-        statusMessage = QStringLiteral("赎回申请已提交");
     return {{QStringLiteral("fund_code"), order.fundCode},
             {QStringLiteral("fund_name"), books.fundName(order.fundCode)},
             {QStringLiteral("amount_type"), order.amountType},
-            {QStringLiteral("amount"), money(order.cents)},
+            {QStringLiteral("amount"), decimal(order.cents)},
             {QStringLiteral("create_date"), text(at)},
             {QStringLiteral("third_part_order_id"), order.ttyId},
-            {QStringLiteral("is_cancel"), order.cancellable() ? QStringLiteral("1") : QStringLiteral("0")},
-            {QStringLiteral("status"), order.state() == -1 ? QStringLiteral("2") : QStringLiteral("1")},
+            {QStringLiteral("is_cancel"), order.cancellableAt(now) ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("status"), state == -1 ? QStringLiteral("2") : QStringLiteral("1")},
             {QStringLiteral("confirm_date"), text(steps.settled)},
             {QStringLiteral("profit_date"), text(steps.settled)},
-            {QStringLiteral("confirm_amount"), confirmed ? money(confirmAmount) : QString()},
-            {QStringLiteral("confirm_share"), confirmed ? money(confirmShare) : QString()},
+            {QStringLiteral("confirm_amount"), confirmed ? decimal(amount) : QString()},
+            {QStringLiteral("confirm_share"), confirmed ? decimal(shares) : QString()},
             {QStringLiteral("fund_net_date"), text(priced)},
             {QStringLiteral("marking_status"), text(step)},
             {QStringLiteral("fund_net"), netText},
             {QStringLiteral("confirm_net"), confirmed ? netText : QString()},
-            {QStringLiteral("poundage"), confirmed ? money(fee) : QString()},
+            {QStringLiteral("poundage"), confirmed ? decimal(fee) : QString()},
             {QStringLiteral("reckon_confirm_date"), text(steps.settled)},
             {QStringLiteral("reckon_profit_date"), text(steps.settled)},
             {QStringLiteral("reckon_fund_net"), known ? netText : QString()},
             {QStringLiteral("reckon_fund_net_date"), text(priced)},
-            {QStringLiteral("reckon_fund_net_share"), known && buying ? money(confirmShare) : QString()},
+            {QStringLiteral("reckon_fund_net_share"), known && buying ? decimal(shares) : QString()},
             {QStringLiteral("reckon_income_date"), text(steps.followed)},
-            {QStringLiteral("reckon_fund_money"), known && !buying ? money(confirmAmount) : QString()},
-            {QStringLiteral("cancel_price_msg"), order.state() == -1 ? order.failMessage : QString()},
+            {QStringLiteral("reckon_fund_money"), known && !buying ? decimal(amount) : QString()},
+            {QStringLiteral("cancel_price_msg"), state == -1 ? order.failMessage : QString()},
             {QStringLiteral("trade_type"), QStringLiteral("022")},
             {QStringLiteral("is_message"),
              buying && order.cents <= NoticeLimit ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("establish_date"), text(at - 400 * Day)},
             {QStringLiteral("buy_fail_msg"), order.failMessage},
-            {QStringLiteral("status_msg"), statusMessage}};
+            {QStringLiteral("status_msg"), statusMessage(order)}};
 }
 
-QString fundState(const Order &order) {
-    switch (order.state()) {
+QString stateName(int state) {
+    switch (state) {
     case -2:
         return QStringLiteral("交易失败");
     case -1:
@@ -173,42 +181,54 @@ void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trad
     server.route(QStringLiteral("userAssets/getBuyOrderFund"),
                  signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
                      const QString type = request.params.value(QStringLiteral("type"), QStringLiteral("-1"));
-                     return page(books, money, request, [&type](const Order &order) { return matches(order, type); });
+                     return page(books, money, request,
+                                 [&](const Order &order) { return matches(order, type, money.state.at); });
                  }));
     server.route(QStringLiteral("userassets/transactionDetail"),
                  signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
                      const QString detailId = request.params.value(QStringLiteral("detailId"));
                      const QString ttyId = request.params.value(QStringLiteral("ttyId"));
-                     const auto found = std::find_if(money.orders.cbegin(), money.orders.cend(), [&](const Order &o) {
-                         return o.programmeId.isEmpty() && o.detailId == detailId && o.ttyId == ttyId;
+                     const Order *found = money.find([&](const Order &order) {
+                         return order.fundOrder() && order.detailId == detailId && order.ttyId == ttyId;
                      });
-                     return found == money.orders.cend()
-                                ? Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"))
-                                : Reply::success(detail(books, *found));
+                     return found ? Reply::success(detail(books, money, *found))
+                                  : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
                  }));
 }
 
+// A payment's funds at the money paid; a sale's at what they brought, or are worth until they are paid out.
 std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &book, const QString &orderId,
                                            const QString &amountType) {
     const Order *latest = nullptr;
     qint64 cents = 0;
     QJsonArray funds;
+    const QList<ProgrammePart> parts = book.state.partsOf(orderId);
     for (const Order &order : book.orders) {
         if (order.programmeId.isEmpty() || order.orderId != orderId || order.amountType != amountType)
             continue;
         latest = &order;
-        cents += order.cents;
-        for (const OrderFund &fund : order.funds)
+        for (const OrderFund &fund : order.funds) {
+            qint64 money = fund.cents;
+            if (!order.buying()) {
+                const auto part = std::find_if(parts.cbegin(), parts.cend(), [&](const ProgrammePart &part) {
+                    return part.fundCode == fund.fundCode;
+                });
+                money = part == parts.cend()                 ? 0
+                        : part->state == ProgrammePart::Sold ? part->proceeds
+                                                             : fund.cents * part->net / 10000;
+            }
+            cents += money;
             funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.fundCode},
                                      {QStringLiteral("fundName"), books.fundName(fund.fundCode)},
-                                     {QStringLiteral("fundAmount"), money(fund.cents)},
-                                     {QStringLiteral("status"), fundState(order)}});
+                                     {QStringLiteral("fundAmount"), decimal(money)},
+                                     {QStringLiteral("status"), stateName(order.stateAt(book.state.at))}});
+        }
     }
     if (!latest)
         return std::nullopt;
-    QJsonObject result = row(books, *latest);
-    result.insert(QStringLiteral("amount"), money(cents));
-    result.insert(QStringLiteral("share"), money(cents));
+    QJsonObject result = row(books, book, *latest);
+    result.insert(QStringLiteral("amount"), decimal(cents));
+    result.insert(QStringLiteral("share"), decimal(cents));
     result.insert(QStringLiteral("fundList"), funds);
     return result;
 }

@@ -30,11 +30,12 @@ void installRoutes(DevServer &server) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>(server.world());
-    // The trade books and the programme orders are shared the same way: a buy or a transfer shows on the asset pages.
-    const auto books = std::make_shared<DevTrade::TradeBooks>(accounts);
-    const auto orders = std::make_shared<ProgrammeOrders>(server.world());
+    // The trade books, with the programme orders they pay and redeem, are shared the same way: a buy or a transfer
+    // shows on the asset pages.
+    const auto books =
+        std::make_shared<DevTrade::TradeBooks>(accounts, std::make_shared<ProgrammeOrders>(server.world()));
     installAccountRoutes(server, accounts);
-    installAssetRoutes(server, books, orders);
+    installAssetRoutes(server, books);
     installFollowBuyRoutes(server, books);
     installFundListRoutes(server);
     installRecordRoutes(server, books);
@@ -42,7 +43,7 @@ void installRoutes(DevServer &server) {
     installHomeRoutes(server, accounts);
     installFundPageRoutes(server, accounts);
     installWatchListRoutes(server, accounts);
-    installProgrammeRoutes(server, accounts, books, orders);
+    installProgrammeRoutes(server, accounts, books);
     installCommunityRoutes(server, accounts);
     installEditorRoutes(server, accounts);
     installUserPageRoutes(server, accounts);
@@ -51,5 +52,5 @@ void installRoutes(DevServer &server) {
     installFeedPage(server);
     installMessagePage(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
-    installProfileRoutes(server, accounts, books, orders, installSimulatedRoutes(server, accounts));
+    installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, accounts));
 }

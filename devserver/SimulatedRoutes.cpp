@@ -5,8 +5,10 @@
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
+#include "devserver/TradingCalendar.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -49,10 +51,12 @@ struct Holding {
     qint64 pending = 0;
     QJsonObject fund;
     qint64 net = 10000;
+    // What the last priced day's move made on the shares held through it.
+    qint64 lastProfit = 0;
 
     qint64 value() const { return (shares * net + 5000) / 10000; }
     qint64 profit() const { return value() - cost; }
-    // The value the fund's last rise added, or its rise over a month.
+    // The value the fund's rise over a month added.
     qint64 gain(const char *rise) const {
         const double rate = fund.value(QLatin1String(rise)).toString().toDouble() / 100;
         return std::llround(double(value()) * rate / (1 + rate));
@@ -113,15 +117,20 @@ public:
         });
     }
 
-    // The account's funds in the order it first bought them.
+    // The account's funds in the order it first bought them. A trade is made at the net value latest when it is
+    // made, so the last priced day's move counts on the shares traded before that day's net value was published.
     QList<Holding> holdings(const SimulatedBook &book) const {
         QMap<QString, Holding> held;
         QStringList bought;
+        QHash<QString, qint64> heldThrough;
+        const QDate last = TradingCalendar::lastPricedDay(book.now);
         for (const SimulatedOrder &order : book.orders) {
             if (!bought.contains(order.fundCode))
                 bought.append(order.fundCode);
             Holding &holding = held[order.fundCode];
             holding.fundCode = order.fundCode;
+            if (order.createDate < TradingCalendar::startOf(last.addDays(1)))
+                heldThrough[order.fundCode] += order.amountType == u"1" ? order.shares : -order.shares;
             if (order.amountType == u"1") {
                 holding.shares += order.shares;
                 holding.cost += order.cents;
@@ -139,6 +148,8 @@ public:
             Holding &holding = held[code];
             holding.fund = DevCatalogue::fund(m_world, holding.fundCode);
             holding.net = net(holding.fundCode);
+            holding.lastProfit =
+                qMax<qint64>(0, heldThrough.value(code)) * (holding.net - net(holding.fundCode, 1)) / 10000;
             list.append(holding);
         }
         return list;
@@ -149,7 +160,7 @@ public:
             if (held.fundCode == fundCode)
                 return held;
         }
-        return {fundCode, 0, 0, 0, DevCatalogue::fund(m_world, fundCode), net(fundCode)};
+        return {fundCode, 0, 0, 0, DevCatalogue::fund(m_world, fundCode), net(fundCode), 0};
     }
 
     qint64 value(const SimulatedBook &book) const {
@@ -160,17 +171,14 @@ public:
     }
 
     // A buy of `cents` money or a sale of `cents` hundredths of a share at the fund's net value of `daysAgo`
-    // trading days before its latest; the cash moves at once.
+    // trading days before its latest; the cash, which the orders make, moves at once.
     void place(const QString &userId, const QString &fundCode, const QString &amountType, qint64 cents, qint64 created,
                int daysAgo = 0) {
         const SimulatedBook before = load(userId, [] {});
         const qint64 netValue = net(fundCode, daysAgo);
         const bool buying = amountType == u"1";
         const qint64 shares = buying ? cents * 10000 / netValue : cents;
-        const qint64 money = buying ? -cents : cents * netValue / 10000;
         const qint64 oldRate = rate(holding(before, fundCode).value(), value(before));
-        m_world.exec(QStringLiteral("UPDATE simulated_accounts SET cash = cash + ? WHERE user_id = ?"),
-                     {money, userId});
         m_world.exec(QStringLiteral("INSERT INTO simulated_orders(user_id, fund_code, amount_type, cents, shares, net, "
                                     "created, old_rate, now_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
                      {userId, fundCode, amountType, cents, shares, netValue, created, oldRate});
@@ -199,16 +207,14 @@ private:
         SimulatedBook book;
         book.userId = userId;
         book.now = m_world.now();
-        book.cash =
-            qint64(m_world.row(QStringLiteral("SELECT cash FROM simulated_accounts WHERE user_id = ?"), {userId})
-                       .value(QLatin1String("cash"))
-                       .toDouble());
         for (const QJsonObject &row :
              m_world.rows(QStringLiteral("SELECT * FROM simulated_orders WHERE user_id = ? ORDER BY seq"), {userId})) {
             const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
             book.orders.append({number("seq"), row.value(QLatin1String("fund_code")).toString(),
                                 row.value(QLatin1String("amount_type")).toString(), number("cents"), number("shares"),
                                 number("net"), number("created"), number("old_rate"), number("now_rate")});
+            const SimulatedOrder &order = book.orders.last();
+            book.cash += order.amountType == u"1" ? -order.cents : order.shares * order.net / 10000;
         }
         return book;
     }
@@ -266,14 +272,14 @@ QJsonObject summary(const SimulatedBooks &books, const SimulatedBook &book) {
     for (const Holding &holding : books.holdings(book)) {
         if (holding.shares <= 0)
             continue;
-        lastProfit += holding.gain("last_rise");
+        lastProfit += holding.lastProfit;
         monthProfit += holding.gain("month_rise");
         funds.append(QJsonObject{{QStringLiteral("fund_code"), holding.fundCode},
                                  {QStringLiteral("fund_name"), fundName(holding.fund, holding.fundCode)},
                                  {QStringLiteral("amount"), decimal(holding.value())},
                                  {QStringLiteral("profit_rate"), holding.profitRate()},
                                  {QStringLiteral("confirm_price"), decimal(holding.pending)},
-                                 {QStringLiteral("fund_last_profit"), decimal(holding.gain("last_rise"))},
+                                 {QStringLiteral("fund_last_profit"), decimal(holding.lastProfit)},
                                  {QStringLiteral("fund_money_type"), moneyType(holding.fund)}});
     }
     const qint64 assets = books.value(book);
@@ -346,7 +352,7 @@ QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book
         {QStringLiteral("amount"), decimal(holding.value())},
         {QStringLiteral("hold_price"), decimal(holding.cost)},
         {QStringLiteral("confirm_price"), decimal(holding.pending)},
-        {QStringLiteral("fund_last_profit"), decimal(holding.gain("last_rise"))},
+        {QStringLiteral("fund_last_profit"), decimal(holding.lastProfit)},
         {QStringLiteral("sum_profit"), decimal(holding.profit())},
         {QStringLiteral("share"), decimal(holding.shares)},
         {QStringLiteral("fund_net"), QString::number(holding.net / 10000.0, 'f', 4)},

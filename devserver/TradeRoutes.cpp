@@ -25,45 +25,50 @@ DevServer::Reply refuse(const QString &message) {
     return DevServer::Reply::failure(QStringLiteral("201"), message);
 }
 
+QString userIdOf(const DevAccounts::Account &account) {
+    return account.user.value(QStringLiteral("userId")).toString();
+}
+
 DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
     DevServer::Reply refusal;
     DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
         return refusal;
-    Book money = books.book(*account);
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
     const QString payType = request.params.value(QStringLiteral("payType"));
-    if (cents < MinPrice)
-        return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(MinPrice)));
-    if (cents > MaxPrice)
+    if (DevCatalogue::fund(books.world(), fundCode).isEmpty())
+        return refuse(QStringLiteral("基金不存在"));
+    if (cents < books.minPrice(fundCode))
+        return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(books.minPrice(fundCode))));
+    if (cents > books.maxPrice(fundCode))
         return refuse(QStringLiteral("已超出最大购买金额"));
     if (payType == QLatin1String("1")) {
-        if (cents > money.cash)
+        if (cents > books.book(*account).state.cash)
             return refuse(QStringLiteral("账户余额不足"));
-        books.addCash(money, -cents);
     } else if (payType == QLatin1String("2")) {
-        if (cents > money.cardLimit)
+        if (cents > CardLimit)
             return refuse(QStringLiteral("超出银行卡单笔支付限额"));
     } else {
         return refuse(QStringLiteral("支付方式错误"));
     }
-    const Order order =
-        books.place(money, request.params.value(QStringLiteral("fundCode")), QStringLiteral("1"), cents, payType);
+    const Order order = books.placeFund(userIdOf(*account), fundCode, QStringLiteral("1"), cents, payType);
     return DevServer::Reply::success(
         QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},
         QStringLiteral("购买成功"));
 }
 
-QJsonObject holding(const TradeBooks &books, const Book &money, const QString &fundCode) {
-    const qint64 held = money.shares(fundCode);
-    return {{QStringLiteral("share"), decimal(held)},
-            {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
-            {QStringLiteral("minShare"), decimal(MinRedeem)},
-            {QStringLiteral("yDate"),
-             QString::number(TradingCalendar::timeline(TradingCalendar::Movement::Sale, books.world().now()).settled)},
-            {QStringLiteral("fund_net"), books.netText(fundCode)},
-            {QStringLiteral("message"), QString()},
-            {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
+QJsonObject holding(const Book &money, const QString &fundCode) {
+    const qint64 held = money.state.funds.value(fundCode).shares;
+    return {
+        {QStringLiteral("share"), decimal(held)},
+        {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
+        {QStringLiteral("minShare"), decimal(MinRedeem)},
+        {QStringLiteral("yDate"),
+         QString::number(TradingCalendar::timeline(TradingCalendar::Movement::Sale, money.state.at).settled)},
+        {QStringLiteral("fund_net"), QString::number(money.prices->netAt(fundCode, money.state.at) / 10000.0, 'f', 4)},
+        {QStringLiteral("message"), QString()},
+        {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
 }
 
 DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {
@@ -71,15 +76,14 @@ DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {
     DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
         return refusal;
-    Book money = books.book(*account);
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    const qint64 held = money.shares(fundCode);
+    const qint64 held = books.book(*account).state.funds.value(fundCode).shares;
     const qint64 share = hundredths(request.params.value(QStringLiteral("share")));
     if (share <= 0 || share > held)
         return refuse(QStringLiteral("赎回份额超出持有份额"));
     if (share < MinRedeem || (share != held && share > held - MinHolding))
         return refuse(QStringLiteral("赎回份额不符合规则"));
-    const Order order = books.place(money, fundCode, QStringLiteral("2"), share, QString());
+    const Order order = books.placeFund(userIdOf(*account), fundCode, QStringLiteral("2"), share, QString());
     return DevServer::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
                                                  {QStringLiteral("order_detail_id"), order.detailId}},
                                      QStringLiteral("赎回申请已提交"));
@@ -90,14 +94,13 @@ DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
     DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
         return refusal;
-    Book money = books.book(*account);
     // A programme order is named by its order id, a single-fund order by the partner's number.
     const QString orderId = request.params.value(QStringLiteral("orderId"));
     const QString ttyId = request.params.value(QStringLiteral("third_part_order_id"));
-    for (const Order &order : Book(money).orders) {
+    for (const Order &order : books.book(*account).orders) {
         const bool named = orderId.isEmpty() ? order.programmeId.isEmpty() && !ttyId.isEmpty() && order.ttyId == ttyId
                                              : order.orderId == orderId;
-        if (named && books.cancel(money, order))
+        if (named && books.cancel(order))
             return DevServer::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
     }
     return refuse(QStringLiteral("订单不存在或不可撤销"));
@@ -161,16 +164,14 @@ DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, 
     DevAccounts::Account *account = books.trader(request, QStringLiteral("pwd"), &refusal);
     if (!account)
         return refusal;
-    Book money = books.book(*account);
     const qint64 cents =
         hundredths(request.params.value(charge ? QStringLiteral("reChargeMoney") : QStringLiteral("withdrawMoney")));
-    if (charge && (cents < 50000 || cents > money.cardLimit))
+    if (charge && (cents < 50000 || cents > CardLimit))
         return refuse(QStringLiteral("转入金额须不少于500元且不超过银行卡单笔限额"));
-    if (!charge && (cents <= 0 || cents > money.cash))
+    if (!charge && (cents <= 0 || cents > books.book(*account).state.cash))
         return refuse(QStringLiteral("转出金额超出可用余额"));
-    books.addCash(money, charge ? cents : -cents);
     const Order order =
-        books.place(money, QString(), charge ? QStringLiteral("3") : QStringLiteral("4"), cents, QString());
+        books.placeTransfer(userIdOf(*account), charge ? QStringLiteral("3") : QStringLiteral("4"), cents);
     return DevServer::Reply::success(
         QJsonObject{
             {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), order.detailId},
@@ -189,10 +190,10 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
     };
     server.route(QStringLiteral("money/MergeBuyApi"),
                  signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
-                     return DevServer::Reply::success(QJsonObject{
-                         {QStringLiteral("withdraw"), books->asset(account)},
-                         {QStringLiteral("getBankLimit"), TradeBooks::limit(books->book(account), 0)},
-                         {QStringLiteral("fundMinPrice"), books->terms(request.params.value("fundCode"))}});
+                     return DevServer::Reply::success(
+                         QJsonObject{{QStringLiteral("withdraw"), books->asset(account)},
+                                     {QStringLiteral("getBankLimit"), TradeBooks::limit(0)},
+                                     {QStringLiteral("fundMinPrice"), books->terms(request.params.value("fundCode"))}});
                  }));
     // A follow-buy's terms are its last fund's, with how the order is split.
     server.route(QStringLiteral("fundInfo/fundMinPrice"), [books](const DevServer::Request &request) {
@@ -212,14 +213,14 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
                      return DevServer::Reply::success(books->asset(account));
                  }));
     server.route(QStringLiteral("Money/GetBankLimit"),
-                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                 signedIn([](DevAccounts::Account &, const DevServer::Request &request) {
                      const qint64 cents = hundredths(request.params.value(QStringLiteral("money")));
-                     return DevServer::Reply::success(TradeBooks::limit(books->book(account), qMax<qint64>(0, cents)));
+                     return DevServer::Reply::success(TradeBooks::limit(qMax<qint64>(0, cents)));
                  }));
     server.route(QStringLiteral("fundinfo/checkFundShare"),
                  signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
                      return DevServer::Reply::success(
-                         holding(*books, books->book(account), request.params.value(QStringLiteral("fundCode"))));
+                         holding(books->book(account), request.params.value(QStringLiteral("fundCode"))));
                  }));
     server.route(QStringLiteral("fundInfo/userBuyFund"),
                  [books](const DevServer::Request &request) { return buy(*books, request); });
@@ -239,6 +240,7 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
                  }));
     server.route(QStringLiteral("account/BandCard"),
                  [books](const DevServer::Request &request) { return bindCard(*books, request); });
-    server.route(QStringLiteral("account/ForgetTradePwd"),
-                 [books](const DevServer::Request &request) { return resetTradePassword(*books->accounts(), request); });
+    server.route(QStringLiteral("account/ForgetTradePwd"), [books](const DevServer::Request &request) {
+        return resetTradePassword(*books->accounts(), request);
+    });
 }

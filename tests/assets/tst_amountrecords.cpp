@@ -60,7 +60,7 @@ void TestAmountRecords::opensOnIncome() {
     QCOMPARE(page->titleView()->arrowAngle(), 180);
     QCOMPARE(page->records(3).size(), 20);
     auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
-    QCOMPARE(row->titleLB()->text(), QString("zev收益"));
+    QCOMPARE(row->titleLB()->text(), QString("每日结息"));
     QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d$").match(row->subTitleLB()->text()).hasMatch());
     renderToPng(m_fixture->window.get(), "cash-movements");
     page->didClickInView(page->titleView()->titleBtn(), page->titleView());
@@ -117,14 +117,18 @@ void TestAmountRecords::onlyTransfersOpenTheirRecord() {
 }
 
 void TestAmountRecords::shortPageIsAskedAgain() {
+    // A day's income for every trading day the account's cash earned: more than a page, less than two.
+    const qsizetype incomes =
+        m_fixture->truthOf("userassets/GetBbLog", {{"type", "3"}, {"pageSize", "100"}}).toArray().size();
+    QVERIFY(incomes > 20 && incomes < 40);
     AmountChangeRecordViewController *page = open();
     page->loadMoreAction();
-    WAIT_COMPARE(page->records(3).size(), 25);
+    WAIT_COMPARE(page->records(3).size(), incomes);
     QCOMPARE(asked().last().params.value("page"), QString("2"));
     page->loadMoreAction();
     WAIT_VERIFY(asked().size() == 3 && !page->HUD()->isShowing());
     QCOMPARE(asked().last().params.value("page"), QString("2"));
-    QCOMPARE(page->records(3).size(), 25);
+    QCOMPARE(page->records(3).size(), incomes);
 }
 
 void TestAmountRecords::noDataBelongsToItsType() {

@@ -3,6 +3,7 @@
 #include "assets/cash/CurrentAccountTableViewCell.h"
 #include "assets/cash/CurrentAccountViewController.h"
 #include "assets/rich/AccountTableViewCell0.h"
+#include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "funds/charts/TrendChartViewsPlus.h"
 #include "trading/cash/ChargeViewController.h"
@@ -59,8 +60,13 @@ void TestCashAccount::showsBalanceIncomeAndYields() {
     const DevServer::Request sent = m_fixture->requests("userassets/GetBbAssets").first();
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
-    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("10,000.00"));
-    QCOMPARE(header(page)->lastDayProfitLB()->text(), QString("+0.71"));
+    // The world's balance and income, and the money fund's last seven yields.
+    const QJsonObject truth = m_fixture->truth("userassets/GetBbAssets");
+    WAIT_COMPARE(header(page)->totalStateLB()->text(), Utils::toFormatPriceString(truth.value("amount").toString()));
+    QCOMPARE(header(page)->lastDayProfitLB()->text(), "+" + truth.value("yesincome").toString());
+    QCOMPARE(header(page)->collectProfitLB()->text(),
+             "+" + Utils::toFormatPriceString(truth.value("totalincome").toString()));
+    QVERIFY(truth.value("yesincome").toString().toDouble() > 0);
     QCOMPARE(page->valueArray().size(), 7);
     QCOMPARE(page->subScrArray().size(), 7);
     auto *chart = static_cast<CurrentAccountTableViewCell *>(page->tableView()->cellForRow({0, 1}));
@@ -86,7 +92,8 @@ void TestCashAccount::aFailedLoadShowsDashesAndOffersARetry() {
     QCOMPARE(header(page)->accountBlanceLB()->text(), QString("--"));
     m_fixture->server->clearScripts();
     QTest::mouseClick(page->networkErrorView(), Qt::LeftButton);
-    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("10,000.00"));
+    WAIT_COMPARE(header(page)->totalStateLB()->text(),
+                 Utils::toFormatPriceString(m_fixture->truth("userassets/GetBbAssets").value("amount").toString()));
     QVERIFY(!page->networkErrorView()->isVisible());
 }
 
@@ -115,6 +122,8 @@ void TestCashAccount::everyReplyRebuildsTheChart() {
 
 void TestCashAccount::transferShowsOnReturn() {
     CurrentAccountViewController *page = open();
+    const qint64 before =
+        std::llround(m_fixture->truth("money/GetWithdrawData").value("amount").toString().toDouble() * 100);
     page->chargeButton()->click();
     auto *charge = qobject_cast<ChargeViewController *>(m_fixture->top());
     QVERIFY(charge);
@@ -129,8 +138,9 @@ void TestCashAccount::transferShowsOnReturn() {
     charge->sheet()->passwordInputView()->fireButton()->click();
     WAIT_COMPARE(m_fixture->topName(), QString("DemandRecordViewController"));
     m_fixture->nav->popToViewController(page, false);
-    WAIT_COMPARE(page->currentAccountInfo().amount, QString("10800.00"));
-    QCOMPARE(header(page)->totalStateLB()->text(), QString("10,800.00"));
+    const QString after = QString::number((before + 80000) / 100.0, 'f', 2);
+    WAIT_COMPARE(page->currentAccountInfo().amount, after);
+    QCOMPARE(header(page)->totalStateLB()->text(), Utils::toFormatPriceString(after));
 }
 
 void TestCashAccount::moneyButtonsOpenTheTransfer_data() {

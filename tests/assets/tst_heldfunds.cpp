@@ -1,5 +1,6 @@
 #include "AssetsTesting.h"
 
+#include "assets/ProfitTexts.h"
 #include "assets/funds/DealRecordsTableViewCell.h"
 #include "assets/funds/FundDetailTableCell.h"
 #include "assets/funds/MyFoundDetailHeadView.h"
@@ -9,6 +10,7 @@
 #include "assets/funds/MyFundsViewController.h"
 #include "core/screens/MoneyGate.h"
 #include "core/screens/NoDataView.h"
+#include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/TrendChartProfitViews.h"
@@ -76,8 +78,12 @@ void TestHeldFunds::listShowsHoldingsAndTotals() {
     QCOMPARE(sent.params.value("pageSize"), QString("10"));
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     QCOMPARE(page->navigationItem()->title(), QString("基金"));
-    QCOMPARE(page->headView()->totalPriceButton()->text(), QString("1,843.20"));
-    QCOMPARE(page->headView()->lastProfitLabel()->text(), QString("+23.12"));
+    // The world's totals of the funds held.
+    const QJsonObject totals = m_fixture->truth("userassets/getFundAssets").value("assets").toObject();
+    QCOMPARE(page->headView()->totalPriceButton()->text(),
+             Utils::toFormatPriceString(totals.value("countAmount").toString()));
+    QCOMPARE(page->headView()->lastProfitLabel()->text(),
+             ProfitTexts::signedMoney(totals.value("lastProfit").toString()));
     // The ready account's history holds a buy of 800.00 still awaiting its shares.
     QVERIFY(page->headView()->waitAmount()->isVisible());
     QCOMPARE(page->headView()->waitAmount()->text(), QString("800.00"));
@@ -88,7 +94,10 @@ void TestHeldFunds::listShowsHoldingsAndTotals() {
     auto *row = static_cast<MyFundsTableCell *>(page->tableView()->cellForRow({0, 1}));
     QCOMPARE(plain(row->nameLabel()), QString("澄岚新兴动力股票(960004)"));
     QCOMPARE(row->JeLabel()->text(), QString("当前市值:"));
-    QCOMPARE(plain(row->amountLabel()), QString("1,843.20元"));
+    QCOMPARE(plain(row->amountLabel()),
+             Utils::toFormatPriceString(
+                 m_fixture->truth("userassets/fundDetail", {{"fundCode", "960004"}}).value("countAmount").toString()) +
+                 "元");
     QCOMPARE(row->amountLeadCont(), 70);
     renderToPng(m_fixture->window.get(), "held-funds");
 }
@@ -96,7 +105,8 @@ void TestHeldFunds::listShowsHoldingsAndTotals() {
 void TestHeldFunds::unshownFooterGoesWithTheList() {
     const auto noDataViews = [] {
         const QWidgetList widgets = QApplication::allWidgets();
-        return std::count_if(widgets.cbegin(), widgets.cend(), [](QWidget *w) { return qobject_cast<NoDataView *>(w); });
+        return std::count_if(widgets.cbegin(), widgets.cend(),
+                             [](QWidget *w) { return qobject_cast<NoDataView *>(w); });
     };
     const auto before = noDataViews();
     QPointer<MyFundsViewController> page = openList();
@@ -174,16 +184,21 @@ void TestHeldFunds::listOpensTheDetail() {
 void TestHeldFunds::detailShowsTheHolding() {
     MyFoundDetailViewController *page = openDetail();
     QCOMPARE(page->navigationItem()->title(), QString("澄岚新兴动力股票"));
-    QCOMPARE(page->headView()->totalLabel()->text(), QString("1,843.20"));
-    QCOMPARE(page->headView()->ownerLabel()->text(), QString("1,800.00"));
-    QCOMPARE(page->headView()->ProfitLB()->text(), QString("+23.12"));
+    // The world's holding: what its shares are worth and cost, its profit, its shares and its fund's net value.
+    const QJsonObject held = m_fixture->truth("userassets/fundDetail", {{"fundCode", "960004"}});
+    QCOMPARE(page->headView()->totalLabel()->text(), Utils::toFormatPriceString(held.value("countAmount").toString()));
+    QCOMPARE(page->headView()->ownerLabel()->text(), Utils::toFormatPriceString(held.value("haveAmount").toString()));
+    QCOMPARE(page->headView()->ProfitLB()->text(), ProfitTexts::signedMoney(held.value("lastProfit").toString()));
     auto *row = static_cast<FundDetailTableCell *>(page->tableView()->cellForRow({1, 0}));
-    QCOMPARE(row->shareLabel()->text(), QString("1,000.00"));
-    QCOMPARE(row->fundNetLabel()->text(), QString("1.8432"));
+    QCOMPARE(row->shareLabel()->text(), Utils::toFormatPriceString(held.value("share").toString()));
+    QCOMPARE(row->fundNetLabel()->text(), held.value("fundNet").toString());
     QVERIFY(row->timeLabel()->text().startsWith("最新净值("));
     QCOMPARE(row->dayYearLabel()->text(), QString("日涨幅"));
     QCOMPARE(page->segment()->sectionTitles(), QStringList({"累计收益走势", "交易记录"}));
-    QCOMPARE(page->valueArray().size(), 30);
+    // The profit as each trading day closed since the shares were confirmed, twenty days ago, and now.
+    QCOMPARE(page->valueArray().size(), held.value("profitChart").toArray().size());
+    QVERIFY(page->valueArray().size() > 10 && page->valueArray().size() < 20);
+    QCOMPARE(page->valueArray().last(), held.value("countProfit").toString());
     QVERIFY(page->buyButton()->isEnabled());
     QVERIFY(page->saleButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "held-fund-detail");

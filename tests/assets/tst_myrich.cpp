@@ -4,6 +4,7 @@
 #include "assets/rich/AccountViewController.h"
 #include "assets/rich/MyRichTableCell.h"
 #include "assets/rich/MyRichViewController.h"
+#include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 
 class TestMyRich : public QObject {
@@ -66,13 +67,26 @@ void TestMyRich::showsTheAccountOfTheServer() {
     const DevServer::Request sent = m_fixture->requests("userAssets/getUserAssets").first();
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
-    // Cash 10000.00, 1000 shares at the fund's net value 1.8432 and a buy of 800.00 awaiting confirmation.
-    WAIT_COMPARE(header(page)->totalStateLB()->text(), QString("12,643.20"));
-    QCOMPARE(header(page)->accountBlanceLB()->text(), QString("10,000.00"));
+    // The world's cash, its funds at their net values, and the programme and the buy of 800.00 awaiting
+    // confirmation: together the total.
+    const QJsonObject truth = m_fixture->truth("userAssets/getUserAssets");
+    const auto figure = [&truth](const char *category, const char *key) {
+        const QJsonValue value =
+            category ? truth.value("category").toObject().value(QLatin1String(category)) : truth.value("assets");
+        return value.toObject().value(QLatin1String(key)).toString();
+    };
+    const auto cents = [](const QString &money) { return std::llround(money.toDouble() * 100); };
+    QCOMPARE(cents(figure(nullptr, "countAmount")),
+             cents(truth.value("amount").toString()) + cents(figure("fund", "countAmount")) +
+                 cents(figure("pro", "countAmount")) + cents(truth.value("unfirm").toString()));
+    QCOMPARE(cents(truth.value("unfirm").toString()), 580000);
+    WAIT_COMPARE(header(page)->totalStateLB()->text(), Utils::toFormatPriceString(figure(nullptr, "countAmount")));
+    QCOMPARE(header(page)->accountBlanceLB()->text(), Utils::toFormatPriceString(truth.value("amount").toString()));
+    QCOMPARE(header(page)->toBeSureLB()->text(), QString("+5,800.00"));
     QCOMPARE(row(page, 0)->nameLabel()->text(), QString("zev"));
-    QCOMPARE(row(page, 0)->amountLable()->text(), QString("10,000.00"));
+    QCOMPARE(row(page, 0)->amountLable()->text(), Utils::toFormatPriceString(truth.value("amount").toString()));
     QCOMPARE(row(page, 1)->nameLabel()->text(), QString("基金"));
-    QCOMPARE(row(page, 1)->amountLable()->text(), QString("1,843.20"));
+    QCOMPARE(row(page, 1)->amountLable()->text(), Utils::toFormatPriceString(figure("fund", "countAmount")));
     QVERIFY(row(page, 0)->hintLB()->isVisible());
     QVERIFY(!row(page, 1)->hintLB()->isVisible());
     QVERIFY(!header(page)->helpBtn()->isVisible());

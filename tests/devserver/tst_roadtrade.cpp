@@ -82,6 +82,10 @@ private:
         qint64 cash = 0;
         qint64 funds = 0;
         qint64 unconfirmed = 0;
+        // The income the cash account was paid so far, as its page says.
+        qint64 income = 0;
+        // The programmes held, which the page counts in its total and shows no row of.
+        qint64 programmes = 0;
     };
 
     static qint64 cents(const QString &shown) {
@@ -219,10 +223,11 @@ TestRoadTrade::Account TestRoadTrade::realAccount() {
     if (!rich)
         return {};
     const User *user = User::shareInstance();
-    const QJsonObject truth = WorldSession::resultOf(*m_server, QStringLiteral("POST"), MyRichViewController::AssetsPath,
-                                                     {{QStringLiteral("userId"), user->userId},
-                                                      {QStringLiteral("userAuthStr"), user->userAuthStr}})
-                                  .toObject();
+    const QJsonObject truth =
+        WorldSession::resultOf(
+            *m_server, QStringLiteral("POST"), MyRichViewController::AssetsPath,
+            {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}})
+            .toObject();
     const auto header = [rich] { return static_cast<AccountTableViewCell0 *>(rich->tableView()->cellForRow({0, 0})); };
     const auto row = [rich](int index) {
         return static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, index}));
@@ -236,8 +241,25 @@ TestRoadTrade::Account TestRoadTrade::realAccount() {
                    cents(row(0)->amountLable()->text()) == cents(truth.value(QLatin1String("amount")).toString());
         },
         WAIT_TIMEOUT);
-    return {cents(header()->totalStateLB()->text()), cents(row(0)->amountLable()->text()),
-            cents(row(1)->amountLable()->text()), cents(header()->toBeSureLB()->text())};
+    const qint64 income =
+        cents(WorldSession::resultOf(
+                  *m_server, QStringLiteral("GET"), QStringLiteral("userassets/GetBbAssets"),
+                  {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}})
+                  .toObject()
+                  .value(QLatin1String("totalincome"))
+                  .toString());
+    const qint64 programmes = cents(truth.value(QLatin1String("category"))
+                                        .toObject()
+                                        .value(QLatin1String("pro"))
+                                        .toObject()
+                                        .value(QLatin1String("countAmount"))
+                                        .toString());
+    return {cents(header()->totalStateLB()->text()),
+            cents(row(0)->amountLable()->text()),
+            cents(row(1)->amountLable()->text()),
+            cents(header()->toBeSureLB()->text()),
+            income,
+            programmes};
 }
 
 // The unit net value the fund page shows.
@@ -249,11 +271,21 @@ QString TestRoadTrade::fundPageNet() {
     auto *page = new StockAndFundsDetail2ViewController;
     page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
     m_nav->pushViewController(page, false);
-    waitUntil([&] { return !page->data().header().fund_name.isEmpty(); }, WAIT_TIMEOUT);
-    page->tableView()->scrollToRow({0, 1}, false);
-    auto *figures = qobject_cast<StockAndFundsDetail2TableViewCell0_0 *>(page->tableView()->cellForRow({0, 1}));
+    // A copy kept from an earlier visit may show until the world's own reply comes.
+    const QString net = WorldSession::resultOf(*m_server, QStringLiteral("GET"), QStringLiteral("fund/getFundInfo"),
+                                               {{QStringLiteral("fCode"), Code}})
+                            .toObject()
+                            .value(QLatin1String("fundTypeInfo"))
+                            .toObject()
+                            .value(QLatin1String("fund_net"))
+                            .toString();
+    const auto figures = [page] {
+        page->tableView()->scrollToRow({0, 1}, false);
+        return qobject_cast<StockAndFundsDetail2TableViewCell0_0 *>(page->tableView()->cellForRow({0, 1}));
+    };
+    waitUntil([&] { return figures() && figures()->pctValueLB3->text() == net; }, WAIT_TIMEOUT);
     renderToPng(m_window.get(), "road-trade-fund-page");
-    return figures ? figures->pctValueLB3->text() : QString();
+    return figures() ? figures()->pctValueLB3->text() : QString();
 }
 
 // From the fund page: 购买, the real buy, 1,000.00 from the cash account, the trade password.
@@ -368,7 +400,7 @@ void TestRoadTrade::redeemPart(MyFoundDetailViewController *holding, const QStri
 void TestRoadTrade::buyConfirmHoldAndRedeem() {
     signInFromTheRealAccount();
     const Account before = realAccount();
-    QCOMPARE(before.total, before.cash + before.funds + before.unconfirmed);
+    QCOMPARE(before.total, before.cash + before.funds + before.programmes + before.unconfirmed);
 
     // The fund page and the buy road.
     m_nav->popToRootViewController(false);
@@ -382,7 +414,9 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     QVERIFY(rowTexts(progress->tableView(), 0, 0).startsWith(QStringLiteral("买入|%1|1,000.00元").arg(Name)) ||
             rowTexts(progress->tableView(), 0, 0).startsWith(QStringLiteral("买入|%1|1000.00元").arg(Name)));
     QCOMPARE(progress->tableView()->numberOfRowsInSection(1), 4);
-    QVERIFY(rowTexts(progress->tableView(), 1, 0).contains(QStringLiteral("银行扣款成功")));
+    // Paid from the cash account, not by the bank.
+    QVERIFY(rowTexts(progress->tableView(), 1, 0).contains(QStringLiteral("zev账户扣款成功")));
+    QVERIFY(!rowTexts(progress->tableView(), 1, 0).contains(QStringLiteral("银行")));
     QVERIFY(openTheOrderFromTheRecords(QStringLiteral("确认中")));
 
     // Paid from the cash account: the money waits for its shares, the total stays.
@@ -421,10 +455,12 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
 
     const Account confirmed = realAccount();
     renderToPng(m_window.get(), "road-trade-real-account");
-    QCOMPARE(confirmed.cash, paid.cash);
-    QCOMPARE(confirmed.total, confirmed.cash + confirmed.funds + confirmed.unconfirmed);
+    // The cash moved by its daily income only.
+    QCOMPARE(confirmed.cash - confirmed.income, paid.cash - paid.income);
+    QCOMPARE(confirmed.total, confirmed.cash + confirmed.funds + confirmed.programmes + confirmed.unconfirmed);
     QCOMPARE(confirmed.total - before.total, confirmed.cash - before.cash + confirmed.funds - before.funds +
-                                                 confirmed.unconfirmed - before.unconfirmed);
+                                                 confirmed.programmes - before.programmes + confirmed.unconfirmed -
+                                                 before.unconfirmed);
 
     // Selling part: the shares leave at once, the money arrives once the sale is confirmed.
     redeemPart(holding = openHolding(), QStringLiteral("400"));
@@ -437,10 +473,10 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     const qint64 saleNet = std::llround(fundPageNet().toDouble() * 10000);
     const Account sold = realAccount();
     const qint64 gross = 40000 * saleNet / 10000;
-    QCOMPARE(sold.cash, confirmed.cash + gross - gross * 50 / 10000);
-    QCOMPARE(sold.total, sold.cash + sold.funds + sold.unconfirmed);
+    QCOMPARE(sold.cash - sold.income, confirmed.cash - confirmed.income + gross - gross * 50 / 10000);
+    QCOMPARE(sold.total, sold.cash + sold.funds + sold.programmes + sold.unconfirmed);
 
-    // A programme paid from the cash account: the cash leaves, the total holds the programme at its funds' value.
+    // A programme paid from the cash account: the cash leaves and waits for the funds' shares as money on its way.
     const User *user = User::shareInstance();
     const WorldSession me{*m_server, user->userId, user->userAuthStr};
     const QString programmeOrder = me.posted(QStringLiteral("programme/userBuyProgramme"),
@@ -454,17 +490,12 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
                                                                {QStringLiteral("password"), QStringLiteral("135790")},
                                                                {QStringLiteral("payType"), QStringLiteral("1")}}),
         QStringLiteral("100 支付成功"));
-    const qint64 programmes =
-        cents(me.result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), QStringLiteral("1")}})
-                  .toObject()
-                  .value(QLatin1String("assets"))
-                  .toObject()
-                  .value(QLatin1String("countAmount"))
-                  .toString());
     const Account withProgramme = realAccount();
     renderToPng(m_window.get(), "road-trade-real-account-programme");
     QCOMPARE(withProgramme.cash, sold.cash - Paid);
-    QCOMPARE(withProgramme.total, withProgramme.cash + withProgramme.funds + programmes + withProgramme.unconfirmed);
+    QCOMPARE(withProgramme.unconfirmed, sold.unconfirmed + Paid);
+    QCOMPARE(withProgramme.total,
+             withProgramme.cash + withProgramme.funds + withProgramme.programmes + withProgramme.unconfirmed);
 }
 
 ORBELUNE_TEST_MAIN(TestRoadTrade)

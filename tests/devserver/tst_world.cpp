@@ -486,8 +486,14 @@ private Q_SLOTS:
                           {QStringLiteral("password"), QStringLiteral("135790")},
                           {QStringLiteral("page"), QStringLiteral("1")},
                           {QStringLiteral("pageSize"), QStringLiteral("10")}};
-        const auto cash = [&me] {
-            return std::llround(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount").toDouble() * 100);
+        // The cash less the income it was paid since the test began.
+        const auto cents = [](const QJsonValue &object, const char *key) {
+            return std::llround(field(object, key).toDouble() * 100);
+        };
+        const qint64 income = cents(me.result(QStringLiteral("userassets/GetBbAssets")), "totalincome");
+        const auto cash = [&me, &cents, income] {
+            return cents(me.result(QStringLiteral("money/GetWithdrawData")), "amount") -
+                   (cents(me.result(QStringLiteral("userassets/GetBbAssets")), "totalincome") - income);
         };
         const auto held = [&me, &fund]() -> QJsonObject {
             for (const QJsonValue &row : me.result(QStringLiteral("userassets/getFundAssets"), fund)
@@ -567,24 +573,27 @@ private Q_SLOTS:
                  std::llround((field(held, "countAmount").toDouble() - field(held, "haveAmount").toDouble()) * 100));
     }
 
-    // An account that holds nothing has a flat asset chart at zero.
-    void emptyAccountChartStaysAtZero() {
+    // An account that never moved money has a history of one day, today, at zero.
+    void emptyAccountChartStartsToday() {
         DevServer server;
+        server.startOver(shanghai("2026-12-14 10:00"));
         const QJsonObject chart = Session::signIn(server, QStringLiteral("13800138001"))
                                       .result(QStringLiteral("userAssets/getUserAssetsProfit"))
                                       .toObject();
         QCOMPARE(field(chart, "marketCap"), QString("0.00"));
         QCOMPARE(field(chart, "min"), QString("0"));
         const QJsonArray points = chart.value(QLatin1String("dataList")).toArray();
-        QCOMPARE(points.size(), 30);
-        for (const QJsonValue &point : points)
-            QCOMPARE(field(point, "profitPrice"), QString("0.00"));
+        QCOMPARE(points.size(), 1);
+        QCOMPARE(field(points.first(), "dateTime").left(10), QString("2026-12-14"));
+        QCOMPARE(field(points.first(), "profitPrice"), QString("0.00"));
     }
 
-    // A programme order paid from the cash account moves that money into the account's programmes: the totals,
-    // the personal centre and the asset chart count it at the programme funds' net values.
+    // A programme order paid from the cash account waits for its funds' shares as money on its way; from the next
+    // opening of the exchanges the account's programmes hold them at the funds' net values, and the totals, the
+    // personal centre and the asset chart count them.
     void programmeOrderCountsInTheAccount() {
         DevServer server;
+        server.startOver(shanghai("2026-12-14 10:00"));
         const Session me = Session::signIn(server);
         const auto cents = [](const QJsonValue &object, const char *key) {
             return std::llround(field(object, key).toDouble() * 100);
@@ -593,22 +602,25 @@ private Q_SLOTS:
         const auto category = [](const QJsonObject &assets, const char *name) {
             return assets.value(QLatin1String("category")).toObject().value(QLatin1String(name));
         };
+        const auto total = [&cents](const QJsonObject &assets) {
+            return cents(assets.value(QLatin1String("assets")), "countAmount");
+        };
         const auto pay = [&me](const QString &orderId, const QString &payType) {
             return me.post(QStringLiteral("programme/payProgrammeFund"),
                            {{QStringLiteral("orderId"), orderId},
                             {QStringLiteral("password"), QStringLiteral("135790")},
                             {QStringLiteral("payType"), payType}});
         };
-        const auto cashIncome = [&me, &cents] {
-            return cents(me.result(QStringLiteral("userassets/GetBbAssets")), "totalincome");
-        };
         const QJsonObject before = assets();
-        const qint64 incomeBefore = cashIncome();
-        QCOMPARE(field(category(before, "pro"), "countAmount"), QString("0.00"));
-
         QCOMPARE(pay(orderProgramme(me), QStringLiteral("1")), QString("100 支付成功"));
+        const QJsonObject paid = assets();
+        QCOMPARE(cents(paid, "amount"), cents(before, "amount") - 100000);
+        QCOMPARE(cents(paid, "unfirm"), cents(before, "unfirm") + 100000);
+        QCOMPARE(total(paid), total(before));
+
+        // Wednesday: both the seeded order and this one hold their shares, at Tuesday's net values.
+        server.world().setNow(shanghai("2026-12-16 10:00"));
         const QJsonObject after = assets();
-        QCOMPARE(cents(after, "amount"), cents(before, "amount") - 100000);
         const QJsonObject held =
             me.result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), QStringLiteral("1")}})
                 .toObject()
@@ -618,50 +630,59 @@ private Q_SLOTS:
                  held.value(QLatin1String("countAmount")));
         QCOMPARE(category(after, "pro").toObject().value(QLatin1String("lastProfit")),
                  held.value(QLatin1String("lastProfit")));
-        QVERIFY(cents(held, "countAmount") != 100000);
-        const QJsonObject total = after.value(QLatin1String("assets")).toObject();
-        QCOMPARE(cents(total, "countAmount"), cents(category(after, "fund"), "countAmount") +
-                                                  cents(category(after, "pro"), "countAmount") +
-                                                  cents(category(after, "bb"), "countAmount") + cents(after, "unfirm"));
-        // The cash earns less now that it is smaller.
-        QCOMPARE(cents(total, "countProfit") - cents(before.value(QLatin1String("assets")), "countProfit"),
-                 cents(held, "countProfit") + cashIncome() - incomeBefore);
+        QVERIFY(cents(held, "countAmount") != 600000);
+        QCOMPARE(cents(held, "countAmount") - cents(held, "countProfit"), 600000);
+        QCOMPARE(cents(after, "unfirm"), 0);
+        const QJsonObject totals = after.value(QLatin1String("assets")).toObject();
+        QCOMPARE(total(after), cents(category(after, "fund"), "countAmount") +
+                                   cents(category(after, "pro"), "countAmount") +
+                                   cents(category(after, "bb"), "countAmount") + cents(after, "unfirm"));
 
         const QJsonObject profile = me.result(QStringLiteral("account/userInfo")).toObject();
-        QCOMPARE(field(profile, "assets"), field(total, "countAmount"));
-        QCOMPARE(field(profile.value(QLatin1String("TrueAssets")), "TotalProfit"), field(total, "countProfit"));
+        QCOMPARE(field(profile, "assets"), field(totals, "countAmount"));
+        QCOMPARE(field(profile.value(QLatin1String("TrueAssets")), "TotalProfit"), field(totals, "countProfit"));
         const QJsonObject chart = me.result(QStringLiteral("userAssets/getUserAssetsProfit")).toObject();
-        QCOMPARE(field(chart, "marketCap"), field(total, "countAmount"));
+        QCOMPARE(field(chart, "marketCap"), field(totals, "countAmount"));
+        QCOMPARE(cents(chart, "countInvestment") + cents(totals, "countProfit"), total(after));
         QCOMPARE(field(chart.value(QLatin1String("dataList")).toArray().last(), "profitPrice"),
-                 field(total, "countAmount"));
+                 field(totals, "countAmount"));
 
         // More than the cash leaves the order unpaid; the card pays it without touching the cash.
         const QString large = orderProgramme(me, QStringLiteral("20000.00"));
         QCOMPARE(pay(large, QStringLiteral("1")), QString("201 账户余额不足"));
-        QCOMPARE(field(category(assets(), "pro"), "countAmount"), field(category(after, "pro"), "countAmount"));
+        QCOMPARE(cents(assets(), "unfirm"), 0);
         QCOMPARE(pay(large, QStringLiteral("2")), QString("100 支付成功"));
         QCOMPARE(field(assets(), "amount"), field(after, "amount"));
+        QCOMPARE(cents(assets(), "unfirm"), 2000000);
     }
 
-    // A programme's payment and its redemption are records of the trade books; the redemption ends by the server's
-    // clock, when the funds' money, less the sale fee, reaches the cash account.
+    // A programme's payment and its redemption are records of the trade books: the payment holds the funds' shares
+    // from the next opening of the exchanges, the redemption pays their money, less the sale fee, into the cash
+    // account at the opening after it, and meanwhile counts as money on its way.
     void programmeRedemptionReturnsTheMoney() {
         DevServer server;
+        server.startOver(shanghai("2026-12-14 10:00"));
         const Session me = Session::signIn(server);
         const auto cents = [](const QJsonValue &object, const char *key) {
             return std::llround(field(object, key).toDouble() * 100);
         };
         const auto cash = [&me, &cents] { return cents(me.result(QStringLiteral("money/GetWithdrawData")), "amount"); };
-        const auto held = [&me, &cents] {
-            return cents(me.result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), "1"}})
-                             .toObject()
-                             .value(QLatin1String("assets")),
-                         "countAmount");
+        const auto income = [&me, &cents] {
+            return cents(me.result(QStringLiteral("userassets/GetBbAssets")), "totalincome");
         };
         const auto records = [&me] {
             return me.result(QStringLiteral("userAssets/getBuyOrderFund"), {{QStringLiteral("type"), "-1"}}).toArray();
         };
         const QString order = orderProgramme(me);
+        const auto worth = [&me, &order, &cents] {
+            return cents(
+                me.result(QStringLiteral("userAssets/findUserProgramme"), {{QStringLiteral("orderId"), order}}),
+                "countAmount");
+        };
+        const auto record = [&me, &order](const char *type) {
+            return me.result(QStringLiteral("userAssets/buyOrderFundDetail"),
+                             {{QStringLiteral("orderId"), order}, {QStringLiteral("type"), QLatin1String(type)}});
+        };
         const Params pay{{QStringLiteral("orderId"), order},
                          {QStringLiteral("password"), QStringLiteral("135790")},
                          {QStringLiteral("payType"), QStringLiteral("1")}};
@@ -670,10 +691,15 @@ private Q_SLOTS:
         QCOMPARE(field(bought, "amountType"), QString("1"));
         QCOMPARE(field(bought, "orderId"), order);
         QCOMPARE(field(bought, "amount"), QString("1000.00"));
-        QCOMPARE(field(bought, "isFinish"), QString("1"));
+        QCOMPARE(field(bought, "isFinish"), QString("0"));
+        QCOMPARE(worth(), 0);
 
+        server.world().setNow(shanghai("2026-12-15 10:00"));
+        QCOMPARE(field(records().first(), "isFinish"), QString("1"));
+        const qint64 value = worth();
+        QVERIFY(value > 99990 && value <= 100000);
         const qint64 paidCash = cash();
-        const qint64 value = held();
+        const qint64 paidIncome = income();
         QCOMPARE(me.post(QStringLiteral("userAssets/postRedemptionOrderFund"), pay), QString("100 赎回申请已提交"));
         const auto statuses = [&me, &order] {
             QStringList all;
@@ -687,28 +713,30 @@ private Q_SLOTS:
         };
         QCOMPARE(statuses(), QStringList(2, QStringLiteral("4")));
         QCOMPARE(cash(), paidCash);
-        QCOMPARE(held(), value);
+        QCOMPARE(worth(), 0);
         const QJsonValue sale = records().first();
         QCOMPARE(field(sale, "amountType"), QString("2"));
-        QCOMPARE(cents(sale, "amount"), value);
         QCOMPARE(field(sale, "isFinish"), QString("0"));
         QCOMPARE(field(sale, "canRevoke"), QString("0"));
         QCOMPARE(me.post(QStringLiteral("userAssets/cancel"), pay), QString("201 订单不存在或不可撤销"));
-        // The records open each on what it moved.
+        // The records open each on what it moved: the payment's money, the sale's worth at the latest net values.
         for (const auto &[type, amount] : {std::pair{"1", qint64(100000)}, std::pair{"2", value}}) {
-            const QJsonValue record = me.result(QStringLiteral("userAssets/buyOrderFundDetail"),
-                                                {{QStringLiteral("orderId"), order}, {QStringLiteral("type"), type}});
-            QCOMPARE(cents(record, "amount"), amount);
             qint64 funds = 0;
-            for (const QJsonValue &fund : record.toObject().value(QLatin1String("fundList")).toArray())
+            for (const QJsonValue &fund : record(type).toObject().value(QLatin1String("fundList")).toArray())
                 funds += cents(fund, "fundAmount");
+            QCOMPARE(cents(record(type), "amount"), amount);
             QCOMPARE(funds, amount);
         }
 
-        server.world().advance(2 * 86400);
+        // Wednesday's opening pays each fund's shares at Tuesday's net value, less the fee.
+        server.world().setNow(shanghai("2026-12-16 09:29"));
+        qint64 proceeds = 0;
+        for (const QJsonValue &fund : record("2").toObject().value(QLatin1String("fundList")).toArray())
+            proceeds += cents(fund, "fundAmount") - cents(fund, "fundAmount") * 50 / 10000;
+        server.world().setNow(shanghai("2026-12-16 09:30"));
         QCOMPARE(statuses(), QStringList(2, QStringLiteral("5")));
-        QCOMPARE(held(), 0);
-        QCOMPARE(cash(), paidCash + value - value * 50 / 10000);
+        QCOMPARE(cents(record("2"), "amount"), proceeds);
+        QCOMPARE(cash() - (income() - paidIncome), paidCash + proceeds);
         QCOMPARE(field(records().first(), "isFinish"), QString("1"));
     }
 
@@ -765,14 +793,17 @@ private Q_SLOTS:
         const auto programmeOrders = [](DevServer &server) {
             return column(
                 Session::signIn(server)
-                    .result(QStringLiteral("userassets/getProAssets"), {{QStringLiteral("page"), QStringLiteral("1")}})
+                    .result(QStringLiteral("userassets/getProAssets"),
+                            {{QStringLiteral("page"), QStringLiteral("1")}, {QStringLiteral("pageSize"), "10"}})
                     .toObject()
                     .value(QLatin1String("list")),
                 "orderId");
         };
+        QStringList programmes;
         QString followBuy;
         QString followAmount;
         QString shares;
+        QString cash;
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
             server.world().setNow(shanghai("2026-12-14 10:00"));
@@ -790,7 +821,10 @@ private Q_SLOTS:
             pay.insert(QStringLiteral("orderId"), order);
             pay.remove(QStringLiteral("fundCode"));
             QCOMPARE(me.post(QStringLiteral("programme/payProgrammeFund"), pay), QString("100 支付成功"));
-            QCOMPARE(programmeOrders(server), QStringList{order});
+            // Newest first, before the one the account was seeded with.
+            programmes = programmeOrders(server);
+            QCOMPARE(programmes.size(), 2);
+            QCOMPARE(programmes.first(), order);
             Params follow = buy;
             follow.insert(QStringLiteral("vuserId"), QStringLiteral("2001"));
             followBuy = field(me.reply(QStringLiteral("POST"), QStringLiteral("fundinfo/buyFundGroup"), follow)
@@ -802,24 +836,24 @@ private Q_SLOTS:
                 field(me.result(QStringLiteral("userassets/BuyGroupInfo"), {{QStringLiteral("recordId"), followBuy}}),
                       "allAmount");
             QVERIFY(!followAmount.isEmpty());
+            cash = field(me.result(QStringLiteral("money/GetWithdrawData")), "amount");
         }
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
         const Session me = Session::signIn(again);
         QCOMPARE(share(again, "userassets/fundDetail"), shares);
         // The fund, the programme and the follow-buy were paid from the cash account.
-        QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"),
-                 QString::number(8000 - followAmount.toDouble(), 'f', 2));
+        QCOMPARE(field(me.result(QStringLiteral("money/GetWithdrawData")), "amount"), cash);
         QCOMPARE(field(me.result(QStringLiteral("simulation/userFund"),
                                  {{QStringLiteral("fundCode"), QStringLiteral("960005")}}),
                        "hold_price"),
                  QString("1000.00"));
-        QCOMPARE(programmeOrders(again).size(), 1);
+        QCOMPARE(programmeOrders(again), programmes);
         QCOMPARE(field(me.result(QStringLiteral("userassets/BuyGroupInfo"), {{QStringLiteral("recordId"), followBuy}}),
                        "allAmount"),
                  followAmount);
         DevServer fresh;
         QCOMPARE(share(fresh, "userassets/fundDetail"), QString());
-        QVERIFY(programmeOrders(fresh).isEmpty());
+        QCOMPARE(programmeOrders(fresh), programmes.mid(1));
     }
 
     void keptBetweenRunsOnlyWithAFolder() {

@@ -2,12 +2,15 @@
 
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
+#include "devserver/DevWorld.h"
 #include "platform/NavigationItem.h"
 #include "platform/Toast.h"
 #include "programmes/BuyProResultViewController.h"
 #include "programmes/PurchasePlanDetailViews.h"
 #include "programmes/RedeemListCells.h"
 #include "programmes/RedeemListViewController.h"
+#include "tests/support/ReadyAccountFixture.h"
+#include "tests/support/WorldSession.h"
 #include "trading/TradingScreens.h"
 
 #include <QJsonArray>
@@ -119,16 +122,30 @@ void TestProgrammeRedeem::foreignPageRefused() {
 }
 
 void TestProgrammeRedeem::redeemFundThenOrder() {
+    // A Tuesday morning: the funds paid hold their shares from Wednesday's opening, when they may be redeemed.
+    m_fixture->server->startOver(ReadyAccountFixture::WorldNow);
     PurchasePlanDetailViewController *detail = ProgrammeOrderTesting::placeOrder(*m_fixture, "1000");
     QVERIFY(detail);
     const QString orderId = detail->info1().programmeOrderId;
     detail->footer()->confirBtn->click();
     QVERIFY(ProgrammeOrderTesting::pay(*m_fixture, "BuyProResultViewController"));
+    m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + 86400 + 30 * 60);
 
     RedeemListViewController *list = openList(orderId);
     WAIT_COMPARE(list->datalist().size(), qsizetype(4));
     QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
-    QCOMPARE(row(list, 0)->valueLabel->text(), QString("450.00"));
+    // 450.00 of the bond fund bought at Tuesday's net value.
+    const User *user = User::shareInstance();
+    const QJsonObject held = WorldSession{*m_fixture->server, user->userId, user->userAuthStr}
+                                 .result("userAssets/redemptionOrderFundList", {{"orderId", orderId}})
+                                 .toObject()
+                                 .value("fundList")
+                                 .toArray()
+                                 .first()
+                                 .toObject();
+    QCOMPARE(held.value("fundCode").toString(), QString("510301"));
+    QVERIFY(held.value("share").toString() != "450.00");
+    QCOMPARE(row(list, 0)->valueLabel->text(), held.value("share").toString());
 
     // One fund on the partner's page of the app's own site.
     row(list, 0)->payButton->click();

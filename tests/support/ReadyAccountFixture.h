@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/WorldSession.h"
 
 #include <QAbstractNetworkCache>
 #include <QJsonObject>
@@ -17,10 +18,14 @@
 #include <memory>
 
 // A phone window whose stack starts on a plain screen, signed in as the development server's ready account
-// (real name, a bound card, trade password "135790", cash 10000.00 and 1000 shares of 960004), with a fresh
-// world for every test so the books start over.
+// (real name, a bound card, trade password "135790", cash in its account, shares of 960004 and a history of orders),
+// with a fresh world for every test so the books start over, its clock on a Tuesday morning.
 class ReadyAccountFixture {
 public:
+    // 2026-12-15 09:00 in Shanghai, a Tuesday before the exchanges open: the ready account's programme and its latest
+    // buy, whose net value is known, wait for the opening.
+    static constexpr qint64 WorldNow = 1797296400;
+
     ReadyAccountFixture() { prepareScreenTests(); }
 
     void reset() {
@@ -31,12 +36,11 @@ public:
         HttpClient::shared()->manager()->cache()->clear();
         window.reset();
         // A fresh world for every test, on the ports the app was pointed at.
-        if (server) {
+        if (server)
             HttpClient::shared()->manager()->clearConnectionCache();
-            server->startOver();
-        } else {
+        else
             server = std::make_unique<TestServer>();
-        }
+        server->startOver(WorldNow);
         signIn(QStringLiteral("13800138000"));
         window = std::make_unique<Window>();
         home = new FullScreenViewController;
@@ -66,6 +70,14 @@ public:
     }
 
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
+    // What the world answers the signed-in user on `path`: the figures a screen of it must show.
+    QJsonValue truthOf(const QString &path, const WorldSession::Params &params = {}) const {
+        const User *user = User::shareInstance();
+        return WorldSession{*server, user->userId, user->userAuthStr}.result(path, params);
+    }
+    QJsonObject truth(const QString &path, const WorldSession::Params &params = {}) const {
+        return truthOf(path, params).toObject();
+    }
     ViewController *top() const { return nav->topViewController(); }
 
     std::unique_ptr<TestServer> server;

@@ -43,6 +43,12 @@ public:
             sheet->keyboard()->keyTitled(QString(digit))->click();
     }
 
+    // The ready account's cash as the world holds it, "12345.67", and a cent more.
+    QString cash() const { return truth("money/GetWithdrawData").value("amount").toString(); }
+    QString centAboveCash() const {
+        return QString::number((std::llround(cash().toDouble() * 100) + 1) / 100.0, 'f', 2);
+    }
+
     // A reply of the server's envelope, for scripting a path.
     static DevServer::Reply reply(const QString &code, const QJsonValue &result, const QString &message = {}) {
         if (code == QLatin1String("100"))

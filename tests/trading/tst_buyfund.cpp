@@ -86,7 +86,8 @@ void TestBuyFund::loadsTermsCardAndTips() {
     auto *source = qobject_cast<ChargeBankCell *>(screen->tableView()->cellForRow({0, 0}));
     QVERIFY(source->bankNameAndTrailNumLB()->text().contains("尾号4567"));
     QCOMPARE(source->trailNumLB()->text(), QString("单次最多支付50,000.00"));
-    QCOMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额100.00元"));
+    // The fund's own minimum, as the world holds it.
+    QCOMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额10.00元"));
     QCOMPARE(screen->viewFooter()->tipOneLabel()->text(), QString("15:00前买入,按当日净值确认份额"));
     typeAmount(screen, "1000");
     auto *tip = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 2}));
@@ -100,7 +101,7 @@ void TestBuyFund::loadsTermsCardAndTips() {
     renderToPng(m_fixture->window.get(), "buy-fund-pay-source");
     screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
     QCOMPARE(source->bankNameAndTrailNumLB()->text(), QString("zev"));
-    QCOMPARE(source->trailNumLB()->text(), QString("可用余额10000.00"));
+    QCOMPARE(source->trailNumLB()->text(), "可用余额" + m_fixture->cash());
     QCOMPARE(screen->buyTF()->text(), QString("1000"));
 }
 
@@ -114,13 +115,14 @@ void TestBuyFund::liveChecks_data() {
                                          << "买入金额超过银行卡限额";
     QTest::newRow("over the fund's maximum first") << false << "1000000.01"
                                                    << "已超出最大购买金额1000000.00";
-    QTest::newRow("below the minimum") << false << "99.99"
-                                       << "输入金额小于最少购买金额100.00";
+    QTest::newRow("below the minimum") << false << "9.99"
+                                       << "输入金额小于最少购买金额10.00";
     QTest::newRow("fourteen digits over the maximum") << false << "12345678901234"
                                                       << "已超出最大购买金额1000000.00";
-    QTest::newRow("cash within the balance") << true << "10000"
+    // "cash" is the world's balance, "above" a cent more.
+    QTest::newRow("cash within the balance") << true << "cash"
                                              << "";
-    QTest::newRow("cash over the balance") << true << "10000.01"
+    QTest::newRow("cash over the balance") << true << "above"
                                            << "买入金额超过zev余额";
     QTest::newRow("cash above the card limit is fine") << true << "60000"
                                                        << "买入金额超过zev余额";
@@ -134,7 +136,7 @@ void TestBuyFund::liveChecks() {
     if (cash)
         chooseCash(screen);
     agree(screen);
-    typeAmount(screen, amount);
+    typeAmount(screen, amount == "cash" ? m_fixture->cash() : amount == "above" ? m_fixture->centAboveCash() : amount);
     QLabel *line = screen->viewFooter()->warningLabel();
     QCOMPARE(line->isHidden() ? QString() : line->text(), warning);
     QCOMPARE(screen->viewFooter()->sureButton()->isEnabled(), warning.isEmpty());
@@ -164,6 +166,7 @@ void TestBuyFund::cardBuyOpensOrderProgress() {
 }
 
 void TestBuyFund::cashBuyLowersTheBalance() {
+    const qint64 cash = std::llround(m_fixture->cash().toDouble() * 100);
     BuyFundInputViewController *screen = openLoaded();
     chooseCash(screen);
     buy(screen, "2500", TradingFixture::TradePassword);
@@ -175,7 +178,7 @@ void TestBuyFund::cashBuyLowersTheBalance() {
     BuyFundInputViewController *again = openLoaded();
     chooseCash(again);
     auto *source = qobject_cast<ChargeBankCell *>(again->tableView()->cellForRow({0, 0}));
-    QCOMPARE(source->trailNumLB()->text(), QString("可用余额7500.00"));
+    QCOMPARE(source->trailNumLB()->text(), "可用余额" + QString::number((cash - 250000) / 100.0, 'f', 2));
 }
 
 void TestBuyFund::confirmRecheckesTheCardLimit() {
@@ -226,7 +229,7 @@ void TestBuyFund::nothingIsOfferedUntilTheLimitsCome() {
 
     m_fixture->server->clearScripts();
     QTest::mouseClick(screen->networkErrorView(), Qt::LeftButton);
-    WAIT_COMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额100.00元"));
+    WAIT_COMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额10.00元"));
     QVERIFY(!screen->networkErrorView()->isVisible());
     QVERIFY(screen->viewFooter()->warningLabel()->isHidden());
     QVERIFY(screen->viewFooter()->sureButton()->isEnabled());

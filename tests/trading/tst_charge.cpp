@@ -76,12 +76,13 @@ void TestCharge::confirmFollowsTheRules_data() {
                                   << "" << false;
     QTest::newRow("withdraw a cent") << "withdraw"
                                      << "0.01" << true;
+    // "cash" is the world's balance, "above" a cent more.
     QTest::newRow("withdraw the balance") << "withdraw"
-                                          << "10000" << true;
+                                          << "cash" << true;
     QTest::newRow("withdraw zero") << "withdraw"
                                    << "0" << false;
     QTest::newRow("withdraw above the balance") << "withdraw"
-                                                << "10000.01" << false;
+                                                << "above" << false;
 }
 
 void TestCharge::confirmFollowsTheRules() {
@@ -89,7 +90,7 @@ void TestCharge::confirmFollowsTheRules() {
     QFETCH(QString, amount);
     QFETCH(bool, enabled);
     ChargeViewController *screen = openLoaded(builder);
-    typeAmount(screen, amount);
+    typeAmount(screen, amount == "cash" ? m_fixture->cash() : amount == "above" ? m_fixture->centAboveCash() : amount);
     QCOMPARE(screen->footerView()->confirmBtn()->isEnabled(), enabled);
 }
 
@@ -151,24 +152,25 @@ void TestCharge::withdrawBounds_data() {
     QTest::addColumn<QString>("amount");
     QTest::newRow("zero") << "0";
     QTest::newRow("half a yuan") << "0.5";
-    QTest::newRow("above the balance") << "10000.01";
+    QTest::newRow("above the balance") << "above";
 }
 
 void TestCharge::withdrawBounds() {
     QFETCH(QString, amount);
     ChargeViewController *screen = openLoaded("withdraw");
-    typeAmount(screen, amount);
+    typeAmount(screen, amount == "above" ? m_fixture->centAboveCash() : amount);
     screen->didClickInView(screen->footerView()->confirmBtn(), screen->footerView());
     TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
     screen->sheet()->passwordInputView()->fireButton()->click();
-    QVERIFY(Toast::history().contains("请输入不少于1元不大于10000.00元的金额"));
+    QVERIFY(Toast::history().contains(QString("请输入不少于1元不大于%1元的金额").arg(m_fixture->cash())));
     QVERIFY(m_fixture->requests("money/Withdraw").isEmpty());
 }
 
 void TestCharge::withdrawLowersTheBalance() {
     ChargeViewController *screen = openLoaded("withdraw");
     QCOMPARE(screen->navigationItem()->title(), QString("转出"));
-    QVERIFY(plain(screen->ruleLabel()).contains("最多可转出金额10000.00元"));
+    const qint64 cash = std::llround(m_fixture->cash().toDouble() * 100);
+    QVERIFY(plain(screen->ruleLabel()).contains(QString("最多可转出金额%1元").arg(m_fixture->cash())));
     typeAmount(screen, "1200.5");
     renderToPng(m_fixture->window.get(), "charge-withdraw");
     confirmWith(screen, TradingFixture::TradePassword);
@@ -176,7 +178,8 @@ void TestCharge::withdrawLowersTheBalance() {
     QVERIFY(Toast::history().contains("提现成功"));
     m_fixture->nav->popToRootViewController(false);
     ChargeViewController *again = openLoaded("withdraw");
-    QVERIFY(plain(again->ruleLabel()).contains("最多可转出金额8799.50元"));
+    QVERIFY(plain(again->ruleLabel())
+                .contains(QString("最多可转出金额%1元").arg(QString::number((cash - 120050) / 100.0, 'f', 2))));
 }
 
 void TestCharge::shortPasswordClosesTheSheet_data() {

@@ -1,6 +1,7 @@
 #include "TradingTesting.h"
 
 #include "core/screens/PassValueDelegate.h"
+#include "core/toolbox/Utils.h"
 #include "platform/NavigationItem.h"
 #include "platform/TableView.h"
 #include "trading/keypad/ZCTradeInputView.h"
@@ -97,15 +98,15 @@ void TestPayment::buyWaitsForTheCardLimit() {
 }
 
 void TestPayment::cashShortOfThePrice() {
-    PayMentViewController *screen = openBuy("10000.01");
+    PayMentViewController *screen = openBuy(m_fixture->centAboveCash());
     chooseCash(screen);
     QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 3);
     QCOMPARE(rowText(screen, 2), QString("您的账户余额不足,请充值"));
     QVERIFY(!screen->confirmButton()->isEnabled());
-    QVERIFY(rowText(screen, 1).contains("zev (10,000.00)"));
+    QVERIFY(rowText(screen, 1).contains("zev (" + Utils::toFormatPriceString(m_fixture->cash()) + ")"));
     renderToPng(m_fixture->window.get(), "payment-cash-short");
 
-    PayMentViewController *exact = openBuy("10000");
+    PayMentViewController *exact = openBuy(m_fixture->cash());
     chooseCash(exact);
     QCOMPARE(exact->tableView()->numberOfRowsInSection(0), 2);
     QVERIFY(exact->confirmButton()->isEnabled());
@@ -179,6 +180,7 @@ void TestPayment::buyByCardOncePerDoubleTap() {
 }
 
 void TestPayment::cancelRefundsAndReportsBack() {
+    const QString cash = m_fixture->cash();
     PayMentViewController *buy = openBuy("1000");
     chooseCash(buy);
     confirm(buy, TradingFixture::TradePassword);
@@ -201,7 +203,8 @@ void TestPayment::cancelRefundsAndReportsBack() {
 
     PayMentViewController *again = openBuy("1000");
     chooseCash(again);
-    QVERIFY(rowText(again, 1).contains("zev (10,000.00)"));
+    // The cash the cancelled buy took is back.
+    QVERIFY(rowText(again, 1).contains("zev (" + Utils::toFormatPriceString(cash) + ")"));
 }
 
 void TestPayment::refusedCancelStays() {

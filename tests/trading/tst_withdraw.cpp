@@ -47,12 +47,13 @@ void TestWithDraw::refusals_data() {
     QTest::newRow("five digits") << false << "100"
                                  << "13579"
                                  << "请输入6位数字密码";
+    // The bounds toast names the world's balance; "above" is a cent more than it.
     QTest::newRow("half a yuan") << false << "0.5"
                                  << "135790"
-                                 << "请输入不少于1元不大于10000.00元的金额";
-    QTest::newRow("above the balance") << false << "10000.01"
+                                 << "请输入不少于1元不大于%1元的金额";
+    QTest::newRow("above the balance") << false << "above"
                                        << "135790"
-                                       << "请输入不少于1元不大于10000.00元的金额";
+                                       << "请输入不少于1元不大于%1元的金额";
     QTest::newRow("twin, half a yuan") << true << "0.5"
                                        << "135790"
                                        << "请输入不少于1元的金额";
@@ -65,8 +66,8 @@ void TestWithDraw::refusals() {
     QFETCH(QString, toast);
     WithDrawViewController *screen =
         twin ? openLoaded<WithDrawedViewController>() : openLoaded<WithDrawViewController>();
-    confirm(screen, amount, password);
-    QVERIFY(Toast::history().contains(toast));
+    confirm(screen, amount == "above" ? m_fixture->centAboveCash() : amount, password);
+    QVERIFY(Toast::history().contains(toast.contains("%1") ? toast.arg(m_fixture->cash()) : toast));
     QVERIFY(m_fixture->requests("money/Withdraw").isEmpty());
 }
 
@@ -74,8 +75,8 @@ void TestWithDraw::withdrawOpensTheResult() {
     auto *screen = openLoaded<WithDrawViewController>();
     QCOMPARE(screen->navigationItem()->title(), QString("提现"));
     renderToPng(m_fixture->window.get(), "withdraw-in-page");
-    confirm(screen, "12345.6", TradingFixture::TradePassword);
-    QVERIFY(Toast::history().contains("请输入不少于1元不大于10000.00元的金额"));
+    confirm(screen, m_fixture->centAboveCash(), TradingFixture::TradePassword);
+    QVERIFY(Toast::history().contains(QString("请输入不少于1元不大于%1元的金额").arg(m_fixture->cash())));
     confirm(screen, "2345.6", TradingFixture::TradePassword);
     QCOMPARE(screen->sheet()->inputView()->getPassword(), QString());
     WAIT_VERIFY(qobject_cast<ChargeResultViewController *>(m_fixture->top()));
@@ -95,7 +96,7 @@ void TestWithDraw::twinTakesAll() {
     QCOMPARE(screen->navigationItem()->title(), QString("取现"));
     auto *row = qobject_cast<WithDrawTableViewCell1_1 *>(screen->tableView()->cellForRow({1, 1}));
     row->drawAllBtn()->click();
-    QCOMPARE(screen->moneyTF()->text(), QString("10000.00"));
+    QCOMPARE(screen->moneyTF()->text(), m_fixture->cash());
 }
 
 ORBELUNE_TEST_MAIN(TestWithDraw)

@@ -1,4 +1,6 @@
+#include "devserver/DevWorld.h"
 #include "tests/programmes/ProgrammeOrderTesting.h"
+#include "tests/support/ReadyAccountFixture.h"
 
 #include "account/AccountScreens.h"
 #include "account/realname/AuthMeViewController.h"
@@ -42,6 +44,8 @@ private Q_SLOTS:
     }
     void init() {
         m_fixture->reset();
+        // A fresh world for every test, on a Tuesday morning before the exchanges open.
+        m_fixture->server->startOver(ReadyAccountFixture::WorldNow);
         ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
         Toast::clearHistory();
     }
@@ -65,6 +69,11 @@ private Q_SLOTS:
     void singleOrderProfit();
 
 private:
+    // The exchanges' opening `days` days after the test's morning, when payments made then hold their shares.
+    void openingAfter(int days) {
+        m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + days * 86400 + 30 * 60);
+    }
+
     // An order of 1,000.00 of the first programme with its first fund paid; its id.
     QString partlyPaidOrder() {
         PurchasePlanDetailViewController *detail = ProgrammeOrderTesting::placeOrder(*m_fixture, "1000");
@@ -254,6 +263,9 @@ void TestProgrammeHoldings::holdingsWithoutListShowNoData() {
 void TestProgrammeHoldings::boughtOrderFromTheServer() {
     const QString orderId = partlyPaidOrder();
     QVERIFY(!orderId.isEmpty());
+    // The paid fund holds its shares from the next opening, then it may be redeemed; its first day's profit is known
+    // the day after.
+    openingAfter(2);
     MyRichCaseViewController *page = openOrder(orderId);
     WAIT_COMPARE(page->unpayfunds().size(), qsizetype(3));
     const DevServer::Request sent = m_fixture->requests("userAssets/findUserProgramme").last();
@@ -522,6 +534,8 @@ void TestProgrammeHoldings::totalProfitEmptyAndMissingTotal() {
 void TestProgrammeHoldings::singleOrderProfit() {
     const QString orderId = partlyPaidOrder();
     QVERIFY(!orderId.isEmpty());
+    // A week and a half of the paid fund's daily moves since its shares were confirmed.
+    openingAfter(10);
     CaseModel order;
     order.orderId = orderId;
     auto *page = open<SingleDealDetailViewController>(QVariant::fromValue(order));

@@ -1,4 +1,5 @@
 #include "RecordsTesting.h"
+#include "core/toolbox/Utils.h"
 
 #include "assets/records/OrderProgress.h"
 #include "assets/records/PurchaseRecordCells.h"
@@ -236,7 +237,8 @@ void TestOrderProgress::freshBuyShowsItsProgressAndCancels() {
     QCOMPARE(page->tableView()->numberOfRowsInSection(1), 4);
     auto *first = qobject_cast<PurchaseRecordTableViewCell2 *>(page->tableView()->cellForRow({1, 0}));
     QCOMPARE(first->titleColor(), QColor(0x3fae30));
-    QCOMPARE(first->bankStateLabel()->text(), QString("银行扣款成功"));
+    // Paid from the cash account: the bank had no part in it.
+    QCOMPARE(first->bankStateLabel()->text(), QString("zev账户扣款成功"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 0);
     QVERIFY(page->rightBtn()->isVisible());
     renderToPng(m_fixture->window.get(), "order-progress-fresh-buy");
@@ -299,13 +301,21 @@ void TestOrderProgress::confirmedSale() {
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 1);
     auto *summary = qobject_cast<PurchaseRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(summary->saleOrBuyLB()->textColor(), QColor(0xfb9402));
-    QVERIFY(cellTexts(page, 0, 0).startsWith("卖出|澄岚新兴动力股票|2000.00份|"));
+    const QJsonObject sold =
+        m_fixture->truth("userassets/transactionDetail", {{"detailId", "60002"}, {"ttyId", "TH2"}});
+    QVERIFY(cellTexts(page, 0, 0).startsWith("卖出|澄岚新兴动力股票|" + sold.value("amount").toString() + "份|"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(1), 3);
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 4);
-    QCOMPARE(cellTexts(page, 2, 0), QString("确认金额|3,667.97元"));
-    QCOMPARE(cellTexts(page, 2, 1), QString("确认份额|2,000.00份"));
-    QVERIFY(cellTexts(page, 2, 2).startsWith("确认净值|1.8432("));
-    QCOMPARE(cellTexts(page, 2, 3), QString("手续费|18.43元"));
+    // The shares at the net value of the day the sale was placed, less the sale fee, as the world settled it.
+    const qint64 net = std::llround(sold.value("confirm_net").toString().toDouble() * 10000);
+    const qint64 gross = std::llround(sold.value("amount").toString().toDouble() * 100) * net / 10000;
+    QCOMPARE(sold.value("poundage").toString(), QString::number((gross * 50 / 10000) / 100.0, 'f', 2));
+    QCOMPARE(sold.value("confirm_amount").toString(), QString::number((gross - gross * 50 / 10000) / 100.0, 'f', 2));
+    QCOMPARE(cellTexts(page, 2, 0),
+             "确认金额|" + Utils::toFormatPriceString(sold.value("confirm_amount").toString()) + "元");
+    QCOMPARE(cellTexts(page, 2, 1), "确认份额|" + Utils::toFormatPriceString(sold.value("amount").toString()) + "份");
+    QVERIFY(cellTexts(page, 2, 2).startsWith("确认净值|" + sold.value("confirm_net").toString() + "("));
+    QCOMPARE(cellTexts(page, 2, 3), "手续费|" + sold.value("poundage").toString() + "元");
     QVERIFY(!page->rightBtn()->isVisible());
     renderToPng(m_fixture->window.get(), "order-progress-sale");
 }

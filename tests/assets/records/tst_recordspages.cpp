@@ -1,4 +1,5 @@
 #include "RecordsTesting.h"
+#include "core/toolbox/Utils.h"
 
 #include "assets/records/DealDetailStyleOneCell.h"
 #include "assets/records/DealDetailViewController.h"
@@ -114,7 +115,14 @@ void TestRecordsPages::rowsShowDirectionAndState() {
     QCOMPARE(icons.first(), QString("交易记录-买入"));
     auto *sale = qobject_cast<DealDetailStyleOneCell *>(table->cellForRow({0, 4}));
     QCOMPARE(sale->stateIconName(), QString("交易记录-卖出"));
-    QCOMPARE(sale->amountLabel()->text(), QString("2,000.00份"));
+    // The seeded sale left 1,000.00 shares of what the buy before it was confirmed.
+    const QString sold = m_fixture->truthOf("userAssets/getBuyOrderFund", {{"type", "2"}})
+                             .toArray()
+                             .first()
+                             .toObject()
+                             .value("amount")
+                             .toString();
+    QCOMPARE(sale->amountLabel()->text(), Utils::toFormatPriceString(sold) + "份");
     QCOMPARE(sale->stateLabel()->textColor(), QColor(0x3fae30));
     QCOMPARE(qobject_cast<DealDetailStyleOneCell *>(table->cellForRow({0, 1}))->programNameLabel()->text(),
              QString("澄岚稳健配置组合"));

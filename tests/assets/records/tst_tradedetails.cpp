@@ -30,7 +30,7 @@ private:
     DealItemModel programmeRow(const QString &amountType, const QString &isFinish) const {
         DealItemModel row = RecordsFixture::deal(amountType, "TH5", "60005", isFinish, "5000.00");
         row.programmeId = "3";
-        row.orderId = "88001";
+        row.orderId = "880001";
         row.programmeName = "稳健配置组合";
         row.createDate = "2026-12-10 10:00";
         return row;
@@ -47,14 +47,14 @@ void TestTradeDetails::programmeOrderCancels() {
         m_fixture->open<DealRecordViewController>("DealRecordViewController", programmeRow("1", "0"), {}, "buy");
     WAIT_COMPARE(page->fundlist().size(), qsizetype(2));
     QCOMPARE(page->navigationItem()->title(), QString("交易明细"));
-    QCOMPARE(page->headView()->nameLabel()->text(), QString("稳健配置组合PO88001TH5"));
+    QCOMPARE(page->headView()->nameLabel()->text(), QString("稳健配置组合PO202600001"));
     QCOMPARE(page->headView()->amountLabel()->text(), QString("￥5,000.00"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
     QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 0})),
              QString("澄岚稳泰纯债债券A|确认中|3,000.00元"));
     QVERIFY(!page->findChild<QLabel *>("saleRule"));
     const DevServer::Request asked = m_fixture->requests(DealRecordViewController::DetailPath).first();
-    QCOMPARE(asked.params.value("orderId"), QString("88001"));
+    QCOMPARE(asked.params.value("orderId"), QString("880001"));
     QCOMPARE(asked.params.value("type"), QString("1"));
     QVERIFY(!asked.params.value("userAuthStr").isEmpty());
     QVERIFY(page->rightBtn()->isVisible());
@@ -63,13 +63,13 @@ void TestTradeDetails::programmeOrderCancels() {
     page->rightBtn()->click();
     WAIT_VERIFY(qobject_cast<PayMentViewController *>(m_fixture->top()));
     auto *cancel = qobject_cast<PayMentViewController *>(m_fixture->top());
-    QCOMPARE(cancel->passDic().value("orderId").toString(), QString("88001"));
+    QCOMPARE(cancel->passDic().value("orderId").toString(), QString("880001"));
     QCOMPARE(cancel->passDic().value("amountType").toString(), QString("1"));
     QCOMPARE(cancel->passDic().value("share").toString(), QString("5000.00"));
     TradingFixture::type(cancel->sheet(), TradingFixture::TradePassword);
     cancel->confirmButton()->click();
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(page));
-    QCOMPARE(m_fixture->requests("userAssets/cancel").first().params.value("orderId"), QString("88001"));
+    QCOMPARE(m_fixture->requests("userAssets/cancel").first().params.value("orderId"), QString("880001"));
     // Shown again, the page asks again and the order no longer allows a cancel.
     WAIT_COMPARE(m_fixture->requests(DealRecordViewController::DetailPath).size(), qsizetype(2));
     WAIT_VERIFY(!page->rightBtn()->isVisible());
@@ -152,19 +152,19 @@ void TestTradeDetails::compactDetail_data() {
                                      << "60001"
                                      << "交易明细" << 6 << "5,400.00元"
                                      << "000"
-                                     << "3000.00份";
+                                     << "confirmed";
     QTest::newRow("sale paid out") << "2"
                                    << "TH2"
                                    << "60002"
-                                   << "赎回记录" << 6 << "2000.00份"
+                                   << "赎回记录" << 6 << "world"
                                    << "111"
-                                   << "2000.00份";
+                                   << "confirmed";
     QTest::newRow("buy estimated") << "1"
                                    << "TH6"
                                    << "60006"
                                    << "交易明细" << 6 << "800.00元"
                                    << "110"
-                                   << "0.00份";
+                                   << "none";
     QTest::newRow("cancelled buy") << "1"
                                    << "TH4"
                                    << "60004"
@@ -189,7 +189,12 @@ void TestTradeDetails::compactDetail() {
     QCOMPARE(page->navigationItem()->title(), title);
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), rows);
     auto *summary = qobject_cast<FundDetailTableViewCell *>(page->tableView()->cellForRow({0, 0}));
-    QCOMPARE(summary->amountLabel()->text(), amount);
+    // A sale's shares as the world holds them.
+    const QJsonObject truth =
+        m_fixture->truth("userassets/transactionDetail", {{"detailId", detailId}, {"ttyId", ttyId}});
+    QCOMPARE(summary->amountLabel()->text(),
+             amount == "world" ? QString::number(truth.value("confirm_share").toString().toDouble(), 'f', 2) + "份"
+                               : amount);
     QCOMPARE(summary->statusLabel()->text(), amountType == "1" ? QString("买入") : QString("赎回"));
     QVERIFY(summary->nameLabel()->text().endsWith("(960004)") || summary->nameLabel()->text().endsWith("(960002)"));
     if (rows == 2) {
@@ -208,7 +213,11 @@ void TestTradeDetails::compactDetail() {
     QCOMPARE(shownSelected, selected);
     if (amountType == "2")
         QCOMPARE(steps->StepThreeTipLabel()->text(), QString("卖出金额到账(zev账户)"));
-    QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 3})), "确认份额|" + shares);
+    // The shares as the world confirmed them, none before.
+    const QString confirmed = truth.value("confirm_share").toString();
+    QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 3})),
+             "确认份额|" + QString::number(confirmed.toDouble(), 'f', 2) + "份");
+    QCOMPARE(confirmed.isEmpty(), shares == "none");
     renderToPng(m_fixture->window.get(), QString("trade-record-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class DevWorld;
+
+// What the world's funds cost on a day, read once per request and kept: net values in ten-thousandths, a money
+// fund's income per 10,000 shares and seven-day yield, and the buy fee.
+class FundPrices {
+public:
+    // The money fund the cash account's balance is invested in.
+    static const QString CashFund;
+
+    explicit FundPrices(const DevWorld &world);
+
+    // The net value of `day`, or of the last day before it that has one; 1.0000 for a fund without any.
+    qint64 net(const QString &code, const QDate &day) const;
+    // The latest net value published at `moment`.
+    qint64 netAt(const QString &code, qint64 moment) const;
+    // A money fund's income per 10,000 shares on `day`, in yuan; 0 for a day without one.
+    double income(const QString &code, const QDate &day) const;
+    // The last `count` days of a money fund's seven-day yield, oldest first, with the yield as stored.
+    QList<std::pair<QDate, QString>> yields(const QString &code, int count) const;
+    // The buy fee in ten-thousandths of the money, and the fee of a buy of `cents` rounded to the cent.
+    qint64 buyFee(const QString &code) const;
+    qint64 buyFeeOf(const QString &code, qint64 cents) const;
+
+    const DevWorld &world() const { return m_world; }
+
+private:
+    struct Series {
+        QMap<QDate, qint64> nets;
+        QMap<QDate, std::pair<double, QString>> incomes;
+        qint64 fee = 0;
+    };
+    const Series &series(const QString &code) const;
+
+    const DevWorld &m_world;
+    mutable QHash<QString, Series> m_series;
+};

@@ -42,7 +42,3 @@ void ProfitTexts::showHeaderProfit(RedLabel *label, const QString &value, const 
     label->setText(value);
     label->toProfitLableWihtZeroColor(zeroColor);
 }
-
-QString ProfitTexts::orderTitle(const QString &name, const QString &orderSn) {
-    return name + orderSn.left(11);
-}

@@ -6,7 +6,7 @@
 class QLabel;
 class RedLabel;
 
-// How the asset pages show a profit, and how the programme holdings name an order.
+// How the asset pages show a profit.
 namespace ProfitTexts {
 
 // The money format; "--" for a figure that never came.
@@ -20,7 +20,5 @@ QColor profitColor(const QString &value);
 void showProfit(QLabel *label, const QString &value);
 // An account header's profit: the label's own profit look with `zeroColor` at zero, or "--" in that colour.
 void showHeaderProfit(RedLabel *label, const QString &value, const QColor &zeroColor);
-// The programme's name followed by the first 11 characters of the order's serial.
-QString orderTitle(const QString &name, const QString &orderSn);
 
 } // namespace ProfitTexts

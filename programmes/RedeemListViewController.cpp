@@ -18,6 +18,7 @@
 #include "platform/TabBarController.h"
 #include "programmes/PlanConfirmButton.h"
 #include "programmes/RedeemListCells.h"
+#include "programmes/models/ProgrammeOrderTitle.h"
 
 #include <QJsonObject>
 #include <QUrl>
@@ -169,7 +170,7 @@ void RedeemListViewController::buildHeaderAndFooter() {
 TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
     if (indexPath.section == 0) {
         auto *cell = new ReedHeadCell;
-        cell->nameLable->setText(m_userCaseModel.programmeName + m_userCaseModel.orderSn.left(11));
+        cell->nameLable->setText(ProgrammeOrderTitle::of(m_userCaseModel.programmeName, m_userCaseModel.orderSn));
         return cell;
     }
     auto *cell =
@@ -180,10 +181,11 @@ TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const 
         cell = new MyRichCaseStyleFourCell;
     const FundModel &fund = m_datalist.at(indexPath.row);
     cell->titleLabel->setText(fund.fundName.size() >= 13 ? fund.fundName.left(12) : fund.fundName);
-    // Shares to the hundredth, as they are redeemed; a zero share, or a figure that is no share at all, leaves the
-    // column empty.
-    const double held = fund.share.toDouble();
-    const bool shown = std::isfinite(held) && std::fabs(held) < 1e15 && std::round(held * 100) != 0;
+    // Shares to the hundredth, as they are redeemed, none as 0.00; a figure that is no share at all leaves the column
+    // empty.
+    bool number = false;
+    const double held = fund.share.toDouble(&number);
+    const bool shown = number && std::isfinite(held) && std::fabs(held) < 1e15;
     cell->valueLabel->setText(shown ? QString::number(held, 'f', 2) : QString());
     cell->valueLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     cell->setCenterConstraint(-40);

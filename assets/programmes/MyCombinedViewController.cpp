@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/NavigationController.h"
 #include "platform/TabBarController.h"
+#include "programmes/models/ProgrammeOrderTitle.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -143,7 +144,7 @@ TableViewCell *MyCombinedViewController::cellForRow(TableView *tableView, const 
     if (!cell)
         cell = new MyRichTableViewCell;
     const CaseModel order = dataArray().value(indexPath.section - 1).value<CaseModel>();
-    cell->nameLabel->setText(ProfitTexts::orderTitle(order.name, order.orderSn));
+    cell->nameLabel->setText(ProgrammeOrderTitle::of(order.name, order.orderSn));
     cell->planPriceLabel->setText(Utils::toFormatPriceString(order.planPrice) + QStringLiteral("元"));
     cell->countAmountLabel->setText(Utils::toFormatPriceString(order.countAmount));
     cell->timeLabel->setText(order.addTime + QStringLiteral("计划购入"));

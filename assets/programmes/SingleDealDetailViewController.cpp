@@ -13,6 +13,7 @@
 #include "funds/detail/CellKit.h"
 #include "platform/ProgressHUD.h"
 #include "platform/TabBarController.h"
+#include "programmes/models/ProgrammeOrderTitle.h"
 
 #include <QJsonObject>
 
@@ -59,7 +60,7 @@ void SingleDealDetailViewController::processTask(NetTask *task) {
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     m_singleDetial = Utils::objectWithDictionary<SingleProfitDetialModel>(result);
-    m_headView->nameLabel()->setText(ProfitTexts::orderTitle(m_singleDetial.programmeName, m_singleDetial.orderSn));
+    m_headView->nameLabel()->setText(ProgrammeOrderTitle::of(m_singleDetial.programmeName, m_singleDetial.orderSn));
     ProfitTexts::showProfit(m_headView->countProfitLabel(), m_singleDetial.orderProfit);
     // A cached copy and the fresh reply each replace the days.
     m_details = ReplyModels::listOf<FundModel>(result.toObject().value(QStringLiteral("detail")));

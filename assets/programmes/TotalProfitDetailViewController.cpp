@@ -13,6 +13,7 @@
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/TabBarController.h"
+#include "programmes/models/ProgrammeOrderTitle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -129,7 +130,7 @@ TableViewCell *TotalProfitDetailViewController::cellForRow(TableView *, const In
     }
     auto *cell = new TotalProfitChildCell;
     const CaseModel &order = day.childs.at(indexPath.row - 1);
-    cell->titleLabel->setText(ProfitTexts::orderTitle(order.programmeName, order.orderSn));
+    cell->titleLabel->setText(ProgrammeOrderTitle::of(order.programmeName, order.orderSn));
     ProfitTexts::showProfit(cell->valueLabel, order.profit);
     return cell;
 }

@@ -12,6 +12,7 @@
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Window.h"
+#include "programmes/models/ProgrammeOrderTitle.h"
 
 #include <limits>
 
@@ -23,7 +24,6 @@ namespace {
 constexpr int RuleFontSize = 14;
 // Names from 13 characters on are cut to their first 12.
 constexpr int NameLimit = 12;
-constexpr int SerialLength = 11;
 } // namespace
 
 void DealRecordViewController::viewDidLoad() {
@@ -91,7 +91,7 @@ void DealRecordViewController::processTask(NetTask *task) {
     m_dealItemModel.programmeName = kept.programmeName;
     m_dealItemModel.isFinish = kept.isFinish;
 
-    m_headView->nameLabel()->setText(m_dealItemModel.programmeName + m_dealItemModel.orderSn.left(SerialLength));
+    m_headView->nameLabel()->setText(ProgrammeOrderTitle::of(m_dealItemModel.programmeName, m_dealItemModel.orderSn));
     m_headView->timeLabel()->setText(m_dealItemModel.buyTime);
     m_headView->amountLabel()->setText(QStringLiteral("￥%1").arg(Utils::toFormatPriceString(m_dealItemModel.amount)));
     // A cached copy may come first and the fresh reply after it: each reply's funds replace the last.

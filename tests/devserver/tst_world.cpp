@@ -740,6 +740,45 @@ private Q_SLOTS:
         QCOMPARE(field(records().first(), "isFinish"), QString("1"));
     }
 
+    // The simulated account's last day's profit is the last priced day's move on the shares held through it: trades
+    // made today change its money and holdings, not that profit; the next day the shares bought count.
+    void simulatedLastProfitStandsThroughTrades() {
+        DevServer server;
+        server.startOver(shanghai("2026-12-15 10:00"));
+        const Session me = Session::signIn(server);
+        const auto lastProfit = [&me] {
+            return field(me.result(QStringLiteral("simulation/index"), {{QStringLiteral("userId"), me.userId}}),
+                         "last_profit");
+        };
+        const QString before = lastProfit();
+        QVERIFY(before != QLatin1String("0.00"));
+        for (const auto &[code, price] : {std::pair{"960005", "1000.00"}, std::pair{"960004", "5000.00"}})
+            QCOMPARE(me.post(QStringLiteral("simulation/userBuyFund"),
+                             {{QStringLiteral("fundCode"), QLatin1String(code)}, {QStringLiteral("price"), price}}),
+                     QString("100 操作成功"));
+        QCOMPARE(me.post(QStringLiteral("simulation/redemptionFund"),
+                         {{QStringLiteral("fundCode"), QStringLiteral("960004")}, {QStringLiteral("share"), "100.00"}}),
+                 QString("100 操作成功"));
+        QCOMPARE(lastProfit(), before);
+
+        server.world().setNow(shanghai("2026-12-16 10:00"));
+        const QJsonObject bought =
+            me.result(QStringLiteral("simulation/userFund"), {{QStringLiteral("fundCode"), QStringLiteral("960005")}})
+                .toObject();
+        const qint64 shares = std::llround(field(bought, "share").toDouble() * 100);
+        const qint64 move = netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-15")) -
+                            netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14"));
+        QCOMPARE(field(bought, "fund_last_profit"), QString::number(shares * move / 10000 / 100.0, 'f', 2));
+        qint64 sum = 0;
+        for (const QJsonValue &held :
+             me.result(QStringLiteral("simulation/index"), {{QStringLiteral("userId"), me.userId}})
+                 .toObject()
+                 .value(QLatin1String("fund_list"))
+                 .toArray())
+            sum += std::llround(field(held, "fund_last_profit").toDouble() * 100);
+        QCOMPARE(QString::number(sum / 100.0, 'f', 2), lastProfit());
+    }
+
     // The simulated account values its holdings at the funds' net values: its gain is its holdings' gain.
     void simulatedAccountUsesTheFundsNetValue() {
         DevServer server;

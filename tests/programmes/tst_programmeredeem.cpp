@@ -71,11 +71,13 @@ void TestProgrammeRedeem::rowsByState() {
     WAIT_COMPARE(list->datalist().size(), qsizetype(4));
     QCOMPARE(list->navigationItem()->title(), QString("赎回确认"));
     auto *head = static_cast<ReedHeadCell *>(list->tableView()->cellForRow({0, 0}));
-    QCOMPARE(head->nameLable->text(), QString("澄岚稳健增利组合PO202600000"));
+    // The order's number stands apart from the programme's name.
+    QCOMPARE(head->nameLable->text(), QString("澄岚稳健增利组合 PO202600000"));
     QCOMPARE(row(list, 0)->valueLabel->text(), QString("987.65"));
     QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
     QVERIFY(row(list, 0)->payButton->isEnabled());
-    QCOMPARE(row(list, 1)->valueLabel->text(), QString());
+    // No shares held is a figure too.
+    QCOMPARE(row(list, 1)->valueLabel->text(), QString("0.00"));
     QCOMPARE(row(list, 1)->payButton->text(), QString("进行中"));
     QVERIFY(!row(list, 1)->payButton->isEnabled());
     QCOMPARE(row(list, 2)->payButton->text(), QString("已赎回"));

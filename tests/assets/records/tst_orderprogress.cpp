@@ -24,6 +24,7 @@ private Q_SLOTS:
     void stoppedOrders_data();
     void stoppedOrders();
     void confirmedSale();
+    void cardBuySaysTheBankWasDebited();
     void refusedDetailSaysSoAndOffersARetry();
     void backGoesToTheStep_data();
     void backGoesToTheStep();
@@ -318,6 +319,16 @@ void TestOrderProgress::confirmedSale() {
     QCOMPARE(cellTexts(page, 2, 3), "手续费|" + sold.value("poundage").toString() + "元");
     QVERIFY(!page->rightBtn()->isVisible());
     renderToPng(m_fixture->window.get(), "order-progress-sale");
+}
+
+// The seeded buy of yesterday was paid by card: its first step names the bank, with the shares estimated at the
+// net value of its day, which is known.
+void TestOrderProgress::cardBuySaysTheBankWasDebited() {
+    PurchaseRecordViewController *page = openOrder(RecordsFixture::deal("1", "TH6", "60006", "0", "800.00"));
+    auto *first = qobject_cast<PurchaseRecordTableViewCell2 *>(page->tableView()->cellForRow({1, 0}));
+    QCOMPARE(first->bankStateLabel()->text(), QString("银行扣款成功"));
+    QCOMPARE(page->fundDetailModel()->marking_status, QString("2"));
+    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 2);
 }
 
 void TestOrderProgress::refusedDetailSaysSoAndOffersARetry() {

@@ -1,41 +1,44 @@
 #include "platform/FirstFrame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 namespace {
 
-// Waits for a window to be shown, then exposed. Its first frame is painted while the expose event is handled, so
-// work queued from there runs once the frame is out.
+// Waits for a window to be exposed, watching through the application since the window's handle is made only when it
+// is shown. Its first frame is painted while the expose event is handled, so work queued from there runs once the
+// frame is out. An application that quits before then, such as one that ends right after its first frame, drops the
+// work rather than starting it on its way out.
 class ExposeWatcher : public QObject {
 public:
     ExposeWatcher(QWidget *window, QObject *context, std::function<void()> work)
         : QObject(context)
+        , m_window(window)
         , m_work(std::move(work)) {
-        if (QWindow *handle = window->windowHandle())
-            handle->installEventFilter(this);
-        else
-            window->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            // The window's handle exists once it is shown.
-            if (QWindow *handle = static_cast<QWidget *>(watched)->windowHandle()) {
-                watched->removeEventFilter(this);
-                handle->installEventFilter(this);
-            }
-        } else if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && m_work) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::exchange(m_work, {}));
+        if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+            m_work = {};
             deleteLater();
+        } else if (event->type() == QEvent::Expose && m_work && m_window && watched == m_window->windowHandle() &&
+                   m_window->windowHandle()->isExposed()) {
+            QTimer::singleShot(0, this, [this] {
+                deleteLater();
+                if (const std::function<void()> work = std::exchange(m_work, {}))
+                    work();
+            });
         }
         return false;
     }
 
 private:
+    QPointer<QWidget> m_window;
     std::function<void()> m_work;
 };
 

@@ -64,6 +64,32 @@ private Q_SLOTS:
         QTRY_COMPARE(runs, 1);
     }
 
+    // A program that quits right after its first frame, as the start-up measurement does, ends without the work.
+    void droppedWhenTheApplicationQuitsBeforeItRuns() {
+        QWidget window;
+        window.resize(100, 100);
+        int runs = 0;
+        FirstFrame::after(&window, &window, [&] { ++runs; });
+        class QuitOnExpose : public QObject {
+        public:
+            bool eventFilter(QObject *watched, QEvent *event) override {
+                if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && !posted) {
+                    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit),
+                                                Qt::HighEventPriority);
+                    posted = true;
+                }
+                return false;
+            }
+            bool posted = false;
+        } quitter;
+        window.show();
+        window.windowHandle()->installEventFilter(&quitter);
+        QTRY_VERIFY(quitter.posted);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(runs, 0);
+    }
+
     void droppedWhenItsContextGoesFirst() {
         QWidget window;
         window.show();

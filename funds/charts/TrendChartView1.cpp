@@ -16,19 +16,24 @@ TrendChartView1::TrendChartView1(const QRect &frame, QWidget *parent)
 }
 
 // Every setter asks for a redraw, so a later reply always replaces what an earlier one showed.
+void TrendChartView1::changed() {
+    m_scene.reset();
+    update();
+}
+
 void TrendChartView1::setText(QString &field, const QString &value) {
     field = value;
-    update();
+    changed();
 }
 
 void TrendChartView1::setNumOfLine(int count) {
     m_content.numOfLine = count;
-    update();
+    changed();
 }
 
 void TrendChartView1::setIsMoneyType(bool money) {
     m_content.isMoneyType = money;
-    update();
+    changed();
 }
 
 void TrendChartView1::setTitle1(const QString &title) {
@@ -67,7 +72,7 @@ void TrendChartView1::setDataArray(const QList<Funt_profitInfo> &items) {
         m_content.time1 = items.first().date;
         m_content.time3 = items.last().date;
     }
-    update();
+    changed();
 }
 
 void TrendChartView1::setDataArray(const QList<MoneyFundInfo> &items) {
@@ -82,7 +87,7 @@ void TrendChartView1::setDataArray(const QList<MoneyFundInfo> &items) {
         m_content.time1 = items.first().DATE;
         m_content.time3 = items.last().DATE;
     }
-    update();
+    changed();
 }
 
 namespace {
@@ -163,6 +168,8 @@ ChartScene TrendChartView1::scene(const Content &content, qreal originY, qreal s
 }
 
 void TrendChartView1::paintEvent(QPaintEvent *) {
+    if (!m_scene)
+        m_scene = scene(m_content, m_originY, Window::Width);
     QPainter painter(this);
-    ChartPainter::paint(painter, scene(m_content, m_originY, Window::Width));
+    ChartPainter::paint(painter, *m_scene);
 }

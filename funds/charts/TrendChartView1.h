@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // The fund page's trend chart of one period: up to three percentage lines (this fund, the HS300 index, the
 // same-type average) under a legend, or a money fund's seven-day yield under a grey legend.
 class TrendChartView1 : public QWidget {
@@ -48,8 +50,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void changed();
     void setText(QString &field, const QString &value);
 
     Content m_content;
     qreal m_originY;
+    // What the chart draws, worked out once per change of what it shows: a paint only puts it on the screen.
+    std::optional<ChartScene> m_scene;
 };

@@ -226,6 +226,23 @@ private Q_SLOTS:
         QVERIFY(chart.content().time1.isEmpty());
     }
 
+    // What the chart draws is worked out once per change, not per paint: a paint after a change shows the change.
+    void aPaintAfterAChangeShowsIt() {
+        const QList<Funt_profitInfo> shorter = ChartFixtures::oneMonth().mid(0, 5);
+        TrendChartView1 expected(QRect(0, 0, 375, 300));
+        expected.setTitle1("本基金");
+        expected.setDataArray(shorter);
+
+        TrendChartView1 chart(QRect(0, 0, 375, 300));
+        chart.setDataArray(ChartFixtures::oneMonth());
+        const QImage before = chart.grab().toImage();
+        QCOMPARE(chart.grab().toImage(), before);
+        chart.setDataArray(shorter);
+        QVERIFY(chart.grab().toImage() != before);
+        chart.setTitle1("本基金");
+        QCOMPARE(chart.grab().toImage(), expected.grab().toImage());
+    }
+
     void rendersTheFundAndMoneyFundCharts() {
         TrendChartView1 fund(QRect(0, 0, 375, 300));
         fund.setTitle1("本基金");

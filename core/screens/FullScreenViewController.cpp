@@ -38,6 +38,14 @@ namespace {
 constexpr int UpdateOptionalTag = 101;
 constexpr int UpdateRequiredTag = 102;
 const QString BarTitleColor = QStringLiteral("c1cdd9");
+
+// What a reply says: without the mark of its delivery and the server's clock, which ticks between two copies.
+QJsonObject replyContent(QJsonObject reply)
+{
+    reply.remove(QLatin1StringView("isDataFromCache"));
+    reply.remove(QLatin1StringView("systime"));
+    return reply;
+}
 } // namespace
 
 FullScreenViewController::FullScreenViewController(QWidget *parent)
@@ -266,7 +274,29 @@ void FullScreenViewController::handleReply(NetTask *task)
         hideNetworkError();
     if (fillsTheScreen && !m_loadedIdents.contains(task->ident))
         m_loadedIdents.append(task->ident);
+    // The fresh reply that repeats the cached copy on show would only build the same screen again.
+    if (repeatsShownCopy(task))
+        return;
     processTask(task);
+}
+
+bool FullScreenViewController::repeatsShownCopy(const NetTask *task)
+{
+    if (task->isDataFromCache) {
+        m_shownCachedCopies.insert(task->ident, {task->taskId, replyContent(task->datas)});
+        return false;
+    }
+    const auto shown = m_shownCachedCopies.constFind(task->ident);
+    if (shown == m_shownCachedCopies.cend() || shown->taskId != task->taskId)
+        return false;
+    const bool repeats = shown->content == replyContent(task->datas) && skipsRepeatedReply(task);
+    m_shownCachedCopies.erase(shown);
+    return repeats;
+}
+
+bool FullScreenViewController::skipsRepeatedReply(const NetTask *) const
+{
+    return true;
 }
 
 void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload)

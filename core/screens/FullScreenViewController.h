@@ -10,6 +10,8 @@
 #include "platform/TableView.h"
 #include "platform/ViewController.h"
 
+#include <QHash>
+#include <QJsonObject>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -121,6 +123,9 @@ protected:
     // Overriders call the base first, then act on the task's ident.
     virtual void processTask(NetTask *task);
     virtual void processTaskError(NetTask *task);
+    // Whether a fresh reply that says what the cached copy this screen has just handled said may pass by
+    // unhandled; a screen that keeps more than the reply shows (a paged list's count of pages) answers no.
+    virtual bool skipsRepeatedReply(const NetTask *task) const;
 
     void hideHUD();
     void resizeEvent(QResizeEvent *event) override;
@@ -134,6 +139,7 @@ private:
     void popIfOnTop();
     void watchTextFields(bool watch);
     void handleReply(NetTask *task);
+    bool repeatsShownCopy(const NetTask *task);
     void deliverHeldReplies();
     void noteChange(ChangeNotice::Kinds kinds, const QObject *origin);
     void reloadIfStale();
@@ -162,6 +168,12 @@ private:
     QStringList m_loadedIdents;
     // Copies of the replies that came while the screen was off screen, oldest first.
     QList<QPointer<NetTask>> m_heldReplies;
+    // The cached copy last handled for each path, and its task, until that task's fresh reply comes.
+    struct ShownCopy {
+        QString taskId;
+        QJsonObject content;
+    };
+    QHash<QString, ShownCopy> m_shownCachedCopies;
     ChangeNotice::Kinds m_changeKinds;
     std::function<void()> m_changeReload;
     bool m_stale = false;

@@ -116,6 +116,11 @@ void PagedTableViewController::processTask(NetTask *task)
     endRefreshing();
 }
 
+bool PagedTableViewController::skipsRepeatedReply(const NetTask *task) const
+{
+    return !m_pagedIdents.contains(task->ident) && FullScreenViewController::skipsRepeatedReply(task);
+}
+
 void PagedTableViewController::processTaskError(NetTask *task)
 {
     FullScreenViewController::processTaskError(task);
@@ -166,6 +171,8 @@ bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, 
                                                int &currentPage, NetTask *task)
 {
     const bool fromCache = task && task->isDataFromCache;
+    if (task)
+        m_pagedIdents.insert(task->ident);
     // New data is decided by content: a page as long as the short remainder but with other items replaces it.
     if (!resonsArray.isEmpty() && !samePagedList(resonsArray, surplusArray)) {
         setShowNoData(false);

@@ -5,6 +5,7 @@
 
 #include <QJsonValue>
 #include <QPointer>
+#include <QSet>
 #include <QVariantList>
 
 // The base of list screens that load a server list page by page, with pull-to-refresh and load-more. A screen
@@ -59,6 +60,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+    // A page's fresh reply counts even when it repeats the cached copy: it ends the list or confirms the page.
+    bool skipsRepeatedReply(const NetTask *task) const override;
 
     // Sends the list request for currentPage() and pageSize().
     virtual void requestPage() {}
@@ -81,4 +84,6 @@ private:
     QPointer<TableView> m_screenTable;
     bool m_isRefrashAction = true;
     bool m_saidNoMoreData = false;
+    // The paths whose replies went through the paging rule.
+    QSet<QString> m_pagedIdents;
 };

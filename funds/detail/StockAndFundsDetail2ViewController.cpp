@@ -356,6 +356,10 @@ void StockAndFundsDetail2ViewController::updateEstimate() {
     chart->setDate(m_data.date);
 }
 
+bool StockAndFundsDetail2ViewController::skipsRepeatedReply(const NetTask *task) const {
+    return m_attentionSet.isEmpty() && PagedTableViewController::skipsRepeatedReply(task);
+}
+
 void StockAndFundsDetail2ViewController::applyHeader(bool fromCache) {
     // A fresh header is the server's latest word; a cached one is older than a change made since.
     if (!fromCache)

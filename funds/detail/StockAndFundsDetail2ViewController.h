@@ -106,6 +106,9 @@ protected:
     void rightAction() override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+    // While a watch-list change made here waits for the server's word, a fresh header is that word even when it
+    // repeats the cached one.
+    bool skipsRepeatedReply(const NetTask *task) const override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/User.h"
 #include "platform/Button.h"
+#include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgressHUD.h"
@@ -162,6 +163,37 @@ private Q_SLOTS:
         m_screen->send("GET", "message/x");
         QTRY_COMPARE(m_screen->calls.size(), 1);
         QCOMPARE(m_screen->calls[0].msgCntSeen, QStringLiteral("3"));
+    }
+
+    // A fresh reply that says what the cached copy on show said, whatever the server's clock, builds nothing again;
+    // one that says something else replaces it.
+    void aFreshReplyRepeatingTheCachedCopyIsNotHandledAgain_data()
+    {
+        QTest::addColumn<QByteArray>("fresh");
+        QTest::addColumn<int>("handled");
+        QTest::newRow("the same") << QByteArray(R"({"code":"100","message":"a","systime":"1700000001"})") << 2;
+        QTest::newRow("another") << QByteArray(R"({"code":"100","message":"b","systime":"1700000001"})") << 3;
+    }
+
+    void aFreshReplyRepeatingTheCachedCopyIsNotHandledAgain()
+    {
+        QFETCH(QByteArray, fresh);
+        QFETCH(int, handled);
+        HttpClient::shared()->clearCache();
+        int posted = 0;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
+                                                         [&](const Notification &) { ++posted; });
+        m_server->script("fund/getFundInfo",
+                         DevServer::Reply::json(R"({"code":"100","message":"a","systime":"1700000000"})"));
+        m_screen->send("GET", "fund/getFundInfo");
+        QTRY_COMPARE(posted, 1);
+        m_server->script("fund/getFundInfo", DevServer::Reply::json(fresh));
+        m_screen->send("GET", "fund/getFundInfo");
+        // The cached copy, then the fresh reply.
+        QTRY_COMPARE(posted, 3);
+        QCOMPARE(m_screen->calls.size(), handled);
+        QVERIFY(!m_screen->HUD()->isShowing());
     }
 
     void coveredScreenGetsItsReplyWhenItShowsAgain_data()

@@ -20,9 +20,11 @@ public:
         Simulated = 0x10,
         // The profile, the real name and card, the risk level.
         Profile = 0x20,
+        // Who is signed in: a screen that shows nothing else of the user, say an address with the credentials.
+        Session = 0x40,
     };
     Q_DECLARE_FLAGS(Kinds, Kind)
-    static constexpr Kinds Everything = Kinds(Feeds | Follows | WatchList | Money | Simulated | Profile);
+    static constexpr Kinds Everything = Kinds(Feeds | Follows | WatchList | Money | Simulated | Profile | Session);
 
     static ChangeNotice *shared();
 

@@ -106,6 +106,16 @@ void PagedTableViewController::loadMore()
     requestPage();
 }
 
+void PagedTableViewController::forgetItems()
+{
+    m_dataArray.clear();
+    m_surplusArray.clear();
+    m_pageSizeCacheArray.clear();
+    m_currentPage = 1;
+    if (m_myTableView)
+        m_myTableView->reloadData();
+}
+
 void PagedTableViewController::didClickInView(Button *, QWidget *, const IndexPath &)
 {
 }

@@ -37,6 +37,8 @@ public:
     void refresh();
     // The next page, or a short last page again in case it has grown.
     void loadMore();
+    // An empty list on screen, as after a sign-out: nothing it held stays.
+    void forgetItems();
 
     void refreshActionWithCurrentPage(int &currentPage);
     void loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray);

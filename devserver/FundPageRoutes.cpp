@@ -79,8 +79,7 @@ QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &att
         if (info.contains(QLatin1String(key)))
             info.insert(QLatin1String(key), text(fund, key));
     }
-    if (!attention.isNull())
-        info.insert(QStringLiteral("attention"), attention);
+    info.insert(QStringLiteral("attention"), attention);
     return info;
 }
 
@@ -105,14 +104,12 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             }
             if (!assets.isEmpty())
                 result.insert(QStringLiteral("fundAssetInfo"), assets);
-            // Only the viewer may learn what they watch.
+            // Only the viewer may learn what they watch; someone signed out watches nothing.
             const DevAccounts::Account *viewer = accounts->authorised(request);
-            const QString attention =
-                viewer ? (DevCatalogue::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
-                                                QStringLiteral("2"), code)
-                              ? QStringLiteral("1")
-                              : QStringLiteral("0"))
-                       : QString();
+            const bool watched =
+                viewer && DevCatalogue::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
+                                                QStringLiteral("2"), code);
+            const QString attention = watched ? QStringLiteral("1") : QStringLiteral("0");
             QJsonObject info = header(result.value(QLatin1String("fundTypeInfo")).toObject(), fund, attention,
                                       feeds->countAbout(code));
             const FundHistory history(world, code);

@@ -114,10 +114,11 @@ void TestFundDetailPage::variants_data() {
                             << "0"
                             << "10100" << QList<int>{5, 1, 5, 3} << "开放买入 开放卖出" << true << "加自选" << true
                             << 3;
+    // The page's viewer is no account of the world, so watches nothing, whatever a stored page said.
     QTest::newRow("bond") << "960003"
                           << "澄岚稳泰纯债债券A"
                           << "0"
-                          << "10300" << QList<int>{5, 1, 3, 3} << "开放买入 开放卖出" << true << "删除自选" << true
+                          << "10300" << QList<int>{5, 1, 3, 3} << "开放买入 开放卖出" << true << "加自选" << true
                           << 2;
     QTest::newRow("suspended") << "960005"
                                << "澄岚医疗创新混合"

@@ -81,6 +81,8 @@ void Index3ViewController::viewDidLoad() {
     m_feedHeader->hide();
     // The carousel is made with the reply that fills it; until then the header it sits in is hidden.
     setLoadRequests({IndexApiPath}, [this] { refreshAction(); });
+    // Its feeds carry the viewer's praise and counts, its experts their fans.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Session, [this] { refreshAction(); });
     // The first request loads the network's TLS support: it waits until the first frame is out.
     FirstFrame::after(this, this, [this] { refreshAction(); });
 }

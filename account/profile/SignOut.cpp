@@ -20,6 +20,8 @@ void forgetSession() {
     ImageLoader::shared()->clearCache();
     WebView::clearStorage();
     Utils::saveFeedContent(QString());
+    // The search history tells the next user what this one looked for.
+    Utils::deleteObjectsWithType(QStringLiteral("SearchHistInfo"));
 }
 
 void run() {

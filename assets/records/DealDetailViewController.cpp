@@ -32,6 +32,7 @@ void DealDetailViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = addPagedTable();
     setLoadRequests({ListPath}, [this] { refresh(); });
+    reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { refresh(); });
     refresh();
 }
 

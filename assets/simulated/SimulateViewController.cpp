@@ -38,6 +38,8 @@ void SimulateViewController::viewDidLoad() {
     setMyTableView(table);
     table->show();
     resizeEvent(nullptr);
+    // A simulated trade ends back here: the figures are those after it.
+    reloadOnChange(ChangeNotice::Simulated | ChangeNotice::Session, [this] { request(); });
     request();
 }
 

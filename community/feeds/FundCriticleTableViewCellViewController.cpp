@@ -45,6 +45,7 @@ void FundCriticleTableViewCellViewController::viewDidLoad() {
     m_publishButton->show();
     resizeEvent(nullptr);
 
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Session, [this] { refresh(); });
     refresh();
     OrvexStatistician::event(QStringLiteral("viewFundCriticism"),
                              {{QStringLiteral("userID"), User::shareInstance()->userId}});

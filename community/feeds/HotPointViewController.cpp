@@ -22,6 +22,13 @@ void HotPointViewController::viewDidLoad() {
     rightBtn()->resize(20, 20);
     rightBtn()->hide();
     leftbtn()->setVisible(isMine());
+    // The timeline is of the people followed; signed out it holds nothing.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Session, [this] {
+        if (mobileSession()->isLogin())
+            refresh();
+        else
+            forgetItems();
+    });
     if (mobileSession()->isLogin())
         refresh();
 }

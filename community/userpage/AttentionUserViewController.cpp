@@ -140,6 +140,9 @@ void AttentionUserViewController::viewDidLoad() {
     m_followView->hide();
     resizeEvent(nullptr);
 
+    // Its follow button, fans, feeds and, on the viewer's own page, the profile are the viewer's to change.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Profile | ChangeNotice::Session,
+                   [this] { reloadUser(); });
     refreshAction();
     if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare")) {
         requestHoldings();
@@ -276,6 +279,11 @@ void AttentionUserViewController::passValue(const QVariant &value) {
     if (!isViewLoaded())
         return;
     m_intelegent = passValue();
+    reloadUser();
+}
+
+// Everything of the page anew: another user, or the viewer's own change to what it shows.
+void AttentionUserViewController::reloadUser() {
     for (Segment &segment : m_segments)
         segment = Segment();
     m_holdings.clear();

@@ -84,6 +84,7 @@ protected:
 private:
     // `params` with the viewer's "userId" and "userAuthStr".
     static QVariantMap viewerParams(QVariantMap params);
+    void reloadUser();
     NetTask *send(const QString &path, QVariantMap params, bool post, bool hud);
     void requestProfile();
     void requestList(int index);

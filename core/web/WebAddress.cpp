@@ -46,6 +46,24 @@ WebAddress::Query WebAddress::credentials() {
     return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
 }
 
+namespace {
+
+QRegularExpression credentialPattern(const QString &key) {
+    return QRegularExpression(QStringLiteral("([?&]%1=)[^&#]*").arg(key));
+}
+
+} // namespace
+
+bool WebAddress::hasCredentials(const QString &address) {
+    return address.contains(credentialPattern(QStringLiteral("userAuthStr")));
+}
+
+QString WebAddress::withCredentials(QString address) {
+    for (const auto &[key, value] : credentials())
+        address.replace(credentialPattern(key), QStringLiteral("\\1") + Utils::URLEncodedString(value));
+    return address;
+}
+
 QString WebAddress::withSourceMarker(const QString &address) {
     if (!address.contains(QLatin1Char('?')))
         return address + QStringLiteral("?src=ios");

@@ -24,6 +24,9 @@ public:
     static QString sitePage(const QString &path, const Query &query = {});
     // The signed-in user's "userId" and "userAuthStr", for pages of the site only.
     static Query credentials();
+    // Whether the address carries credentials, and the address with those of the user signed in now.
+    static bool hasCredentials(const QString &address);
+    static QString withCredentials(QString address);
 
     // Appends "?src=ios", or "&src=ios" when the address has a query, unless the marker is already there.
     static QString withSourceMarker(const QString &address);

@@ -67,6 +67,16 @@ void WebViewController::viewDidLoad() {
         loadDataForWebView();
         m_bridge->spinner()->begin();
     }
+    // A post's page shows its praise and comments, and a page given the credentials is the user's: after the
+    // user's own change elsewhere it loads again, as the user signed in by then. A page built for the user loads
+    // anew whenever it shows.
+    if (builder() != QLatin1String("shouldLogin")) {
+        ChangeNotice::Kinds shown = isFeedPage() ? ChangeNotice::Feeds : ChangeNotice::Kinds();
+        if (WebAddress::hasCredentials(m_reqUrlStr))
+            shown |= ChangeNotice::Session;
+        if (shown)
+            reloadOnChange(shown, [this] { loadAsTheUserNow(); });
+    }
     // Pages are reported under their titles instead of the class name.
     setShouldRecordInSuperVC(false);
 }
@@ -101,6 +111,11 @@ void WebViewController::loadDataForWebView() {
         }
     }
     m_reqUrlStr = WebAddress::withSourceMarker(m_reqUrlStr);
+    m_webView->loadRequest(QUrl(m_reqUrlStr));
+}
+
+void WebViewController::loadAsTheUserNow() {
+    m_reqUrlStr = WebAddress::withCredentials(m_reqUrlStr);
     m_webView->loadRequest(QUrl(m_reqUrlStr));
 }
 

@@ -53,6 +53,7 @@ private:
     void webViewDidFinishLoad();
     void didFailLoadWithError();
     void reportLoadToBase();
+    void loadAsTheUserNow();
     void deleteFeed();
     void report(int type);
 

@@ -83,6 +83,13 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
         break;
     }
 
+    // The header says whether the viewer watches the fund, and counts its critiques.
+    reloadOnChange(ChangeNotice::WatchList | ChangeNotice::Feeds | ChangeNotice::Session, [this] {
+        if (m_data.isMoneyFund())
+            sendReqestDataForMoneyInfo();
+        else
+            sendReqestData();
+    });
     buildTitleView();
     buildRightButton();
     // The rows show from the start, empty until the header fills them, and stay after a failed header.

@@ -81,6 +81,11 @@ void SearchViewController::viewDidLoad() {
 
     QVariantMap none;
     DataCenter::datacenter()->requestServer(constructNetTask(TagPath, none));
+    // Its hits say which the viewer watches and follows.
+    reloadOnChange(ChangeNotice::WatchList | ChangeNotice::Follows | ChangeNotice::Session, [this] {
+        if (!m_gloabSearchText.isEmpty())
+            sendSearch(m_gloabSearchText);
+    });
 
     m_searchNoDataView = new SearchNoDataView(m_tableView);
     m_searchNoDataView->hide();

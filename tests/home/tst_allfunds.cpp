@@ -1,5 +1,6 @@
 #include "HomeTesting.h"
 
+#include "core/net/NetTask.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
@@ -99,6 +100,36 @@ private Q_SLOTS:
         // A tap on the last segment.
         screen->segmentedControl()->setSelectedSegmentIndex(6, false, true);
         QCOMPARE(screen->currentIndex(), 6);
+    }
+
+    // A page left at once, before its reply came, shows that reply when it is shown again, without asking again.
+    void aPageLeftBeforeItsReplyShowsItWhenShownAgain() {
+        AllFundPagedViewController *screen = openAllFunds();
+        auto *all = qobject_cast<AllFundViewController *>(screen->vcArray().first());
+        WAIT_COMPARE(all->dataArray().size(), 20);
+        auto *stocks = qobject_cast<AllFundViewController *>(screen->vcArray().at(1));
+        auto *mixed = qobject_cast<AllFundViewController *>(screen->vcArray().at(2));
+        screen->segmentedControl()->setSelectedSegmentIndex(1, false, true);
+        screen->segmentedControl()->setSelectedSegmentIndex(2, false, true);
+        WAIT_COMPARE(mixed->dataArray().size(), 20);
+        const auto stockAsks = [this] {
+            int asks = 0;
+            for (const DevServer::Request &request : m_fixture->requests("fundInfo/index"))
+                asks += request.params.value("fundType") == QLatin1String("10100");
+            return asks;
+        };
+        QCOMPARE(stockAsks(), 1);
+        const auto answered = [stocks] {
+            const auto tasks = stocks->findChildren<NetTask *>();
+            return std::any_of(tasks.cbegin(), tasks.cend(), [](const NetTask *task) { return task->isSuccess(); });
+        };
+        WAIT_VERIFY(answered());
+        QVERIFY(stocks->dataArray().isEmpty());
+
+        screen->segmentedControl()->setSelectedSegmentIndex(1, false, true);
+        WAIT_COMPARE(stocks->dataArray().size(), 20);
+        QCOMPARE(fundTypes(stocks), QStringList{"10100"});
+        QCOMPARE(stockAsks(), 1);
     }
 
     void pagesAskByTypeAndLoadMore() {

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "account/common/AccountField.h"
+#include "account/login/LoginFooterView.h"
+#include "account/login/LoginViewController.h"
+#include "app/AppScreens.h"
+#include "core/app/AppDelegate.h"
+#include "core/app/ZOVTabBarViewController.h"
+#include "core/net/DataCenter.h"
+#include "core/screens/UpdateCheck.h"
+#include "core/session/MobileSession.h"
+#include "core/session/User.h"
+#include "core/toolbox/Utils.h"
+#include "devserver/DevAccounts.h"
+#include "platform/HttpClient.h"
+#include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
+#include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/ScreenTesting.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/WorldSession.h"
+
+#include <QAbstractNetworkCache>
+#include <QNetworkReply>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// The whole app, its five tabs over a fresh development world, launched signed in as a development account.
+class AppShellFixture {
+public:
+    AppShellFixture() {
+        prepareScreenTests();
+        registerAppScreens();
+        Utils::setBool(true, QStringLiteral("everShow"));
+    }
+
+    // `before` readies the world before the app's first request.
+    void launch(const QString &phone = QStringLiteral("13800138000"), const std::function<void()> &before = {}) {
+        UpdateCheck::reset();
+        UpdateCheck::setDone();
+        resetPromptsAndToasts();
+        if (server) {
+            DataCenter::datacenter()->endGeneration();
+            HttpClient::shared()->manager()->clearConnectionCache();
+            server->startOver();
+        } else {
+            server = std::make_unique<TestServer>();
+        }
+        HttpClient::shared()->manager()->cache()->clear();
+        if (before)
+            before();
+        if (phone.isEmpty())
+            signOut();
+        else
+            signIn(phone);
+        delegate = std::make_unique<AppDelegate>();
+        delegate->didFinishLaunchingWithOptions({});
+        settle();
+    }
+
+    void close() {
+        resetPromptsAndToasts();
+        delegate.reset();
+    }
+
+    // As a stored session of the account brings it back at launch.
+    void signIn(const QString &phone) const {
+        DevAccounts accounts(server->world());
+        const QJsonObject seeded = accounts.byPhone(phone)->user;
+        User *user = User::shareInstance();
+        user->clear();
+        const QMetaObject &meta = User::staticMetaObject;
+        for (const char *key : {"userId", "userAuthStr", "nick", "id_card", "bank_card", "bank_name", "risk_level"})
+            meta.property(meta.indexOfProperty(key)).writeOnGadget(user, seeded.value(QLatin1String(key)).toString());
+        user->phone = phone;
+        MobileSession::shareInstance()->setIsLogin(true);
+        MobileSession::shareInstance()->save();
+    }
+
+    static void signOut() {
+        User::shareInstance()->clear();
+        MobileSession::shareInstance()->setIsLogin(false);
+        MobileSession::shareInstance()->save();
+    }
+
+    // The world's own account of `phone`, for readying the world.
+    WorldSession world(const QString &phone = QStringLiteral("13800138000")) const {
+        return WorldSession::signIn(*server, phone);
+    }
+
+    // Types the account's number and password into the sign-in screen shown and signs in.
+    void signInOnTheLoginScreen(const QString &phone) {
+        LoginViewController *login = nullptr;
+        waitUntil([this, &login] {
+            login = window()->findChild<LoginViewController *>();
+            return login && login->isOnScreen();
+        });
+        login->PhoneInput()->clear();
+        QTest::keyClicks(login->PhoneInput(), phone);
+        login->PasswordInput()->clear();
+        QTest::keyClicks(login->PasswordInput(), QStringLiteral("abc12345"));
+        login->footerView()->loginBtn()->click();
+        waitUntil([this] { return !window()->findChild<LoginViewController *>(); });
+        settle();
+    }
+
+    ZOVTabBarViewController *shell() const {
+        return qobject_cast<ZOVTabBarViewController *>(delegate->window()->rootViewController());
+    }
+    Window *window() const { return delegate->window(); }
+    NavigationController *stack(int tab) const {
+        return qobject_cast<NavigationController *>(shell()->viewControllers().at(tab));
+    }
+    ViewController *top(int tab) const { return stack(tab)->topViewController(); }
+    template <class Screen> Screen *root(int tab) const {
+        return qobject_cast<Screen *>(stack(tab)->viewControllers().value(0));
+    }
+
+    // A tap on the tab's item, then every reply it asks for.
+    void selectTab(int tab) {
+        shell()->setSelectedIndex(tab);
+        settle();
+    }
+    void push(int tab, ViewController *screen) {
+        stack(tab)->pushViewController(screen, false);
+        settle();
+    }
+    void pop(int tab) {
+        stack(tab)->popViewController(false);
+        settle();
+    }
+
+    // Lets every reply land, and what the replies ask for in turn.
+    void settle() const {
+        for (int round = 0; round < 3; ++round) {
+            waitUntil([this] { return isIdle(); }, 20000);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
+
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<AppDelegate> delegate;
+
+private:
+    bool isIdle() const {
+        const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
+        for (const QNetworkReply *reply : replies) {
+            if (reply->isRunning())
+                return false;
+        }
+        const auto spinners = window()->findChildren<ProgressHUD *>();
+        for (const ProgressHUD *hud : spinners) {
+            if (hud->isShowing() && hud->isVisibleTo(window()))
+                return false;
+        }
+        return true;
+    }
+};

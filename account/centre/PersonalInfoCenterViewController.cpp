@@ -65,6 +65,8 @@ void PersonalInfoCenterViewController::viewDidLoad() {
     m_notifImageTop->setGeometry(NoticeBellSize - 6, 0, 6, 6);
     m_notifImageTop->hide();
     m_tableView->reloadData();
+    // Its rows show the user as the session holds them; it asks the server again whenever it shows.
+    reloadOnChange(ChangeNotice::Profile | ChangeNotice::Session, [this] { m_tableView->reloadData(); });
 }
 
 void PersonalInfoCenterViewController::resizeEvent(QResizeEvent *event) {

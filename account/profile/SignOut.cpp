@@ -22,6 +22,7 @@ void forgetSession() {
     Utils::saveFeedContent(QString());
     // The search history tells the next user what this one looked for.
     Utils::deleteObjectsWithType(QStringLiteral("SearchHistInfo"));
+    ChangeNotice::shared()->endSession();
 }
 
 void run() {

@@ -1,6 +1,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 
 #include "core/app/TabItemView.h"
+#include "core/net/ChangeNotice.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
@@ -98,6 +99,15 @@ ZOVTabBarViewController::~ZOVTabBarViewController() = default;
 void ZOVTabBarViewController::viewDidLoad()
 {
     TabBarController::viewDidLoad();
+    // What the user opened on the other tabs was theirs; the tab in use keeps what it shows, the sign-in or sign-out
+    // at its top included.
+    connect(ChangeNotice::shared(), &ChangeNotice::sessionEnded, this, [this] {
+        for (int i = 0; i < viewControllers().size(); ++i) {
+            auto *stack = qobject_cast<NavigationController *>(viewControllers().at(i));
+            if (i != selectedIndex() && stack && stack->viewControllers().size() > 1)
+                stack->popToRootViewController(false);
+        }
+    });
     m_tabBarTitleArr = Titles;
     m_tabBarIconNameArr = {QStringLiteral("首页"), QStringLiteral("自选"), QStringLiteral("买什么_tab"),
                            QStringLiteral("动态"), QStringLiteral("个人")};

@@ -67,6 +67,10 @@ ChangeNotice::Kinds ChangeNotice::kindsOf(const QString &path) {
     return changingPaths().value(path.mid(start).toLower());
 }
 
+void ChangeNotice::endSession() {
+    Q_EMIT sessionEnded();
+}
+
 void ChangeNotice::post(Kinds kinds, const QObject *origin) {
     if (kinds)
         Q_EMIT changed(kinds, origin);

@@ -33,9 +33,12 @@ public:
 
     // Tells every screen alive; `origin`, the object whose request made the change, has shown it already.
     void post(Kinds kinds, const QObject *origin = nullptr);
+    // The user signed out, or someone else signs in: what the screens hold is the previous user's.
+    void endSession();
 
 Q_SIGNALS:
     void changed(ChangeNotice::Kinds kinds, const QObject *origin);
+    void sessionEnded();
 
 private:
     ChangeNotice() = default;

@@ -37,16 +37,35 @@ class tst_NextUser : public QObject {
         return screen;
     }
 
-    // Every text the window holds, the screens under others and on other tabs included.
-    QStringList textsAlive() const {
+    // Every text the window shows now.
+    QStringList textsShown() const {
         QStringList texts;
-        for (const QLabel *label : m_app->window()->findChildren<QLabel *>())
-            texts.append(label->text());
-        for (const QAbstractButton *button : m_app->window()->findChildren<QAbstractButton *>())
-            texts.append(button->text());
-        for (const QLineEdit *field : m_app->window()->findChildren<QLineEdit *>())
-            texts.append(field->text());
+        const QWidget *window = m_app->window();
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                texts.append(label->text());
+        }
+        for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                texts.append(button->text());
+        }
+        for (const QLineEdit *field : window->findChildren<QLineEdit *>()) {
+            if (field->isVisible())
+                texts.append(field->text());
+        }
         return texts;
+    }
+
+    void showsNothingOf(const QString &nick) const {
+        for (const QString &text : textsShown())
+            QVERIFY2(!text.contains(nick) && !text.contains("13800138000"), qPrintable(text));
+    }
+
+    SearchViewController *openSearch(Index3ViewController *home) const {
+        QTest::mouseClick(home->searchBar(), Qt::LeftButton);
+        m_app->settle();
+        return qobject_cast<SearchViewController *>(
+            qobject_cast<NavigationController *>(home->presentedViewController())->topViewController());
     }
 
     // A row of the home tab's feeds, scrolled into view.
@@ -77,16 +96,15 @@ private Q_SLOTS:
         m_app->launch();
         const QString firstNick = QStringLiteral("澄岚投资者");
 
-        // Home: praise, a search, and an investor followed from a post.
+        // Home: praise, a search, and an investor followed from a post, whose page stays open.
         auto *home = m_app->root<Index3ViewController>(0);
         homeFeedRow(home, 0)->praiseBtn->click();
         m_app->settle();
         QCOMPARE(praisedFeeds(home->dataArray()), QStringList{"50000"});
-        QTest::mouseClick(home->searchBar(), Qt::LeftButton);
-        auto *search = qobject_cast<SearchViewController *>(
-            qobject_cast<NavigationController *>(home->presentedViewController())->topViewController());
+        SearchViewController *search = openSearch(home);
         search->searchBar()->setText("960004");
         m_app->settle();
+        QCOMPARE(search->fundInfoArray().value(0).isAdd, QString("1"));
         search->didSelectRow(search->tableView(), {1, 1});
         m_app->settle();
         search->navigationController()->popViewController(false);
@@ -97,14 +115,17 @@ private Q_SLOTS:
         m_app->settle();
         auto *investor = qobject_cast<AttentionUserViewController *>(m_app->top(0));
         QVERIFY(investor);
-        investor->attentionAction();
-        m_app->settle();
-        QCOMPARE(investor->account().is_follow.toInt() >= 2, true);
+        if (investor->account().is_follow.toInt() < 2) {
+            investor->attentionAction();
+            m_app->settle();
+        }
+        QVERIFY(investor->account().is_follow.toInt() >= 2);
 
-        // Watch list: a fund of the list, open.
+        // Watch list: one of its funds, open.
         m_app->selectTab(1);
         auto *watchList = m_app->root<OptionsViewController>(1);
         QVERIFY(!watchList->datalist().isEmpty());
+        const QString watchedCode = watchList->datalist().first().code;
         watchList->didSelectRow(watchList->tableView(), {0, 0});
         m_app->settle();
         auto *watched = qobject_cast<StockAndFundsDetail2ViewController *>(m_app->top(1));
@@ -118,18 +139,22 @@ private Q_SLOTS:
         m_app->settle();
         QVERIFY(!praisedFeeds(stream->dataArray()).isEmpty());
 
-        // Mine: the simulated account after a trade, the orders, and the user centre, where the user signs out.
+        // Mine: the simulated account and the orders, looked at; then the user centre, where the user signs out.
         m_app->selectTab(4);
-        auto *simulated = open<SimulateViewController>(4, "SimulateViewController");
-        QVERIFY(!simulated->simulateAccount().av_money.isEmpty());
-        auto *orders = open<DealListViewController>(4, "DealListViewController");
-        QVERIFY(!orders->allDealVC()->datalist().isEmpty());
+        QVERIFY(!open<SimulateViewController>(4, "SimulateViewController")->simulateAccount().av_money.isEmpty());
+        m_app->pop(4);
+        QVERIFY(!open<DealListViewController>(4, "DealListViewController")->allDealVC()->datalist().isEmpty());
+        m_app->pop(4);
         auto *centre = open<UserCenterViewController>(4, "UserCenterViewController");
-        QVERIFY(textsAlive().contains(firstNick));
+        QVERIFY(textsShown().contains(firstNick));
         centre->contentTableView()->selectRow({3, 0});
         AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
         m_app->settle();
         QVERIFY(!MobileSession::shareInstance()->isLogin());
+        // What the user had opened on the other tabs has gone with them.
+        for (int tab : {0, 1, 3})
+            QVERIFY(m_app->shell()->isAtRoot(tab));
+        QCOMPARE(m_app->top(4), static_cast<ViewController *>(centre));
 
         // The next user signs in where the stream asks for it.
         m_app->selectTab(3);
@@ -137,44 +162,54 @@ private Q_SLOTS:
         QCOMPARE(User::shareInstance()->nick, QString("新手小岚"));
         const WorldSession next = m_app->world(QStringLiteral("13800138001"));
 
+        // The screens alive.
         QCOMPARE(praisedFeeds(stream->dataArray()), QStringList());
         m_app->selectTab(4);
-        QCOMPARE(m_app->top(4), static_cast<ViewController *>(centre));
+        showsNothingOf(firstNick);
         m_app->pop(4);
-        QCOMPARE(orders->allDealVC()->datalist().size(),
-                 next.result("userAssets/getBuyOrderFund", {{"type", "-1"}}).toArray().size());
-        m_app->pop(4);
-        QCOMPARE(simulated->simulateAccount().av_money,
-                 next.result("simulation/index").toObject().value("av_money").toString());
-        m_app->pop(4);
-
+        showsNothingOf(firstNick);
         m_app->selectTab(1);
-        QCOMPARE(watched->optionButton()->text(), QString("加自选"));
-        m_app->pop(1);
         QVERIFY(watchList->datalist().isEmpty());
-
         m_app->selectTab(0);
+        QCOMPARE(praisedFeeds(home->dataArray()), QStringList());
+        showsNothingOf(firstNick);
+
+        // The screens opened now.
+        auto *fund = qobject_cast<StockAndFundsDetail2ViewController *>(
+            ScreenRegistry::shared()->create("StockAndFundsDetail2ViewController"));
+        DepositionPlan_FundInfo info;
+        info.fundCode = watchedCode;
+        fund->setPassDic({{"FundInfo", QVariant::fromValue(info)}});
+        m_app->push(0, fund);
+        QCOMPARE(fund->optionButton()->text(), QString("加自选"));
+        m_app->pop(0);
+        homeFeedRow(home, 0)->authorBtn->click();
+        m_app->settle();
+        investor = qobject_cast<AttentionUserViewController *>(m_app->top(0));
+        QVERIFY(investor);
         QVERIFY(investor->account().is_follow.toInt() < 2);
         m_app->pop(0);
-        QCOMPARE(praisedFeeds(home->dataArray()), QStringList());
-
-        // Screens opened now.
-        QTest::mouseClick(home->searchBar(), Qt::LeftButton);
-        search = qobject_cast<SearchViewController *>(
-            qobject_cast<NavigationController *>(home->presentedViewController())->topViewController());
-        QVERIFY(search);
-        m_app->settle();
+        search = openSearch(home);
         QVERIFY(SearchHistoryStore::list().isEmpty());
         search->searchBar()->setText("960004");
         m_app->settle();
         QCOMPARE(search->fundInfoArray().value(0).isAdd, QString("0"));
         search->rightBtn()->click();
         m_app->settle();
+        m_app->selectTab(4);
+        QCOMPARE(open<SimulateViewController>(4, "SimulateViewController")->simulateAccount().av_money,
+                 next.result("simulation/index").toObject().value("av_money").toString());
+        m_app->pop(4);
+        QCOMPARE(open<DealListViewController>(4, "DealListViewController")->allDealVC()->datalist().size(),
+                 next.result("userAssets/getBuyOrderFund", {{"type", "-1"}}).toArray().size());
 
-        for (const QString &text : textsAlive())
-            QVERIFY2(!text.contains(firstNick) && !text.contains("13800138000"), qPrintable(text));
+        showsNothingOf(firstNick);
+        m_app->pop(4);
+        showsNothingOf(firstNick);
+        m_app->selectTab(0);
         // The first user's last toast has gone by now too.
         QTRY_VERIFY(m_app->window()->findChildren<Toast *>().isEmpty());
+        homeFeedRow(home, 0);
         renderToPng(m_app->window(), "nextuser-home");
     }
 

@@ -81,8 +81,9 @@ void Index3ViewController::viewDidLoad() {
     m_feedHeader->hide();
     // The carousel is made with the reply that fills it; until then the header it sits in is hidden.
     setLoadRequests({IndexApiPath}, [this] { refreshAction(); });
-    // Its feeds carry the viewer's praise and counts, its experts their fans.
-    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Session, [this] { refreshAction(); });
+    // Its feeds carry the viewer's praise and counts, its programmes their follow-buyers.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Money | ChangeNotice::Session,
+                   [this] { refreshAction(); });
     // The first request loads the network's TLS support: it waits until the first frame is out.
     FirstFrame::after(this, this, [this] { refreshAction(); });
 }

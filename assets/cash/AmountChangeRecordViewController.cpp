@@ -65,6 +65,7 @@ void AmountChangeRecordViewController::viewDidLoad() {
     m_tableView->addFooterWithCallback([this] { loadMoreAction(); });
     setMyTableView(m_tableView);
     m_tableView->reloadData();
+    reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { refreshAction(); });
     refreshAction();
 }
 

@@ -38,6 +38,7 @@ void MyFundsViewController::viewDidLoad() {
     rightBtn()->show();
     m_tableView->reloadData();
     setLoadRequests({FundAssetsPath}, [this] { requestFirstPage(); });
+    reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestFirstPage(); });
     requestFirstPage();
 }
 

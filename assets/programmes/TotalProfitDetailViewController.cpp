@@ -32,6 +32,11 @@ void TotalProfitDetailViewController::viewDidLoad() {
     m_noDataView = new NoDataView(this);
     m_noDataView->hide();
     m_tableView->reloadData();
+    reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestDetail(); });
+    requestDetail();
+}
+
+void TotalProfitDetailViewController::requestDetail() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn();
     DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));

@@ -40,6 +40,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void requestDetail();
     void openOrder(const CaseModel &order);
 
     TableView *m_tableView = nullptr;

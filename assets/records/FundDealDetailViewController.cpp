@@ -39,6 +39,7 @@ void FundDealDetailViewController::viewDidLoad() {
     m_tableView->show();
     resizeEvent(nullptr);
     m_tableView->reloadData();
+    reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestFundDetail(); });
     requestFundDetail();
 }
 

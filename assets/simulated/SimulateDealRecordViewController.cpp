@@ -25,6 +25,7 @@ void SimulateDealRecordViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("模拟交易-记录"));
     addPagedTable();
+    reloadOnChange(ChangeNotice::Simulated | ChangeNotice::Session, [this] { refresh(); });
     refresh();
 }
 

@@ -47,6 +47,8 @@ void FundCriticleDetailViewController::viewDidLoad() {
     m_bar->hide();
     m_emptyFooter = new NoCommentsView(this);
     m_emptyFooter->hide();
+    // The critique's comments and the viewer's praise of them.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Session, [this] { refresh(); });
     refresh();
 }
 

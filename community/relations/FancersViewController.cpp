@@ -26,6 +26,8 @@ constexpr qreal RowHeight = 60;
 void FancersViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     addPagedTable();
+    // Each row says whether the viewer follows that user.
+    reloadOnChange(ChangeNotice::Follows | ChangeNotice::Session, [this] { refresh(); });
     refresh();
 }
 

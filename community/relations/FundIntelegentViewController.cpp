@@ -31,6 +31,7 @@ void FundIntelegentViewController::viewDidLoad() {
     table->setGeometry(rect());
     table->show();
     setMyTableView(table);
+    reloadOnChange(ChangeNotice::Follows | ChangeNotice::Session, [this] { sendReqestData(); });
     sendReqestData();
 }
 

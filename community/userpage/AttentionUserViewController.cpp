@@ -140,8 +140,10 @@ void AttentionUserViewController::viewDidLoad() {
     m_followView->hide();
     resizeEvent(nullptr);
 
-    // Its follow button, fans, feeds and, on the viewer's own page, the profile are the viewer's to change.
-    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Profile | ChangeNotice::Session,
+    // Its follow button, fans, feeds, follow-buyers and, on the viewer's own page, the profile are the viewer's to
+    // change.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Money | ChangeNotice::Profile |
+                       ChangeNotice::Session,
                    [this] { reloadUser(); });
     refreshAction();
     if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare")) {

@@ -44,7 +44,7 @@ private Q_SLOTS:
     void emptyAccount_data();
     void emptyAccount();
     void failedRefreshKeepsTheAccount();
-    void simulatedBuyShowsAfterRefresh();
+    void simulatedBuyShowsOnReturn();
     void backButton_data();
     void backButton();
 
@@ -54,11 +54,6 @@ private:
         auto *screen = m_fixture->push(new SimulateViewController, passDic);
         m_fixture->settle(screen, SimulateViewController::Path, asked);
         return screen;
-    }
-    void refresh(SimulateViewController *screen) {
-        const qsizetype asked = m_fixture->requests(SimulateViewController::Path).size();
-        screen->request();
-        m_fixture->settle(screen, SimulateViewController::Path, asked);
     }
     static SimulateHeadCell *head(SimulateViewController *screen) {
         return qobject_cast<SimulateHeadCell *>(screen->tableView()->cellForRow({0, 0}));
@@ -186,7 +181,7 @@ void TestSimulateAccount::failedRefreshKeepsTheAccount() {
     QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 1);
 }
 
-void TestSimulateAccount::simulatedBuyShowsAfterRefresh() {
+void TestSimulateAccount::simulatedBuyShowsOnReturn() {
     SimulateViewController *screen = open();
     auto *input = m_fixture->push(
         new FundMoneyInputViewController,
@@ -199,10 +194,7 @@ void TestSimulateAccount::simulatedBuyShowsAfterRefresh() {
     input->confirmBtn()->click();
     WAIT_VERIFY(m_fixture->top() == screen);
     QVERIFY(screen->passDic().isEmpty());
-    // Coming back keeps the figures until the user refreshes.
-    QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 1);
-    refresh(screen);
-    // The request may reach the server before its reply reaches the screen.
+    // Coming back shows the trade, without a pull to refresh.
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(1), 2);
     QCOMPARE(head(screen)->availableBalanceLB->text(), QString("98,882.05"));
     SimulateTableViewCell1_x *bought = row(screen, 1);

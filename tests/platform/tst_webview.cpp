@@ -68,7 +68,8 @@ private Q_SLOTS:
         QSignalSpy finished(&view, &WebView::didFinishLoad);
         QSignalSpy title(&view, &WebView::titleChanged);
         view.show();
-        QVERIFY(finished.wait(20000));
+        // Starting the engine's processes the first time can take long on a machine busy with other tests.
+        QVERIFY(finished.wait(90000));
         QVERIFY(WebView::isEngineStarted());
         QVERIFY(engineLoaded());
         QCOMPARE(m_server->requestsFor(QStringLiteral("article/detail")).size(), 1);

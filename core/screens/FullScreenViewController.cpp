@@ -272,8 +272,11 @@ void FullScreenViewController::handleReply(NetTask *task)
     const bool fillsTheScreen = m_loadIdents.contains(task->ident);
     if (m_networkErrorView && (m_loadIdents.isEmpty() || fillsTheScreen))
         hideNetworkError();
-    if (fillsTheScreen && !m_loadedIdents.contains(task->ident))
+    if (fillsTheScreen && !m_loadedIdents.contains(task->ident)) {
         m_loadedIdents.append(task->ident);
+        // The content is there: the spinner of a retry ends, whatever the screen does with the reply.
+        hideHUD();
+    }
     // The fresh reply that repeats the cached copy on show would only build the same screen again.
     if (repeatsShownCopy(task))
         return;
@@ -376,18 +379,30 @@ void FullScreenViewController::showNetworkError()
 
 void FullScreenViewController::setLoadRequests(const QStringList &idents, std::function<void()> reload) {
     m_loadIdents = idents;
+    m_loadedIdents.clear();
     if (!m_networkErrorView) {
         m_networkErrorView = new NetworkErrorView(this);
         m_networkErrorView->hide();
     }
-    m_networkErrorView->setRefreshPrecessBlock(std::move(reload));
+    // The error view stays until the content is there; the spinner says the retry is under way.
+    m_networkErrorView->setRefreshPrecessBlock([this, reload = std::move(reload)] {
+        if (m_HUD)
+            m_HUD->show(true);
+        reload();
+    });
 }
 
 // A screen that never got its content says so where the content would be, so nothing on it passes for real
 // figures or an empty list.
 void FullScreenViewController::showLoadFailure(NetTask *task) {
-    const bool refused = task->isNetWorkReachable && task->code.toInt() != -800 && !task->message.isEmpty();
-    m_networkErrorView->setMessage(refused ? task->message : OfflineMessage);
+    showLoadFailure(NetworkErrorView::messageFor(*task));
+}
+
+void FullScreenViewController::showLoadFailure(const QString &message) {
+    if (!m_networkErrorView)
+        return;
+    hideHUD();
+    m_networkErrorView->setMessage(message);
     showNetworkError();
 }
 

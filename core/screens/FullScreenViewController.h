@@ -85,8 +85,12 @@ public:
     void showNetworkError();
     void hideNetworkError();
     // The requests that fill this screen. Until one of them has succeeded, its failure covers the screen with the
-    // error view saying what went wrong (in place of a toast), and a tap on that view runs `reload`.
+    // error view saying what went wrong (in place of a toast), and a tap on that view runs `reload` under the
+    // spinner. Set again when the screen has let its content go, as for another segment.
     void setLoadRequests(const QStringList &idents, std::function<void()> reload);
+    // Covers the screen with the error view of setLoadRequests() saying `message`, for content that comes other
+    // than by a request of the API, such as a web page.
+    void showLoadFailure(const QString &message);
     // What of the user's this screen shows: a change of it made elsewhere, or a new session, runs `reload` at once
     // while the screen is on show, else when it next appears.
     void reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload);

@@ -1,5 +1,7 @@
 #include "core/screens/NetworkErrorView.h"
 
+#include "core/net/NetTask.h"
+#include "core/screens/FullScreenViewController.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
@@ -9,7 +11,7 @@
 
 NetworkErrorView::NetworkErrorView(QWidget *parent)
     : QWidget(parent)
-    , m_messageLabel(new Label(QStringLiteral("网络不给力,请稍后再试"), this))
+    , m_messageLabel(new Label(FullScreenViewController::OfflineMessage, this))
     , m_refreshNetworkBtn(new Button(QStringLiteral("重新加载"), this)) {
     // Opaque, so whatever the screen shows below (its no-data view, stale rows) stays hidden.
     setAutoFillBackground(true);
@@ -33,6 +35,11 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     layout->addWidget(m_refreshNetworkBtn, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(m_refreshNetworkBtn, &Button::clicked, this, &NetworkErrorView::refreshNetworkAction);
+}
+
+QString NetworkErrorView::messageFor(const NetTask &task) {
+    const bool refused = task.isNetWorkReachable && task.code.toInt() != -800 && !task.message.isEmpty();
+    return refused ? task.message : FullScreenViewController::OfflineMessage;
 }
 
 void NetworkErrorView::refreshNetworkAction()

@@ -94,6 +94,11 @@ TableView *PagedTableViewController::addPagedTable()
     return table;
 }
 
+void PagedTableViewController::setListRequests(const QStringList &idents)
+{
+    setLoadRequests(idents, [this] { refresh(); });
+}
+
 void PagedTableViewController::refresh()
 {
     refreshActionWithCurrentPage(m_currentPage);

@@ -33,6 +33,9 @@ public:
     void setMyTableView(TableView *tableView) { m_myTableView = tableView; }
     bool isRefrashAction() const { return m_isRefrashAction; }
 
+    // The list's own requests: until a page has come, their failure covers the list with the error view, whose retry
+    // refreshes the list.
+    void setListRequests(const QStringList &idents);
     // Page 1 again.
     void refresh();
     // The next page, or a short last page again in case it has grown.

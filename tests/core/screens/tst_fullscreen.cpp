@@ -462,8 +462,12 @@ private Q_SLOTS:
         Config::shareInstance()->setWorkModel(Config::Development);
         Reachability::shared()->setOverride(std::nullopt);
         m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100"})"));
+        m_server->script("fund/list", DevServer::Reply::delayed(200, R"({"code":"100"})"));
         QTest::mouseClick(error, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(reloads, 1);
+        // The retry is under way under the spinner, the error view in place until the content comes.
+        QVERIFY(m_screen->HUD()->isShowing());
+        QVERIFY(error->isVisible());
         QTRY_COMPARE(m_screen->calls.size(), 2);
         QVERIFY(!error->isVisible());
 

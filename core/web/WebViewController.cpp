@@ -63,6 +63,8 @@ void WebViewController::viewDidLoad() {
     connect(m_webView, &WebView::didFinishLoad, this, &WebViewController::webViewDidFinishLoad);
     connect(m_webView, &WebView::didFailLoad, this, &WebViewController::didFailLoadWithError);
     m_webView->show();
+    // A page that fails leaves the error view over it, whose retry loads the page again.
+    setLoadRequests({}, [this] { m_webView->reload(); });
     if (builder() != QLatin1String("hybridInteraction")) {
         loadDataForWebView();
         m_bridge->spinner()->begin();
@@ -151,6 +153,7 @@ void WebViewController::reportLoadToBase() {
 }
 
 void WebViewController::webViewDidFinishLoad() {
+    hideNetworkError();
     reportLoadToBase();
     QPointer<WebViewController> self(this);
     m_webView->evaluateJavaScript(QStringLiteral("document.title"), [self](const QVariant &result) {
@@ -164,6 +167,7 @@ void WebViewController::webViewDidFinishLoad() {
 void WebViewController::didFailLoadWithError() {
     reportLoadToBase();
     setTitle(QStringLiteral("加载失败"));
+    showLoadFailure(OfflineMessage);
 }
 
 void WebViewController::rightAction() {

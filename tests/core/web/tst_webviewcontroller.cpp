@@ -304,6 +304,27 @@ private Q_SLOTS:
         m_window->setRootViewController(m_nav);
     }
 
+    // A page the site fails to give leaves the error view over the container, not a blank page; its retry loads the
+    // page once the site answers again.
+    void aFailedPageSaysSoAndRetries() {
+        m_server->script("fundinfo/company", DevServer::Reply::httpError(500));
+        WebViewController *page = open(site("/fundinfo/company?fCode=960004"));
+        QCOMPARE(page->title(), QStringLiteral("加载失败"));
+        NetworkErrorView *error = page->networkErrorView();
+        QVERIFY(error && error->isVisible());
+        QCOMPARE(error->geometry(), page->rect());
+        QCOMPARE(error->message(), FullScreenViewController::OfflineMessage);
+        QVERIFY(!page->HUD()->isShowing());
+        renderToPng(m_window.get(), "webview_failed");
+
+        m_server->clearScripts();
+        QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
+        WAIT_COMPARE(page->title(), QStringLiteral("基金公司"));
+        QVERIFY(!error->isVisible());
+        WAIT_VERIFY(!page->HUD()->isShowing());
+        QCOMPARE(requestsFor("fundinfo/company"), 2);
+    }
+
     void anArticleOverATabGoesBackWithoutTheBar() {
         ZOVTabBarViewController *shell = ZOVTabBarViewController::shareInstance();
         m_window->setRootViewController(shell);

@@ -114,7 +114,16 @@ void OptionsViewController::viewDidLoad() {
     }
     for (QWidget *part : {m_segmentBand, m_headings, static_cast<QWidget *>(m_tableView)})
         part->show();
+    expectList();
     resizeEvent(nullptr);
+}
+
+// The list of the segment shown fills the screen; until it has come, its failure says so and there is nothing
+// to edit.
+void OptionsViewController::expectList() {
+    setLoadRequests({currentPath()}, [this] { requestList(); });
+    if (m_editButton)
+        m_editButton->hide();
 }
 
 void OptionsViewController::resizeEvent(QResizeEvent *event) {
@@ -189,6 +198,7 @@ void OptionsViewController::segmentDidChange() {
     m_option = !m_option;
     m_datalist.clear();
     m_tableView->reloadData();
+    expectList();
     m_riseLabel->setText(m_option ? QStringLiteral("年化收益") : QStringLiteral("净值"));
     requestList();
 }

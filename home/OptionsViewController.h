@@ -57,6 +57,7 @@ private:
     bool isOther() const;
     QString currentPath() const;
     void requestList();
+    void expectList();
     void presentLogin();
     void showList(const QJsonValue &result);
 

@@ -21,6 +21,7 @@ void MoreCombinationViewController::viewDidLoad() {
     setNavTitle(QStringLiteral("全部组合"));
     addPagedTable()->setSeparatorsVisible(false);
     setPageSize(6);
+    setListRequests({Path});
     refresh();
 }
 

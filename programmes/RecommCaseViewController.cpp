@@ -61,6 +61,7 @@ void RecommCaseViewController::viewDidLoad() {
     m_headView->nameLabel()->setText(levelName(riskLevel()));
     table->setTableHeaderView(m_headView);
     setPageSize(20);
+    setListRequests({Path});
     refresh();
 }
 

@@ -23,6 +23,7 @@ void AskViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->show();
+    setLoadRequests({AsksPath}, [this] { requestAsks(); });
     readTaskListRefresh();
 }
 

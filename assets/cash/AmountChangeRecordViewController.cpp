@@ -66,6 +66,7 @@ void AmountChangeRecordViewController::viewDidLoad() {
     setMyTableView(m_tableView);
     m_tableView->reloadData();
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { refreshAction(); });
+    setLoadRequests({LogPath}, [this] { refreshAction(); });
     refreshAction();
 }
 
@@ -274,8 +275,11 @@ void AmountChangeRecordViewController::chooseRow(int row) {
     m_typeBussiness = TypeOfRow[row];
     bool loaded = false;
     withPages(m_typeBussiness, [&loaded](Pages &pages) { loaded = pages.loaded; });
-    if (!loaded)
+    // A type not shown yet fills the screen anew: until it has come, its failure says so.
+    if (!loaded) {
+        setLoadRequests({LogPath}, [this] { refreshAction(); });
         refreshAction();
+    }
     m_checkIndex = row;
     m_titleView->titleBtn()->setText(m_menus.at(row));
     m_titleView->setArrowAngle(180);

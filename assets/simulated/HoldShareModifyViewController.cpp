@@ -20,6 +20,7 @@ void HoldShareModifyViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("调仓记录"));
     addPagedTable()->setSeparatorsVisible(false);
+    setListRequests({Path});
     refresh();
 }
 

@@ -69,7 +69,13 @@ void OtherSimulateViewController::viewDidLoad() {
     setMyTableView(table);
     table->show();
     resizeEvent(nullptr);
+    expectSegment();
     refresh();
+}
+
+// The segment shown fills the screen; until its list has come, its failure says so.
+void OtherSimulateViewController::expectSegment() {
+    setLoadRequests({m_changeState ? RecordsPath : AccountPath}, [this] { refresh(); });
 }
 
 void OtherSimulateViewController::viewWillAppear(bool animated) {
@@ -105,8 +111,10 @@ void OtherSimulateViewController::loadMore() {
 
 void OtherSimulateViewController::segmentChanged(int index) {
     m_changeState = index == 1;
-    if (m_changeState ? !m_recordsLoaded : !m_hasAccount)
+    if (m_changeState ? !m_recordsLoaded : !m_hasAccount) {
+        expectSegment();
         refresh();
+    }
     myTableView()->reloadData();
 }
 

@@ -51,6 +51,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void expectSegment();
     void requestAccount();
     void requestRecords();
     qsizetype shownCount() const;

@@ -26,6 +26,7 @@ void SimulateDealRecordViewController::viewDidLoad() {
     setNavTitle(QStringLiteral("模拟交易-记录"));
     addPagedTable();
     reloadOnChange(ChangeNotice::Simulated | ChangeNotice::Session, [this] { refresh(); });
+    setListRequests({Path});
     refresh();
 }
 

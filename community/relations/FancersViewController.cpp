@@ -28,6 +28,7 @@ void FancersViewController::viewDidLoad() {
     addPagedTable();
     // Each row says whether the viewer follows that user.
     reloadOnChange(ChangeNotice::Follows | ChangeNotice::Session, [this] { refresh(); });
+    setListRequests({FollowListPath, OtherFollowListPath, FansListPath, OtherFansListPath});
     refresh();
 }
 

@@ -32,6 +32,7 @@ void FundIntelegentViewController::viewDidLoad() {
     table->show();
     setMyTableView(table);
     reloadOnChange(ChangeNotice::Follows | ChangeNotice::Session, [this] { sendReqestData(); });
+    setLoadRequests({Path}, [this] { sendReqestData(); });
     sendReqestData();
 }
 

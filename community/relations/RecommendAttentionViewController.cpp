@@ -27,6 +27,11 @@ void RecommendAttentionViewController::viewDidLoad() {
     table->setGeometry(rect());
     table->show();
     setMyTableView(table);
+    setLoadRequests({SuggestionsPath}, [this] { requestSuggestions(); });
+    requestSuggestions();
+}
+
+void RecommendAttentionViewController::requestSuggestions() {
     QVariantMap params;
     DataCenter::datacenter()->requestServer(constructNetTask(SuggestionsPath, params));
 }

@@ -36,6 +36,7 @@ protected:
 
 private:
     // No longer new: noted and archived.
+    void requestSuggestions();
     void finishFirstVisit();
 
     QList<RecommentUserInfo> m_attentionUserArray;

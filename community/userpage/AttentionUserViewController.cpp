@@ -145,6 +145,7 @@ void AttentionUserViewController::viewDidLoad() {
     reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Money | ChangeNotice::Profile |
                        ChangeNotice::Session,
                    [this] { reloadUser(); });
+    setLoadRequests({ProfilePath}, [this] { refreshAction(); });
     refreshAction();
     if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare")) {
         requestHoldings();
@@ -319,6 +320,8 @@ void AttentionUserViewController::showFollowBar(bool shown) {
 void AttentionUserViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     m_pending.remove(task->ident + task->backs.value(QStringLiteral("key")).toString());
+    // The page draws its own back button, which stays above the error view.
+    m_backButton->raise();
 }
 
 void AttentionUserViewController::processTask(NetTask *task) {

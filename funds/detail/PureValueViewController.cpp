@@ -40,6 +40,7 @@ void PureValueViewController::viewDidLoad() {
     m_tableView = addPagedTable();
     m_tableView->setSeparatorsVisible(false);
     setPageSize(DaysPerPage);
+    setListRequests({Path});
     refresh();
 }
 

@@ -54,6 +54,7 @@ void AddFundViewController::viewDidLoad() {
     m_searchBar->installEventFilter(this);
     tableView()->setTableHeaderView(barHolder);
 
+    setLoadRequests({OptionalFundPath}, [this] { sendRequetData(); });
     sendRequetData();
 }
 

@@ -80,6 +80,7 @@ void AllFundViewController::viewDidLoad() {
     m_container->show();
     if (m_chipsView)
         m_chipsView->show();
+    setListRequests({PagePath, FilterPath});
     resizeEvent(nullptr);
 }
 

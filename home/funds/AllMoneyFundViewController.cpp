@@ -40,6 +40,7 @@ void AllMoneyFundViewController::viewDidLoad() {
     table->show();
     if (m_chipsView)
         m_chipsView->show();
+    setListRequests({AllFundViewController::PagePath, AllFundViewController::FilterPath});
     resizeEvent(nullptr);
 }
 

@@ -36,6 +36,7 @@ void IndexViewController::viewDidLoad() {
     rightBtn()->show();
     addPagedTable();
     setPageSize(6);
+    setListRequests({Path});
     refresh();
 }
 

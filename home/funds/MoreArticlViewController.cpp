@@ -18,6 +18,7 @@ void MoreArticlViewController::viewDidLoad() {
     setNavTitle(QStringLiteral("基金资讯"));
     addPagedTable();
     setPageSize(20);
+    setListRequests({Path});
     refresh();
 }
 

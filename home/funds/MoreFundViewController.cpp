@@ -37,6 +37,7 @@ void MoreFundViewController::viewDidLoad() {
     m_maxWithDrawContainer->hide();
     resizeEvent(nullptr);
     setPageSize(3);
+    setListRequests({Path});
     refresh();
 }
 

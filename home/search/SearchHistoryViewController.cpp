@@ -1,5 +1,6 @@
 #include "home/search/SearchHistoryViewController.h"
 
+#include "core/screens/NetworkErrorView.h"
 #include "core/toolbox/Utils.h"
 #include "funds/detail/CellKit.h"
 #include "home/search/SearchHistoryTableViewCell.h"
@@ -67,6 +68,14 @@ TableViewCell *SearchHistoryViewController::firstRowCell() {
 }
 
 void SearchHistoryViewController::addTagButtons(QWidget *cell) {
+    if (!m_tagFailure.isEmpty()) {
+        auto *failure = new NetworkErrorView(cell);
+        failure->setMessage(m_tagFailure);
+        failure->setRefreshPrecessBlock(m_tagRetry);
+        failure->setGeometry(0, TagTop - 12, CellKit::ScreenWidth,
+                             SearchHistoryTableViewCell0::Height - 40 - TagTop + 12);
+        return;
+    }
     const qreal w = (CellKit::ScreenWidth - 90) / 4.0;
     qreal x = 15;
     qreal y = TagTop;

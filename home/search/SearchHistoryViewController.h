@@ -21,7 +21,15 @@ public:
     // The screen's own list; the controller only reads it.
     void setSearchHistInfoArray(const QList<SearchHistInfo> *entries) { m_searchHistInfoArray = entries; }
     QStringList tagArray() const { return m_tagArray; }
-    void setTagArray(const QStringList &tags) { m_tagArray = tags; }
+    void setTagArray(const QStringList &tags) {
+        m_tagArray = tags;
+        m_tagFailure.clear();
+    }
+    // The hot tags failed to come: their place says `message` and offers `retry` until tags are set.
+    void setTagFailure(const QString &message, std::function<void()> retry) {
+        m_tagFailure = message;
+        m_tagRetry = std::move(retry);
+    }
     // select true: a row was tapped; false: a row's button (clear in row 0, delete in an entry).
     void setProcessCallBack(std::function<void(bool select, const IndexPath &indexPath)> callBack) {
         m_processCallBack = std::move(callBack);
@@ -52,6 +60,8 @@ private:
 
     const QList<SearchHistInfo> *m_searchHistInfoArray = nullptr;
     QStringList m_tagArray;
+    QString m_tagFailure;
+    std::function<void()> m_tagRetry;
     std::function<void(bool, const IndexPath &)> m_processCallBack;
     std::function<void(const QString &)> m_processTagCallBack;
     bool m_answeringDrag = false;

@@ -4,6 +4,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/NetworkErrorView.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -79,16 +80,20 @@ void SearchViewController::viewDidLoad() {
     connect(m_historyPanel, &SearchHistoryPanel::runText, this, &SearchViewController::runText);
     m_historyPanel->showOverResults();
 
-    QVariantMap none;
-    DataCenter::datacenter()->requestServer(constructNetTask(TagPath, none));
     // Its hits say which the viewer watches and follows.
     reloadOnChange(ChangeNotice::WatchList | ChangeNotice::Follows | ChangeNotice::Session, [this] {
         if (!m_gloabSearchText.isEmpty())
             sendSearch(m_gloabSearchText);
     });
+    requestTags();
 
     m_searchNoDataView = new SearchNoDataView(m_tableView);
     m_searchNoDataView->hide();
+}
+
+void SearchViewController::requestTags() {
+    QVariantMap none;
+    DataCenter::datacenter()->requestServer(constructNetTask(TagPath, none));
 }
 
 void SearchViewController::setResultsBackground(const QColor &color) {
@@ -197,6 +202,14 @@ void SearchViewController::processTask(NetTask *task) {
 
 void SearchViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
+    // Tags shown stay; without any, their place says why and offers to ask again.
+    if (task->ident == TagPath && m_tagArray.isEmpty()) {
+        m_historyPanel->controller()->setTagFailure(NetworkErrorView::messageFor(*task), [this] {
+            HUD()->show(true);
+            requestTags();
+        });
+        m_historyPanel->reloadData();
+    }
     if (task->ident == AddPath || task->ident == DelPath || task->ident == FollowPath || task->ident == UnfollowPath)
         m_changing = false;
 }

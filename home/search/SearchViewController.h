@@ -65,6 +65,7 @@ protected:
     void rightAction() override;
 
 private:
+    void requestTags();
     void sendSearch(const QString &text);
     void runText(const QString &text);
     void showSearchReply(const QJsonValue &result);

@@ -255,7 +255,7 @@ void TestOtherSimulate::rowsOpenTheFundPage() {
 void TestOtherSimulate::signedOutReaderIsRefused() {
     User::shareInstance()->userAuthStr = QStringLiteral("not-a-session");
     OtherSimulateViewController *screen = open();
-    WAIT_VERIFY(!Toast::history().isEmpty());
+    WAIT_VERIFY(screen->networkErrorView() && screen->networkErrorView()->isVisible());
     QVERIFY(!screen->hasAccount());
     QCOMPARE(screen->numberOfSections(screen->tableView()), 2);
 }

@@ -1,5 +1,6 @@
 #include "assets/ProfitTexts.h"
 
+#include "core/toolbox/FigureText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 
@@ -13,7 +14,7 @@ double shown(const QString &value) {
 } // namespace
 
 QString ProfitTexts::money(const QString &value) {
-    return value.isEmpty() ? QStringLiteral("--") : Utils::toFormatPriceString(value);
+    return FigureText::money(value);
 }
 
 QString ProfitTexts::signedMoney(const QString &value) {

@@ -6,6 +6,7 @@
 #include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "core/toolbox/FigureText.h"
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -89,6 +90,7 @@ void DepositionPlanViewController::viewDidLoad() {
     buildBottomBar();
     m_maxWithDrawContainer = new QWidget(this);
     m_maxWithDrawContainer->hide();
+    setLoadRequests({ProgrammePath}, [this] { requestProgramme(); });
     resizeEvent(nullptr);
     table->reloadData();
 }
@@ -128,6 +130,9 @@ void DepositionPlanViewController::buildBottomBar() {
     m_numOfPeople->setGeometry(m_useThePlanView->width() - 110, 0, 100, 36);
     for (Button *button : {m_morePlanBtn, m_buyBtn})
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
+    // Nothing to buy or follow until the programme has come.
+    m_buyBtn->setEnabled(false);
+    m_morePlanBtn->setEnabled(false);
 }
 
 void DepositionPlanViewController::resizeEvent(QResizeEvent *event) {
@@ -236,6 +241,9 @@ void DepositionPlanViewController::processTask(NetTask *task) {
                 m_cell3->pieChartView->reloadData();
         }
         showSlot(1);
+        if (!profit.isEmpty())
+            m_buyBtn->setEnabled(true);
+        m_morePlanBtn->setEnabled(true);
         setWatched(result.value(QStringLiteral("attention")).toVariant().toInt() == 1);
         myTableView()->reloadData();
     }
@@ -396,7 +404,7 @@ TableViewCell *DepositionPlanViewController::pieRow() {
         myTableView()->dequeueReusableCell(m_cell3->reuseIdentifier());
     }
     m_cell3->pieChartView->reloadData();
-    m_cell3->minPriceLB->setText(QString::asprintf("%0.2f", double(m_depostionPlanInfo1.minPrice.toFloat())));
+    m_cell3->minPriceLB->setText(FigureText::decimals(m_depostionPlanInfo1.minPrice, 2));
     return m_cell3;
 }
 
@@ -435,7 +443,7 @@ TableViewCell *DepositionPlanViewController::cellForRow(TableView *, const Index
     default: {
         auto *cell = new DepositionPlanTableViewCell1_1;
         cell->leftTitleLB->setText(QStringLiteral("历史最大回撤"));
-        cell->maxRedrawLB->setText(QString::asprintf("%0.2f%%", double(m_depostionPlanInfo1.countCancel.toFloat())));
+        cell->maxRedrawLB->setText(FigureText::percent(m_depostionPlanInfo1.countCancel));
         cell->expectedYearProfit->hide();
         cell->icon->setPixmap(Image::named(QStringLiteral("问号"), QSize(18, 18)));
         cell->icon->setGeometry(ScreenWidth - 31, 23 - 9, 18, 18);

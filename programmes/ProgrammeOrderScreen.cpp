@@ -38,7 +38,14 @@ void ProgrammeOrderScreen::viewDidLoad() {
 
 void ProgrammeOrderScreen::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
+    requestOrder();
+}
+
+void ProgrammeOrderScreen::requestOrder() {
     NetTask *task = orderTask();
+    // The order fills the page: until it has come, its failure says so.
+    if (m_orderPath.isEmpty())
+        setLoadRequests({task->ident}, [this] { requestOrder(); });
     m_orderPath = task->ident;
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);

@@ -51,6 +51,8 @@ protected:
     static QVariantMap signedInParams();
 
 private:
+    void requestOrder();
+
     TableView *m_tableView = nullptr;
     QWidget *m_fundsHeader = nullptr;
     PurchasePlanDetail_Info1 m_info1;

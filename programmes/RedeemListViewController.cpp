@@ -55,12 +55,17 @@ void RedeemListViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     buildHeaderAndFooter();
+    setLoadRequests({ListPath}, [this] { requestList(); });
 }
 
 void RedeemListViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (TabBarController *tabs = tabBarController())
         tabs->setBottomBarHidden(true);
+    requestList();
+}
+
+void RedeemListViewController::requestList() {
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("orderId"), m_userCaseModel.orderId);
     DataCenter::datacenter()->requestServer(constructNetTask(ListPath, params));
@@ -83,6 +88,7 @@ void RedeemListViewController::processTask(NetTask *task) {
         // Each delivery (a cached copy, then the fresh one) replaces the list.
         m_userCaseModel = Utils::objectWithDictionary<CaseModel>(QVariant(result));
         m_datalist = ReplyModels::listOf<FundModel>(result.toObject().value(QStringLiteral("fundList")));
+        m_nextButton->setEnabled(true);
         m_tableView->reloadData();
     } else if (task->ident == RedeemPath) {
         m_busy = false;
@@ -164,6 +170,8 @@ void RedeemListViewController::buildHeaderAndFooter() {
     m_nextButton = new Button(QStringLiteral("下一步"), m_footer);
     m_nextButton->setGeometry(15, height + 10, ScreenWidth - 30, 40);
     PlanConfirmButton::style(m_nextButton);
+    // Nothing to redeem until the order's funds have come.
+    m_nextButton->setEnabled(false);
     connect(m_nextButton, &Button::clicked, this, [this] { redeemOrder(); });
 }
 

@@ -43,6 +43,7 @@ protected:
 
 private:
     static QVariantMap signedInParams();
+    void requestList();
     void buildHeaderAndFooter();
     void redeemFund(int row);
     void redeemOrder();

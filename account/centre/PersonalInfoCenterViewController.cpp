@@ -64,6 +64,8 @@ void PersonalInfoCenterViewController::viewDidLoad() {
     m_notifImageTop->setImage(Image::named(QStringLiteral("红点.png"), QSize(6, 6)));
     m_notifImageTop->setGeometry(NoticeBellSize - 6, 0, 6, 6);
     m_notifImageTop->hide();
+    // The user's counts and accounts fill the tab: until they have come, their failure says so.
+    setLoadRequests({UserInfoPath}, [this] { requestUserInfo(); });
     m_tableView->reloadData();
     // Its rows show the user as the session holds them; it asks the server again whenever it shows.
     reloadOnChange(ChangeNotice::Profile | ChangeNotice::Session, [this] { m_tableView->reloadData(); });

@@ -42,6 +42,11 @@ void DemandRecordViewController::viewDidLoad() {
     m_tableView->setSeparatorsVisible(false);
     setMyTableView(m_tableView);
     m_tableView->reloadData();
+    setLoadRequests({RecordPath}, [this] { requestRecord(); });
+    requestRecord();
+}
+
+void DemandRecordViewController::requestRecord() {
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("recordId"), m_amountRecordInfo.recordId},
                                                 {QStringLiteral("createTime"), m_amountRecordInfo.create_date}});
     DataCenter::datacenter()->requestServer(constructNetTask(RecordPath, params));

@@ -24,6 +24,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void requestRecord();
     TableView *m_tableView = nullptr;
     AmountRecordInfo m_amountRecordInfo;
 };

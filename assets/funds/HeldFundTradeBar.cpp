@@ -30,6 +30,8 @@ HeldFundTradeBar::HeldFundTradeBar(QWidget *parent)
         button->setFont(Fonts::system(17));
         button->setTitleColor(Qt::white);
         button->setTitleColor(Qt::white, Button::Disabled);
+        // Neither trade is offered until the holding has come.
+        button->setEnabled(false);
     }
 }
 

@@ -68,6 +68,7 @@ void MyFoundDetailViewController::viewDidLoad() {
     m_tableView->addHeaderWithCallback([this] { refrashAction(); });
     m_tableView->addFooterWithCallback([this] { loadeMoreAction(); });
     setMyTableView(m_tableView);
+    setLoadRequests({DetailPath}, [this] { requestDetail(); });
     m_tableView->reloadData();
 }
 

@@ -35,6 +35,7 @@ void MyCombinedViewController::viewDidLoad() {
     connect(m_headView->profitButton(), &Button::clicked, this, [this] { headViewButtonEvent(); });
     m_noDataFooter = makeSectionView<NoDataView>(this);
     m_tableView = addPagedTable();
+    setListRequests({AssetsPath});
     m_tableView->reloadData();
 }
 

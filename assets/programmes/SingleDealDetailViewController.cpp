@@ -42,7 +42,14 @@ void SingleDealDetailViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (TabBarController *tabs = tabBarController())
         tabs->setBottomBarHidden(true);
+    // The details are read anew each time: until they have come, their failure says so.
     m_details.clear();
+    m_tableView->reloadData();
+    setLoadRequests({DetailPath}, [this] { requestDetails(); });
+    requestDetails();
+}
+
+void SingleDealDetailViewController::requestDetails() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("orderId"), m_caseModel.orderId}});
     DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));

@@ -33,6 +33,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void requestDetails();
     TableView *m_tableView = nullptr;
     SingleDetailHeadView *m_headView = nullptr;
     CaseModel m_caseModel;

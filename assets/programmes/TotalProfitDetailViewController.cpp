@@ -33,6 +33,7 @@ void TotalProfitDetailViewController::viewDidLoad() {
     m_noDataView->hide();
     m_tableView->reloadData();
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestDetail(); });
+    setLoadRequests({DetailPath}, [this] { requestDetail(); });
     requestDetail();
 }
 

@@ -42,14 +42,21 @@ void DealRecordViewController::viewDidLoad() {
 
 void DealRecordViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
+    // The order is read anew each time: until it has come, its failure says so.
     m_fundlist.clear();
+    m_tableView->reloadData();
+    setLoadRequests({DetailPath}, [this] { requestDeal(); });
+    requestDeal();
+    RecordNavigation::hideBottomBar(this);
+}
+
+void DealRecordViewController::requestDeal() {
     if (HUD())
         HUD()->show(true);
     if (builder() == QLatin1String("buy"))
         requestBuyDeatil();
     else
         requestSaleDeatil();
-    RecordNavigation::hideBottomBar(this);
 }
 
 void DealRecordViewController::resizeEvent(QResizeEvent *event) {

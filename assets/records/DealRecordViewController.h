@@ -41,6 +41,7 @@ protected:
     void rightAction() override;
 
 private:
+    void requestDeal();
     void requestDetail(const QString &type);
     bool isCancelled() const;
 

@@ -40,6 +40,7 @@ void FundDealDetailViewController::viewDidLoad() {
     resizeEvent(nullptr);
     m_tableView->reloadData();
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestFundDetail(); });
+    setLoadRequests({PurchaseRecordViewController::DetailPath}, [this] { requestFundDetail(); });
     requestFundDetail();
 }
 

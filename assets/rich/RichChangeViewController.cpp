@@ -19,6 +19,7 @@ void RichChangeViewController::viewDidLoad() {
     m_headView = new RichChangeHeadView;
     m_tableView->setTableHeaderView(m_headView);
     m_tableView->reloadData();
+    setLoadRequests({ProfitPath}, [this] { requestProfit(); });
 }
 
 void RichChangeViewController::resizeEvent(QResizeEvent *event) {
@@ -31,6 +32,10 @@ void RichChangeViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
         shell->hidesMyBottomBar();
+    requestProfit();
+}
+
+void RichChangeViewController::requestProfit() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn();
     DataCenter::datacenter()->requestServer(constructNetTask(ProfitPath, params));

@@ -30,6 +30,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void requestProfit();
     TableView *m_tableView = nullptr;
     RichChangeHeadView *m_headView = nullptr;
     RichChangeModel m_richChangeModel;

@@ -44,8 +44,9 @@ void MySimulateFoundDetailViewController::viewDidLoad() {
     }
     m_tableView = CellKit::table(this);
     m_tableView->show();
-    // Until the first reply the rows show what the opener handed over.
+    // Until the first reply the rows show what the opener handed over; its failure says so and offers to ask again.
     m_tableView->reloadData();
+    setLoadRequests({Path}, [this] { requestHolding(); });
     resizeEvent(nullptr);
 }
 

@@ -40,6 +40,7 @@ void SimulateViewController::viewDidLoad() {
     resizeEvent(nullptr);
     // A simulated trade ends back here: the figures are those after it.
     reloadOnChange(ChangeNotice::Simulated | ChangeNotice::Session, [this] { request(); });
+    setLoadRequests({Path}, [this] { request(); });
     request();
 }
 

@@ -76,6 +76,7 @@ void HotPointDetailViewController::viewDidLoad() {
     m_emptyFooter->hide();
     buildBottomBar();
     resizeEvent(nullptr);
+    setLoadRequests({DetailPath}, [this] { sendReqestData(); });
     sendReqestData();
 }
 

@@ -41,6 +41,7 @@ void FundDepositionViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = CellKit::table(this);
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
+    setLoadRequests({Path}, [this] { sendReqestData(); });
     sendReqestData();
 }
 

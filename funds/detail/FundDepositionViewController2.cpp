@@ -22,6 +22,7 @@ void FundDepositionViewController2::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     m_tableView = CellKit::table(this);
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
+    setLoadRequests({Path}, [this] { sendReqestData(); });
     sendReqestData();
 }
 

@@ -1,9 +1,11 @@
 #include "funds/detail/FundFigures.h"
 
+#include "core/toolbox/FigureText.h"
+
 namespace {
 
 QString slot(const QString &text) {
-    return text.isEmpty() ? QStringLiteral("--") : text;
+    return FigureText::orUnknown(text);
 }
 
 } // namespace
@@ -34,6 +36,8 @@ FundFigures::Status FundFigures::status(const QString &fundStatus) {
 }
 
 QString FundFigures::netValueCaption(const QString &fundNetTime) {
+    if (fundNetTime.isEmpty())
+        return QStringLiteral("单位净值(--)");
     QString month = fundNetTime;
     QString day;
     if (fundNetTime.size() >= 8) {
@@ -61,11 +65,11 @@ QString FundFigures::orDash(const QString &value) {
 }
 
 QString FundFigures::percent(const QString &value) {
-    return QString::asprintf("%.2f%%", double(value.toFloat()));
+    return FigureText::percent(value);
 }
 
 QString FundFigures::fourDecimals(const QString &value) {
-    return QString::asprintf("%0.4f", double(value.toFloat()));
+    return FigureText::decimals(value, 4);
 }
 
 QString FundFigures::feeRate(const QString &feeRate) {

@@ -13,12 +13,13 @@ public:
     // Trading state by `fund_status`: only 0, 1 and 6 allow buying; unknown codes keep the line unchanged.
     static Status status(const QString &fundStatus);
 
-    // "单位净值(MM-dd)" from a yyyyMMdd date, "--" in a slot that has nothing.
+    // "单位净值(MM-dd)" from a yyyyMMdd date, "--" in a slot that has nothing, "单位净值(--)" without a date.
     static QString netValueCaption(const QString &fundNetTime);
     static QString ranking(const QString &current, const QString &max);
     static QString founded(const QString &yearNum);
     static QString lastRiseCaption(const QString &lastRiseName);
     static QString orDash(const QString &value);
+    // A figure the server did not give is unknown: "--", never a zero.
     static QString percent(const QString &value);
     static QString fourDecimals(const QString &value);
     static QString feeRate(const QString &feeRate);

@@ -26,6 +26,7 @@ void ManagerInfoViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = CellKit::table(this);
     setNavTitle(fundInfo().fundName);
+    setLoadRequests({Path}, [this] { sendReqestData(); });
     sendReqestData();
 }
 

@@ -4,6 +4,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/FigureText.h"
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
@@ -75,12 +76,21 @@ void BuyProCommitOrderViewController::viewDidLoad() {
                                   .arg(Utils::toFormatPriceString(pass("ppAmount"))));
     m_tableView->reloadData();
     refreshFooter();
+    // The balance, the card's limit and the terms fill the order: until each has come, its failure says so.
+    setLoadRequests({BalancePath, BankLimitPath, MinPricePath}, [this] { requestTerms(); });
+    requestTerms();
+}
 
+void BuyProCommitOrderViewController::requestTerms() {
     const QString price = TradeAmount::text(TradeAmount::centsOf(pass("price")));
     HUD()->show(true);
     post(BalancePath, {});
     post(BankLimitPath, {{QStringLiteral("money"), price}});
     post(MinPricePath, {{QStringLiteral("fundCode"), pass("code")}});
+}
+
+bool BuyProCommitOrderViewController::hasTerms() const {
+    return m_known.size() == 3;
 }
 
 void BuyProCommitOrderViewController::viewWillDisappear(bool animated) {
@@ -146,11 +156,15 @@ TableViewCell *BuyProCommitOrderViewController::cellForRow(TableView *, const In
     auto *cell = new BuyProCommitOrderCell_0;
     if (m_paySelectIndex == CashIndex) {
         cell->payMethodName->setText(QStringLiteral("zev"));
-        cell->blanceLabel->setText(Utils::toFormatPriceString(m_userAsset.amount));
+        cell->blanceLabel->setText(FigureText::money(m_userAsset.amount));
     } else {
-        cell->payMethodName->setText(QStringLiteral("%1(%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+        // The card is named once the balance has brought it.
+        cell->payMethodName->setText(
+            m_userAsset.payment_name.isEmpty()
+                ? QString()
+                : QStringLiteral("%1(%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
         cell->tipLabel->setText(QStringLiteral("单次支付限额"));
-        cell->blanceLabel->setText(Utils::toFormatPriceString(m_bankLimit.max_per_txn));
+        cell->blanceLabel->setText(FigureText::money(m_bankLimit.max_per_txn));
     }
     return cell;
 }
@@ -177,7 +191,7 @@ void BuyProCommitOrderViewController::refreshFooter() {
     QLabel *tips[] = {m_viewFooter->tipOneLabel(), m_viewFooter->tipTwoLabel(), m_viewFooter->tipThreeLabel()};
     for (int i = 0; i < 3; ++i)
         tips[i]->setText(m_buyFundMin.depict.value(i).toString());
-    m_viewFooter->sureButton()->setEnabled(!m_busy && m_viewFooter->agreeBtn()->isSelected());
+    m_viewFooter->sureButton()->setEnabled(!m_busy && hasTerms() && m_viewFooter->agreeBtn()->isSelected());
 }
 
 void BuyProCommitOrderViewController::footerBtnDidClick(Button *btn) {
@@ -190,7 +204,7 @@ void BuyProCommitOrderViewController::footerBtnDidClick(Button *btn) {
 }
 
 void BuyProCommitOrderViewController::sure() {
-    if (m_busy || !m_viewFooter->agreeBtn()->isSelected())
+    if (m_busy || !hasTerms() || !m_viewFooter->agreeBtn()->isSelected())
         return;
     if (m_paySelectIndex == CardIndex &&
         TradeAmount::centsOf(pass("price")) > TradeAmount::centsOf(m_bankLimit.max_per_txn)) {
@@ -226,6 +240,10 @@ void BuyProCommitOrderViewController::sendOrder(const QString &password) {
 void BuyProCommitOrderViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
+    if (task->ident == BalancePath || task->ident == BankLimitPath || task->ident == MinPricePath) {
+        m_known.insert(task->ident);
+        refreshFooter();
+    }
     if (task->ident == BalancePath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
         m_tableView->reloadData();

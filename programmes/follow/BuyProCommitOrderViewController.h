@@ -7,6 +7,7 @@
 #include "trading/models/UserAsset.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <memory>
 
@@ -60,6 +61,8 @@ protected:
 
 private:
     QString pass(const char *key) const;
+    void requestTerms();
+    bool hasTerms() const;
     void post(const QString &path, QVariantMap params);
     void choosePaySource(int row);
     void sure();
@@ -79,4 +82,6 @@ private:
     int m_paySelectIndex = CardIndex;
     // From the order's send until its reply or failure: one order at a time.
     bool m_busy = false;
+    // Which of the balance, the card's limit and the terms have come.
+    QSet<QString> m_known;
 };

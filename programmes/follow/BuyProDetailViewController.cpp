@@ -51,6 +51,12 @@ void BuyProDetailViewController::viewDidLoad() {
     m_footer->setTopConstraints(50);
     m_footer->confirmBtn()->setText(QStringLiteral("查看全部交易记录"));
 
+    setLoadRequests({InfoPath}, [this] { requestInfo(); });
+    requestInfo();
+    report(QStringLiteral("oneKeyToFellowDetail"));
+}
+
+void BuyProDetailViewController::requestInfo() {
     HUD()->show(true);
     const User *user = User::shareInstance();
     QVariantMap params{{QStringLiteral("userId"), user->userId},
@@ -59,7 +65,6 @@ void BuyProDetailViewController::viewDidLoad() {
                        {QStringLiteral("recordId"), passDic().value(QStringLiteral("recordId")).toString()}};
     DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), InfoPath, QString(), params,
                                                              QString(), QStringLiteral("vc"), QString()));
-    report(QStringLiteral("oneKeyToFellowDetail"));
 }
 
 void BuyProDetailViewController::resizeEvent(QResizeEvent *event) {

@@ -41,6 +41,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void requestInfo();
     void report(const QString &event) const;
 
     TableView *m_tableView = nullptr;

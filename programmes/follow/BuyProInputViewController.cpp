@@ -67,13 +67,22 @@ void BuyProInputViewController::viewDidLoad() {
         Brassel::buttonImageFromColor(m_footerView->confirmBtn(), QColor(0x999999)), Button::Disabled);
     m_footerView->confirmBtn()->setEnabled(false);
 
+    // The opener names whose portfolio this is; the reply names her again.
+    const QString handedName = passDic().value(QStringLiteral("tusername")).toString();
+    if (!handedName.isEmpty())
+        setNavTitle(QStringLiteral("购买%1的组合").arg(handedName));
+    setLoadRequests({PlanPath}, [this] { requestPlan(); });
+    requestPlan();
+    OrvexStatistician::event(QStringLiteral("buyGroupPage"), analytics());
+}
+
+void BuyProInputViewController::requestPlan() {
     HUD()->show(true);
     QVariantMap params{{QStringLiteral("userId"), User::shareInstance()->userId},
                        {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
                        {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()}};
     DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), PlanPath, QString(), params,
                                                              QString(), QStringLiteral("vc"), QString()));
-    OrvexStatistician::event(QStringLiteral("buyGroupPage"), analytics());
 }
 
 void BuyProInputViewController::resizeEvent(QResizeEvent *event) {

@@ -45,6 +45,7 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
+    void requestPlan();
     qint64 typedCents() const;
     bool reachesMinimum() const;
     void amountChanged();

@@ -88,7 +88,9 @@ void TestDemandRecord::requestedTransferOut() {
 
 void TestDemandRecord::failedReplyKeepsTheHandedRecord() {
     DemandRecordViewController *page = open("nothing", "1772415000");
-    WAIT_VERIFY(Toast::history().contains("记录不存在"));
+    // The refusal covers the page with the server's words and a retry.
+    WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+    QCOMPARE(page->networkErrorView()->message(), QString("记录不存在"));
     QCOMPARE(page->amountRecordInfo().recordId, QString("nothing"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
 }

@@ -384,6 +384,8 @@ MyFoundDetailViewController *TestRoadTrade::openHolding() {
 
 // 卖出 on the held fund, the shares and the trade password.
 void TestRoadTrade::redeemPart(MyFoundDetailViewController *holding, const QString &share) {
+    // Selling is offered once the holding's own reply has come.
+    WAIT_VERIFY(holding->saleButton()->isEnabled());
     holding->saleButton()->click();
     WAIT_VERIFY(topAs<SaleFundInputViewController>());
     auto *sale = topAs<SaleFundInputViewController>();

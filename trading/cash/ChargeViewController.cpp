@@ -82,6 +82,12 @@ void ChargeViewController::viewDidLoad() {
 
     m_tableView->reloadData();
     refreshInfo();
+    // The card's limit and the account's balance fill the form: until each has come, its failure says so.
+    setLoadRequests(isWithdraw() ? QStringList{BalancePath} : QStringList{BankLimitPath, BalancePath}, [this] {
+        if (!isWithdraw())
+            checkUserBank();
+        checkUserBanlance();
+    });
     checkUserBank();
     checkUserBanlance();
 }
@@ -182,7 +188,11 @@ TableViewCell *ChargeViewController::cellForRow(TableView *tableView, const Inde
 
 void ChargeViewController::refreshInfo() {
     const QColor red = Utils::getHexColor(QStringLiteral("ef443b"));
-    if (isWithdraw()) {
+    // A limit, an amount or a date not come yet is not written at all.
+    if (!m_hasBalance || (!isWithdraw() && !m_hasBankLimit)) {
+        m_infoLabel->clear();
+        m_ruleLabel->clear();
+    } else if (isWithdraw()) {
         const QString date =
             Utils::formatTimeInterval(m_userAsset.income_time.toDouble(), QStringLiteral("MM-dd HH:mm"));
         Utils::getMulitColorLabel(QStringLiteral("预计%1到账").arg(date), m_infoLabel, red, TextRange{2, 11});
@@ -299,6 +309,7 @@ void ChargeViewController::processTask(NetTask *task) {
         refreshInfo();
     } else if (task->ident == BalancePath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
+        m_hasBalance = true;
         m_tableView->reloadData();
         refreshInfo();
     } else if (task->ident == ChargePath || task->ident == WithdrawPath) {

@@ -73,6 +73,7 @@ private:
     UserAsset m_userAsset;
     BankLimit m_bankLimit;
     bool m_hasBankLimit = false;
+    bool m_hasBalance = false;
     QString m_typed;
     // From the confirm until the limit check or the transfer is answered.
     bool m_busy = false;

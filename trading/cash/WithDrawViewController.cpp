@@ -61,8 +61,14 @@ void WithDrawViewController::viewDidLoad() {
     m_footer->setTopConstraints(130);
     m_sheet->showInView(m_footer, 10, 45);
     TradeDisclosure::label(m_footer, QRect(0, m_footer->height() - 90, Window::Width, 44));
+    // Nothing can leave before the balance has come; until it has, its failure says so.
+    m_footer->confirmBtn()->setEnabled(false);
     m_tableView->reloadData();
+    setLoadRequests({BalancePath}, [this] { requestBalance(); });
+    requestBalance();
+}
 
+void WithDrawViewController::requestBalance() {
     HUD()->show(true);
     QVariantMap params = withdrawParams();
     DataCenter::datacenter()->requestServer(constructNetTask(BalancePath, params));
@@ -110,12 +116,16 @@ TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const In
         cell->setIndexPath(indexPath);
         cell->setDelegate(this);
         cell->amountLabel()->setText(amountText());
-        cell->balanceLabel()->setText(m_userAsset.freezing_amount);
+        cell->balanceLabel()->setText(FigureText::orUnknown(m_userAsset.freezing_amount));
         return cell;
     }
     if (indexPath.row == 0) {
         auto *cell = new WithDrawTableViewCell1_0;
-        cell->rightTitleLB()->setText(QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+        // The card is named once the balance has brought it.
+        cell->rightTitleLB()->setText(
+            m_userAsset.payment_name.isEmpty()
+                ? QString()
+                : QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
         return cell;
     }
     auto *cell = static_cast<WithDrawTableViewCell1_1 *>(tableView->dequeueReusableCell(WithdrawAmountRow));
@@ -128,7 +138,7 @@ TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const In
         connect(m_moneyTF, &QLineEdit::textChanged, m_moneyTF, [this](const QString &text) { m_typed = text; });
     }
     cell->setIndexPath(indexPath);
-    cell->amountTF()->setPlaceholderText(QStringLiteral("最多可转出%1").arg(m_userAsset.amount));
+    cell->amountTF()->setPlaceholderText(QStringLiteral("最多可转出%1").arg(FigureText::orUnknown(m_userAsset.amount)));
     return cell;
 }
 
@@ -176,6 +186,7 @@ void WithDrawViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident == BalancePath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(ReplyModels::result(task->datas)));
+        m_footer->confirmBtn()->setEnabled(!m_busy);
         m_tableView->reloadData();
     } else if (task->ident == WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
@@ -203,7 +214,7 @@ void WithDrawViewController::processTaskError(NetTask *task) {
 }
 
 QString WithDrawedViewController::amountText() const {
-    return QString::number(userAsset().amount.toDouble(), 'f', 2);
+    return FigureText::decimals(userAsset().amount, 2);
 }
 
 int WithDrawedViewController::footerHeight() const {
@@ -212,7 +223,7 @@ int WithDrawedViewController::footerHeight() const {
 
 void WithDrawedViewController::didClickInView(Button *btn, QWidget *, const IndexPath &) {
     if (btn->tag() == 1) {
-        if (moneyTF())
+        if (moneyTF() && !userAsset().amount.isEmpty())
             moneyTF()->setText(QString::number(userAsset().amount.toDouble(), 'f', 2));
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
+#include "core/toolbox/FigureText.h"
 #include "trading/models/UserAsset.h"
 
 #include <QLineEdit>
@@ -43,13 +44,14 @@ protected:
 
     // Where the twin screen differs.
     virtual QString screenTitle() const { return QStringLiteral("提现"); }
-    virtual QString amountText() const { return m_userAsset.amount; }
+    virtual QString amountText() const { return FigureText::orUnknown(m_userAsset.amount); }
     virtual int footerHeight() const;
     virtual QString belowOneMessage() const;
 
     const UserAsset &userAsset() const { return m_userAsset; }
 
 private:
+    void requestBalance();
     void requestWithDraw();
 
     TableView *m_tableView = nullptr;

@@ -62,6 +62,7 @@ void SaleFundInputViewController::viewDidLoad() {
     m_titleView->subTtitleLB()->setText(passDic().value(QStringLiteral("code")).toString());
     navigationItem()->setTitleView(m_titleView);
     m_tableView->reloadData();
+    setLoadRequests({SharePath}, [this] { checkFundShare(); });
     checkFundShare();
 }
 
@@ -108,6 +109,7 @@ void SaleFundInputViewController::processTask(NetTask *task) {
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == SharePath) {
         m_saleFundMin = Utils::objectWithDictionary<SaleFundMin>(QVariant(result));
+        m_shareKnown = true;
         if (TradeAmount::centsOf(m_saleFundMin.share) == 0)
             m_viewFooter->sureButton()->setText(QStringLiteral("未持有该基金"));
         m_viewFooter->tipLabel()->setText(m_saleFundMin.depict);
@@ -196,6 +198,8 @@ TableViewCell *SaleFundInputViewController::cellForRow(TableView *tableView, con
             connect(m_allSaleButton, &Button::clicked, this, [this] { allSaleEvent(); });
             m_buyTF = field;
         }
+        // All of what is held is known only once the holding has come.
+        m_allSaleButton->setEnabled(m_shareKnown);
         const bool minimum = TradeAmount::centsOf(m_saleFundMin.minShare) != 0;
         m_buyTF->setPlaceholderText(minimum ? QStringLiteral("最少赎回份额%1份").arg(m_saleFundMin.minShare)
                                             : QStringLiteral("输入赎回份额"));

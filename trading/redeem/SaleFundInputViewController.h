@@ -70,4 +70,5 @@ private:
     SaleFundMin m_saleFundMin;
     QString m_typed;
     bool m_busy = false;
+    bool m_shareKnown = false;
 };

@@ -102,6 +102,8 @@ void FundMoneyInputViewController::viewDidLoad() {
     fillRows();
     m_tableView->reloadData();
     liveCheck();
+    // The limits the amount is checked against fill the form: until they have come, their failure says so.
+    setLoadRequests({MinPricePath}, [this] { checkMinPrice(); });
     requestUserInfo();
     checkMinPrice();
 }

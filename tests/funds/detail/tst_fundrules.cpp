@@ -161,7 +161,7 @@ void TestFundRules::netValueCaption_data() {
     QTest::newRow("eight digits") << "20250315"
                                   << "单位净值(03-15)";
     QTest::newRow("empty") << ""
-                           << "单位净值(-----)";
+                           << "单位净值(--)";
     QTest::newRow("short") << "0315"
                            << "单位净值(0315---)";
     QTest::newRow("longer") << "202503150"
@@ -186,7 +186,8 @@ void TestFundRules::figureTexts() {
     QCOMPARE(FundFigures::lastRiseCaption("今日涨幅"), QString("今日涨幅"));
     QCOMPARE(FundFigures::orDash(""), QString("--"));
     QCOMPARE(FundFigures::percent("58.333"), QString("58.33%"));
-    QCOMPARE(FundFigures::percent(""), QString("0.00%"));
+    QCOMPARE(FundFigures::percent(""), QString("--"));
+    QCOMPARE(FundFigures::fourDecimals(""), QString("--"));
     QCOMPARE(FundFigures::percent("-27.6"), QString("-27.60%"));
     QCOMPARE(FundFigures::fourDecimals("1.8432"), QString("1.8432"));
     QCOMPARE(FundFigures::fourDecimals("0.44631"), QString("0.4463"));

@@ -49,61 +49,6 @@
 
 namespace {
 
-// Screens whose failure does not say so yet; each leaves the list as it learns to.
-const QSet<QString> StillDishonest{"AddFundViewController",
-                                   "AllFundPagedViewController",
-                                   "AllFundViewController",
-                                   "AllMoneyFundViewController",
-                                   "AmountChangeRecordViewController",
-                                   "AskViewController",
-                                   "AttentionUserViewController",
-                                   "BuyProCommitOrderViewController",
-                                   "BuyProDetailViewController",
-                                   "BuyProInputViewController",
-                                   "BuyProResultViewController",
-                                   "ChargeViewController",
-                                   "ChargeViewController withdraw",
-                                   "DealRecordViewController",
-                                   "DemandRecordViewController",
-                                   "DepositionPlanViewController",
-                                   "FancersViewController",
-                                   "FundDealDetailViewController",
-                                   "FundDepositionPagedViewController",
-                                   "FundDepositionViewController",
-                                   "FundDepositionViewController2",
-                                   "FundIntelegentViewController",
-                                   "FundMoneyInputViewController",
-                                   "HoldShareModifyViewController",
-                                   "HotPointDetailViewController",
-                                   "IndexViewController",
-                                   "IntroduceViewController",
-                                   "ManagerInfoViewController",
-                                   "MoreArticlViewController",
-                                   "MoreCombinationViewController",
-                                   "MoreFundViewController",
-                                   "MyCombinedViewController",
-                                   "MyFoundDetailViewController",
-                                   "MySimulateFoundDetailViewController",
-                                   "OptionsViewController",
-                                   "OtherSimulateViewController",
-                                   "PurchasePlanDetailViewController",
-                                   "PureValueViewController",
-                                   "RecommCaseViewController",
-                                   "RecommendAttentionViewController",
-                                   "RedeemListViewController",
-                                   "RichChangeViewController",
-                                   "SaleFundInputViewController",
-                                   "SearchViewController",
-                                   "SimulateDealRecordViewController",
-                                   "SimulateViewController",
-                                   "SingleDealDetailViewController",
-                                   "StockAndFundsDetail2ViewController",
-                                   "TotalProfitDetailViewController",
-                                   "WebViewController",
-                                   "WebViewController article",
-                                   "WithDrawViewController",
-                                   "WithDrawedViewController"};
-
 // How long a request waits in the walk with time-outs.
 constexpr int FailingDeadline = 300;
 
@@ -762,8 +707,13 @@ class tst_WalkScreens : public QObject {
             flaws << QStringLiteral("says it has no data where the load failed");
         if (!loaded.title.isEmpty() && titleOf(screen).isEmpty())
             flaws << QStringLiteral("the title \"%1\" is gone").arg(loaded.title);
+        // What the screen shows, its bar included; the screens under an overlay or a presented stack are not its own.
+        const NavigationController *nav = screen->navigationController();
+        const auto isOwn = [screen, nav](const QWidget *widget) {
+            return screen->isAncestorOf(widget) || (nav && nav->navigationBar()->isAncestorOf(widget));
+        };
         for (const ShownTexts::Item &item : failed.items()) {
-            if (!item.widget)
+            if (!item.widget || !isOwn(item.widget))
                 continue;
             const QString was = loaded.texts.textAt(item.place);
             const bool real = !loaded.texts.hasPlace(item.place) || !ShownTexts::looksMadeUp(was);
@@ -921,13 +871,12 @@ private Q_SLOTS:
         flaws += failureFlaws(opened, loaded, !m_server->requests().isEmpty());
         stopFailing();
         if (retry(opened)) {
-            settle();
+            if (!settle(5000))
+                flaws << QStringLiteral("still busy after the retry: a spinner or a request outlives it");
             if (opened)
                 flaws += retryFlaws(opened, loaded);
         }
         flaws.removeDuplicates();
-        if (StillDishonest.contains(row) && !flaws.isEmpty())
-            QEXPECT_FAIL("", "learns to fail honestly in a later step", Abort);
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
     }
 

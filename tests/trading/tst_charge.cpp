@@ -40,7 +40,7 @@ private:
             // Both the balance and the card's limit are in.
             return m_fixture->requests("money/GetWithdrawData").size() == asked + 1 && !screen->HUD()->isShowing() &&
                    (screen->builder() == "withdraw" || plain(screen->infoLabel()).contains("50000")) &&
-                   !plain(screen->ruleLabel()).contains("金额元");
+                   !plain(screen->ruleLabel()).isEmpty();
         });
         return screen;
     }

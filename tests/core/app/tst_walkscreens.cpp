@@ -35,6 +35,7 @@
 #include "trading/models/AmountRecordInfo.h"
 
 #include <QAbstractButton>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QNetworkReply>
@@ -141,9 +142,13 @@ QVariantMap someone() {
 }
 
 // What the walk puts in the world before it starts, so that the screens of programmes and follow-buys have a
-// record to open: a paid programme order and a follow-buy of 2001's portfolio, by the ready account.
+// record to open: a paid programme order and a follow-buy of 2001's portfolio, by the ready account; and a top-up
+// of its cash account, as its records list it.
 struct Seeded {
+    QString programmeOrder;
     QString followBuy;
+    // The ready account's latest top-up, as the cash records list it.
+    QVariantMap topUp;
 };
 
 // The roads, by the name a row of the walk carries; a screen with none is pushed plainly on the home tab.
@@ -160,6 +165,11 @@ QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
     add("HotPointViewController", "HotPointViewController", {3});
     add("PersonalInfoCenterViewController", "PersonalInfoCenterViewController", {4});
     add("WebViewController article", "WebViewController", {0, "shouldLogin", {{"article_id", "1"}}});
+    // A post's page, as the community stream opens it.
+    add("WebViewController post", "WebViewController",
+        {3,
+         "shouldLogin",
+         {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "50001"}, {"user_id", "30002"}}}}});
     add("OptionsViewController other", "OptionsViewController", {3, "other", {{"userid", "30001"}}});
     add("HotPointViewController mine", "HotPointViewController", {4, "mine"});
     add("AllFundViewController", "AllFundViewController",
@@ -200,9 +210,14 @@ QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
     add("PlanMoneyInputViewController", "PlanMoneyInputViewController",
         {0, {}, {{"programmeId", "1001"}, {"step", "0"}}});
     add("PurchasePlanDetailViewController", "PurchasePlanDetailViewController",
-        {0, {}, {{"programmeOrderId", "88001"}, {"buyPrice", "1000"}, {"programmeName", "稳健增值"}, {"step", "0"}}});
+        {0,
+         {},
+         {{"programmeOrderId", seeded.programmeOrder},
+          {"buyPrice", "1000"},
+          {"programmeName", "稳健配置组合"},
+          {"step", "0"}}});
     add("BuyProResultViewController", "BuyProResultViewController",
-        {0, "buy", {{"orderId", "88001"}, {"programmeName", "稳健增值"}, {"step", "0"}}});
+        {0, "buy", {{"orderId", seeded.programmeOrder}, {"programmeName", "稳健配置组合"}, {"step", "0"}}});
     add("RecommCaseViewController", "RecommCaseViewController", {4, {}, {}, QVariantMap{{"riskLevel", "3"}}});
     add("ExceptViewController", "ExceptViewController", {0, {}, {}, QStringLiteral("8")});
     add("StockAndFundsDetail2ViewController", "StockAndFundsDetail2ViewController", {0, {}, fundInfo(held, heldName)});
@@ -244,10 +259,8 @@ QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
         {4, {}, {}, {}, false, "DealListViewController", singleFund});
     add("DealRecordViewController", "DealRecordViewController",
         {4, "buy", {}, {}, false, "DealListViewController", isProgrammeOrder});
-    // The ready account's first top-up, as the cash records list hands over a row of its own.
-    const QVariantMap topUp{{"recordId", "60001"}, {"amount_type", "1"}, {"amount", "10000.00"}};
     add("DemandRecordViewController", "DemandRecordViewController",
-        {4, {}, {}, QVariant::fromValue(Utils::objectWithDictionary<AmountRecordInfo>(QVariant(topUp)))});
+        {4, {}, {}, QVariant::fromValue(Utils::objectWithDictionary<AmountRecordInfo>(QVariant(seeded.topUp)))});
     return map;
 }
 
@@ -351,20 +364,27 @@ class tst_WalkScreens : public QObject {
         const auto field = [](const QJsonValue &result, const char *key) {
             return result.toObject().value(QLatin1String(key)).toString();
         };
-        const QString order = field(me.posted(QStringLiteral("programme/userBuyProgramme"),
-                                              {{QStringLiteral("programmeId"), QStringLiteral("3107")},
-                                               {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}}),
-                                    "programmeOrderId");
+        m_seeded.programmeOrder = field(me.posted(QStringLiteral("programme/userBuyProgramme"),
+                                                  {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                                   {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}}),
+                                        "programmeOrderId");
         const WorldSession::Params pay{{QStringLiteral("password"), QStringLiteral("135790")},
                                        {QStringLiteral("payType"), QStringLiteral("1")}};
         WorldSession::Params payment = pay;
-        payment.insert(QStringLiteral("orderId"), order);
+        payment.insert(QStringLiteral("orderId"), m_seeded.programmeOrder);
         QCOMPARE(me.post(QStringLiteral("programme/payProgrammeFund"), payment), QString("100 支付成功"));
         WorldSession::Params follow = pay;
         follow.insert({{QStringLiteral("vuserId"), QStringLiteral("2001")},
                        {QStringLiteral("price"), QStringLiteral("1000.00")}});
         m_seeded.followBuy = field(me.posted(QStringLiteral("fundinfo/buyFundGroup"), follow), "orderFunds");
         QVERIFY(!m_seeded.followBuy.isEmpty());
+        const QJsonArray topUps =
+            me.result(QStringLiteral("userassets/GetBbLog"), {{QStringLiteral("type"), QStringLiteral("1")},
+                                                              {QStringLiteral("page"), QStringLiteral("1")},
+                                                              {QStringLiteral("pageSize"), QStringLiteral("10")}})
+                .toArray();
+        QVERIFY(!topUps.isEmpty());
+        m_seeded.topUp = topUps.first().toObject().toVariantMap();
     }
 
     static void handOver(ViewController *screen, const Road &road) {

@@ -1,5 +1,6 @@
 #include "TradingTesting.h"
 
+#include "core/screens/NetworkErrorView.h"
 #include "core/widgets/FormCells.h"
 #include "platform/TableView.h"
 #include "trading/buy/BuyFundTipCell.h"
@@ -12,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextDocument>
 
 class TestRedeemFund : public QObject {
     Q_OBJECT
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void shareRules();
     void estimateUsesNetValue();
     void nothingHeldRedeemsNothing();
+    void failedHoldingShowsNoFiguresAndOffersARetry();
     void redeemLowersTheHolding();
     void refusalOpensFailurePage();
     void timeOutAfterSendingIsUnknown();
@@ -114,6 +117,25 @@ void TestRedeemFund::nothingHeldRedeemsNothing() {
     QVERIFY(!screen->viewFooter()->sureButton()->isEnabled());
     screen->footerBtnDidClick(screen->viewFooter()->sureButton());
     QVERIFY(!screen->sheet()->passwordInputView());
+}
+
+void TestRedeemFund::failedHoldingShowsNoFiguresAndOffersARetry() {
+    m_fixture->server->script("fundinfo/checkFundShare", DevServer::Reply::httpError(500));
+    auto *screen = m_fixture->push(new SaleFundInputViewController, {{"code", "960004"}, {"name", "澄岚新兴动力股票"}});
+    NetworkErrorView *error = screen->networkErrorView();
+    WAIT_VERIFY(error && error->isVisible());
+    auto *estimate = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 1}));
+    QTextDocument shown;
+    shown.setHtml(estimate->tipLabel()->text());
+    QCOMPARE(shown.toPlainText(), QString("预计--前到账  最多可赎回份额--份(预估到账金额--元)"));
+    QVERIFY(!screen->allSaleButton()->isEnabled());
+    renderToPng(m_fixture->window.get(), "redeem-fund-input-failed");
+
+    m_fixture->server->clearScripts();
+    QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
+    WAIT_VERIFY(!error->isVisible());
+    QVERIFY(screen->allSaleButton()->isEnabled());
+    QVERIFY(estimate->tipLabel()->text().contains("最多可赎回份额1000.00份"));
 }
 
 void TestRedeemFund::redeemLowersTheHolding() {

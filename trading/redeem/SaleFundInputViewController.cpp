@@ -5,6 +5,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/session/User.h"
+#include "core/toolbox/FigureText.h"
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
@@ -213,12 +214,16 @@ TableViewCell *SaleFundInputViewController::cellForRow(TableView *tableView, con
 }
 
 void SaleFundInputViewController::fillEstimate(BuyFundTipCell *cell) const {
-    const QString date = Utils::formatTimeInterval(m_saleFundMin.yDate.toDouble(), QStringLiteral("MM-dd HH:mm"));
-    // Shares turn into money at the fund's net value; the range allows for its move until confirmation.
-    const double value = TradeAmount::cents(m_typed) / 100.0 * m_saleFundMin.fund_net.toDouble();
-    const QString text =
-        QStringLiteral("预计%1前到账  最多可赎回份额%2份(预估到账金额%3元-%4元)")
-            .arg(date, m_saleFundMin.share, QString::number(value * 0.9, 'f', 2), QString::number(value * 1.1, 'f', 2));
+    QString date = FigureText::Unknown;
+    QString text = QStringLiteral("预计%1前到账  最多可赎回份额%1份(预估到账金额%1元)").arg(FigureText::Unknown);
+    if (m_shareKnown) {
+        date = Utils::formatTimeInterval(m_saleFundMin.yDate.toDouble(), QStringLiteral("MM-dd HH:mm"));
+        // Shares turn into money at the fund's net value; the range allows for its move until confirmation.
+        const double value = TradeAmount::cents(m_typed) / 100.0 * m_saleFundMin.fund_net.toDouble();
+        text = QStringLiteral("预计%1前到账  最多可赎回份额%2份(预估到账金额%3元-%4元)")
+                   .arg(date, m_saleFundMin.share, QString::number(value * 0.9, 'f', 2),
+                        QString::number(value * 1.1, 'f', 2));
+    }
     ParagraphStyle style;
     style.lineSpacing = 4;
     Utils::getMulitColorWithStyleLabel(text, cell->tipLabel(), Utils::getHexColor(QStringLiteral("ef443b")),

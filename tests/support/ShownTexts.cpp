@@ -71,7 +71,7 @@ ShownTexts::ShownTexts(QWidget *window, QWidget *scope) {
     }
 }
 
-bool ShownTexts::looksMadeUp(const QString &text) {
+QStringList ShownTexts::madeUpParts(const QString &text) {
     static const QList<QRegularExpression> patterns{
         // A zero amount, rate or net value: "0.00", "0.0000", "+0.00%".
         QRegularExpression(QStringLiteral("(?<![\\d.])[+-]?0\\.0{2,4}(?!\\d)")),
@@ -82,11 +82,12 @@ bool ShownTexts::looksMadeUp(const QString &text) {
         // A unit of money or shares with no amount before it: "最多可转入元", "份额份(".
         QRegularExpression(QStringLiteral("(?<![\\d.\\-\\s万亿千百每/(（])[元份](?=$|[\\s,，。;；:：)）(（\\-])")),
     };
+    QStringList parts;
     for (const QRegularExpression &pattern : patterns) {
-        if (pattern.match(text).hasMatch())
-            return true;
+        for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+            parts << match.captured();
     }
-    return false;
+    return parts;
 }
 
 bool ShownTexts::isUnknown(const QString &text) {

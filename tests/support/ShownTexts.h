@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // What a window shows a person as text: every label of any class, every button's title and every marquee, where
@@ -28,9 +29,9 @@ public:
     QString textAt(const QString &place) const { return m_byPlace.value(place); }
     bool hasPlace(const QString &place) const { return m_byPlace.contains(place); }
 
-    // A figure of nothing dressed as a value: a zero amount, empty or dashed brackets, the clock's zero as a date,
-    // a unit of money or shares with no amount before it.
-    static bool looksMadeUp(const QString &text);
+    // The parts of `text` that dress nothing as a value: a zero amount, empty or dashed brackets, the clock's zero as a
+    // date, a unit of money or shares with no amount before it.
+    static QStringList madeUpParts(const QString &text);
     // A placeholder for an unknown value.
     static bool isUnknown(const QString &text);
     // Markup or its escapes shown as characters.

@@ -736,8 +736,11 @@ class tst_WalkScreens : public QObject {
             if (!item.widget || !isOwn(item.widget))
                 continue;
             const QString was = loaded.texts.textAt(item.place);
-            const bool real = !loaded.texts.hasPlace(item.place) || !ShownTexts::looksMadeUp(was);
-            if (ShownTexts::looksMadeUp(item.text) && item.text != was && real)
+            // A made-up part the loaded screen did not show there: the same zero range in both is the screen's own.
+            QStringList madeUp = ShownTexts::madeUpParts(item.text);
+            for (const QString &part : ShownTexts::madeUpParts(was))
+                madeUp.removeOne(part);
+            if (!madeUp.isEmpty())
                 flaws << QStringLiteral("made up: %1 \"%2\" (loaded: \"%3\")")
                              .arg(QString::fromLatin1(item.widget->metaObject()->className()), item.text.left(40),
                                   was.left(40));

@@ -682,6 +682,7 @@ class tst_WalkScreens : public QObject {
     void startFailing(Failure failure) {
         HttpClient::shared()->clearCache();
         m_server->clearRequests();
+        Toast::clearHistory();
         using Reply = DevServer::Reply;
         switch (failure) {
         case Failure::HttpError:
@@ -891,7 +892,8 @@ private Q_SLOTS:
             return;
         }
         renderToPng(window(), QStringLiteral("fail-%1").arg(QString::fromUtf8(QTest::currentDataTag())));
-        flaws += failureFlaws(opened, loaded, !m_server->requests().isEmpty());
+        // Offline nothing reaches the server: the word the app gives shows the screen asked all the same.
+        flaws += failureFlaws(opened, loaded, !m_server->requests().isEmpty() || !Toast::history().isEmpty());
         stopFailing();
         if (retry(opened)) {
             if (!settle(5000))

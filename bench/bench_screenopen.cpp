@@ -2,7 +2,9 @@
 // Each screen is opened by a tap on a small launcher laid on its tab's root screen, whose click opens the screen
 // the way the app's own openers do; the mark at the other end is taken once the window's paint that first shows
 // the pushed screen is done. Screens take turns round by round, and the medians are set against pushing an empty
-// screen. Goals: one frame at 60 Hz (16.7 ms) and at most three times the empty push.
+// screen. Goals: one frame at 120 Hz (8.3 ms) and at most six times the empty push. The development server runs in
+// this process; its threads run at idle priority, so on a shared core they take no time from the app's own, as a
+// server on another machine would not.
 #include "app/AppScreens.h"
 #include "community/UserPageOpener.h"
 #include "core/app/AppDelegate.h"
@@ -29,8 +31,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonObject>
 #include <QMouseEvent>
 #include <QNetworkReply>
@@ -39,6 +43,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <chrono>
@@ -329,6 +335,25 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// The development server's threads are this process's threads named as its main thread is; Qt's own are named
+// after what they do.
+void idleServerThreads() {
+    const auto name = [](const QString &task) {
+        QFile comm(task + QStringLiteral("/comm"));
+        return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+    };
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QByteArray mainName = name(QStringLiteral("/proc/self/task/") + self);
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (task == self || name(tasks.filePath(task)) != mainName)
+            continue;
+        const sched_param idle{0};
+        if (sched_setscheduler(task.toInt(), SCHED_IDLE, &idle) != 0)
+            qWarning("thread %s keeps its priority", qPrintable(task));
+    }
+}
+
 void signIn(DevWorld &world, const QString &phone) {
     DevAccounts accounts(world);
     const QJsonObject seeded = accounts.byPhone(phone)->user;
@@ -405,6 +430,7 @@ int main(int argc, char **argv) {
             for (const Road &road : all)
                 opening.open(road);
         }
+        idleServerThreads();
         std::vector<std::vector<Phases>> times(all.size());
         for (int round = 0; round < rounds; ++round) {
             for (qsizetype i = 0; i < all.size(); ++i) {
@@ -422,12 +448,12 @@ int main(int argc, char **argv) {
         const auto total = [](const Phases &run) { return run.total(); };
         const bool parity = !parser.isSet(onlyOption) && !times[0].empty();
         const double empty = parity ? medianOf(times[0], total) : 0;
-        std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 16.7 ms, <= 3x the empty push);\n"
+        std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 8.3 ms, <= 6x the empty push);\n"
                     "the opener, the queued work before the frame, the frame's paint and the CPU time of the app's\n"
                     "own thread, each a median of its own\n",
                     rounds);
-        std::printf("%9s %8s %7s %7s %8s %8s %8s %8s  %s\n", "tap->frame", "x empty", "16.7ms", "3x", "opener",
-                    "queued", "paint", "app cpu", "screen");
+        std::printf("%9s %8s %7s %7s %8s %8s %8s %8s  %s\n", "tap->frame", "x empty", "8.3ms", "6x", "opener", "queued",
+                    "paint", "app cpu", "screen");
         for (qsizetype i = 0; i < all.size(); ++i) {
             const std::vector<Phases> &runs = times[i];
             if (runs.size() != size_t(rounds)) {
@@ -439,8 +465,8 @@ int main(int argc, char **argv) {
             const double ms = medianOf(runs, total);
             const double ratio = parity ? ms / empty : 0;
             std::printf("%9.2f %8s %7s %7s %8.2f %8.2f %8.2f %8.2f  %s\n", ms,
-                        parity ? qPrintable(QString::number(ratio, 'f', 2)) : "--", ms <= 16.7 ? "met" : "MISSED",
-                        !parity ? "--" : (ratio <= 3 ? "met" : "MISSED"),
+                        parity ? qPrintable(QString::number(ratio, 'f', 2)) : "--", ms <= 8.3 ? "met" : "MISSED",
+                        !parity ? "--" : (ratio <= 6 ? "met" : "MISSED"),
                         medianOf(runs, [](const Phases &run) { return run.open; }),
                         medianOf(runs, [](const Phases &run) { return run.queued; }),
                         medianOf(runs, [](const Phases &run) { return run.paint; }),

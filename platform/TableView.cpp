@@ -94,8 +94,8 @@ void TableView::reloadData()
     m_sectionRowStart.clear();
 
     qreal y = 0;
-    auto add = [this, &y](Kind kind, int section, int row, qreal height) {
-        m_items.push_back({kind, section, row, y, qMax<qreal>(0, height)});
+    auto add = [this, &y](Kind kind, int section, int row, qreal height, bool measured = true) {
+        m_items.push_back({kind, section, row, y, qMax<qreal>(0, height), measured});
         y += qMax<qreal>(0, height);
     };
     auto viewHeight = [](QWidget *view) { return qreal(view->height() > 0 ? view->height() : view->sizeHint().height()); };
@@ -109,8 +109,12 @@ void TableView::reloadData()
         m_rowCounts.append(rows);
         add(Kind::SectionHeader, section, -1, delegate->heightForHeader(this, section));
         m_sectionRowStart.append(int(m_items.size()));
-        for (int row = 0; row < rows; ++row)
-            add(Kind::Row, section, row, delegate->heightForRow(this, {section, row}));
+        for (int row = 0; row < rows; ++row) {
+            if (m_estimatedRowHeight > 0)
+                add(Kind::Row, section, row, m_estimatedRowHeight, false);
+            else
+                add(Kind::Row, section, row, delegate->heightForRow(this, {section, row}));
+        }
         add(Kind::SectionFooter, section, -1, delegate->heightForFooter(this, section));
     }
     if (m_tableFooter)
@@ -186,8 +190,47 @@ void TableView::recycle(int itemIndex, QWidget *widget)
     }
 }
 
+bool TableView::measureRowsInView()
+{
+    if (m_estimatedRowHeight <= 0 || !m_dataSource)
+        return false;
+    TableViewDelegate fallback;
+    TableViewDelegate *delegate = m_delegate ? m_delegate : &fallback;
+    int firstChanged = -1;
+    // Each row measured may change which rows stand in view, so the range is found again until all are measured.
+    for (bool measuring = true; measuring;) {
+        measuring = false;
+        const qreal bottom = contentOffsetY() + height();
+        for (int i = itemAt(contentOffsetY()); i < int(m_items.size()) && m_items[i].top < bottom; ++i) {
+            Item &item = m_items[i];
+            if (item.measured)
+                continue;
+            item.measured = true;
+            const qreal measured = qMax<qreal>(0, delegate->heightForRow(this, {item.section, item.row}));
+            if (measured == item.height)
+                continue;
+            item.height = measured;
+            for (int below = i + 1; below < int(m_items.size()); ++below)
+                m_items[below].top = m_items[below - 1].top + m_items[below - 1].height;
+            firstChanged = firstChanged < 0 ? i : firstChanged;
+            measuring = true;
+            break;
+        }
+    }
+    return firstChanged >= 0;
+}
+
 void TableView::layoutContent()
 {
+    // A view scrolled to the end of the list stays at its end as the rows there are measured.
+    const bool atEnd = contentOffsetY() > minOffsetY() && contentOffsetY() == maxOffsetY();
+    if (measureRowsInView()) {
+        // The content's height takes the measured rows in, and lays the content out again.
+        setContentHeight(m_items.back().top + m_items.back().height);
+        if (atEnd)
+            setContentOffsetY(maxOffsetY());
+        return;
+    }
     const qreal offset = contentOffsetY();
     const qreal bottom = offset + height();
     QList<int> wanted;

@@ -53,6 +53,10 @@ public:
     void setDelegate(TableViewDelegate *delegate) { m_delegate = delegate; }
     qreal rowHeight() const { return m_rowHeight; }
     void setRowHeight(qreal height) { m_rowHeight = height; }
+    // With an estimate (above 0), a row is measured (heightForRow) only as it comes into view, and stands at the
+    // estimate until then: a reload of a long list of rows that measure their text costs what the rows shown do.
+    qreal estimatedRowHeight() const { return m_estimatedRowHeight; }
+    void setEstimatedRowHeight(qreal height) { m_estimatedRowHeight = height; }
     void setSeparatorsVisible(bool visible) { m_separatorsVisible = visible; }
     void setTableHeaderView(QWidget *view);
     QWidget *tableHeaderView() const { return m_tableHeader; }
@@ -90,9 +94,12 @@ private:
         int row;
         qreal top;
         qreal height;
+        bool measured = true;
     };
 
     int itemAt(qreal y) const;
+    // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
+    bool measureRowsInView();
     int rowItemIndex(const IndexPath &indexPath) const;
     QWidget *widgetForItem(const Item &item);
     void recycle(int itemIndex, QWidget *widget);
@@ -100,6 +107,7 @@ private:
     TableViewDataSource *m_dataSource = nullptr;
     TableViewDelegate *m_delegate = nullptr;
     qreal m_rowHeight = 44;
+    qreal m_estimatedRowHeight = 0;
     bool m_separatorsVisible = true;
     QPointer<QWidget> m_tableHeader;
     QPointer<QWidget> m_tableFooter;

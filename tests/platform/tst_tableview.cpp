@@ -5,6 +5,7 @@
 #include "tests/support/TestSetup.h"
 
 #include <QLabel>
+#include <QSet>
 
 // A list of numbered rows in sections, recording selections.
 class Rows : public TableViewDataSource, public TableViewDelegate
@@ -71,6 +72,46 @@ private Q_SLOTS:
         table.setContentOffsetY(table.maxOffsetY());
         QCOMPARE(rowText(table.visibleCells().last()), QStringLiteral("9999"));
         QVERIFY(rows.cellsMade <= visible + 2);
+    }
+
+    // Rows that measure their text are measured as they come into view, so a reload costs the rows shown.
+    void estimatedRowsAreMeasuredAsTheyShow()
+    {
+        class Measured : public Rows
+        {
+        public:
+            QSet<int> measured;
+            qreal heightForRow(TableView *, const IndexPath &indexPath) override
+            {
+                measured.insert(indexPath.row);
+                return 40 + indexPath.row % 3 * 20;
+            }
+        } rows;
+        TableView table;
+        table.resize(375, 667);
+        table.setDataSource(&rows);
+        table.setDelegate(&rows);
+        table.setEstimatedRowHeight(50);
+        table.reloadData();
+        // Rows of 40, 60 and 80 fill the 667 points with the first twelve.
+        QCOMPARE(rows.measured.size(), 12);
+        QCOMPARE(table.visibleCells().size(), 12);
+        QCOMPARE(rowText(table.visibleCells().last()), QStringLiteral("11"));
+        QCOMPARE(table.rectForRow({0, 11}), QRectF(0, 640, 375, 80));
+        QCOMPARE(table.contentHeight(), 4 * 180 + (10000 - 12) * 50.0);
+        // Rows not yet shown stand at the estimate; the ones scrolled to are measured and placed.
+        QCOMPARE(table.rectForRow({0, 20}), QRectF(0, 4 * 180 + 8 * 50, 375, 50));
+        table.setContentOffsetY(table.rectForRow({0, 20}).top());
+        QCOMPARE(rowText(table.visibleCells().first()), QStringLiteral("20"));
+        QCOMPARE(table.rectForRow({0, 20}).height(), 80.0);
+        QVERIFY(rows.measured.contains(20) && rows.measured.size() < 40);
+        // Scrolled to the end, the view stays at the end as the last rows are measured.
+        table.setContentOffsetY(table.maxOffsetY());
+        QCOMPARE(table.contentOffsetY(), table.maxOffsetY());
+        QCOMPARE(rowText(table.visibleCells().last()), QStringLiteral("9999"));
+        const QRectF last = table.rectForRow({0, 9999});
+        QCOMPARE(last.bottom(), table.contentHeight());
+        QCOMPARE(last.height(), 40.0);
     }
 
     void sectionsHeadersAndSelection()

@@ -196,7 +196,7 @@ void OptionsViewController::requestList() {
 
 void OptionsViewController::segmentDidChange() {
     m_option = !m_option;
-    m_datalist.clear();
+    m_datalist = {};
     m_tableView->reloadData();
     expectList();
     m_riseLabel->setText(m_option ? QStringLiteral("年化收益") : QStringLiteral("净值"));
@@ -218,7 +218,7 @@ void OptionsViewController::toEdit() {
     auto *editor = new EditOptionsViewController;
     editor->setBuilder(m_option ? QStringLiteral("comb") : QStringLiteral("fund"));
     editor->setPassDelegate(this);
-    editor->setPassValue(QVariant::fromValue(m_datalist));
+    editor->setPassValue(QVariant::fromValue(m_datalist.toList()));
     presentViewController(new NavigationController(editor), true);
 }
 
@@ -247,7 +247,7 @@ void OptionsViewController::showList(const QJsonValue &result) {
         }
         return;
     }
-    m_datalist = ReplyModels::listOf<OptionFundModel>(result);
+    m_datalist = ModelRows<OptionFundModel>(result.toArray());
     if (!m_datalist.isEmpty()) {
         setShowNoData(false);
         if (m_editButton)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/FullScreenViewController.h"
+#include "core/toolbox/ModelRows.h"
 #include "home/models/OptionFundModel.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ public:
     Button *addButton() const { return m_addButton; }
     bool option() const { return m_option; }
     bool changeValue() const { return m_changeValue; }
-    QList<OptionFundModel> datalist() const { return m_datalist; }
+    QList<OptionFundModel> datalist() const { return m_datalist.toList(); }
     bool showLogin() const { return m_showLogin; }
 
     void segmentDidChange();
@@ -74,5 +75,5 @@ private:
     bool m_option = false;
     bool m_changeValue = false;
     bool m_showLogin = false;
-    QList<OptionFundModel> m_datalist;
+    ModelRows<OptionFundModel> m_datalist;
 };

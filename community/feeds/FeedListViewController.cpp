@@ -35,7 +35,10 @@ constexpr float Tiny = std::numeric_limits<float>::min();
 
 void FeedListViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    addPagedTable()->setSeparatorsVisible(false);
+    TableView *table = addPagedTable();
+    table->setSeparatorsVisible(false);
+    // A row's text is laid out as it comes into view, not for the whole list at once.
+    table->setEstimatedRowHeight(FeedRowLayout::HeadHeight + FeedRowLayout::FooterHeight);
 }
 
 QVariantMap FeedListViewController::userParams() const {

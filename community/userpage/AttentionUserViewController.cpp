@@ -100,6 +100,8 @@ void AttentionUserViewController::viewDidLoad() {
     table->setDataSource(this);
     table->setDelegate(this);
     table->setSeparatorsVisible(false);
+    // A feed's or a question's text is laid out as its row comes into view, not for the whole list at once.
+    table->setEstimatedRowHeight(FeedRowLayout::HeadHeight + FeedRowLayout::FooterHeight);
     table->addHeaderWithCallback([this] { refreshAction(); });
     table->addFooterWithCallback([this] { loadMoreAction(); });
     setMyTableView(table);

@@ -5,180 +5,18 @@
 // screen. Goals: one frame at 120 Hz (8.3 ms) and at most six times the empty push. The development server runs in
 // this process; its threads run at idle priority, so on a shared core they take no time from the app's own, as a
 // server on another machine would not.
-#include "app/AppScreens.h"
+#include "bench/ScreenOpening.h"
 #include "community/UserPageOpener.h"
-#include "core/app/AppDelegate.h"
-#include "core/app/ZOVTabBarViewController.h"
-#include "core/net/Config.h"
-#include "core/screens/FullScreenViewController.h"
-#include "core/screens/UpdateCheck.h"
-#include "core/session/MobileSession.h"
-#include "core/session/User.h"
-#include "core/toolbox/Utils.h"
-#include "core/web/PageBridge.h"
-#include "devserver/DevAccounts.h"
-#include "devserver/DevServer.h"
 #include "funds/detail/FundScreens.h"
 #include "home/FundPageHandOver.h"
 #include "home/funds/AllFundPagedViewController.h"
-#include "platform/Animation.h"
-#include "platform/Fonts.h"
-#include "platform/HttpClient.h"
-#include "platform/NavigationController.h"
-#include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
-#include "platform/Window.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
-#include <QJsonObject>
-#include <QMouseEvent>
-#include <QNetworkReply>
-#include <QPointer>
-#include <QPushButton>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QWindow>
 
-#include <sched.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// CPU time of the calling thread, in ms.
-double threadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-// The first frame showing a screen: when its paint began and ended, and the CPU time the app's own thread spent
-// from the tap to that end.
-struct Frame {
-    Clock::time_point start;
-    Clock::time_point end;
-    double cpuMs;
-};
-
-// Takes the frame mark: the end of the window's first update request that paints the watched screen.
-class MarkingApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-
-    void watch(QWidget *window) { m_window = window; }
-    // From the tap on, until the frame is marked.
-    void arm() {
-        m_screen = nullptr;
-        m_frame.reset();
-        m_armed = true;
-        m_armedCpuMs = threadCpuMs();
-    }
-    // Called as the tap's opener returns the screen it opened.
-    void setScreen(QWidget *screen) {
-        m_screen = screen;
-        m_opened = Clock::now();
-    }
-    Clock::time_point opened() const { return m_opened; }
-    // The start and end of the first frame showing the screen.
-    std::optional<Frame> frame() const { return m_frame; }
-
-    bool notify(QObject *receiver, QEvent *event) override {
-        if (!m_armed)
-            return QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Paint && m_screen && receiver->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(receiver);
-            if (widget == m_screen || m_screen->isAncestorOf(widget))
-                m_paintedScreen = true;
-        }
-        if (event->type() != QEvent::UpdateRequest || receiver != m_window)
-            return QApplication::notify(receiver, event);
-        m_paintedScreen = false;
-        const Clock::time_point start = Clock::now();
-        const bool handled = QApplication::notify(receiver, event);
-        if (m_paintedScreen) {
-            m_frame = Frame{start, Clock::now(), threadCpuMs() - m_armedCpuMs};
-            m_armed = false;
-        }
-        return handled;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    QPointer<QWidget> m_screen;
-    Clock::time_point m_opened;
-    std::optional<Frame> m_frame;
-    double m_armedCpuMs = 0;
-    bool m_armed = false;
-    bool m_paintedScreen = false;
-};
-
-MarkingApplication *marking() {
-    return static_cast<MarkingApplication *>(QCoreApplication::instance());
-}
-
-bool waitUntil(const std::function<bool()> &condition, int timeout) {
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
-}
-
-// No reply under way and no spinner showing.
-bool isIdle(QWidget *window) {
-    const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
-    for (const QNetworkReply *reply : replies) {
-        if (reply->isRunning())
-            return false;
-    }
-    const auto spinners = window->findChildren<ProgressHUD *>();
-    for (const ProgressHUD *hud : spinners) {
-        if (hud->isShowing() && hud->isVisibleTo(window))
-            return false;
-    }
-    return true;
-}
-
-void settle(QWidget *window) {
-    for (int round = 0; round < 3; ++round) {
-        waitUntil([window] { return isIdle(window); }, 20000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-// A main screen, the tab whose root opens it, and how the app's own opener opens it from that root.
-struct Road {
-    const char *name;
-    int tab;
-    std::function<ViewController *(FullScreenViewController *from)> open;
-};
-
-ViewController *pushed(FullScreenViewController *from, ViewController *screen) {
-    from->navigationController()->pushViewController(screen, true);
-    return screen;
-}
 
 QList<Road> roads() {
     const QString heldCode = QStringLiteral("960004");
@@ -240,137 +78,10 @@ QList<Road> roads() {
     };
 }
 
-// Where a tap's time goes, in ms: the opener (building the screen, loading it, the push), the turns of the event
-// loop before the frame (queued work such as the cached replies), and the frame's paint; and how much of it the
-// app's own thread ran, the rest going to other threads on the core, such as the development server answering.
-struct Phases {
-    double open = 0;
-    double queued = 0;
-    double paint = 0;
-    double cpu = 0;
-    double total() const { return open + queued + paint; }
-};
-
-class ScreenOpening {
-public:
-    explicit ScreenOpening(AppDelegate &delegate)
-        : m_delegate(delegate) {}
-
-    // Taps through to the screen and back; empty when no frame showed it.
-    std::optional<Phases> open(const Road &road) {
-        select(road.tab);
-        FullScreenViewController *root = rootOf(road.tab);
-        auto *launcher = new QPushButton(root);
-        launcher->setFlat(true);
-        launcher->setGeometry(0, 0, 8, 8);
-        launcher->show();
-        QObject::connect(launcher, &QPushButton::clicked, root,
-                         [road, root] { marking()->setScreen(road.open(root)); });
-        settle(window());
-
-        const Clock::time_point tap = tapUntilFirstFrame(launcher);
-        const auto frame = marking()->frame();
-        delete launcher;
-
-        settle(window());
-        close(road.tab);
-        settle(window());
-        if (!frame)
-            return std::nullopt;
-        const auto ms = [](Clock::time_point from, Clock::time_point to) {
-            return std::chrono::duration<double, std::milli>(to - from).count();
-        };
-        const Clock::time_point opened = marking()->opened();
-        return Phases{ms(tap, opened), ms(opened, frame->start), ms(frame->start, frame->end), frame->cpuMs};
-    }
-
-    Window *window() const { return m_delegate.window(); }
-
-private:
-    // Apart from the rest, so a profile can single out the time from the tap to the frame.
-    [[gnu::noinline]] static Clock::time_point tapUntilFirstFrame(QPushButton *launcher) {
-        marking()->arm();
-        const Clock::time_point tap = Clock::now();
-        const QPoint at = launcher->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, launcher->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(launcher, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, launcher->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(launcher, &release);
-        waitUntil([] { return marking()->frame().has_value(); }, 5000);
-        return tap;
-    }
-
-    ZOVTabBarViewController *shell() const {
-        return qobject_cast<ZOVTabBarViewController *>(window()->rootViewController());
-    }
-    NavigationController *stack(int tab) const {
-        return qobject_cast<NavigationController *>(shell()->viewControllers().at(tab));
-    }
-    FullScreenViewController *rootOf(int tab) const {
-        return qobject_cast<FullScreenViewController *>(stack(tab)->viewControllers().constFirst());
-    }
-
-    void select(int tab) {
-        if (shell()->selectedIndex() != tab) {
-            shell()->setSelectedIndex(tab);
-            settle(window());
-        }
-    }
-
-    void close(int tab) {
-        FullScreenViewController *root = rootOf(tab);
-        if (root->presentedViewController())
-            root->dismissViewController(false);
-        stack(tab)->popToRootViewController(false);
-    }
-
-    AppDelegate &m_delegate;
-};
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// The development server's threads are this process's threads named as its main thread is; Qt's own are named
-// after what they do.
-void idleServerThreads() {
-    const auto name = [](const QString &task) {
-        QFile comm(task + QStringLiteral("/comm"));
-        return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
-    };
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    const QByteArray mainName = name(QStringLiteral("/proc/self/task/") + self);
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (task == self || name(tasks.filePath(task)) != mainName)
-            continue;
-        const sched_param idle{0};
-        if (sched_setscheduler(task.toInt(), SCHED_IDLE, &idle) != 0)
-            qWarning("thread %s keeps its priority", qPrintable(task));
-    }
-}
-
-void signIn(DevWorld &world, const QString &phone) {
-    DevAccounts accounts(world);
-    const QJsonObject seeded = accounts.byPhone(phone)->user;
-    User *user = User::shareInstance();
-    user->clear();
-    const QMetaObject &meta = User::staticMetaObject;
-    for (const char *key : {"userId", "userAuthStr", "nick", "id_card", "bank_card", "bank_name", "risk_level"})
-        meta.property(meta.indexOfProperty(key)).writeOnGadget(user, seeded.value(QLatin1String(key)).toString());
-    MobileSession::shareInstance()->setIsLogin(true);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
-    PageBridge::registerSchemes();
+    beforeApplication();
     MarkingApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orbelune"));
     QApplication::setApplicationName(QStringLiteral("bench_screenopen"));
@@ -387,23 +98,8 @@ int main(int argc, char **argv) {
     parser.process(app);
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
 
-    Fonts::install();
-    Animation::setInstant(true);
-    registerAppScreens();
-    UpdateCheck::setDone();
-    Utils::setBool(true, QStringLiteral("everShow"));
-
     DevServer server;
-    if (!server.start())
-        qFatal("cannot start the development server");
-    Config::setLaunchWorkModel(Config::Development);
-    Config *config = Config::shareInstance();
-    config->setWorkModel(Config::Development);
-    config->setIsSSL(false);
-    config->setHostName(QStringLiteral("127.0.0.1:%1").arg(server.apiPort()));
-    config->setWebBasePath(QStringLiteral("http://127.0.0.1:%1").arg(server.webPort()));
-    HttpClient::shared()->clearCache();
-    signIn(server.world(), QStringLiteral("13800138000"));
+    startApp(server);
 
     QList<Road> all = roads();
     if (parser.isSet(onlyOption)) {
@@ -417,13 +113,7 @@ int main(int argc, char **argv) {
 
     int status = 0;
     {
-        AppDelegate delegate;
-        delegate.didFinishLaunchingWithOptions({});
-        app.watch(delegate.window());
-        ScreenOpening opening(delegate);
-        waitUntil([&] { return delegate.window()->windowHandle() && delegate.window()->windowHandle()->isExposed(); },
-                  5000);
-        settle(delegate.window());
+        ScreenOpening opening;
 
         // Twice each first: the cache fills, and what a screen builds once per process is built.
         for (int warm = 0; warm < 2; ++warm) {

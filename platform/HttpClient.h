@@ -42,6 +42,7 @@ public:
     // cannot be rewound, so a connection that closes before the reply fails the request instead of resending it.
     void postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
                       Failure failure);
+    // Sent once, as postFormOnce: the files go as they lie on disk, under `fileField`.
     void postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField, const QStringList &files,
                        QObject *context, Completion completion, Failure failure);
 

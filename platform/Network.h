@@ -53,6 +53,7 @@ public:
     // A form POST the HTTP layer never sends a second time.
     virtual void postFormOnce(const QUrl &url, const QByteArray &body, const Limits &limits, QObject *context,
                               Completion completion, Failure failure) = 0;
+    // A multipart upload changes what the server holds: like postFormOnce, it is never sent a second time.
     virtual void postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
                                const QStringList &files, const Limits &limits, QObject *context, Completion completion,
                                Failure failure) = 0;

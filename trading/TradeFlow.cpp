@@ -1,27 +1,10 @@
 #include "trading/TradeFlow.h"
 
-#include "core/net/Communication.h"
-#include "core/net/Config.h"
-#include "core/net/NetTask.h"
 #include "core/screens/FullScreenViewController.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "trading/models/DealItemModel.h"
 #include "trading/result/WebSuccessViewController.h"
-
-void TradeFlow::noteSending(NetTask *task) {
-    const bool leaves = Config::shareInstance()->workModel() == Config::Development ||
-                        Communication::shareInstance()->isNetWorkingReachable();
-    task->backs.insert(QStringLiteral("sent"), leaves);
-}
-
-bool TradeFlow::wasNotSent(const NetTask *task) {
-    return !task->backs.value(QStringLiteral("sent")).toBool();
-}
-
-bool TradeFlow::isOutcomeUnknown(const NetTask *task) {
-    return !wasNotSent(task) && task->code.toInt() == -800;
-}
 
 QVariantMap TradeFlow::carryOn(FullScreenViewController *screen, const QVariantMap &first) {
     QVariantMap next = first;

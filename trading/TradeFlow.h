@@ -4,18 +4,9 @@
 #include <QVariantMap>
 
 class FullScreenViewController;
-class NetTask;
 
 // The steps every trade screen takes once its order has been answered.
 namespace TradeFlow {
-
-// Notes on a trade's task, just before it goes to the road, whether it will leave the phone: offline, the road
-// answers at once without sending.
-void noteSending(NetTask *task);
-// The request never left the phone: nothing happened, the user may try again.
-bool wasNotSent(const NetTask *task);
-// Sent, but no usable reply came back: the order may or may not exist.
-bool isOutcomeUnknown(const NetTask *task);
 
 // Pushes the single-fund order progress page for the order of the reply, carrying the screen's hand-over.
 void openOrderProgress(FullScreenViewController *screen, const QString &amountType, const QString &ttyId,

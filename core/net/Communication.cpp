@@ -10,8 +10,8 @@
 
 namespace {
 
-// Calls that change the server's state, whatever method a screen sends them with: never answered from the cache
-// nor kept in it, so a repeated change cannot show an earlier success.
+// Calls that change the server's state, money or not, whatever method a screen names: each is sent once, as a POST
+// the HTTP layer never sends a second time, and none touches the cache.
 const QSet<QString> StateChangingPaths{"account/bandcard",
                                        "account/changenick",
                                        "account/changepwd",
@@ -40,35 +40,56 @@ const QSet<QString> StateChangingPaths{"account/bandcard",
                                        "feed/praisefeed",
                                        "feed/publish",
                                        "feed/report",
+                                       "fundinfo/buyfundgroup",
+                                       "fundinfo/redemptionfund",
+                                       "fundinfo/userbuyfund",
+                                       "money/recharge",
+                                       "money/withdraw",
                                        "optional/addoptional",
                                        "optional/deloptional",
                                        "optional/editoptional",
                                        "programme/orderreducemessage",
+                                       "programme/payprogrammefund",
+                                       "programme/userbuyprogramme",
                                        "relate/follow",
                                        "relate/follows",
                                        "relate/unfollow",
+                                       "simulation/redemptionfund",
+                                       "simulation/userbuyfund",
+                                       "userassets/cancel",
                                        "userassets/fraction",
+                                       "userassets/postredemptionorderfund",
                                        "userassets/updateorder",
                                        "userqa/answer",
                                        "userqa/del",
                                        "userqa/question"};
 
-// Calls that move money or make an order: besides never touching the cache, the HTTP layer never sends them twice.
-const QSet<QString> MoneyPaths{"fundinfo/userbuyfund",
-                               "fundinfo/redemptionfund",
-                               "fundinfo/buyfundgroup",
-                               "programme/userbuyprogramme",
-                               "programme/payprogrammefund",
-                               "userassets/postredemptionorderfund",
-                               "userassets/cancel",
-                               "money/recharge",
-                               "money/withdraw",
-                               "simulation/userbuyfund",
-                               "simulation/redemptionfund"};
-
-// Replies that hold the user's identity and card numbers stay off the disk.
-const QSet<QString> PrivatePaths{"account/userinfo", "money/getwithdrawdata", "money/getbanklimit",
-                                 "money/mergebuyapi"};
+// The only GETs whose replies are kept in the cache and delivered from it: the catalogue every user sees alike (funds,
+// programmes, articles, search, the home page), nothing of a user's own. A path not listed here is never cached.
+const QSet<QString> CacheablePaths{"account/normalquestion",
+                                   "article/index",
+                                   "bank/getallbanklist",
+                                   "fund/fundfilter",
+                                   "fund/getfundbasic",
+                                   "fund/getfundinfo",
+                                   "fund/gethisdata",
+                                   "fund/gethisnet",
+                                   "fund/getmanagerlist",
+                                   "fund/getmoneyfundinfo",
+                                   "fund/getportfolio",
+                                   "fund/getsevenhisinfo",
+                                   "fund/gettags",
+                                   "fund/getvalue",
+                                   "fundinfo/fundlist",
+                                   "fundinfo/index",
+                                   "home/index",
+                                   "index/index",
+                                   "programme/getprogramme",
+                                   "programme/getprogrammelist",
+                                   "programme/programmeprofit",
+                                   "search/fund",
+                                   "search/gettag",
+                                   "search/index"};
 
 // The server reads paths without regard to case or leading slashes.
 QString pathKey(const QString &path)
@@ -95,16 +116,14 @@ Communication::Communication()
     HttpClient::shared()->setSecretQueryItems({QStringLiteral("userAuthStr")});
 }
 
-bool Communication::isMoneyPath(const QString &path)
+bool Communication::isStateChanging(const QString &path)
 {
-    return MoneyPaths.contains(pathKey(path));
+    return StateChangingPaths.contains(pathKey(path));
 }
 
-bool Communication::mayUseCache(const QString &method, const QString &path)
+bool Communication::isCacheable(const QString &path)
 {
-    const QString key = pathKey(path);
-    return method.compare(QLatin1String("POST"), Qt::CaseInsensitive) != 0 && !StateChangingPaths.contains(key) &&
-           !MoneyPaths.contains(key) && !PrivatePaths.contains(key);
+    return CacheablePaths.contains(pathKey(path));
 }
 
 bool Communication::isNetWorkingReachable() const
@@ -123,24 +142,25 @@ QJsonObject Communication::offlineReply()
     return {{QStringLiteral("isNetWorkReachable"), false}, {QStringLiteral("code"), QStringLiteral("-800")}};
 }
 
-void Communication::requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
+bool Communication::requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
                                          ResponseBlock response, ErrorBlock error)
 {
-    requestWithParameter(params, QStringLiteral("GET"), path, context, std::move(response), std::move(error));
+    return requestWithParameter(params, QStringLiteral("GET"), path, context, std::move(response), std::move(error));
 }
 
-void Communication::requestWithParameter(const QVariantMap &params, const QString &method, const QString &path,
+bool Communication::requestWithParameter(const QVariantMap &params, const QString &method, const QString &path,
                                          QObject *context, ResponseBlock response, ErrorBlock error)
 {
-    const bool isPost = method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
-    const bool cached = mayUseCache(method, path);
+    const bool once = isStateChanging(path);
+    const bool isPost = once || method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
+    const bool cached = !isPost && isCacheable(path);
     if (m_config->workModel() != Config::Development && !isNetWorkingReachable()) {
         // Answered on the next turn, as any reply is: a screen that asks as it loads is on screen to hear it.
         QMetaObject::invokeMethod(context, [response] { response(offlineReply()); }, Qt::QueuedConnection);
         // Only a cached copy may still follow the offline reply: a call without one, such as a change the user
         // was just told failed, is not sent at all.
         if (!cached)
-            return;
+            return false;
         error = [](const QString &) {};
     }
     auto completion = [response, error](const QByteArray &body, bool fromCache) {
@@ -148,7 +168,7 @@ void Communication::requestWithParameter(const QVariantMap &params, const QStrin
     };
     HttpClient *client = HttpClient::shared();
     QUrl url = addressForPath(path);
-    if (isPost && isMoneyPath(path)) {
+    if (once) {
         client->postFormOnce(url, params, context, completion, error);
     } else if (isPost) {
         client->postForm(url, params, context, completion, error);
@@ -156,6 +176,7 @@ void Communication::requestWithParameter(const QVariantMap &params, const QStrin
         url.setQuery(QString::fromLatin1(HttpClient::formEncoded(params)), QUrl::StrictMode);
         client->get(url, context, completion, error, cached ? HttpClient::Caching::Use : HttpClient::Caching::Skip);
     }
+    return true;
 }
 
 void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, const QString &path,

@@ -26,13 +26,15 @@ public:
     QUrl addressForPath(const QString &path) const;
 
     // Offline in production and pre-release the response block gets the offline reply on the next turn; a GET that may
-    // use the cache is still sent so its cached copy can follow, any other call is not sent at all.
-    // A POST of a money path is sent so that the HTTP layer cannot send it twice.
-    void requestWithParameter(const QVariantMap &params, const QString &method, const QString &path, QObject *context,
+    // use the cache is still sent so its cached copy can follow, any other call is not sent at all. True when the
+    // request left for the server.
+    // A call that changes the server's state goes as a POST that the HTTP layer cannot send twice, whatever
+    // `method` says.
+    bool requestWithParameter(const QVariantMap &params, const QString &method, const QString &path, QObject *context,
                               ResponseBlock response, ErrorBlock error);
-    void requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
-                              ResponseBlock response, ErrorBlock error);
-    // Multipart POST: the files go under the field named by params["keyForFile"].
+    bool requestWithParameter(const QVariantMap &params, const QString &path, QObject *context, ResponseBlock response,
+                              ErrorBlock error);
+    // Multipart POST, sent once: the files go under the field named by params["keyForFile"].
     void uploadImagesFromFilePaths(const QStringList &filePaths, const QString &path, const QVariantMap &params,
                                    QObject *context, ResponseBlock completion, ErrorBlock error);
 
@@ -40,9 +42,9 @@ public:
 
 private:
     Communication();
-    // Only a GET that changes nothing and holds nothing private is answered from the cache or kept in it.
-    static bool mayUseCache(const QString &method, const QString &path);
-    static bool isMoneyPath(const QString &path);
+    static bool isStateChanging(const QString &path);
+    // Only a GET of a path listed as cacheable is answered from the cache or kept in it.
+    static bool isCacheable(const QString &path);
     static bool handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
                            const ErrorBlock &error);
 

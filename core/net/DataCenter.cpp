@@ -74,10 +74,13 @@ void DataCenter::requestServer(NetTask *task)
     };
     if (!task->filepaths.isEmpty()) {
         task->params.insert(QStringLiteral("keyForFile"), task->keyForFile);
+        task->sent = true;
         m_comm->uploadImagesFromFilePaths(task->filepaths, task->ident, task->params, context, onReply, onError);
         return;
     }
-    m_comm->requestWithParameter(task->params, task->method, task->ident, context, onReply, onError);
+    const bool sent = m_comm->requestWithParameter(task->params, task->method, task->ident, context, onReply, onError);
+    if (guard)
+        guard->sent = sent;
 }
 
 void DataCenter::processResponseData(const QJsonObject &reply, NetTask *task)

@@ -48,6 +48,7 @@ NetTask *NetTask::copy(QObject *owner) const
     kept->cq = cq;
     kept->isDataFromCache = isDataFromCache;
     kept->isNetWorkReachable = isNetWorkReachable;
+    kept->sent = sent;
     kept->generation = generation;
     return kept;
 }

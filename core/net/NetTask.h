@@ -23,6 +23,8 @@ public:
     bool isSuccess() const { return code == QLatin1String("100"); }
     // This task as it stands, request and last reply, owned by `owner`: kept after the road has let the task go.
     NetTask *copy(QObject *owner) const;
+    // Sent, but no usable reply came back: a change may or may not have been made.
+    bool isOutcomeUnknown() const { return sent && code.toInt() == -800; }
 
     QString taskId;
     QString method = QStringLiteral("GET");
@@ -41,5 +43,7 @@ public:
     QString cq;
     bool isDataFromCache = false;
     bool isNetWorkReachable = false;
+    // Whether the request left for the server; offline, the road answers at once without sending.
+    bool sent = false;
     quint64 generation;
 };

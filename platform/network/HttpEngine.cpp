@@ -6,9 +6,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -105,11 +105,48 @@ void HttpEngine::postForm(const QUrl &url, const QByteArray &body, const Network
 
 void HttpEngine::postFormOnce(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
                               Network::Completion completion, Network::Failure failure) {
+    sendOnce(makeFormRequest(url, limits), body, limits, context, std::move(completion), std::move(failure));
+}
+
+void HttpEngine::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
+                               const QStringList &files, const Network::Limits &limits, QObject *context,
+                               Network::Completion completion, Network::Failure failure) {
+    // The body is written out whole, so it can go as a body that cannot be rewound.
+    const QByteArray boundary = "orbelune-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    QByteArray body;
+    const auto part = [&body, &boundary](const QByteArray &disposition, const QByteArray &type,
+                                         const QByteArray &data) {
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; " + disposition + "\r\n";
+        if (!type.isEmpty())
+            body += "Content-Type: " + type + "\r\n";
+        body += "\r\n" + data + "\r\n";
+    };
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        part("name=\"" + it.key().toUtf8() + '"', QByteArray(), it.value().toString().toUtf8());
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            QTimer::singleShot(0, context, [this, failure, path, guard = QPointer<QObject>(context)] {
+                failure(QStringLiteral("cannot read %1").arg(path));
+                finish(guard);
+            });
+            return;
+        }
+        part("name=\"" + fileField.toUtf8() + "\"; filename=\"" + QFileInfo(path).fileName().toUtf8() + '"',
+             "application/octet-stream", file.readAll());
+    }
+    body += "--" + boundary + "--\r\n";
+    QNetworkRequest request = makeRequest(url, limits);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
+    sendOnce(request, body, limits, context, std::move(completion), std::move(failure));
+}
+
+void HttpEngine::sendOnce(QNetworkRequest request, const QByteArray &body, const Network::Limits &limits,
+                          QObject *context, Network::Completion completion, Network::Failure failure) {
     // A manager of its own never hands the request an idle connection that the server may be closing just then;
     // the connection ends with the reply.
     auto *manager = new QNetworkAccessManager;
     manager->setRedirectPolicy(m_manager.redirectPolicy());
-    QNetworkRequest request = makeFormRequest(url, limits);
     request.setRawHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
@@ -117,40 +154,6 @@ void HttpEngine::postFormOnce(const QUrl &url, const QByteArray &body, const Net
     QNetworkReply *reply = manager->post(request, device);
     device->setParent(reply);
     QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
-    watch(reply, limits, context, std::move(completion), std::move(failure));
-}
-
-void HttpEngine::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
-                               const QStringList &files, const Network::Limits &limits, QObject *context,
-                               Network::Completion completion, Network::Failure failure) {
-    auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(it.key()));
-        part.setBody(it.value().toString().toUtf8());
-        multiPart->append(part);
-    }
-    for (const QString &path : files) {
-        auto *file = new QFile(path, multiPart);
-        if (!file->open(QIODevice::ReadOnly)) {
-            delete multiPart;
-            QTimer::singleShot(0, context, [this, failure, path, guard = QPointer<QObject>(context)] {
-                failure(QStringLiteral("cannot read %1").arg(path));
-                finish(guard);
-            });
-            return;
-        }
-        QHttpPart part;
-        part.setHeader(
-            QNetworkRequest::ContentDispositionHeader,
-            QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(fileField, QFileInfo(path).fileName()));
-        part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
-        part.setBodyDevice(file);
-        multiPart->append(part);
-    }
-    QNetworkReply *reply = m_manager.post(makeRequest(url, limits), multiPart);
-    multiPart->setParent(reply);
     watch(reply, limits, context, std::move(completion), std::move(failure));
 }
 

@@ -9,8 +9,9 @@ class HttpDiskCache;
 class QNetworkReply;
 
 // The HTTP side of the network plugin: form GET/POST and multipart uploads on one QNetworkAccessManager with a
-// disk cache. POST replies are never cached. Every delivery is bound to a context object: when the context is
-// destroyed, nothing is delivered. A reply that breaks its limits never enters the cache.
+// disk cache. POST replies are never cached. A one-shot POST (postFormOnce, and every upload) is never sent twice.
+// Every delivery is bound to a context object: when the context is destroyed, nothing is delivered. A reply that breaks
+// its limits never enters the cache.
 class HttpEngine {
 public:
     HttpEngine(const QString &cacheFolder, Network::Answered answered);
@@ -31,6 +32,10 @@ public:
 private:
     static QNetworkRequest makeRequest(const QUrl &url, const Network::Limits &limits);
     static QNetworkRequest makeFormRequest(const QUrl &url, const Network::Limits &limits);
+    // Sends on a connection of its own with a body that cannot be rewound, so a connection that closes before the
+    // reply fails the request instead of resending it.
+    void sendOnce(QNetworkRequest request, const QByteArray &body, const Network::Limits &limits, QObject *context,
+                  Network::Completion completion, Network::Failure failure);
     void watch(QNetworkReply *reply, const Network::Limits &limits, QObject *context, Network::Completion completion,
                Network::Failure failure);
     bool deliverCachedCopy(const QUrl &url, QObject *context, const Network::Completion &completion);

@@ -112,8 +112,6 @@ void BuyProCommitOrderViewController::post(const QString &path, QVariantMap para
     params.insert(QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr);
     NetTask *task =
         constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
-    if (path == OrderPath)
-        TradeFlow::noteSending(task);
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -284,6 +282,6 @@ void BuyProCommitOrderViewController::processTaskError(NetTask *task) {
     m_busy = false;
     refreshFooter();
     // Sent but unanswered: the order may exist; the records page tells.
-    if (TradeFlow::isOutcomeUnknown(task))
+    if (task->isOutcomeUnknown())
         TradeFlow::openUnknownOutcome(this, QStringLiteral("rich"));
 }

@@ -171,8 +171,9 @@ void TestOtherSimulate::ordersPageOnTheirOwn() {
     QCOMPARE(screen->recordsAry().size(), 13);
     // Refreshing the orders starts them over and leaves the holdings alone.
     const qsizetype accounts = asked(OtherSimulateViewController::AccountPath);
+    m_fixture->server->script(OtherSimulateViewController::RecordsPath, TradingFixture::reply("100", orders(4)));
     screen->refresh();
-    WAIT_COMPARE(screen->recordsAry().size(), 3);
+    WAIT_COMPARE(screen->recordsAry().size(), 4);
     QCOMPARE(screen->recordsPage(), 1);
     QCOMPARE(asked(OtherSimulateViewController::AccountPath), accounts);
 }

@@ -3,6 +3,28 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <sys/socket.h>
+
+namespace {
+
+// Closing with no time to linger sends a reset instead of an orderly end.
+void reset(QTcpSocket *socket) {
+    const linger now{1, 0};
+    setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    socket->abort();
+}
+
+// The length a message announces in its head, 0 when it announces none.
+qsizetype announcedLength(const QByteArray &head) {
+    for (const QByteArray &line : head.split('\n')) {
+        if (line.toLower().startsWith("content-length:"))
+            return line.mid(15).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
 DroppingProxy::DroppingProxy(quint16 targetPort)
     : m_targetPort(targetPort) {
     if (!m_server.listen(QHostAddress::LocalHost))
@@ -12,8 +34,7 @@ DroppingProxy::DroppingProxy(quint16 targetPort)
             auto *upstream = new QTcpSocket(client);
             upstream->connectToHost(QHostAddress::LocalHost, m_targetPort);
             connect(client, &QTcpSocket::readyRead, client, [this, client, upstream] { pass(client, upstream); });
-            connect(upstream, &QTcpSocket::readyRead, client,
-                    [client, upstream] { client->write(upstream->readAll()); });
+            connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream] { answer(client, upstream); });
             connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
             connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
         }
@@ -24,8 +45,8 @@ QString DroppingProxy::host() const {
     return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
 }
 
-void DroppingProxy::drop(const QString &path) {
-    m_dropped << key(path);
+void DroppingProxy::drop(const QString &path, Moment moment) {
+    m_dropped.insert(key(path), moment);
 }
 
 void DroppingProxy::closeAll() {
@@ -40,31 +61,71 @@ QString DroppingProxy::key(const QString &path) {
     return key;
 }
 
-// Passes on each request once its head and the body its head announces are in.
+// Passes on each request once its head and the body its head announces are in, unless its path is dropped.
 void DroppingProxy::pass(QTcpSocket *client, QTcpSocket *upstream) {
     for (;;) {
         const QByteArray received = client->peek(client->bytesAvailable());
         const qsizetype headEnd = received.indexOf("\r\n\r\n");
         if (headEnd < 0)
             return;
-        const QList<QByteArray> lines = received.left(headEnd).split('\n');
-        qsizetype bodySize = 0;
-        for (const QByteArray &line : lines) {
-            if (line.toLower().startsWith("content-length:"))
-                bodySize = line.mid(15).trimmed().toLongLong();
-        }
-        const qsizetype size = headEnd + 4 + bodySize;
-        if (received.size() < size)
-            return;
-        const QByteArray request = client->read(size);
-        const QList<QByteArray> requestLine = lines.first().split(' ');
+        const QByteArray head = received.left(headEnd);
+        const qsizetype bodySize = announcedLength(head);
+        const QList<QByteArray> requestLine = head.left(head.indexOf('\r')).split(' ');
         const QString path = key(QUrl(QString::fromLatin1(requestLine.value(1))).path());
-        ++m_received[path];
-        if (m_dropped.contains(path)) {
+        const auto dropped = m_dropped.constFind(path);
+        const bool cut = dropped != m_dropped.constEnd();
+        const qsizetype size = headEnd + 4 + bodySize;
+        if (cut && *dropped == Moment::AfterHead) {
+            ++m_received[path];
             upstream->abort();
             client->disconnectFromHost();
             return;
         }
+        if (cut && *dropped == Moment::MidBody) {
+            if (received.size() < headEnd + 4 + bodySize / 2)
+                return;
+            ++m_received[path];
+            upstream->abort();
+            client->disconnectFromHost();
+            return;
+        }
+        if (received.size() < size)
+            return;
+        const QByteArray request = client->read(size);
+        ++m_received[path];
+        if (cut && (*dropped == Moment::AfterBody || *dropped == Moment::Reset)) {
+            upstream->abort();
+            if (*dropped == Moment::Reset)
+                reset(client);
+            else
+                client->disconnectFromHost();
+            return;
+        }
+        if (cut)
+            client->setProperty("cutReply", QVariant::fromValue(*dropped));
         upstream->write(request);
     }
+}
+
+// Passes the server's reply back; a reply to cut ends after its status line or halfway, with the connection.
+void DroppingProxy::answer(QTcpSocket *client, QTcpSocket *upstream) {
+    const QVariant cut = client->property("cutReply");
+    if (!cut.isValid()) {
+        client->write(upstream->readAll());
+        return;
+    }
+    const QByteArray reply = upstream->peek(upstream->bytesAvailable());
+    if (cut.value<Moment>() == Moment::StatusLineOnly) {
+        const qsizetype lineEnd = reply.indexOf("\r\n");
+        if (lineEnd < 0)
+            return;
+        client->write(reply.left(lineEnd + 2));
+    } else {
+        const qsizetype headEnd = reply.indexOf("\r\n\r\n");
+        if (headEnd < 0 || reply.size() < headEnd + 4 + announcedLength(reply.left(headEnd)))
+            return;
+        client->write(reply.left(reply.size() / 2));
+    }
+    upstream->abort();
+    client->disconnectFromHost();
 }

@@ -32,10 +32,6 @@ void LoopbackServer::drip(const QByteArray &body, int intervalMs) {
     m_dripInterval = intervalMs;
 }
 
-void LoopbackServer::dropAfterBody() {
-    m_drop = true;
-}
-
 // Takes the request once its head and the body its head announces are in.
 void LoopbackServer::read(QTcpSocket *socket) {
     const QByteArray received = socket->peek(1 << 20);
@@ -51,10 +47,7 @@ void LoopbackServer::read(QTcpSocket *socket) {
         return;
     socket->setProperty("answered", true);
     ++m_requests;
-    if (m_drop)
-        socket->disconnectFromHost();
-    else
-        answer(socket);
+    answer(socket);
 }
 
 void LoopbackServer::answer(QTcpSocket *socket) {

@@ -5,8 +5,7 @@
 #include <QUrl>
 
 // A bare HTTP server on 127.0.0.1 for replies the development server does not give: a body dripped one byte at a
-// time, a large body sent at once with or without its length announced, or no reply at all. Every request gets the
-// same reply.
+// time, or a large body sent at once with or without its length announced. Every request gets the same reply.
 class LoopbackServer : public QObject {
     Q_OBJECT
 public:
@@ -20,8 +19,6 @@ public:
     void serve(const QByteArray &body, bool announceLength);
     // The body one byte per interval, its length announced; stops when the client goes away.
     void drip(const QByteArray &body, int intervalMs);
-    // Reads each request to the end of its body, then closes the connection without a reply.
-    void dropAfterBody();
 
 private:
     void read(QTcpSocket *socket);
@@ -31,7 +28,6 @@ private:
     QByteArray m_body;
     bool m_announceLength = true;
     int m_dripInterval = 0;
-    bool m_drop = false;
     int m_requests = 0;
     int m_connections = 0;
 };

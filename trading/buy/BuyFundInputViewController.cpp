@@ -129,7 +129,6 @@ void BuyFundInputViewController::sendBuyReqest(const QString &password) {
     params.insert(QStringLiteral("payType"), m_isSelected ? QStringLiteral("1") : QStringLiteral("2"));
     NetTask *task = constructNetTask(QStringLiteral("POST"), BuyPath, QString(), params, QString(),
                                      QStringLiteral("vc"), QString());
-    TradeFlow::noteSending(task);
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -189,9 +188,9 @@ void BuyFundInputViewController::processTaskError(NetTask *task) {
         task->params.remove(QStringLiteral("password"));
         m_busy = false;
         refreshSureButton();
-        if (TradeFlow::wasNotSent(task))
+        if (!task->sent)
             return;
-        if (TradeFlow::isOutcomeUnknown(task))
+        if (task->isOutcomeUnknown())
             TradeFlow::openUnknownOutcome(this, QStringLiteral("rich"));
         else
             TradeFlow::openResult(this, QStringLiteral("rich"), QStringLiteral("-1"), task->message);

@@ -116,8 +116,6 @@ void ChargeViewController::send(const QString &path, const QVariantMap &params, 
     NetTask *task =
         constructNetTask(QStringLiteral("POST"), path, QString(), all, QString(), QStringLiteral("vc"), QString());
     task->backs = backs;
-    if (path == ChargePath || path == WithdrawPath)
-        TradeFlow::noteSending(task);
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -337,7 +335,7 @@ void ChargeViewController::processTaskError(NetTask *task) {
         task->params.remove(QStringLiteral("pwd"));
         m_busy = false;
         refreshConfirm();
-        if (TradeFlow::isOutcomeUnknown(task))
+        if (task->isOutcomeUnknown())
             TradeFlow::openUnknownOutcome(this, builder());
     }
 }

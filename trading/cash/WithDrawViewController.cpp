@@ -178,7 +178,6 @@ void WithDrawViewController::requestWithDraw() {
     params.insert(QStringLiteral("pwd"), password);
     NetTask *task = constructNetTask(QStringLiteral("POST"), WithdrawPath, QString(), params, QString(),
                                      QStringLiteral("vc"), QString());
-    TradeFlow::noteSending(task);
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -209,7 +208,7 @@ void WithDrawViewController::processTaskError(NetTask *task) {
     task->params.remove(QStringLiteral("pwd"));
     m_busy = false;
     m_footer->confirmBtn()->setEnabled(true);
-    if (TradeFlow::isOutcomeUnknown(task))
+    if (task->isOutcomeUnknown())
         TradeFlow::openUnknownOutcome(this, QStringLiteral("withdraw"));
 }
 

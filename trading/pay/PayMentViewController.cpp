@@ -292,7 +292,6 @@ void PayMentViewController::send(const QString &path, QVariantMap params) {
     HUD()->show(true);
     NetTask *task =
         constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
-    TradeFlow::noteSending(task);
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -421,9 +420,9 @@ void PayMentViewController::processTaskError(NetTask *task) {
     task->params.remove(QStringLiteral("password"));
     m_busy = false;
     refreshConfirm();
-    if (TradeFlow::wasNotSent(task))
+    if (!task->sent)
         return;
-    if (TradeFlow::isOutcomeUnknown(task))
+    if (task->isOutcomeUnknown())
         TradeFlow::openUnknownOutcome(this, resultBuilder());
     else
         TradeFlow::openResult(this, resultBuilder(), QStringLiteral("-1"), task->message);

@@ -96,7 +96,6 @@ void SaleFundInputViewController::sendSaleReqest(const QString &password) {
     params.insert(QStringLiteral("password"), password);
     NetTask *task = constructNetTask(QStringLiteral("POST"), RedeemPath, QString(), params, QString(),
                                      QStringLiteral("vc"), QString());
-    TradeFlow::noteSending(task);
     DataCenter::datacenter()->requestServer(task);
     report(QStringLiteral("sureRedemption "));
 }
@@ -140,9 +139,9 @@ void SaleFundInputViewController::processTaskError(NetTask *task) {
     task->params.remove(QStringLiteral("password"));
     m_busy = false;
     liveCheck();
-    if (TradeFlow::wasNotSent(task))
+    if (!task->sent)
         return;
-    if (TradeFlow::isOutcomeUnknown(task)) {
+    if (task->isOutcomeUnknown()) {
         TradeFlow::openUnknownOutcome(this, QStringLiteral("redeem"));
         return;
     }

@@ -2,9 +2,9 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "platform/HttpClient.h"
-#include "platform/network/HttpDiskCache.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
+#include "platform/network/HttpDiskCache.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
@@ -66,9 +66,8 @@ bool cacheHolds(const QByteArray &text) {
 
 } // namespace
 
-// A change of the server's state is never answered from the HTTP cache nor kept in it, so a repeated change
-// cannot show an earlier success; replies holding the user's private data stay off the disk, and no cached
-// address holds the session's secret.
+// Only a GET of a path listed as cacheable is answered from the HTTP cache or kept in it: a repeated change cannot
+// show an earlier success, the user's own data stays off the disk, and no cached address holds the session's secret.
 class tst_CachedReplies : public QObject {
     Q_OBJECT
 
@@ -141,14 +140,14 @@ private Q_SLOTS:
                                   "simulation/redemptionFund"};
         for (const QString &path : changes)
             QTest::addRow("%s", qPrintable(path)) << "GET" << path << false;
-        // The user's own identity, card and balance.
-        for (const char *path :
-             {"account/userInfo", "money/GetWithdrawData", "Money/GetBankLimit", "/money/MergeBuyApi"})
-            QTest::addRow("private %s", path) << "GET" << QString(path) << false;
+        // The user's own identity, card, balance and holdings, and a path nobody listed yet.
+        for (const char *path : {"account/userInfo", "money/GetWithdrawData", "Money/GetBankLimit",
+                                 "/money/MergeBuyApi", "userAssets/getUserAssets", "fund/aNewList"})
+            QTest::addRow("not listed %s", path) << "GET" << QString(path) << false;
         QTest::newRow("any POST") << "POST"
                                   << "fund/getFundInfo" << false;
-        QTest::newRow("a list, which may be cached") << "GET"
-                                                     << "fund/list" << true;
+        QTest::newRow("a list of the catalogue, listed as cacheable") << "GET"
+                                                                      << "/fundInfo/fundList" << true;
     }
 
     void stateChangesBypassTheCache() {
@@ -183,25 +182,25 @@ private Q_SLOTS:
     }
 
     void sessionSecretStaysOutOfTheCache() {
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
+        m_server->script("/fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
         Screen first;
-        first.send("GET", "fund/list", {{"userId", "7"}, {"userAuthStr", "S3CRET-one"}});
+        first.send("GET", "/fundInfo/fundList", {{"userId", "7"}, {"userAuthStr", "S3CRET-one"}});
         QTRY_COMPARE(first.deliveries.size(), 1);
         QVERIFY(!cachedFiles().isEmpty());
         QVERIFY(!cacheHolds("S3CRET-one"));
 
         // The same user's next session still finds the copy, and the server still gets the secret.
         Screen second;
-        second.send("GET", "fund/list", {{"userId", "7"}, {"userAuthStr", "S3CRET-two"}});
+        second.send("GET", "/fundInfo/fundList", {{"userId", "7"}, {"userAuthStr", "S3CRET-two"}});
         QTRY_COMPARE(second.deliveries.size(), 2);
         QVERIFY(second.deliveries[0].fromCache);
         QVERIFY(!second.deliveries[1].fromCache);
-        QVERIFY(wasSent(m_server->requestsFor("fund/list"), {{"userAuthStr", "S3CRET-two"}}));
+        QVERIFY(wasSent(m_server->requestsFor("/fundInfo/fundList"), {{"userAuthStr", "S3CRET-two"}}));
         QVERIFY(!cacheHolds("S3CRET-two"));
 
         // Another user's request finds nothing.
         Screen other;
-        other.send("GET", "fund/list", {{"userId", "8"}, {"userAuthStr", "S3CRET-one"}});
+        other.send("GET", "/fundInfo/fundList", {{"userId", "8"}, {"userAuthStr", "S3CRET-one"}});
         QTRY_COMPARE(other.deliveries.size(), 1);
         QVERIFY(!other.deliveries[0].fromCache);
     }

@@ -142,14 +142,14 @@ private Q_SLOTS:
 
     void getIsAnsweredFromCacheThenFresh()
     {
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
         Screen first;
-        first.send("GET", "fund/list", {{"page", "1"}});
+        first.send("GET", "fundInfo/fundList", {{"page", "1"}});
         QTRY_COMPARE(first.deliveries.size(), 1);
 
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"second"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"second"})"));
         Screen second;
-        second.send("GET", "fund/list", {{"page", "1"}});
+        second.send("GET", "fundInfo/fundList", {{"page", "1"}});
         QTRY_COMPARE(second.deliveries.size(), 2);
         QCOMPARE(second.deliveries[0].message, QStringLiteral("first"));
         QVERIFY(second.deliveries[0].fromCache);
@@ -164,17 +164,17 @@ private Q_SLOTS:
             return QLocale::c().toString(time, "ddd, dd MMM yyyy hh:mm:ss 'GMT'").toUtf8();
         };
         reply.headers.insert("Expires", httpDate(QDateTime::currentDateTimeUtc().addSecs(3600)));
-        m_server->script("home/banner", reply);
+        m_server->script("home/index", reply);
         Screen first;
-        first.send("GET", "home/banner");
+        first.send("GET", "home/index");
         QTRY_COMPARE(first.deliveries.size(), 1);
         Screen second;
-        second.send("GET", "home/banner");
+        second.send("GET", "home/index");
         QTRY_COMPARE(second.deliveries.size(), 1);
         QVERIFY(second.deliveries[0].fromCache);
         QTest::qWait(50);
         QCOMPARE(second.deliveries.size(), 1);
-        QCOMPARE(m_server->requestsFor("home/banner").size(), 1);
+        QCOMPARE(m_server->requestsFor("home/index").size(), 1);
     }
 
     void transferFailuresBecomeJsonFormatError_data()
@@ -214,15 +214,15 @@ private Q_SLOTS:
     void brokenReplyIsNeverReplayedFromCache()
     {
         QFETCH(QByteArray, body);
-        m_server->script("fund/list", DevServer::Reply::json(body));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(body));
         Screen first;
-        first.send("GET", "fund/list");
+        first.send("GET", "fundInfo/fundList");
         QTRY_COMPARE(first.deliveries.size(), 1);
         QCOMPARE(first.deliveries[0].code, QStringLiteral("-800"));
 
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"fresh"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"fresh"})"));
         Screen second;
-        second.send("GET", "fund/list");
+        second.send("GET", "fundInfo/fundList");
         QTRY_COMPARE(second.deliveries.size(), 1);
         QCOMPARE(second.deliveries[0].message, QStringLiteral("fresh"));
         QVERIFY(!second.deliveries[0].fromCache);
@@ -230,13 +230,13 @@ private Q_SLOTS:
 
     void failureAfterCachedCopyKeepsReachable()
     {
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100"})"));
         Screen first;
-        first.send("GET", "fund/list");
+        first.send("GET", "fundInfo/fundList");
         QTRY_COMPARE(first.deliveries.size(), 1);
-        m_server->script("fund/list", DevServer::Reply::httpError(502));
+        m_server->script("fundInfo/fundList", DevServer::Reply::httpError(502));
         Screen second;
-        second.send("GET", "fund/list");
+        second.send("GET", "fundInfo/fundList");
         QTRY_COMPARE(second.deliveries.size(), 2);
         QCOMPARE(second.deliveries[1].code, QStringLiteral("-800"));
         QVERIFY(second.deliveries[1].reachable);
@@ -259,16 +259,16 @@ private Q_SLOTS:
 
     void offlineGetGetsOfflineReplyThenCachedCopy()
     {
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100","message":"cached"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"cached"})"));
         Screen first;
-        first.send("GET", "fund/list");
+        first.send("GET", "fundInfo/fundList");
         QTRY_COMPARE(first.deliveries.size(), 1);
 
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
-        m_server->script("fund/list", DevServer::Reply::httpError(503));
+        m_server->script("fundInfo/fundList", DevServer::Reply::httpError(503));
         Screen second;
-        second.send("GET", "fund/list");
+        second.send("GET", "fundInfo/fundList");
         QTRY_COMPARE(second.deliveries.size(), 2);
         QVERIFY(!second.deliveries[0].reachable);
         QCOMPARE(second.deliveries[1].message, QStringLiteral("cached"));
@@ -355,14 +355,14 @@ private Q_SLOTS:
         QFETCH(QString, method);
         QFETCH(DevServer::Reply, reply);
         QFETCH(int, answers);
-        m_server->script("fund/list", reply);
+        m_server->script("fundInfo/fundList", reply);
         if (method == QLatin1String("GET")) {
             Screen earlier;
-            earlier.send(method, "fund/list");
+            earlier.send(method, "fundInfo/fundList");
             QTRY_COMPARE(earlier.deliveries.size(), 1);
         }
         Screen screen;
-        QPointer<NetTask> task = screen.send(method, "fund/list");
+        QPointer<NetTask> task = screen.send(method, "fundInfo/fundList");
         QTRY_COMPARE(screen.deliveries.size(), answers);
         QTRY_VERIFY(!task);
         QTest::qWait(50);
@@ -394,7 +394,7 @@ private Q_SLOTS:
     void endedSessionsRequestIsAbortedUnanswered()
     {
         QFETCH(QString, method);
-        m_server->route("held/info", [this](const DevServer::Request &) {
+        m_server->route("fund/getValue", [this](const DevServer::Request &) {
             std::unique_lock lock(m_holdMutex);
             m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_holding; });
             return DevServer::Reply::json(R"({"code":"100","message":"late"})");
@@ -404,19 +404,19 @@ private Q_SLOTS:
         QObject context;
         connect(HttpClient::shared()->manager(), &QNetworkAccessManager::finished, &context,
                 [&ended](QNetworkReply *reply) {
-                    if (reply->url().path() == QLatin1String("/held/info"))
+                    if (reply->url().path() == QLatin1String("/fund/getValue"))
                         ended.append(reply->error());
                 });
         Screen screen;
-        QPointer<NetTask> task = screen.send(method, "held/info", {{"page", "7"}});
-        QTRY_COMPARE(m_server->requestsFor("held/info").size(), 1);
+        QPointer<NetTask> task = screen.send(method, "fund/getValue", {{"page", "7"}});
+        QTRY_COMPARE(m_server->requestsFor("fund/getValue").size(), 1);
 
         DataCenter::datacenter()->endGeneration();
         QCOMPARE(ended, QList<QNetworkReply::NetworkError>{QNetworkReply::OperationCanceledError});
         hold(false);
         QTRY_VERIFY(!task);
         QVERIFY(screen.deliveries.isEmpty());
-        QUrl address = Communication::shareInstance()->addressForPath("held/info");
+        QUrl address = Communication::shareInstance()->addressForPath("fund/getValue");
         address.setQuery("page=7");
         QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(address).isValid());
     }

@@ -446,12 +446,12 @@ private Q_SLOTS:
             Reachability::shared()->setOverride(false);
         }
         int reloads = 0;
-        m_screen->setLoadRequests({"fund/list"}, [&] {
+        m_screen->setLoadRequests({"fundInfo/fundList"}, [&] {
             ++reloads;
-            m_screen->send("POST", "fund/list");
+            m_screen->send("POST", "fundInfo/fundList");
         });
-        m_server->script("fund/list", reply);
-        m_screen->send("POST", "fund/list");
+        m_server->script("fundInfo/fundList", reply);
+        m_screen->send("POST", "fundInfo/fundList");
         QTRY_COMPARE(m_screen->calls.size(), 1);
         NetworkErrorView *error = m_screen->networkErrorView();
         QVERIFY(error->isVisible());
@@ -461,8 +461,8 @@ private Q_SLOTS:
 
         Config::shareInstance()->setWorkModel(Config::Development);
         Reachability::shared()->setOverride(std::nullopt);
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"100"})"));
-        m_server->script("fund/list", DevServer::Reply::delayed(200, R"({"code":"100"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::delayed(200, R"({"code":"100"})"));
         QTest::mouseClick(error, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(reloads, 1);
         // The retry is under way under the spinner, the error view in place until the content comes.
@@ -472,8 +472,8 @@ private Q_SLOTS:
         QVERIFY(!error->isVisible());
 
         // Once the screen has its content, a later failure is only a toast over it.
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
-        m_screen->send("POST", "fund/list");
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
+        m_screen->send("POST", "fundInfo/fundList");
         QTRY_COMPARE(m_screen->calls.size(), 3);
         QVERIFY(!error->isVisible());
         QCOMPARE(Toast::history(), QStringList{"余额不足"});
@@ -485,8 +485,8 @@ private Q_SLOTS:
         Reachability::shared()->setOverride(false);
         auto *screen = new ProbeScreen;
         screen->onLoad = [screen] {
-            screen->setLoadRequests({"fund/list"}, [] {});
-            screen->send("GET", "fund/list");
+            screen->setLoadRequests({"fundInfo/fundList"}, [] {});
+            screen->send("GET", "fundInfo/fundList");
         };
         m_nav->pushViewController(screen, false);
         QTRY_COMPARE(screen->calls.size(), 1);
@@ -495,7 +495,7 @@ private Q_SLOTS:
     }
 
     void otherRequestsFailAsBefore() {
-        m_screen->setLoadRequests({"fund/list"}, [] {});
+        m_screen->setLoadRequests({"fundInfo/fundList"}, [] {});
         m_server->script("fund/buy", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
         m_screen->send("POST", "fund/buy");
         QTRY_COMPARE(m_screen->calls.size(), 1);

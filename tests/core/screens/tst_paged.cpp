@@ -45,12 +45,12 @@ protected:
     void requestPage() override
     {
         QVariantMap params{{"page", QString::number(currentPage())}, {"pageSize", QString::number(pageSize())}};
-        DataCenter::datacenter()->requestServer(constructNetTask("fund/list", params));
+        DataCenter::datacenter()->requestServer(constructNetTask("fundInfo/fundList", params));
     }
     void processTask(NetTask *task) override
     {
         PagedTableViewController::processTask(task);
-        if (task->ident != QLatin1String("fund/list"))
+        if (task->ident != QLatin1String("fundInfo/fundList"))
             return;
         ++deliveries;
         const QVariantList items = ReplyModels::result(task->datas).toArray().toVariantList();
@@ -81,7 +81,7 @@ class tst_Paged : public QObject
     QStringList sentPages() const
     {
         QStringList pages;
-        for (const auto &request : m_server->requestsFor("fund/list"))
+        for (const auto &request : m_server->requestsFor("fundInfo/fundList"))
             pages.append(request.params.value("page"));
         return pages;
     }
@@ -110,22 +110,22 @@ private Q_SLOTS:
 
     void refreshShowsTheFirstPage()
     {
-        m_server->script("fund/list", page(range(1, 10)));
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->myTableView()->headerBeginRefreshing();
         QVERIFY(m_screen->myTableView()->isHeaderRefreshing());
         QTRY_COMPARE(m_screen->ids(), range(1, 10));
         QVERIFY(!m_screen->myTableView()->isHeaderRefreshing());
         QCOMPARE(m_screen->myTableView()->visibleCells().size(), 10);
         QCOMPARE(sentPages(), QStringList{"1"});
-        QCOMPARE(m_server->requestsFor("fund/list")[0].params.value("pageSize"), QStringLiteral("10"));
+        QCOMPARE(m_server->requestsFor("fundInfo/fundList")[0].params.value("pageSize"), QStringLiteral("10"));
     }
 
     void loadMoreAppendsTheNextPage()
     {
-        m_server->script("fund/list", page(range(1, 10)));
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->ids().size(), 10);
-        m_server->script("fund/list", page(range(11, 10)));
+        m_server->script("fundInfo/fundList", page(range(11, 10)));
         m_screen->myTableView()->footerBeginRefreshing();
         QTRY_COMPARE(m_screen->ids(), range(1, 20));
         QVERIFY(!m_screen->myTableView()->isFooterRefreshing());
@@ -134,10 +134,10 @@ private Q_SLOTS:
 
     void emptyLoadMoreKeepsTheListAndSaysNoMore()
     {
-        m_server->script("fund/list", page(range(1, 10)));
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->ids().size(), 10);
-        m_server->script("fund/list", page({}));
+        m_server->script("fundInfo/fundList", page({}));
         m_screen->loadMore();
         QTRY_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
         QCOMPARE(m_screen->ids(), range(1, 10));
@@ -145,10 +145,10 @@ private Q_SLOTS:
     }
 
     void theEndIsSaidOncePerEndReached() {
-        m_server->script("fund/list", page(range(1, 10)));
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->ids().size(), 10);
-        m_server->script("fund/list", page({}));
+        m_server->script("fundInfo/fundList", page({}));
         for (int drag = 1; drag <= 3; ++drag) {
             const int before = m_screen->deliveries;
             m_screen->loadMore();
@@ -156,7 +156,7 @@ private Q_SLOTS:
         }
         QCOMPARE(Toast::history(), QStringList{"没有更多数据了"});
         // The list grows, so its new end is news again.
-        m_server->script("fund/list", page(range(11, 2)));
+        m_server->script("fundInfo/fundList", page(range(11, 2)));
         m_screen->loadMore();
         QTRY_COMPARE(m_screen->ids().size(), 12);
         // The short page is asked for again: its cached copy, then the fresh reply.
@@ -179,11 +179,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, hadItems);
         if (hadItems) {
-            m_server->script("fund/list", page(range(1, 3)));
+            m_server->script("fundInfo/fundList", page(range(1, 3)));
             m_screen->refresh();
             QTRY_COMPARE(m_screen->ids().size(), 3);
         }
-        m_server->script("fund/list", page({}));
+        m_server->script("fundInfo/fundList", page({}));
         const int before = m_screen->deliveries;
         m_screen->refresh();
         // A page asked for before comes back twice: the cached copy, then the fresh reply.
@@ -211,10 +211,10 @@ private Q_SLOTS:
         QFETCH(QStringList, again);
         QFETCH(QStringList, shown);
         QFETCH(int, toasts);
-        m_server->script("fund/list", page(range(1, 4)));
+        m_server->script("fundInfo/fundList", page(range(1, 4)));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->ids().size(), 4);
-        m_server->script("fund/list", page(again));
+        m_server->script("fundInfo/fundList", page(again));
         m_screen->loadMore();
         // The cached copy of the short page, then the fresh one.
         QTRY_COMPARE(m_screen->deliveries, 3);
@@ -225,13 +225,13 @@ private Q_SLOTS:
 
     void shortPageAfterFullPagesReplacesOnlyTheRemainder()
     {
-        m_server->script("fund/list", page(range(1, 10)));
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->ids().size(), 10);
-        m_server->script("fund/list", page(range(11, 2)));
+        m_server->script("fundInfo/fundList", page(range(11, 2)));
         m_screen->loadMore();
         QTRY_COMPARE(m_screen->ids().size(), 12);
-        m_server->script("fund/list", page(range(11, 5)));
+        m_server->script("fundInfo/fundList", page(range(11, 5)));
         m_screen->loadMore();
         QTRY_COMPARE(m_screen->ids(), range(1, 15));
         QCOMPARE(sentPages(), (QStringList{"1", "2", "2"}));
@@ -239,10 +239,10 @@ private Q_SLOTS:
 
     void cachedPageIsReplacedByTheFreshOne()
     {
-        m_server->script("fund/list", page(range(1, 10, "old")));
+        m_server->script("fundInfo/fundList", page(range(1, 10, "old")));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->deliveries, 1);
-        m_server->script("fund/list", page(range(1, 10, "new")));
+        m_server->script("fundInfo/fundList", page(range(1, 10, "new")));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->deliveries, 3);
         QCOMPARE(m_screen->ids(), range(1, 10, "new"));
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QFETCH(bool, onSecond);
         QFETCH(bool, footer);
         QFETCH(QStringList, pages);
-        m_server->script("fund/list", page(range(1, 10)));
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->ids().size(), 10);
         TableView *table = onSecond ? m_screen->second : m_screen->myTableView();
@@ -286,10 +286,10 @@ private Q_SLOTS:
 
     void failedLoadMoreKeepsTheListAndStopsTheFooter()
     {
-        m_server->script("fund/list", page(range(1, 10)));
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         QTRY_COMPARE(m_screen->ids().size(), 10);
-        m_server->script("fund/list", DevServer::Reply::json(R"({"code":"500","message":"服务繁忙"})"));
+        m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"500","message":"服务繁忙"})"));
         m_screen->myTableView()->footerBeginRefreshing();
         QTRY_VERIFY(!m_screen->myTableView()->isFooterRefreshing());
         QCOMPARE(m_screen->ids(), range(1, 10));

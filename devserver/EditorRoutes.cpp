@@ -95,7 +95,7 @@ void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
         return DevServer::Reply::success(QJsonObject{{QStringLiteral("fid"), fid}}, QStringLiteral("发布成功"));
     });
 
-    // Only one's own post or comment goes (the web page asks with a GET).
+    // Only one's own post or comment goes.
     server.route(QStringLiteral("feed/delfeed"), [accounts, feeds, comments](const DevServer::Request &request) {
         const bool signedIn = accounts->authorised(request);
         const QString userId = signedIn ? request.params.value(QStringLiteral("userId")) : QString();

@@ -83,7 +83,8 @@ void EditOptionsViewController::deleteRow(int row) {
     ++m_pendingDeletions;
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(DeletePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), DeletePath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
     if (builder() == QLatin1String("fund")) {
         OrvexStatistician::event(QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("editorFocuseView")},
@@ -123,7 +124,8 @@ void EditOptionsViewController::rightAction() {
     m_saving = true;
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(SavePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), SavePath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
 }
 
 void EditOptionsViewController::leftAction() {

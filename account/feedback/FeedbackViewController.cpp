@@ -209,7 +209,8 @@ void FeedbackViewController::sendReqestData() {
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("message"), m_myTextView->toPlainText()},
                        {QStringLiteral("user_mobile"), contact.isEmpty() ? user->phone : contact}};
-    DataCenter::datacenter()->requestServer(constructNetTask(FeedbackPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), FeedbackPath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
 }
 
 void FeedbackViewController::processTask(NetTask *task) {

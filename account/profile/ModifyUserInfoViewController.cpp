@@ -194,7 +194,7 @@ void ModifyUserInfoViewController::requestModifyNick() {
         return;
     }
     const User *user = User::shareInstance();
-    send(QStringLiteral("GET"), ChangeNickPath,
+    send(QStringLiteral("POST"), ChangeNickPath,
          {{QStringLiteral("userId"), user->userId},
           {QStringLiteral("userAuthStr"), user->userAuthStr},
           {QStringLiteral("nickname"), m_nickNameTF->text()}});

@@ -180,7 +180,8 @@ void MyRichCaseViewController::leftAction() {
                                                 {QStringLiteral("isRemind"), m_userCaseModel.isRemind},
                                                 {QStringLiteral("reduce"), m_userCaseModel.reduce},
                                                 {QStringLiteral("rise"), m_userCaseModel.rise}});
-    DataCenter::datacenter()->requestServer(constructNetTask(UpdatePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), UpdatePath, QString(), params,
+                                                             QString(), QStringLiteral("vc"), QString()));
 }
 
 void MyRichCaseViewController::setRemind(bool on) {

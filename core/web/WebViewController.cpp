@@ -212,7 +212,7 @@ void WebViewController::deleteFeed() {
                        {QStringLiteral("userId"), user->userId},
                        {QStringLiteral("feedId"),
                         HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"))}};
-    NetTask *task = constructNetTask(QStringLiteral("GET"), DeleteFeed, QString(), params, QString(),
+    NetTask *task = constructNetTask(QStringLiteral("POST"), DeleteFeed, QString(), params, QString(),
                                      QStringLiteral("vc"), QString());
     task->cq = QStringLiteral("dynameic");
     DataCenter::datacenter()->requestServer(task);

@@ -827,7 +827,7 @@ private Q_SLOTS:
         if (title == "删除") {
             WAIT_COMPARE(requestsFor("feed/delfeed"), 1);
             const DevServer::Request request = m_server->requestsFor("feed/delfeed").first();
-            QCOMPARE(request.method, QStringLiteral("GET"));
+            QCOMPARE(request.method, QStringLiteral("POST"));
             QCOMPARE(request.params,
                      (QMap<QString, QString>{{"feedId", "50001"}, {"userId", "1001"}, {"userAuthStr", "auth1"}}));
             WAIT_COMPARE(Toast::visibleTexts(), QStringList{"删除成功"});

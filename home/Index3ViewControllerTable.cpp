@@ -3,6 +3,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/WebAddress.h"
@@ -122,7 +123,7 @@ TableViewCell *Index3ViewController::cellForRow(TableView *tableView, const Inde
         cell->feeRateLB->setText(QStringLiteral("费率%1折").arg(fund.discount));
         cell->feeRateLB->setVisible(fund.fund_money_type.toInt() != 2);
         cell->recommendLB->setText(fund.whyRecommend);
-        cell->recommUserLB->setText(QStringLiteral("%1推荐").arg(fund.nickname));
+        cell->recommUserLB->setText(OutsideText::join(QStringLiteral("%1推荐"), fund.nickname));
         cell->setRecommHeight(Index3TableViewCell1_xs::reasonHeight(fund.whyRecommend));
         return cell;
     }

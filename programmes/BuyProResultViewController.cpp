@@ -1,6 +1,7 @@
 #include "programmes/BuyProResultViewController.h"
 
 #include "core/net/NetTask.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
@@ -58,7 +59,7 @@ TableViewCell *BuyProResultViewController::orderRow() {
     auto *cell = new PurchasePlanDetailTableViewCell0_0;
     cell->amountLB->hide();
     cell->titleLabel->setText(
-        QStringLiteral("%1 %2").arg(isSale() ? QStringLiteral("赎回") : QStringLiteral("买入"), programmeName()));
+        OutsideText::join(isSale() ? QStringLiteral("赎回 %1") : QStringLiteral("买入 %1"), programmeName()));
     cell->setTralingConstraint(15);
     return cell;
 }

@@ -4,6 +4,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
@@ -78,7 +79,7 @@ void RedeemListViewController::resizeEvent(QResizeEvent *event) {
 }
 
 QString RedeemListViewController::orderTitle() const {
-    return QStringLiteral("%1(%2)").arg(m_userCaseModel.programmeName, m_userCaseModel.orderSn);
+    return OutsideText::join(QStringLiteral("%1(%2)"), m_userCaseModel.programmeName, m_userCaseModel.orderSn);
 }
 
 void RedeemListViewController::processTask(NetTask *task) {

@@ -1,6 +1,7 @@
 #include "trading/TradeFlow.h"
 
 #include "core/screens/FullScreenViewController.h"
+#include "core/toolbox/OutsideText.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "trading/models/DealItemModel.h"
@@ -49,5 +50,5 @@ void TradeFlow::openUnknownOutcome(FullScreenViewController *screen, const QStri
 }
 
 QString TradeFlow::shortFundName(const QString &name) {
-    return name.size() >= 13 ? name.left(12) + QStringLiteral("...") : name;
+    return name.size() >= 13 ? OutsideText::join(QStringLiteral("%1..."), name.left(12)) : name;
 }

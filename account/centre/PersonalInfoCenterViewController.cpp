@@ -15,6 +15,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
@@ -294,7 +295,8 @@ void PersonalInfoCenterViewController::fillPersonalCell(TableViewCell *row, cons
         cell->potraintImageView()->setImage(placeholder);
     else
         cell->potraintImageView()->setImageWithURL(QUrl(user->headimg), placeholder);
-    cell->userNameLB()->setText(user->nick.size() < 9 ? user->nick : QStringLiteral("%1...").arg(user->nick.left(6)));
+    cell->userNameLB()->setText(user->nick.size() < 9 ? user->nick
+                                                      : OutsideText::join(QStringLiteral("%1..."), user->nick.left(6)));
     cell->descLB()->setText(user->person_sign);
     cell->setDelegate(this);
     cell->setIndexPath(indexPath);

@@ -10,6 +10,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/NoDataView.h"
 #include "core/screens/SectionView.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -148,9 +149,9 @@ TableViewCell *MyFundsViewController::cellForRow(TableView *tableView, const Ind
     if (!cell)
         cell = new MyFundsTableCell;
     const MyFundModel fund = dataArray().value(indexPath.row).value<MyFundModel>();
-    const QString name =
-        QStringLiteral("%1(%2)").arg(fund.name.isEmpty() ? QStringLiteral("--") : fund.name, fund.code);
-    const int bracket = int(name.lastIndexOf(QLatin1Char('(')));
+    const QString shownName = fund.name.isEmpty() ? QStringLiteral("--") : OutsideText::isolated(fund.name);
+    const QString name = QStringLiteral("%1(%2)").arg(shownName, OutsideText::isolated(fund.code));
+    const int bracket = int(shownName.size());
     Utils::getMulitColorLabel(name, cell->nameLabel(), Utils::getHexColor(QStringLiteral("999999")),
                               TextRange{bracket, int(name.size()) - bracket});
     const QColor orange = Utils::getHexColor(QStringLiteral("fb9402"));

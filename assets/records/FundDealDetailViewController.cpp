@@ -8,6 +8,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -132,8 +133,8 @@ TableViewCell *FundDealDetailViewController::summaryCell() const {
         cell->amountLabel()->setText(
             buying ? Utils::toFormatPriceString(detail(&FundDealDetailModel::amount)) + QStringLiteral("元")
                    : twoDecimals(detail(&FundDealDetailModel::confirm_share)) + QStringLiteral("份"));
-        cell->nameLabel()->setText(QStringLiteral("%1(%2)").arg(detail(&FundDealDetailModel::fund_name),
-                                                                detail(&FundDealDetailModel::fund_code)));
+        cell->nameLabel()->setText(OutsideText::join(QStringLiteral("%1(%2)"), detail(&FundDealDetailModel::fund_name),
+                                                     detail(&FundDealDetailModel::fund_code)));
     }
     cell->timeLabel()->setText(
         OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));

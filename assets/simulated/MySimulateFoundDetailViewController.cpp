@@ -11,6 +11,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -146,10 +147,12 @@ TableViewCell *MySimulateFoundDetailViewController::nameBar() {
     cell->setSeparatorVisible(false);
     cell->valueLabel()->hide();
     cell->setTrailConstraints(0);
-    const QString text = QStringLiteral("%1 (%2)").arg(m_fundModel.name, m_fundModel.code);
+    const QString name = OutsideText::isolated(m_fundModel.name);
+    const QString code = OutsideText::isolated(m_fundModel.code);
     cell->titleLable()->setTextColor(Utils::getHexColor(QStringLiteral("C1CDD9")));
-    Utils::getMulitColorLabel(text, cell->titleLable(), Utils::getHexColor(QStringLiteral("999999")),
-                              TextRange{m_fundModel.name.size() + 1, m_fundModel.code.size() + 2});
+    Utils::getMulitColorLabel(QStringLiteral("%1 (%2)").arg(name, code), cell->titleLable(),
+                              Utils::getHexColor(QStringLiteral("999999")),
+                              TextRange{name.size() + 1, code.size() + 2});
     cell->titleLable()->setFixedWidth(300);
     caption(cell, QStringLiteral("›"), QRect(ScreenWidth - 30, 0, 20, NameBarHeight), 22, "999999", Qt::AlignCenter);
     auto *line = hline(cell, NameBarHeight - 0.5, 15, ScreenWidth);
@@ -180,7 +183,7 @@ TableViewCell *MySimulateFoundDetailViewController::figuresRow() {
     if (m_fundModel.sum_profit.isEmpty() || rounded == QLatin1String("0.00") || rounded == QLatin1String("-0.00"))
         profit->setTextColor(Utils::getHexColor(QStringLiteral("333333")));
     cell->fundNetLabel()->setText(m_fundModel.fund_net.isEmpty() ? QStringLiteral("--")
-                                                                  : Utils::toFormatPrice4String(m_fundModel.fund_net));
+                                                                 : Utils::toFormatPrice4String(m_fundModel.fund_net));
     cell->lastRiseLabel()->setText(m_fundModel.last_profit_rate);
     const QString netDate =
         m_fundModel.funt_net_date.isEmpty()

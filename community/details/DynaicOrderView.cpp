@@ -1,6 +1,7 @@
 #include "community/details/DynaicOrderView.h"
 
 #include "community/models/DynameicModel.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
@@ -30,12 +31,13 @@ DynaicOrderView::DynaicOrderView(QWidget *parent)
 }
 
 void DynaicOrderView::showFund(QLabel *label, const QString &name, const QString &code) {
-    const QString text = QStringLiteral("%1(%2)").arg(name, code);
-    AttributedString attributed(text);
+    const QString shownName = OutsideText::isolated(name);
+    const QString shownCode = OutsideText::isolated(code);
+    AttributedString attributed(QStringLiteral("%1(%2)").arg(shownName, shownCode));
     QTextCharFormat format;
     format.setForeground(Utils::getHexColor(QStringLiteral("999999")));
     format.setFont(Fonts::system(12));
-    attributed.addFormat({name.size(), code.size() + 2}, format);
+    attributed.addFormat({shownName.size(), shownCode.size() + 2}, format);
     label->setTextFormat(Qt::RichText);
     label->setText(attributed.toHtml());
 }

@@ -1,5 +1,6 @@
 #include "community/details/HotPointDetailLayout.h"
 
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
 
@@ -20,8 +21,9 @@ AttributedString HotPointDetailLayout::postText(const DynameicModel &post, QStri
     QString text = post.content;
     if (post.type.toInt() == 3) {
         const DynameicOrder order = post.order_info.value<DynameicOrder>();
-        text = (order.amount_type.toInt() == 1 ? QStringLiteral("刚刚买入了 %1") : QStringLiteral("刚刚卖出了 %1"))
-                   .arg(order.fund_name);
+        text = OutsideText::join(order.amount_type.toInt() == 1 ? QStringLiteral("刚刚买入了 %1")
+                                                                : QStringLiteral("刚刚卖出了 %1"),
+                                 order.fund_name);
     }
     return richText(text, QStringLiteral("333333"), 15, links, ranges);
 }
@@ -33,8 +35,8 @@ AttributedString HotPointDetailLayout::commentText(const DynameicModel &comment,
 
 AttributedString HotPointDetailLayout::replyText(const DynameicModel &reply, QStringList *links,
                                                  QList<TextRange> *ranges) {
-    return richText(QStringLiteral("%1:%2").arg(reply.nickname, reply.content), QStringLiteral("666666"), 14, links,
-                    ranges);
+    return richText(OutsideText::join(QStringLiteral("%1:%2"), reply.nickname, reply.content), QStringLiteral("666666"),
+                    14, links, ranges);
 }
 
 qreal HotPointDetailLayout::titleHeight(const QString &title, qreal width) {

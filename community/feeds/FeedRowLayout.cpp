@@ -1,6 +1,7 @@
 #include "community/feeds/FeedRowLayout.h"
 
 #include "community/feeds/FeedTextLabel.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
 
@@ -103,13 +104,13 @@ FeedRowLayout FeedRowLayout::make(const DynameicModel &item, qreal width, bool n
         const qreal top = y;
         qreal quoteY = top + QuotePadding;
         if (present(old.title)) {
-            layout.quoteTitle = QStringLiteral("%1:%2").arg(old.nickname, old.title);
+            layout.quoteTitle = OutsideText::join(QStringLiteral("%1:%2"), old.nickname, old.title);
             layout.quoteTitleRect = titleBox(layout.quoteTitle, left, quoteY, boxInner, 14);
             quoteY = layout.quoteTitleRect.bottom() + Spacing;
         }
         if (present(old.content)) {
             const QString shown = nicknamePrefix && !present(old.title)
-                                      ? QStringLiteral("%1:%2").arg(old.nickname, old.content)
+                                      ? OutsideText::join(QStringLiteral("%1:%2"), old.nickname, old.content)
                                       : old.content;
             layout.quoteContent = text(shown);
             layout.quoteContentRect = {left, quoteY, boxInner,

@@ -8,6 +8,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
+#include "core/toolbox/OutsideText.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
@@ -22,7 +23,7 @@
 const QString FundCriticleTableViewCellViewController::Path = QStringLiteral("comment/getFeedByFundCode");
 
 QString FundCriticleTableViewCellViewController::shortName(const QString &name) {
-    return name.size() >= 13 ? name.left(12) + QStringLiteral("...") : name;
+    return name.size() >= 13 ? OutsideText::join(QStringLiteral("%1..."), name.left(12)) : name;
 }
 
 void FundCriticleTableViewCellViewController::viewDidLoad() {

@@ -1,6 +1,7 @@
 #include "community/userpage/AttentionUserTableViewCell1_2.h"
 
 #include "community/userpage/RowLabels.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Label.h"
@@ -23,7 +24,7 @@ void AttentionUserTableViewCell1_2::fill(const AttenHoldeInfo &info, const QStri
     m_recordCountLabel->setVisible(unread);
     if (!unread)
         return;
-    m_recordTimeLabel->setText(QStringLiteral("%1的组合持仓有变化").arg(nickname));
+    m_recordTimeLabel->setText(OutsideText::join(QStringLiteral("%1的组合持仓有变化"), nickname));
     m_recordCountLabel->setText(info.unread);
     const int width = int(qMax<qreal>(20, Utils::widthForText(info.unread, 20, Fonts::system(12)) + 10));
     m_recordCountLabel->setGeometry(375 - 40 - width, 12, width, 20);

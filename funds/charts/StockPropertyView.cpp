@@ -1,5 +1,6 @@
 #include "funds/charts/StockPropertyView.h"
 
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
@@ -73,7 +74,8 @@ ChartScene StockPropertyView::legend(const QList<FundConfigInfo> &slices, const 
         const QRectF square(layout.legendLeft,
                             layout.legendCenterY + layout.legendStep * a - layout.legendStep * count * 0.5, 11, 11);
         scene.add(ChartRect{square, sliceColor(int(a))});
-        const QString name = slice.industry_name.size() >= 7 ? slice.industry_name.left(6) : slice.industry_name;
+        const QString name =
+            OutsideText::isolated(slice.industry_name.size() >= 7 ? slice.industry_name.left(6) : slice.industry_name);
         const QString value = QString::asprintf("%0.1f%%", ChartStyle::floatValue(slice.proportion));
         const QString text = name + QLatin1Char(' ') + value;
         // The name in dark grey, the percentage from its first occurrence on in light grey.

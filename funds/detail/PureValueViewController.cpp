@@ -3,6 +3,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
@@ -33,7 +34,8 @@ void PureValueViewController::viewDidLoad() {
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
     m_titleView = new FundDetailTitleView;
     const QString name = m_fundInfo.fundName;
-    m_titleView->titleLB()->setText(name.size() >= 13 ? name.left(12) + QStringLiteral("...") : name);
+    m_titleView->titleLB()->setText(name.size() >= 13 ? OutsideText::join(QStringLiteral("%1..."), name.left(12))
+                                                      : name);
     m_titleView->subTtitleLB()->setText(m_fundInfo.fundCode);
     navigationItem()->setTitleView(m_titleView);
 

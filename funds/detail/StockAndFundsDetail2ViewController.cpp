@@ -1,4 +1,5 @@
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
+#include "core/toolbox/OutsideText.h"
 #include "funds/detail/CellKit.h"
 
 #include "core/app/ZOVTabBarViewController.h"
@@ -203,7 +204,8 @@ void StockAndFundsDetail2ViewController::hideFeeLabels() {
 
 void StockAndFundsDetail2ViewController::buildTitleView() {
     m_titleView = new FundDetailTitleView;
-    m_titleView->titleLB()->setText(m_data.fundInfo.fundName + QLatin1Char(' ') + m_data.fundInfo.fundCode);
+    m_titleView->titleLB()->setText(
+        OutsideText::join(QStringLiteral("%1 %2"), m_data.fundInfo.fundName, m_data.fundInfo.fundCode));
     m_titleView->subTtitleLB()->setText(QStringLiteral("--"));
     navigationItem()->setTitleView(m_titleView);
 }

@@ -6,6 +6,7 @@
 #include "core/session/User.h"
 #include "core/toolbox/FigureText.h"
 #include "core/toolbox/OrvexStatistician.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "funds/detail/FundScreens.h"
@@ -160,7 +161,7 @@ TableViewCell *BuyProCommitOrderViewController::cellForRow(TableView *, const In
         cell->payMethodName->setText(
             m_userAsset.payment_name.isEmpty()
                 ? QString()
-                : QStringLiteral("%1(%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+                : OutsideText::join(QStringLiteral("%1(%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber));
         cell->tipLabel->setText(QStringLiteral("单次支付限额"));
         cell->blanceLabel->setText(FigureText::money(m_bankLimit.max_per_txn));
     }

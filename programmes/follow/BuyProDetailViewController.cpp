@@ -5,6 +5,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/MoreFundHeadView.h"
 #include "core/widgets/RedLabel.h"
@@ -138,7 +139,7 @@ QWidget *BuyProDetailViewController::viewForFooter(TableView *, int section) {
 TableViewCell *BuyProDetailViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
     if (indexPath.section == 0) {
         auto *cell = new BuyProDetailCell_0;
-        cell->proNameLabel->setText(QStringLiteral("%1的组合").arg(m_herName));
+        cell->proNameLabel->setText(OutsideText::join(QStringLiteral("%1的组合"), m_herName));
         cell->timeLabel->setText(timeText());
         cell->amountLabel->setText(Utils::toFormatPriceString(m_allAmount));
         return cell;

@@ -1,10 +1,11 @@
 #include "programmes/follow/BuyProInputViewController.h"
 
-#include "core/toolbox/OrvexStatistician.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/FormCells.h"
@@ -135,7 +136,7 @@ void BuyProInputViewController::processTask(NetTask *task) {
     };
     m_minPic = text("min_pic");
     m_herName = text("her_name");
-    setNavTitle(QStringLiteral("购买%1的组合").arg(m_herName));
+    setNavTitle(OutsideText::join(QStringLiteral("购买%1的组合"), m_herName));
     // A second delivery of the reply stands for the first: the portfolio is replaced, never doubled.
     m_funds = ReplyModels::listOf<BuyProFundModel>(result.value(QStringLiteral("fund_list")));
     for (BuyProFundModel &fund : m_funds)

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/ImageView.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SeenText.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QFETCH(QString, nickname);
         QFETCH(QString, shown);
         showSignedIn({{"nickname", nickname}});
-        QTRY_COMPARE(cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->userNameLB()->text(), shown);
+        QTRY_COMPARE(seenText(cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->userNameLB()->text()), shown);
     }
 
     void accountWithoutDataShowsItsMessageAndZeroTotalIsDark() {

@@ -14,6 +14,7 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/TrendChartProfitViews.h"
+#include "tests/support/SeenText.h"
 
 #include <QLabel>
 #include <QTextDocumentFragment>
@@ -60,7 +61,9 @@ private:
         });
         return page;
     }
-    static QString plain(const QLabel *label) { return QTextDocumentFragment::fromHtml(label->text()).toPlainText(); }
+    static QString plain(const QLabel *label) {
+        return seenText(QTextDocumentFragment::fromHtml(label->text()).toPlainText());
+    }
     void scriptDetail(const QJsonObject &fields) {
         QJsonObject detail{{"code", "960004"}, {"share", "100"}, {"fundStatus", "0"}, {"lastProfit", "1"}};
         for (auto it = fields.begin(); it != fields.end(); ++it)

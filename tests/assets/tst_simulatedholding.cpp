@@ -11,6 +11,7 @@
 #include "core/widgets/RedLabel.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
+#include "tests/support/SeenText.h"
 
 #include <QJsonObject>
 #include <QTextDocumentFragment>
@@ -59,7 +60,9 @@ private:
     template <class Cell> static Cell *cell(MySimulateFoundDetailViewController *screen, const IndexPath &at) {
         return qobject_cast<Cell *>(screen->tableView()->cellForRow(at));
     }
-    static QString plain(const QLabel *label) { return QTextDocumentFragment::fromHtml(label->text()).toPlainText(); }
+    static QString plain(const QLabel *label) {
+        return seenText(QTextDocumentFragment::fromHtml(label->text()).toPlainText());
+    }
 
     std::unique_ptr<SimulatedFixture> m_fixture;
 };

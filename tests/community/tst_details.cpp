@@ -22,6 +22,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "tests/support/SeenText.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -113,7 +114,7 @@ private Q_SLOTS:
         DynameicModel reply;
         reply.nickname = "A";
         reply.content = "hi";
-        QCOMPARE(HotPointDetailLayout::replyText(reply, nullptr, nullptr).text(), QString("A:hi"));
+        QCOMPARE(seenText(HotPointDetailLayout::replyText(reply, nullptr, nullptr).text()), QString("A:hi"));
         reply.nickname = QString("很长的昵称").repeated(12);
         QVERIFY(HotPointDetailLayout::replyHeight(reply, 375) > 40);
     }
@@ -273,10 +274,10 @@ private Q_SLOTS:
         m_fixture->push(screen);
         WAIT_COMPARE(screen->dynameicModel().type, QString("3"));
         auto *post = qobject_cast<HotPointDetailTableViewCell0 *>(screen->tableView()->cellForRow({0, 0}));
-        QCOMPARE(post->textLabel()->plainText(), QString("刚刚买入了 澄岚成长&价值混合"));
+        QCOMPARE(seenText(post->textLabel()->plainText()), QString("刚刚买入了 澄岚成长&价值混合"));
         QVERIFY(post->orderView());
         QCOMPARE(post->orderView()->amountLabel()->text(), QString("12,345.60"));
-        QVERIFY(post->orderView()->nameLabel()->text().contains("(000001)"));
+        QVERIFY(seenText(post->orderView()->nameLabel()->text()).contains("(000001)"));
         QVERIFY(post->orderView()->timeLabel()->isHidden());
         QCOMPARE(screen->heightForRow(screen->tableView(), {0, 0}), 160.0);
         // No comments: one empty section with the footer.
@@ -309,7 +310,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         auto *screen = critique("90002", name);
         m_fixture->push(screen);
-        QCOMPARE(screen->titleView()->titleLB()->text(), shown);
+        QCOMPARE(seenText(screen->titleView()->titleLB()->text()), shown);
         QCOMPARE(screen->titleView()->subTtitleLB()->text(), QString("000001"));
         // Its request must reach the server before the next test counts requests.
         WAIT_COMPARE(m_fixture->requests("comment/GetListByCommentId").size(), 1);

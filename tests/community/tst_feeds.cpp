@@ -9,7 +9,9 @@
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
+#include "platform/Fonts.h"
 #include "tests/support/Finger.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 
 #include <QJsonArray>
@@ -110,6 +112,14 @@ private Q_SLOTS:
             QString("05-13 19:05"));
     }
 
+    // A nickname's direction controls cannot turn the title after it around: "青屿:看好960004" reads so.
+    void quotedNicknameCannotTurnTheTitleAround() {
+        const QJsonObject quoted = post("2", {{"nickname", "青屿\u202E"}, {"title", "看好960004"}});
+        const QString title = FeedRowLayout::make(read(post("1", {{"old", quoted}})), 375, true).quoteTitle;
+        QCOMPARE(seenText(title), QString("青屿:看好960004"));
+        QVERIFY(readsInOrder(title, title.indexOf(u':'), title.size(), Fonts::boldSystem(14)));
+    }
+
     void rowLayoutSwitchesElements() {
         const FeedRowLayout bare = FeedRowLayout::make(read(post("1", {{"content", " \n "}})), 375, true);
         QVERIFY(bare.contentRect.isNull() && bare.titleRect.isNull() && bare.pictureRect.isNull() && !bare.hasQuote);
@@ -118,12 +128,12 @@ private Q_SLOTS:
         const QJsonObject untitled = post("2", {{"content", "先看看"}});
         const QJsonObject titled = post("3", {{"content", "先看看"}, {"title", "心得"}});
         const FeedRowLayout timeline = FeedRowLayout::make(read(post("1", {{"old", untitled}})), 375, true);
-        QCOMPARE(timeline.quoteContent.text.text(), QString("青屿慢投:先看看"));
+        QCOMPARE(seenText(timeline.quoteContent.text.text()), QString("青屿慢投:先看看"));
         QVERIFY(timeline.quoteTitle.isEmpty());
         const FeedRowLayout ofFund = FeedRowLayout::make(read(post("1", {{"old", untitled}})), 375, false);
         QCOMPARE(ofFund.quoteContent.text.text(), QString("先看看"));
         const FeedRowLayout withTitle = FeedRowLayout::make(read(post("1", {{"old", titled}})), 375, true);
-        QCOMPARE(withTitle.quoteTitle, QString("青屿慢投:心得"));
+        QCOMPARE(seenText(withTitle.quoteTitle), QString("青屿慢投:心得"));
         QCOMPARE(withTitle.quoteContent.text.text(), QString("先看看"));
 
         DynameicModel pictured = read(post("4", {{"index_img_min", "http://127.0.0.1/x_min.png"}}));

@@ -7,6 +7,7 @@
 #include "funds/detail/FundDetailTitleView.h"
 #include "platform/Button.h"
 #include "tests/support/Finger.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
@@ -35,7 +36,7 @@ private Q_SLOTS:
     void titleCutsLongNames() {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        QCOMPARE(FundCriticleTableViewCellViewController::shortName(name), shown);
+        QCOMPARE(seenText(FundCriticleTableViewCellViewController::shortName(name)), shown);
     }
 
     void listsTheFundsFeedsSignedOut() {

@@ -13,6 +13,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "tests/support/SeenText.h"
 
 namespace {
 
@@ -377,7 +378,7 @@ private Q_SLOTS:
         QCOMPARE(cell(0)->allProfitLB()->text(), QString("总收益18.62%"));
         QCOMPARE(cell(0)->monthProfitLabel()->text(), QString("月收益2.37%"));
         QCOMPARE(cell(0)->amountLB()->text(), QString("20,000.00"));
-        QVERIFY(cell(0)->fundNameLB()->text().contains("(960004)"));
+        QVERIFY(seenText(cell(0)->fundNameLB()->text()).contains("(960004)"));
         QCOMPARE(cell(0)->timeLB()->text(), QString("2025-12-11 13:30"));
         QVERIFY(cell(1)->saleOrBuyImageView()->image().toImage() == Image::named("模拟卖出", QSize(20, 20)).toImage());
         QVERIFY(cell(0)->saleOrBuyImageView()->image().toImage() != Image::named("模拟卖出", QSize(20, 20)).toImage());

@@ -18,6 +18,7 @@
 #include "platform/Button.h"
 #include "platform/Toast.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 
 #include <QGraphicsOpacityEffect>
@@ -106,7 +107,7 @@ private Q_SLOTS:
         page->myTableView()->scrollToRow({2, 0}, false);
         auto *changes = qobject_cast<AttentionUserTableViewCell1_2 *>(page->myTableView()->cellForRow({2, 0}));
         QVERIFY(changes);
-        QCOMPARE(changes->recordTimeLabel()->text(), QString("青屿慢投的组合持仓有变化"));
+        QCOMPARE(seenText(changes->recordTimeLabel()->text()), QString("青屿慢投的组合持仓有变化"));
         QCOMPARE(changes->recordCountLabel()->text(), QString("12"));
         page->didSelectRow(page->myTableView(), {2, 0});
         QCOMPARE(m_fixture->screenName(m_fixture->top()), QString("HoldShareModifyViewController"));

@@ -36,6 +36,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
@@ -94,7 +95,9 @@ private:
         digits.remove(QRegularExpression(QStringLiteral("[^0-9.\\-]")));
         return std::llround(digits.toDouble() * 100);
     }
-    static QString plain(const QLabel *label) { return QTextDocumentFragment::fromHtml(label->text()).toPlainText(); }
+    static QString plain(const QLabel *label) {
+        return seenText(QTextDocumentFragment::fromHtml(label->text()).toPlainText());
+    }
     static QString screenName(const ViewController *screen) {
         return screen ? ScreenRegistry::screenName(screen) : QString();
     }

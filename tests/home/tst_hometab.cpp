@@ -16,6 +16,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/PageControl.h"
 #include "platform/Toast.h"
+#include "tests/support/SeenText.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -174,7 +175,7 @@ void TestHomeTab::countsAndFeeLabel() {
     auto *discounted = cellAt<Index3TableViewCell1_xs>(m_page->tableView(), 1, 0);
     QCOMPARE(discounted->feeRateLB->text(), QString("费率1折"));
     QVERIFY(discounted->feeRateLB->isVisibleTo(discounted));
-    QCOMPARE(discounted->recommUserLB->text(), QString("岚山观澜推荐"));
+    QCOMPARE(seenText(discounted->recommUserLB->text()), QString("岚山观澜推荐"));
     QCOMPARE(discounted->rangeLB->text(), QString("+32.18%"));
     QVERIFY(discounted->recommHeight() > Index3TableViewCell1_xs::DefaultReasonHeight);
     auto *guaranteed = cellAt<Index3TableViewCell1_xs>(m_page->tableView(), 1, 1);

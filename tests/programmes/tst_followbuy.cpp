@@ -13,6 +13,7 @@
 #include "programmes/follow/FollowBuySplit.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeenText.h"
 #include "trading/TradingScreens.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
@@ -137,7 +138,7 @@ void TestFollowBuy::split() {
 
 void TestFollowBuy::entrySplitsTheAmount() {
     BuyProInputViewController *entry = openEntry();
-    QCOMPARE(entry->navigationItem()->title(), QString("购买青屿慢投的组合"));
+    QCOMPARE(seenText(entry->navigationItem()->title()), QString("购买青屿慢投的组合"));
     QCOMPARE(entry->buyTF()->placeholderText(), QString("最低买入金额1000.00元"));
     QCOMPARE(entry->tipView()->countLabel->text(), QString("买入3只基金"));
     Button *next = entry->footerView()->confirmBtn();
@@ -289,7 +290,7 @@ void TestFollowBuy::oneOrderThenItsDetail() {
     QCOMPARE(detail->navigationItem()->title(), QString("交易详情"));
     QVERIFY(detail->leftbtn()->isHidden());
     auto *summary = static_cast<BuyProDetailCell_0 *>(detail->tableView()->cellForRow({0, 0}));
-    QCOMPARE(summary->proNameLabel->text(), QString("青屿慢投的组合"));
+    QCOMPARE(seenText(summary->proNameLabel->text()), QString("青屿慢投的组合"));
     renderToPng(m_fixture->window.get(), "follow-buy-detail");
     detail->rightBtn()->click();
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(second));

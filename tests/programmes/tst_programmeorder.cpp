@@ -10,6 +10,7 @@
 #include "programmes/PurchasePlanDetailViews.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SeenText.h"
 #include "trading/TradingScreens.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
 #include "trading/pay/PayMentViewController.h"
@@ -268,7 +269,7 @@ void TestProgrammeOrder::resultModes() {
     const DevServer::Request asked = m_fixture->requests("userAssets/buyOrderFundDetail").first();
     QCOMPARE(asked.params.value("type"), type);
     QCOMPARE(asked.params.value("orderId"), orderId);
-    QCOMPARE(rowTexts(record->tableView(), {0, 0}), titleRow);
+    QCOMPARE(seenText(rowTexts(record->tableView(), {0, 0})), titleRow);
     QCOMPARE(record->heightForFooter(record->tableView(), 1), footerHeight);
     if (funds > 0)
         QCOMPARE(rowTexts(record->tableView(), {1, 0}), QString("青屿纯债A|元|900.00"));

@@ -10,6 +10,7 @@
 #include "programmes/RedeemListCells.h"
 #include "programmes/RedeemListViewController.h"
 #include "tests/support/ReadyAccountFixture.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/WorldSession.h"
 #include "trading/TradingScreens.h"
 
@@ -72,7 +73,7 @@ void TestProgrammeRedeem::rowsByState() {
     QCOMPARE(list->navigationItem()->title(), QString("赎回确认"));
     auto *head = static_cast<ReedHeadCell *>(list->tableView()->cellForRow({0, 0}));
     // The order's number stands apart from the programme's name.
-    QCOMPARE(head->nameLable->text(), QString("澄岚稳健增利组合 PO202600000"));
+    QCOMPARE(seenText(head->nameLable->text()), QString("澄岚稳健增利组合 PO202600000"));
     QCOMPARE(row(list, 0)->valueLabel->text(), QString("987.65"));
     QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
     QVERIFY(row(list, 0)->payButton->isEnabled());
@@ -90,7 +91,7 @@ void TestProgrammeRedeem::rowsByState() {
     renderToPng(m_fixture->window.get(), "programme-redeem-list");
 
     // The whole order goes to the payment screen named with its number.
-    QCOMPARE(list->orderTitle(), QString("澄岚稳健增利组合(PO2026000001XYZ)"));
+    QCOMPARE(seenText(list->orderTitle()), QString("澄岚稳健增利组合(PO2026000001XYZ)"));
 }
 
 void TestProgrammeRedeem::foreignPageRefused_data() {
@@ -164,7 +165,7 @@ void TestProgrammeRedeem::redeemFundThenOrder() {
     QVERIFY(payment);
     QCOMPARE(payment->builder(), QString("sale"));
     QCOMPARE(payment->passDic().value("orderId").toString(), orderId);
-    QVERIFY(payment->passDic().value("programmName").toString().startsWith("澄岚稳健增利组合(PO"));
+    QVERIFY(seenText(payment->passDic().value("programmName").toString()).startsWith("澄岚稳健增利组合(PO"));
     QVERIFY(ProgrammeOrderTesting::pay(*m_fixture, "BuyProResultViewController"));
     auto *record = static_cast<BuyProResultViewController *>(m_fixture->top());
     WAIT_COMPARE(record->fundInfoList().size(), qsizetype(4));

@@ -4,6 +4,7 @@
 #include "core/widgets/FormCells.h"
 #include "platform/TableView.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/buy/BuyFundInputViewController.h"
@@ -81,10 +82,10 @@ private:
 
 void TestBuyFund::loadsTermsCardAndTips() {
     BuyFundInputViewController *screen = openLoaded();
-    QCOMPARE(screen->titleView()->titleLB()->text(), QString("澄岚新兴动力股票证券投资..."));
+    QCOMPARE(seenText(screen->titleView()->titleLB()->text()), QString("澄岚新兴动力股票证券投资..."));
     QCOMPARE(screen->titleView()->subTtitleLB()->text(), QString("960004"));
     auto *source = qobject_cast<ChargeBankCell *>(screen->tableView()->cellForRow({0, 0}));
-    QVERIFY(source->bankNameAndTrailNumLB()->text().contains("尾号4567"));
+    QVERIFY(seenText(source->bankNameAndTrailNumLB()->text()).contains("尾号4567"));
     QCOMPARE(source->trailNumLB()->text(), QString("单次最多支付50,000.00"));
     // The fund's own minimum, as the world holds it.
     QCOMPARE(screen->buyTF()->placeholderText(), QString("最低买入金额10.00元"));

@@ -3,6 +3,7 @@
 #include "account/AccountScreens.h"
 #include "account/profile/ModifyPwdsViewController.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SeenText.h"
 #include "trading/password/FindDealPwdViewController.h"
 #include "trading/password/ModifyDealPwdViewController.h"
 
@@ -61,7 +62,7 @@ private Q_SLOTS:
     void headerNamesTheBoundCard() {
         FindDealPwdViewController *screen = openReset();
         QWidget *header = screen->viewForHeader(screen->tableView(), 1);
-        QCOMPARE(header->findChild<QLabel *>()->text(), QStringLiteral("填写澄岚银行卡号(尾号4567)"));
+        QCOMPARE(seenText(header->findChild<QLabel *>()->text()), QStringLiteral("填写澄岚银行卡号(尾号4567)"));
         fill(screen, {IdNumber, CardNumber, "246800", "246800"});
         renderToPng(m_fixture->window.get(), "trade_password_reset");
     }

@@ -4,6 +4,7 @@
 #include "core/toolbox/Utils.h"
 #include "platform/NavigationItem.h"
 #include "platform/TableView.h"
+#include "tests/support/SeenText.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/models/DealItemModel.h"
 #include "trading/pay/PayMentCells.h"
@@ -91,7 +92,7 @@ void TestPayment::buyWaitsForTheCardLimit() {
     QVERIFY(!screen->confirmButton()->isEnabled());
     WAIT_VERIFY(screen->confirmButton()->isEnabled());
     QCOMPARE(rowText(screen, 0), QString("购买金额|1,000.00元"));
-    WAIT_VERIFY(rowText(screen, 1).contains("澄岚银行 (4567)"));
+    WAIT_VERIFY(seenText(rowText(screen, 1)).contains("澄岚银行 (4567)"));
     QVERIFY(rowText(screen, 1).contains("单次最多支付50,000.00"));
     QCOMPARE(m_fixture->requests("Money/GetBankLimit").first().params.value("money"), QString("1000.00"));
     renderToPng(m_fixture->window.get(), "payment-buy");
@@ -243,7 +244,7 @@ void TestPayment::programmeRedemptionSendsOrderOnly() {
     m_fixture->server->script("userAssets/postRedemptionOrderFund", TradingFixture::reply("100", QJsonObject()));
     PayMentViewController *screen =
         open("sale", {{"orderId", "P88"}, {"programmName", "稳健增值(P88)"}, {"step", "0"}});
-    QCOMPARE(rowText(screen, 0), QString("赎回  稳健增值(P88)"));
+    QCOMPARE(seenText(rowText(screen, 0)), QString("赎回  稳健增值(P88)"));
     renderToPng(m_fixture->window.get(), "payment-programme-sale");
     confirm(screen, TradingFixture::TradePassword);
     WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QString("BuyProResultViewController"));

@@ -7,6 +7,7 @@
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/TestSetup.h"
 #include "trading/TradeAmount.h"
 #include "trading/pay/PaySelectCells.h"
@@ -198,7 +199,7 @@ void TestPaySource::cashRowHint() {
     QCOMPARE(cash->blanceLB()->text(), balance);
     QCOMPARE(!cash->hintLB()->isHidden(), hint);
     auto *card = qobject_cast<PaySelectTableViewCell1_x *>(chooser.tableView()->cellForRow({0, 1}));
-    QCOMPARE(card->backNameLB()->text(), QString("澄岚银行 (4567)"));
+    QCOMPARE(seenText(card->backNameLB()->text()), QString("澄岚银行 (4567)"));
 }
 
 void TestPaySource::pickReportsRowAndCloses() {

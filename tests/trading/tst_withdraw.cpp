@@ -1,6 +1,7 @@
 #include "TradingTesting.h"
 
 #include "platform/TableView.h"
+#include "tests/support/SeenText.h"
 #include "trading/cash/ChargeResultViewController.h"
 #include "trading/cash/WithDrawCells.h"
 #include "trading/cash/WithDrawViewController.h"
@@ -87,7 +88,7 @@ void TestWithDraw::withdrawOpensTheResult() {
     QCOMPARE(result->navigationItem()->title(), QString("提现详情"));
     auto *row = qobject_cast<ChargeResultCell *>(result->tableView()->cellForRow({0, 0}));
     QCOMPARE(QTextDocumentFragment::fromHtml(row->amountLabel()->text()).toPlainText(), QString("2,345.60元"));
-    QCOMPARE(row->timeLabel()->text(), QString("澄岚银行 (4567)"));
+    QCOMPARE(seenText(row->timeLabel()->text()), QString("澄岚银行 (4567)"));
     renderToPng(m_fixture->window.get(), "withdraw-result");
 }
 

@@ -5,6 +5,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/session/User.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
@@ -252,9 +253,11 @@ void BuyFundInputViewController::fillPaySourceCell(TableViewCell *cell) const {
         row->bankIcon()->setImage(card);
     else
         row->bankIcon()->setImageWithURL(QUrl(logo), card);
-    const QString name = QStringLiteral("%1 尾号%2").arg(m_userAsset.payment_name, m_userAsset.tail_nuber);
-    Utils::getMulitColorLabel(name, row->bankNameAndTrailNumLB(), Utils::getHexColor(QStringLiteral("999999")),
-                              TextRange{m_userAsset.payment_name.size() + 1, m_userAsset.tail_nuber.size() + 2});
+    const QString bank = OutsideText::isolated(m_userAsset.payment_name);
+    const QString tail = OutsideText::isolated(m_userAsset.tail_nuber);
+    Utils::getMulitColorLabel(QStringLiteral("%1 尾号%2").arg(bank, tail), row->bankNameAndTrailNumLB(),
+                              Utils::getHexColor(QStringLiteral("999999")),
+                              TextRange{bank.size() + 1, tail.size() + 2});
     if (m_hasBankLimit)
         row->trailNumLB()->setText(
             QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_bankLimit.max_per_txn)));

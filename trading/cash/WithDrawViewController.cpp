@@ -5,6 +5,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/session/User.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/AlertView.h"
@@ -125,7 +126,7 @@ TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const In
         cell->rightTitleLB()->setText(
             m_userAsset.payment_name.isEmpty()
                 ? QString()
-                : QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+                : OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber));
         return cell;
     }
     auto *cell = static_cast<WithDrawTableViewCell1_1 *>(tableView->dequeueReusableCell(WithdrawAmountRow));
@@ -194,9 +195,10 @@ void WithDrawViewController::processTask(NetTask *task) {
         showAlert(QStringLiteral("提现成功"));
         auto *result = new ChargeResultViewController;
         result->setBuilder(QStringLiteral("withdraw"));
-        result->setPassDic({{QStringLiteral("price"), m_typed},
-                            {QStringLiteral("bank"),
-                             QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber)}});
+        result->setPassDic(
+            {{QStringLiteral("price"), m_typed},
+             {QStringLiteral("bank"),
+              OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber)}});
         navigationController()->pushViewController(result, true);
     }
 }

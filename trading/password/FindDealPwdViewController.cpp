@@ -9,6 +9,7 @@
 #include "core/net/NetTask.h"
 #include "core/screens/SectionView.h"
 #include "core/session/User.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -120,10 +121,10 @@ qreal FindDealPwdViewController::heightForHeader(TableView *, int) {
 
 QWidget *FindDealPwdViewController::viewForHeader(TableView *, int section) {
     const User *user = User::shareInstance();
-    const QString text = section == 0 ? QStringLiteral("通过验证银行卡信息确保本人操作")
-                         : section == 1
-                             ? QStringLiteral("填写%1卡号(尾号%2)").arg(user->bank_name, user->bank_card.right(4))
-                             : QStringLiteral("设置新密码");
+    const QString text = section == 0   ? QStringLiteral("通过验证银行卡信息确保本人操作")
+                         : section == 1 ? OutsideText::join(QStringLiteral("填写%1卡号(尾号%2)"), user->bank_name,
+                                                            user->bank_card.right(4))
+                                        : QStringLiteral("设置新密码");
     QLabel *&note = m_headerNotes[section];
     if (!note)
         note = greyNote(QString(), makeSectionView<QWidget>(this), width());

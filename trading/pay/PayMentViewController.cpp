@@ -6,6 +6,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/session/User.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
@@ -211,7 +212,7 @@ TableViewCell *PayMentViewController::cellForRow(TableView *, const IndexPath &i
             cell->titleLabel()->setText(money ? QStringLiteral("撤销金额") : QStringLiteral("撤销份额"));
             setRedNumber(cell->valueLabel(), pass("share") + (money ? QStringLiteral("元") : QStringLiteral("份")));
         } else {
-            cell->titleLabel()->setText(QStringLiteral("赎回  %1").arg(pass("programmName")));
+            cell->titleLabel()->setText(OutsideText::join(QStringLiteral("赎回  %1"), pass("programmName")));
             cell->setWidthConstraint(300);
             cell->valueLabel()->hide();
         }
@@ -228,7 +229,7 @@ TableViewCell *PayMentViewController::cellForRow(TableView *, const IndexPath &i
             cell->setTopConstraint(6);
         } else {
             cell->bankInfoLabel()->setText(
-                QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+                OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber));
             if (m_hasBankLimit)
                 cell->tipInfoLabel()->setText(
                     QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_bankLimit.max_per_txn)));

@@ -1,6 +1,7 @@
 #include "trading/pay/PaySelectView.h"
 
 #include "core/screens/SectionView.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -98,7 +99,8 @@ TableViewCell *PaySelectView::cellForRow(TableView *, const IndexPath &indexPath
     }
     auto *cell = new PaySelectTableViewCell1_x;
     if (m_hasUserAsset) {
-        cell->backNameLB()->setText(QStringLiteral("%1 (%2)").arg(m_userAsset.payment_name, m_userAsset.tail_nuber));
+        cell->backNameLB()->setText(
+            OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber));
         const QString logo = Utils::URLDecodedString(m_userAsset.logo);
         const QPixmap card = Image::named(QStringLiteral("银行卡"), QSize(30, 30));
         if (logo.isEmpty())

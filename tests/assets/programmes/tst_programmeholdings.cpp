@@ -26,6 +26,7 @@
 #include "programmes/RedeemListCells.h"
 #include "programmes/RedeemListViewController.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/SeenText.h"
 #include "trading/TradingScreens.h"
 
 #include <QJsonArray>
@@ -157,7 +158,7 @@ void TestProgrammeHoldings::holdingsListFromTheServer() {
     const CaseModel newest = list->orders().first();
     QCOMPARE(newest.orderId, orderId);
     auto *card = static_cast<MyRichTableViewCell *>(list->tableView()->cellForRow({1, 0}));
-    QCOMPARE(card->nameLabel->text(), "澄岚稳健增利组合 " + newest.orderSn.left(11));
+    QCOMPARE(seenText(card->nameLabel->text()), "澄岚稳健增利组合 " + newest.orderSn.left(11));
     QCOMPARE(card->planPriceLabel->text(), QString("1,000.00元"));
     QVERIFY(card->timeLabel->text().endsWith("计划购入"));
     QCOMPARE(list->headView()->totalPriceButton()->text(), Utils::toFormatPriceString(list->userAsset().countAmount));
@@ -244,7 +245,7 @@ void TestProgrammeHoldings::holdingsFigures() {
     QCOMPARE(list->headView()->totalPriceButton()->text(), QString("12,345.60"));
     QCOMPARE(list->headView()->lastProfitLabel()->text(), headLast);
     auto *cell = static_cast<MyRichTableViewCell *>(list->tableView()->cellForRow({1, 0}));
-    QCOMPARE(cell->nameLabel->text(), name);
+    QCOMPARE(seenText(cell->nameLabel->text()), name);
     QCOMPARE(cell->countPriceLabel->text(), card);
     QCOMPARE(colour(cell->countPriceLabel), cardColour);
     QCOMPARE(cell->timeLabel->text(), QString("2026-12-01计划购入"));
@@ -487,8 +488,8 @@ void TestProgrammeHoldings::totalProfitFoldsOneDayAtATime() {
     QVERIFY(arrowUp(1));
     auto *first = static_cast<TotalProfitChildCell *>(table->cellForRow({1, 1}));
     auto *second = static_cast<TotalProfitChildCell *>(table->cellForRow({1, 2}));
-    QCOMPARE(first->titleLabel->text(), QString("澄岚组合 PO202600001"));
-    QCOMPARE(second->titleLabel->text(), QString("澄岚组合 PO202600000"));
+    QCOMPARE(seenText(first->titleLabel->text()), QString("澄岚组合 PO202600001"));
+    QCOMPARE(seenText(second->titleLabel->text()), QString("澄岚组合 PO202600000"));
     QCOMPARE(first->valueLabel->text(), QString("+3.50"));
     QCOMPARE(colour(second->valueLabel), QString("333333"));
     renderToPng(m_fixture->window.get(), "programme-total-profit");
@@ -542,7 +543,7 @@ void TestProgrammeHoldings::singleOrderProfit() {
     WAIT_VERIFY(!page->details().isEmpty());
     QCOMPARE(page->navigationItem()->title(), QString("收益明细"));
     QCOMPARE(m_fixture->requests("userAssets/getUserAssetsDetail").last().params.value("orderId"), orderId);
-    QVERIFY(page->headView()->nameLabel()->text().startsWith("澄岚稳健增利组合 PO"));
+    QVERIFY(seenText(page->headView()->nameLabel()->text()).startsWith("澄岚稳健增利组合 PO"));
     auto *day = static_cast<MyRichCaseStyleThreeCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(day->titleLable()->text().size(), 10);
     QCOMPARE(day->titleLable()->text(), page->details().first().profit_time.left(10));
@@ -568,7 +569,7 @@ void TestProgrammeHoldings::singleOrderProfit() {
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
     WAIT_COMPARE(page->details().size(), qsizetype(1));
-    QCOMPARE(page->headView()->nameLabel()->text(), QString("澄岚组合 PO2026"));
+    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("澄岚组合 PO2026"));
     QCOMPARE(page->headView()->countProfitLabel()->text(), QString("+15.50"));
     QCOMPARE(colour(page->headView()->countProfitLabel()), QString("ef443b"));
     day = static_cast<MyRichCaseStyleThreeCell *>(page->tableView()->cellForRow({0, 0}));

@@ -5,6 +5,7 @@
 #include "assets/records/FundDealDetailViewController.h"
 #include "assets/records/FundDetailCells.h"
 #include "platform/Button.h"
+#include "tests/support/SeenText.h"
 #include "trading/pay/PayMentViewController.h"
 
 #include <QJsonArray>
@@ -48,7 +49,7 @@ void TestTradeDetails::programmeOrderCancels() {
     WAIT_COMPARE(page->fundlist().size(), qsizetype(2));
     QCOMPARE(page->navigationItem()->title(), QString("交易明细"));
     // The programme's name, then the order's number apart from it.
-    QCOMPARE(page->headView()->nameLabel()->text(), QString("稳健配置组合 PO202600001"));
+    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("稳健配置组合 PO202600001"));
     QCOMPARE(page->headView()->amountLabel()->text(), QString("￥5,000.00"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
     QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 0})),
@@ -103,7 +104,7 @@ void TestTradeDetails::programmeSaleRows() {
         m_fixture->open<DealRecordViewController>("DealRecordViewController", programmeRow("2", "0"), {}, "sale");
     WAIT_COMPARE(page->fundlist().size(), qsizetype(1));
     QCOMPARE(m_fixture->requests(DealRecordViewController::DetailPath).first().params.value("type"), QString("2"));
-    QCOMPARE(page->headView()->nameLabel()->text(), QString("稳健配置组合 PO12"));
+    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("稳健配置组合 PO12"));
     auto *row = qobject_cast<DealRecordCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(row->nameLabel()->text(), shown);
     QVERIFY(!row->cancelButton()->isVisible());
@@ -197,7 +198,8 @@ void TestTradeDetails::compactDetail() {
              amount == "world" ? QString::number(truth.value("confirm_share").toString().toDouble(), 'f', 2) + "份"
                                : amount);
     QCOMPARE(summary->statusLabel()->text(), amountType == "1" ? QString("买入") : QString("赎回"));
-    QVERIFY(summary->nameLabel()->text().endsWith("(960004)") || summary->nameLabel()->text().endsWith("(960002)"));
+    QVERIFY(seenText(summary->nameLabel()->text()).endsWith("(960004)") ||
+            seenText(summary->nameLabel()->text()).endsWith("(960002)"));
     if (rows == 2) {
         QVERIFY(RecordsFixture::texts(page->tableView()->cellForRow({0, 1})).startsWith("交易已撤销|撤销金额"));
         // Its three lines, the time last, lie inside the row.

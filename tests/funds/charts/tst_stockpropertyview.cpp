@@ -2,6 +2,7 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/StockPropertyView.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/TestSetup.h"
 
 #include <QtMath>
@@ -100,7 +101,7 @@ private Q_SLOTS:
         const QList<ChartText> texts =
             StockPropertyView::legend(slices({{name, share}}), StockPropertyView::layout(1, 375, 300)).all<ChartText>();
         QCOMPARE(texts.size(), 2);
-        QCOMPARE(texts[0].text, shownName);
+        QCOMPARE(seenText(texts[0].text), shownName);
         QCOMPARE(texts[0].color, Utils::getHexColor("333333"));
         QCOMPARE(texts[1].text, shownShare);
         QCOMPARE(texts[1].color, Utils::getHexColor("999999"));

@@ -29,6 +29,7 @@
 #include "platform/WebView.h"
 
 #include "tests/support/Finger.h"
+#include "tests/support/SeenText.h"
 
 #include <QAbstractNetworkCache>
 #include <QLabel>
@@ -160,7 +161,7 @@ void TestFundDetailPage::variants() {
     QVERIFY(sent.params.contains("userId") && sent.params.contains("userAuthStr"));
 
     QCOMPARE(rowCounts(page), rows);
-    QCOMPARE(page->titleView()->titleLB()->text(), name + " " + code);
+    QCOMPARE(seenText(page->titleView()->titleLB()->text()), name + " " + code);
     QCOMPARE(page->titleView()->subTtitleLB()->text(), state);
     QCOMPARE(page->buyButton()->isEnabled(), canBuy);
     QCOMPARE(page->buyButtonTitle()->text(), canBuy ? QString("购买") : QString("暂不销售"));

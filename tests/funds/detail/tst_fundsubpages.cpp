@@ -24,6 +24,7 @@
 #include "platform/Toast.h"
 
 #include "tests/support/Finger.h"
+#include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 
 #include <QLabel>
@@ -241,7 +242,7 @@ void TestFundSubPages::historyTitleAndEmptyList() {
     history->setPassDic(
         {{"FundInfo", QVariant::fromValue(FundScreenFixture::fund("960099", "澄岚新兴动力精选混合发起式A", "0"))}});
     m_fixture->nav->pushViewController(history, false);
-    QCOMPARE(history->titleView()->titleLB()->text(), QString("澄岚新兴动力精选混合发起..."));
+    QCOMPARE(seenText(history->titleView()->titleLB()->text()), QString("澄岚新兴动力精选混合发起..."));
     QCOMPARE(history->titleView()->subTtitleLB()->text(), QString("960099"));
     // Only this fund's: a late request of the test before may still reach the server.
     QTRY_COMPARE(countSent(m_fixture->requests("fund/GetHisNet"), {{"fCode", "960099"}}), 1);

@@ -1,5 +1,7 @@
 #include "trading/TradeAmount.h"
 
+#include "trading/AmountKeystrokes.h"
+
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -17,8 +19,20 @@ bool TradeAmount::isValidText(const QString &text) {
     return amountPattern().match(text).hasMatch();
 }
 
+QString TradeAmount::halfWidth(const QString &typed) {
+    QString text = typed;
+    for (QChar &c : text) {
+        if (c.unicode() >= u'０' && c.unicode() <= u'９')
+            c = QChar(c.unicode() - u'０' + u'0');
+        else if (c == u'．')
+            c = u'.';
+    }
+    return text;
+}
+
 void TradeAmount::restrict(QLineEdit *field) {
     field->setValidator(new QRegularExpressionValidator(amountPattern(), field));
+    new AmountKeystrokes(field);
 }
 
 qint64 TradeAmount::cents(const QString &typed) {

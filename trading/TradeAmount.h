@@ -6,10 +6,13 @@
 class QLineEdit;
 
 // Money typed into a trade screen. A field takes only text of digits with at most one point and two decimals,
-// judged on the text the edit would leave (pasting included); amounts are compared in whole cents.
+// judged on the text the edit would leave (pasting included), and each keystroke whole or not at all
+// (AmountKeystrokes); amounts are compared in whole cents.
 namespace TradeAmount {
 
 bool isValidText(const QString &text);
+// Full-width digits and point as their ASCII forms; everything else as it is.
+QString halfWidth(const QString &typed);
 // Puts the rule on the field.
 void restrict(QLineEdit *field);
 

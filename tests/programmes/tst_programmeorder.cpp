@@ -86,7 +86,7 @@ void TestProgrammeOrder::amountRules_data() {
     QTest::newRow("letters refused") << "abc" << true << "" << false << false;
     QTest::newRow("trailing letters refused") << "1000abc" << true << "1000" << false << true;
     QTest::newRow("third decimal refused") << "1200.345" << true << "1200.34" << false << true;
-    QTest::newRow("second point refused") << "1000.5.5" << true << "1000.55" << false << true;
+    QTest::newRow("second point refused, and what follows") << "1000.5.5" << true << "1000.5" << false << true;
 }
 
 void TestProgrammeOrder::amountRules() {

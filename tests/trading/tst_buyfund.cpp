@@ -3,6 +3,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
 #include "platform/TableView.h"
+#include "tests/support/Keystrokes.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void liveChecks_data();
     void liveChecks();
     void cardBuyOpensOrderProgress();
+    void amountSentIsTheAmountShown_data();
+    void amountSentIsTheAmountShown();
     void cashBuyLowersTheBalance();
     void confirmRecheckesTheCardLimit();
     void aSmallerAmountClearsTheCardsRefusal();
@@ -164,6 +167,34 @@ void TestBuyFund::cardBuyOpensOrderProgress() {
     QCOMPARE(progress->passDic().value("step").toString(), QString("0"));
     QCOMPARE(progress->passDic().value("code").toString(), QString("960004"));
     QVERIFY(!screen->sheet()->passwordInputView());
+}
+
+void TestBuyFund::amountSentIsTheAmountShown_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("full-width point") << "2000．5"
+                                      << "2000.5"
+                                      << "2000.50";
+    QTest::newRow("refused letter") << "2000e5"
+                                    << "2000"
+                                    << "2000.00";
+}
+
+void TestBuyFund::amountSentIsTheAmountShown() {
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, price);
+    BuyFundInputViewController *screen = openLoaded();
+    typeKeys(screen->buyTF(), keys);
+    QCOMPARE(screen->buyTF()->text(), shown);
+    agree(screen);
+    screen->viewFooter()->sureButton()->click();
+    WAIT_VERIFY(screen->sheet()->passwordInputView());
+    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+    screen->sheet()->passwordInputView()->fireButton()->click();
+    WAIT_COMPARE(m_fixture->requests("fundInfo/userBuyFund").size(), qsizetype(1));
+    QCOMPARE(m_fixture->requests("fundInfo/userBuyFund").first().params.value("price"), price);
 }
 
 void TestBuyFund::cashBuyLowersTheBalance() {

@@ -4,6 +4,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
+#include "tests/support/Keystrokes.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
 
     void amountRule_data();
     void amountRule();
+    void committedAmount_data();
+    void committedAmount();
     void pastedAmount_data();
     void pastedAmount();
     void cents_data();
@@ -65,15 +68,26 @@ void TestPaySource::amountRule_data() {
     QTest::newRow("second point refused") << "12."
                                           << "."
                                           << "12.";
-    QTest::newRow("letters refused") << ""
-                                     << "1a2"
-                                     << "12";
-    QTest::newRow("minus refused") << ""
-                                   << "-5"
-                                   << "5";
+    // A refused keystroke leaves the amount as it was, and so does the typing after it: the digits after a
+    // refused character never make another amount.
+    QTest::newRow("letter refused, and what follows") << ""
+                                                      << "1a2"
+                                                      << "1";
+    QTest::newRow("exponent refused, and what follows") << ""
+                                                        << "1e3"
+                                                        << "1";
+    QTest::newRow("minus refused, and what follows") << ""
+                                                     << "-5"
+                                                     << "";
     QTest::newRow("leading point") << ""
                                    << ".5"
                                    << ".5";
+    QTest::newRow("full-width point") << ""
+                                      << "500．5"
+                                      << "500.5";
+    QTest::newRow("full-width digits") << ""
+                                       << "１２．３４"
+                                       << "12.34";
 }
 
 void TestPaySource::amountRule() {
@@ -83,11 +97,40 @@ void TestPaySource::amountRule() {
     QLineEdit field;
     TradeAmount::restrict(&field);
     field.setText(start);
-    QTest::keyClicks(&field, keys);
+    typeKeys(&field, keys);
     QCOMPARE(field.text(), result);
-    // Deleting always works.
+    // Deleting always works, and typing goes on after it.
     QTest::keyClick(&field, Qt::Key_Backspace);
     QCOMPARE(field.text(), result.chopped(qMin<qsizetype>(1, result.size())));
+    typeKeys(&field, "0");
+    QCOMPARE(field.text(), result.chopped(qMin<qsizetype>(1, result.size())) + "0");
+}
+
+void TestPaySource::committedAmount_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("an amount") << ""
+                               << "2500.5"
+                               << "2500.5";
+    QTest::newRow("full-width") << ""
+                                << "５００．５"
+                                << "500.5";
+    QTest::newRow("exponent refused whole") << "12"
+                                            << "1e3"
+                                            << "12";
+}
+
+// What an input method hands over at once is one keystroke: taken whole or refused whole.
+void TestPaySource::committedAmount() {
+    QFETCH(QString, start);
+    QFETCH(QString, committed);
+    QFETCH(QString, result);
+    QLineEdit field;
+    TradeAmount::restrict(&field);
+    field.setText(start);
+    commitText(&field, committed);
+    QCOMPARE(field.text(), result);
 }
 
 void TestPaySource::pastedAmount_data() {
@@ -140,8 +183,8 @@ void TestPaySource::cents_data() {
     QTest::newRow("cents exact") << "0.29" << qint64(29) << qint64(29) << "0.29";
     QTest::newRow("empty") << "" << qint64(0) << qint64(0) << "0.00";
     QTest::newRow("no number") << "abc" << qint64(0) << qint64(0) << "0.00";
-    QTest::newRow("thirteen whole digits") << "9999999999999.99" << qint64(999999999999999)
-                                           << qint64(999999999999999) << "9999999999999.99";
+    QTest::newRow("thirteen whole digits")
+        << "9999999999999.99" << qint64(999999999999999) << qint64(999999999999999) << "9999999999999.99";
     QTest::newRow("fourteen whole digits are above every limit")
         << "12345678901234" << TradeAmount::TooLarge << qint64(0) << "100000000000000.00";
 }

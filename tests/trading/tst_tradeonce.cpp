@@ -44,7 +44,8 @@ private Q_SLOTS:
     void redeem();
     void topUp();
     void withdraw();
-    void simulatedBuy();
+    void simulated_data();
+    void simulated();
 
 private:
     // Drops the path's requests from now on; answers how many reached the server so far.
@@ -148,20 +149,40 @@ void TestTradeOnce::withdraw() {
     expectUnknownOutcome("money/Withdraw", before);
 }
 
-// A simulated trade has no outcome page: the screen takes the failure and lets the user try again.
-void TestTradeOnce::simulatedBuy() {
-    const int before = dropping("simulation/userBuyFund");
-    auto *screen = m_fixture->push(
-        new FundMoneyInputViewController,
-        {{"code", "960004"}, {"name", "澄岚新兴动力股票"}, {"state", "virtual"}, {"money_type", "0"}, {"step", "0"}},
-        "simulat_buy");
+// A simulated trade whose reply was lost shows the unknown outcome too, and its records are the simulated account's.
+void TestTradeOnce::simulated_data() {
+    QTest::addColumn<QString>("builder");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("buy") << "simulat_buy"
+                         << "simulation/userBuyFund"
+                         << "2000";
+    QTest::newRow("sale") << "simulat_sale"
+                          << "simulation/redemptionFund"
+                          << "100";
+}
+
+void TestTradeOnce::simulated() {
+    QFETCH(QString, builder);
+    QFETCH(QString, path);
+    QFETCH(QString, amount);
+    const int before = dropping(path);
+    auto *screen = m_fixture->push(new FundMoneyInputViewController,
+                                   {{"code", "960004"},
+                                    {"name", "澄岚新兴动力股票"},
+                                    {"state", "virtual"},
+                                    {"money_type", "0"},
+                                    {"share", "500.00"},
+                                    {"step", "0"}},
+                                   builder);
     waitUntil(
         [&] { return !m_fixture->requests("simulation/simulationMinPrice").isEmpty() && !screen->HUD()->isShowing(); });
-    QTest::keyClicks(screen->buyTF(), "2000");
+    QTest::keyClicks(screen->buyTF(), amount);
     screen->confirmBtn()->click();
-    WAIT_VERIFY(screen->buyTF()->text().isEmpty() && !screen->HUD()->isShowing());
-    QCOMPARE(m_proxy->received("simulation/userBuyFund") - before, 1);
-    QCOMPARE(TradingFixture::screenName(m_fixture->top()), QString("FundMoneyInputViewController"));
+    expectUnknownOutcome(path, before);
+    auto *outcome = qobject_cast<WebSuccessViewController *>(m_fixture->top());
+    outcome->recordsButton()->click();
+    QCOMPARE(TradingFixture::screenName(m_fixture->top()), QString("SimulateDealRecordViewController"));
 }
 
 ORBELUNE_TEST_MAIN(TestTradeOnce)

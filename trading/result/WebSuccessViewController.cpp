@@ -221,6 +221,16 @@ QWidget *WebSuccessViewController::viewForFooter(TableView *, int section) {
     return kept;
 }
 
+// A simulated trade is told by the simulated account's records, any other by the order records.
+ViewController *WebSuccessViewController::recordsScreen() const {
+    if (!m_flow.startsWith(QLatin1String("simulat_")))
+        return ScreenRegistry::shared()->create(QStringLiteral("DealListViewController"));
+    ViewController *records = ScreenRegistry::shared()->create(QStringLiteral("SimulateDealRecordViewController"));
+    if (auto *full = qobject_cast<FullScreenViewController *>(records))
+        full->setPassDic({{QStringLiteral("userId"), User::shareInstance()->userId}});
+    return records;
+}
+
 QWidget *WebSuccessViewController::makeFooter() {
     auto *footer = makeSectionView<QWidget>(this);
     footer->setAutoFillBackground(true);
@@ -242,8 +252,7 @@ QWidget *WebSuccessViewController::makeFooter() {
         Brassel::blueClickStyle(m_recordsButton);
         connect(m_recordsButton, &Button::clicked, this, [this] {
             if (NavigationController *nav = navigationController())
-                nav->pushViewController(ScreenRegistry::shared()->create(QStringLiteral("DealListViewController")),
-                                        true);
+                nav->pushViewController(recordsScreen(), true);
         });
         y += 50;
     }

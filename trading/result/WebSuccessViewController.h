@@ -51,6 +51,7 @@ private:
     void fillHead();
     WebSucessHeadView *successHead();
     QWidget *makeFooter();
+    ViewController *recordsScreen() const;
 
     QString m_flow;
     Outcome m_outcome = Outcome::Failure;

@@ -242,8 +242,15 @@ void FundMoneyInputViewController::processTask(NetTask *task) {
 
 void FundMoneyInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == BuyPath || task->ident == SalePath)
+    const bool trade = task->ident == BuyPath || task->ident == SalePath;
+    if (trade)
         m_busy = false;
+    // Sent but unanswered: the trade may be booked, so it is not offered again as if refused.
+    if (trade && task->isOutcomeUnknown()) {
+        liveCheck();
+        TradeFlow::openUnknownOutcome(this, builder());
+        return;
+    }
     // A refused trade starts over from an empty field, as the rows are drawn afresh.
     m_buyTF->clear();
     fillRows();

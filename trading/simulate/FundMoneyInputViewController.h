@@ -11,7 +11,7 @@ class WithDrawFooterView;
 
 // The simulated account's amount screen: buy a fund with virtual money ("simulat_buy") or sell shares of a
 // simulated holding ("simulat_sale"). No password; the trade is booked by the server and the screen returns to
-// the simulated account.
+// the simulated account, or, when the reply was lost, shows that the outcome is unknown.
 class FundMoneyInputViewController : public PagedTableViewController {
     Q_OBJECT
 public:

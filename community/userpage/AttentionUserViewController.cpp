@@ -294,7 +294,6 @@ void AttentionUserViewController::reloadUser() {
     m_holdings.clear();
     m_rightActionBtn->setVisible(!isOwnPage());
     myTableView()->reloadData();
-    requestProfile();
     refreshAction();
 }
 

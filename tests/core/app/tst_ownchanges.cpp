@@ -8,7 +8,9 @@
 #include "community/editors/FundCriticleEditViewController.h"
 #include "community/feeds/HotPointViewController.h"
 #include "community/feeds/Index3TableViewCell1_x.h"
+#include "core/net/NetTask.h"
 #include "core/screens/JoinInduce.h"
+#include "core/web/HandOverModel.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/Drapemenu.h"
 #include "core/widgets/Ribbonel.h"
@@ -18,6 +20,7 @@
 #include "home/search/SearchTableViewCell0_x.h"
 #include "home/search/SearchViewController.h"
 #include "platform/Button.h"
+#include "platform/NotificationCenter.h"
 #include "platform/PageViewController.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
@@ -62,7 +65,23 @@ QString pageText(WebViewController *page) {
     return text;
 }
 
+// A screen as its opener hands it over.
+struct Opening {
+    QString screen;
+    QVariantMap passDic;
+    QVariant passValue;
+};
+
+// A change as another screen makes it: a path and what the server needs besides the credentials.
+struct Change {
+    QString path;
+    QVariantMap params;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Opening)
+Q_DECLARE_METATYPE(Change)
 
 // The user's own change, made on one screen, shows on the screens alive that show the changed thing when the user
 // returns to them, without a pull to refresh.
@@ -261,6 +280,73 @@ private Q_SLOTS:
         fund->optionButton()->click();
         m_app->settle();
         QCOMPARE(fund->optionButton()->text(), QString("删除自选"));
+    }
+
+    // Each screen that shows a kind of change asks again, once it shows again, after that change made on a screen
+    // over it; a screen whose Part reloads it on every appearance is not here.
+    void aScreenAsksAgainAfterAChangeMadeOverIt_data() {
+        QTest::addColumn<Opening>("opening");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("load");
+        const Change praise{"feed/praisefeed", {{"feedId", "50002"}}};
+        const Change follow{"relate/follow", {{"fuserId", "30003"}}};
+        const Change buy{"fundInfo/userBuyFund",
+                         {{"fundCode", "960004"}, {"password", "135790"}, {"price", "300.00"}, {"payType", "1"}}};
+        const QVariant investor =
+            HandOverModel::make("FundIntelegent", {{"user_id", "30001"}, {"nickname", "青屿慢投"}});
+        QTest::newRow("a fund's feeds") << Opening{"FundCriticleTableViewCellViewController",
+                                                   {{"fundCode", "000001"}, {"objId", "000001"}, {"fundId", "000001"}},
+                                                   {}}
+                                        << praise << "comment/getFeedByFundCode";
+        QTest::newRow("a user's page") << Opening{"AttentionUserViewController", {}, investor} << follow
+                                       << "account/OtherUserInfo";
+        QTest::newRow("fans") << Opening{"FancersViewController", {{"action", "hisFancers"}, {"destId", "30003"}}, {}}
+                              << follow << "relate/tafanslist";
+        QTest::newRow("experts") << Opening{"FundIntelegentViewController", {}, {}} << follow << "Account/FundDaren";
+        QTest::newRow("held funds") << Opening{"MyFundsViewController", {}, {}} << buy << "userassets/getFundAssets";
+        QTest::newRow("cash movements") << Opening{"AmountChangeRecordViewController", {}, {}} << buy
+                                        << "userassets/GetBbLog";
+        QTest::newRow("total profit") << Opening{"TotalProfitDetailViewController", {}, {}} << buy
+                                      << "userAssets/getUserAssetsCountDetail";
+        QTest::newRow("simulated records")
+            << Opening{"SimulateDealRecordViewController", {{"userId", "20001"}}, {}}
+            << Change{"simulation/userBuyFund", {{"fundCode", "960004"}, {"price", "200.00"}}}
+            << "simulation/recordList";
+        QTest::newRow("the home tab's programmes") << Opening{"Index3ViewController", {}, {}} << buy << "Index/index";
+    }
+
+    void aScreenAsksAgainAfterAChangeMadeOverIt() {
+        QFETCH(Opening, opening);
+        QFETCH(Change, change);
+        QFETCH(QString, load);
+        m_app->launch();
+        auto *screen = qobject_cast<FullScreenViewController *>(ScreenRegistry::shared()->create(opening.screen));
+        screen->setPassDic(opening.passDic);
+        if (opening.passValue.isValid())
+            screen->setPassValue(opening.passValue);
+        m_app->push(0, screen);
+        const qsizetype asked = m_app->requests(load).size();
+        QVERIFY(asked > 0);
+
+        auto *acting = new FullScreenViewController;
+        m_app->push(0, acting);
+        QVariantMap params = change.params;
+        params.insert({{"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}});
+        NetTask *task = acting->constructNetTask("POST", change.path, QString(), params, QString(), "vc", QString());
+        QString code;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "FullScreenViewController",
+                                                         [&](const Notification &n) {
+                                                             if (n.object == task)
+                                                                 code = task->code;
+                                                         });
+        DataCenter::datacenter()->requestServer(task);
+        QTRY_COMPARE(code, QString("100"));
+        m_app->settle();
+        QCOMPARE(m_app->requests(load).size(), asked);
+
+        m_app->pop(0);
+        QCOMPARE(m_app->requests(load).size(), asked + 1);
     }
 
 private:

@@ -30,21 +30,15 @@ NetTask *NetTask::construct(QObject *owner, const QString &method, const QString
 
 NetTask *NetTask::copy(QObject *owner) const
 {
-    auto *kept = new NetTask(owner);
+    QVariantMap request = params;
+    NetTask *kept = construct(owner, method, ident, param, request, nofication, type, dbname);
     kept->taskId = taskId;
-    kept->method = method;
-    kept->params = params;
     kept->backs = backs;
-    kept->param = param;
-    kept->ident = ident;
-    kept->nofication = nofication;
     kept->datas = datas;
     kept->code = code;
     kept->message = message;
     kept->filepaths = filepaths;
     kept->keyForFile = keyForFile;
-    kept->type = type;
-    kept->dbname = dbname;
     kept->cq = cq;
     kept->isDataFromCache = isDataFromCache;
     kept->isNetWorkReachable = isNetWorkReachable;

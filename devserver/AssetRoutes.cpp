@@ -263,15 +263,15 @@ Reply assetsProfit(const Book &money) {
         points.append(QJsonObject{{QStringLiteral("dateTime"), day.toString(QStringLiteral("yyyy-MM-dd 15:00:00"))},
                                   {QStringLiteral("profitPrice"), decimal(value)}});
     }
-    const auto round = [](double value, bool up) {
-        return QString::number(static_cast<qint64>((up ? std::ceil(value / 1000) : std::floor(value / 1000)) * 1000));
-    };
+    // The axis in whole thousands, a thousand high at least, so a flat line has a scale.
+    const qint64 bottom = qint64(std::floor(low / 1000)) * 1000;
+    const qint64 top = qMax(qint64(std::ceil(high / 1000)) * 1000, bottom + 1000);
     return Reply::success(QJsonObject{{QStringLiteral("countInvestment"), decimal(state.invested)},
                                       {QStringLiteral("marketCap"), decimal(state.total())},
                                       {QStringLiteral("countProfit"), decimal(state.countProfit())},
                                       {QStringLiteral("todayProfit"), decimal(state.lastProfit())},
-                                      {QStringLiteral("max"), round(high, true)},
-                                      {QStringLiteral("min"), round(low, false)},
+                                      {QStringLiteral("max"), QString::number(top)},
+                                      {QStringLiteral("min"), QString::number(bottom)},
                                       {QStringLiteral("dataList"), points}});
 }
 

@@ -581,7 +581,9 @@ private Q_SLOTS:
                                       .result(QStringLiteral("userAssets/getUserAssetsProfit"))
                                       .toObject();
         QCOMPARE(field(chart, "marketCap"), QString("0.00"));
+        // A flat line still has an axis of a thousand.
         QCOMPARE(field(chart, "min"), QString("0"));
+        QCOMPARE(field(chart, "max"), QString("1000"));
         const QJsonArray points = chart.value(QLatin1String("dataList")).toArray();
         QCOMPARE(points.size(), 1);
         QCOMPARE(field(points.first(), "dateTime").left(10), QString("2026-12-14"));

@@ -22,8 +22,8 @@
 // with a fresh world for every test so the books start over, its clock on a Tuesday morning.
 class ReadyAccountFixture {
 public:
-    // 2026-12-15 09:00 in Shanghai, a Tuesday before the exchanges open: the ready account's programme and its latest
-    // buy, whose net value is known, wait for the opening.
+    // 2026-12-15 09:00 in Shanghai, a Tuesday before the exchanges open: the ready account's buy of Monday, whose net
+    // value is known, waits for the opening, its programme paid Monday evening for the one after.
     static constexpr qint64 WorldNow = 1797296400;
 
     ReadyAccountFixture() { prepareScreenTests(); }

@@ -1,0 +1,277 @@
+#include "LedgerWalkScreens.h"
+
+#include "account/AccountScreens.h"
+#include "assets/AssetScreens.h"
+#include "assets/funds/MyFoundDetailViewController.h"
+#include "devserver/DevWorld.h"
+#include "funds/detail/FundScreens.h"
+#include "home/HomeScreens.h"
+#include "programmes/ProgrammeScreens.h"
+#include "tests/support/ReadyAccountFixture.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/TestSetup.h"
+#include "trading/TradingScreens.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+// Replies can be slow on a machine busy with builds.
+#undef WAIT_TIMEOUT
+#define WAIT_TIMEOUT 20000
+
+// What the money screens show of the world's one ledger: a follow-buy's fund orders, a sale waiting for its money,
+// the seeded programme order settling, histories that start where the account did, the cash account's daily income
+// and the one day a form and its result promise. The ready account's clock stands on a Tuesday, 09:00.
+class TestLedgerScreens : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup() { m_fixture->close(); }
+
+    void followBuyIsFundOrders();
+    void pendingRedemptionStaysInTheTotal();
+    void seededProgrammeOrderSettles();
+    void historiesStartWhereTheAccountStarted();
+    void cashIncomeIsPaidEachTradingDay();
+    void formAndResultPromiseOneTradingDay();
+
+private:
+    using Screens = LedgerWalkScreens;
+
+    static qint64 shanghai(const char *time) {
+        QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
+        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+        return moment.toSecsSinceEpoch();
+    }
+    Screens::RealAccount realAccount() {
+        Screens::RealAccount shown;
+        return m_screens->realAccount(&shown) ? shown : Screens::RealAccount{-1, -1, -1, -1, -1, -1};
+    }
+    // The records' rows of a page, "全部交易" 0 or "确认中" 1.
+    QList<DealItemModel> deals(int page) {
+        QList<DealItemModel> rows;
+        m_screens->deals(page, &rows);
+        return rows;
+    }
+    // The opening of the exchanges on the fixture's Tuesday, `days` days on.
+    void openingAfter(int days) {
+        m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + days * 86400 + 30 * 60);
+    }
+
+    std::unique_ptr<ReadyAccountFixture> m_fixture;
+    std::unique_ptr<Screens> m_screens;
+};
+
+void TestLedgerScreens::initTestCase() {
+    m_fixture = std::make_unique<ReadyAccountFixture>();
+    registerFundScreens();
+    registerAccountScreens();
+    registerTradingScreens();
+    registerHomeScreens();
+    registerProgrammeScreens();
+    registerAssetScreens();
+}
+
+void TestLedgerScreens::init() {
+    m_fixture->reset();
+    m_screens = std::make_unique<Screens>(*m_fixture->server, m_fixture->nav);
+}
+
+// From the cash account a follow-buy of 1,000.00 buys the portfolio's two funds and says it skips its cash fund:
+// both are orders in the records, waiting for their shares, and the account's total does not move.
+void TestLedgerScreens::followBuyIsFundOrders() {
+    const Screens::RealAccount before = realAccount();
+    QList<BuyProFundModel> rows;
+    QList<BuyProFundModel> portfolio;
+    const Screens::Placed placed = m_screens->followBuy(QStringLiteral("2001"), 100000, true, &rows, &portfolio);
+    QVERIFY2(placed.error.isEmpty(), qPrintable(placed.error));
+    renderToPng(m_fixture->window.get(), "ledger-follow-buy-detail");
+    QStringList shown;
+    for (const BuyProFundModel &row : rows)
+        shown.append(row.fund_code + u' ' + row.amount + u' ' + row.status_name);
+    QCOMPARE(shown,
+             QStringList({"510301 400.00 确认中", "520101 333.30 确认中", "000000 266.70 已在zev中,不重复买入"}));
+
+    const QList<DealItemModel> listed = deals(0);
+    QVERIFY(listed.size() >= 2);
+    QCOMPARE(listed.at(0).fundName + u' ' + listed.at(0).amount + u' ' + listed.at(0).isFinish,
+             QString("星桥科技先锋 333.30 0"));
+    QCOMPARE(listed.at(1).fundName + u' ' + listed.at(1).amount + u' ' + listed.at(1).isFinish,
+             QString("青屿纯债A 400.00 0"));
+
+    const Screens::RealAccount after = realAccount();
+    renderToPng(m_fixture->window.get(), "ledger-real-account-after-follow-buy");
+    QCOMPARE(after.cash, before.cash - 73330);
+    QCOMPARE(after.pending, before.pending + 73330);
+    QCOMPARE(after.total, before.total);
+}
+
+// A sale's money is on its way until the next opening pays it: the total keeps it as money awaiting confirmation.
+void TestLedgerScreens::pendingRedemptionStaysInTheTotal() {
+    const Screens::RealAccount before = realAccount();
+    qint64 balance = 0;
+    qint64 lastIncome = 0;
+    qint64 income = 0;
+    QVERIFY(m_screens->cashAccount(&balance, &lastIncome, &income));
+    const Screens::Placed sold = m_screens->sell(QStringLiteral("960004"), 40000);
+    QVERIFY2(sold.error.isEmpty(), qPrintable(sold.error));
+    const Screens::RealAccount selling = realAccount();
+    renderToPng(m_fixture->window.get(), "ledger-real-account-pending-redemption");
+    QVERIFY(qAbs(selling.total - before.total) <= 1);
+    QVERIFY(selling.funds < before.funds);
+    QCOMPARE(selling.pending - before.pending, before.funds - selling.funds);
+    QCOMPARE(selling.cash, before.cash);
+
+    // Wednesday's opening pays it: its money less the fee is in the cash account.
+    openingAfter(1);
+    PurchaseRecordViewController *order = m_screens->order(sold.deal);
+    QVERIFY(order);
+    QCOMPARE(order->fundDetailModel()->marking_status, QString("3"));
+    const qint64 paid = Screens::cents(order->fundDetailModel()->confirm_amount);
+    QVERIFY(paid > 0);
+    // With the income of the days in between.
+    qint64 incomeNow = 0;
+    QVERIFY(m_screens->cashAccount(&balance, &lastIncome, &incomeNow));
+    QCOMPARE(balance, before.cash + paid + incomeNow - income);
+    QVERIFY(deals(1).isEmpty());
+}
+
+// The programme order the account was seeded with, paid last evening after 15:00, counts on Tuesday and waits for
+// its shares until Wednesday's opening; it is held from then, as a new one is.
+void TestLedgerScreens::seededProgrammeOrderSettles() {
+    const auto seeded = [this](int page) {
+        for (const DealItemModel &row : deals(page)) {
+            if (row.programmeName == u"澄岚稳健配置组合")
+                return row;
+        }
+        return DealItemModel();
+    };
+    DealItemModel row = seeded(0);
+    QCOMPARE(row.isFinish, QString("0"));
+    QVERIFY(row.orderSn.startsWith("PO"));
+    QVERIFY(!seeded(1).orderId.isEmpty());
+    const Screens::RealAccount before = realAccount();
+    QCOMPARE(before.pending, 580000);
+
+    openingAfter(1);
+    row = seeded(0);
+    QCOMPARE(row.isFinish, QString("1"));
+    QVERIFY(seeded(1).orderId.isEmpty());
+    DealRecordViewController *record = m_screens->programmeRecord(row);
+    QVERIFY(record);
+    renderToPng(m_fixture->window.get(), "ledger-seeded-programme-record");
+    QCOMPARE(record->fundlist().size(), qsizetype(2));
+    for (const FundModel &fund : record->fundlist())
+        QCOMPARE(fund.status, QString("确认成功"));
+    qint64 programmes = 0;
+    QVERIFY(m_screens->programmes(&programmes));
+    // Bought at Tuesday's net values, which are the latest: worth what was paid, to the cent of each fund's rounding.
+    QVERIFY(programmes <= 500000 && programmes >= 499998);
+    QCOMPARE(realAccount().pending, 0);
+}
+
+// The asset chart starts on the day the account's first money came, at most a month back, and a new account's on
+// today alone; a holding's profit history starts on the day its shares were confirmed.
+void TestLedgerScreens::historiesStartWhereTheAccountStarted() {
+    RichChangeModel figures;
+    QList<RichChangeChartModel> points;
+    QVERIFY(m_screens->assetChart(&figures, &points));
+    QCOMPARE(points.size(), 30);
+    QCOMPARE(Screens::cents(points.last().profitPrice), Screens::cents(figures.marketCap));
+
+    Screens::Placed bought = m_screens->buy(QStringLiteral("960003"), 100000, false);
+    QVERIFY2(bought.error.isEmpty(), qPrintable(bought.error));
+    openingAfter(1);
+    MyFundModel held;
+    held.code = QStringLiteral("960003");
+    held.name = QStringLiteral("澄岚稳泰纯债债券A");
+    held.fund_money_type = QStringLiteral("0");
+    auto *page = new MyFoundDetailViewController;
+    page->setBuilder(QStringLiteral("real"));
+    page->setPassValue(QVariant::fromValue(held));
+    m_fixture->nav->popToRootViewController(false);
+    m_fixture->nav->pushViewController(page, false);
+    WAIT_VERIFY(!page->fundModel().fundStatus.isEmpty());
+    // Confirmed this morning: one point, today's, the fee it cost.
+    QCOMPARE(page->valueArray().size(), 1);
+    QVERIFY(qAbs(Screens::cents(page->valueArray().first()) + bought.fee) <= 1);
+
+    ReadyAccountFixture::signIn(QStringLiteral("13800138001"));
+    QVERIFY(m_screens->assetChart(&figures, &points));
+    renderToPng(m_fixture->window.get(), "ledger-asset-chart-new-account");
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(points.first().dateTime.left(10), QString("2026-12-16"));
+    QCOMPARE(points.first().profitPrice, QString("0.00"));
+}
+
+// The cash account earns each trading day and is paid as the next opens, as "每日结息" records; its income so far is
+// what they add up to, and a top-up adds none of it.
+void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
+    qint64 balance = 0;
+    qint64 lastIncome = 0;
+    qint64 income = 0;
+    QVERIFY(m_screens->cashAccount(&balance, &lastIncome, &income));
+    QList<AmountRecordInfo> records;
+    QVERIFY(m_screens->cashRecords(3, &records));
+    qint64 listed = 0;
+    for (const AmountRecordInfo &record : records) {
+        QCOMPARE(record.amount_name, QString("每日结息"));
+        listed += Screens::cents(record.amount);
+    }
+    QCOMPARE(listed, income);
+    QCOMPARE(Screens::cents(records.first().amount), lastIncome);
+
+    const Screens::Placed topUp = m_screens->transfer(true, 80000);
+    QVERIFY2(topUp.error.isEmpty(), qPrintable(topUp.error));
+    qint64 afterBalance = 0;
+    qint64 afterLast = 0;
+    qint64 afterIncome = 0;
+    QVERIFY(m_screens->cashAccount(&afterBalance, &afterLast, &afterIncome));
+    QCOMPARE(afterBalance, balance + 80000);
+    QCOMPARE(afterIncome, income);
+
+    // Monday's income comes with Tuesday's opening.
+    openingAfter(0);
+    QVERIFY(m_screens->cashAccount(&afterBalance, &afterLast, &afterIncome));
+    QVERIFY(afterLast > 0);
+    QCOMPARE(afterIncome, income + afterLast);
+    QCOMPARE(afterBalance, balance + 80000 + afterLast);
+    QVERIFY(m_screens->cashRecords(3, &records));
+    QCOMPARE(records.first().amount_name, QString("每日结息"));
+    QCOMPARE(Screens::cents(records.first().amount), afterLast);
+    renderToPng(m_fixture->window.get(), "ledger-cash-income-records");
+}
+
+// On the eve of the National Day holiday every form promises the trading day its result shows: the sale's money,
+// the top-up's first income and the withdraw's arrival; and a withdraw, once paid out, shows on the records as done.
+void TestLedgerScreens::formAndResultPromiseOneTradingDay() {
+    m_fixture->server->startOver(shanghai("2026-09-30 10:00"));
+    const Screens::Placed sold = m_screens->sell(QStringLiteral("960004"), 20000);
+    QVERIFY2(sold.error.isEmpty(), qPrintable(sold.error));
+    QCOMPARE(sold.promised, QString("10-08"));
+    PurchaseRecordViewController *order = m_screens->order(sold.deal);
+    QVERIFY(order);
+    QCOMPARE(Screens::stepTime(order, 2), QString("10-08 周四"));
+    renderToPng(m_fixture->window.get(), "ledger-sale-promise");
+
+    const Screens::Placed topUp = m_screens->transfer(true, 60000);
+    QVERIFY2(topUp.error.isEmpty(), qPrintable(topUp.error));
+    QCOMPARE(topUp.promised, QString("10-09"));
+    QCOMPARE(topUp.deal.createDate, QString("10-09"));
+    const Screens::Placed withdraw = m_screens->transfer(false, 30000);
+    QVERIFY2(withdraw.error.isEmpty(), qPrintable(withdraw.error));
+    QCOMPARE(withdraw.promised, QString("10-09"));
+    QCOMPARE(withdraw.deal.createDate, QString("10-09"));
+
+    m_fixture->server->world().setNow(shanghai("2026-10-09 09:30"));
+    QList<AmountRecordInfo> out;
+    QVERIFY(m_screens->cashRecords(2, &out));
+    QCOMPARE(out.first().recordId, withdraw.recordId);
+    QCOMPARE(out.first().amount_type, QString("1"));
+    renderToPng(m_fixture->window.get(), "ledger-cash-records-after-payout");
+}
+
+ORBELUNE_TEST_MAIN(TestLedgerScreens)
+#include "tst_ledgerscreens.moc"

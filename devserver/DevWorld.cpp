@@ -1,5 +1,6 @@
 #include "devserver/DevWorld.h"
 
+#include "devserver/DevFundFacts.h"
 #include "devserver/FundSeries.h"
 #include "devserver/TradingCalendar.h"
 
@@ -25,7 +26,15 @@ CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, nickname TEXT NOT NULL, av
     expert INTEGER NOT NULL DEFAULT 0, suggested INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS follows(follower TEXT NOT NULL, followee TEXT NOT NULL, created INTEGER NOT NULL,
     PRIMARY KEY(follower, followee));
-CREATE TABLE IF NOT EXISTS managers(id TEXT PRIMARY KEY, name TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS managers(id TEXT PRIMARY KEY, name TEXT NOT NULL, sex TEXT NOT NULL DEFAULT '1',
+    career TEXT NOT NULL DEFAULT '', resume TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS fund_facts(code TEXT PRIMARY KEY, full_name TEXT NOT NULL, founded TEXT NOT NULL,
+    scale REAL NOT NULL, custodian TEXT NOT NULL, labels TEXT NOT NULL, idea TEXT NOT NULL, strategy TEXT NOT NULL,
+    subtype TEXT NOT NULL, subject TEXT NOT NULL, style TEXT NOT NULL, stock_share REAL NOT NULL,
+    bond_share REAL NOT NULL);
+CREATE TABLE IF NOT EXISTS fund_holdings(code TEXT NOT NULL, kind TEXT NOT NULL, seq INTEGER NOT NULL,
+    name TEXT NOT NULL, security TEXT NOT NULL, share REAL NOT NULL, PRIMARY KEY(code, kind, seq));
+CREATE TABLE IF NOT EXISTS reference(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS funds(code TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
     pinyin TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', money_type TEXT NOT NULL DEFAULT '0',
     risk_level TEXT NOT NULL DEFAULT '3', fee_rate TEXT NOT NULL DEFAULT '0.15', old_rate TEXT NOT NULL DEFAULT '1.50',
@@ -279,6 +288,12 @@ QString DevWorld::fundNet(const QString &code) const {
     return text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
 }
 
+QJsonValue DevWorld::reference(const QString &name) const {
+    // Kept as a one-element array, so that any kind of value is a JSON document.
+    const QString value = text(QStringLiteral("SELECT value FROM reference WHERE name = ?"), {name});
+    return QJsonDocument::fromJson(value.toUtf8()).array().at(0);
+}
+
 QString DevWorld::fundNetDay(const QString &code) const {
     return text(QStringLiteral("SELECT day FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
 }
@@ -296,6 +311,10 @@ void DevWorld::seed() {
     if (!file.open(QIODevice::ReadOnly))
         qFatal("the development world's seed is missing");
     const QJsonObject world = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject references = world.value(QLatin1String("reference")).toObject();
+    for (auto it = references.begin(); it != references.end(); ++it)
+        exec(QStringLiteral("INSERT INTO reference(name, value) VALUES (?, ?)"),
+             {it.key(), QString::fromUtf8(QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact))});
 
     for (const QJsonValue &value : world.value(QLatin1String("users")).toArray()) {
         const QJsonObject user = value.toObject();
@@ -313,8 +332,9 @@ void DevWorld::seed() {
     }
     for (const QJsonValue &value : world.value(QLatin1String("managers")).toArray()) {
         const QJsonObject manager = value.toObject();
-        exec(QStringLiteral("INSERT INTO managers(id, name) VALUES (?, ?)"),
-             {field(manager, "id"), field(manager, "name")});
+        exec(QStringLiteral("INSERT INTO managers(id, name, sex, career, resume) VALUES (?, ?, ?, ?, ?)"),
+             {field(manager, "id"), field(manager, "name"), field(manager, "sex", QStringLiteral("1")),
+              field(manager, "career"), field(manager, "resume")});
     }
     for (const QJsonValue &value : world.value(QLatin1String("funds")).toArray())
         addFund(value.toObject());
@@ -385,19 +405,20 @@ void DevWorld::addFund(const QJsonObject &fund) {
     if (!text(QStringLiteral("SELECT code FROM funds WHERE code = ?"), {code}).isNull())
         return;
     exec(QStringLiteral("INSERT INTO funds(code, seq, name, pinyin, type, money_type, risk_level, fee_rate, old_rate, "
-                        "discount, min_price, status, last_rise, week_rise, month_rise, year_income) VALUES (?, "
-                        "(SELECT count(*) + 1 FROM funds), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        "discount, min_price, status, company, last_rise, week_rise, month_rise, year_income) VALUES "
+                        "(?, (SELECT count(*) + 1 FROM funds), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
          {code, field(fund, "name"), field(fund, "pinyin"), field(fund, "type"),
           field(fund, "moneyType", QStringLiteral("0")), field(fund, "risk", QStringLiteral("3")),
           field(fund, "fee", QStringLiteral("0.15")), field(fund, "oldFee", QStringLiteral("1.50")),
           field(fund, "discount", QStringLiteral("1折")), field(fund, "minPrice", QStringLiteral("10.00")),
-          field(fund, "status", QStringLiteral("0")), field(fund, "lastRise"), field(fund, "weekRise"),
-          field(fund, "monthRise"), field(fund, "yearIncome")});
+          field(fund, "status", QStringLiteral("0")), field(fund, "company", QStringLiteral("澄岚基金管理有限公司")),
+          field(fund, "lastRise"), field(fund, "weekRise"), field(fund, "monthRise"), field(fund, "yearIncome")});
     int managerSeq = 0;
     for (const QJsonValue &manager : fund.value(QLatin1String("managers")).toArray())
         exec(QStringLiteral("INSERT INTO fund_managers(code, manager, seq) VALUES (?, ?, ?)"),
              {code, manager.toString(), ++managerSeq});
     FundSeries::seed(*this, fund, TradingCalendar::lastPricedDay(now()));
+    DevFundFacts::add(*this, fund);
 }
 
 void DevWorld::addProgramme(const QJsonObject &programme) {

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -47,6 +48,10 @@ public:
     void advance(qint64 seconds);
     // Brings the net values on to the clock, which the system clock moves by itself.
     void keepUp();
+
+    // The world's reference data of that name (the seed's "reference": fund types, tags, banks, the version...);
+    // undefined when the seed has none.
+    QJsonValue reference(const QString &name) const;
 
     // The most a fund of the type (`funds.type`) moves in a day, as a fraction of its net value.
     static double dailyMove(const QString &type);

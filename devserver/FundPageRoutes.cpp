@@ -6,10 +6,10 @@
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 #include "devserver/FundHistory.h"
+#include "devserver/FundPeers.h"
+#include "devserver/FundProfile.h"
 
-#include <QDate>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -17,70 +17,8 @@ namespace {
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
-// The fund the plain fixtures describe; any other fund without fixtures of its own borrows their figures.
-const QString FixtureFund = QStringLiteral("960004");
-
 Reply unknownFund() {
     return Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
-}
-
-QJsonObject resultOf(const Reply &reply) {
-    return QJsonDocument::fromJson(reply.body).object().value(QLatin1String("data")).toObject();
-}
-
-Reply withResult(const Reply &fixture, const QJsonValue &result) {
-    QJsonObject envelope = QJsonDocument::fromJson(fixture.body).object();
-    envelope.insert(QStringLiteral("data"), QJsonObject{{QStringLiteral("result"), result}});
-    return Reply::json(QJsonDocument(envelope).toJson(QJsonDocument::Compact));
-}
-
-QString text(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toString();
-}
-
-// True when the fixture of `path` was written for `code` rather than borrowed.
-bool ownFixture(const DevServer &server, const QString &path, const QString &code) {
-    return code == FixtureFund ||
-           server.fixtureReply(path, {{QStringLiteral("fCode"), code}}).body != server.fixtureReply(path, {}).body;
-}
-
-// The fixture of a fund's holdings and facts: its own, or that of the seeded fund of its type, so that a bond fund
-// holds bonds and a money fund no shares.
-Reply holdingsFixture(const DevServer &server, const QString &path, const QJsonObject &fund) {
-    static const QHash<QString, QString> byType{{QStringLiteral("10200"), QStringLiteral("960005")},
-                                                {QStringLiteral("10300"), QStringLiteral("960003")},
-                                                {QStringLiteral("10400"), QStringLiteral("960001")}};
-    const QString code = text(fund, "code");
-    const QString lender = ownFixture(server, path, code) ? code : byType.value(text(fund, "type"), FixtureFund);
-    return server.fixtureReply(path, {{QStringLiteral("fCode"), lender}});
-}
-
-// The header's figures the world keeps, over the fixture's.
-QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &attention, int critiques) {
-    info.insert(QStringLiteral("fund_name"), text(fund, "name"));
-    info.insert(QStringLiteral("fund_net"), text(fund, "net"));
-    info.insert(QStringLiteral("fund_money_type"), text(fund, "money_type"));
-    info.insert(QStringLiteral("fund_type"), text(fund, "type"));
-    info.insert(QStringLiteral("fund_status"), text(fund, "status"));
-    // The world names a fund by its code wherever an id is asked for, critiques included.
-    info.insert(QStringLiteral("fundId"), text(fund, "code"));
-    info.insert(QStringLiteral("messageNum"), QString::number(critiques));
-    info.insert(QStringLiteral("risk_level"), text(fund, "risk_level"));
-    info.insert(QStringLiteral("manager_name"), text(fund, "managers"));
-    info.insert(QStringLiteral("ta_name"), text(fund, "company"));
-    if (info.contains(QLatin1String("fee_rate"))) {
-        info.insert(QStringLiteral("fee_rate"), text(fund, "fee_rate"));
-        info.insert(QStringLiteral("old_rate"), text(fund, "old_rate"));
-        info.insert(QStringLiteral("fund_net_time"),
-                    QDate::fromString(text(fund, "net_day"), Qt::ISODate).toString(QStringLiteral("yyyyMMdd")));
-    }
-    // A fund too young for a figure has none, rather than the fixture's.
-    for (const char *key : {"last_rise", "week_rise", "year_income"}) {
-        if (info.contains(QLatin1String(key)))
-            info.insert(QLatin1String(key), text(fund, key));
-    }
-    info.insert(QStringLiteral("attention"), attention);
-    return info;
 }
 
 } // namespace
@@ -88,51 +26,39 @@ QJsonObject header(QJsonObject info, const QJsonObject &fund, const QString &att
 void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     DevWorld &world = server.world();
     const auto feeds = std::make_shared<DevFeeds>(world, server);
+    const auto peers = std::make_shared<FundPeers>(world);
+    // The detail page's header, its market phases, its opening month and the holdings it is sent along.
     for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
-        server.route(path, [&server, &world, accounts, feeds, path](const Request &request) {
+        server.route(path, [&world, accounts, feeds, peers](const Request &request) {
             const QString code = request.params.value(QStringLiteral("fCode"));
-            const QJsonObject fund = DevCatalogue::fund(world, code);
-            if (fund.isEmpty())
+            if (DevCatalogue::fund(world, code).isEmpty())
                 return unknownFund();
-            const Reply fixture = holdingsFixture(server, path, fund);
-            QJsonObject result = resultOf(fixture).value(QLatin1String("result")).toObject();
-            QJsonArray assets = result.value(QLatin1String("fundAssetInfo")).toArray();
-            for (QJsonValueRef asset : assets) {
-                QJsonObject report = asset.toObject();
-                report.insert(QStringLiteral("SECURITYCODE"), code);
-                asset = report;
-            }
-            if (!assets.isEmpty())
-                result.insert(QStringLiteral("fundAssetInfo"), assets);
-            // Only the viewer may learn what they watch; someone signed out watches nothing.
+            const FundProfile profile(world, *peers, code);
+            QJsonObject info = profile.header(feeds->countAbout(code));
+            // Only the viewer may learn what they watch; anyone else reads it as not watched.
             const DevAccounts::Account *viewer = accounts->authorised(request);
-            const bool watched =
-                viewer && DevCatalogue::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
-                                                QStringLiteral("2"), code);
-            const QString attention = watched ? QStringLiteral("1") : QStringLiteral("0");
-            QJsonObject info = header(result.value(QLatin1String("fundTypeInfo")).toObject(), fund, attention,
-                                      feeds->countAbout(code));
+            info.insert(QStringLiteral("attention"),
+                        viewer && DevCatalogue::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
+                                                        QStringLiteral("2"), code)
+                            ? QStringLiteral("1")
+                            : QStringLiteral("0"));
             const FundHistory history(world, code);
-            const bool money = text(fund, "money_type") == QLatin1String("1");
-            if (!money) {
-                // The page shows the fall as a loss.
-                info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + history.maxDrawdown()));
-                info.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
-            }
-            if (info.contains(QLatin1String("fundCode"))) {
-                info.insert(QStringLiteral("fundCode"), code);
-                info.insert(QStringLiteral("code"), code);
-            }
-            result.insert(QStringLiteral("fundTypeInfo"), info);
+            const QJsonObject holdings = profile.portfolio();
+            QJsonObject result{
+                {QStringLiteral("fundTypeInfo"), info},
+                {QStringLiteral("fundCowInfo"), profile.marketPhases()},
+                {QStringLiteral("tenStock"), holdings.value(QLatin1String("tenStock"))},
+                {QStringLiteral("fundConfigInfo"), holdings.value(QLatin1String("fundConfigInfo"))},
+                {QStringLiteral("fundAssetInfo"), QJsonArray{holdings.value(QLatin1String("fundAssetInfo"))}}};
             // The month the page opens on, as the period routes tell it.
-            if (money) {
+            if (info.value(QLatin1String("fund_money_type")).toString() == QLatin1String("1")) {
                 result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
                 result.insert(QStringLiteral("oneMonthData"),
                               QJsonObject{{QStringLiteral("moneyFundInfo"), history.moneyYields(1)}});
             } else {
                 result.insert(QStringLiteral("oneMonthData"), history.profitTrend(1));
             }
-            return withResult(fixture, result);
+            return Reply::success(result, QStringLiteral("成功"));
         });
     }
 
@@ -170,44 +96,17 @@ void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
     fundRoute(QStringLiteral("fund/getValue"), QStringLiteral("fundCode"),
               [](const FundHistory &history, const Request &) { return history.estimate(); });
 
-    server.route(QStringLiteral("fund/GetManagerList"), [&server, &world](const Request &request) {
-        const QString code = request.params.value(QStringLiteral("fCode"));
-        if (DevCatalogue::fund(world, code).isEmpty())
-            return unknownFund();
-        const Reply fixture = server.fixtureReply(request.path, request.params);
-        if (ownFixture(server, request.path, code))
-            return fixture;
-        QJsonArray managers;
-        for (const QJsonObject &manager : world.rows(
-                 QStringLiteral("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "
-                                "manager WHERE code = ? ORDER BY seq"),
-                 {code}))
-            managers.append(QJsonObject{{QStringLiteral("PERSONNAME"), text(manager, "name")},
-                                        {QStringLiteral("PERSONCODE"), text(manager, "id")},
-                                        {QStringLiteral("POSTSDATE"), QStringLiteral("1677600000")},
-                                        {QStringLiteral("POSTEDATE"), QStringLiteral("0")},
-                                        {QStringLiteral("YIELDSINCES"), QString()},
-                                        {QStringLiteral("PICTURE"), QString()},
-                                        {QStringLiteral("SECURITYCODE"), code}});
-        return withResult(fixture, managers);
-    });
-
-    server.route(QStringLiteral("fund/GetPortfolio"), [&server, &world](const Request &request) {
-        const QJsonObject fund = DevCatalogue::fund(world, request.params.value(QStringLiteral("fCode")));
-        return fund.isEmpty() ? unknownFund() : holdingsFixture(server, request.path, fund);
-    });
-
-    server.route(QStringLiteral("fund/GetFundBasic"), [&server, &world](const Request &request) {
-        const QString code = request.params.value(QStringLiteral("fCode"));
-        const QJsonObject fund = DevCatalogue::fund(world, code);
-        if (fund.isEmpty())
-            return unknownFund();
-        const Reply fixture = server.fixtureReply(request.path, request.params);
-        if (ownFixture(server, request.path, code))
-            return fixture;
-        QJsonObject basic = resultOf(fixture).value(QLatin1String("result")).toObject();
-        basic.insert(QStringLiteral("SECURITYNAME"), QString(text(fund, "name") + QStringLiteral("证券投资基金")));
-        basic.insert(QStringLiteral("COMPANYNAME_M"), text(fund, "company"));
-        return withResult(fixture, basic);
-    });
+    // The profile, the portfolio and the managers' pages.
+    const auto profileRoute = [&server, &world, peers](const QString &path,
+                                                       const std::function<QJsonValue(const FundProfile &)> &reply) {
+        server.route(path, [&world, peers, reply](const Request &request) {
+            const QString code = request.params.value(QStringLiteral("fCode"));
+            if (DevCatalogue::fund(world, code).isEmpty())
+                return unknownFund();
+            return Reply::success(reply(FundProfile(world, *peers, code)), QStringLiteral("成功"));
+        });
+    };
+    profileRoute(QStringLiteral("fund/GetManagerList"), [](const FundProfile &profile) { return profile.managers(); });
+    profileRoute(QStringLiteral("fund/GetPortfolio"), [](const FundProfile &profile) { return profile.portfolio(); });
+    profileRoute(QStringLiteral("fund/GetFundBasic"), [](const FundProfile &profile) { return profile.basic(); });
 }

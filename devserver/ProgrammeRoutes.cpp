@@ -330,11 +330,11 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         result.insert(QStringLiteral("attention"), watching ? "1" : "0");
         return Reply::success(result);
     });
-    // Anyone's watched programmes may be read; a user the world does not know reads the fixture's.
-    server.route(QStringLiteral("optional/getOptionalProgramme"), [&server, &world](const Request &request) {
+    // Anyone's watched programmes may be read.
+    server.route(QStringLiteral("optional/getOptionalProgramme"), [&world](const Request &request) {
         const QString userId = request.params.value(QStringLiteral("userId"));
         if (!DevPeople::exists(world, userId))
-            return server.fixtureReply(request.path, request.params);
+            return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         QJsonArray rows;
         for (const QJsonObject &watched :
              world.rows(QStringLiteral("SELECT programme FROM watch_programmes WHERE user_id = ? ORDER BY position"),

@@ -17,6 +17,7 @@
 #include "devserver/ProgrammeOrders.h"
 #include "devserver/ProgrammeRoutes.h"
 #include "devserver/RecordRoutes.h"
+#include "devserver/ReferenceRoutes.h"
 #include "devserver/RelationRoutes.h"
 #include "devserver/SimulatedRoutes.h"
 #include "devserver/TradeBooks.h"
@@ -49,6 +50,7 @@ void installRoutes(DevServer &server) {
     installUserPageRoutes(server, accounts);
     installRelationRoutes(server, accounts);
     installDetailRoutes(server, accounts);
+    installReferenceRoutes(server);
     installFeedPage(server);
     installMessagePage(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.

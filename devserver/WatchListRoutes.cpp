@@ -31,17 +31,13 @@ QString column(const Request &request) {
 void installWatchListRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
     DevWorld &world = server.world();
 
-    // Changes belong to a signed-in user of the world. A user the world does not know (a test's invented sign-in)
-    // gets the plain fixture reply and changes nothing.
-    const auto change = [&server, &world, accounts](
-                            const QString &path, const std::function<Reply(const QString &, const Request &)> &apply) {
-        server.route(path, [&server, &world, accounts, path, apply](const Request &request) {
-            const QString userId = request.params.value(QStringLiteral("userId"));
-            if (!DevPeople::exists(world, userId))
-                return server.fixtureReply(path, request.params);
+    // Changes belong to a signed-in user of the world.
+    const auto change = [&server, accounts](const QString &path,
+                                            const std::function<Reply(const QString &, const Request &)> &apply) {
+        server.route(path, [accounts, apply](const Request &request) {
             if (!accounts->authorised(request))
                 return DevAccounts::notSignedIn();
-            return apply(userId, request);
+            return apply(request.params.value(QStringLiteral("userId")), request);
         });
     };
 
@@ -80,11 +76,11 @@ void installWatchListRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         return Reply::success(QJsonObject{}, QStringLiteral("保存成功"));
     });
 
-    // Anyone's list may be read; a user the world does not know reads the fixture's.
-    server.route(QStringLiteral("optional/getOptionalFund"), [&server, &world](const Request &request) {
+    // Anyone's list may be read.
+    server.route(QStringLiteral("optional/getOptionalFund"), [&world](const Request &request) {
         const QString userId = request.params.value(QStringLiteral("userId"));
         if (!DevPeople::exists(world, userId))
-            return server.fixtureReply(request.path, request.params);
+            return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         QJsonArray rows;
         for (const QJsonObject &watched :
              world.rows(QStringLiteral("SELECT code FROM watch_funds WHERE user_id = ? ORDER BY position"), {userId})) {

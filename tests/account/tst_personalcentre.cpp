@@ -99,6 +99,37 @@ private Q_SLOTS:
         renderToPng(m_fixture->window.get(), "personal_centre_signed_in");
     }
 
+    // A new account has nothing of anyone else's: no posts, follows or fans, no money, and the masked number as
+    // its nickname.
+    void aNewAccountStartsEmpty() {
+        const QString phone = QStringLiteral("13912340000");
+        m_fixture->server->answer({"POST", "account/GetCodeForRegister", {{"user_mobile", phone}}, {}});
+        const QJsonObject registered =
+            QJsonDocument::fromJson(m_fixture->server
+                                        ->answer({"POST",
+                                                  "account/register",
+                                                  {{"user_mobile", phone},
+                                                   {"code", DevAccounts::DevelopmentSmsCode},
+                                                   {"pwd", "abc12345"}},
+                                                  {}})
+                                        .body)
+                .object();
+        const QString userId = registered["data"].toObject()["result"].toObject()["user_id"].toString();
+        QVERIFY(!userId.isEmpty());
+        CentreFixture::signInSeeded(userId);
+        m_fixture->showShell();
+        QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("139****000"));
+        QTRY_COMPARE(User::shareInstance()->fansCnt, QStringLiteral("0"));
+        auto *counts = cell<PersonalInfoCenterTableViewCell0_1>(0, 1);
+        QCOMPARE(counts->hotPointNumLB()->text(), QStringLiteral("0"));
+        QCOMPARE(counts->attentionNumLB()->text(), QStringLiteral("0"));
+        QCOMPARE(counts->fanceNumLB()->text(), QStringLiteral("0"));
+        QCOMPARE(User::shareInstance()->assets, QStringLiteral("0"));
+        const QJsonObject simulation = m_fixture->signedInResult(QStringLiteral("simulation/index"));
+        QCOMPARE(simulation["count_profit"].toString().toDouble(), 0.0);
+        renderToPng(m_fixture->window.get(), "personal_centre_new_account");
+    }
+
     void nicknameIsShortenedFromNineCharacters_data() {
         QTest::addColumn<QString>("nickname");
         QTest::addColumn<QString>("shown");

@@ -68,7 +68,7 @@ private Q_SLOTS:
         // Inputs take the focus, and with it the keyboard, only in the active window.
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
-        CommunityScreenFixture::signInDevAccount();
+        CommunityScreenFixture::signIn();
         Utils::saveTitle(QString());
         Utils::saveContent(QString());
         m_completions.clear();

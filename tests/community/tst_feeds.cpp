@@ -42,7 +42,7 @@ private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
     void init() {
         m_fixture->reset();
-        CommunityScreenFixture::signInDevAccount();
+        CommunityScreenFixture::signIn();
     }
     void cleanup() { m_fixture->close(); }
 

@@ -46,7 +46,7 @@ private Q_SLOTS:
         m_fixture->reset();
         // The community's own praise paths check the development account's pair.
         m_fixture->server->clearScripts();
-        CommunityScreenFixture::signInDevAccount();
+        CommunityScreenFixture::signIn();
         User::shareInstance()->id_card = QString();
         User::shareInstance()->risk_level = QString();
     }

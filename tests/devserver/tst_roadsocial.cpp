@@ -38,6 +38,7 @@
 #include "programmes/DepositionPlanViewController.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/WorldSession.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
@@ -252,9 +253,11 @@ void tst_RoadSocial::aFundFromSearchJoinsTheWatchListMovesAndGoes() {
     QTest::mouseClick(home->searchBar(), Qt::LeftButton);
     auto *search = presented<SearchViewController>(0);
     QVERIFY(search);
-    search->searchBar()->setText(QStringLiteral("医疗"));
-    WAIT_COMPARE(search->fundInfoArray().size(), 1);
+    // The closest hit comes first: the fund whose name is the whole text.
+    search->searchBar()->setText(QStringLiteral("澄岚医疗创新混合"));
+    WAIT_VERIFY(!search->fundInfoArray().isEmpty());
     const QString code = search->fundInfoArray().first().code;
+    QCOMPARE(search->fundInfoArray().first().fund_name, QStringLiteral("澄岚医疗创新混合"));
     auto *hit = cellAt<SearchTableViewCell0_x>(search->tableView(), {SearchViewController::FundSection, 1});
     QVERIFY(hit);
     QVERIFY(!hit->addBtn->isSelected());
@@ -325,7 +328,15 @@ void tst_RoadSocial::everyRowOfHomeSearchAndWatchListOpens() {
                                 QStringLiteral("禾"), QStringLiteral("溪")}) {
         search->searchBar()->setText(text);
         WAIT_COMPARE(search->gloabSearchText(), text);
-        WAIT_VERIFY(!search->userInfoInfoArray().isEmpty() || !search->fundInfoArray().isEmpty());
+        // The hits of this text, not those of the one before, which may answer later.
+        const QJsonObject hits = WorldSession::resultOf(*m_server, QStringLiteral("GET"), QStringLiteral("search/index"),
+                                                        {{QStringLiteral("text"), text}})
+                                     .toObject();
+        QVERIFY(!hits.value(QLatin1String("data_user")).toArray().isEmpty() ||
+                !hits.value(QLatin1String("data_fund")).toArray().isEmpty());
+        WAIT_VERIFY(search->userInfoInfoArray().size() == hits.value(QLatin1String("data_user")).toArray().size() &&
+                    search->fundInfoArray().size() == hits.value(QLatin1String("data_fund")).toArray().size() &&
+                    search->combInfoArray().size() == hits.value(QLatin1String("data_programme")).toArray().size());
         const auto open = [&](int section, int count, const std::function<QString(int)> &name) {
             for (int hit = 0; hit < count; ++hit) {
                 search->tableView()->scrollToRow({section, hit + 1}, false);

@@ -333,11 +333,13 @@ private Q_SLOTS:
         DevServer server;
         const Session me = Session::signIn(server);
         int checked = 0;
-        for (const QString &page : {QStringLiteral("1"), QStringLiteral("2")}) {
-            const QJsonArray listed =
-                me.result(QStringLiteral("fundInfo/index"),
-                          {{QStringLiteral("page"), page}, {QStringLiteral("pageSize"), QStringLiteral("100")}})
-                    .toArray();
+        for (int page = 1;; ++page) {
+            const QJsonArray listed = me.result(QStringLiteral("fundInfo/index"),
+                                                {{QStringLiteral("page"), QString::number(page)},
+                                                 {QStringLiteral("pageSize"), QStringLiteral("100")}})
+                                          .toArray();
+            if (listed.isEmpty())
+                break;
             for (const QJsonValue &fund : listed) {
                 for (const auto &[months, key] : {std::pair{"1", "month_rise"}, std::pair{"3", "month_rate_3"},
                                                   std::pair{"6", "month_rate_6"}, std::pair{"12", "year_rate_1"}}) {
@@ -360,7 +362,9 @@ private Q_SLOTS:
                 ++checked;
             }
         }
-        QCOMPARE(checked, 190);
+        // Every ordinary fund of the world.
+        QCOMPARE(QString::number(checked),
+                 server.world().text(QStringLiteral("SELECT count(*) FROM funds WHERE money_type <> '1' AND type <> '10400'")));
     }
 
     // A money fund's page, its yield chart and the list show one latest yield and income.
@@ -390,28 +394,42 @@ private Q_SLOTS:
         }
     }
 
-    // A fund without holdings of its own shows those of the seeded fund of its type, under its own code.
-    void holdingsBorrowedByType_data() {
+    // Every fund holds its own securities, as its type holds them: a bond fund no shares, an equity fund its ten
+    // largest; the detail page is sent the same holdings under the fund's own code.
+    void holdingsAreEachFundsOwn_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("lender");
-        QTest::newRow("bond") << "970100"
-                              << "960003";
-        QTest::newRow("equity") << "970001"
-                                << "960004";
+        QTest::addColumn<bool>("shares");
+        QTest::newRow("bond") << "970100" << false;
+        QTest::newRow("equity") << "970001" << true;
+        QTest::newRow("money") << "960001" << false;
+        QTest::newRow("seeded equity") << "960004" << true;
     }
-    void holdingsBorrowedByType() {
+    void holdingsAreEachFundsOwn() {
         QFETCH(QString, code);
-        QFETCH(QString, lender);
+        QFETCH(bool, shares);
         DevServer server;
         const Session me = Session::signIn(server);
-        const auto holdings = [&me](const QString &fund) {
-            return me.result(QStringLiteral("fund/GetPortfolio"), {{QStringLiteral("fCode"), fund}});
-        };
-        QCOMPARE(holdings(code), holdings(lender));
+        const QJsonObject holdings =
+            me.result(QStringLiteral("fund/GetPortfolio"), {{QStringLiteral("fCode"), code}}).toObject();
+        const QJsonObject assets = holdings.value(QLatin1String("fundAssetInfo")).toObject();
+        QCOMPARE(field(assets, "SECURITYCODE"), code);
+        QCOMPARE(holdings.value(QLatin1String("tenStock")).toArray().isEmpty(), !shares);
+        QCOMPARE(field(assets, "SIPCTNV").toDouble() > 0, shares);
+        double stocks = 0;
+        for (const QJsonValue &stock : holdings.value(QLatin1String("tenStock")).toArray())
+            stocks += field(stock, "pctnv").toDouble();
+        QVERIFY(stocks <= field(assets, "SIPCTNV").toDouble());
+        QVERIFY(field(assets, "SIPCTNV").toDouble() + field(assets, "BCTNV").toDouble() <= 100);
         const QJsonObject page =
             me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), code}}).toObject();
-        QCOMPARE(page.value(QLatin1String("tenStock")), holdings(lender).toObject().value(QLatin1String("tenStock")));
+        QCOMPARE(page.value(QLatin1String("tenStock")), holdings.value(QLatin1String("tenStock")));
         QCOMPARE(field(page.value(QLatin1String("fundAssetInfo")).toArray().first(), "SECURITYCODE"), code);
+        // Another fund of the same type holds other securities.
+        const QString other = code == QLatin1String("970001") ? QStringLiteral("970002") : QStringLiteral("970001");
+        if (shares)
+            QVERIFY(me.result(QStringLiteral("fund/GetPortfolio"), {{QStringLiteral("fCode"), other}})
+                        .toObject()
+                        .value(QLatin1String("tenStock")) != holdings.value(QLatin1String("tenStock")));
     }
 
     // The home tab's recommended funds, experts and posts show what their pages show, a new follower and praise

@@ -1,5 +1,6 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 
@@ -217,6 +218,35 @@ private Q_SLOTS:
             QCOMPARE(field(header, "messageNum"), QString::number(critiques.size()));
             for (const QJsonValue &critique : critiques)
                 checkPost(viewer, critique.toObject());
+        }
+    }
+
+    // Every fund of the world is found by its code, its name, part of its name and its initials, on the search
+    // screen and in the fund picker; the whole code or name comes first.
+    void everyFundIsFoundByCodeNameAndPartOfItsName() {
+        DevServer server;
+        const WorldSession me = WorldSession::signIn(server);
+        const auto codes = [&me](const QString &path, const QString &text) {
+            const QJsonValue result =
+                me.result(path, {{QStringLiteral("text"), text}, {QStringLiteral("pageSize"), "10"}});
+            QStringList found;
+            for (const QJsonValue &hit :
+                 result.isObject() ? result.toObject().value(QLatin1String("data_fund")).toArray() : result.toArray())
+                found.append(field(hit, "code"));
+            return found;
+        };
+        const QList<QJsonObject> funds = server.world().rows(QStringLiteral("SELECT code, name, pinyin FROM funds"));
+        QVERIFY(funds.size() > 200);
+        for (const QJsonObject &fund : funds) {
+            const QString code = fund.value(QLatin1String("code")).toString();
+            const QString name = fund.value(QLatin1String("name")).toString();
+            for (const QString &path : {QStringLiteral("search/index"), QStringLiteral("search/Fund")}) {
+                QCOMPARE(codes(path, code).value(0), code);
+                QVERIFY2(codes(path, name).contains(code), qPrintable(name));
+                QVERIFY2(codes(path, name.mid(2)).contains(code), qPrintable(name));
+                QVERIFY2(codes(path, fund.value(QLatin1String("pinyin")).toString().toLower()).contains(code),
+                         qPrintable(name));
+            }
         }
     }
 

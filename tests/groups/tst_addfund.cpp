@@ -47,7 +47,7 @@ class TestAddFund : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<GroupScreenFixture>(); }
     void init() {
-        CommunityScreenFixture::signInDevAccount();
+        CommunityScreenFixture::signIn();
         m_fixture->reset();
         m_flags.clear();
     }
@@ -71,10 +71,10 @@ private:
         m_fixture->nav->presentViewController(new NavigationController(screen), false);
         return screen;
     }
-    // The screen with the eight hits of "澄岚" listed.
+    // The screen with the eight hits of "960" listed: the world's funds whose code holds it.
     AddFundViewController *presentWithHits(ManualClock &clock) {
         AddFundViewController *screen = present();
-        type(screen, "澄岚");
+        type(screen, "960");
         clock.advance(AddFundViewController::SearchDelayMs);
         (void)waitUntil([&] { return screen->resultsTableController()->filteredArray().size() == 8; });
         return screen;
@@ -142,7 +142,7 @@ void TestAddFund::searchWaitsForTypingToSettle() {
     ManualClock clock;
     AddFundViewController *screen = present();
     WAIT_COMPARE(screen->fundInfoArray().size(), 4);
-    type(screen, "澄岚");
+    type(screen, "960");
     clock.advance(AddFundViewController::SearchDelayMs - 1);
     QTest::qWait(20);
     QVERIFY(m_fixture->requests("search/Fund").isEmpty());
@@ -150,7 +150,7 @@ void TestAddFund::searchWaitsForTypingToSettle() {
     WAIT_COMPARE(m_fixture->requests("search/Fund").size(), 1);
     const DevServer::Request request = m_fixture->requests("search/Fund").first();
     QCOMPARE(request.method, QString("POST"));
-    QCOMPARE(request.params, (QMap<QString, QString>{{"text", "澄岚"}, {"pageSize", "10"}}));
+    QCOMPARE(request.params, (QMap<QString, QString>{{"text", "960"}, {"pageSize", "10"}}));
 
     ResultsTableController *results = screen->resultsTableController();
     WAIT_COMPARE(results->filteredArray().size(), 8);
@@ -168,8 +168,8 @@ void TestAddFund::lateReplyForAnOlderTextIsDropped() {
     AddFundViewController *screen = presentWithHits(clock);
     QCOMPARE(screen->resultsTableController()->filteredArray().size(), 8);
 
-    // An answer to "澄" arriving after the text grew to "澄岚".
-    QVariantMap params{{"text", "澄"}, {"pageSize", "10"}};
+    // An answer to "96" arriving after the text grew to "960".
+    QVariantMap params{{"text", "96"}, {"pageSize", "10"}};
     NetTask *late = screen->constructNetTask("POST", AddFundViewController::SearchFundPath, QString(), params,
                                              QString(), "vc", QString());
     late->code = "100";

@@ -7,6 +7,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
+#include "devserver/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "home/HomeScreens.h"
 #include "platform/AnalyticsKit.h"
@@ -71,11 +72,26 @@ public:
 
     void close() { window.reset(); }
 
+    // The world's first development account, with the auth string the server checks.
     static void signIn() {
+        static const QJsonObject record = DevAccounts().byPhone(QStringLiteral("13800138000"))->user;
         User *user = User::shareInstance();
-        user->userId = QStringLiteral("20417");
-        user->userAuthStr = QStringLiteral("auth-20417");
+        user->userId = record.value(QStringLiteral("userId")).toString();
+        user->userAuthStr = record.value(QStringLiteral("userAuthStr")).toString();
         MobileSession::shareInstance()->setIsLogin(true);
+    }
+
+    // A home page written for the layout tests, its edge cases included, its pictures on the server's web port; the
+    // world's own home page is the world tests' and the road tests'.
+    static QByteArray samplePage(const DevServer &server) {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/home/data/home-index.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("the sample home page is missing");
+        return file.readAll().replace("http://127.0.0.1:8081", QStringLiteral("http://127.0.0.1:%1").arg(server.webPort()).toUtf8());
+    }
+
+    static QJsonObject samplePageResult(const DevServer &server) {
+        return QJsonDocument::fromJson(samplePage(server)).object().value("data").toObject().value("result").toObject();
     }
 
     static void signOut() {

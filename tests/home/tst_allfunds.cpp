@@ -139,16 +139,16 @@ private Q_SLOTS:
         page->leftTableView()->footerBeginRefreshing();
         WAIT_COMPARE(page->dataArray().size(), 40);
         QCOMPARE(m_fixture->requests("fundInfo/index").last().params.value("page"), QString("2"));
-        // 44 bond funds: a short third page, then the same page again, which adds nothing.
+        // The world's 48 bond funds: a short third page, then the same page again, which adds nothing.
         page->loadMore();
-        WAIT_COMPARE(page->dataArray().size(), 44);
+        WAIT_COMPARE(page->dataArray().size(), 48);
         page->loadMore();
         WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
         QCOMPARE(m_fixture->requests("fundInfo/index").last().params.value("page"), QString("3"));
-        QCOMPARE(page->dataArray().size(), 44);
+        QCOMPARE(page->dataArray().size(), 48);
         QVERIFY(!page->showNoData());
-        QCOMPARE(page->leftTableView()->numberOfRowsInSection(0), 44);
-        QCOMPARE(page->rightTableView()->numberOfRowsInSection(0), 44);
+        QCOMPARE(page->leftTableView()->numberOfRowsInSection(0), 48);
+        QCOMPARE(page->rightTableView()->numberOfRowsInSection(0), 48);
         QVERIFY(!page->leftTableView()->isFooterRefreshing());
     }
 

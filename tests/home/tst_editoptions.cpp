@@ -71,7 +71,7 @@ private Q_SLOTS:
         const DevServer::Request sent = m_fixture->requests(EditOptionsViewController::SavePath).first();
         QCOMPARE(sent.params,
                  (QMap<QString, QString>{
-                     {"codes", "B,A,C"}, {"type", type}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+                     {"codes", "B,A,C"}, {"type", type}, {"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
         WAIT_VERIFY(!isOpen());
         QCOMPARE(m_fixture->opener->passValueCalls, 1);
     }
@@ -112,7 +112,7 @@ private Q_SLOTS:
         WAIT_COMPARE(Toast::history(), QStringList{"成功删除"});
         const DevServer::Request sent = m_fixture->requests(EditOptionsViewController::DeletePath).first();
         QCOMPARE(sent.params, (QMap<QString, QString>{
-                                  {"code", "B"}, {"type", "2"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+                                  {"code", "B"}, {"type", "2"}, {"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
         QCOMPARE(HomeScreenFixture::eventIds(), QStringList{"unFocusedOnFund"});
 
         editor->rightAction();

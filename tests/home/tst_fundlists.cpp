@@ -287,8 +287,9 @@ private Q_SLOTS:
 
         screen->loadMore();
         WAIT_COMPARE(screen->dataArray().size(), 40);
+        // The world's 57 articles.
         screen->loadMore();
-        WAIT_COMPARE(screen->dataArray().size(), 55);
+        WAIT_COMPARE(screen->dataArray().size(), 57);
         screen->loadMore();
         WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
         QCOMPARE(pages(m_fixture->requests("article/index")), (QList<int>{1, 2, 3, 3}));

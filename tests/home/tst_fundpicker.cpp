@@ -79,19 +79,22 @@ void TestFundPicker::opensOnTheHistoryWithoutTags() {
 }
 
 void TestFundPicker::showsEveryFundWithoutButtons() {
-    m_picker->searchBar()->setText("澄岚");
+    // The world's eight funds whose code holds "960".
+    m_picker->searchBar()->setText("960");
     WAIT_COMPARE(m_picker->fundInfoArray().size(), 8);
     QVERIFY(!m_picker->historyPanel()->isShown());
     QCOMPARE(m_fixture->requests("search/Fund").first().params,
-             (QMap<QString, QString>{{"text", "澄岚"}, {"pageSize", "10"}, {"userId", ""}, {"userAuthStr", ""}}));
+             (QMap<QString, QString>{{"text", "960"}, {"pageSize", "10"}, {"userId", ""}, {"userAuthStr", ""}}));
     TableView *table = m_picker->tableView();
     QCOMPARE(table->numberOfRowsInSection(0), 0);
     QCOMPARE(table->numberOfRowsInSection(1), 9);
     QCOMPARE(table->numberOfRowsInSection(2), 0);
     auto *hit = cellAt<SearchTableViewCell0_x>(table, 1, 1);
     QVERIFY(!hit->addBtn->isVisibleTo(hit));
-    QCOMPARE(hit->chips().size(), 3);
-    QCOMPARE(hit->chips().at(1)->text(), QString("T+0"));
+    // The money fund's tags, as its page shows them.
+    QCOMPARE(m_picker->fundInfoArray().first().code, QString("960001"));
+    QCOMPARE(hit->chips().at(0)->text(), QString("货币型"));
+    QCOMPARE(hit->chips().at(2)->text(), QString("T+0快速赎回"));
     QTest::qWait(50);
     renderToPng(m_fixture->window.get(), "picker-results");
 }
@@ -119,7 +122,7 @@ void TestFundPicker::pickHandsTheFundBackOnce() {
 }
 
 void TestFundPicker::cancelHandsNothingBack() {
-    m_picker->searchBar()->setText("澄岚");
+    m_picker->searchBar()->setText("960");
     WAIT_COMPARE(m_picker->fundInfoArray().size(), 8);
     QTest::mouseClick(m_picker->rightBtn(), Qt::LeftButton);
     QVERIFY(m_fixture->top() != m_picker);

@@ -29,11 +29,6 @@ template <class Cell> Cell *cellAt(TableView *table, int section, int row) {
     return qobject_cast<Cell *>(table->cellForRow({section, row}));
 }
 
-QJsonObject fixtureResult(const DevServer &server) {
-    const DevServer::Reply reply = server.fixtureReply(QStringLiteral("Index/index"), {});
-    return QJsonDocument::fromJson(reply.body).object().value("data").toObject().value("result").toObject();
-}
-
 QJsonObject feed(const QString &fid, const QString &praise, const QString &isPraise) {
     return QJsonObject{{"fid", fid},
                        {"content", QString("text of " + fid)},
@@ -60,11 +55,8 @@ private Q_SLOTS:
         m_page = new Index3ViewController;
         HomeScreenFixture::signOut();
         m_fixture->reset(m_page);
-        // The page as the fixture writes it, its posts and figures included, on the server's own web port; the
-        // world's own home page is the world tests' and the road tests'.
-        QByteArray page = m_fixture->server->fixtureReply(QStringLiteral("Index/index"), {}).body;
-        page.replace("http://127.0.0.1:8081", m_fixture->server->webBasePath().toUtf8());
-        m_fixture->server->script(QStringLiteral("Index/index"), DevServer::Reply::json(page));
+        m_fixture->server->script(QStringLiteral("Index/index"),
+                                  DevServer::Reply::json(HomeScreenFixture::samplePage(*m_fixture->server)));
     }
     void cleanup() { m_fixture->close(); }
 
@@ -187,7 +179,7 @@ void TestHomeTab::countsAndFeeLabel() {
 void TestHomeTab::absentKeysKeepTheirLists() {
     waitLoaded();
     // No notice and one banner: no marquee, no dots, the header 160 points high; the lists stay.
-    QJsonObject result{{"notice", ""}, {"banner", QJsonArray{fixtureResult(*m_fixture->server)["banner"][0]}}};
+    QJsonObject result{{"notice", ""}, {"banner", QJsonArray{HomeScreenFixture::samplePageResult(*m_fixture->server)["banner"][0]}}};
     scriptIndex(result);
     m_page->refreshAction();
     WAIT_VERIFY(m_page->notice().isEmpty());
@@ -213,7 +205,7 @@ void TestHomeTab::absentKeysKeepTheirLists() {
 void TestHomeTab::freshReplyFollowsTheCachedOne() {
     waitLoaded();
     // The fresh reply comes late; the cached copy of the first one may show meanwhile, the fresh one wins.
-    QJsonObject result = fixtureResult(*m_fixture->server);
+    QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
     result["recommendFund"] = QJsonArray{result["recommendFund"][2]};
     result["feed"] = QJsonArray{};
     scriptIndex(result, 300);
@@ -227,7 +219,7 @@ void TestHomeTab::freshReplyFollowsTheCachedOne() {
 
 void TestHomeTab::pictureAddressesKeepTheirScheme() {
     waitLoaded();
-    QJsonObject result = fixtureResult(*m_fixture->server);
+    QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
     QJsonObject picture = feed("90020", "1", "0");
     picture["index_img_min"] = "https://img.example.test/a_min.png";
     picture["index_img_big"] = "https://img.example.test/a.png";
@@ -250,7 +242,9 @@ void TestHomeTab::praiseFindsTheFeedById() {
     const DevServer::Request sent = m_fixture->requests("feed/praisefeed").first();
     QCOMPARE(sent.method, QString("POST"));
     QCOMPARE(sent.params,
-             (QMap<QString, QString>{{"feedId", "90011"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+             (QMap<QString, QString>{{"feedId", "90011"},
+                                     {"userId", User::shareInstance()->userId},
+                                     {"userAuthStr", User::shareInstance()->userAuthStr}}));
     QVERIFY(Toast::history().contains("赞+1"));
 
     // The praise reply comes after a reload has moved the feed to another row.
@@ -258,7 +252,7 @@ void TestHomeTab::praiseFindsTheFeedById() {
     late.delayMs = 1500;
     m_fixture->server->script(QStringLiteral("feed/praisefeed"), late);
     QTest::mouseClick(cellAt<Index3TableViewCellL0_x>(m_page->tableView(), 2, 1)->praiseBtn, Qt::LeftButton);
-    QJsonObject result = fixtureResult(*m_fixture->server);
+    QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
     result["feed"] = QJsonArray{feed("90099", "7", "0"), feed("90012", "0", "0")};
     scriptIndex(result);
     m_page->refreshAction();
@@ -271,7 +265,7 @@ void TestHomeTab::praiseFindsTheFeedById() {
 void TestHomeTab::praiseNeverBelowZeroAndTapsWaitForTheReply() {
     HomeScreenFixture::signIn();
     waitLoaded();
-    QJsonObject result = fixtureResult(*m_fixture->server);
+    QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
     result["feed"] = QJsonArray{feed("90030", "0", "1")};
     scriptIndex(result);
     m_page->refreshAction();
@@ -349,7 +343,8 @@ void TestHomeTab::rowsAndButtonsOpenTheirScreens() {
     auto *web = qobject_cast<WebViewController *>(m_fixture->top());
     QVERIFY(web);
     QVERIFY(web->reqUrlStr().startsWith(m_fixture->server->webBasePath() +
-                                        "//dynamic/index?feedId=90011&userId=2001&userAuthStr=auth-20417"));
+                                        "//dynamic/index?feedId=90011&userId=2001&userAuthStr=" +
+                                        QUrl::toPercentEncoding(User::shareInstance()->userAuthStr)));
     QCOMPARE(web->passDic().value("WEB_USEAGE").toString(), QString("hotPoint"));
     m_fixture->nav->popToRootViewController(false);
 
@@ -412,7 +407,7 @@ void TestHomeTab::bannerTaps() {
     QFETCH(int, index);
     QFETCH(QString, opened);
     waitLoaded();
-    QJsonObject result = fixtureResult(*m_fixture->server);
+    QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
     QJsonObject banner{{"type", type},
                        {"code", "960004"},
                        {"fund_name", "澄岚新兴动力股票"},

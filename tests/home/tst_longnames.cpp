@@ -19,9 +19,7 @@ const QString LongNickname = QStringLiteral("岚山观澜价值投资长期主�
 const QString LongTitle = QStringLiteral("现金管理与资产配置：一位十年老基民的定投心得与复盘笔记全集");
 
 QJsonObject indexResult(const DevServer &server) {
-    const DevServer::Reply reply = server.fixtureReply(QStringLiteral("Index/index"), {});
-    QJsonObject result =
-        QJsonDocument::fromJson(reply.body).object().value("data").toObject().value("result").toObject();
+    QJsonObject result = HomeScreenFixture::samplePageResult(server);
     const auto lengthen = [&result](const char *list, const char *key, const QString &text) {
         QJsonArray items = result.value(QLatin1String(list)).toArray();
         QJsonObject first = items.first().toObject();

@@ -120,7 +120,7 @@ private Q_SLOTS:
         WAIT_COMPARE(screen->datalist().size(), 4);
         const DevServer::Request sent = m_fixture->requests(OptionsViewController::FundPath).first();
         QCOMPARE(sent.method, QString("GET"));
-        QCOMPARE(sent.params, (QMap<QString, QString>{{"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+        QCOMPARE(sent.params, (QMap<QString, QString>{{"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
         QCOMPARE(cellAt(screen, 0)->nameLabel()->text(), QString("澄岚稳泰纯债债券A"));
         QCOMPARE(cellAt(screen, 0)->numberLabel()->text(), QString("960003"));
         QVERIFY(!screen->emptyView()->isVisible());
@@ -258,17 +258,18 @@ private Q_SLOTS:
         QVERIFY(!screen->showLogin());
         // The segment selected meanwhile is asked for as the signed-in user; the request sent
         // while signed out may reach the server after it.
-        WAIT_VERIFY(wasSent(m_fixture->requests(OptionsViewController::ProgrammePath), {{"userId", "20417"}}));
+        WAIT_VERIFY(wasSent(m_fixture->requests(OptionsViewController::ProgrammePath), {{"userId", User::shareInstance()->userId}}));
         WAIT_COMPARE(screen->datalist().size(), 2);
     }
 
     void anotherUsersListIsReadOnly() {
         auto *screen = new OptionsViewController;
         screen->setBuilder("other");
-        screen->setPassDic({{"userid", "30551"}});
+        // The development account of the world that watches four funds.
+        screen->setPassDic({{"userid", "20001"}});
         m_fixture->push(screen);
         WAIT_COMPARE(screen->datalist().size(), 4);
-        QCOMPARE(m_fixture->requests(OptionsViewController::FundPath).first().params.value("userId"), QString("30551"));
+        QCOMPARE(m_fixture->requests(OptionsViewController::FundPath).first().params.value("userId"), QString("20001"));
         QVERIFY(!screen->editButton());
         QVERIFY(!screen->emptyView());
         QCOMPARE(screen->segmentedControl()->items(), (QStringList{" TA的基金 ", "TA的组合  "}));

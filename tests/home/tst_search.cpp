@@ -2,6 +2,8 @@
 
 #include "core/web/HandOverModel.h"
 #include "core/widgets/ColouredLabels.h"
+#include "devserver/DevAccounts.h"
+#include "devserver/DevWorld.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/search/SearchHistoryPanel.h"
 #include "home/search/SearchHistoryStore.h"
@@ -34,6 +36,15 @@ template <class Cell> Cell *cellAt(TableView *table, int section, int row) {
     return qobject_cast<Cell *>(table->cellForRow({section, row}));
 }
 
+// A development account of the world, signed in as the server checks it.
+void signInToTheWorld(const QString &phone) {
+    DevAccounts accounts;
+    const QJsonObject record = accounts.byPhone(phone)->user;
+    User::shareInstance()->userId = record.value("userId").toString();
+    User::shareInstance()->userAuthStr = record.value("userAuthStr").toString();
+    MobileSession::shareInstance()->setIsLogin(true);
+}
+
 QStringList storedTexts() {
     QStringList texts;
     for (const SearchHistInfo &entry : SearchHistoryStore::list())
@@ -60,6 +71,7 @@ private Q_SLOTS:
     void hitRowsOpenScreensAndStoreTheText();
     void actionButtonsSignedOut();
     void actionButtonsSignedIn();
+    void findsTheWorldsFundsByCodeAndName();
     void historyRowsTagsAndClearing();
     void draggingTheHistoryWhileItReloads();
     void chipLayout_data();
@@ -116,19 +128,26 @@ void TestSearch::historyUnderHotTags() {
 
 void TestSearch::typingSearchesAndFoldsSections() {
     open();
-    HomeScreenFixture::signIn();
+    // The account that watches 960001 to 960004.
+    signInToTheWorld("13800138000");
+    const DevWorld &world = m_fixture->server->world();
+    const QString funds = world.text("SELECT count(*) FROM funds WHERE instr(name, '澄岚')");
     type("澄岚");
-    waitForHits();
+    WAIT_COMPARE(QString::number(m_screen->fundInfoArray().size()), funds);
     QVERIFY(!m_screen->historyPanel()->isShown());
     QCOMPARE(m_fixture->requests("search/index").first().params,
-             (QMap<QString, QString>{
-                 {"text", "澄岚"}, {"pageSize", "10"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+             (QMap<QString, QString>{{"text", "澄岚"},
+                                     {"pageSize", "10"},
+                                     {"userId", User::shareInstance()->userId},
+                                     {"userAuthStr", User::shareInstance()->userAuthStr}}));
     TableView *table = m_screen->tableView();
-    QCOMPARE(m_screen->fundInfoArray().size(), 8);
-    QCOMPARE(m_screen->fundInfoArray().at(3).label, (QStringList{"股票型", "新能源", "高端制造", "五星评级"}));
-    QCOMPARE(table->numberOfRowsInSection(0), 0);
+    // The world's order: 960001 to 960008 first; each fund with the tags its page shows.
+    QCOMPARE(m_screen->fundInfoArray().at(3).label, (QStringList{"股票型", "高风险", "新兴产业", "可定投"}));
+    // Two users named so, then five of the many funds and programmes with a more row each.
+    QCOMPARE(m_screen->userInfoInfoArray().size(), 2);
+    QCOMPARE(table->numberOfRowsInSection(0), 3);
     QCOMPARE(table->numberOfRowsInSection(1), 7);
-    QCOMPARE(table->numberOfRowsInSection(2), 4);
+    QCOMPARE(table->numberOfRowsInSection(2), 7);
     QCOMPARE(m_screen->heightForRow(table, {1, 0}), 25.0);
     QCOMPARE(m_screen->heightForRow(table, {1, 6}), 35.0);
     auto *fund = cellAt<SearchTableViewCell0_x>(table, 1, 4);
@@ -146,17 +165,18 @@ void TestSearch::typingSearchesAndFoldsSections() {
     QTest::mouseClick(more->moreBtn, Qt::LeftButton);
     QVERIFY(m_screen->isLoadeMoreFundBtnSelected());
     QVERIFY(!m_screen->isLoadeMoreCombBtnSelected());
-    QCOMPARE(table->numberOfRowsInSection(1), 9);
+    QCOMPARE(table->numberOfRowsInSection(1), m_screen->fundInfoArray().size() + 1);
+    // Initials find the three programmes whose pinyin begins so.
     type("CL");
     WAIT_COMPARE(m_fixture->requests("search/index").size(), 2);
     WAIT_COMPARE(m_screen->combInfoArray().size(), 3);
-    QCOMPARE(table->numberOfRowsInSection(1), 9);
+    QCOMPARE(table->numberOfRowsInSection(1), m_screen->fundInfoArray().size() + 1);
     QCOMPARE(cellAt<SearchTableViewCell1_x>(table, 2, 1)->descriptionLB->text(),
              QString("股债平衡，年化波动控制在 8% 以内"));
 
     // Users: the follow state decides the button's picture.
     type("岚");
-    WAIT_COMPARE(m_screen->userInfoInfoArray().size(), 1);
+    WAIT_COMPARE(m_screen->userInfoInfoArray().size(), 4);
     QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(1), QString("+关注"));
     QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(2), QString("已关注"));
     QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(3), QString("相互关注"));
@@ -178,7 +198,7 @@ void TestSearch::onlyTheAnswerToTheCurrentTextShows() {
     WAIT_COMPARE(m_fixture->requests("search/index").size(), 1);
     m_fixture->server->clearScripts();
     type("澄岚医疗");
-    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 5);
     QCOMPARE(m_screen->fundInfoArray().first().code, QString("960005"));
     QTest::qWait(700);
     QCOMPARE(m_screen->fundInfoArray().first().code, QString("960005"));
@@ -204,7 +224,8 @@ void TestSearch::emptyTextBringsTheHistoryBackAndNoHitsShowTheNoDataView() {
 void TestSearch::hitRowsOpenScreensAndStoreTheText() {
     open();
     type("澄岚新兴");
-    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 5);
+    QCOMPARE(m_screen->fundInfoArray().first().code, QString("960004"));
     m_screen->tableView()->selectRow({1, 1});
     auto *fund = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(HomeScreenFixture::screenName(fund), QString("StockAndFundsDetail2ViewController"));
@@ -248,33 +269,35 @@ void TestSearch::actionButtonsSignedOut() {
 
 void TestSearch::actionButtonsSignedIn() {
     open();
-    HomeScreenFixture::signIn();
+    // The account that watches nothing and follows no one.
+    signInToTheWorld("13800138001");
+    const QString userId = User::shareInstance()->userId;
     type("960004");
     WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
     QTest::mouseClick(cellAt<SearchTableViewCell0_x>(m_screen->tableView(), 1, 1)->addBtn, Qt::LeftButton);
     WAIT_VERIFY(Toast::history().contains("添加自选成功"));
     const DevServer::Request add = m_fixture->requests("optional/addoptional").first();
     QCOMPARE(add.method, QString("POST"));
-    QCOMPARE(add.params, (QMap<QString, QString>{
-                             {"code", "960004"}, {"type", "2"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
-    // The search runs again after the change.
+    QCOMPARE(add.params, (QMap<QString, QString>{{"code", "960004"},
+                                                 {"type", "2"},
+                                                 {"userId", userId},
+                                                 {"userAuthStr", User::shareInstance()->userAuthStr}}));
+    // The search runs again after the change, and the fund now shows as watched.
     WAIT_COMPARE(m_fixture->requests("search/index").size(), 2);
     QCOMPARE(HomeScreenFixture::events().last().value("id").toString(), QString("focusedOnFund"));
     QCOMPARE(HomeScreenFixture::events().last().value("attributes").toMap(),
-             (QVariantMap{{"from", "searchView"}, {"userID", "20417"}}));
-
-    type("安盈");
-    WAIT_COMPARE(m_screen->fundInfoArray().value(0).code, QString("960002"));
+             (QVariantMap{{"from", "searchView"}, {"userID", userId}}));
+    WAIT_VERIFY(cellAt<SearchTableViewCell0_x>(m_screen->tableView(), 1, 1)->addBtn->isSelected());
     QTest::mouseClick(cellAt<SearchTableViewCell0_x>(m_screen->tableView(), 1, 1)->addBtn, Qt::LeftButton);
     WAIT_VERIFY(Toast::history().contains("删除自选成功"));
-    QCOMPARE(m_fixture->requests("optional/delOptional").first().params.value("code"), QString("960002"));
+    QCOMPARE(m_fixture->requests("optional/delOptional").first().params.value("code"), QString("960004"));
 
-    type("进取");
+    type("进取成长");
     WAIT_COMPARE(m_screen->combInfoArray().size(), 1);
     QTest::mouseClick(cellAt<SearchTableViewCell1_x>(m_screen->tableView(), 2, 1)->addBtn, Qt::LeftButton);
-    WAIT_COMPARE(m_fixture->requests("optional/delOptional").size(), 2);
-    QCOMPARE(m_fixture->requests("optional/delOptional").last().params.value("type"), QString("1"));
-    QCOMPARE(m_fixture->requests("optional/delOptional").last().params.value("code"), QString("3108"));
+    WAIT_COMPARE(m_fixture->requests("optional/addoptional").size(), 2);
+    QCOMPARE(m_fixture->requests("optional/addoptional").last().params.value("type"), QString("1"));
+    QCOMPARE(m_fixture->requests("optional/addoptional").last().params.value("code"), QString("3108"));
 
     // A follow waits for its reply: a second tap meanwhile sends nothing.
     DevServer::Reply late = DevServer::Reply::success(QJsonObject{});
@@ -295,6 +318,22 @@ void TestSearch::actionButtonsSignedIn() {
     QCOMPARE(storedTexts().first(), QString("岚山"));
 }
 
+// A fund of the world is found by its code and by part of its name, its closest hits first.
+void TestSearch::findsTheWorldsFundsByCodeAndName() {
+    open();
+    type("000001");
+    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    QCOMPARE(m_screen->fundInfoArray().first().fund_name, QString("澄岚成长&价值混合"));
+    QTest::qWait(50);
+    renderToPng(m_fixture->window.get(), "search-000001");
+    type("成长");
+    WAIT_COMPARE(QString::number(m_screen->fundInfoArray().size()),
+                 m_fixture->server->world().text("SELECT count(*) FROM funds WHERE instr(name, '成长')"));
+    QCOMPARE(m_screen->fundInfoArray().first().code, QString("000001"));
+    QTest::qWait(50);
+    renderToPng(m_fixture->window.get(), "search-chengzhang");
+}
+
 void TestSearch::historyRowsTagsAndClearing() {
     {
         ManualClock clock;
@@ -308,7 +347,7 @@ void TestSearch::historyRowsTagsAndClearing() {
     // An entry runs again.
     historyTable()->selectRow({0, 2});
     QCOMPARE(m_screen->searchBar()->text(), QString("医疗"));
-    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    WAIT_COMPARE(m_screen->fundInfoArray().value(0).code, QString("960005"));
     QVERIFY(!m_screen->historyPanel()->isShown());
     type("");
     // A tag searches.
@@ -321,7 +360,7 @@ void TestSearch::historyRowsTagsAndClearing() {
     QVERIFY(tag);
     QTest::mouseClick(tag, Qt::LeftButton);
     QCOMPARE(m_screen->gloabSearchText(), QString("QDII"));
-    WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
+    WAIT_COMPARE(m_screen->fundInfoArray().value(0).code, QString("960007"));
     type("");
     // Deleting the entry with a quote deletes exactly that one.
     QCOMPARE(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 1)->leftTitleLB->text(), QString("it's"));

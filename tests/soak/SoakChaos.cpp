@@ -38,7 +38,8 @@ QString SoakChaos::shuffle()
             m_server.script(path, DevServer::Reply::httpError(500));
             break;
         case 4: {
-            DevServer::Reply reply = m_server.fixtureReply(path, {});
+            // The world's own answer, late.
+            DevServer::Reply reply = m_server.answer({QStringLiteral("GET"), path, {}, {}});
             if (reply.status != 200)
                 reply = DevServer::Reply::success(QJsonObject());
             reply.delayMs = 3000;

@@ -6,9 +6,11 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
+#include "devserver/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "platform/AnalyticsKit.h"
+#include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TableView.h"
@@ -18,6 +20,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAbstractNetworkCache>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
@@ -40,10 +43,12 @@ public:
         UpdateCheck::reset();
         UpdateCheck::setDone();
         resetPromptsAndToasts();
-        server->clearScripts();
-        // Requests the test before left queued would otherwise reach the server during this one.
+        // Requests the test before left queued would otherwise reach the server during this one, and what it
+        // changed in the world would show in this one: each test starts over on the same ports and clock.
         DataCenter::datacenter()->endGeneration();
-        server->clearRequests();
+        HttpClient::shared()->manager()->clearConnectionCache();
+        HttpClient::shared()->manager()->cache()->clear();
+        server->startOver(1765500000);
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signOut();
         window = std::make_unique<Window>();
@@ -61,9 +66,11 @@ public:
     }
 
     static void signIn(const QString &idCard, const QString &riskLevel) {
+        // The world's first development account, with the auth string the server checks.
+        static const QJsonObject record = DevAccounts().byPhone(QStringLiteral("13800138000"))->user;
         User *user = User::shareInstance();
-        user->userId = QStringLiteral("20417");
-        user->userAuthStr = QStringLiteral("auth-20417");
+        user->userId = record.value(QStringLiteral("userId")).toString();
+        user->userAuthStr = record.value(QStringLiteral("userAuthStr")).toString();
         user->id_card = idCard;
         user->risk_level = riskLevel;
         MobileSession::shareInstance()->setIsLogin(true);

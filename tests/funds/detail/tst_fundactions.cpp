@@ -2,6 +2,7 @@
 
 #include "core/screens/JoinInduce.h"
 #include "core/web/WebViewController.h"
+#include "devserver/DevWorld.h"
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
 #include "platform/HttpClient.h"
@@ -45,7 +46,11 @@ class TestFundActions : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<FundScreenFixture>(); }
-    void init() { m_fixture->reset(); }
+    void init() {
+        m_fixture->reset();
+        // The development account watches 960004 in the world; these tests start without it.
+        m_fixture->server->world().exec("DELETE FROM watch_funds WHERE code = '960004'");
+    }
     void cleanup() { m_fixture->close(); }
 
     void watchListToggles();
@@ -88,7 +93,7 @@ void TestFundActions::watchListToggles() {
     const DevServer::Request added = m_fixture->requests("optional/addoptional").first();
     QCOMPARE(added.method, QString("POST"));
     QCOMPARE(added.params, (QMap<QString, QString>{
-                               {"code", "960004"}, {"type", "2"}, {"userId", "20417"}, {"userAuthStr", "auth-20417"}}));
+                               {"code", "960004"}, {"type", "2"}, {"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
     QCOMPARE(page->data().fundTypeInfo.attention, QString("1"));
 
     page->optionButton()->click();
@@ -98,7 +103,7 @@ void TestFundActions::watchListToggles() {
 
     const QList<QVariantMap> events = FundScreenFixture::events();
     QCOMPARE(FundScreenFixture::eventIds(), QStringList({"fundDetail", "focusedOnFund", "unFocusedOnFund"}));
-    QCOMPARE(events.at(1).value("attributes").toMap(), (QVariantMap{{"from", "fundDetailView"}, {"userID", "20417"}}));
+    QCOMPARE(events.at(1).value("attributes").toMap(), (QVariantMap{{"from", "fundDetailView"}, {"userID", User::shareInstance()->userId}}));
 }
 
 void TestFundActions::watchListFailureChangesNothing() {
@@ -115,7 +120,7 @@ void TestFundActions::watchListFailureChangesNothing() {
 void TestFundActions::watchListTakesOneTapAtATime() {
     FundScreenFixture::signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
-    DevServer::Reply slow = m_fixture->server->fixtureReply("optional/addoptional", {});
+    DevServer::Reply slow = DevServer::Reply::success(QJsonObject{}, "添加自选成功");
     slow.delayMs = 300;
     m_fixture->server->script("optional/addoptional", slow);
     page->optionButton()->click();
@@ -125,8 +130,8 @@ void TestFundActions::watchListTakesOneTapAtATime() {
     QCOMPARE(m_fixture->requests("optional/delOptional").size(), 0);
 
     // The server now says the fund is watched; a cached copy of the earlier header must not undo the change.
-    QByteArray body = m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960004"}}).body;
-    body.replace("\"attention\": \"0\"", "\"attention\": \"1\"");
+    QByteArray body = m_fixture->server->answer({"GET", "fund/getFundInfo", {{"fCode", "960004"}}, {}}).body;
+    body.replace("\"attention\":\"0\"", "\"attention\":\"1\"");
     m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(body));
     QStringList shown;
     QObject listener;
@@ -163,7 +168,7 @@ void TestFundActions::watchListSignedOutInvitesAndReloads() {
     const int headers = m_fixture->requests("fund/getFundInfo").size();
     finish(m_fixture->presented(), 0);
     QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
-    QCOMPARE(m_fixture->requests("fund/getFundInfo").last().params.value("userId"), QString("20417"));
+    QCOMPARE(m_fixture->requests("fund/getFundInfo").last().params.value("userId"), User::shareInstance()->userId);
 
     page->optionButton()->click();
     QTRY_COMPARE(m_fixture->requests("optional/addoptional").size(), 1);
@@ -200,7 +205,7 @@ void TestFundActions::buyPassesEveryGate() {
     QCOMPARE(
         event.value("attributes").toMap(),
         (QVariantMap{
-            {"userID", "20417"}, {"fundCode", "960004"}, {"fundName", "澄岚新兴动力股票"}, {"fundType", "unKnown"}}));
+            {"userID", User::shareInstance()->userId}, {"fundCode", "960004"}, {"fundName", "澄岚新兴动力股票"}, {"fundType", "unKnown"}}));
 }
 
 void TestFundActions::realNameThenRiskTest() {

@@ -8,9 +8,11 @@
 
 namespace {
 
-QJsonObject fixtureResult(const QString &path, const QMap<QString, QString> &params) {
-    const DevServer server;
-    const QJsonObject reply = QJsonDocument::fromJson(server.fixtureReply(path, params).body).object();
+// The development world's reply, its net values ending on 2025-12-11.
+QJsonObject worldResult(const QString &path, const QMap<QString, QString> &params) {
+    DevServer server;
+    server.startOver(1765500000);
+    const QJsonObject reply = QJsonDocument::fromJson(server.answer({"GET", path, params, {}}).body).object();
     return ReplyModels::result(reply).toObject();
 }
 
@@ -28,8 +30,8 @@ class TestFundDetailData : public QObject {
 
 private Q_SLOTS:
     void kinds();
-    void ordinaryHeaderFromFixture();
-    void moneyHeaderFromFixture();
+    void ordinaryHeaderFromTheWorld();
+    void moneyHeaderFromTheWorld();
     void periodRepliesFillTheirPage();
     void periodReplyForAnotherPeriodChangesNothing();
     void headerWithoutTagsOrPhases();
@@ -43,16 +45,17 @@ void TestFundDetailData::kinds() {
     QCOMPARE(FundDetailData::kindOf(""), FundDetailData::Ordinary);
 }
 
-void TestFundDetailData::ordinaryHeaderFromFixture() {
+void TestFundDetailData::ordinaryHeaderFromTheWorld() {
     FundDetailData data(fund("960004", "0"));
-    data.applyFundInfo(fixtureResult("/fund/getFundInfo", {{"fCode", "960004"}}));
+    data.applyFundInfo(worldResult("/fund/getFundInfo", {{"fCode", "960004"}}));
 
     const FundDetailData::Header header = data.header();
     QCOMPARE(header.fund_name, QString("澄岚新兴动力股票"));
     QCOMPARE(header.fundCode, QString("960004"));
     QCOMPARE(header.type, QStringList({"股票型", "高风险", "新兴产业", "可定投"}));
-    QCOMPARE(data.fundCowInfoArray.size(), 6);
-    QCOMPARE(data.fundCowInfoArray.first().feature, QString("-1"));
+    // The year's four quarters.
+    QCOMPARE(data.fundCowInfoArray.size(), 4);
+    QVERIFY(QStringList({"-1", "0", "1"}).contains(data.fundCowInfoArray.first().feature));
     QVERIFY(data.hasPeriod(0));
     QVERIFY(!data.hasPeriod(1));
     QCOMPARE(data.periods[0].ljChangeProfit, QString("3.12"));
@@ -62,9 +65,9 @@ void TestFundDetailData::ordinaryHeaderFromFixture() {
     QCOMPARE(data.fundTypeInfo.attention, QString("1"));
 }
 
-void TestFundDetailData::moneyHeaderFromFixture() {
+void TestFundDetailData::moneyHeaderFromTheWorld() {
     FundDetailData data(fund("960001", "1"));
-    data.applyMoneyFundInfo(fixtureResult("/fund/GetMoneyFundInfo", {{"fCode", "960001"}}));
+    data.applyMoneyFundInfo(worldResult("/fund/GetMoneyFundInfo", {{"fCode", "960001"}}));
 
     const FundDetailData::Header header = data.header();
     QCOMPARE(header.fund_name, QString("澄岚添益货币A"));
@@ -79,18 +82,18 @@ void TestFundDetailData::moneyHeaderFromFixture() {
 
 void TestFundDetailData::periodRepliesFillTheirPage() {
     FundDetailData ordinary(fund("960004", "0"));
-    QCOMPARE(ordinary.applyHisData(fixtureResult("/fund/GetHisData", {{"changeDate", "6"}})), 2);
+    QCOMPARE(ordinary.applyHisData(worldResult("/fund/GetHisData", {{"fCode", "960004"}, {"changeDate", "6"}})), 2);
     QVERIFY(ordinary.hasPeriod(2));
     QVERIFY(!ordinary.periods[2].hsChangeProfit.isEmpty());
 
     FundDetailData money(fund("960001", "1"));
-    QCOMPARE(money.applySevenHisInfo(fixtureResult("/fund/GetSevenHisInfo", {{"changeDate", "12"}})), 3);
+    QCOMPARE(money.applySevenHisInfo(worldResult("/fund/GetSevenHisInfo", {{"fCode", "960001"}, {"changeDate", "12"}})), 3);
     QVERIFY(money.hasPeriod(3));
 }
 
 void TestFundDetailData::periodReplyForAnotherPeriodChangesNothing() {
     FundDetailData data(fund("960004", "0"));
-    QJsonObject reply = fixtureResult("/fund/GetHisData", {{"changeDate", "3"}});
+    QJsonObject reply = worldResult("/fund/GetHisData", {{"fCode", "960004"}, {"changeDate", "3"}});
     reply["changeDate"] = "1";
     QCOMPARE(data.applyHisData(reply), -1);
     reply["changeDate"] = "5";
@@ -110,12 +113,14 @@ void TestFundDetailData::headerWithoutTagsOrPhases() {
 
 void TestFundDetailData::estimate() {
     FundDetailData data(fund("960004", "0"));
-    data.applyEstimate(fixtureResult("/fund/getValue", {{"fundCode", "960004"}}));
+    data.applyEstimate(worldResult("/fund/getValue", {{"fundCode", "960004"}}));
     QCOMPARE(data.netValueArray.size(), 241);
-    QCOMPARE(data.currentRate, QString("1.18"));
+    // The day's estimate ends on the day's rise.
+    QCOMPARE(data.currentRate, QString("1.27"));
     QCOMPARE(data.date, QString("2025-12-11 15:00"));
 
-    data.applyEstimate(fixtureResult("/fund/getValue", {{"fundCode", "960005"}}));
+    // A reply without an estimate leaves none.
+    data.applyEstimate(QJsonObject{});
     QVERIFY(data.netValueArray.isEmpty());
     QCOMPARE(data.currentValue, QString(""));
 }

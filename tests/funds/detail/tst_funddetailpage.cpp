@@ -32,7 +32,10 @@
 #include "tests/support/SeenText.h"
 
 #include <QAbstractNetworkCache>
+#include <QJsonObject>
 #include <QLabel>
+
+#include <cmath>
 
 namespace {
 
@@ -86,6 +89,15 @@ private Q_SLOTS:
     void verticalDragOverTheChartsScrollsThePage();
 
 private:
+    // The world's header of a fund with one figure changed, as "\"key\":\"value\"".
+    DevServer::Reply worldHeader(const QString &code, const QByteArray &changed) const {
+        QByteArray body = m_fixture->server->answer({"GET", "fund/getFundInfo", {{"fCode", code}}, {}}).body;
+        const QByteArray key = changed.left(changed.indexOf(':') + 1);
+        const qsizetype at = body.indexOf(key);
+        body.replace(at, body.indexOf('"', at + key.size() + 1) + 1 - at, changed);
+        return DevServer::Reply::json(body);
+    }
+
     // A header reply that the server holds back for a moment, for a fund no earlier reply was cached for.
     StockAndFundsDetail2ViewController *openWithSlowHeader(const QString &code, const DevServer::Reply &reply) {
         DevServer::Reply slow = reply;
@@ -119,7 +131,7 @@ void TestFundDetailPage::variants_data() {
     QTest::newRow("bond") << "960003"
                           << "澄岚稳泰纯债债券A"
                           << "0"
-                          << "10300" << QList<int>{5, 1, 3, 3} << "开放买入 开放卖出" << true << "加自选" << true
+                          << "10300" << QList<int>{5, 1, 5, 3} << "开放买入 开放卖出" << true << "加自选" << true
                           << 2;
     QTest::newRow("suspended") << "960005"
                                << "澄岚医疗创新混合"
@@ -145,10 +157,9 @@ void TestFundDetailPage::variants() {
     QFETCH(bool, scoreButton);
     QFETCH(int, lines);
 
-    // The world sells all its funds; the header of one it does not is scripted.
+    // The world sells all its funds; the header of one it does not is the world's with the state changed.
     if (!canBuy)
-        m_fixture->server->script("fund/getFundInfo",
-                                  m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", code}}));
+        m_fixture->server->script("fund/getFundInfo", worldHeader(code, "\"fund_status\":\"2\""));
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund(code, name, moneyType, QString(), fundType));
     const bool money = moneyType == "1";
@@ -196,29 +207,47 @@ void TestFundDetailPage::ordinaryFigures() {
     QCOMPARE(figures->pctValueLB3->text(), QString("1.8432"));
     QVERIFY(!figures->pureValueBtn->isHidden());
 
+    // The year's rise and its place among the stock funds with a year's figure, and the share of rising months
+    // and its place among them all.
+    const DevWorld &world = m_fixture->server->world();
+    const QString income = world.text("SELECT year_income FROM funds WHERE code = '960004'");
+    const QString stockFunds = "FROM funds WHERE type = '10100' AND money_type <> '1'";
     auto *year = cellAt<StockAndFundsDetail2TableViewCell0_1>(page, 0, 2);
-    QCOMPARE(year->yearProfitLB->text(), QString("+18.35%"));
+    QCOMPARE(year->yearProfitLB->text(), "+" + income + "%");
     QCOMPARE(year->creatTimeLB->text(), QString("(已成立4.6年)"));
-    QCOMPARE(year->rankLB->text(), QString("126/1873"));
+    QCOMPARE(year->rankLB->text(),
+             world.text("SELECT count(*) + 1 " + stockFunds + " AND year_income <> '' AND CAST(year_income AS REAL) > ?",
+                        {income.toDouble()}) +
+                 "/" + world.text("SELECT count(*) " + stockFunds + " AND year_income <> ''"));
+    const QString chance = FundHistory(world, "960004").monthRiseChance();
+    int ahead = 0;
+    const QList<QJsonObject> peers = world.rows("SELECT code " + stockFunds);
+    for (const QJsonObject &peer : peers)
+        ahead += FundHistory(world, peer.value("code").toString()).monthRiseChance().toDouble() > chance.toDouble();
     auto *months = cellAt<StockAndFundsDetail2TableViewCell0_2>(page, 0, 3);
-    QCOMPARE(months->rangeLB->text(), QString("58.33%"));
-    QCOMPARE(months->rankLB->text(), QString("311/1873"));
+    QCOMPARE(months->rangeLB->text(), chance + "%");
+    QCOMPARE(months->rankLB->text(), QString::number(ahead + 1) + "/" + QString::number(peers.size()));
     auto *drawdown = cellAt<StockAndFundsDetail2TableViewCell0_3>(page, 0, 4);
     // The deepest fall of the fund's history in the world.
     QCOMPARE(drawdown->maxHistWithDrawLB->text(),
              "-" + FundHistory(m_fixture->server->world(), "960004").maxDrawdown() + "%");
     QCOMPARE(drawdown->fundScaleLB->text(), QString("23.57亿"));
 
+    // The year's first quarter, as the fund's net values moved in it.
+    const QList<QJsonObject> days = world.rows("SELECT day, net FROM fund_nets WHERE code = '960004' ORDER BY day");
+    const auto dotted = [](const QJsonObject &day) { return day.value("day").toString().replace('-', '.'); };
     auto *phase = cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 1);
-    QCOMPARE(phase->startTimeLB->text(), QString("2021.02.18-"));
-    QCOMPARE(phase->endTimeLB->text(), QString("2021.07.26"));
-    QCOMPARE(phase->featureLB->text(), QString("熊市"));
-    QCOMPARE(phase->rangeLB->text(), QString("-12.36%"));
-    QCOMPARE(phase->rankLB->text(), QString("1203/1634"));
+    QCOMPARE(phase->startTimeLB->text(), dotted(days.at(0)) + "-");
+    QCOMPARE(phase->endTimeLB->text(), dotted(days.at(63)));
+    QVERIFY(QStringList({"熊市", "震荡市", "牛市"}).contains(phase->featureLB->text()));
+    const double rise = (days.at(63).value("net").toString().toDouble() / days.at(0).value("net").toString().toDouble() - 1) * 100;
+    QCOMPARE(phase->rangeLB->text().remove('%').toDouble(), std::round(rise * 100) / 100);
+    QVERIFY(phase->rankLB->text().endsWith("/" + world.text("SELECT count(*) FROM (SELECT code " + stockFunds +
+                                                               ") JOIN (SELECT code, count(*) AS n FROM fund_nets GROUP BY code) "
+                                                               "USING (code) WHERE n >= 253")));
     QCOMPARE(phase->palette().color(QPalette::Window), QColor(0xffffff));
     QCOMPARE(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 2)->palette().color(QPalette::Window),
              QColor(0xf8f8f8));
-    QCOMPARE(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 2)->featureLB->text(), QString("震荡市"));
 
     auto *company = cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 0);
     QCOMPARE(company->rightTitleLB->text(), QString("澄岚基金管理有限公司"));
@@ -266,10 +295,11 @@ void TestFundDetailPage::marketPhasesFoldAndUnfold() {
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 5);
     auto *fold = cellAt<StockAndFundsDetailTableViewCell1_L>(page, 2, 4);
     QVERIFY(fold);
+    // The year's four quarters: three shown, the fourth unfolds.
     fold->loadeMoreBtn->click();
-    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 8);
-    QVERIFY(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 6));
-    fold = cellAt<StockAndFundsDetailTableViewCell1_L>(page, 2, 7);
+    QCOMPARE(page->tableView()->numberOfRowsInSection(2), 6);
+    QVERIFY(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 4));
+    fold = cellAt<StockAndFundsDetailTableViewCell1_L>(page, 2, 5);
     QVERIFY(fold);
     QVERIFY(fold->drawImageView->pixmap().toImage() != Image::named("下拉", QSize(14, 8)).toImage());
     fold->loadeMoreBtn->click();
@@ -277,9 +307,8 @@ void TestFundDetailPage::marketPhasesFoldAndUnfold() {
 }
 
 void TestFundDetailPage::unknownStatusAndYoungFund() {
-    QByteArray body = m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960004"}}).body;
-    body.replace("\"fund_status\": \"0\"", "\"fund_status\": \"3\"")
-        .replace("\"year_num\": \"4.6\"", "\"year_num\": \"0.5\"");
+    QByteArray body = worldHeader("960004", "\"fund_status\":\"3\"").body;
+    body.replace("\"year_num\":\"4.6\"", "\"year_num\":\"0.5\"");
     m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(body));
     // A code of its own, so no cached reply of another test comes first.
     StockAndFundsDetail2ViewController *page =
@@ -383,8 +412,9 @@ void TestFundDetailPage::swipingTheChartsSelectsThePeriod() {
 void TestFundDetailPage::periodReplyForAnotherPeriodIsIgnored() {
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
-    QByteArray body = m_fixture->server->fixtureReply("fund/GetHisData", {{"changeDate", "3"}}).body;
-    body.replace("\"changeDate\": \"3\"", "\"changeDate\": \"1\"");
+    QByteArray body =
+        m_fixture->server->answer({"GET", "fund/GetHisData", {{"fCode", "960004"}, {"changeDate", "3"}}, {}}).body;
+    body.replace("\"changeDate\":\"3\"", "\"changeDate\":\"1\"");
     m_fixture->server->script("fund/GetHisData", DevServer::Reply::json(body));
     page->trendView1()->btn2->click();
     QTRY_COMPARE(m_fixture->requests("fund/GetHisData").size(), 1);
@@ -450,8 +480,7 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed() {
 
 void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
     // In its closed period: buying paused.
-    m_fixture->server->script("fund/getFundInfo",
-                              m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960002"}}));
+    m_fixture->server->script("fund/getFundInfo", worldHeader("960002", "\"fund_status\":\"5\""));
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
     QVERIFY(page->tableView()->isHidden());
@@ -468,7 +497,7 @@ void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
 
 void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
     StockAndFundsDetail2ViewController *page =
-        openWithSlowHeader("960004", m_fixture->server->fixtureReply("fund/getFundInfo", {{"fCode", "960004"}}));
+        openWithSlowHeader("960004", worldHeader("960004", "\"fund_status\":\"0\""));
     // While the header is out: the rows with empty figures, the spinner above the page, no buying.
     QVERIFY(page->HUD()->isShowing());
     QWidget *topmost = nullptr;

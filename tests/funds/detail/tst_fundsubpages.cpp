@@ -1,5 +1,8 @@
 #include "FundPageTesting.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -47,6 +50,7 @@ private Q_SLOTS:
     void cleanup() { m_fixture->close(); }
 
     void managers();
+    void formerManagerShowsTheLastDay();
     void profileAndPortfolio();
     void profileFeesAndFoldingTexts();
     void moneyFundPortfolio();
@@ -62,6 +66,28 @@ private:
     std::unique_ptr<FundScreenFixture> m_fixture;
 };
 
+// The world's funds keep their managers; a manager who left shows the day the tenure ended.
+void TestFundSubPages::formerManagerShowsTheLastDay() {
+    m_fixture->server->script(
+        "fund/GetManagerList",
+        DevServer::Reply::success(QJsonArray{QJsonObject{{"PERSONNAME", "顾远舟"},
+                                                         {"PERSONCODE", "M10088"},
+                                                         {"POSTSDATE", "1621267200"},
+                                                         {"POSTEDATE", "1677513600"},
+                                                         {"YIELDSINCES", "-8.37"},
+                                                         {"PICTURE", ""},
+                                                         {"SECURITYCODE", "960004"}}}));
+    StockAndFundsDetail2ViewController *page = openFund("960004", "澄岚新兴动力股票", "0");
+    page->tableView()->scrollToRow({3, 1}, false);
+    page->tableView()->selectRow({3, 1});
+    auto *managers = qobject_cast<ManagerInfoViewController *>(m_fixture->top());
+    QVERIFY(managers);
+    QTRY_COMPARE(managers->managers().size(), 1);
+    auto *former = cellAt<ManagerInfoTableViewCell>(managers->tableView(), 0, 0);
+    QCOMPARE(former->timeLB->text(), QString("2021-05-18 - 2023-02-28"));
+    QCOMPARE(former->rewardLB->text(), QString("-8.37%"));
+}
+
 void TestFundSubPages::managers() {
     StockAndFundsDetail2ViewController *page = openFund("960004", "澄岚新兴动力股票", "0");
     page->tableView()->scrollToRow({3, 1}, false);
@@ -69,17 +95,19 @@ void TestFundSubPages::managers() {
     auto *managers = qobject_cast<ManagerInfoViewController *>(m_fixture->top());
     QVERIFY(managers);
     QCOMPARE(managers->navigationItem()->title(), QString("澄岚新兴动力股票"));
-    QTRY_COMPARE(managers->managers().size(), 3);
+    // The fund's two managers, who took it over on the first day the world holds of it.
+    QTRY_COMPARE(managers->managers().size(), 2);
     QTRY_COMPARE(m_fixture->requests("fund/GetManagerList").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetManagerList").first().params, (QMap<QString, QString>{{"fCode", "960004"}}));
+    const DevWorld &world = m_fixture->server->world();
+    const QString first = world.text("SELECT min(day) FROM fund_nets WHERE code = '960004'");
+    const double base = world.text("SELECT net FROM fund_nets WHERE code = '960004' ORDER BY day LIMIT 1").toDouble();
+    const double rise = (world.fundNet("960004").toDouble() / base - 1) * 100;
 
     auto *current = cellAt<ManagerInfoTableViewCell>(managers->tableView(), 0, 0);
     QCOMPARE(current->managerNameLB->text(), QString("周岚清"));
-    QCOMPARE(current->timeLB->text(), QString("2023-03-01 - 至今"));
-    QCOMPARE(current->rewardLB->text(), QString("+21.46%"));
-    auto *former = cellAt<ManagerInfoTableViewCell>(managers->tableView(), 0, 2);
-    QCOMPARE(former->timeLB->text(), QString("2021-05-18 - 2023-02-28"));
-    QCOMPARE(former->rewardLB->text(), QString("-8.37%"));
+    QCOMPARE(current->timeLB->text(), first + " - 至今");
+    QCOMPARE(current->rewardLB->text(), QString("%1%2%").arg(rise > 0 ? "+" : "").arg(rise, 0, 'f', 2));
     QTest::qWait(50);
     renderToPng(m_fixture->window.get(), "fundpage-managers");
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QJsonObject>
+
+class DevWorld;
+
+// What the world says of a fund beyond its figures: its full name, founding day, size, custodian, tags, ideas and
+// holdings, each as the seed gives it or, where it gives none, as a fund of its type and code has it. The founding
+// day agrees with the history: a fund with less than a full history was founded on its first day.
+namespace DevFundFacts {
+
+// Called once the fund's net values are in the world.
+void add(DevWorld &world, const QJsonObject &fund);
+
+} // namespace DevFundFacts

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class DevWorld;
+
+// The figures that place a fund among the funds of its type: its year's rise, its share of rising months and its
+// rise in each market phase of the year. They change only with the net values, so each type's are read once.
+class FundPeers {
+public:
+    struct Figures {
+        QString code;
+        QString yearIncome;
+        QString monthRiseChance;
+        // A phase's rise, or an empty text for a phase before the fund's first day.
+        QList<QString> phaseRises;
+    };
+    // A market phase of the year: its first and last days and its kind ("1" bull, "0" range, "-1" bear), as the
+    // CSI 300 moved.
+    struct Phase {
+        QString from;
+        QString to;
+        QString feature;
+    };
+
+    explicit FundPeers(const DevWorld &world)
+        : m_world(world) {}
+
+    QList<Figures> ofType(const QString &type);
+    QList<Phase> phases();
+
+private:
+    const DevWorld &m_world;
+    QHash<QString, QList<Figures>> m_byType;
+    QList<Phase> m_phases;
+};

@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -382,10 +381,10 @@ DevServer::Reply DevServer::answer(const Request &request)
             return *d->everyApiPath;
         routed = d->routes.contains(path);
     }
-    // Fixture replies never wait behind a handler. A handler is taken under the route lock, so it never outlives
-    // the world startOver() replaces.
+    // A path the server does not answer never waits behind a handler. A handler is taken under the route lock, so it
+    // never outlives the world startOver() replaces.
     if (!routed)
-        return fixtureReply(path, request.params);
+        return Reply::httpError(404);
     std::lock_guard routing(d->routeMutex);
     d->world->keepUp();
     Handler handler;
@@ -393,7 +392,7 @@ DevServer::Reply DevServer::answer(const Request &request)
         std::lock_guard lock(d->mutex);
         handler = d->routes.value(path);
     }
-    return handler ? handler(request) : fixtureReply(path, request.params);
+    return handler ? handler(request) : Reply::httpError(404);
 }
 
 QStringList DevServer::apiPaths() const
@@ -403,38 +402,6 @@ QStringList DevServer::apiPaths() const
         std::lock_guard lock(d->mutex);
         paths = d->routes.keys();
     }
-    const QString root = d->fixtureRoot + QStringLiteral("/api/");
-    QDirIterator files(root, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        // "fund/getFundInfo.fCode=960004.json" is a variant of "fund/getFundInfo".
-        const QString file = files.next().mid(root.size());
-        const QString path = file.left(file.indexOf(QLatin1Char('.')));
-        if (!paths.contains(path))
-            paths.append(path);
-    }
     paths.sort();
     return paths;
-}
-
-// A fixture may have variants per parameter: "fund/getFundInfo.fundCode=000001.json" wins over
-// "fund/getFundInfo.json" when the request carries fundCode=000001.
-DevServer::Reply DevServer::fixtureReply(const QString &path, const QMap<QString, QString> &params) const
-{
-    const QString normalized = normalizedPath(path);
-    if (!isSafeRelativePath(normalized))
-        return Reply::httpError(404);
-    const QString base = d->fixtureRoot + QStringLiteral("/api/") + normalized;
-    QStringList candidates;
-    for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        if (isSafeRelativePath(it.value()))
-            candidates << base + QLatin1Char('.') + it.key() + QLatin1Char('=') + it.value() + QStringLiteral(".json");
-    }
-    candidates << base + QStringLiteral(".json");
-    for (const QString &candidate : std::as_const(candidates)) {
-        bool found = false;
-        const QByteArray body = readFile(candidate, &found);
-        if (found)
-            return Reply::json(body);
-    }
-    return Reply::httpError(404);
 }

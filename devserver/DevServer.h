@@ -12,8 +12,9 @@
 
 class DevWorld;
 
-// The development server: the API (JSON fixtures under fixtures/api) and the mobile web pages (fixtures/web, or
-// made by code), each on its own port of 127.0.0.1. It records every request and lets a test script the reply of a path.
+// The development server: the API and the mobile web pages, made from its world, and the site's static files
+// (fixtures/web: style, scripts, pictures and agreements), each on its own port of 127.0.0.1. It records every request
+// and lets a test script the reply of a path.
 class DevServer
 {
 public:
@@ -43,12 +44,11 @@ public:
         static Reply failure(const QString &code, const QString &message);
     };
 
-    // A path answered by code rather than a fixture file, for replies that depend on what came before (accounts,
-    // orders, balances). Handlers run one at a time on a server thread.
+    // How a path is answered, from the world. Handlers run one at a time on a server thread.
     using Handler = std::function<Reply(const Request &request)>;
 
-    // `fixtureRoot` holds api/ and web/; by default the fixtures built into the server. The world lives in memory
-    // unless `dataDir` names a folder to keep it in between runs.
+    // `fixtureRoot` holds web/, the site's static files; by default those built into the server. The world lives in
+    // memory unless `dataDir` names a folder to keep it in between runs.
     explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"), const QString &dataDir = QString());
     ~DevServer();
 
@@ -62,14 +62,14 @@ public:
     quint16 apiPort() const;
     quint16 webPort() const;
 
-    // Requests for `path` (leading slashes ignored) are answered by `handler` instead of a fixture file.
+    // Requests for `path` (leading slashes ignored) are answered by `handler`.
     void route(const QString &path, Handler handler);
-    // Requests for the web page `path` are answered by `handler` instead of a fixture file. A page is made from
+    // Requests for the web page `path` are answered by `handler` in place of a static file. A page is made from
     // what the API answers, so its handler runs outside the routes' turn and may call answer().
     void page(const QString &path, Handler handler);
 
-    // Every later request for `path` (leading slashes ignored), on either port, gets `reply` instead of its fixture
-    // or route.
+    // Every later request for `path` (leading slashes ignored), on either port, gets `reply` instead of its route,
+    // page or file.
     void script(const QString &path, const Reply &reply);
     // Every later request, whatever its path, gets `api` on the API port and `web` on the web port, as a server
     // does that has gone wrong as a whole; a path's own script still comes first. clearScripts() ends it.
@@ -83,14 +83,11 @@ public:
     // The store every route reads and changes; tests set its clock.
     DevWorld &world() const;
 
-    // The reply the API port gives `request` (scripted, by code or from a fixture), without the network and
-    // without recording it; a scripted delay is left to the caller.
+    // The reply the API port gives `request` (scripted or by its route; 404 for a path it does not answer), without
+    // the network and without recording it; a scripted delay is left to the caller.
     Reply answer(const Request &request);
-    // Every API path the server answers, by code or from a fixture file, sorted.
+    // Every API path the server answers, sorted.
     QStringList apiPaths() const;
-
-    // The fixture reply of an API path, as served.
-    Reply fixtureReply(const QString &path, const QMap<QString, QString> &params) const;
 
 private:
     struct Private;

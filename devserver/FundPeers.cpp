@@ -29,7 +29,17 @@ double change(double from, double to) {
 
 } // namespace
 
+void FundPeers::keepCurrent() {
+    const QString lastDay = m_world.text(QStringLiteral("SELECT max(day) FROM fund_nets"));
+    if (lastDay == m_lastDay)
+        return;
+    m_lastDay = lastDay;
+    m_byType.clear();
+    m_phases.clear();
+}
+
 QList<FundPeers::Phase> FundPeers::phases() {
+    keepCurrent();
     if (!m_phases.isEmpty())
         return m_phases;
     // The calendar of a fund with a whole year, whose CSI 300 line every fund shares.
@@ -52,6 +62,7 @@ QList<FundPeers::Phase> FundPeers::phases() {
 }
 
 QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
+    keepCurrent();
     if (m_byType.contains(type))
         return m_byType.value(type);
     const QList<Phase> year = phases();

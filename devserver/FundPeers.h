@@ -7,7 +7,8 @@
 class DevWorld;
 
 // The figures that place a fund among the funds of its type: its year's rise, its share of rising months and its
-// rise in each market phase of the year. They change only with the net values, so each type's are read once.
+// rise in each market phase of the year. They change only with the net values, so each type's are read once for
+// each last day of the world's series.
 class FundPeers {
 public:
     struct Figures {
@@ -32,7 +33,11 @@ public:
     QList<Phase> phases();
 
 private:
+    // Forgets what was read when the series have moved on to another last day.
+    void keepCurrent();
+
     const DevWorld &m_world;
+    QString m_lastDay;
     QHash<QString, QList<Figures>> m_byType;
     QList<Phase> m_phases;
 };

@@ -1,6 +1,7 @@
 #include "devserver/Routes.h"
 
 #include "devserver/AccountRoutes.h"
+#include "devserver/ArticlePage.h"
 #include "devserver/AssetRoutes.h"
 #include "devserver/CommunityRoutes.h"
 #include "devserver/DetailRoutes.h"
@@ -11,6 +12,7 @@
 #include "devserver/FollowBuyRoutes.h"
 #include "devserver/FundListRoutes.h"
 #include "devserver/FundPageRoutes.h"
+#include "devserver/FundSitePages.h"
 #include "devserver/HomeRoutes.h"
 #include "devserver/MessagePage.h"
 #include "devserver/ProfileRoutes.h"
@@ -24,6 +26,7 @@
 #include "devserver/TradeRoutes.h"
 #include "devserver/UserPageRoutes.h"
 #include "devserver/WatchListRoutes.h"
+#include "devserver/WhatToBuyPage.h"
 
 #include <memory>
 
@@ -53,6 +56,9 @@ void installRoutes(DevServer &server) {
     installReferenceRoutes(server);
     installFeedPage(server);
     installMessagePage(server);
+    installArticlePage(server);
+    installFundSitePages(server);
+    installWhatToBuyPages(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
     installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, accounts));
 }

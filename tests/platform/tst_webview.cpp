@@ -1,4 +1,5 @@
 #include "platform/WebView.h"
+#include "tests/support/ForgedPage.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -122,6 +123,7 @@ private Q_SLOTS:
     }
 
     void frameNavigationIsNotMainFrame() {
+        scriptForgedPage(*m_server);
         auto view = shownView(QUrl(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort())));
         m_navigations.clear();
         click(view.get(), QStringLiteral("document.getElementById('frame').contentDocument.getElementById('tip')"));

@@ -21,6 +21,7 @@
 #include "platform/WebView.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/ForgedPage.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/PageTap.h"
 #include "tests/support/RenderToPng.h"
@@ -32,8 +33,10 @@
 
 #include <QDesktopServices>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QUrlQuery>
 
 // What a page does after it loaded (reloads, scripts, clicks) can take as long as the load itself under a
 // sanitizer on a busy machine.
@@ -147,7 +150,9 @@ class tst_WebViewController : public QObject {
              "<html><head><title>调用</title><script src='/js/bridge.js'></script></head><body>"
              "<a id='alterMessage' href=\"javascript:statistic('orvexStatisticMessageOfAlter')\">alter</a> "
              "<a id='alterHoldShare' href=\"javascript:statistic('orvexStatisticAlterHouldShareInWebView')\">hold</a> "
-             "<a id='badFeed' href='thirdPartCallBack://dyname?fuserId=2001'>bad</a>"
+             "<a id='badFeed' href='thirdPartCallBack://dyname?fuserId=2001'>bad</a> "
+             "<a id='reservedDetail' href=\"javascript:statistic('clickReservedFundDetail')\">detail</a> "
+             "<a id='realBuy' href=\"javascript:statistic('realFirmBuyInBuyWhat')\">buy</a>"
              "<script>setTimeout(function () { statistic('showBuyWhat'); }, 0);</script></body></html>",
              "text/html; charset=utf-8",
              0,
@@ -343,50 +348,99 @@ private Q_SLOTS:
         m_window->setRootViewController(m_nav);
     }
 
+    // The site's tiles record their event and open their page; the other calls record their event alone.
     void statisticCallsRecordEvents_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("opens");
         QTest::newRow("risk high") << "/Recommend/index"
                                    << "riskHigh"
-                                   << "clickRiskHeighLevelRank";
+                                   << "clickRiskHeighLevelRank"
+                                   << "/Recommend/rank?risk=high&src=ios";
         QTest::newRow("risk middle") << "/Recommend/index"
                                      << "riskMiddle"
-                                     << "clickRiskMiddleLevelRank";
+                                     << "clickRiskMiddleLevelRank"
+                                     << "/Recommend/rank?risk=middle&src=ios";
         QTest::newRow("new release") << "/Recommend/index"
                                      << "newRelease"
-                                     << "clickNewReleaseFund";
+                                     << "clickNewReleaseFund"
+                                     << "/Recommend/newfund?src=ios";
         QTest::newRow("theme") << "/Recommend/index"
                                << "theme"
-                               << "clickInvestmentTheme";
+                               << "clickInvestmentTheme"
+                               << "/Recommend/theme?src=ios";
         QTest::newRow("reserved theme") << "/Recommend/index"
                                         << "reservedTheme"
-                                        << "clickReservedFundTheme";
-        QTest::newRow("reserved detail") << "/Recommend/index"
+                                        << "clickReservedFundTheme"
+                                        << "/Recommend/guaranteed?src=ios";
+        QTest::newRow("reserved detail") << "/calls/index"
                                          << "reservedDetail"
-                                         << "clickReservedFundDetail";
-        QTest::newRow("real buy") << "/Recommend/index"
+                                         << "clickReservedFundDetail" << QString();
+        QTest::newRow("real buy") << "/calls/index"
                                   << "realBuy"
-                                  << "realFirmBuyInBuyWhat";
+                                  << "realFirmBuyInBuyWhat" << QString();
         QTest::newRow("message of alter") << "/calls/index"
                                           << "alterMessage"
-                                          << "messageOfAlter";
+                                          << "messageOfAlter" << QString();
         QTest::newRow("hold share") << "/calls/index"
                                     << "alterHoldShare"
-                                    << "clickAlterHouldShareInWebView";
+                                    << "clickAlterHouldShareInWebView" << QString();
     }
     void statisticCallsRecordEvents() {
         QFETCH(QString, path);
         QFETCH(QString, id);
         QFETCH(QString, event);
+        QFETCH(QString, opens);
         scriptCallsPage();
         WebViewController *page = open(site(path));
         WAIT_VERIFY(!events().isEmpty());
         const int before = int(m_nav->viewControllers().size());
         click(page, id);
         WAIT_VERIFY(events().contains(event + ":1001"));
-        QCOMPARE(int(m_nav->viewControllers().size()), before);
         QCOMPARE(page->webView()->url().path(), path);
+        if (opens.isEmpty()) {
+            QCOMPARE(int(m_nav->viewControllers().size()), before);
+            return;
+        }
+        WAIT_VERIFY(qobject_cast<WebViewController *>(m_nav->topViewController()) != page);
+        auto *next = qobject_cast<WebViewController *>(m_nav->topViewController());
+        QVERIFY(next);
+        QCOMPARE(next->reqUrlStr(), site(opens));
+        waitForPage(next);
+        // Each list opens the funds of the world it names.
+        QString first;
+        next->webView()->evaluateJavaScript("page.funds.length > 0 ? page.funds[0].fundCode : ''",
+                                            [&first](const QVariant &code) { first = code.toString(); });
+        WAIT_VERIFY(!first.isEmpty());
+        QVERIFY(!WorldSession::resultOf(*m_server, "GET", "fund/getFundInfo", {{"fCode", first}}).isUndefined());
+    }
+
+    // The what-to-buy page shows each fund with the type and the year's rise its own page shows, and offers no
+    // sign-in.
+    void whatToBuyShowsTheWorldsFunds() {
+        WebViewController *page = open(site("/Recommend/index"));
+        waitForPaint(page);
+        renderToPng(m_window.get(), "what_to_buy");
+        QString text;
+        page->webView()->evaluateJavaScript("document.body.textContent", [&text](const QVariant &v) { text = v.toString(); });
+        WAIT_VERIFY(!text.isEmpty());
+        QVERIFY(!text.contains("登录"));
+        for (const char *code : {"960004", "960003"}) {
+            const QJsonObject header = WorldSession::resultOf(*m_server, "GET", "fund/getFundInfo", {{"fCode", code}})
+                                           .toObject()
+                                           .value("fundTypeInfo")
+                                           .toObject();
+            QString row;
+            page->webView()->evaluateJavaScript(
+                QStringLiteral("(function(){for(var i=0;i<page.funds.length;++i)if(page.funds[i].fundCode=='%1')"
+                               "return document.getElementById('fund'+(i+1)).parentNode.textContent;return '';})()")
+                    .arg(QLatin1String(code)),
+                [&row](const QVariant &v) { row = v.toString(); });
+            WAIT_VERIFY(!row.isEmpty());
+            QVERIFY2(row.contains(header.value("type").toArray().first().toString()), qPrintable(row));
+            QVERIFY2(row.contains(header.value("year_income").toString() + "%"), qPrintable(row));
+        }
     }
 
     void callsThatDoNothingDropTheSpinner_data() {
@@ -465,12 +519,13 @@ private Q_SLOTS:
 
     void shareUsesTheSummaryWhenTheTitleIsEmpty() {
         QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
-        WebViewController *page = open(site("/article/detail"));
+        WebViewController *page = open(site("/article/detail?id=7"));
         click(page, "share");
         WAIT_COMPARE(shared.size(), 1);
         QCOMPARE(SocialKit::shared()->lastShare().title, QStringLiteral("定投三年，我学到的五件事"));
         QCOMPARE(SocialKit::shared()->lastShare().text, QStringLiteral("定投三年，我学到的五件事"));
         QCOMPARE(SocialKit::shared()->lastShare().url.path(), QStringLiteral("/article/detail"));
+        QCOMPARE(QUrlQuery(SocialKit::shared()->lastShare().url).queryItemValue("id"), QStringLiteral("7"));
         QVERIFY(!page->HUD()->isShowing());
     }
 
@@ -705,6 +760,17 @@ private Q_SLOTS:
     void resultCallOpensTheResultScreen() {
         QFETCH(QString, builder);
         QFETCH(QVariantMap, expected);
+        // A payment page of the partner's, which reports its result through the bridge.
+        m_server->script(
+            "pay/index",
+            {200,
+             "<html><head><title>支付</title><script src='/js/bridge.js'></script></head><body>"
+             "<a id='paid' href=\"javascript:appCall('thirdPartCallBack',{state:'1',hintMessage:'支付成功'})\">银行卡支付</a> "
+             "<a id='broken' href=\"javascript:location.href='thirdPartCallBack://'+location.hostname+'#not-json'\">旧版</a>"
+             "</body></html>",
+             "text/html; charset=utf-8",
+             0,
+             {}});
         WebViewController *page = open(site("/pay/index"), {{"step", "1"}}, builder);
         click(page, "broken");
         click(page, "paid");
@@ -716,6 +782,7 @@ private Q_SLOTS:
     void callsFromAnotherHostDoNothing() {
         QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
         // The same development server, reached under another host name.
+        scriptForgedPage(*m_server);
         WebViewController *page = open(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort()));
         for (const char *id : {"buy", "result", "feed", "event", "login"})
             click(page, QLatin1String(id));

@@ -125,6 +125,11 @@ void TestFundPageBridge::riskGatePushesTheQuestionnaireAndReloads() {
 
 void TestFundPageBridge::resultAndSignInCallsDoNothing() {
     StockAndFundsDetail2ViewController *page = openLoadedPage();
+    // The world's page offers neither; a page that made these calls would add them so.
+    PageTap::evaluated(page->webView(),
+                       "document.body.insertAdjacentHTML('beforeend', \"<a id='result' href=\\\"javascript:appCall("
+                       "'thirdPartCallBack',{state:'1',hintMessage:''})\\\">支付结果</a> <a id='login' "
+                       "href=\\\"javascript:hybrid('goLogin')\\\">登录</a>\"); true");
     QSignalSpy hidden(page->HUD(), &ProgressHUD::hidden);
     tap(page, "result");
     // Calls that do nothing leave no spinner behind.
@@ -146,7 +151,8 @@ void TestFundPageBridge::commentReloadsThePageShown() {
                               QString("FundCriticleEditViewController"), 10000);
     auto *editor = qobject_cast<FullScreenViewController *>(m_fixture->presented());
     QCOMPARE(editor->builder(), QString("dynameic"));
-    QCOMPARE(editor->passDic().value("feedId").toString(), QString("3001"));
+    // The latest post about the fund, which the page offers to comment on.
+    QCOMPARE(editor->passDic().value("feedId").toString(), QString("70015"));
     const int loads = m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").size();
     finish(editor, 0);
     QCOMPARE(Toast::history().last(), QString("评论成功"));

@@ -1,0 +1,8 @@
+#pragma once
+
+class DevServer;
+
+// The site's pages about one fund, made from the world: the guaranteed fund's page inside its fund page
+// ("guarantee/GuaraFundDetail.html?code=…"), the fund's company ("fundinfo/company?fCode=…"), one of its managers
+// ("fundinfo/manager?fCode=…&personCode=…") and its evaluation ("wx/FundScore?fCode=…").
+void installFundSitePages(DevServer &server);

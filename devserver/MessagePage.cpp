@@ -67,7 +67,7 @@ Reply messagePage(const DevWorld &world, const QString &userId) {
             link =
                 QStringLiteral("thirdPartCallBack://dyname?feedId=%1&fuserId=%2").arg(field("post"), field("author"));
         } else {
-            const QString person = field("what") == QLatin1String("关注了你") ? field("actor") : userId;
+            const QString person = field("what") == QStringLiteral("关注了你") ? field("actor") : userId;
             link = SitePage::hybridLink(QStringLiteral("othersUserInfoIndex"),
                                         QStringLiteral("{destId:page.people[%1]}").arg(people.size()));
             people.append(person);

@@ -450,9 +450,9 @@ private Q_SLOTS:
                 me.result(QStringLiteral("fund/GetHisData"), {{QStringLiteral("fCode"), field(fund, "fundCode")},
                                                               {QStringLiteral("changeDate"), QStringLiteral("1")}})
                     .toObject();
-            if (field(fund, "riseName") == QLatin1String("近一年"))
+            if (field(fund, "riseName") == QStringLiteral("近一年"))
                 QCOMPARE(field(fund, "riseNum"), field(page, "year_income"));
-            if (field(fund, "riseName") == QLatin1String("近一月"))
+            if (field(fund, "riseName") == QStringLiteral("近一月"))
                 QCOMPARE(field(fund, "riseNum"), field(month, "ljChangeProfit"));
         }
 

@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
-#include <QThread>
 
 const QString FullScreenViewController::OfflineMessage = QStringLiteral("网络不给力,请稍后再试");
 const QString FullScreenViewController::HideKeyBoardNotification = QStringLiteral("hideKeyBoardNotifcation");
@@ -56,11 +55,7 @@ FullScreenViewController::FullScreenViewController(QWidget *parent)
     setPalette(pal);
 }
 
-FullScreenViewController::~FullScreenViewController()
-{
-    // The HUD lives on the navigation stack's view; it goes with the screen.
-    delete m_HUD;
-}
+FullScreenViewController::~FullScreenViewController() = default;
 
 PassValueDelegate *FullScreenViewController::passDelegate() const
 {
@@ -148,8 +143,9 @@ void FullScreenViewController::leftAction()
 
 void FullScreenViewController::initProcessHubSimple()
 {
+    // The HUD covers the navigation stack's view, bar included, and goes with the screen.
     QWidget *host = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
-    m_HUD = new ProgressHUD(host);
+    m_HUD = new ProgressHUD(host, this);
     m_HUD->setOpacity(0.5);
     m_HUD->setUserInteractionEnabled(false);
 }
@@ -221,10 +217,6 @@ NetTask *FullScreenViewController::constructNetTask(const QString &ident, QVaria
 
 void FullScreenViewController::receiveData(NetTask *task)
 {
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this, task] { receiveData(task); }, Qt::BlockingQueuedConnection);
-        return;
-    }
     // Replies travel under the class name; another instance of this class must not act on this one's reply.
     if (task->parent() != this)
         return;
@@ -485,18 +477,25 @@ void FullScreenViewController::popIfOnTop()
 
 void FullScreenViewController::showJoinInduceView()
 {
-    auto *panel = new JoinInduce;
-    panel->setDelegate(this);
-    if (Window *window = hostWindow())
-        window->addOverlay(panel);
+    if (JoinInduce *panel = addJoinInduce())
+        panel->setDelegate(this);
 }
 
 void FullScreenViewController::showJoinInduceViewWithProcess(std::function<void(Button *)> process)
 {
-    auto *panel = new JoinInduce;
-    panel->setJoinIntroduceDismissProcess(std::move(process));
-    if (Window *window = hostWindow())
-        window->addOverlay(panel);
+    if (JoinInduce *panel = addJoinInduce())
+        panel->setJoinIntroduceDismissProcess(std::move(process));
+}
+
+// The panel lies over the window that shows this screen; a screen in no window invites nobody.
+JoinInduce *FullScreenViewController::addJoinInduce()
+{
+    Window *window = hostWindow();
+    if (!window)
+        return nullptr;
+    auto *panel = new JoinInduce(window);
+    window->addOverlay(panel);
+    return panel;
 }
 
 void FullScreenViewController::didClickInView(Button *btn, QWidget *)

@@ -18,6 +18,7 @@
 #include <functional>
 
 class Config;
+class JoinInduce;
 class MobileSession;
 class NetTask;
 class QLineEdit;
@@ -136,6 +137,7 @@ protected:
 
 private:
     void showLoadFailure(NetTask *task);
+    JoinInduce *addJoinInduce();
     void initProcessHubSimple();
     void styleNavigationBar();
     void processVersionReply(NetTask *task);

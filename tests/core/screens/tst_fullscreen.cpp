@@ -234,6 +234,18 @@ private Q_SLOTS:
         QCOMPARE(m_screen->calls.size(), 1);
     }
 
+    // The spinner lies on the navigation stack's view, which outlives the screens it shows.
+    void theSpinnerGoesWithItsScreen()
+    {
+        auto *second = new ProbeScreen;
+        m_nav->pushViewController(second, false);
+        const QPointer<ProgressHUD> hud = second->HUD();
+        QCOMPARE(hud->parentWidget(), m_nav);
+        m_nav->popViewController(false);
+        QTRY_VERIFY(!hud);
+        QVERIFY(m_screen->HUD());
+    }
+
     // A covered screen can still send, as a tap landing on it while it slides away or a flow's end does.
     void requestSentWhileCoveredLeavesNoSpinner()
     {

@@ -10,7 +10,10 @@
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
 
+#include <QApplication>
 #include <QPointer>
+
+#include <algorithm>
 
 class MemberScreen : public FullScreenViewController
 {
@@ -65,6 +68,17 @@ private Q_SLOTS:
         QCOMPARE(panel()->registerBtn()->tag(), 1001);
         QCOMPARE(panel()->loginBtn()->tag(), 1002);
         renderToPng(m_window.get(), "join-induce");
+    }
+
+    void aScreenInNoWindowLeavesNoPanelBehind()
+    {
+        m_window.reset();
+        auto screen = std::make_unique<MemberScreen>();
+        screen->showJoinInduceView();
+        screen->showJoinInduceViewWithProcess([](Button *) {});
+        const QWidgetList widgets = QApplication::allWidgets();
+        QVERIFY(std::none_of(widgets.cbegin(), widgets.cend(),
+                             [](QWidget *widget) { return qobject_cast<JoinInduce *>(widget); }));
     }
 
     void registerPushesTheSignUpScreen()

@@ -204,16 +204,17 @@ int DevWorld::exec(const QString &sql, const QVariantList &values) {
     std::lock_guard lock(m_mutex);
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        noteFailure(sql);
         return -1;
     }
     bind(statement, values);
     const int step = sqlite3_step(statement);
-    sqlite3_finalize(statement);
     if (step != SQLITE_DONE && step != SQLITE_ROW) {
-        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        noteFailure(sql);
+        sqlite3_finalize(statement);
         return -1;
     }
+    sqlite3_finalize(statement);
     return sqlite3_changes(m_db);
 }
 
@@ -221,14 +222,14 @@ bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
     std::lock_guard lock(m_mutex);
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        noteFailure(sql);
         return false;
     }
     bool done = true;
     for (const QVariantList &values : rows) {
         bind(statement, values);
         if (sqlite3_step(statement) != SQLITE_DONE) {
-            qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+            noteFailure(sql);
             done = false;
         }
         sqlite3_reset(statement);
@@ -237,14 +238,41 @@ bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
     return done;
 }
 
-void DevWorld::transaction(const std::function<void()> &work) {
+bool DevWorld::transaction(const std::function<void()> &work) {
     std::lock_guard lock(m_mutex);
-    // Work inside another's transaction is part of it.
-    if (m_transactions++ == 0)
-        sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    if (m_transactions > 0) {
+        ++m_transactions;
+        work();
+        --m_transactions;
+        return !m_transactionFailed;
+    }
+    if (!command("BEGIN"))
+        return false;
+    m_transactions = 1;
+    m_transactionFailed = false;
     work();
-    if (--m_transactions == 0)
-        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+    m_transactions = 0;
+    if (!m_transactionFailed && command("COMMIT"))
+        return true;
+    // A commit that failed may have ended the transaction already.
+    if (!sqlite3_get_autocommit(m_db))
+        command("ROLLBACK");
+    return false;
+}
+
+bool DevWorld::command(const char *sql) {
+    char *error = nullptr;
+    const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK;
+    if (!done)
+        qWarning("development world: %s in %s", error, sql);
+    sqlite3_free(error);
+    return done;
+}
+
+void DevWorld::noteFailure(const QString &sql) {
+    qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+    if (m_transactions > 0)
+        m_transactionFailed = true;
 }
 
 qint64 DevWorld::now() const {

@@ -35,8 +35,9 @@ public:
     int exec(const QString &sql, const QVariantList &values = {});
     // Runs a statement once for each list of values, prepared once; false when one of them failed.
     bool execEach(const QString &sql, const QList<QVariantList> &rows);
-    // Runs `work` inside one transaction.
-    void transaction(const std::function<void()> &work);
+    // Runs `work` inside one transaction: a failed statement in it, or a failed commit, rolls the whole of it back,
+    // and the world is as it was. Work inside another's transaction is part of that one. True when it holds.
+    bool transaction(const std::function<void()> &work);
 
     // The whole world as it stands, for another world to start from.
     QByteArray image() const;
@@ -73,10 +74,13 @@ public:
 private:
     void createSchema();
     void seed();
+    bool command(const char *sql);
+    void noteFailure(const QString &sql);
 
     sqlite3 *m_db = nullptr;
     mutable std::recursive_mutex m_mutex;
     int m_transactions = 0;
+    bool m_transactionFailed = false;
     // The last day the funds' net values reach.
     QDate m_pricedThrough;
 };

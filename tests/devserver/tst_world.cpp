@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -935,6 +936,41 @@ private Q_SLOTS:
     }
 
     // What one test changed or scripted is gone for the next.
+    void aFailedStepLeavesTheWorldAsItWas_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("a failed statement") << "statement";
+        QTest::newRow("a failed statement in a transaction inside") << "inner";
+        QTest::newRow("a failed row of many") << "rows";
+    }
+
+    void aFailedStepLeavesTheWorldAsItWas() {
+        QFETCH(QString, failure);
+        DevWorld world;
+        const QString user = world.text(QStringLiteral("SELECT id FROM users ORDER BY id LIMIT 1"));
+        const QString nickname = world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user});
+        const auto rename = [&] {
+            QCOMPARE(world.exec(QStringLiteral("UPDATE users SET nickname = '改名' WHERE id = ?"), {user}), 1);
+        };
+        const QString addManager = QStringLiteral("INSERT INTO managers(id, name) VALUES (?, ?)");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOT NULL constraint failed")));
+        const bool held = world.transaction([&] {
+            rename();
+            if (failure == QLatin1String("statement"))
+                world.exec(addManager, {QStringLiteral("m-new"), QVariant()});
+            else if (failure == QLatin1String("inner"))
+                QVERIFY(!world.transaction([&] { world.exec(addManager, {QStringLiteral("m-new"), QVariant()}); }));
+            else
+                world.execEach(addManager, {{QStringLiteral("m-new"), QStringLiteral("新经理")},
+                                            {QStringLiteral("m-other"), QVariant()}});
+        });
+        QVERIFY(!held);
+        QCOMPARE(world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user}), nickname);
+        QCOMPARE(world.text(QStringLiteral("SELECT count(*) FROM managers WHERE id = 'm-new'")), QStringLiteral("0"));
+        // The next transaction starts clean and holds.
+        QVERIFY(world.transaction(rename));
+        QCOMPARE(world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user}), QStringLiteral("改名"));
+    }
+
     void startingOverForgetsChangesAndScripts() {
         DevServer server;
         const auto follows = [&server] {

@@ -26,6 +26,7 @@
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/ViewOwner.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -35,10 +36,6 @@ const QString Index3ViewController::PraisePath = QStringLiteral("feed/praisefeed
 const QString Index3ViewController::DelPraisePath = QStringLiteral("feed/delpraise");
 
 Index3ViewController::Index3ViewController() = default;
-
-Index3ViewController::~Index3ViewController() {
-    delete m_searchBar;
-}
 
 void Index3ViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
@@ -65,6 +62,7 @@ void Index3ViewController::viewDidLoad() {
     navigationItem()->setRightItem(rightBtn());
 
     m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/达人"), 5);
+    ViewOwner::tie(m_searchBar, this);
     m_searchBar->setBeginsEditing(false);
     connect(m_searchBar, &SearchBar::touched, this, &Index3ViewController::presentSearch);
 

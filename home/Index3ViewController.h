@@ -28,7 +28,6 @@ public:
     enum Section { ProgrammeSection = 0, FundSection = 1, FeedSection = 2 };
 
     Index3ViewController();
-    ~Index3ViewController() override;
 
     QString notice() const { return m_notice; }
     MarqueeLabel *mar() const { return m_mar; }

@@ -21,13 +21,6 @@ ProgressHUD::ProgressHUD(QWidget *host)
     QWidget::hide();
 }
 
-ProgressHUD::ProgressHUD(QWidget *host, QObject *owner)
-    : ProgressHUD(host)
-{
-    if (owner != host)
-        connect(owner, &QObject::destroyed, this, [this] { delete this; });
-}
-
 QRect ProgressHUD::boxGeometry() const
 {
     return QRect((width() - BoxSize) / 2, (height() - BoxSize) / 2, BoxSize, BoxSize).translated(pos());

@@ -13,8 +13,6 @@ class ProgressHUD : public QWidget
     Q_OBJECT
 public:
     explicit ProgressHUD(QWidget *host);
-    // A spinner on a view that outlives `owner` (a screen's on its navigation stack's view) goes with `owner`.
-    ProgressHUD(QWidget *host, QObject *owner);
 
     void show(bool animated);
     void hide(bool animated);

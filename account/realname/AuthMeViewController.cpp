@@ -18,6 +18,7 @@
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/ViewOwner.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +35,6 @@ const QString ScreenName = QStringLiteral("AuthMeViewController");
 
 AuthMeViewController::AuthMeViewController() {
     m_authorModel.bank.bank_name = QStringLiteral("银行");
-}
-
-AuthMeViewController::~AuthMeViewController() {
-    delete m_pickview;
 }
 
 void AuthMeViewController::viewDidLoad() {
@@ -128,6 +125,7 @@ void AuthMeViewController::processTask(NetTask *task) {
     const bool wasShowing = m_pickview && m_pickview->isShowing();
     delete m_pickview;
     m_pickview = new PickerView(m_banknames);
+    ViewOwner::tie(m_pickview, this);
     m_pickview->setDelegate(this);
     if (wasShowing)
         m_pickview->showOnKeyWindow();

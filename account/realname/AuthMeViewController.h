@@ -22,7 +22,6 @@ public:
     static const QString BankListPath;
 
     AuthMeViewController();
-    ~AuthMeViewController() override;
 
     QString authorStyle() const { return m_authorStyle.isEmpty() ? builder() : m_authorStyle; }
     void setAuthorStyle(const QString &style) { m_authorStyle = style; }

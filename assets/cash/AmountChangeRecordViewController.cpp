@@ -15,6 +15,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TableViewCell.h"
+#include "platform/ViewOwner.h"
 
 #include <QTimer>
 
@@ -41,10 +42,6 @@ constexpr int TypeOfRow[] = {3, 1, 2};
 } // namespace
 
 AmountChangeRecordViewController::AmountChangeRecordViewController() = default;
-
-AmountChangeRecordViewController::~AmountChangeRecordViewController() {
-    delete m_selectView;
-}
 
 TableView *AmountChangeRecordViewController::selectView() const {
     return m_selectView;
@@ -255,6 +252,7 @@ void AmountChangeRecordViewController::showMenu(bool show) {
     QWidget *top = window();
     if (!m_selectView) {
         m_selectView = new MenuTableView(top);
+        ViewOwner::tie(m_selectView, this);
         m_selectView->setDataSource(this);
         m_selectView->setDelegate(this);
         m_selectView->setAutoFillBackground(true);

@@ -21,7 +21,6 @@ public:
     static constexpr int PageSize = 20;
 
     AmountChangeRecordViewController();
-    ~AmountChangeRecordViewController() override;
 
     TableView *tableView() const { return m_tableView; }
     MoneyDetailTitleView *titleView() const { return m_titleView; }

@@ -5,6 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Keyboard.h"
 #include "platform/ScrollView.h"
+#include "platform/ViewOwner.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -69,6 +70,9 @@ Quillbar::Quillbar(const QStringList &titles, QObject *parent)
     m_cleanMaskView = new QWidget;
     m_cleanMaskView->setGeometry(m_defaultMaskViewFrame);
     m_toolBarForCleanMaskView->setParent(m_cleanMaskView);
+    // Both wait off screen until an input shows one over the keyboard.
+    ViewOwner::tie(m_toolBar, this);
+    ViewOwner::tie(m_cleanMaskView, this);
 
     Keyboard::observe(this, [this](bool shown, const QRect &beginFrame, const QRect &) {
         if (shown)
@@ -87,8 +91,6 @@ Quillbar::~Quillbar() {
              Keyboard::shared()->inputAccessoryView(input) == m_cleanMaskView))
             Keyboard::shared()->setInputAccessoryView(input, nullptr);
     }
-    delete m_toolBar;
-    delete m_cleanMaskView;
 }
 
 QWidget *Quillbar::createQuillbarToolBar(const QStringList &titles) {

@@ -23,6 +23,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Toast.h"
+#include "platform/ViewOwner.h"
 #include "platform/WeChatClient.h"
 #include "platform/Window.h"
 
@@ -145,7 +146,8 @@ void FullScreenViewController::initProcessHubSimple()
 {
     // The HUD covers the navigation stack's view, bar included, and goes with the screen.
     QWidget *host = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
-    m_HUD = new ProgressHUD(host, this);
+    m_HUD = new ProgressHUD(host);
+    ViewOwner::tie(m_HUD, this);
     m_HUD->setOpacity(0.5);
     m_HUD->setUserInteractionEnabled(false);
 }

@@ -25,10 +25,6 @@ constexpr int DaysPerPage = 15;
 PureValueViewController::PureValueViewController()
     : PagedTableViewController() {}
 
-PureValueViewController::~PureValueViewController() {
-    delete m_titleView;
-}
-
 void PureValueViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();

@@ -14,7 +14,6 @@ public:
     static const QString Path;
 
     PureValueViewController();
-    ~PureValueViewController() override;
 
     TableView *tableView() const { return m_tableView; }
     FundDetailTitleView *titleView() const { return m_titleView; }

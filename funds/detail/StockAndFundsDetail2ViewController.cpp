@@ -46,10 +46,7 @@ StockAndFundsDetail2ViewController::StockAndFundsDetail2ViewController()
     : PagedTableViewController()
     , m_data(DepositionPlan_FundInfo()) {}
 
-StockAndFundsDetail2ViewController::~StockAndFundsDetail2ViewController() {
-    // The title view lives in the navigation bar, which outlives the page.
-    delete m_titleView;
-}
+StockAndFundsDetail2ViewController::~StockAndFundsDetail2ViewController() = default;
 
 void StockAndFundsDetail2ViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();

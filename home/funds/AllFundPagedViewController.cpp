@@ -15,6 +15,7 @@
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/ViewOwner.h"
 #include "platform/Window.h"
 
 #include <QHBoxLayout>
@@ -37,11 +38,6 @@ const QStringList TypeIds = {QString(),
 
 AllFundPagedViewController::AllFundPagedViewController(QWidget *parent)
     : FullScreenViewController(parent) {}
-
-AllFundPagedViewController::~AllFundPagedViewController() {
-    // The drawer lives on the window while it is open.
-    delete m_selectView;
-}
 
 AllFundSelectView *AllFundPagedViewController::selectView() const {
     return m_selectView;
@@ -170,6 +166,7 @@ void AllFundPagedViewController::didFinishAnimating(PageViewController *pager, b
 void AllFundPagedViewController::showFilter() {
     if (!m_selectView) {
         m_selectView = new AllFundSelectView(&m_filterState);
+        ViewOwner::tie(m_selectView, this);
         connect(m_selectView, &AllFundSelectView::confirmed, this, &AllFundPagedViewController::pushFilterResult);
         m_selectView->reloadLevels();
     }

@@ -19,7 +19,6 @@ public:
     static const QString TagsPath;
 
     explicit AllFundPagedViewController(QWidget *parent = nullptr);
-    ~AllFundPagedViewController() override;
 
     PageViewController *pageViewController() const { return m_pageViewController; }
     Ribbonel *segmentedControl() const { return m_segmentedControl; }

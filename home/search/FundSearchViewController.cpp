@@ -15,6 +15,7 @@
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/ViewOwner.h"
 
 #include <QJsonArray>
 
@@ -25,10 +26,6 @@ constexpr int FundSection = 1;
 }
 
 FundSearchViewController::FundSearchViewController() = default;
-
-FundSearchViewController::~FundSearchViewController() {
-    delete m_searchBar;
-}
 
 void FundSearchViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
@@ -53,6 +50,7 @@ void FundSearchViewController::viewDidLoad() {
     navigationItem()->setRightItem(rightBtn());
 
     m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/首字母"), 10);
+    ViewOwner::tie(m_searchBar, this);
     // The bar takes the keyboard only when tapped, never as focus passes on from the screen it was pushed over.
     m_searchBar->setFocusPolicy(Qt::ClickFocus);
     connect(m_searchBar, &QLineEdit::textChanged, this, &FundSearchViewController::textDidChange);

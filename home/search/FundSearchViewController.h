@@ -19,7 +19,6 @@ public:
     using DismissProcess = std::function<void(int status, const SearchFundInfo &fund)>;
 
     FundSearchViewController();
-    ~FundSearchViewController() override;
 
     // Called once, with status 0 and the fund, when a fund is picked; never when the user leaves.
     void setDismissProcess(DismissProcess process) { m_dismissProcess = std::move(process); }

@@ -29,9 +29,7 @@ SearchHistoryPanel::SearchHistoryPanel(SearchHistoryViewController *controller, 
     reloadFromStore();
 }
 
-SearchHistoryPanel::~SearchHistoryPanel() {
-    delete m_controller;
-}
+SearchHistoryPanel::~SearchHistoryPanel() = default;
 
 void SearchHistoryPanel::reloadFromStore() {
     m_searchHistInfoArray = SearchHistoryStore::list();

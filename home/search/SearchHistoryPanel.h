@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 class SearchBar;
 class SearchHistoryViewController;
 class TableView;
@@ -22,7 +24,7 @@ public:
     SearchHistoryPanel(SearchHistoryViewController *controller, SearchBar *searchBar, QWidget *host);
     ~SearchHistoryPanel() override;
 
-    SearchHistoryViewController *controller() const { return m_controller; }
+    SearchHistoryViewController *controller() const { return m_controller.get(); }
     TableView *searchHistoryView() const { return m_searchHistoryView; }
     const QList<SearchHistInfo> &searchHistInfoArray() const { return m_searchHistInfoArray; }
 
@@ -42,7 +44,8 @@ Q_SIGNALS:
 private:
     void processCallBack(bool select, int row);
 
-    SearchHistoryViewController *m_controller;
+    // The data source and delegate of the panel's list.
+    std::unique_ptr<SearchHistoryViewController> m_controller;
     QPointer<SearchBar> m_searchBar;
     QWidget *m_host;
     TableView *m_searchHistoryView;

@@ -27,6 +27,7 @@
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/ViewOwner.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -44,10 +45,6 @@ constexpr int ActionTag = 0;
 } // namespace
 
 SearchViewController::SearchViewController() = default;
-
-SearchViewController::~SearchViewController() {
-    delete m_searchBar;
-}
 
 void SearchViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
@@ -74,6 +71,7 @@ void SearchViewController::viewDidLoad() {
     navigationItem()->setRightItem(rightBtn());
 
     m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/达人"), 5);
+    ViewOwner::tie(m_searchBar, this);
     connect(m_searchBar, &QLineEdit::textChanged, this, &SearchViewController::textDidChange);
 
     m_historyPanel = new SearchHistoryPanel(new SearchHistoryViewController, m_searchBar, this);

@@ -28,7 +28,6 @@ public:
     enum MoreTag { MoreFundTag = 100, MoreCombTag = 101, MoreUserTag = 102 };
 
     SearchViewController();
-    ~SearchViewController() override;
 
     SearchBar *searchBar() const { return m_searchBar; }
     QString gloabSearchText() const { return m_gloabSearchText; }

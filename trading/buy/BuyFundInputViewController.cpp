@@ -51,9 +51,7 @@ double asNumber(const QString &text) {
 
 BuyFundInputViewController::BuyFundInputViewController() = default;
 
-BuyFundInputViewController::~BuyFundInputViewController() {
-    delete m_titleView;
-}
+BuyFundInputViewController::~BuyFundInputViewController() = default;
 
 void BuyFundInputViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();

@@ -41,10 +41,6 @@ QVariantMap signedInParams() {
 
 SaleFundInputViewController::SaleFundInputViewController() = default;
 
-SaleFundInputViewController::~SaleFundInputViewController() {
-    delete m_titleView;
-}
-
 void SaleFundInputViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = new TableView(this);

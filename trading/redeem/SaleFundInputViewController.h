@@ -23,7 +23,6 @@ public:
     static const QString RedeemPath;
 
     SaleFundInputViewController();
-    ~SaleFundInputViewController() override;
 
     TableView *tableView() const { return m_tableView; }
     QLineEdit *buyTF() const { return m_buyTF; }

@@ -44,10 +44,6 @@ QString figure(const QJsonObject &result, const char *key) {
 
 FundMoneyInputViewController::FundMoneyInputViewController() = default;
 
-FundMoneyInputViewController::~FundMoneyInputViewController() {
-    delete m_titleView;
-}
-
 void FundMoneyInputViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_fundCode = passDic().value(QStringLiteral("code")).toString();

@@ -21,7 +21,6 @@ public:
     static const QString SalePath;
 
     FundMoneyInputViewController();
-    ~FundMoneyInputViewController() override;
 
     TableView *tableView() const { return m_tableView; }
     QLineEdit *buyTF() const { return m_buyTF; }

@@ -9,6 +9,7 @@
 #include "home/search/SearchHistoryStore.h"
 #include "home/search/SearchHistoryTableViewCell.h"
 #include "home/search/SearchHistoryTableViewCell0.h"
+#include "home/search/SearchBar.h"
 #include "home/search/SearchHistoryViewController.h"
 #include "home/search/SearchLabelChips.h"
 #include "home/search/SearchNoDataView.h"
@@ -20,6 +21,8 @@
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
 #include "platform/Toast.h"
 #include "tests/support/Finger.h"
 #include "tests/support/ManualClock.h"
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void draggingTheHistoryWhileItReloads();
     void chipLayout_data();
     void chipLayout();
+    void theSearchBarGoesWithItsScreen();
 
 private:
     SearchViewController *open() {
@@ -413,6 +417,18 @@ void TestSearch::chipLayout() {
     QFETCH(qreal, top);
     QFETCH(QList<QRectF>, frames);
     QCOMPARE(SearchLabelChips::layout(labels, top, 375, [](const QString &) { return 100.0; }), frames);
+}
+
+// The bar lies on the navigation bar, which outlives the screens it serves.
+void TestSearch::theSearchBarGoesWithItsScreen() {
+    open();
+    auto *second = new SearchViewController;
+    m_fixture->nav->pushViewController(second, false);
+    const QPointer<SearchBar> bar = second->searchBar();
+    QCOMPARE(bar->parentWidget(), m_fixture->nav->navigationBar());
+    m_fixture->nav->popViewController(false);
+    QTRY_VERIFY(!bar);
+    QVERIFY(m_screen->searchBar());
 }
 
 ORBELUNE_TEST_MAIN(TestSearch)

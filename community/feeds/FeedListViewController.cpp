@@ -151,28 +151,29 @@ bool FeedListViewController::takeListReply(NetTask *task) {
 
 void FeedListViewController::didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) {
     Q_UNUSED(view)
-    const int tag = btn->tag();
-    if (tag >= 10) {
-        openPicture(item(tag - 10));
+    using Action = Index3TableViewCell1_x::Action;
+    const Action action = Index3TableViewCell1_x::actionOf(btn);
+    const DynameicModel model = item(indexPath.section);
+    if (action == Action::Picture) {
+        openPicture(model);
         return;
     }
-    const DynameicModel model = item(indexPath.section);
     if (model.fid.isEmpty())
         return;
-    switch (tag) {
-    case 0:
+    switch (action) {
+    case Action::Praise:
         if (model.is_praise.toInt() != 0)
             cancelPraisefeed(model.fid);
         else
             requestPraisefeed(model.fid);
         break;
-    case 1:
+    case Action::Comment:
         openComment(model);
         break;
-    case 2:
+    case Action::Avatar:
         openAuthor(model);
         break;
-    default:
+    case Action::Picture:
         break;
     }
 }
@@ -267,7 +268,7 @@ TableViewCell *FeedListViewController::cellForRow(TableView *tableView, const In
     cell->setDelegate(this);
     cell->setIndexPath(indexPath);
     cell->resize(int(tableView->width()), int(layoutFor(indexPath.section).height));
-    cell->fill(item(indexPath.section), layoutFor(indexPath.section), indexPath.section);
+    cell->fill(item(indexPath.section), layoutFor(indexPath.section));
     return cell;
 }
 

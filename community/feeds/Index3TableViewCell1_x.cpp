@@ -15,11 +15,15 @@
 
 const QString Index3TableViewCell1_x::Identifier = QStringLiteral("Index3TableViewCell1_x");
 
+Index3TableViewCell1_x::Action Index3TableViewCell1_x::actionOf(const Button *button) {
+    return Action(button->tag());
+}
+
 namespace {
 
-Button *clearButton(QWidget *parent, int tag) {
+Button *clearButton(QWidget *parent, Index3TableViewCell1_x::Action action) {
     auto *button = new Button(parent);
-    button->setTag(tag);
+    button->setTag(int(action));
     return button;
 }
 
@@ -51,18 +55,18 @@ Index3TableViewCell1_x::Index3TableViewCell1_x(QWidget *parent)
     , m_potraitImageView(new ImageView(this))
     , m_praiseImageView(new ImageView(this))
     , m_MessageImageView(new ImageView(this))
-    , m_zanButton(clearButton(this, 0))
-    , m_bbsButton(clearButton(this, 1))
-    , m_headButton(clearButton(this, 2))
+    , m_zanButton(clearButton(this, Action::Praise))
+    , m_bbsButton(clearButton(this, Action::Comment))
+    , m_headButton(clearButton(this, Action::Avatar))
     , m_titleLabel(boldLabel(this, 16))
     , m_contentLabel(new FeedTextLabel(this))
     , m_backView(new QWidget(this))
     , m_oldtitleLabel(boldLabel(m_backView, 14))
     , m_oldContentLabel(new FeedTextLabel(m_backView))
     , m_thumbView(new ImageView(this))
-    , m_ThumbImage(clearButton(this, 10))
+    , m_ThumbImage(clearButton(this, Action::Picture))
     , m_oldThumbView(new ImageView(m_backView))
-    , m_oldThumbImage(clearButton(m_backView, 10)) {
+    , m_oldThumbImage(clearButton(m_backView, Action::Picture)) {
     setSeparatorVisible(false);
     m_userNameLB->setFont(Fonts::system(15));
     m_timeLB->setFont(Fonts::system(12));
@@ -84,7 +88,7 @@ Index3TableViewCell1_x::Index3TableViewCell1_x(QWidget *parent)
     m_headButton->setGeometry(15, 12, 36, 36);
 }
 
-void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout &layout, int section) {
+void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout &layout) {
     m_fid = item.fid;
     const int width = this->width() > 0 ? this->width() : int(layout.footerRect.width());
     m_potraitImageView->setImageWithURL(QUrl(item.headimgurl), Image::named(QStringLiteral("默认头像"), {36, 36}));
@@ -99,7 +103,7 @@ void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout
     m_contentLabel->setVisible(!layout.contentRect.isNull());
     m_contentLabel->setGeometry(rounded(layout.contentRect));
     m_contentLabel->setText(layout.content.text, layout.content.links, layout.content.ranges);
-    showPicture(m_ThumbImage, m_thumbView, layout.picture, layout.pictureRect, section + 10, false);
+    showPicture(m_ThumbImage, m_thumbView, layout.picture, layout.pictureRect, false);
 
     m_backView->setVisible(layout.hasQuote);
     if (layout.hasQuote) {
@@ -112,7 +116,7 @@ void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout
         m_oldContentLabel->setGeometry(rounded(layout.quoteContentRect.translated(origin)));
         m_oldContentLabel->setText(layout.quoteContent.text, layout.quoteContent.links, layout.quoteContent.ranges);
         showPicture(m_oldThumbImage, m_oldThumbView, layout.quotePicture, layout.quotePictureRect.translated(origin),
-                    section + 10, true);
+                    true);
     }
 
     m_footer = layout.footerRect;
@@ -135,13 +139,12 @@ void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout
 }
 
 void Index3TableViewCell1_x::showPicture(Button *button, ImageView *view, const QString &address, const QRectF &rect,
-                                         int tag, bool quoted) {
+                                         bool quoted) {
     const bool shown = !address.isEmpty();
     button->setVisible(shown);
     view->setVisible(shown);
     if (!shown)
         return;
-    button->setTag(tag);
     view->setGeometry(rounded(rect));
     button->setGeometry(rounded(rect));
     QPointer<Index3TableViewCell1_x> self(this);

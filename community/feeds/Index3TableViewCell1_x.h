@@ -11,17 +11,20 @@ class ImageView;
 class QLabel;
 
 // One feed item in a list: head (avatar, name, time), the item's title, text and picture, the quoted item in a
-// grey box, and the comment and praise counts. Buttons carry tags the list acts on: 0 praise, 1 comment,
-// 2 avatar, 10 + section the pictures.
+// grey box, and the comment and praise counts. Its buttons carry the action the list takes as their tag.
 class Index3TableViewCell1_x : public BaseCell {
     Q_OBJECT
 public:
     static const QString Identifier;
 
+    // What a tap on one of the row's buttons asks for; the pictures, the item's and the quoted one's, open alike.
+    enum class Action { Praise = 0, Comment = 1, Avatar = 2, Picture = 10 };
+    static Action actionOf(const Button *button);
+
     explicit Index3TableViewCell1_x(QWidget *parent = nullptr);
 
-    // Fills the row from the item and its layout; `section` tags the picture buttons.
-    void fill(const DynameicModel &item, const FeedRowLayout &layout, int section);
+    // Fills the row from the item and its layout.
+    void fill(const DynameicModel &item, const FeedRowLayout &layout);
 
     BlackLabel *userNameLB() const { return m_userNameLB; }
     GrayLabel *timeLB() const { return m_timeLB; }
@@ -51,7 +54,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void showPicture(Button *button, ImageView *view, const QString &address, const QRectF &rect, int tag, bool quoted);
+    void showPicture(Button *button, ImageView *view, const QString &address, const QRectF &rect, bool quoted);
 
     BlackLabel *m_userNameLB;
     GrayLabel *m_timeLB;

@@ -12,9 +12,9 @@
 
 namespace {
 
-Button *countButton(QWidget *parent, int tag) {
+Button *countButton(QWidget *parent, AttentionUserTableViewCell::Action action) {
     auto *button = new Button(parent);
-    button->setTag(tag);
+    button->setTag(int(action));
     button->setFont(Fonts::system(13));
     button->setTitleColor(QColor(0x666666));
     return button;
@@ -28,8 +28,8 @@ AttentionUserTableViewCell::AttentionUserTableViewCell(QWidget *parent)
     , m_avatarButton(new Button(this))
     , m_userNameLB(new Label(this))
     , m_simpleDescritionLB(new Label(this))
-    , m_attentionNum(countButton(this, 102))
-    , m_fanceNumLB(countButton(this, 101))
+    , m_attentionNum(countButton(this, Action::Posts))
+    , m_fanceNumLB(countButton(this, Action::Fans))
     , m_sexIcon(new ImageView(this))
     , m_attenBtn(new Button(this))
     , m_questBtn(new Button(QStringLiteral("提问"), this)) {
@@ -41,8 +41,8 @@ AttentionUserTableViewCell::AttentionUserTableViewCell(QWidget *parent)
     m_simpleDescritionLB->setStyleSheet(QStringLiteral("color: #e8eef5;"));
     m_simpleDescritionLB->setTextFormat(Qt::PlainText);
     m_simpleDescritionLB->setAlignment(Qt::AlignCenter);
-    m_attenBtn->setTag(104);
-    m_questBtn->setTag(103);
+    m_attenBtn->setTag(int(Action::Follow));
+    m_questBtn->setTag(int(Action::Ask));
     m_questBtn->setFont(Fonts::system(13));
     m_questBtn->setTitleColor(QColor(0x53a3ed));
     m_questBtn->setBackgroundColor(Qt::white);

@@ -7,13 +7,14 @@ class ImageView;
 class QLabel;
 struct OtherAccount;
 
-// The profile row of the user page: avatar, name, sex, motto, posts and fans; on another user's page the ask
-// (103) and follow (104) buttons under the motto. Posts (102) and fans (101) are buttons too.
+// The profile row of the user page: avatar, name, sex, motto, posts and fans; on another user's page the ask and
+// follow buttons under the motto. Posts and fans are buttons too; each button's tag is its action.
 class AttentionUserTableViewCell : public BaseCell {
     Q_OBJECT
 public:
     static constexpr qreal OwnHeight = 160;
     static constexpr qreal OtherHeight = 190;
+    enum class Action { Fans = 101, Posts = 102, Ask = 103, Follow = 104 };
 
     explicit AttentionUserTableViewCell(QWidget *parent = nullptr);
 

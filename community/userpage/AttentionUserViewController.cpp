@@ -1,16 +1,8 @@
 #include "community/userpage/AttentionUserViewController.h"
 
 #include "community/FundLinkText.h"
-#include "community/feeds/FeedTextLabel.h"
-#include "community/feeds/Index3TableViewCell1_x.h"
-#include "community/models/AttQuestionModel.h"
-#include "community/models/FeedItemReader.h"
-#include "community/userpage/AttentionHolderTableViewCell0.h"
-#include "community/userpage/AttentionHolderTableViewCell_x.h"
 #include "community/userpage/AttentionUserTableViewCell.h"
-#include "community/userpage/AttentionUserTableViewCell1_1.h"
-#include "community/userpage/AttentionUserTableViewCell1_2.h"
-#include "community/userpage/QuestionsTableViewCell.h"
+#include "community/userpage/UserPageBar.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -21,26 +13,14 @@
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
-#include "core/web/WebAddress.h"
-#include "core/web/WebViewController.h"
-#include "core/widgets/MoreFundHeadView.h"
-#include "core/widgets/Ribbonel.h"
 #include "core/widgets/SJAvatarBrowser.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
-#include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
-#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
-#include "platform/ScreenRegistry.h"
 #include "platform/TabBarController.h"
-
-#include <QGraphicsOpacityEffect>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QTimer>
 
 #include <limits>
 
@@ -58,24 +38,7 @@ const QStringList AttentionUserViewController::SegmentTitles = {QStringLiteral("
 namespace {
 
 constexpr float Tiny = std::numeric_limits<float>::min();
-constexpr int NavHeight = 64;
-const QString PraisePath = QStringLiteral("feed/praisefeed");
-const QString DelPraisePath = QStringLiteral("feed/delpraise");
 const QString DefaultSign = QStringLiteral("投资的第一原则：不要赔钱！");
-
-DynameicModel readUserFeed(const QJsonValue &value) {
-    // The user page folds line breaks only; nothing is trimmed.
-    DynameicModel item = FeedItemReader::read(value);
-    if (!item.content.isNull())
-        item.content = Utils::removeReturnChar(item.content);
-    if (item.hasOld()) {
-        DynameicModel old = item.quoted();
-        if (!old.content.isNull())
-            old.content = Utils::removeReturnChar(old.content);
-        item.old = QVariant::fromValue(old);
-    }
-    return item;
-}
 
 } // namespace
 
@@ -88,8 +51,38 @@ bool AttentionUserViewController::isOwnPage() const {
     return !viewer.isEmpty() && userId() == viewer;
 }
 
-int AttentionUserViewController::segmentIndex() const {
-    return m_ribbonel ? m_ribbonel->selectedSegmentIndex() : 0;
+bool AttentionUserViewController::showsOwnProfile() {
+    return isOwnPage() || passDic().value(QStringLiteral("from")) == QLatin1String("self");
+}
+
+UserPageSegment AttentionUserViewController::segmentIndex() const {
+    return UserPageSegment(m_ribbonel ? m_ribbonel->selectedSegmentIndex() : 0);
+}
+
+UserPagedList *AttentionUserViewController::list(UserPageSegment index) {
+    switch (index) {
+    case UserPageSegment::Feeds:
+        return &m_feeds;
+    case UserPageSegment::Viewpoints:
+        return &m_viewpoints;
+    case UserPageSegment::Questions:
+        return &m_questions;
+    case UserPageSegment::Portfolio:
+        break;
+    }
+    return nullptr;
+}
+
+const UserPagedList::Segment &AttentionUserViewController::segment(UserPageSegment index) const {
+    return const_cast<AttentionUserViewController *>(this)->list(index)->segment();
+}
+
+Button *AttentionUserViewController::rightActionBtn() const {
+    return m_bar ? m_bar->followButton() : nullptr;
+}
+
+QWidget *AttentionUserViewController::navBackView() const {
+    return m_bar ? m_bar->backdrop() : nullptr;
 }
 
 void AttentionUserViewController::viewDidLoad() {
@@ -106,29 +99,15 @@ void AttentionUserViewController::viewDidLoad() {
     table->addFooterWithCallback([this] { loadMoreAction(); });
     setMyTableView(table);
     table->show();
-    connect(table, &ScrollView::didScroll, this, [this] { fadeNavigationBar(myTableView()->contentOffsetY()); });
 
-    m_navBackView = new QWidget(this);
-    m_navBackView->setAutoFillBackground(true);
-    m_navBackView->setStyleSheet(QStringLiteral("background: #2b3a4e;"));
-    auto *effect = new QGraphicsOpacityEffect(m_navBackView);
-    effect->setOpacity(0);
-    m_navBackView->setGraphicsEffect(effect);
-    // The title belongs to the bar's backdrop: it shows once the profile has scrolled away.
-    m_titleLB = new Label(m_navBackView);
-    m_titleLB->setFont(Fonts::system(17));
-    m_titleLB->setStyleSheet(QStringLiteral("color: white;"));
-    m_titleLB->setAlignment(Qt::AlignCenter);
-    m_titleLB->setTextFormat(Qt::PlainText);
-    m_backButton = new Button(this);
-    m_backButton->setImage(Image::named(QStringLiteral("back_icon_1"), QSize(12, 20)));
-    connect(m_backButton, &QAbstractButton::clicked, this, [this] {
+    m_bar = new UserPageBar(this);
+    connect(table, &ScrollView::didScroll, this, [this] { m_bar->fade(myTableView()->contentOffsetY()); });
+    connect(m_bar->backButton(), &QAbstractButton::clicked, this, [this] {
         if (navigationController())
             navigationController()->popViewController(true);
     });
-    m_rightActionBtn = new Button(this);
-    connect(m_rightActionBtn, &QAbstractButton::clicked, this, [this] { attentionAction(); });
-    m_rightActionBtn->setVisible(!isOwnPage());
+    connect(m_bar->followButton(), &QAbstractButton::clicked, this, [this] { attentionAction(); });
+    m_bar->followButton()->setVisible(!isOwnPage());
 
     m_followView = new QWidget(this);
     m_followView->setAutoFillBackground(true);
@@ -150,26 +129,12 @@ void AttentionUserViewController::viewDidLoad() {
     setLoadRequests({ProfilePath}, [this] { refreshAction(); });
     refreshAction();
     if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare")) {
-        requestHoldings();
+        m_portfolio.request();
         report(QStringLiteral("groupDetail"));
     }
-    requestList(2);
+    m_questions.request();
     if (passDic().value(QStringLiteral("ori")) == QLatin1String("home"))
-        requestHoldings();
-}
-
-void AttentionUserViewController::fadeNavigationBar(qreal offset) {
-    auto *effect = static_cast<QGraphicsOpacityEffect *>(m_navBackView->graphicsEffect());
-    const qreal target = offset > 130 ? 1 : 0;
-    if (m_navFadeTarget == target)
-        return;
-    m_navFadeTarget = target;
-    const qreal from = effect->opacity();
-    QPointer<QGraphicsOpacityEffect> guard(effect);
-    Animation::run(this, 300, [guard, from, target](qreal progress) {
-        if (guard)
-            guard->setOpacity(from + (target - from) * progress);
-    });
+        m_portfolio.request();
 }
 
 void AttentionUserViewController::viewWillAppear(bool animated) {
@@ -192,15 +157,9 @@ void AttentionUserViewController::resizeEvent(QResizeEvent *event) {
         return;
     const bool bar = m_followView->isVisible();
     myTableView()->setGeometry(0, 0, width(), height() - (bar ? FollowBarHeight : 0));
-    m_navBackView->setGeometry(0, 0, width(), NavHeight);
-    m_titleLB->setGeometry(60, 20, width() - 120, 44);
-    m_backButton->setGeometry(0, 20, 50, 44);
-    m_rightActionBtn->setGeometry(width() - 90, 28, 80, 28);
     m_followView->setGeometry(0, height() - FollowBarHeight, width(), FollowBarHeight);
     m_followButton->setGeometry(15, 6, width() - 30, FollowBarHeight - 12);
-    for (QWidget *top : {static_cast<QWidget *>(m_navBackView), static_cast<QWidget *>(m_backButton),
-                         static_cast<QWidget *>(m_rightActionBtn)})
-        top->raise();
+    m_bar->layout(width());
 }
 
 QVariantMap AttentionUserViewController::viewerParams(QVariantMap params) {
@@ -219,6 +178,13 @@ NetTask *AttentionUserViewController::send(const QString &path, QVariantMap para
     return task;
 }
 
+bool AttentionUserViewController::startOnce(const QString &path, const QString &key) {
+    if (m_pending.contains(path + key))
+        return false;
+    m_pending.insert(path + key);
+    return true;
+}
+
 void AttentionUserViewController::requestProfile() {
     send(ProfilePath,
          viewerParams({{QStringLiteral("loginId"), Utils::getNotNilString(User::shareInstance()->userId)},
@@ -226,56 +192,19 @@ void AttentionUserViewController::requestProfile() {
          false, true);
 }
 
-void AttentionUserViewController::requestList(int index) {
-    static const QStringList paths{FeedsPath, ViewpointsPath, QuestionsPath};
-    const QVariantMap page{{QStringLiteral("page"), QString::number(m_segments[index].page)},
-                           {QStringLiteral("pageSize"), QString::number(pageSize())}};
-    QVariantMap params;
-    if (index == 2) {
-        // The questions put to the page's user, read as the viewer; no authorisation is sent.
-        params = page;
-        params.insert(QStringLiteral("userId"), userId());
-        params.insert(QStringLiteral("curUserId"), Utils::getNotNilString(User::shareInstance()->userId));
-    } else {
-        params = viewerParams(page);
-        params.insert(QStringLiteral("tuserId"), userId());
-        // The viewpoints name the page's user twice; only the auth string is the viewer's.
-        if (index == 1)
-            params.insert(QStringLiteral("userId"), userId());
-    }
-    NetTask *task = send(paths.at(index), params, false, index == 0);
-    task->backs.insert(QStringLiteral("tuserId"), userId());
-}
-
-void AttentionUserViewController::requestHoldings() {
-    const User *viewer = User::shareInstance();
-    NetTask *task = send(HoldingsPath,
-                         {{QStringLiteral("userId"), userId()},
-                          {QStringLiteral("myUserId"), Utils::getNotNilString(viewer->userId)},
-                          {QStringLiteral("userAuthStr"), Utils::getNotNilString(viewer->userAuthStr)}},
-                         false, false);
-    task->backs.insert(QStringLiteral("tuserId"), userId());
-}
-
 void AttentionUserViewController::refreshAction() {
     requestProfile();
-    const int index = segmentIndex();
-    if (index == 3) {
-        requestHoldings();
-        return;
-    }
-    refreshActionWithCurrentPage(m_segments[index].page);
-    requestList(index);
+    if (UserPagedList *shown = list(segmentIndex()))
+        shown->refresh();
+    else
+        m_portfolio.request();
 }
 
 void AttentionUserViewController::loadMoreAction() {
-    const int index = segmentIndex();
-    if (index == 3) {
-        requestHoldings();
-        return;
-    }
-    loadMoreActionWithCurrentPage(m_segments[index].page, m_segments[index].surplus);
-    requestList(index);
+    if (UserPagedList *shown = list(segmentIndex()))
+        shown->loadMore();
+    else
+        m_portfolio.request();
 }
 
 void AttentionUserViewController::passValue(const QVariant &value) {
@@ -289,28 +218,28 @@ void AttentionUserViewController::passValue(const QVariant &value) {
 
 // Everything of the page anew: another user, or the viewer's own change to what it shows.
 void AttentionUserViewController::reloadUser() {
-    for (Segment &segment : m_segments)
-        segment = Segment();
-    m_holdings.clear();
-    m_rightActionBtn->setVisible(!isOwnPage());
+    for (UserPagedList *each : {static_cast<UserPagedList *>(&m_feeds), static_cast<UserPagedList *>(&m_viewpoints),
+                                static_cast<UserPagedList *>(&m_questions)})
+        each->clear();
+    m_portfolio.holdings().clear();
+    m_bar->followButton()->setVisible(!isOwnPage());
     myTableView()->reloadData();
     refreshAction();
 }
 
-void AttentionUserViewController::selectSegment(int index) {
-    if (m_ribbonel && m_ribbonel->selectedSegmentIndex() != index)
-        m_ribbonel->setSelectedSegmentIndex(index);
-    if (index == 3 && !m_holdings.hasSeries())
-        requestHoldings();
-    if (index == 2)
+void AttentionUserViewController::selectSegment(UserPageSegment index) {
+    if (m_ribbonel && segmentIndex() != index)
+        m_ribbonel->setSelectedSegmentIndex(int(index));
+    if (index == UserPageSegment::Portfolio && !m_portfolio.holdings().hasSeries())
+        m_portfolio.request();
+    if (index == UserPageSegment::Questions)
         m_account.questionCnt = QStringLiteral("0");
-    if (index < 3 && m_segments[index].items.isEmpty()) {
-        m_segments[index].page = 1;
-        requestList(index);
-    }
+    UserPagedList *shown = list(index);
+    if (shown && shown->isEmpty())
+        shown->requestFirstPage();
     myTableView()->reloadData();
     // The bar resizes the table, which lays out its rows at once: the counts must be the new segment's by then.
-    showFollowBar(index == 3);
+    showFollowBar(index == UserPageSegment::Portfolio);
 }
 
 void AttentionUserViewController::showFollowBar(bool shown) {
@@ -322,95 +251,61 @@ void AttentionUserViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     m_pending.remove(task->ident + task->backs.value(QStringLiteral("key")).toString());
     // The page draws its own back button, which stays above the error view.
-    m_backButton->raise();
+    m_bar->backButton()->raise();
 }
 
 void AttentionUserViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QString &path = task->ident;
     m_pending.remove(path + task->backs.value(QStringLiteral("key")).toString());
-    const QString forUser = task->backs.value(QStringLiteral("tuserId")).toString();
     // A list for a user the page no longer shows is dropped.
-    if (task->backs.contains(QStringLiteral("tuserId")) && forUser != userId())
+    if (task->backs.contains(QStringLiteral("tuserId")) &&
+        task->backs.value(QStringLiteral("tuserId")).toString() != userId())
         return;
-    const QJsonValue result = ReplyModels::result(task->datas);
     if (path == HoldingsPath) {
         takeHoldings(task);
     } else if (path == FollowPath || path == UnfollowPath || path == DeleteQuestionPath) {
         refreshAction();
     } else if (path == ProfilePath) {
-        m_account = Utils::objectWithDictionaryKind<OtherAccount>(
-            result, {{QStringLiteral("lastOp"), QStringLiteral("LastOpModel")},
-                     {QStringLiteral("hs300"), QStringLiteral("HS300Model")},
-                     {QStringLiteral("profit_rise_rate"), QStringLiteral("ProfitRiseRate")}});
-        if (m_account.person_sign.isEmpty())
-            m_account.person_sign = DefaultSign;
-        m_titleLB->setText(m_account.nickname);
-        const QString follow = AttentionUserTableViewCell::matchRightTitleInt(m_account.is_follow);
-        m_rightActionBtn->setBackgroundImage(follow.isEmpty() ? QPixmap() : Image::named(follow, {80, 28}));
-        myTableView()->reloadData();
-    } else if (path == PraisePath || path == DelPraisePath) {
-        const int segment = task->backs.value(QStringLiteral("segment")).toInt();
-        const QString fid = task->backs.value(QStringLiteral("key")).toString();
-        const int index = indexOfFeed(segment, fid);
-        if (index < 0)
-            return;
-        DynameicModel item = m_segments[segment].items.at(index).value<DynameicModel>();
-        const bool praise = path == PraisePath;
-        if ((item.is_praise.toInt() != 0) != praise) {
-            item.is_praise = praise ? QStringLiteral("1") : QStringLiteral("0");
-            item.praise_cnt = QString::number(qMax(0, item.praise_cnt.toInt() + (praise ? 1 : -1)));
-            m_segments[segment].items[index] = QVariant::fromValue(item);
-            myTableView()->reloadData();
-        }
-        showAlert(praise ? QStringLiteral("赞+1") : QStringLiteral("取消赞"));
+        takeProfile(task);
+    } else if (path == UserFeedList::PraisePath || path == UserFeedList::DelPraisePath) {
+        const auto segment = UserPageSegment(task->backs.value(QStringLiteral("segment")).toInt());
+        (segment == UserPageSegment::Feeds ? m_feeds : m_viewpoints).takePraise(task);
     } else if (path == FeedsPath) {
-        takeList(0, task);
+        takeList(UserPageSegment::Feeds, task);
     } else if (path == ViewpointsPath) {
-        takeList(1, task);
+        takeList(UserPageSegment::Viewpoints, task);
     } else if (path == QuestionsPath) {
-        takeList(2, task);
+        takeList(UserPageSegment::Questions, task);
     } else {
         myTableView()->reloadData();
     }
 }
 
-void AttentionUserViewController::takeList(int index, NetTask *task) {
-    const QJsonValue result = ReplyModels::result(task->datas);
-    const QJsonValue list = index == 2 ? result : result.toObject().value(QStringLiteral("list"));
-    if (list.isUndefined() || list.isNull())
+void AttentionUserViewController::takeProfile(NetTask *task) {
+    m_account = Utils::objectWithDictionaryKind<OtherAccount>(
+        ReplyModels::result(task->datas), {{QStringLiteral("lastOp"), QStringLiteral("LastOpModel")},
+                                           {QStringLiteral("hs300"), QStringLiteral("HS300Model")},
+                                           {QStringLiteral("profit_rise_rate"), QStringLiteral("ProfitRiseRate")}});
+    if (m_account.person_sign.isEmpty())
+        m_account.person_sign = DefaultSign;
+    m_bar->show(m_account);
+    myTableView()->reloadData();
+}
+
+void AttentionUserViewController::takeList(UserPageSegment index, NetTask *task) {
+    if (!list(index)->take(task))
         return;
-    QVariantList items;
-    for (const QJsonValue &value : list.toArray()) {
-        if (!value.isObject())
-            continue;
-        if (index == 2) {
-            AttQuestionModel question = Utils::objectWithDictionaryKind<AttQuestionModel>(
-                value, {{QStringLiteral("answer"), QStringLiteral("AnswerModel")}});
-            question.question = Utils::removeReturnChar(question.question);
-            items.append(QVariant::fromValue(question));
-        } else {
-            items.append(QVariant::fromValue(readUserFeed(value)));
-        }
-    }
-    Segment &segment = m_segments[index];
-    if (configPagedInfo(items, segment.items, segment.surplus, segment.cache, segment.page, task))
-        return;
-    segment.items.append(items);
-    if (items.size() < pageSize())
-        segment.surplus.append(items);
-    if (task->isDataFromCache)
-        segment.cache.append(items);
     myTableView()->reloadData();
     // A late feed page must not take the bar from the portfolio on show.
-    if (index == 0 && segmentIndex() == 0)
+    if (index == UserPageSegment::Feeds && segmentIndex() == UserPageSegment::Feeds)
         showFollowBar(false);
 }
 
 void AttentionUserViewController::takeHoldings(NetTask *task) {
-    m_holdings.take(ReplyModels::result(task->datas).toObject());
+    m_portfolio.take(task);
     myTableView()->reloadData();
-    showFollowBar(!m_holdings.funds().isEmpty());
+    showFollowBar(!m_portfolio.holdings().funds().isEmpty());
 }
 
 bool AttentionUserViewController::requireSignIn() {
@@ -425,9 +320,8 @@ void AttentionUserViewController::attentionAction() {
         return;
     const bool follow = m_account.is_follow.toInt() <= 1;
     const QString path = follow ? FollowPath : UnfollowPath;
-    if (m_pending.contains(path + userId()))
+    if (!startOnce(path, userId()))
         return;
-    m_pending.insert(path + userId());
     NetTask *task = send(path, viewerParams({{QStringLiteral("fuserId"), userId()}}), true, true);
     task->backs.insert(QStringLiteral("key"), userId());
     OrvexStatistician::event(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"),
@@ -472,43 +366,20 @@ void AttentionUserViewController::openAsk() {
         if (!self || status != 0)
             return;
         self->showAlert(QStringLiteral("提问成功"));
-        self->requestList(2);
-        self->selectSegment(2);
+        self->m_questions.request();
+        self->selectSegment(UserPageSegment::Questions);
         self->showFollowBar(false);
     });
     presentViewController(new NavigationController(editor), true);
 }
 
-void AttentionUserViewController::openComment(const DynameicModel &item) {
-    FullScreenViewController *editor = createScreen(QStringLiteral("FundCriticleEditViewController"));
-    if (!editor)
+void AttentionUserViewController::openFans() {
+    FullScreenViewController *fans = createScreen(QStringLiteral("FancersViewController"));
+    if (!fans || !navigationController())
         return;
-    editor->setBuilder(QStringLiteral("dynameic"));
-    editor->setPassDic({{QStringLiteral("userId"), item.user_id}, {QStringLiteral("feedId"), item.fid}});
-    QPointer<AttentionUserViewController> self(this);
-    editor->setDismissProcess([self](int status) {
-        if (!self || status != 0)
-            return;
-        self->showAlert(QStringLiteral("评论成功"));
-        self->refreshAction();
-    });
-    presentViewController(new NavigationController(editor), true);
-}
-
-void AttentionUserViewController::openAnswer(const QVariantMap &question) {
-    FullScreenViewController *editor = createScreen(QStringLiteral("FundCriticleEditViewController"));
-    if (!editor)
-        return;
-    editor->setBuilder(QStringLiteral("question"));
-    editor->setPassDic(question);
-    QPointer<AttentionUserViewController> self(this);
-    editor->setDismissProcess([self](int status) {
-        if (!self || status != 0)
-            return;
-        self->showAlert(QStringLiteral("回复成功"));
-        self->requestList(2);
-    });
-    presentViewController(new NavigationController(editor), true);
+    fans->setNavTitle(QStringLiteral("TA的粉丝"));
+    fans->setPassDic({{QStringLiteral("action"), QStringLiteral("hisFancers")}, {QStringLiteral("destId"), userId()}});
+    navigationController()->pushViewController(fans, true);
 }
 
 void AttentionUserViewController::openFundLink(const QString &address) {
@@ -521,289 +392,114 @@ void AttentionUserViewController::openFundLink(const QString &address) {
     navigationController()->pushViewController(page, true);
 }
 
-int AttentionUserViewController::indexOfFeed(int segment, const QString &fid) const {
-    if (segment < 0 || segment > 1)
-        return -1;
-    const QVariantList &items = m_segments[segment].items;
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.at(i).value<DynameicModel>().fid == fid)
-            return i;
-    }
-    return -1;
+// A feed row's picture reports to the segment on show: the rows are shared by both feed segments.
+void AttentionUserViewController::pictureLoaded(const QString &fid, bool quoted, const QSize &size) {
+    const UserPageSegment shown = segmentIndex();
+    if (shown == UserPageSegment::Feeds || shown == UserPageSegment::Viewpoints)
+        (shown == UserPageSegment::Feeds ? m_feeds : m_viewpoints).pictureLoaded(fid, quoted, size);
 }
 
-void AttentionUserViewController::pictureLoaded(const QString &fid, bool quoted, const QSize &size) {
-    const int segment = segmentIndex();
-    const int index = indexOfFeed(segment, fid);
-    if (index < 0)
+void AttentionUserViewController::headerAction(Button *btn) {
+    using Action = AttentionUserTableViewCell::Action;
+    const auto action = Action(btn->tag());
+    if (action == Action::Posts) {
+        selectSegment(UserPageSegment::Feeds);
+        showFollowBar(false);
         return;
-    DynameicModel item = m_segments[segment].items.at(index).value<DynameicModel>();
-    const bool onOld = quoted && item.hasOld() && item.quoted().type.toInt() == 16;
-    if (quoted && !onOld)
+    }
+    if (!requireSignIn())
         return;
-    DynameicModel target = onOld ? item.quoted() : item;
-    if (target.iconWidth == float(size.width()) * 0.5f)
-        return;
-    target.iconWidth = float(size.width()) * 0.5f;
-    target.iconHeight = float(size.height()) * 0.5f;
-    if (onOld)
-        item.old = QVariant::fromValue(target);
-    else
-        item = target;
-    m_segments[segment].items[index] = QVariant::fromValue(item);
-    QPointer<AttentionUserViewController> self(this);
-    QTimer::singleShot(500, this, [self] {
-        if (self)
-            self->myTableView()->reloadData();
-    });
+    if (action == Action::Follow)
+        attentionAction();
+    else if (action == Action::Ask)
+        openAsk();
+    else if (action == Action::Fans)
+        openFans();
 }
 
 void AttentionUserViewController::didClickInView(Button *btn, QWidget *, const IndexPath &indexPath) {
-    const int tag = btn->tag();
-    const int segment = segmentIndex();
     if (indexPath.section == 0) {
-        if (tag == 102) {
-            selectSegment(0);
-            showFollowBar(false);
-            return;
-        }
-        if (!requireSignIn())
-            return;
-        if (tag == 104) {
-            attentionAction();
-        } else if (tag == 103) {
-            openAsk();
-        } else if (tag == 101) {
-            FullScreenViewController *fans = createScreen(QStringLiteral("FancersViewController"));
-            if (!fans || !navigationController())
-                return;
-            fans->setNavTitle(QStringLiteral("TA的粉丝"));
-            fans->setPassDic(
-                {{QStringLiteral("action"), QStringLiteral("hisFancers")}, {QStringLiteral("destId"), userId()}});
-            navigationController()->pushViewController(fans, true);
-        }
+        headerAction(btn);
         return;
     }
-    if (segment == 2) {
-        if (indexPath.row >= m_segments[2].items.size())
-            return;
-        const AttQuestionModel question = m_segments[2].items.at(indexPath.row).value<AttQuestionModel>();
-        if (tag == 0) {
-            auto *alert = new AlertView(QStringLiteral("提示"), QStringLiteral("确定删除问题？"), this,
-                                        QStringLiteral("取消"), {QStringLiteral("确认")});
-            alert->setTag(indexPath.row);
-            // The question goes by its id: the list may be refreshed while the alert is up.
-            alert->setProperty("qid", question.qid);
-            alert->show();
-        } else {
-            openAnswer({{QStringLiteral("auserId"), userId()}, {QStringLiteral("qid"), question.qid}});
-        }
-        return;
-    }
-    if (segment > 1)
-        return;
-    const QVariantList &items = m_segments[segment].items;
-    if (tag >= 10) {
-        const int index = tag - 10;
-        if (index >= items.size())
-            return;
-        const DynameicModel item = items.at(index).value<DynameicModel>();
-        if (!item.index_img_big.isEmpty())
-            SJAvatarBrowser::instance()->showWebImage(item.index_img_big);
-        else if (!item.quoted().index_img_big.isEmpty())
-            SJAvatarBrowser::instance()->showWebImage(item.quoted().index_img_big);
-        return;
-    }
-    if (indexPath.row >= items.size() || !requireSignIn())
-        return;
-    const DynameicModel item = items.at(indexPath.row).value<DynameicModel>();
-    if (tag == 0) {
-        const QString path = item.is_praise.toInt() != 0 ? DelPraisePath : PraisePath;
-        if (item.fid.isEmpty() || m_pending.contains(path + item.fid))
-            return;
-        m_pending.insert(path + item.fid);
-        NetTask *task = send(path, viewerParams({{QStringLiteral("feedId"), item.fid}}), true, true);
-        task->backs.insert(QStringLiteral("key"), item.fid);
-        task->backs.insert(QStringLiteral("segment"), segment);
-    } else if (tag == 1) {
-        openComment(item);
-    }
-}
-
-void AttentionUserViewController::clickedButtonAtIndex(AlertView *alertView, int buttonIndex) {
-    const QString qid = alertView->property("qid").toString();
-    if (buttonIndex != 1 || qid.isEmpty() || m_pending.contains(DeleteQuestionPath + qid))
-        return;
-    m_pending.insert(DeleteQuestionPath + qid);
-    NetTask *task = send(DeleteQuestionPath, viewerParams({{QStringLiteral("qid"), qid}}), true, false);
-    task->backs.insert(QStringLiteral("key"), qid);
-}
-
-const FeedRowLayout &AttentionUserViewController::layoutFor(const DynameicModel &item) {
-    const qreal width = myTableView()->width() > 0 ? myTableView()->width() : 375;
-    const QString key = FeedRowLayout::contentKey(item, width);
-    auto found = m_layouts.find(key);
-    if (found == m_layouts.end())
-        found = m_layouts.insert(key, FeedRowLayout::make(item, width, false));
-    return *found;
+    if (UserPagedList *shown = list(segmentIndex()))
+        shown->didClickInView(btn, indexPath.row);
 }
 
 int AttentionUserViewController::numberOfSections(TableView *) {
-    return segmentIndex() == 3 ? 4 : 2;
+    return segmentIndex() == UserPageSegment::Portfolio ? 1 + UserPortfolioSegment::SectionCount : 2;
 }
 
 int AttentionUserViewController::numberOfRowsInSection(TableView *, int section) {
     if (section == 0)
         return 1;
-    const int segment = segmentIndex();
-    if (segment < 3)
-        return section == 1 ? int(m_segments[segment].items.size()) : 0;
-    if (!m_holdings.hasPortfolio())
-        return 0;
-    return section == 1 ? 2 : section == 2 ? 1 : int(m_holdings.funds().size());
+    if (UserPagedList *shown = list(segmentIndex()))
+        return section == 1 ? shown->count() : 0;
+    return m_portfolio.numberOfRowsInSection(section);
+}
+
+TableViewCell *AttentionUserViewController::profileCell(TableView *tableView, const IndexPath &indexPath) {
+    auto *cell = new AttentionUserTableViewCell;
+    cell->setDelegate(this);
+    cell->setIndexPath(indexPath);
+    cell->resize(int(tableView->width()), int(heightForRow(tableView, indexPath)));
+    cell->fill(m_account, showsOwnProfile());
+    connect(cell, &AttentionUserTableViewCell::avatarTapped, this,
+            [this] { SJAvatarBrowser::instance()->showWebImage(m_account.headimgurl); });
+    return cell;
 }
 
 TableViewCell *AttentionUserViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
-    const int width = int(tableView->width());
-    if (indexPath.section == 0) {
-        auto *cell = new AttentionUserTableViewCell;
-        cell->setDelegate(this);
-        cell->setIndexPath(indexPath);
-        cell->resize(width, int(heightForRow(tableView, indexPath)));
-        cell->fill(m_account, isOwnPage() || passDic().value(QStringLiteral("from")) == QLatin1String("self"));
-        connect(cell, &AttentionUserTableViewCell::avatarTapped, this,
-                [this] { SJAvatarBrowser::instance()->showWebImage(m_account.headimgurl); });
-        return cell;
-    }
-    const int segment = segmentIndex();
-    if (segment == 2) {
-        auto *cell =
-            static_cast<QuestionsTableViewCell *>(tableView->dequeueReusableCell(QuestionsTableViewCell::Identifier));
-        if (!cell) {
-            cell = new QuestionsTableViewCell;
-            connect(cell, &QuestionsTableViewCell::linkTapped, this, &AttentionUserViewController::openFundLink);
-        }
-        cell->setDelegate(this);
-        cell->setIndexPath(indexPath);
-        cell->resize(width, int(heightForRow(tableView, indexPath)));
-        cell->fill(m_segments[2].items.at(indexPath.row).value<AttQuestionModel>(), isOwnPage());
-        return cell;
-    }
-    if (segment < 2) {
-        auto *cell =
-            static_cast<Index3TableViewCell1_x *>(tableView->dequeueReusableCell(Index3TableViewCell1_x::Identifier));
-        if (!cell) {
-            cell = new Index3TableViewCell1_x;
-            connect(cell, &Index3TableViewCell1_x::linkTapped, this, &AttentionUserViewController::openFundLink);
-            connect(cell, &Index3TableViewCell1_x::pictureLoaded, this, &AttentionUserViewController::pictureLoaded);
-        }
-        const DynameicModel item = m_segments[segment].items.at(indexPath.row).value<DynameicModel>();
-        cell->setDelegate(this);
-        cell->setIndexPath(indexPath);
-        const FeedRowLayout &layout = layoutFor(item);
-        cell->resize(width, int(layout.height));
-        cell->fill(item, layout, indexPath.row);
-        return cell;
-    }
-    if (indexPath.section == 1 && indexPath.row == 0) {
-        auto *cell = new AttentionHolderTableViewCell0;
-        cell->setDelegate(this);
-        cell->fill(m_holdings.info());
-        return cell;
-    }
-    if (indexPath.section == 1) {
-        if (auto *kept = tableView->dequeueReusableCell(AttentionUserTableViewCell1_1::Identifier))
-            m_cell1_1 = static_cast<AttentionUserTableViewCell1_1 *>(kept);
-        if (!m_cell1_1) {
-            m_cell1_1 = new AttentionUserTableViewCell1_1;
-            m_cell1_1->trendChartView()->setDataSource(&m_holdings);
-            m_cell1_1->setDelegate(this);
-        }
-        m_cell1_1->setIndexPath(indexPath);
-        m_cell1_1->trendChartView()->reloadData();
-        return m_cell1_1;
-    }
-    if (indexPath.section == 2) {
-        auto *cell = new AttentionUserTableViewCell1_2;
-        cell->fill(m_holdings.info(), m_account.nickname);
-        return cell;
-    }
-    auto *cell = new AttentionHolderTableViewCell_x;
-    cell->fill(m_holdings.funds().at(indexPath.row));
-    return cell;
+    if (indexPath.section == 0)
+        return profileCell(tableView, indexPath);
+    if (UserPagedList *shown = list(segmentIndex()))
+        return shown->cellForRow(tableView, indexPath);
+    return m_portfolio.cellForRow(tableView, indexPath);
 }
 
 qreal AttentionUserViewController::heightForRow(TableView *tableView, const IndexPath &indexPath) {
     if (indexPath.section == 0)
-        return isOwnPage() || passDic().value(QStringLiteral("from")) == QLatin1String("self")
-                   ? AttentionUserTableViewCell::OwnHeight
-                   : AttentionUserTableViewCell::OtherHeight;
-    const int segment = segmentIndex();
-    if (segment == 2)
-        return QuestionsTableViewCell::heightFor(m_segments[2].items.at(indexPath.row).value<AttQuestionModel>(),
-                                                 tableView->width());
-    if (segment < 2)
-        return layoutFor(m_segments[segment].items.at(indexPath.row).value<DynameicModel>()).height;
-    if (indexPath.section == 1)
-        return indexPath.row == 0 ? AttentionHolderTableViewCell0::Height : AttentionUserTableViewCell1_1::Height;
-    return indexPath.section == 2 ? AttentionUserTableViewCell1_2::Height : AttentionHolderTableViewCell_x::Height;
+        return showsOwnProfile() ? AttentionUserTableViewCell::OwnHeight : AttentionUserTableViewCell::OtherHeight;
+    if (UserPagedList *shown = list(segmentIndex()))
+        return shown->heightForRow(tableView, indexPath.row);
+    return m_portfolio.heightForRow(indexPath);
 }
 
 qreal AttentionUserViewController::heightForHeader(TableView *, int section) {
     if (section == 1)
         return 45;
-    const bool holdings = segmentIndex() == 3 && m_holdings.hasPortfolio();
-    if (holdings && section == 2)
-        return 10;
-    if (holdings && section == 3)
-        return 50;
-    return Tiny;
+    const qreal height = segmentIndex() == UserPageSegment::Portfolio ? m_portfolio.heightForHeader(section) : 0;
+    return height > 0 ? height : Tiny;
 }
 
 QWidget *AttentionUserViewController::viewForHeader(TableView *, int section) {
-    if (section == 1) {
-        if (!m_ribbonel) {
-            if (!isOwnPage())
-                m_account.questionCnt = QStringLiteral("0");
-            m_ribbonel = new Ribbonel({QString(), QString(), m_account.questionCnt, QString()}, SegmentTitles, this);
-            m_ribbonel->setTextColor(QColor(0x666666));
-            m_ribbonel->setFont(Fonts::system(14));
-            m_ribbonel->setSelectedTextColor(QColor(0x53a3ed));
-            m_ribbonel->setSelectionIndicatorColor(QColor(0x53a3ed));
-            m_ribbonel->setSelectionIndicatorLocation(1);
-            m_ribbonel->setSelectionStyle(0);
-            m_ribbonel->setShowVerticalDivider(true);
-            m_ribbonel->setStyleSheet(QStringLiteral("background: white; border-bottom: 0.5px solid #dedede;"));
-            if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare"))
-                m_ribbonel->setSelectedSegmentIndex(3);
-            connect(m_ribbonel, &Ribbonel::valueChanged, this, [this](int index) { selectSegment(index); });
-        }
-        m_ribbonel->setSectionBadges(isOwnPage() ? QStringList{QString(), QString(), m_account.questionCnt, QString()}
-                                                 : QStringList{QString(), QString(), QString(), QString()});
-        m_ribbonel->setNeedsDisplay();
-        return m_ribbonel;
+    if (section == 1)
+        return segmentsView();
+    return segmentIndex() == UserPageSegment::Portfolio ? m_portfolio.viewForHeader(section) : nullptr;
+}
+
+Ribbonel *AttentionUserViewController::segmentsView() {
+    if (!m_ribbonel) {
+        if (!isOwnPage())
+            m_account.questionCnt = QStringLiteral("0");
+        m_ribbonel = new Ribbonel({QString(), QString(), m_account.questionCnt, QString()}, SegmentTitles, this);
+        m_ribbonel->setTextColor(QColor(0x666666));
+        m_ribbonel->setFont(Fonts::system(14));
+        m_ribbonel->setSelectedTextColor(QColor(0x53a3ed));
+        m_ribbonel->setSelectionIndicatorColor(QColor(0x53a3ed));
+        m_ribbonel->setSelectionIndicatorLocation(1);
+        m_ribbonel->setSelectionStyle(0);
+        m_ribbonel->setShowVerticalDivider(true);
+        m_ribbonel->setStyleSheet(QStringLiteral("background: white; border-bottom: 0.5px solid #dedede;"));
+        if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare"))
+            m_ribbonel->setSelectedSegmentIndex(int(UserPageSegment::Portfolio));
+        connect(m_ribbonel, &Ribbonel::valueChanged, this,
+                [this](int index) { selectSegment(UserPageSegment(index)); });
     }
-    if (segmentIndex() != 3 || !m_holdings.hasPortfolio() || section < 2)
-        return nullptr;
-    if (section == 2) {
-        if (!m_holdingsHeader) {
-            m_holdingsHeader = makeSectionView<MoreFundHeadView>(this);
-            m_holdingsHeader->titleLB()->hide();
-        }
-        return m_holdingsHeader;
-    }
-    if (!m_portfolioHeader) {
-        m_portfolioHeader = makeSectionView<MoreFundHeadView>(this);
-        auto *white = new QWidget(m_portfolioHeader);
-        white->setAutoFillBackground(true);
-        white->setStyleSheet(QStringLiteral("background: white;"));
-        white->setGeometry(0, 10, 375, 40);
-        white->lower();
-        m_portfolioHeader->setTopConstraint(10);
-        m_portfolioHeader->titleLB()->setText(QStringLiteral("组合"));
-        m_portfolioHeader->titleLB()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    return m_portfolioHeader;
+    m_ribbonel->setSectionBadges(isOwnPage() ? QStringList{QString(), QString(), m_account.questionCnt, QString()}
+                                             : QStringList{QString(), QString(), QString(), QString()});
+    m_ribbonel->setNeedsDisplay();
+    return m_ribbonel;
 }
 
 qreal AttentionUserViewController::heightForFooter(TableView *, int section) {
@@ -811,8 +507,8 @@ qreal AttentionUserViewController::heightForFooter(TableView *, int section) {
         return 20;
     if (section != 1)
         return Tiny;
-    const int segment = segmentIndex();
-    const bool empty = segment == 3 ? !m_holdings.hasPortfolio() : m_segments[segment].items.isEmpty();
+    const UserPagedList *shown = list(segmentIndex());
+    const bool empty = shown ? shown->isEmpty() : !m_portfolio.holdings().hasPortfolio();
     return empty ? 40 : Tiny;
 }
 
@@ -823,8 +519,6 @@ QWidget *AttentionUserViewController::viewForFooter(TableView *tableView, int se
 }
 
 QWidget *AttentionUserViewController::emptyFooter() {
-    static const QStringList texts{QStringLiteral("还未发布动态"), QStringLiteral("还未发布观点"),
-                                   QStringLiteral("还未收到问题"), QStringLiteral("未做任何交易")};
     if (!m_emptyFooter) {
         m_emptyFooter = makeSectionView<QWidget>(this);
         m_emptyFooter->resize(375, 40);
@@ -834,57 +528,16 @@ QWidget *AttentionUserViewController::emptyFooter() {
         m_emptyFooterLabel->setFont(Fonts::system(16));
         m_emptyFooterLabel->setStyleSheet(QStringLiteral("color: #999999;"));
     }
-    m_emptyFooterLabel->setText(texts.at(segmentIndex()));
+    const UserPagedList *shown = list(segmentIndex());
+    m_emptyFooterLabel->setText(shown ? shown->emptyText() : QStringLiteral("未做任何交易"));
     return m_emptyFooter;
 }
 
 void AttentionUserViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    const int segment = segmentIndex();
     if (indexPath.section == 0 || !navigationController())
         return;
-    if (segment < 2) {
-        if (indexPath.row >= m_segments[segment].items.size())
-            return;
-        const DynameicModel item = m_segments[segment].items.at(indexPath.row).value<DynameicModel>();
-        auto *page =
-            qobject_cast<WebViewController *>(ScreenRegistry::shared()->create(QStringLiteral("WebViewController")));
-        if (!page)
-            return;
-        page->setPassDic({{QStringLiteral("dynameicModel"), QVariant::fromValue(item)},
-                          {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
-        page->setReqUrlStr(
-            WebAddress::sitePage(QStringLiteral("dynamic/index"),
-                                 WebAddress::Query{{QStringLiteral("feedId"), item.fid}} + WebAddress::credentials()));
-        navigationController()->pushViewController(page, true);
-        return;
-    }
-    if (segment != 3)
-        return;
-    if (indexPath.section == 2) {
-        m_holdings.info().unread = QStringLiteral("0");
-        FullScreenViewController *changes = createScreen(QStringLiteral("HoldShareModifyViewController"));
-        if (!changes)
-            return;
-        changes->setPassDic({{QStringLiteral("tuserId"), userId()}});
-        QPointer<AttentionUserViewController> self(this);
-        changes->setDismissProcess([self](int status) {
-            if (self && status == 0)
-                self->myTableView()->reloadData();
-        });
-        navigationController()->pushViewController(changes, true);
-        report(QStringLiteral("clickAlterHouldShareInAtten"));
-    } else if (indexPath.section == 3 && indexPath.row < m_holdings.funds().size()) {
-        const AttenHoldFundInfo fund = m_holdings.funds().at(indexPath.row);
-        if (fund.fund_money_type.toInt() == -1)
-            return;
-        FullScreenViewController *page = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
-        if (!page)
-            return;
-        DepositionPlan_FundInfo info;
-        info.fundCode = fund.fund_code;
-        info.fundName = fund.fund_name;
-        info.fund_money_type = fund.fund_money_type;
-        page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
-        navigationController()->pushViewController(page, true);
-    }
+    if (UserPagedList *shown = list(segmentIndex()))
+        shown->didSelectRow(indexPath.row);
+    else
+        m_portfolio.didSelectRow(indexPath);
 }

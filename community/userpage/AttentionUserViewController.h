@@ -1,22 +1,24 @@
 #pragma once
 
-#include "community/feeds/FeedRowLayout.h"
 #include "community/models/OtherAccount.h"
-#include "community/userpage/AttentionUserTableViewCell1_1.h"
-#include "community/userpage/UserHoldings.h"
+#include "community/userpage/UserFeedList.h"
+#include "community/userpage/UserPageSegment.h"
+#include "community/userpage/UserPortfolioSegment.h"
+#include "community/userpage/UserQuestionList.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/widgets/Ribbonel.h"
 
-#include <QHash>
 #include <QPointer>
+#include <QSet>
 
 class Button;
-class MoreFundHeadView;
 class QLabel;
+class UserPageBar;
 
-// One investor's page: profile, relation, and four segments ("动态", "观点", "问答", "组合"). Requests carry the
-// viewer's id with their auth string; the page's user goes as "tuserId", "destId" or "fuserId". Follow, unfollow,
-// praise and delete are POSTs that wait for their reply; the relation is always re-read from the profile.
+// One investor's page: profile, relation, and four segments ("动态", "观点", "问答", "组合"), each a part of its
+// own below the profile. Requests carry the viewer's id with their auth string; the page's user goes as "tuserId",
+// "destId" or "fuserId". Follow, unfollow, praise and delete are POSTs that wait for their reply; the relation is
+// always re-read from the profile.
 class AttentionUserViewController : public PagedTableViewController {
     Q_OBJECT
 public:
@@ -31,37 +33,42 @@ public:
     static const QStringList SegmentTitles;
     static constexpr int FollowBarHeight = 49;
 
-    // One paged list of a segment.
-    struct Segment {
-        QVariantList items;
-        QVariantList surplus;
-        QVariantList cache;
-        int page = 1;
-    };
+    // `params` with the viewer's "userId" and "userAuthStr".
+    static QVariantMap viewerParams(QVariantMap params);
 
     QString userId() const;
     bool isOwnPage() const;
-    int segmentIndex() const;
-    const Segment &segment(int index) const { return m_segments[index]; }
+    UserPageSegment segmentIndex() const;
+    const UserPagedList::Segment &segment(UserPageSegment index) const;
     const OtherAccount &account() const { return m_account; }
-    UserHoldings &holdings() { return m_holdings; }
+    UserHoldings &holdings() { return m_portfolio.holdings(); }
+    UserQuestionList &questions() { return m_questions; }
     Ribbonel *ribbonel() const { return m_ribbonel; }
     QWidget *followView() const { return m_followView; }
     Button *followButton() const { return m_followButton; }
-    Button *rightActionBtn() const { return m_rightActionBtn; }
-    QWidget *navBackView() const { return m_navBackView; }
+    Button *rightActionBtn() const;
+    QWidget *navBackView() const;
 
     void refreshAction();
     void loadMoreAction();
-    void selectSegment(int index);
+    void selectSegment(UserPageSegment index);
     void attentionAction();
     void btnFlollowAction();
     using PagedTableViewController::passValue;
     void passValue(const QVariant &value) override;
 
+    // What the segments ask of the page: a request of this page, a state-changing call that is not under way yet
+    // (false while it is: a second tap waits for the reply), the sign-in a viewer's action needs, and the screens
+    // and events every segment opens alike.
+    NetTask *send(const QString &path, QVariantMap params, bool post, bool hud);
+    bool startOnce(const QString &path, const QString &key);
+    bool requireSignIn();
+    void openFundLink(const QString &address);
+    void pictureLoaded(const QString &fid, bool quoted, const QSize &size);
+    void report(const QString &event);
+
     using PagedTableViewController::didClickInView;
     void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
-    void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -82,48 +89,35 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
-    // `params` with the viewer's "userId" and "userAuthStr".
-    static QVariantMap viewerParams(QVariantMap params);
+    // The paged list a segment shows; none for the portfolio.
+    UserPagedList *list(UserPageSegment index);
     void reloadUser();
-    NetTask *send(const QString &path, QVariantMap params, bool post, bool hud);
     void requestProfile();
-    void requestList(int index);
-    void requestHoldings();
-    void takeList(int index, NetTask *task);
+    void takeProfile(NetTask *task);
+    void takeList(UserPageSegment index, NetTask *task);
     void takeHoldings(NetTask *task);
     void showFollowBar(bool shown);
-    bool requireSignIn();
+    void headerAction(Button *btn);
+    void openFans();
     void openAsk();
-    void openComment(const DynameicModel &item);
-    void openAnswer(const QVariantMap &question);
-    void openFundLink(const QString &address);
     void toBuyProInput();
-    void pictureLoaded(const QString &fid, bool quoted, const QSize &size);
-    void report(const QString &event);
-    const FeedRowLayout &layoutFor(const DynameicModel &item);
-    int indexOfFeed(int segment, const QString &fid) const;
+    bool showsOwnProfile();
+    TableViewCell *profileCell(TableView *tableView, const IndexPath &indexPath);
+    Ribbonel *segmentsView();
     QWidget *emptyFooter();
-    // The custom bar is clear over the profile and opaque once the profile has scrolled away.
-    void fadeNavigationBar(qreal offset);
 
     QVariant m_intelegent;
     OtherAccount m_account;
-    Segment m_segments[3];
-    UserHoldings m_holdings;
-    QPointer<AttentionUserTableViewCell1_1> m_cell1_1;
+    UserFeedList m_feeds{*this, UserPageSegment::Feeds};
+    UserFeedList m_viewpoints{*this, UserPageSegment::Viewpoints};
+    UserQuestionList m_questions{*this};
+    UserPortfolioSegment m_portfolio{*this};
     QPointer<Ribbonel> m_ribbonel;
-    MoreFundHeadView *m_holdingsHeader = nullptr;
-    MoreFundHeadView *m_portfolioHeader = nullptr;
     QWidget *m_emptyFooter = nullptr;
     QLabel *m_emptyFooterLabel = nullptr;
-    QWidget *m_navBackView = nullptr;
-    QLabel *m_titleLB = nullptr;
-    Button *m_backButton = nullptr;
-    Button *m_rightActionBtn = nullptr;
+    UserPageBar *m_bar = nullptr;
     QWidget *m_followView = nullptr;
     Button *m_followButton = nullptr;
-    QHash<QString, FeedRowLayout> m_layouts;
-    // State-changing calls under way, by kind and item: a second tap waits for the reply.
+    // State-changing calls under way, by path and item: a second tap waits for the reply.
     QSet<QString> m_pending;
-    qreal m_navFadeTarget = 0;
 };

@@ -65,8 +65,8 @@ QuestionsTableViewCell::QuestionsTableViewCell(QWidget *parent)
     m_timeLB->setStyleSheet(QStringLiteral("color: #999999;"));
     m_answerView->setAutoFillBackground(true);
     m_answerView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
-    m_deleteButton->setTag(0);
-    m_commentButton->setTag(1);
+    m_deleteButton->setTag(DeleteTag);
+    m_commentButton->setTag(AnswerTag);
     for (Button *button : {m_deleteButton, m_commentButton}) {
         button->setFont(Fonts::system(13));
         button->setTitleColor(QColor(0x4a91d3));

@@ -9,11 +9,13 @@ class ImageView;
 class QLabel;
 
 // A question put to the page's user: who asked and when, the question, and the answer in a grey box. On one's
-// own page it offers delete (tag 0) and answer (tag 1).
+// own page it offers delete and answer, told apart by their tags.
 class QuestionsTableViewCell : public BaseCell {
     Q_OBJECT
 public:
     static const QString Identifier;
+    static constexpr int DeleteTag = 0;
+    static constexpr int AnswerTag = 1;
 
     explicit QuestionsTableViewCell(QWidget *parent = nullptr);
 

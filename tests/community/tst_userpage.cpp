@@ -61,7 +61,7 @@ private Q_SLOTS:
         WAIT_COMPARE(m_fixture->requests("account/GetUserHoldFund").size(), 2);
         WAIT_VERIFY(!page->holdings().funds().isEmpty());
         WAIT_COMPARE(page->account().nickname, QString("青屿慢投"));
-        QCOMPARE(page->segmentIndex(), 3);
+        QCOMPARE(page->segmentIndex(), UserPageSegment::Portfolio);
         QCOMPARE(m_fixture->requests("feed/getFeedByUserId").size(), 1);
         QCOMPARE(m_fixture->requests("userqa/getlist").size(), 1);
         QCOMPARE(CommunityScreenFixture::eventIds().count("groupDetail"), 1);
@@ -132,13 +132,13 @@ private Q_SLOTS:
         QCOMPARE(footer->findChild<QLabel *>()->text(), QString("未做任何交易"));
         QCOMPARE(widgetsAddedByReloads(page), 0);
         // Another segment hides the bar.
-        page->selectSegment(0);
+        page->selectSegment(UserPageSegment::Feeds);
         QVERIFY(!page->followView()->isVisible());
     }
 
     void ownPageBadgesNewQuestionsAndDeletesOne() {
         AttentionUserViewController *page = open(Viewer);
-        WAIT_VERIFY(!page->segment(2).items.isEmpty());
+        WAIT_VERIFY(!page->segment(UserPageSegment::Questions).items.isEmpty());
         WAIT_COMPARE(page->account().questionCnt, QString("2"));
         page->myTableView()->reloadData();
         QVERIFY(page->ribbonel());
@@ -146,14 +146,14 @@ private Q_SLOTS:
         QVERIFY(!page->rightActionBtn()->isVisible());
         renderToPng(m_fixture->window.get(), "userpage_own");
 
-        page->selectSegment(2);
+        page->selectSegment(UserPageSegment::Questions);
         QCOMPARE(page->ribbonel()->sectionBadges().value(2), QString("0"));
         auto *row = qobject_cast<QuestionsTableViewCell *>(page->myTableView()->cellForRow({1, 0}));
         QVERIFY(row);
         QVERIFY(row->deleteButton()->isVisible() && row->commentButton()->isVisible());
         renderToPng(m_fixture->window.get(), "userpage_questions");
 
-        const QString qid = page->segment(2).items.first().value<AttQuestionModel>().qid;
+        const QString qid = page->segment(UserPageSegment::Questions).items.first().value<AttQuestionModel>().qid;
         row->deleteButton()->click();
         QCOMPARE(AlertView::visibleAlerts().size(), 1);
         QCOMPARE(AlertView::visibleAlerts().first()->message(), QString("确定删除问题？"));
@@ -161,20 +161,20 @@ private Q_SLOTS:
         WAIT_COMPARE(m_fixture->requests("userqa/del").size(), 1);
         QCOMPARE(m_fixture->requests("userqa/del").first().method, QString("POST"));
         QCOMPARE(m_fixture->requests("userqa/del").first().params.value("qid"), qid);
-        WAIT_VERIFY(!page->segment(2).items.isEmpty() &&
-                    page->segment(2).items.first().value<AttQuestionModel>().qid != qid);
+        WAIT_VERIFY(!page->segment(UserPageSegment::Questions).items.isEmpty() &&
+                    page->segment(UserPageSegment::Questions).items.first().value<AttQuestionModel>().qid != qid);
     }
 
     void anotherUsersPageShowsNoBadgeAndNoQuestionButtons() {
         m_fixture->server->script("account/OtherUserInfo", DevServer::Reply::success(QJsonObject{
                                                                {"nickname", "青屿慢投"}, {"questionCnt", "3"}}));
         AttentionUserViewController *page = open("30001");
-        WAIT_VERIFY(!page->segment(2).items.isEmpty());
+        WAIT_VERIFY(!page->segment(UserPageSegment::Questions).items.isEmpty());
         WAIT_COMPARE(page->account().nickname, QString("青屿慢投"));
         page->myTableView()->reloadData();
         QCOMPARE(page->ribbonel()->sectionBadges(), QStringList(4, QString()));
         QCOMPARE(page->account().person_sign, QString("投资的第一原则：不要赔钱！"));
-        page->selectSegment(2);
+        page->selectSegment(UserPageSegment::Questions);
         // The answered question is the older one.
         auto *row = qobject_cast<QuestionsTableViewCell *>(page->myTableView()->cellForRow({1, 1}));
         QVERIFY(row);
@@ -230,13 +230,13 @@ private Q_SLOTS:
     void praiseInViewpointsFindsItsItemByIdAcrossARefresh() {
         AttentionUserViewController *page = open("30001");
         WAIT_VERIFY(page->ribbonel());
-        page->selectSegment(1);
+        page->selectSegment(UserPageSegment::Viewpoints);
         // 30001's titled posts, asked for as the page's user with the viewer's auth string.
-        WAIT_VERIFY(page->segment(1).items.size() >= 2);
-        const qsizetype count = page->segment(1).items.size();
+        WAIT_VERIFY(page->segment(UserPageSegment::Viewpoints).items.size() >= 2);
+        const qsizetype count = page->segment(UserPageSegment::Viewpoints).items.size();
         QVERIFY(wasSent(m_fixture->requests("feed/getviewpoint"),
                         {{"userId", "30001"}, {"userAuthStr", User::shareInstance()->userAuthStr}, {"tuserId", "30001"}}));
-        const DynameicModel second = page->segment(1).items.at(1).value<DynameicModel>();
+        const DynameicModel second = page->segment(UserPageSegment::Viewpoints).items.at(1).value<DynameicModel>();
         m_fixture->server->script(
             "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));
         auto *cell = qobject_cast<Index3TableViewCell1_x *>(page->myTableView()->cellForRow({1, 1}));
@@ -246,27 +246,27 @@ private Q_SLOTS:
         // The list gains an item on top before the praise reply arrives.
         QJsonObject fresh{{"fid", "99999"}, {"user_id", "30001"}, {"content", "新观点"}, {"praise_cnt", "0"}};
         QJsonArray items{fresh};
-        for (const QVariant &item : page->segment(1).items)
+        for (const QVariant &item : page->segment(UserPageSegment::Viewpoints).items)
             items.append(QJsonObject{{"fid", item.value<DynameicModel>().fid},
                                      {"praise_cnt", item.value<DynameicModel>().praise_cnt},
                                      {"is_praise", "0"}});
         m_fixture->server->script("feed/getviewpoint", DevServer::Reply::success(QJsonObject{{"list", items}}));
         page->refreshAction();
-        WAIT_VERIFY(page->segment(1).items.size() == count + 1);
+        WAIT_VERIFY(page->segment(UserPageSegment::Viewpoints).items.size() == count + 1);
         WAIT_VERIFY(Toast::history().contains("赞+1"));
         QCOMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
         QCOMPARE(m_fixture->requests("feed/praisefeed").first().method, QString("POST"));
-        const DynameicModel praised = page->segment(1).items.at(2).value<DynameicModel>();
+        const DynameicModel praised = page->segment(UserPageSegment::Viewpoints).items.at(2).value<DynameicModel>();
         QCOMPARE(praised.fid, second.fid);
         QCOMPARE(praised.is_praise, QString("1"));
         QCOMPARE(praised.praise_cnt, QString::number(second.praise_cnt.toInt() + 1));
-        QCOMPARE(page->segment(1).items.at(1).value<DynameicModel>().is_praise, QString("0"));
+        QCOMPARE(page->segment(UserPageSegment::Viewpoints).items.at(1).value<DynameicModel>().is_praise, QString("0"));
         renderToPng(m_fixture->window.get(), "userpage_viewpoints");
     }
 
     void feedsSegmentShowsTheUsersPosts() {
         AttentionUserViewController *page = open("30001");
-        WAIT_VERIFY(!page->segment(0).items.isEmpty());
+        WAIT_VERIFY(!page->segment(UserPageSegment::Feeds).items.isEmpty());
         WAIT_COMPARE(page->account().nickname, QString("青屿慢投"));
         QVERIFY(!page->followView()->isVisible());
         renderToPng(m_fixture->window.get(), "userpage_feeds");
@@ -306,14 +306,14 @@ private Q_SLOTS:
     void retargetingEmptiesEveryList() {
         AttentionUserViewController *page = open("30001", {{"segSelectIndex", "holdShare"}});
         WAIT_VERIFY(!page->holdings().funds().isEmpty());
-        WAIT_VERIFY(!page->segment(2).items.isEmpty());
+        WAIT_VERIFY(!page->segment(UserPageSegment::Questions).items.isEmpty());
         page->setPassValue(intelegent("30003"));
         page->passValue(QVariant());
         QVERIFY(page->holdings().funds().isEmpty());
-        QVERIFY(page->segment(2).items.isEmpty());
+        QVERIFY(page->segment(UserPageSegment::Questions).items.isEmpty());
         QVERIFY(page->holdings().arrayForTrendChartViewAtIndex(nullptr, 0).isEmpty());
         m_fixture->server->clearRequests();
-        page->selectSegment(2);
+        page->selectSegment(UserPageSegment::Questions);
         WAIT_COMPARE(m_fixture->requests("userqa/getlist").size(), 1);
         QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("userId"), QString("30003"));
         QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("page"), QString("1"));

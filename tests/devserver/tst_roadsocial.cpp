@@ -233,8 +233,8 @@ void tst_RoadSocial::aPostComesFirstInTheTimelineAndOnOnesOwnPage() {
                                            {{QStringLiteral("user_id"), User::shareInstance()->userId}}));
     page->setPassDic({{QStringLiteral("from"), QStringLiteral("self")}});
     stack(3)->pushViewController(page, false);
-    WAIT_VERIFY(!page->segment(0).items.isEmpty() && !page->account().publicCnt.isEmpty());
-    QCOMPARE(page->segment(0).items.first().value<DynameicModel>().content, text);
+    WAIT_VERIFY(!page->segment(UserPageSegment::Feeds).items.isEmpty() && !page->account().publicCnt.isEmpty());
+    QCOMPARE(page->segment(UserPageSegment::Feeds).items.first().value<DynameicModel>().content, text);
     const QString published = page->account().publicCnt;
     renderToPng(m_delegate->window(), QStringLiteral("road-own-page"));
 

@@ -1,0 +1,49 @@
+#include "community/userpage/UserPagedList.h"
+
+#include "community/userpage/AttentionUserViewController.h"
+#include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
+
+UserPagedList::UserPagedList(AttentionUserViewController &screen)
+    : m_screen(screen) {}
+
+void UserPagedList::refresh() {
+    m_screen.refreshActionWithCurrentPage(m_segment.page);
+    request();
+}
+
+void UserPagedList::loadMore() {
+    m_screen.loadMoreActionWithCurrentPage(m_segment.page, m_segment.surplus);
+    request();
+}
+
+void UserPagedList::request() {
+    const QVariantMap page{{QStringLiteral("page"), QString::number(m_segment.page)},
+                           {QStringLiteral("pageSize"), QString::number(m_screen.pageSize())}};
+    NetTask *task = m_screen.send(path(), params(page), false, showsHud());
+    task->backs.insert(QStringLiteral("tuserId"), m_screen.userId());
+}
+
+void UserPagedList::requestFirstPage() {
+    m_segment.page = 1;
+    request();
+}
+
+bool UserPagedList::take(NetTask *task) {
+    const QJsonValue list = listOf(ReplyModels::result(task->datas));
+    if (list.isUndefined() || list.isNull())
+        return false;
+    QVariantList items;
+    for (const QJsonValue &value : list.toArray()) {
+        if (value.isObject())
+            items.append(read(value));
+    }
+    if (m_screen.configPagedInfo(items, m_segment.items, m_segment.surplus, m_segment.cache, m_segment.page, task))
+        return false;
+    m_segment.items.append(items);
+    if (items.size() < m_screen.pageSize())
+        m_segment.surplus.append(items);
+    if (task->isDataFromCache)
+        m_segment.cache.append(items);
+    return true;
+}

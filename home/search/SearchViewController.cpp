@@ -47,45 +47,19 @@ constexpr int ActionTag = 0;
 SearchViewController::SearchViewController() = default;
 
 void SearchViewController::viewDidLoad() {
-    PagedTableViewController::viewDidLoad();
-    m_tableView = CellKit::table(this);
-    setMyTableView(m_tableView);
-    // Made after the screen may already be on show and sized.
-    m_tableView->setGeometry(rect());
-    m_tableView->show();
-    m_tableView->setTableFooterView(new QWidget);
-    m_tableView->setAutoFillBackground(true);
+    SearchScreen::viewDidLoad();
+    loadSearch(QStringLiteral("搜索基金名称/代码/达人"), 5, 10, new SearchHistoryViewController);
+    tableView()->setAutoFillBackground(true);
     setResultsBackground(Utils::getHexColor(QStringLiteral("f5f5f5")));
-    connect(m_tableView, &ScrollView::didScroll, this, [this] {
-        if (m_tableView->isDragging() && m_searchBar)
-            m_searchBar->clearFocus();
-    });
-
-    leftbtn()->setFixedSize(0, 0);
-    leftbtn()->hide();
-    rightBtn()->setText(QStringLiteral("取消"));
-    rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
-    rightBtn()->show();
-    // The bar lays its items out again at their new sizes.
-    navigationItem()->setLeftItem(leftbtn());
-    navigationItem()->setRightItem(rightBtn());
-
-    m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/达人"), 5);
-    ViewOwner::tie(m_searchBar, this);
-    connect(m_searchBar, &QLineEdit::textChanged, this, &SearchViewController::textDidChange);
-
-    m_historyPanel = new SearchHistoryPanel(new SearchHistoryViewController, m_searchBar, this);
-    connect(m_historyPanel, &SearchHistoryPanel::runText, this, &SearchViewController::runText);
-    m_historyPanel->showOverResults();
 
     // Its hits say which the viewer watches and follows.
     reloadOnChange(ChangeNotice::WatchList | ChangeNotice::Follows | ChangeNotice::Session, [this] {
-        if (!m_gloabSearchText.isEmpty())
-            sendSearch(m_gloabSearchText);
+        if (!gloabSearchText().isEmpty())
+            sendSearch(gloabSearchText());
     });
     requestTags();
 
-    m_searchNoDataView = new SearchNoDataView(m_tableView);
+    m_searchNoDataView = new SearchNoDataView(tableView());
     m_searchNoDataView->hide();
 }
 
@@ -95,37 +69,37 @@ void SearchViewController::requestTags() {
 }
 
 void SearchViewController::setResultsBackground(const QColor &color) {
-    QPalette palette = m_tableView->palette();
+    QPalette palette = tableView()->palette();
     palette.setColor(QPalette::Window, color);
-    m_tableView->setPalette(palette);
+    tableView()->setPalette(palette);
 }
 
 void SearchViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (!m_tableView)
-        return;
-    m_tableView->setGeometry(rect());
-    m_searchNoDataView->setGeometry(m_tableView->rect());
-    if (m_historyPanel->isShown())
-        m_historyPanel->showOverResults();
+    SearchScreen::resizeEvent(event);
+    if (m_searchNoDataView)
+        m_searchNoDataView->setGeometry(tableView()->rect());
 }
 
 void SearchViewController::viewWillAppear(bool animated) {
-    PagedTableViewController::viewWillAppear(animated);
-    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-        shell->hidesMyBottomBar();
-    m_searchBar->showInBar(navigationController(), 10, CellKit::ScreenWidth - 75);
-    m_searchBar->setFocus();
+    SearchScreen::viewWillAppear(animated);
+    searchBar()->setFocus();
 }
 
-void SearchViewController::viewWillDisappear(bool animated) {
-    PagedTableViewController::viewWillDisappear(animated);
-    m_searchBar->clearFocus();
-    m_searchBar->removeFromBar();
+QString SearchViewController::searchPath() const {
+    return SearchPath;
+}
+
+int SearchViewController::searchBarWidth() const {
+    return CellKit::ScreenWidth - 75;
+}
+
+void SearchViewController::clearResults() {
+    m_fundInfoArray.clear();
+    m_combInfoArray.clear();
 }
 
 void SearchViewController::rightAction() {
-    m_searchBar->clearFocus();
+    searchBar()->clearFocus();
     NavigationController *nav = navigationController();
     if (nav && nav->viewControllers().size() > 1)
         nav->popViewController(true);
@@ -133,52 +107,20 @@ void SearchViewController::rightAction() {
         dismissViewController(false);
 }
 
-void SearchViewController::runText(const QString &text) {
-    {
-        const QSignalBlocker blocker(m_searchBar);
-        m_searchBar->setText(text);
-    }
-    m_searchBar->clearFocus();
-    textDidChange(text);
-}
-
-void SearchViewController::textDidChange(const QString &text) {
-    m_gloabSearchText = text;
-    if (text.isEmpty()) {
-        m_historyPanel->showOverResults();
-        m_historyPanel->reloadFromStore();
-        m_fundInfoArray.clear();
-        m_combInfoArray.clear();
-        m_tableView->reloadData();
-        return;
-    }
-    sendSearch(text);
-    m_historyPanel->removeFromResults();
-}
-
-void SearchViewController::sendSearch(const QString &text) {
-    User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("text"), text},
-                       {QStringLiteral("pageSize"), QStringLiteral("10")},
-                       {QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
-                       {QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)}};
-    DataCenter::datacenter()->requestServer(constructNetTask(SearchPath, params));
-}
-
 void SearchViewController::processTask(NetTask *task) {
-    PagedTableViewController::processTask(task);
+    SearchScreen::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == TagPath) {
         m_tagArray.clear();
         for (const QJsonValue &tag : result.toArray())
             m_tagArray << Utils::getNotNilString(tag.toVariant());
-        m_historyPanel->controller()->setTagArray(m_tagArray);
-        m_historyPanel->reloadData();
+        historyPanel()->controller()->setTagArray(m_tagArray);
+        historyPanel()->reloadData();
         return;
     }
     if (task->ident == SearchPath) {
         // Only the answer to the text now in the bar is shown; a slower answer to an earlier text is dropped.
-        if (task->params.value(QStringLiteral("text")).toString() == m_gloabSearchText && !m_gloabSearchText.isEmpty())
+        if (answersCurrentText(task))
             showSearchReply(result);
         return;
     }
@@ -192,21 +134,21 @@ void SearchViewController::processTask(NetTask *task) {
         return;
     m_changing = false;
     showAlert(change->first);
-    if (!m_gloabSearchText.isEmpty())
-        sendSearch(m_gloabSearchText);
+    if (!gloabSearchText().isEmpty())
+        sendSearch(gloabSearchText());
     if (!change->second.isEmpty())
         reportEvent(change->second);
 }
 
 void SearchViewController::processTaskError(NetTask *task) {
-    PagedTableViewController::processTaskError(task);
+    SearchScreen::processTaskError(task);
     // Tags shown stay; without any, their place says why and offers to ask again.
     if (task->ident == TagPath && m_tagArray.isEmpty()) {
-        m_historyPanel->controller()->setTagFailure(NetworkErrorView::messageFor(*task), [this] {
+        historyPanel()->controller()->setTagFailure(NetworkErrorView::messageFor(*task), [this] {
             HUD()->show(true);
             requestTags();
         });
-        m_historyPanel->reloadData();
+        historyPanel()->reloadData();
     }
     if (task->ident == AddPath || task->ident == DelPath || task->ident == FollowPath || task->ident == UnfollowPath)
         m_changing = false;
@@ -226,12 +168,12 @@ void SearchViewController::showSearchReply(const QJsonValue &result) {
         m_fundInfoArray << fund;
     }
     if (m_userInfoInfoArray.isEmpty() && m_fundInfoArray.isEmpty() && m_combInfoArray.isEmpty()) {
-        m_searchNoDataView->setGeometry(m_tableView->rect());
+        m_searchNoDataView->setGeometry(tableView()->rect());
         m_searchNoDataView->show();
         m_searchNoDataView->raise();
         setResultsBackground(QColor(0, 0, 0, 178));
     }
-    m_tableView->reloadData();
+    tableView()->reloadData();
 }
 
 int SearchViewController::hitCount(int section) const {
@@ -334,11 +276,11 @@ TableViewCell *SearchViewController::cellForRow(TableView *tableView, const Inde
 }
 
 void SearchViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    m_searchBar->clearFocus();
+    searchBar()->clearFocus();
     if (indexPath.row < 1)
         return;
     openHit(indexPath);
-    SearchHistoryStore::save(m_gloabSearchText);
+    SearchHistoryStore::save(gloabSearchText());
 }
 
 void SearchViewController::openHit(const IndexPath &indexPath) {
@@ -394,7 +336,7 @@ void SearchViewController::didClickInView(Button *btn, QWidget *, const IndexPat
     default:
         return;
     }
-    m_tableView->reloadData();
+    tableView()->reloadData();
 }
 
 void SearchViewController::changeHit(const IndexPath &indexPath) {
@@ -402,7 +344,7 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
     if (hit < 0 || hit >= hitCount(indexPath.section))
         return;
     if (!MobileSession::shareInstance()->isLogin()) {
-        m_searchBar->clearFocus();
+        searchBar()->clearFocus();
         showJoinInduceView();
     } else if (!m_changing) {
         if (indexPath.section == FundSection) {
@@ -420,7 +362,7 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
             reportEvent(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"));
         }
     }
-    SearchHistoryStore::save(SearchHistoryStore::actionText(m_gloabSearchText));
+    SearchHistoryStore::save(SearchHistoryStore::actionText(gloabSearchText()));
 }
 
 void SearchViewController::sendChange(const QString &path, const QVariantMap &fields) {

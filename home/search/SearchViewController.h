@@ -1,21 +1,18 @@
 #pragma once
 
-#include "core/screens/PagedTableViewController.h"
-#include "home/search/SearchBar.h"
 #include "home/search/SearchCombInfo.h"
 #include "home/search/SearchFundInfo.h"
+#include "home/search/SearchScreen.h"
 #include "home/search/SearchUserInfo.h"
 
 #include <QList>
-#include <QPointer>
 #include <QStringList>
 
-class SearchHistoryPanel;
 class SearchNoDataView;
 
 // Finds users, funds and programmes as the user types. With an empty text it shows the history under the hot
 // tags; otherwise the hits in three sections, each folded to five behind a more row.
-class SearchViewController : public PagedTableViewController {
+class SearchViewController : public SearchScreen {
     Q_OBJECT
 public:
     static const QString SearchPath;
@@ -29,21 +26,14 @@ public:
 
     SearchViewController();
 
-    SearchBar *searchBar() const { return m_searchBar; }
-    QString gloabSearchText() const { return m_gloabSearchText; }
     const QList<SearchUserInfo> &userInfoInfoArray() const { return m_userInfoInfoArray; }
     const QList<SearchFundInfo> &fundInfoArray() const { return m_fundInfoArray; }
     const QList<SearchCombInfo> &combInfoArray() const { return m_combInfoArray; }
     QStringList tagArray() const { return m_tagArray; }
-    SearchHistoryPanel *historyPanel() const { return m_historyPanel; }
     SearchNoDataView *searchNoDataView() const { return m_searchNoDataView; }
-    TableView *tableView() const { return m_tableView; }
     bool isLoadeMoreUserBtnSelected() const { return m_isLoadeMoreUserBtnSelected; }
     bool isLoadeMoreFundBtnSelected() const { return m_isLoadeMoreFundBtnSelected; }
     bool isLoadeMoreCombBtnSelected() const { return m_isLoadeMoreCombBtnSelected; }
-
-    // Every change of the search text, typed or set.
-    void textDidChange(const QString &text);
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -51,22 +41,22 @@ public:
     qreal heightForHeader(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
-    using PagedTableViewController::didClickInView;
+    using SearchScreen::didClickInView;
     void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
     void rightAction() override;
+    QString searchPath() const override;
+    int searchBarWidth() const override;
+    void clearResults() override;
 
 private:
     void requestTags();
-    void sendSearch(const QString &text);
-    void runText(const QString &text);
     void showSearchReply(const QJsonValue &result);
     void changeHit(const IndexPath &indexPath);
     void sendChange(const QString &path, const QVariantMap &fields);
@@ -76,8 +66,6 @@ private:
     bool expanded(int section) const;
     void setResultsBackground(const QColor &color);
 
-    QPointer<SearchBar> m_searchBar;
-    QString m_gloabSearchText;
     QList<SearchUserInfo> m_userInfoInfoArray;
     QList<SearchFundInfo> m_fundInfoArray;
     QList<SearchCombInfo> m_combInfoArray;
@@ -86,7 +74,5 @@ private:
     bool m_isLoadeMoreFundBtnSelected = false;
     bool m_isLoadeMoreCombBtnSelected = false;
     bool m_changing = false;
-    TableView *m_tableView = nullptr;
-    SearchHistoryPanel *m_historyPanel = nullptr;
     SearchNoDataView *m_searchNoDataView = nullptr;
 };

@@ -53,7 +53,7 @@ QString RecommCaseViewController::riskLevel() const {
 }
 
 void RecommCaseViewController::viewDidLoad() {
-    PagedTableViewController::viewDidLoad();
+    ProgrammeListViewController::viewDidLoad();
     setNavTitle(QStringLiteral("推荐投资方案"));
     TableView *table = addPagedTable();
     table->setSeparatorsVisible(false);
@@ -73,44 +73,16 @@ void RecommCaseViewController::requestPage() {
 }
 
 void RecommCaseViewController::processTask(NetTask *task) {
-    PagedTableViewController::processTask(task);
-    if (task->ident != Path)
-        return;
-    const QJsonObject result = ReplyModels::result(task->datas).toObject();
-    if (!result.contains(QStringLiteral("dataList"))) {
+    ProgrammeListViewController::processTask(task);
+    if (task->ident == Path && !takePage(task))
         myTableView()->reloadData();
-        return;
-    }
-    const QVariantList items = pageItems<CaseModel>(result.value(QStringLiteral("dataList")));
-    if (!configPagedInfo(items, task))
-        appendPage(items, task);
 }
 
-int RecommCaseViewController::numberOfSections(TableView *) {
-    return showNoData() ? 1 : int(dataArray().size());
-}
-
-int RecommCaseViewController::numberOfRowsInSection(TableView *, int) {
-    return showNoData() ? 0 : 1;
-}
-
-TableViewCell *RecommCaseViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
-    auto *cell = static_cast<IndexTableViewCell *>(tableView->dequeueReusableCell(IndexTableViewCell::Identifier));
-    if (!cell)
-        cell = new IndexTableViewCell;
-    const CaseModel programme = dataArray().at(indexPath.section).value<CaseModel>();
-    cell->setDeadline(programme.deadline);
-    cell->nameLabel->setText(programme.programmeName);
-    cell->introLabel->setText(programme.descriptions);
+void RecommCaseViewController::showFigures(IndexTableViewCell *cell, const CaseModel &programme) {
     cell->oneMothProfitLabel->setText(rate(programme.one_months));
     cell->sixMonthProfitLabel->setText(rate(programme.six_months));
     cell->oneYearProfitLabel->setText(rate(programme.year_rate));
     cell->minPriceLB->setText(Utils::toFormatPriceString(programme.minPrice));
-    return cell;
-}
-
-qreal RecommCaseViewController::heightForRow(TableView *, const IndexPath &) {
-    return IndexTableViewCell::RowHeight;
 }
 
 qreal RecommCaseViewController::heightForHeader(TableView *, int) {
@@ -119,13 +91,4 @@ qreal RecommCaseViewController::heightForHeader(TableView *, int) {
 
 qreal RecommCaseViewController::heightForFooter(TableView *, int) {
     return showNoData() ? height() : 10;
-}
-
-QWidget *RecommCaseViewController::viewForFooter(TableView *, int) {
-    return showNoData() ? nodataView() : nullptr;
-}
-
-void RecommCaseViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (indexPath.section < dataArray().size())
-        openProgramme(this, dataArray().at(indexPath.section).value<CaseModel>());
 }

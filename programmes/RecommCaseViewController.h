@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/screens/PagedTableViewController.h"
+#include "programmes/ProgrammeListViewController.h"
 #include "programmes/RecommCaseHeadView.h"
 
 // "推荐投资方案": the programmes that suit the risk level of the questionnaire's result (passValue, a result
 // model whose riskLevel is "1", "2" or "3"), twenty a page.
-class RecommCaseViewController : public PagedTableViewController {
+class RecommCaseViewController : public ProgrammeListViewController {
     Q_OBJECT
 public:
     static const QString Path;
@@ -16,19 +16,14 @@ public:
     QString riskLevel() const;
     RecommCaseHeadView *headView() const { return m_headView; }
 
-    int numberOfSections(TableView *tableView) override;
-    int numberOfRowsInSection(TableView *tableView, int section) override;
-    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
-    qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForHeader(TableView *tableView, int section) override;
     qreal heightForFooter(TableView *tableView, int section) override;
-    QWidget *viewForFooter(TableView *tableView, int section) override;
-    void didSelectRow(TableView *tableView, const IndexPath &indexPath) override;
 
 protected:
     void viewDidLoad() override;
     void processTask(NetTask *task) override;
     void requestPage() override;
+    void showFigures(IndexTableViewCell *cell, const CaseModel &programme) override;
 
 private:
     RecommCaseHeadView *m_headView = nullptr;

@@ -1,11 +1,15 @@
 #include "account/risk/Questionnaire.h"
 
+#include "account/risk/RiskResultModel.h"
+#include "account/risk/RiskTestResultViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
+#include "platform/NavigationController.h"
 #include "platform/PropertyList.h"
 
 #include <algorithm>
@@ -83,4 +87,19 @@ void Questionnaire::submit(FullScreenViewController *screen, const QString &answ
     MobileSession::shareInstance()->save();
     DataCenter::datacenter()->requestServer(screen->constructNetTask(
         QStringLiteral("POST"), FractionPath, QString(), params, QString(), QStringLiteral("vc"), QString()));
+}
+
+bool Questionnaire::isVerdict(const NetTask *task) {
+    return task->ident == FractionPath && !task->isDataFromCache;
+}
+
+void Questionnaire::showVerdict(FullScreenViewController *screen, const NetTask *task) {
+    const auto result = Utils::objectWithDictionary<RiskResultModel>(QVariant(ReplyModels::result(task->datas)));
+    User::shareInstance()->risk_level = result.riskLevel;
+    MobileSession::shareInstance()->save();
+    auto *page = new RiskTestResultViewController;
+    page->setPassDic(screen->passDic());
+    page->setPassValue(QVariant::fromValue(result));
+    page->setDismissProcess(screen->dismissProcess());
+    screen->navigationController()->pushViewController(page, true);
 }

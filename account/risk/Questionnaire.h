@@ -37,6 +37,11 @@ public:
 
     // Sends "userassets/fraction" for `screen` with the answers, after storing them as the user's score.
     static void submit(FullScreenViewController *screen, const QString &answerText);
+    // Whether `task` is the server's verdict on a submission; a cached verdict is not the server accepting it.
+    static bool isVerdict(const NetTask *task);
+    // Takes the verdict as the user's risk level and pushes its result page over `screen`, which hands on what it
+    // was given.
+    static void showVerdict(FullScreenViewController *screen, const NetTask *task);
 
 private:
     Questionnaire() = default;

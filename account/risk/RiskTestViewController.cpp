@@ -171,19 +171,11 @@ void RiskTestViewController::commitRisk() {
 
 void RiskTestViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    // A cached verdict is not the server accepting these answers.
-    if (task->ident != Questionnaire::FractionPath || task->isDataFromCache)
+    if (!Questionnaire::isVerdict(task))
         return;
     m_submitting = false;
     Questionnaire::shared()->reset();
-    const auto result = Utils::objectWithDictionary<RiskResultModel>(QVariant(ReplyModels::result(task->datas)));
-    User::shareInstance()->risk_level = result.riskLevel;
-    mobileSession()->save();
-    auto *page = new RiskTestResultViewController;
-    page->setPassDic(passDic());
-    page->setPassValue(QVariant::fromValue(result));
-    page->setDismissProcess(dismissProcess());
-    navigationController()->pushViewController(page, true);
+    Questionnaire::showVerdict(this, task);
 }
 
 void RiskTestViewController::processTaskError(NetTask *task) {

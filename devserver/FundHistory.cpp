@@ -1,6 +1,7 @@
 #include "devserver/FundHistory.h"
 
 #include "devserver/DevWorld.h"
+#include "devserver/FundSeries.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -22,17 +23,6 @@ QString percent(double value) {
 
 QString text(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toString();
-}
-
-// A day's move of a benchmark: the same on every page that shows that day.
-double dayStep(quint32 seed, const QDate &day, double spread) {
-    quint32 x = seed ^ (quint32(day.toJulianDay()) * 0x9E3779B1u);
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return (int(x % 20001u) - 10000) / 10000.0 * spread;
 }
 
 // The start of a day in Shanghai.
@@ -87,8 +77,8 @@ QJsonObject FundHistory::profitTrend(int months) const {
         if (profits.isEmpty()) {
             base = net;
         } else {
-            index *= 1 + dayStep(IndexSeed, day, 0.012);
-            peers *= 1 + dayStep(peerSeed, day, peerMove);
+            index *= 1 + FundSeries::dayStep(IndexSeed, day, 0.012);
+            peers *= 1 + FundSeries::dayStep(peerSeed, day, peerMove);
         }
         fund = percent((net / base - 1) * 100);
         profits.append(QJsonObject{{QStringLiteral("date"), text(row, "day")},
@@ -174,7 +164,7 @@ QJsonObject FundHistory::estimate() const {
     constexpr int Minutes = 241;
     QList<double> wander{0};
     for (int k = 1; k < Minutes; ++k)
-        wander.append(wander.last() + dayStep(quint32(m_code.toUInt() + k), day, 0.0008));
+        wander.append(wander.last() + FundSeries::dayStep(quint32(m_code.toUInt() + k), day, 0.0008));
     const double drift = std::log(latest / before);
     const qint64 open = dayStart(day) + (9 * 60 + 30) * 60;
     QJsonArray minutes;

@@ -8,6 +8,11 @@
 
 namespace {
 
+// A fund's own seed for its days' moves.
+quint32 fundSeed(const QString &code) {
+    return code.toUInt() * 2654435761u;
+}
+
 // A year of trading days and one more, the base of the year's rise.
 constexpr int HistoryDays = 253;
 
@@ -42,17 +47,6 @@ public:
 private:
     quint32 m_state;
 };
-
-// A day's move of a fund past its seed: the same whenever that day is reached.
-double dayStep(const QString &code, const QDate &day, double spread) {
-    quint32 x = code.toUInt() * 2654435761u ^ quint32(day.toJulianDay()) * 0x9E3779B1u;
-    x ^= x >> 16;
-    x *= 0x7feb352du;
-    x ^= x >> 15;
-    x *= 0x846ca68bu;
-    x ^= x >> 16;
-    return (int(x % 20001u) - 10000) / 10000.0 * spread;
-}
 
 // Net values back from the latest, newest first. The walk bends, evenly in log terms between two marks, to meet each
 // rise the seed gives; the day before the latest follows the fund's last rise when it has one.
@@ -150,10 +144,10 @@ void extend(DevWorld &world, const QString &code, const QDate &from, const QDate
     for (QDate day = TradingCalendar::next(from); day <= lastDay; day = TradingCalendar::next(day)) {
         const QString date = day.toString(Qt::ISODate);
         if (!money)
-            net = std::round(net * (1 + dayStep(code, day, move)) * 10000) / 10000;
+            net = std::round(net * (1 + FundSeries::dayStep(fundSeed(code), day, move)) * 10000) / 10000;
         netRows.append({code, date, netText(net)});
         if (money && incomes.size() == 6) {
-            incomes.append(yield / 3.65 * (1 + dayStep(code, day, IncomeMove)));
+            incomes.append(yield / 3.65 * (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove)));
             yield = yieldOf(incomes, 0);
             incomes.removeFirst();
             yieldRows.append({code, date, QString::number(yield, 'f', 4), QString::number(incomes.last(), 'f', 4)});
@@ -164,6 +158,16 @@ void extend(DevWorld &world, const QString &code, const QDate &from, const QDate
 }
 
 } // namespace
+
+double FundSeries::dayStep(quint32 seed, const QDate &day, double spread) {
+    quint32 x = seed ^ (quint32(day.toJulianDay()) * 0x9E3779B1u);
+    x ^= x >> 16;
+    x *= 0x7feb352du;
+    x ^= x >> 15;
+    x *= 0x846ca68bu;
+    x ^= x >> 16;
+    return (int(x % 20001u) - 10000) / 10000.0 * spread;
+}
 
 void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &lastDay) {
     const QString code = field(fund, "code");

@@ -17,5 +17,7 @@ void seed(DevWorld &world, const QJsonObject &fund, const QDate &lastDay);
 void bringTo(DevWorld &world, const QString &code, const QDate &lastDay);
 // The last day of the series.
 QDate lastDay(const DevWorld &world);
+// A day's move within ±spread for a seed: the same whenever and wherever that day is reached.
+double dayStep(quint32 seed, const QDate &day, double spread);
 
 } // namespace FundSeries

@@ -1,16 +1,11 @@
 #include "LedgerWalkScreens.h"
 
-#include "account/AccountScreens.h"
-#include "assets/AssetScreens.h"
+#include "app/AppScreens.h"
 #include "assets/funds/MyFoundDetailViewController.h"
 #include "devserver/DevWorld.h"
-#include "funds/detail/FundScreens.h"
-#include "home/HomeScreens.h"
-#include "programmes/ProgrammeScreens.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
-#include "trading/TradingScreens.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -66,12 +61,7 @@ private:
 
 void TestLedgerScreens::initTestCase() {
     m_fixture = std::make_unique<ReadyAccountFixture>();
-    registerFundScreens();
-    registerAccountScreens();
-    registerTradingScreens();
-    registerHomeScreens();
-    registerProgrammeScreens();
-    registerAssetScreens();
+    registerAppScreens();
 }
 
 void TestLedgerScreens::init() {

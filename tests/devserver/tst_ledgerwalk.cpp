@@ -1,7 +1,6 @@
 #include "LedgerWalkScreens.h"
 
-#include "account/AccountScreens.h"
-#include "assets/AssetScreens.h"
+#include "app/AppScreens.h"
 #include "core/net/DataCenter.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
@@ -10,16 +9,12 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevWorld.h"
 #include "devserver/TradingCalendar.h"
-#include "funds/detail/FundScreens.h"
-#include "home/HomeScreens.h"
 #include "platform/Window.h"
-#include "programmes/ProgrammeScreens.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
-#include "trading/TradingScreens.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -617,12 +612,7 @@ struct TestLedgerWalk::Walker {
 
 void TestLedgerWalk::initTestCase() {
     prepareScreenTests();
-    registerFundScreens();
-    registerAccountScreens();
-    registerTradingScreens();
-    registerHomeScreens();
-    registerProgrammeScreens();
-    registerAssetScreens();
+    registerAppScreens();
     m_server = std::make_unique<TestServer>();
     UpdateCheck::reset();
     UpdateCheck::setDone();

@@ -57,8 +57,7 @@ void BM_RequestRoad(benchmark::State &state)
                                                      [&loop](const Notification &) { loop.quit(); });
     for (auto _ : state) {
         QVariantMap params{{QStringLiteral("userId"), QStringLiteral("1")}, {QStringLiteral("userAuthStr"), QStringLiteral("abc")}};
-        NetTask *task = NetTask::construct(&screen, QStringLiteral("POST"), Path, QString(), params, QString(),
-                                           QStringLiteral("vc"), QString());
+        NetTask *task = NetTask::construct(&screen, {Path, params, QStringLiteral("POST")});
         DataCenter::datacenter()->requestServer(task);
         loop.exec();
         benchmark::DoNotOptimize(task->code);

@@ -83,8 +83,7 @@ void EditOptionsViewController::deleteRow(int row) {
     ++m_pendingDeletions;
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), DeletePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({DeletePath, params, QStringLiteral("POST")}));
     if (builder() == QLatin1String("fund")) {
         OrvexStatistician::event(QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("editorFocuseView")},
@@ -124,8 +123,7 @@ void EditOptionsViewController::rightAction() {
     m_saving = true;
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), SavePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({SavePath, params, QStringLiteral("POST")}));
 }
 
 void EditOptionsViewController::leftAction() {

@@ -99,7 +99,7 @@ void Index3ViewController::refreshAction() {
     User *user = User::shareInstance();
     QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr}, {QStringLiteral("userId"), user->userId}};
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(IndexApiPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({IndexApiPath, params}));
 }
 
 void Index3ViewController::viewWillAppear(bool animated) {
@@ -263,8 +263,7 @@ void Index3ViewController::praise(int row) {
                        {QStringLiteral("feedId"), fid}};
     const bool praised = Utils::getNotNilString(feed.value(QStringLiteral("is_praise"))).toInt() != 0;
     HUD()->show(true);
-    NetTask *task = constructNetTask(QStringLiteral("POST"), praised ? DelPraisePath : PraisePath, QString(), params,
-                                     QString(), QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({praised ? DelPraisePath : PraisePath, params, QStringLiteral("POST")});
     task->backs = {{QStringLiteral("findex"), QString::number(row)}, {QStringLiteral("feedId"), fid}};
     DataCenter::datacenter()->requestServer(task);
 }

@@ -188,7 +188,7 @@ void OptionsViewController::requestList() {
     QVariantMap params{{QStringLiteral("userId"), userId},
                        {QStringLiteral("userAuthStr"), Utils::getNotNilString(User::shareInstance()->userAuthStr)}};
     NetTask *task =
-        constructNetTask(QString(), currentPath(), QString(), params, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({currentPath(), params});
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);

@@ -42,7 +42,7 @@ NetTask *BuyProResultViewController::orderTask() {
     params.insert(QStringLiteral("orderId"), m_order.value(QStringLiteral("orderId")).toString());
     // A redemption's record is asked for as such.
     params.insert(QStringLiteral("type"), isSale() ? QStringLiteral("2") : QStringLiteral("1"));
-    return constructNetTask(OrderPath, params);
+    return constructNetTask({OrderPath, params});
 }
 
 QString BuyProResultViewController::programmeName() const {

@@ -167,7 +167,7 @@ void DepositionPlanViewController::requestProgramme() {
     QVariantMap params = userParams();
     params.insert(QStringLiteral("programmeId"), programmeId());
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(ProgrammePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({ProgrammePath, params}));
 }
 
 void DepositionPlanViewController::getData(int tab) {
@@ -178,7 +178,7 @@ void DepositionPlanViewController::getData(int tab) {
     QVariantMap params{{QStringLiteral("dateParam"), QString::number(period)},
                        {QStringLiteral("programmeId"), programmeId()}};
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(ProfitPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({ProfitPath, params}));
 }
 
 void DepositionPlanViewController::segmentedControlChangedValue(int index) {
@@ -277,8 +277,7 @@ void DepositionPlanViewController::btnAction(Button *btn) {
         params.insert(QStringLiteral("type"), QStringLiteral("1"));
         const QString path = m_morePlanBtn->isSelected() ? DelOptionalPath : AddOptionalPath;
         // Watching changes the server's state: sent as POST so no cached copy can stand for it.
-        NetTask *task = constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(),
-                                         QStringLiteral("vc"), QString());
+        NetTask *task = constructNetTask({path, params, QStringLiteral("POST")});
         HUD()->show(true);
         DataCenter::datacenter()->requestServer(task);
         return;

@@ -29,7 +29,7 @@ void MoreCombinationViewController::requestPage() {
     QVariantMap params{{QStringLiteral("page"), QString::number(currentPage())},
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void MoreCombinationViewController::processTask(NetTask *task) {

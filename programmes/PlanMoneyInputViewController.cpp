@@ -53,7 +53,7 @@ void PlanMoneyInputViewController::viewDidLoad() {
 
     HUD()->show(true);
     QVariantMap params{{QStringLiteral("programmeId"), passDic().value(QStringLiteral("programmeId")).toString()}};
-    DataCenter::datacenter()->requestServer(constructNetTask(CheckMinPricePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({CheckMinPricePath, params}));
 }
 
 void PlanMoneyInputViewController::resizeEvent(QResizeEvent *event) {
@@ -150,8 +150,7 @@ void PlanMoneyInputViewController::buyProgramme() {
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("userId"), user->userId}};
     // Creating an order changes the server's state: POST, so no cached copy can answer for it.
-    NetTask *task = constructNetTask(QStringLiteral("POST"), BuyProgrammePath, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({BuyProgrammePath, params, QStringLiteral("POST")});
     task->backs.insert(QStringLiteral("buyPrice"), buyPrice);
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);

@@ -33,7 +33,7 @@ void ProgrammeOrderScreen::viewDidLoad() {
     m_fundsHeader = new PurchasePlanDetailHeader1(m_tableView);
     m_fundsHeader->hide();
     QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask(UserInfoPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
 }
 
 void ProgrammeOrderScreen::viewWillAppear(bool animated) {

@@ -30,7 +30,7 @@ void PurchasePlanDetailViewController::viewDidLoad() {
 NetTask *PurchasePlanDetailViewController::orderTask() {
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("programmeOrderId"), pass("programmeOrderId"));
-    return constructNetTask(OrderPath, params);
+    return constructNetTask({OrderPath, params});
 }
 
 TableViewCell *PurchasePlanDetailViewController::orderRow() {

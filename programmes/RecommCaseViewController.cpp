@@ -69,7 +69,7 @@ void RecommCaseViewController::requestPage() {
     QVariantMap params{{QStringLiteral("level"), riskLevel()},
                        {QStringLiteral("page"), QString::number(currentPage())},
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void RecommCaseViewController::processTask(NetTask *task) {

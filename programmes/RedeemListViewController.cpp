@@ -69,7 +69,7 @@ void RedeemListViewController::viewWillAppear(bool animated) {
 void RedeemListViewController::requestList() {
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("orderId"), m_userCaseModel.orderId);
-    DataCenter::datacenter()->requestServer(constructNetTask(ListPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({ListPath, params}));
 }
 
 void RedeemListViewController::resizeEvent(QResizeEvent *event) {
@@ -237,8 +237,7 @@ void RedeemListViewController::redeemFund(int row) {
     params.insert(QStringLiteral("orderFundId"), fund.orderFundId);
     params.insert(QStringLiteral("share"), fund.share);
     // Asking for a redemption changes the server's state: POST, so no cached copy can answer for it.
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), RedeemPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({RedeemPath, params, QStringLiteral("POST")}));
 }
 
 void RedeemListViewController::redeemOrder() {

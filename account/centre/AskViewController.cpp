@@ -40,7 +40,7 @@ void AskViewController::readTaskListRefresh() {
 
 void AskViewController::requestAsks() {
     QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask(AsksPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({AsksPath, params}));
 }
 
 void AskViewController::processTask(NetTask *task) {

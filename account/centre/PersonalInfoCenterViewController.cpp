@@ -128,7 +128,7 @@ void PersonalInfoCenterViewController::requestUserInfo() {
     QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(UserInfoPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
 }
 
 void PersonalInfoCenterViewController::processTask(NetTask *task) {

@@ -138,7 +138,7 @@ void UserCenterViewController::sendReqestData() {
 void UserCenterViewController::requestUserInfo() {
     const User *user = User::shareInstance();
     QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask(UserInfoPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
 }
 
 void UserCenterViewController::commitRisk() {
@@ -146,7 +146,7 @@ void UserCenterViewController::commitRisk() {
     QVariantMap params;
     if (!user->userId.isEmpty())
         params = {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask(RiskLevelPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({RiskLevelPath, params}));
 }
 
 void UserCenterViewController::processTask(NetTask *task) {

@@ -209,8 +209,7 @@ void FeedbackViewController::sendReqestData() {
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("message"), m_myTextView->toPlainText()},
                        {QStringLiteral("user_mobile"), contact.isEmpty() ? user->phone : contact}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), FeedbackPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({FeedbackPath, params, QStringLiteral("POST")}));
 }
 
 void FeedbackViewController::processTask(NetTask *task) {

@@ -204,8 +204,7 @@ void LoginViewController::requestLogin() {
     if (!token.isEmpty())
         params.insert(QStringLiteral("device_token"), token);
     m_requesting = true;
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), LoginPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({LoginPath, params, QStringLiteral("POST")}));
 }
 
 void LoginViewController::wxLogin() {
@@ -226,8 +225,7 @@ void LoginViewController::requestWxLogin(const QString &token, const QString &op
         params.insert(QStringLiteral("device_token"), deviceToken);
     m_requesting = true;
     // The reply carries the session's secret: sent as a POST, it never lands in the GET cache.
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), LoginWxPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({LoginWxPath, params, QStringLiteral("POST")}));
 }
 
 void LoginViewController::processTask(NetTask *task) {

@@ -183,7 +183,7 @@ void ModifyUserInfoViewController::rightAction() {
 void ModifyUserInfoViewController::send(const QString &method, const QString &path, QVariantMap params) {
     m_sending = true;
     DataCenter::datacenter()->requestServer(
-        constructNetTask(method, path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params, method}));
 }
 
 void ModifyUserInfoViewController::requestModifyNick() {

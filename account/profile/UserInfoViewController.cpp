@@ -109,7 +109,7 @@ QVariantMap UserInfoViewController::userParams() const {
 
 void UserInfoViewController::send(const QString &path, QVariantMap params) {
     NetTask *task =
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({path, params, QStringLiteral("POST")});
     if (path == UploadImagePath) {
         task->filepaths = {m_imageURL};
         task->keyForFile = QStringLiteral("file");

@@ -75,8 +75,7 @@ void UserSignInputViewController::commitModify() {
     QVariantMap params{{QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)},
                        {QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
                        {QStringLiteral("sign"), m_textView->toPlainText()}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), ChangeSignPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({ChangeSignPath, params, QStringLiteral("POST")}));
 }
 
 void UserSignInputViewController::processTask(NetTask *task) {

@@ -110,7 +110,7 @@ void AuthMeViewController::viewWillAppear(bool animated) {
 void AuthMeViewController::requestBankList() {
     HUD()->show(true);
     QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask(BankListPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({BankListPath, params}));
 }
 
 void AuthMeViewController::processTask(NetTask *task) {

@@ -158,7 +158,7 @@ void RegistCommitViewController::send(const QString &path, QVariantMap params, b
     if (withHUD)
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params, QStringLiteral("POST")}));
 }
 
 void RegistCommitViewController::getkeycodeAction() {

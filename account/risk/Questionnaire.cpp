@@ -85,8 +85,7 @@ void Questionnaire::submit(FullScreenViewController *screen, const QString &answ
     params.insert(QStringLiteral("answerText"), answerText);
     user->score = answerText;
     MobileSession::shareInstance()->save();
-    DataCenter::datacenter()->requestServer(screen->constructNetTask(
-        QStringLiteral("POST"), FractionPath, QString(), params, QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(screen->constructNetTask({FractionPath, params, QStringLiteral("POST")}));
 }
 
 bool Questionnaire::isVerdict(const NetTask *task) {

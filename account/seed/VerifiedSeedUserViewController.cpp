@@ -31,7 +31,7 @@ void VerifiedSeedUserViewController::viewDidLoad() {
     m_tableView->reloadData();
     const User *user = User::shareInstance();
     QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask(InviteCodePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({InviteCodePath, params}));
 }
 
 void VerifiedSeedUserViewController::viewWillAppear(bool animated) {

@@ -101,8 +101,7 @@ void VerifySeedUserViewController::sendReqestData() {
     QVariantMap params{{QStringLiteral("userId"), user->userId},
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("code"), m_codeInput->text()}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), ConfirmPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({ConfirmPath, params, QStringLiteral("POST")}));
 }
 
 void VerifySeedUserViewController::textFieldDidBeginEditing() {

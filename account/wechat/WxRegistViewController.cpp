@@ -151,7 +151,7 @@ void WxRegistViewController::send(const QString &path, QVariantMap params) {
     params.insert(QStringLiteral("userAuthStr"), user->userAuthStr);
     params.insert(QStringLiteral("userId"), user->userId);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params, QStringLiteral("POST")}));
 }
 
 void WxRegistViewController::checkNickName(const QString &nick) {
@@ -171,8 +171,7 @@ void WxRegistViewController::getkeycodeAction() {
     m_countdown->start();
     HUD()->show(true);
     QVariantMap params{{QStringLiteral("user_mobile"), m_nickNameTF->text()}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), CodePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({CodePath, params, QStringLiteral("POST")}));
 }
 
 void WxRegistViewController::requestLogin() {

@@ -125,7 +125,7 @@ void AmountChangeRecordViewController::request(int type) {
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(page)},
                                                 {QStringLiteral("pageSize"), QString::number(PageSize)},
                                                 {TypeKey, QString::number(type)}});
-    NetTask *task = constructNetTask(LogPath, params);
+    NetTask *task = constructNetTask({LogPath, params});
     task->backs.insert(TypeKey, type);
     DataCenter::datacenter()->requestServer(task);
 }

@@ -68,7 +68,7 @@ void CurrentAccountViewController::viewWillAppear(bool animated) {
 
 void CurrentAccountViewController::requestAssets() {
     QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask(AssetsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({AssetsPath, params}));
 }
 
 void CurrentAccountViewController::processTask(NetTask *task) {

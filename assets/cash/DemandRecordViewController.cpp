@@ -49,7 +49,7 @@ void DemandRecordViewController::viewDidLoad() {
 void DemandRecordViewController::requestRecord() {
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("recordId"), m_amountRecordInfo.recordId},
                                                 {QStringLiteral("createTime"), m_amountRecordInfo.create_date}});
-    DataCenter::datacenter()->requestServer(constructNetTask(RecordPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({RecordPath, params}));
 }
 
 void DemandRecordViewController::resizeEvent(QResizeEvent *event) {

@@ -89,14 +89,14 @@ void MyFoundDetailViewController::viewWillAppear(bool animated) {
 
 void MyFoundDetailViewController::requestDetail() {
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code}});
-    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
 }
 
 void MyFoundDetailViewController::requestRecords() {
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code},
                                                 {QStringLiteral("page"), QString::number(currentPage())},
                                                 {QStringLiteral("pageSize"), QString::number(RecordsPageSize)}});
-    DataCenter::datacenter()->requestServer(constructNetTask(RecordsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({RecordsPath, params}));
 }
 
 void MyFoundDetailViewController::processTask(NetTask *task) {

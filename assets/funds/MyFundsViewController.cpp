@@ -72,7 +72,7 @@ void MyFundsViewController::request() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(currentPage())},
                                                 {QStringLiteral("pageSize"), QString::number(pageSize())}});
-    DataCenter::datacenter()->requestServer(constructNetTask(FundAssetsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({FundAssetsPath, params}));
 }
 
 void MyFundsViewController::processTask(NetTask *task) {

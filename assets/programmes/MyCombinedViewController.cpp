@@ -51,7 +51,7 @@ void MyCombinedViewController::viewWillAppear(bool animated) {
 void MyCombinedViewController::requestPage() {
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(currentPage())},
                                                 {QStringLiteral("pageSize"), QString::number(pageSize())}});
-    DataCenter::datacenter()->requestServer(constructNetTask(AssetsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({AssetsPath, params}));
 }
 
 void MyCombinedViewController::processTask(NetTask *task) {

@@ -88,7 +88,7 @@ void MyRichCaseViewController::viewWillAppear(bool animated) {
     // The order is private: the id and authorisation pair goes with it.
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("orderId"), m_userCaseModel.orderId}});
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(OrderPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({OrderPath, params}));
 }
 
 void MyRichCaseViewController::processTask(NetTask *task) {
@@ -180,8 +180,7 @@ void MyRichCaseViewController::leftAction() {
                                                 {QStringLiteral("isRemind"), m_userCaseModel.isRemind},
                                                 {QStringLiteral("reduce"), m_userCaseModel.reduce},
                                                 {QStringLiteral("rise"), m_userCaseModel.rise}});
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), UpdatePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({UpdatePath, params, QStringLiteral("POST")}));
 }
 
 void MyRichCaseViewController::setRemind(bool on) {

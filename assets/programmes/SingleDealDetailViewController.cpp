@@ -52,7 +52,7 @@ void SingleDealDetailViewController::viewWillAppear(bool animated) {
 void SingleDealDetailViewController::requestDetails() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("orderId"), m_caseModel.orderId}});
-    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
 }
 
 void SingleDealDetailViewController::viewWillDisappear(bool animated) {

@@ -40,7 +40,7 @@ void TotalProfitDetailViewController::viewDidLoad() {
 void TotalProfitDetailViewController::requestDetail() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
 }
 
 void TotalProfitDetailViewController::resizeEvent(QResizeEvent *event) {

@@ -48,7 +48,7 @@ void DealDetailViewController::requestPage() {
                        {QStringLiteral("type"), listType()},
                        {QStringLiteral("page"), QString::number(currentPage())},
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
-    DataCenter::datacenter()->requestServer(constructNetTask(ListPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({ListPath, params}));
 }
 
 void DealDetailViewController::processTask(NetTask *task) {

@@ -79,7 +79,7 @@ void DealRecordViewController::requestDetail(const QString &type) {
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("orderId"), m_dealItemModel.orderId},
                        {QStringLiteral("type"), type}};
-    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
 }
 
 void DealRecordViewController::processTask(NetTask *task) {

@@ -58,7 +58,7 @@ void FundDealDetailViewController::resizeEvent(QResizeEvent *event) {
 
 void FundDealDetailViewController::requestFundDetail() {
     QVariantMap params = PurchaseRecordViewController::detailParams(m_itemModel);
-    DataCenter::datacenter()->requestServer(constructNetTask(PurchaseRecordViewController::DetailPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({PurchaseRecordViewController::DetailPath, params}));
 }
 
 void FundDealDetailViewController::passValue(const QVariant &) {

@@ -67,7 +67,7 @@ void PurchaseRecordViewController::requestFundDetail() {
     if (HUD())
         HUD()->show(true);
     QVariantMap params = detailParams(m_itemModel);
-    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
 }
 
 void PurchaseRecordViewController::passValue(const QVariant &) {

@@ -95,12 +95,12 @@ void MyRichViewController::viewWillAppear(bool animated) {
 void MyRichViewController::requestAssets() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask(AssetsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({AssetsPath, params}));
 }
 
 void MyRichViewController::requestUserInfo() {
     QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask(UserInfoPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
 }
 
 void MyRichViewController::processTask(NetTask *task) {

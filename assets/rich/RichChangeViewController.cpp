@@ -38,7 +38,7 @@ void RichChangeViewController::viewWillAppear(bool animated) {
 void RichChangeViewController::requestProfit() {
     HUD()->show(true);
     QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask(ProfitPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({ProfitPath, params}));
 }
 
 void RichChangeViewController::viewWillDisappear(bool animated) {

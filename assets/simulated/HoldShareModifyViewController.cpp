@@ -31,7 +31,7 @@ void HoldShareModifyViewController::requestPage() {
                        {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
                        {QStringLiteral("pageSize"), QString::number(pageSize())},
                        {QStringLiteral("page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void HoldShareModifyViewController::processTask(NetTask *task) {

@@ -70,7 +70,7 @@ void MySimulateFoundDetailViewController::requestHolding() {
     if (HUD())
         HUD()->show(true);
     QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code}});
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void MySimulateFoundDetailViewController::processTask(NetTask *task) {

@@ -123,7 +123,7 @@ void OtherSimulateViewController::requestAccount() {
         HUD()->show(true);
     QVariantMap params{{QStringLiteral("userId"), userId()},
                        {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask(AccountPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({AccountPath, params}));
 }
 
 void OtherSimulateViewController::requestRecords() {
@@ -131,7 +131,7 @@ void OtherSimulateViewController::requestRecords() {
                        {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
                        {QStringLiteral("page"), QString::number(m_recordsPage)},
                        {QStringLiteral("pageSize"), QString::number(PageSize)}};
-    DataCenter::datacenter()->requestServer(constructNetTask(RecordsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({RecordsPath, params}));
 }
 
 void OtherSimulateViewController::processTask(NetTask *task) {

@@ -36,7 +36,7 @@ void SimulateDealRecordViewController::requestPage() {
                        {QStringLiteral("page"), QString::number(currentPage())},
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QStringLiteral("POST"), Path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({Path, params, QStringLiteral("POST")}));
 }
 
 void SimulateDealRecordViewController::processTask(NetTask *task) {

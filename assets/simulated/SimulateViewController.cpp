@@ -61,7 +61,7 @@ void SimulateViewController::request() {
         HUD()->show(true);
     const User *user = User::shareInstance();
     QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void SimulateViewController::processTask(NetTask *task) {

@@ -68,7 +68,7 @@ void FundCriticleDetailViewController::requestPage() {
     params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
     params.insert(QStringLiteral("page"), QString::number(currentPage()));
     params.insert(QStringLiteral("commentId"), m_criticleInfo.comment_id);
-    DataCenter::datacenter()->requestServer(constructNetTask(RepliesPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({RepliesPath, params}));
 }
 
 void FundCriticleDetailViewController::praise(int section, int row) {
@@ -78,8 +78,7 @@ void FundCriticleDetailViewController::praise(int section, int row) {
     m_praising.insert(item.comment_id);
     QVariantMap params = CommunitySession::credentials();
     params.insert(QStringLiteral("cid"), item.comment_id);
-    NetTask *task = constructNetTask(QStringLiteral("POST"), item.haveZan.toInt() != 0 ? DelPraisePath : AddPraisePath,
-                                     QString(), params, QString(), QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({item.haveZan.toInt() != 0 ? DelPraisePath : AddPraisePath, params, QStringLiteral("POST")});
     task->backs = {{QStringLiteral("section"), QString::number(section)},
                    {QStringLiteral("row"), QString::number(row)},
                    {QStringLiteral("cid"), item.comment_id}};

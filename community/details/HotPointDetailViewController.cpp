@@ -137,7 +137,7 @@ void HotPointDetailViewController::sendReqestData() {
     m_comment_list.clear();
     QVariantMap params = CommunitySession::credentials();
     params.insert(QStringLiteral("feedId"), Utils::getNotNilString(m_dynameicModel.fid));
-    DataCenter::datacenter()->requestServer(constructNetTask(DetailPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
     myTableView()->reloadData();
 }
 
@@ -148,7 +148,7 @@ void HotPointDetailViewController::sendAction(const QString &path, QVariantMap p
     m_busy.insert(busyKey);
     params.insert(CommunitySession::credentials());
     NetTask *task =
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({path, params, QStringLiteral("POST")});
     task->backs = backs;
     task->backs.insert(QStringLiteral("busy"), busyKey);
     task->cq = cq;
@@ -194,7 +194,7 @@ void HotPointDetailViewController::loadMoreDynameic(int section, const QString &
     m_busy.insert(key);
     QVariantMap params = CommunitySession::credentials();
     params.insert(QStringLiteral("feedId"), fid);
-    NetTask *task = constructNetTask(RestPath, params);
+    NetTask *task = constructNetTask({RestPath, params});
     task->backs = {{QStringLiteral("findex"), QString::number(section)},
                    {QStringLiteral("fid"), fid},
                    {QStringLiteral("busy"), key}};

@@ -151,7 +151,7 @@ void FundCriticleEditTableViewCellViewController::send(const QString &path, QVar
     params.insert(QStringLiteral("content"), m_textView->toPlainText());
     m_sending = true;
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params, QStringLiteral("POST")}));
 }
 
 void FundCriticleEditTableViewCellViewController::processTask(NetTask *task) {

@@ -218,7 +218,7 @@ void FundCriticleEditViewController::send(const QString &path, QVariantMap param
     if (HUD())
         HUD()->show(true);
     m_sending =
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({path, params, QStringLiteral("POST")});
     rightBtn()->setEnabled(false);
     DataCenter::datacenter()->requestServer(m_sending);
 }

@@ -374,8 +374,7 @@ void PublishHotPointViewController::sendDynaicContent() {
                        {QStringLiteral("content"), content},
                        {QStringLiteral("fundCodes"), codes.join(u',')},
                        {QStringLiteral("title"), m_titleTF->text()}};
-    NetTask *task = constructNetTask(QStringLiteral("POST"), PublishPath, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({PublishPath, params, QStringLiteral("POST")});
     if (!paths.isEmpty()) {
         task->params.insert(QStringLiteral("type"), QStringLiteral("16"));
         task->filepaths = paths;

@@ -56,7 +56,7 @@ void FeedListViewController::sendListTask(const QString &path, QVariantMap param
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QString(), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params}));
 }
 
 void FeedListViewController::requestPraisefeed(const QString &fid) {
@@ -74,7 +74,7 @@ void FeedListViewController::sendPraise(const QString &path, const QString &fid)
     QVariantMap params = userParams();
     params.insert(QStringLiteral("feedId"), fid);
     NetTask *task =
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({path, params, QStringLiteral("POST")});
     task->backs.insert(QStringLiteral("fid"), fid);
     if (HUD())
         HUD()->show(true);

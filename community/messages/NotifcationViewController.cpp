@@ -41,7 +41,7 @@ void NotifcationViewController::requestPage() {
     params.insert(QStringLiteral("page"), QString::number(currentPage()));
     params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
     params.insert(QStringLiteral("type"), builder());
-    NetTask *task = constructNetTask(QString(), Path, QString(), params, QString(), QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({Path, params});
     m_listTaskId = task->taskId;
     DataCenter::datacenter()->requestServer(task);
 }

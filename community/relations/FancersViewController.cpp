@@ -75,7 +75,7 @@ void FancersViewController::sendList(const QString &method, const QString &path,
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(method, path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params, method}));
 }
 
 void FancersViewController::follow(int index) {
@@ -85,8 +85,7 @@ void FancersViewController::follow(int index) {
     m_following.insert(info.user_id);
     QVariantMap params = CommunitySession::credentials();
     params.insert(QStringLiteral("fuserId"), info.user_id);
-    NetTask *task = constructNetTask(QStringLiteral("POST"), RelationCode::pathFor(info.is_follow), QString(), params,
-                                     QString(), QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({RelationCode::pathFor(info.is_follow), params, QStringLiteral("POST")});
     task->backs.insert(QStringLiteral("findex"), QString::number(index));
     task->backs.insert(QStringLiteral("fuserId"), info.user_id);
     if (HUD())

@@ -57,7 +57,7 @@ void FundIntelegentViewController::sendReqestData() {
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QString(), Path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({Path, params}));
 }
 
 void FundIntelegentViewController::follow(const FundIntelegent &expert) {
@@ -68,9 +68,7 @@ void FundIntelegentViewController::follow(const FundIntelegent &expert) {
     params.insert(QStringLiteral("fuserId"), expert.user_id);
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"),
-                                                             RelationCode::pathFor(expert.is_follow), QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({RelationCode::pathFor(expert.is_follow), params, QStringLiteral("POST")}));
     myTableView()->reloadData();
 }
 

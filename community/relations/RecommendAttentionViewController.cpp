@@ -33,7 +33,7 @@ void RecommendAttentionViewController::viewDidLoad() {
 
 void RecommendAttentionViewController::requestSuggestions() {
     QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask(SuggestionsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({SuggestionsPath, params}));
 }
 
 void RecommendAttentionViewController::resizeEvent(QResizeEvent *event) {
@@ -57,8 +57,7 @@ void RecommendAttentionViewController::rightAction() {
     m_sending = true;
     QVariantMap params = CommunitySession::credentials();
     params.insert(QStringLiteral("fuserIds"), tickedIds());
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), FollowsPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({FollowsPath, params, QStringLiteral("POST")}));
 }
 
 void RecommendAttentionViewController::finishFirstVisit() {

@@ -170,8 +170,7 @@ QVariantMap AttentionUserViewController::viewerParams(QVariantMap params) {
 }
 
 NetTask *AttentionUserViewController::send(const QString &path, QVariantMap params, bool post, bool hud) {
-    NetTask *task = constructNetTask(post ? QStringLiteral("POST") : QString(), path, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({path, params, post ? QStringLiteral("POST") : QString()});
     if (hud && HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);

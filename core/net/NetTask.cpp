@@ -9,29 +9,22 @@ NetTask::NetTask(QObject *parent)
 {
 }
 
-NetTask *NetTask::construct(QObject *owner, const QString &method, const QString &ident, const QString &param,
-                            QVariantMap &params, const QString &notification, const QString &type,
-                            const QString &dbname)
-{
+NetTask *NetTask::construct(QObject *owner, const NetRequest &request) {
     auto *task = new NetTask(owner);
     task->taskId = Utils::getUUID();
-    params.remove(QStringLiteral("pass"));
-    task->nofication = (type == QLatin1String("vc") && owner) ? QString::fromLatin1(owner->metaObject()->className())
-                                                              : notification;
-    if (!method.isEmpty())
-        task->method = method;
-    task->param = param;
-    task->ident = ident;
-    task->params = params;
-    task->type = type;
-    task->dbname = dbname;
+    if (owner)
+        task->nofication = QString::fromLatin1(owner->metaObject()->className());
+    if (!request.method.isEmpty())
+        task->method = request.method;
+    task->ident = request.path;
+    task->params = request.params;
+    task->params.remove(QStringLiteral("pass"));
     return task;
 }
 
 NetTask *NetTask::copy(QObject *owner) const
 {
-    QVariantMap request = params;
-    NetTask *kept = construct(owner, method, ident, param, request, nofication, type, dbname);
+    NetTask *kept = construct(owner, {ident, params, method});
     kept->taskId = taskId;
     kept->backs = backs;
     kept->datas = datas;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/NetRequest.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -14,11 +16,9 @@ class NetTask : public QObject
 public:
     explicit NetTask(QObject *parent = nullptr);
 
-    // Builds a task owned by `owner`. The key "pass" is removed from the caller's parameters. With type "vc"
-    // the reply notification is the owner's class name; an empty method means GET.
-    static NetTask *construct(QObject *owner, const QString &method, const QString &ident, const QString &param,
-                              QVariantMap &params, const QString &notification, const QString &type,
-                              const QString &dbname);
+    // Builds a task owned by `owner` whose reply notification is the owner's class name. The key "pass" never
+    // travels; an empty method means GET.
+    static NetTask *construct(QObject *owner, const NetRequest &request);
 
     bool isSuccess() const { return code == QLatin1String("100"); }
     // This task as it stands, request and last reply, owned by `owner`: kept after the road has let the task go.
@@ -30,7 +30,6 @@ public:
     QString method = QStringLiteral("GET");
     QVariantMap params;
     QVariantMap backs;
-    QString param;
     QString ident;
     QString nofication;
     QJsonObject datas;
@@ -38,8 +37,6 @@ public:
     QString message;
     QStringList filepaths;
     QString keyForFile;
-    QString type;
-    QString dbname;
     QString cq;
     bool isDataFromCache = false;
     bool isNetWorkReachable = false;

@@ -204,17 +204,8 @@ void FullScreenViewController::watchTextFields(bool watch)
     }
 }
 
-NetTask *FullScreenViewController::constructNetTask(const QString &method, const QString &ident,
-                                                    const QString &param, QVariantMap &params,
-                                                    const QString &notification, const QString &type,
-                                                    const QString &dbname)
-{
-    return NetTask::construct(this, method, ident, param, params, notification, type, dbname);
-}
-
-NetTask *FullScreenViewController::constructNetTask(const QString &ident, QVariantMap &params)
-{
-    return constructNetTask(QString(), ident, QString(), params, QString(), QStringLiteral("vc"), QString());
+NetTask *FullScreenViewController::constructNetTask(const NetRequest &request) {
+    return NetTask::construct(this, request);
 }
 
 void FullScreenViewController::receiveData(NetTask *task)
@@ -415,8 +406,7 @@ void FullScreenViewController::hideNetworkError()
 void FullScreenViewController::checkVersion()
 {
     QVariantMap params;
-    NetTask *task = constructNetTask(QStringLiteral("POST"), UpdateCheck::Path, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({UpdateCheck::Path, params, QStringLiteral("POST")});
     DataCenter::datacenter()->requestServer(task);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/ChangeNotice.h"
+#include "core/net/NetRequest.h"
 #include "core/screens/NetworkErrorView.h"
 #include "core/screens/PassValueDelegate.h"
 #include "core/widgets/ActionInViewDelegate.h"
@@ -75,10 +76,8 @@ public:
     QWidget *topNetWorkingErrorView() const { return m_topNetWorkingErrorView; }
     QWidget *nodataView() const { return m_nodataView; }
 
-    // A task owned by this screen; with type "vc" its reply comes back under this screen's class name.
-    NetTask *constructNetTask(const QString &method, const QString &ident, const QString &param, QVariantMap &params,
-                              const QString &notification, const QString &type, const QString &dbname);
-    NetTask *constructNetTask(const QString &ident, QVariantMap &params);
+    // A task owned by this screen; its reply comes back under this screen's class name.
+    NetTask *constructNetTask(const NetRequest &request);
 
     // A toast for 1.0 s centred over the navigation stack; `completion` runs when it has gone.
     void showAlert(const QString &text, std::function<void()> completion = {});

@@ -212,8 +212,7 @@ void WebViewController::deleteFeed() {
                        {QStringLiteral("userId"), user->userId},
                        {QStringLiteral("feedId"),
                         HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"))}};
-    NetTask *task = constructNetTask(QStringLiteral("POST"), DeleteFeed, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({DeleteFeed, params, QStringLiteral("POST")});
     task->cq = QStringLiteral("dynameic");
     DataCenter::datacenter()->requestServer(task);
 }
@@ -227,8 +226,7 @@ void WebViewController::report(int type) {
                        {QStringLiteral("feedId"),
                         HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"))},
                        {QStringLiteral("type"), QString::number(type)}};
-    NetTask *task = constructNetTask(QStringLiteral("POST"), ReportFeed, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({ReportFeed, params, QStringLiteral("POST")});
     DataCenter::datacenter()->requestServer(task);
 }
 

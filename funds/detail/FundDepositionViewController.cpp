@@ -53,7 +53,7 @@ void FundDepositionViewController::resizeEvent(QResizeEvent *event) {
 
 void FundDepositionViewController::sendReqestData() {
     QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void FundDepositionViewController::processTask(NetTask *task) {

@@ -35,7 +35,7 @@ void FundDepositionViewController2::resizeEvent(QResizeEvent *event) {
 void FundDepositionViewController2::sendReqestData() {
     QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode},
                        {QStringLiteral("fCodeType"), m_fundInfo.fund_money_type}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void FundDepositionViewController2::processTask(NetTask *task) {

@@ -38,7 +38,7 @@ void ManagerInfoViewController::resizeEvent(QResizeEvent *event) {
 
 void ManagerInfoViewController::sendReqestData() {
     QVariantMap params{{QStringLiteral("fCode"), fundInfo().fundCode}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void ManagerInfoViewController::processTask(NetTask *task) {

@@ -47,7 +47,7 @@ void PureValueViewController::requestPage() {
     QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode},
                        {QStringLiteral("pageNum"), QString::number(pageSize())},
                        {QStringLiteral("Page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void PureValueViewController::processTask(NetTask *task) {

@@ -229,7 +229,7 @@ QVariantMap StockAndFundsDetail2ViewController::userParams() const {
 
 void StockAndFundsDetail2ViewController::send(const QString &method, const QString &path, QVariantMap params,
                                               bool hud) {
-    NetTask *task = constructNetTask(method, path, QString(), params, QString(), QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({path, params, method});
     if (hud)
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);

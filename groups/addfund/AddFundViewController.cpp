@@ -80,13 +80,12 @@ bool AddFundViewController::eventFilter(QObject *watched, QEvent *event) {
 void AddFundViewController::sendRequetData() {
     User *user = mobileSession()->user();
     QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask(OptionalFundPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({OptionalFundPath, params}));
 }
 
 void AddFundViewController::sendReqestData(const QString &text) {
     QVariantMap params{{QStringLiteral("text"), text}, {QStringLiteral("pageSize"), QStringLiteral("10")}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), SearchFundPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({SearchFundPath, params, QStringLiteral("POST")}));
 }
 
 void AddFundViewController::updateSearchResults() {

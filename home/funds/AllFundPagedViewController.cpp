@@ -106,7 +106,7 @@ void AllFundPagedViewController::viewDidLoad() {
     setPalette(pal);
 
     QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask(TagsPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({TagsPath, params}));
     resizeEvent(nullptr);
 }
 

@@ -131,7 +131,7 @@ void AllFundViewController::requestPage() {
     params.insert(QStringLiteral("page"), QString::number(currentPage()));
     if (!isFilter())
         params.insert(QStringLiteral("fundType"), m_orderType);
-    DataCenter::datacenter()->requestServer(constructNetTask(isFilter() ? FilterPath : PagePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({isFilter() ? FilterPath : PagePath, params}));
 }
 
 void AllFundViewController::processTask(NetTask *task) {

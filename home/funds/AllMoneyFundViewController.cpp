@@ -73,7 +73,7 @@ void AllMoneyFundViewController::requestPage() {
     if (!isFilter())
         params.insert(QStringLiteral("fundType"), m_orderType);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(isFilter() ? AllFundViewController::FilterPath : AllFundViewController::PagePath, params));
+        constructNetTask({isFilter() ? AllFundViewController::FilterPath : AllFundViewController::PagePath, params}));
 }
 
 void AllMoneyFundViewController::processTask(NetTask *task) {

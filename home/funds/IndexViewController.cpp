@@ -55,7 +55,7 @@ void IndexViewController::requestPage() {
                        {QStringLiteral("pageSize"), QString::number(pageSize())}};
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void IndexViewController::rightAction() {

@@ -25,7 +25,7 @@ void MoreArticlViewController::viewDidLoad() {
 void MoreArticlViewController::requestPage() {
     QVariantMap params{{QStringLiteral("pageSize"), QString::number(pageSize())},
                        {QStringLiteral("page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void MoreArticlViewController::processTask(NetTask *task) {

@@ -79,7 +79,7 @@ void MoreFundViewController::requestPage() {
     hideHUD();
     QVariantMap params{{QStringLiteral("pageSize"), QString::number(pageSize())},
                        {QStringLiteral("page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask(Path, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
 }
 
 void MoreFundViewController::rightAction() {

@@ -94,7 +94,7 @@ void SearchScreen::sendSearch(const QString &text) {
                        {QStringLiteral("pageSize"), QStringLiteral("10")},
                        {QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
                        {QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)}};
-    DataCenter::datacenter()->requestServer(constructNetTask(searchPath(), params));
+    DataCenter::datacenter()->requestServer(constructNetTask({searchPath(), params}));
 }
 
 bool SearchScreen::answersCurrentText(const NetTask *task) const {

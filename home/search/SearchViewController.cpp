@@ -65,7 +65,7 @@ void SearchViewController::viewDidLoad() {
 
 void SearchViewController::requestTags() {
     QVariantMap none;
-    DataCenter::datacenter()->requestServer(constructNetTask(TagPath, none));
+    DataCenter::datacenter()->requestServer(constructNetTask({TagPath, none}));
 }
 
 void SearchViewController::setResultsBackground(const QColor &color) {
@@ -374,7 +374,7 @@ void SearchViewController::sendChange(const QString &path, const QVariantMap &fi
     m_changing = true;
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params, QStringLiteral("POST")}));
 }
 
 void SearchViewController::reportEvent(const QString &name) const {

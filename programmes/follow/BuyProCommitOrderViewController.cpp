@@ -112,7 +112,7 @@ void BuyProCommitOrderViewController::post(const QString &path, QVariantMap para
     params.insert(QStringLiteral("userId"), User::shareInstance()->userId);
     params.insert(QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr);
     NetTask *task =
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({path, params, QStringLiteral("POST")});
     DataCenter::datacenter()->requestServer(task);
 }
 

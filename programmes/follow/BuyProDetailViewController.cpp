@@ -64,8 +64,7 @@ void BuyProDetailViewController::requestInfo() {
                        {QStringLiteral("userAuthStr"), user->userAuthStr},
                        {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
                        {QStringLiteral("recordId"), passDic().value(QStringLiteral("recordId")).toString()}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), InfoPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({InfoPath, params, QStringLiteral("POST")}));
 }
 
 void BuyProDetailViewController::resizeEvent(QResizeEvent *event) {

@@ -82,8 +82,7 @@ void BuyProInputViewController::requestPlan() {
     QVariantMap params{{QStringLiteral("userId"), User::shareInstance()->userId},
                        {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
                        {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), PlanPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({PlanPath, params, QStringLiteral("POST")}));
 }
 
 void BuyProInputViewController::resizeEvent(QResizeEvent *event) {

@@ -129,7 +129,7 @@ void TestRealName::bankListTwiceListsEachBankOnce() {
     QTRY_COMPARE(pendingReplies(AuthMeViewController::BankListPath), 0);
     const qsizetype asked = m_fixture->requests("Bank/GetAllBankList").size();
     QVariantMap params;
-    DataCenter::datacenter()->requestServer(form->constructNetTask(AuthMeViewController::BankListPath, params));
+    DataCenter::datacenter()->requestServer(form->constructNetTask({AuthMeViewController::BankListPath, params}));
     QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), asked + 1);
     QTRY_COMPARE(form->banks().size(), 4);
     QCOMPARE(form->pickview()->titles(), (QStringList{"澄岚银行", "星河商业银行", "青梧农商银行", "远帆储蓄银行"}));

@@ -231,7 +231,7 @@ void TestGroupScreens::shareTextAndBand() {
 void TestGroupScreens::errorReplyReachesTheErrorHandling() {
     auto *groups = m_fixture->open<GroupManageViewController>("GroupManageViewController");
     QVariantMap params;
-    NetTask *task = groups->constructNetTask("version/getVersion", params);
+    NetTask *task = groups->constructNetTask({"version/getVersion", params});
     task->code = "101";
     task->message = "服务升级中";
     task->isNetWorkReachable = true;

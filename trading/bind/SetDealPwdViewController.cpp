@@ -207,8 +207,7 @@ QVariantMap SetDealPwdViewController::bindingParams() const {
 void SetDealPwdViewController::requestRegKeyCode() {
     HUD()->show(true);
     QVariantMap params = bindingParams();
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), PreparePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({PreparePath, params, QStringLiteral("POST")}));
 }
 
 void SetDealPwdViewController::requestCommit() {
@@ -231,8 +230,7 @@ void SetDealPwdViewController::requestCommit() {
     QVariantMap params = bindingParams();
     params.insert(QStringLiteral("verifyCode"), m_keyCodeTF->text());
     params.insert(QStringLiteral("trade_password"), m_passwordRF->text());
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), BindPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({BindPath, params, QStringLiteral("POST")}));
 }
 
 void SetDealPwdViewController::processTask(NetTask *task) {

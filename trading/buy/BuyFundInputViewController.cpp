@@ -106,15 +106,13 @@ void BuyFundInputViewController::checkBuyInfo() {
     HUD()->show(true);
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), MergePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({MergePath, params, QStringLiteral("POST")}));
 }
 
 void BuyFundInputViewController::checkUserBank(qint64 cents) {
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("money"), TradeAmount::text(cents));
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), BankLimitPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({BankLimitPath, params, QStringLiteral("POST")}));
 }
 
 void BuyFundInputViewController::sendBuyReqest(const QString &password) {
@@ -126,8 +124,7 @@ void BuyFundInputViewController::sendBuyReqest(const QString &password) {
     params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
     params.insert(QStringLiteral("password"), password);
     params.insert(QStringLiteral("payType"), m_isSelected ? QStringLiteral("1") : QStringLiteral("2"));
-    NetTask *task = constructNetTask(QStringLiteral("POST"), BuyPath, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({BuyPath, params, QStringLiteral("POST")});
     DataCenter::datacenter()->requestServer(task);
 }
 

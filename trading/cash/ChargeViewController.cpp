@@ -114,7 +114,7 @@ void ChargeViewController::send(const QString &path, const QVariantMap &params, 
     QVariantMap all = signedInParams();
     all.insert(params);
     NetTask *task =
-        constructNetTask(QStringLiteral("POST"), path, QString(), all, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({path, all, QStringLiteral("POST")});
     task->backs = backs;
     DataCenter::datacenter()->requestServer(task);
 }

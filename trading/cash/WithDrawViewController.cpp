@@ -72,7 +72,7 @@ void WithDrawViewController::viewDidLoad() {
 void WithDrawViewController::requestBalance() {
     HUD()->show(true);
     QVariantMap params = withdrawParams();
-    DataCenter::datacenter()->requestServer(constructNetTask(BalancePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({BalancePath, params}));
 }
 
 void WithDrawViewController::viewWillDisappear(bool animated) {
@@ -177,8 +177,7 @@ void WithDrawViewController::requestWithDraw() {
     QVariantMap params = withdrawParams();
     params.insert(QStringLiteral("withdrawMoney"), TradeAmount::text(amount));
     params.insert(QStringLiteral("pwd"), password);
-    NetTask *task = constructNetTask(QStringLiteral("POST"), WithdrawPath, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({WithdrawPath, params, QStringLiteral("POST")});
     DataCenter::datacenter()->requestServer(task);
 }
 

@@ -197,8 +197,7 @@ void FindDealPwdViewController::requestModifyDealPassword() {
         {QStringLiteral("userAuthStr"), user->userAuthStr},  {QStringLiteral("card_no"), m_bankNoTF->text()},
         {QStringLiteral("id_number"), m_cardNoTF->text()},   {QStringLiteral("new_pwd"), m_passwordTF->text()},
         {QStringLiteral("user_name"), user->um_account_name}};
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), ForgetTradePwdPath, QString(),
-                                                             params, QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({ForgetTradePwdPath, params, QStringLiteral("POST")}));
 }
 
 void FindDealPwdViewController::processTask(NetTask *task) {

@@ -266,19 +266,19 @@ void PayMentViewController::choosePaySource(int row) {
 void PayMentViewController::requestUserInfo() {
     HUD()->show(true);
     QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask(UserInfoPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
 }
 
 void PayMentViewController::checkUserBank() {
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("money"), TradeAmount::text(price()));
-    DataCenter::datacenter()->requestServer(constructNetTask(BankLimitPath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({BankLimitPath, params}));
 }
 
 void PayMentViewController::checkUserBanlance() {
     HUD()->show(true);
     QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask(BalancePath, params));
+    DataCenter::datacenter()->requestServer(constructNetTask({BalancePath, params}));
 }
 
 void PayMentViewController::send(const QString &path, QVariantMap params) {
@@ -292,7 +292,7 @@ void PayMentViewController::send(const QString &path, QVariantMap params) {
     refreshConfirm();
     HUD()->show(true);
     NetTask *task =
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString());
+        constructNetTask({path, params, QStringLiteral("POST")});
     DataCenter::datacenter()->requestServer(task);
 }
 

@@ -78,8 +78,7 @@ void SaleFundInputViewController::checkFundShare() {
     HUD()->show(true);
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), SharePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({SharePath, params, QStringLiteral("POST")}));
 }
 
 void SaleFundInputViewController::sendSaleReqest(const QString &password) {
@@ -90,8 +89,7 @@ void SaleFundInputViewController::sendSaleReqest(const QString &password) {
     params.insert(QStringLiteral("share"), TradeAmount::text(TradeAmount::cents(m_typed)));
     params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
     params.insert(QStringLiteral("password"), password);
-    NetTask *task = constructNetTask(QStringLiteral("POST"), RedeemPath, QString(), params, QString(),
-                                     QStringLiteral("vc"), QString());
+    NetTask *task = constructNetTask({RedeemPath, params, QStringLiteral("POST")});
     DataCenter::datacenter()->requestServer(task);
     report(QStringLiteral("sureRedemption "));
 }

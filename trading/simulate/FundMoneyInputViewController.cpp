@@ -165,16 +165,14 @@ void FundMoneyInputViewController::liveCheck() {
 
 void FundMoneyInputViewController::requestUserInfo() {
     QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), UserInfoPath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params, QStringLiteral("POST")}));
 }
 
 void FundMoneyInputViewController::checkMinPrice() {
     HUD()->show(true);
     QVariantMap params = signedInParams();
     params.insert(QStringLiteral("fundCode"), m_fundCode);
-    DataCenter::datacenter()->requestServer(constructNetTask(QStringLiteral("POST"), MinPricePath, QString(), params,
-                                                             QString(), QStringLiteral("vc"), QString()));
+    DataCenter::datacenter()->requestServer(constructNetTask({MinPricePath, params, QStringLiteral("POST")}));
 }
 
 void FundMoneyInputViewController::send(const QString &path, const QString &key) {
@@ -185,7 +183,7 @@ void FundMoneyInputViewController::send(const QString &path, const QString &key)
     params.insert(QStringLiteral("fundCode"), m_fundCode);
     params.insert(key, TradeAmount::text(TradeAmount::cents(m_typed)));
     DataCenter::datacenter()->requestServer(
-        constructNetTask(QStringLiteral("POST"), path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        constructNetTask({path, params, QStringLiteral("POST")}));
 }
 
 void FundMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {

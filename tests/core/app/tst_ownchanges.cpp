@@ -332,7 +332,7 @@ private Q_SLOTS:
         m_app->push(0, acting);
         QVariantMap params = change.params;
         params.insert({{"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}});
-        NetTask *task = acting->constructNetTask("POST", change.path, QString(), params, QString(), "vc", QString());
+        NetTask *task = acting->constructNetTask({change.path, params, "POST"});
         QString code;
         QObject listener;
         NotificationCenter::defaultCenter()->addObserver(&listener, "FullScreenViewController",

@@ -31,8 +31,7 @@ public:
     }
 
     void send(const QString &method, const QString &path, QVariantMap params) {
-        DataCenter::datacenter()->requestServer(
-            NetTask::construct(this, method, path, QString(), params, QString(), QStringLiteral("vc"), QString()));
+        DataCenter::datacenter()->requestServer(NetTask::construct(this, {path, params, method}));
     }
 
     QList<Delivery> deliveries;

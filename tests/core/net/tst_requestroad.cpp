@@ -41,8 +41,7 @@ public:
 
     NetTask *send(const QString &method, const QString &path, QVariantMap params = {})
     {
-        NetTask *task = NetTask::construct(this, method, path, QString(), params, QString(), QStringLiteral("vc"),
-                                           QString());
+        NetTask *task = NetTask::construct(this, {path, params, method});
         DataCenter::datacenter()->requestServer(task);
         return task;
     }
@@ -70,18 +69,19 @@ private Q_SLOTS:
         HttpClient::shared()->manager()->cache()->clear();
     }
 
-    void constructionRemovesPassAndDefaultsToGet()
-    {
+    void constructionDropsPassAndDefaultsToGet() {
         QObject owner;
-        QVariantMap params{{"pass", "secret"}, {"userId", "7"}};
-        NetTask *task = NetTask::construct(&owner, QString(), "fund/x", QString(), params, "ignored", "vc", QString());
-        QVERIFY(!params.contains("pass"));
+        const NetRequest request{"fund/x", {{"pass", "secret"}, {"userId", "7"}}, QString()};
+        NetTask *task = NetTask::construct(&owner, request);
         QVERIFY(!task->params.contains("pass"));
+        QCOMPARE(task->params.value("userId"), QVariant("7"));
+        QVERIFY(request.params.contains("pass"));
         QCOMPARE(task->method, QStringLiteral("GET"));
+        QCOMPARE(task->ident, QStringLiteral("fund/x"));
         QCOMPARE(task->nofication, QStringLiteral("QObject"));
         QCOMPARE(task->taskId.size(), 36);
-        NetTask *other = NetTask::construct(&owner, "POST", "fund/x", QString(), params, "named", "other", QString());
-        QCOMPARE(other->nofication, QStringLiteral("named"));
+        NetTask *other = NetTask::construct(&owner, {"fund/x", request.params, "POST"});
+        QCOMPARE(other->method, QStringLiteral("POST"));
         QVERIFY(other->taskId != task->taskId);
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
         m_server->script("feed/publish", DevServer::Reply::json(R"({"code":"100"})"));
         Screen screen;
         QVariantMap params{{"content", "你好"}};
-        NetTask *task = NetTask::construct(&screen, "GET", "feed/publish", QString(), params, QString(), "vc", QString());
+        NetTask *task = NetTask::construct(&screen, {"feed/publish", params, "GET"});
         task->filepaths = {picture.fileName(), picture.fileName()};
         task->keyForFile = "file[]";
         DataCenter::datacenter()->requestServer(task);

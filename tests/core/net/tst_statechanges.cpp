@@ -118,8 +118,7 @@ private Q_SLOTS:
             &screen, QStringLiteral("QObject"),
             [&](const Notification &n) { codes << qobject_cast<NetTask *>(n.object)->code; });
         QVariantMap params{{"userId", "7"}, {"userAuthStr", "a"}, {"content", QString(4000, u'x')}};
-        NetTask *task =
-            NetTask::construct(&screen, method, path, QString(), params, QString(), QStringLiteral("vc"), QString());
+        NetTask *task = NetTask::construct(&screen, {path, params, method});
         if (!fileField.isEmpty()) {
             task->filepaths = {m_picture.fileName()};
             task->keyForFile = fileField;

@@ -33,7 +33,7 @@ public:
     NetTask *send(const QString &method, const QString &path)
     {
         QVariantMap params{{"userId", "7"}};
-        NetTask *task = constructNetTask(method, path, QString(), params, QString(), "vc", QString());
+        NetTask *task = constructNetTask({path, params, method});
         HUD()->show(true);
         DataCenter::datacenter()->requestServer(task);
         return task;

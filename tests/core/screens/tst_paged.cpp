@@ -45,7 +45,7 @@ protected:
     void requestPage() override
     {
         QVariantMap params{{"page", QString::number(currentPage())}, {"pageSize", QString::number(pageSize())}};
-        DataCenter::datacenter()->requestServer(constructNetTask("fundInfo/fundList", params));
+        DataCenter::datacenter()->requestServer(constructNetTask({"fundInfo/fundList", params}));
     }
     void processTask(NetTask *task) override
     {

@@ -1,6 +1,7 @@
 #include "programmes/ProgrammeOrderScreen.h"
 
 #include "account/centre/UserInfoReply.h"
+#include "core/api/AccountApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -14,15 +15,8 @@
 #include "programmes/PurchasePlanDetailViews.h"
 #include "trading/TradeFlow.h"
 
-const QString ProgrammeOrderScreen::UserInfoPath = QStringLiteral("account/userInfo");
-
 ProgrammeOrderScreen::ProgrammeOrderScreen() = default;
 ProgrammeOrderScreen::~ProgrammeOrderScreen() = default;
-
-QVariantMap ProgrammeOrderScreen::signedInParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
 
 void ProgrammeOrderScreen::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
@@ -32,8 +26,7 @@ void ProgrammeOrderScreen::viewDidLoad() {
     setMyTableView(m_tableView);
     m_fundsHeader = new PurchasePlanDetailHeader1(m_tableView);
     m_fundsHeader->hide();
-    QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::userInfo()));
 }
 
 void ProgrammeOrderScreen::viewWillAppear(bool animated) {
@@ -60,7 +53,7 @@ void ProgrammeOrderScreen::resizeEvent(QResizeEvent *event) {
 void ProgrammeOrderScreen::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == UserInfoPath) {
+    if (task->ident == AccountApi::UserInfoPath) {
         UserInfoReply::copyPaymentDetails(result.toObject(), User::shareInstance());
         return;
     }

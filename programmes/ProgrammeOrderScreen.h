@@ -12,8 +12,6 @@
 class ProgrammeOrderScreen : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString UserInfoPath;
-
     ProgrammeOrderScreen();
     ~ProgrammeOrderScreen() override;
 
@@ -47,8 +45,6 @@ protected:
     virtual QString fundFigure(const PurchasePlanDetail_fundInfo &fund) const = 0;
     // The order's reply has been taken in.
     virtual void orderChanged() {}
-
-    static QVariantMap signedInParams();
 
 private:
     void requestOrder();

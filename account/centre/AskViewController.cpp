@@ -1,5 +1,6 @@
 #include "account/centre/AskViewController.h"
 
+#include "core/api/AccountApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QtMath>
 
-const QString AskViewController::AsksPath = QStringLiteral("account/normalquestion");
-
 AskViewController::AskViewController(QWidget *parent)
     : FullScreenViewController(parent) {}
 
@@ -23,7 +22,7 @@ void AskViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->show();
-    setLoadRequests({AsksPath}, [this] { requestAsks(); });
+    setLoadRequests({AccountApi::NormalQuestionPath}, [this] { requestAsks(); });
     readTaskListRefresh();
 }
 
@@ -39,13 +38,12 @@ void AskViewController::readTaskListRefresh() {
 }
 
 void AskViewController::requestAsks() {
-    QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask({AsksPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::normalQuestion()));
 }
 
 void AskViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != AsksPath)
+    if (task->ident != AccountApi::NormalQuestionPath)
         return;
     const QList<AskModel> items = ReplyModels::listOf<AskModel>(ReplyModels::result(task->datas));
     const qreal width = this->width() - 30;

@@ -11,8 +11,6 @@ class QLabel;
 class AskViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString AsksPath;
-
     explicit AskViewController(QWidget *parent = nullptr);
 
     TableView *tableView() const { return m_tableView; }

@@ -6,6 +6,7 @@
 #include "account/centre/PersonalInfoCenterTableViewCell2_x.h"
 #include "account/centre/PersonalInfoCenterTableViewCell3_x.h"
 #include "account/centre/UserInfoReply.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -32,7 +33,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-const QString PersonalInfoCenterViewController::UserInfoPath = QStringLiteral("account/userInfo");
 const QString PersonalInfoCenterViewController::ServicePhone = QStringLiteral("4008001234");
 
 namespace {
@@ -66,7 +66,7 @@ void PersonalInfoCenterViewController::viewDidLoad() {
     m_notifImageTop->setGeometry(NoticeBellSize - 6, 0, 6, 6);
     m_notifImageTop->hide();
     // The user's counts and accounts fill the tab: until they have come, their failure says so.
-    setLoadRequests({UserInfoPath}, [this] { requestUserInfo(); });
+    setLoadRequests({AccountApi::UserInfoPath}, [this] { requestUserInfo(); });
     m_tableView->reloadData();
     // Its rows show the user as the session holds them; it asks the server again whenever it shows.
     reloadOnChange(ChangeNotice::Profile | ChangeNotice::Session, [this] { m_tableView->reloadData(); });
@@ -124,11 +124,9 @@ void PersonalInfoCenterViewController::updateRedDot() {
 }
 
 void PersonalInfoCenterViewController::requestUserInfo() {
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::userInfo()));
 }
 
 void PersonalInfoCenterViewController::processTask(NetTask *task) {
@@ -137,7 +135,7 @@ void PersonalInfoCenterViewController::processTask(NetTask *task) {
         return;
     if (mobileSession()->isLogin())
         updateRedDot();
-    if (task->ident == UserInfoPath) {
+    if (task->ident == AccountApi::UserInfoPath) {
         storeUserInfo(ReplyModels::result(task->datas).toObject());
         m_tableView->reloadData();
     }

@@ -12,7 +12,6 @@ class ImageView;
 class PersonalInfoCenterViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString UserInfoPath;
     static const QString ServicePhone;
 
     PersonalInfoCenterViewController() = default;

@@ -4,10 +4,10 @@
 #include "account/feedback/FeedBack1TableViewCell.h"
 #include "account/feedback/FeedBackFooterView.h"
 #include "account/feedback/FeedBackTableViewCell.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/ColouredLabels.h"
@@ -19,8 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSignalBlocker>
-
-const QString FeedbackViewController::FeedbackPath = QStringLiteral("account/feedback");
 
 namespace {
 const QString TooLong = QStringLiteral("超过字数限制");
@@ -203,18 +201,13 @@ void FeedbackViewController::sendReqestData() {
     if (m_sending)
         return;
     m_sending = true;
-    const User *user = User::shareInstance();
-    const QString contact = m_myTextField->text();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("message"), m_myTextView->toPlainText()},
-                       {QStringLiteral("user_mobile"), contact.isEmpty() ? user->phone : contact}};
-    DataCenter::datacenter()->requestServer(constructNetTask({FeedbackPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AccountApi::feedback(m_myTextView->toPlainText(), m_myTextField->text())));
 }
 
 void FeedbackViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != FeedbackPath)
+    if (task->ident != AccountApi::FeedbackPath)
         return;
     QPointer<FeedbackViewController> guard(this);
     showAlert(QStringLiteral("提交成功，感谢您的参与"), [guard] {
@@ -227,7 +220,7 @@ void FeedbackViewController::processTask(NetTask *task) {
 
 void FeedbackViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == FeedbackPath)
+    if (task->ident == AccountApi::FeedbackPath)
         m_sending = false;
 }
 

@@ -15,7 +15,6 @@ class QPlainTextEdit;
 class FeedbackViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString FeedbackPath;
     static constexpr int MaxLength = 400;
 
     FeedbackViewController();

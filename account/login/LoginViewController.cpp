@@ -8,6 +8,7 @@
 #include "account/login/LoginFooterView.h"
 #include "account/login/LoginReply.h"
 #include "account/login/LoginTableViewCell.h"
+#include "core/api/AccountApi.h"
 #include "core/app/AppDelegate.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -26,9 +27,6 @@
 #include "platform/Window.h"
 
 #include <QVBoxLayout>
-
-const QString LoginViewController::LoginPath = QStringLiteral("account/login");
-const QString LoginViewController::LoginWxPath = QStringLiteral("account/loginWx");
 
 namespace {
 constexpr int PhoneLength = 11;
@@ -198,13 +196,9 @@ void LoginViewController::requestLogin() {
         return;
     }
     HUD()->show(true);
-    QVariantMap params{{QStringLiteral("pwd"), m_passwordInput->text()},
-                       {QStringLiteral("user_mobile"), m_phoneInput->text()}};
-    const QString token = AppDelegate::deviceTokenString();
-    if (!token.isEmpty())
-        params.insert(QStringLiteral("device_token"), token);
     m_requesting = true;
-    DataCenter::datacenter()->requestServer(constructNetTask({LoginPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(
+        AccountApi::login(m_phoneInput->text(), m_passwordInput->text(), AppDelegate::deviceTokenString())));
 }
 
 void LoginViewController::wxLogin() {
@@ -219,13 +213,9 @@ void LoginViewController::wxLogin() {
 void LoginViewController::requestWxLogin(const QString &token, const QString &openid) {
     if (token.isEmpty() || m_requesting)
         return;
-    QVariantMap params{{QStringLiteral("access_token"), token}, {QStringLiteral("open_id"), openid}};
-    const QString deviceToken = AppDelegate::deviceTokenString();
-    if (!deviceToken.isEmpty())
-        params.insert(QStringLiteral("device_token"), deviceToken);
     m_requesting = true;
-    // The reply carries the session's secret: sent as a POST, it never lands in the GET cache.
-    DataCenter::datacenter()->requestServer(constructNetTask({LoginWxPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AccountApi::loginWx(token, openid, AppDelegate::deviceTokenString())));
 }
 
 void LoginViewController::processTask(NetTask *task) {
@@ -234,7 +224,7 @@ void LoginViewController::processTask(NetTask *task) {
     MobileSession *session = mobileSession();
     User *user = session->user();
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
-    if (task->ident == LoginPath) {
+    if (task->ident == AccountApi::LoginPath) {
         m_requesting = false;
         session->setIsLogin(true);
         LoginReply::fillUser(user, result, LoginReply::Kind::Password);
@@ -244,7 +234,7 @@ void LoginViewController::processTask(NetTask *task) {
         OrvexStatistician::profileSignInWithPUID(user->userId);
         session->save();
         finish(0);
-    } else if (task->ident == LoginWxPath) {
+    } else if (task->ident == AccountApi::LoginWxPath) {
         m_requesting = false;
         LoginReply::fillUser(user, result, LoginReply::Kind::WeChat);
         const bool bound = user->phone.size() >= PhoneLength;
@@ -262,11 +252,11 @@ void LoginViewController::processTask(NetTask *task) {
 void LoginViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
     forgetTaskSecrets(task);
-    if (task->ident == LoginPath) {
+    if (task->ident == AccountApi::LoginPath) {
         m_requesting = false;
         mobileSession()->setIsLogin(false);
         mobileSession()->save();
-    } else if (task->ident == LoginWxPath) {
+    } else if (task->ident == AccountApi::LoginWxPath) {
         m_requesting = false;
     }
 }

@@ -15,9 +15,6 @@ class LoginViewController : public FullScreenViewController, public FooterViewDe
     Q_OBJECT
     Q_PROPERTY(QObject *wxdelegate READ wxdelegate WRITE setWxdelegate)
 public:
-    static const QString LoginPath;
-    static const QString LoginWxPath;
-
     LoginViewController();
 
     QObject *wxdelegate() const { return m_wxdelegate; }

@@ -1,6 +1,7 @@
 #include "account/profile/ModifyUserInfoViewController.h"
 
 #include "account/profile/RegistViewCellTableViewCell.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -15,10 +16,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-
-const QString ModifyUserInfoViewController::ChangeNickPath = QStringLiteral("account/changeNick");
-const QString ModifyUserInfoViewController::ChangePwdPath = QStringLiteral("account/changePwd");
-const QString ModifyUserInfoViewController::ChangeTradePwdPath = QStringLiteral("account/changeTradePwd");
 
 namespace {
 constexpr int MaxNick = 8;
@@ -180,10 +177,9 @@ void ModifyUserInfoViewController::rightAction() {
         requestModifyDealPassword();
 }
 
-void ModifyUserInfoViewController::send(const QString &method, const QString &path, QVariantMap params) {
+void ModifyUserInfoViewController::send(const NetRequest &request) {
     m_sending = true;
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params, method}));
+    DataCenter::datacenter()->requestServer(constructNetTask(request));
 }
 
 void ModifyUserInfoViewController::requestModifyNick() {
@@ -193,11 +189,7 @@ void ModifyUserInfoViewController::requestModifyNick() {
         showAlert(QStringLiteral("请输入昵称"));
         return;
     }
-    const User *user = User::shareInstance();
-    send(QStringLiteral("POST"), ChangeNickPath,
-         {{QStringLiteral("userId"), user->userId},
-          {QStringLiteral("userAuthStr"), user->userAuthStr},
-          {QStringLiteral("nickname"), m_nickNameTF->text()}});
+    send(AccountApi::changeNick(m_nickNameTF->text()));
 }
 
 // Passwords travel in the body of a POST, never in an address that logs and caches keep.
@@ -215,13 +207,7 @@ void ModifyUserInfoViewController::requestModifyPassword() {
         showAlert(QStringLiteral("密码长度应为6-18个字符"));
         return;
     }
-    const User *user = User::shareInstance();
-    send(QStringLiteral("POST"), ChangePwdPath,
-         {{QStringLiteral("userId"), user->userId},
-          {QStringLiteral("userAuthStr"), user->userAuthStr},
-          {QStringLiteral("user_mobile"), user->phone},
-          {QStringLiteral("pwd"), m_pwdTF->text()},
-          {QStringLiteral("new_pwd"), m_passwordTF->text()}});
+    send(AccountApi::changePwd(m_pwdTF->text(), m_passwordTF->text()));
 }
 
 void ModifyUserInfoViewController::requestModifyDealPassword() {
@@ -237,18 +223,13 @@ void ModifyUserInfoViewController::requestModifyDealPassword() {
         showAlert(QStringLiteral("两次输入的密码不一致"));
         return;
     }
-    const User *user = User::shareInstance();
-    send(QStringLiteral("POST"), ChangeTradePwdPath,
-         {{QStringLiteral("userId"), user->userId},
-          {QStringLiteral("userAuthStr"), user->userAuthStr},
-          {QStringLiteral("user_mobile"), user->phone},
-          {QStringLiteral("pwd"), m_pwdTF->text()},
-          {QStringLiteral("new_pwd"), m_passwordTF->text()}});
+    send(AccountApi::changeTradePwd(m_pwdTF->text(), m_passwordTF->text()));
 }
 
 void ModifyUserInfoViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != ChangeNickPath && task->ident != ChangePwdPath && task->ident != ChangeTradePwdPath)
+    if (task->ident != AccountApi::ChangeNickPath && task->ident != AccountApi::ChangePwdPath &&
+        task->ident != AccountApi::ChangeTradePwdPath)
         return;
     m_sending = false;
     showAlert(QStringLiteral("修改成功"));
@@ -260,6 +241,7 @@ void ModifyUserInfoViewController::processTask(NetTask *task) {
 
 void ModifyUserInfoViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == ChangeNickPath || task->ident == ChangePwdPath || task->ident == ChangeTradePwdPath)
+    if (task->ident == AccountApi::ChangeNickPath || task->ident == AccountApi::ChangePwdPath ||
+        task->ident == AccountApi::ChangeTradePwdPath)
         m_sending = false;
 }

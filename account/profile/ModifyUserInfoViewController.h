@@ -13,10 +13,6 @@ class QLabel;
 class ModifyUserInfoViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString ChangeNickPath;
-    static const QString ChangePwdPath;
-    static const QString ChangeTradePwdPath;
-
     ModifyUserInfoViewController() = default;
 
     TableView *tableView() const { return m_tableView; }
@@ -51,7 +47,7 @@ private:
     QStringList rowTitles() const;
     QLineEdit *makeField(int row);
     Button *eyeButton(QLineEdit *field, int tag);
-    void send(const QString &method, const QString &path, QVariantMap params);
+    void send(const NetRequest &request);
     bool cutLongNick();
 
     TableView *m_tableView = nullptr;

@@ -1,5 +1,6 @@
 #include "account/profile/UserSignInputViewController.h"
 
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -11,8 +12,6 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
-
-const QString UserSignInputViewController::ChangeSignPath = QStringLiteral("account/changeSign");
 
 void UserSignInputViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -71,16 +70,12 @@ void UserSignInputViewController::commitModify() {
     if (m_sending)
         return;
     m_sending = true;
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)},
-                       {QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
-                       {QStringLiteral("sign"), m_textView->toPlainText()}};
-    DataCenter::datacenter()->requestServer(constructNetTask({ChangeSignPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::changeSign(m_textView->toPlainText())));
 }
 
 void UserSignInputViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != ChangeSignPath)
+    if (task->ident != AccountApi::ChangeSignPath)
         return;
     m_sending = false;
     if (PassValueDelegate *opener = passDelegate())
@@ -91,6 +86,6 @@ void UserSignInputViewController::processTask(NetTask *task) {
 
 void UserSignInputViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == ChangeSignPath)
+    if (task->ident == AccountApi::ChangeSignPath)
         m_sending = false;
 }

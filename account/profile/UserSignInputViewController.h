@@ -8,7 +8,6 @@ class QPlainTextEdit;
 class UserSignInputViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString ChangeSignPath;
     static constexpr int MaxSign = 35;
 
     UserSignInputViewController() = default;

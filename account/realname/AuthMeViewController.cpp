@@ -4,6 +4,7 @@
 #include "account/common/LaidOutWidgets.h"
 #include "account/realname/AuthorFooterView.h"
 #include "account/realname/AuthorStyleTwoCell.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -23,8 +24,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-
-const QString AuthMeViewController::BankListPath = QStringLiteral("Bank/GetAllBankList");
 
 namespace {
 constexpr int RowHeight = 45;
@@ -109,13 +108,12 @@ void AuthMeViewController::viewWillAppear(bool animated) {
 
 void AuthMeViewController::requestBankList() {
     HUD()->show(true);
-    QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask({BankListPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::bankList()));
 }
 
 void AuthMeViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != BankListPath)
+    if (task->ident != AccountApi::BankListPath)
         return;
     // A cached list and the fresh one each replace the whole list.
     m_banks = ReplyModels::listOf<BankModel>(ReplyModels::result(task->datas));

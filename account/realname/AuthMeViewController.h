@@ -19,8 +19,6 @@ class AuthMeViewController : public FullScreenViewController, public FooterViewD
     Q_OBJECT
     Q_PROPERTY(QString authorStyle READ authorStyle WRITE setAuthorStyle)
 public:
-    static const QString BankListPath;
-
     AuthMeViewController();
 
     QString authorStyle() const { return m_authorStyle.isEmpty() ? builder() : m_authorStyle; }

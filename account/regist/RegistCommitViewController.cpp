@@ -8,6 +8,7 @@
 #include "account/common/TaskSecrets.h"
 #include "account/login/LoginReply.h"
 #include "account/regist/RegistViewCellTableViewCell_new.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -26,12 +27,6 @@
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
-
-const QString RegistCommitViewController::RegisterCodePath = QStringLiteral("account/GetCodeForRegister");
-const QString RegistCommitViewController::ForgetCodePath = QStringLiteral("account/GetCodeForForget");
-const QString RegistCommitViewController::RegisterPath = QStringLiteral("account/register");
-const QString RegistCommitViewController::ForgetPwdPath = QStringLiteral("account/forgetPwd");
-const QString RegistCommitViewController::LoginPath = QStringLiteral("account/login");
 
 namespace {
 constexpr int FieldLimit = 20;
@@ -154,11 +149,10 @@ void RegistCommitViewController::regBtnDidClick(Button *btn) {
     }
 }
 
-void RegistCommitViewController::send(const QString &path, QVariantMap params, bool withHUD) {
+void RegistCommitViewController::send(const NetRequest &request, bool withHUD) {
     if (withHUD)
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(request));
 }
 
 void RegistCommitViewController::getkeycodeAction() {
@@ -168,8 +162,9 @@ void RegistCommitViewController::getkeycodeAction() {
     }
     m_keyCodeTF->clear();
     m_countdown->start();
-    const QVariantMap params{{QStringLiteral("user_mobile"), m_nickNameTF->text()}};
-    send(isRegist() ? RegisterCodePath : ForgetCodePath, params, isRegist());
+    send(isRegist() ? AccountApi::codeForRegister(m_nickNameTF->text())
+                    : AccountApi::codeForForget(m_nickNameTF->text()),
+         isRegist());
 }
 
 bool RegistCommitViewController::checkForm() {
@@ -192,27 +187,18 @@ void RegistCommitViewController::regCommit() {
     if (m_submitting || !checkForm())
         return;
     m_submitting = true;
-    send(RegisterPath,
-         {{QStringLiteral("user_mobile"), m_nickNameTF->text()},
-          {QStringLiteral("code"), m_keyCodeTF->text()},
-          {QStringLiteral("pwd"), m_passwordTF->text()}},
-         true);
+    send(AccountApi::registerUser(m_nickNameTF->text(), m_keyCodeTF->text(), m_passwordTF->text()), true);
 }
 
 void RegistCommitViewController::findPwd() {
     if (m_submitting || !checkForm())
         return;
     m_submitting = true;
-    send(ForgetPwdPath,
-         {{QStringLiteral("user_mobile"), m_nickNameTF->text()},
-          {QStringLiteral("code"), m_keyCodeTF->text()},
-          {QStringLiteral("new_pwd"), m_passwordTF->text()}},
-         false);
+    send(AccountApi::forgetPwd(m_nickNameTF->text(), m_keyCodeTF->text(), m_passwordTF->text()), false);
 }
 
 void RegistCommitViewController::requestLogin() {
-    const User *user = User::shareInstance();
-    send(LoginPath, {{QStringLiteral("pwd"), m_pendingPassword}, {QStringLiteral("user_mobile"), user->phone}}, false);
+    send(AccountApi::login(User::shareInstance()->phone, m_pendingPassword, QString()), false);
     wipePassword();
 }
 
@@ -225,19 +211,19 @@ void RegistCommitViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     forgetTaskSecrets(task);
     User *user = User::shareInstance();
-    if (task->ident == RegisterCodePath) {
+    if (task->ident == AccountApi::CodeForRegisterPath) {
         showAlert(QStringLiteral("已成功发送验证码"));
-    } else if (task->ident == RegisterPath) {
+    } else if (task->ident == AccountApi::RegisterPath) {
         user->phone = m_nickNameTF->text();
         user->is_first = QStringLiteral("1");
         m_pendingPassword = m_passwordTF->text();
         m_passwordTF->clear();
         mobileSession()->save();
         requestLogin();
-    } else if (task->ident == LoginPath) {
+    } else if (task->ident == AccountApi::LoginPath) {
         m_submitting = false;
         loginSucceeded(ReplyModels::result(task->datas).toObject());
-    } else if (task->ident == ForgetPwdPath) {
+    } else if (task->ident == AccountApi::ForgetPwdPath) {
         m_submitting = false;
         m_passwordTF->clear();
         showAlert(QStringLiteral("新密码设置成功"));
@@ -300,6 +286,7 @@ void RegistCommitViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
     forgetTaskSecrets(task);
     m_countdown->stop();
-    if (task->ident == RegisterPath || task->ident == ForgetPwdPath || task->ident == LoginPath)
+    if (task->ident == AccountApi::RegisterPath || task->ident == AccountApi::ForgetPwdPath ||
+        task->ident == AccountApi::LoginPath)
         m_submitting = false;
 }

@@ -14,12 +14,6 @@ class RegistCommitViewController : public FullScreenViewController, public Regis
     Q_OBJECT
     Q_PROPERTY(QObject *wxdelegate READ wxdelegate WRITE setWxdelegate)
 public:
-    static const QString RegisterCodePath;
-    static const QString ForgetCodePath;
-    static const QString RegisterPath;
-    static const QString ForgetPwdPath;
-    static const QString LoginPath;
-
     RegistCommitViewController();
 
     QObject *wxdelegate() const { return m_wxdelegate; }
@@ -54,7 +48,7 @@ private:
     // Sign-up done: out of the presentation, or back below this form, then the block gets 0.
     void closeSignUp();
     void wipePassword();
-    void send(const QString &path, QVariantMap params, bool withHUD);
+    void send(const NetRequest &request, bool withHUD);
 
     QPointer<QObject> m_wxdelegate;
     AccountField *m_nickNameTF = nullptr;

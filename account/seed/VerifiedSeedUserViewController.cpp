@@ -4,11 +4,11 @@
 #include "account/seed/VerifiedSeedUserTableViewCell0.h"
 #include "account/seed/VerifiedSeedUserTableViewCell1.h"
 #include "account/seed/VerifySeedUserTableViewCell1.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/CustomTableView.h"
@@ -19,8 +19,6 @@
 #include <QGuiApplication>
 #include <QJsonObject>
 
-const QString VerifiedSeedUserViewController::InviteCodePath = QStringLiteral("account/GetInviteCode");
-
 void VerifiedSeedUserViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("认证种子用户"));
@@ -29,9 +27,7 @@ void VerifiedSeedUserViewController::viewDidLoad() {
     m_tableView->setDelegate(this);
     m_tableView->show();
     m_tableView->reloadData();
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask({InviteCodePath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::inviteCode()));
 }
 
 void VerifiedSeedUserViewController::viewWillAppear(bool animated) {
@@ -91,7 +87,7 @@ void VerifiedSeedUserViewController::didClickInView(Button *, QWidget *view, con
 
 void VerifiedSeedUserViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != InviteCodePath)
+    if (task->ident != AccountApi::InviteCodePath)
         return;
     m_invateCode =
         Utils::getNotNilString(ReplyModels::result(task->datas).toObject().value(QStringLiteral("code")).toVariant());

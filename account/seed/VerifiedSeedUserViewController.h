@@ -7,8 +7,6 @@
 class VerifiedSeedUserViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString InviteCodePath;
-
     VerifiedSeedUserViewController() = default;
 
     TableView *tableView() const { return m_tableView; }

@@ -4,14 +4,12 @@
 #include "account/seed/VerifySeedUserTableViewCell0.h"
 #include "account/seed/VerifySeedUserTableViewCell1.h"
 #include "account/seed/VerifySeedUserTableViewCell3.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/session/User.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
-
-const QString VerifySeedUserViewController::ConfirmPath = QStringLiteral("account/ConfirmInviteCode");
 
 namespace {
 // What the keyboard covers at the bottom of the screen.
@@ -97,11 +95,7 @@ void VerifySeedUserViewController::sendReqestData() {
         return;
     }
     m_sending = true;
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("code"), m_codeInput->text()}};
-    DataCenter::datacenter()->requestServer(constructNetTask({ConfirmPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::confirmInviteCode(m_codeInput->text())));
 }
 
 void VerifySeedUserViewController::textFieldDidBeginEditing() {
@@ -117,7 +111,7 @@ void VerifySeedUserViewController::textFieldDidEndEditing() {
 
 void VerifySeedUserViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != ConfirmPath)
+    if (task->ident != AccountApi::ConfirmInviteCodePath)
         return;
     m_sending = false;
     ViewController *next = ScreenRegistry::shared()->create(QStringLiteral("VerifiedSeedUserViewController"));
@@ -134,6 +128,6 @@ void VerifySeedUserViewController::processTask(NetTask *task) {
 
 void VerifySeedUserViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == ConfirmPath)
+    if (task->ident == AccountApi::ConfirmInviteCodePath)
         m_sending = false;
 }

@@ -9,8 +9,6 @@ class VerifySeedUserTableViewCell3;
 class VerifySeedUserViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString ConfirmPath;
-
     VerifySeedUserViewController() = default;
 
     TableView *tableView() const { return m_tableView; }

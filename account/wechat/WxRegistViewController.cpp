@@ -9,6 +9,7 @@
 #include "account/login/LoginFooterView.h"
 #include "account/regist/RegistViewCellTableViewCell_new.h"
 #include "account/wechat/WxRegistHeadView.h"
+#include "core/api/AccountApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/session/MobileSession.h"
@@ -24,10 +25,6 @@
 #include <QLabel>
 #include <QUrl>
 #include <QVBoxLayout>
-
-const QString WxRegistViewController::Step2Path = QStringLiteral("account/WxRegisterStep2");
-const QString WxRegistViewController::CodePath = QStringLiteral("account/GetCodeForRegister");
-const QString WxRegistViewController::Step3Path = QStringLiteral("account/WxRegisterStep3");
 
 namespace {
 constexpr int NickLimit = 16;
@@ -146,20 +143,12 @@ void WxRegistViewController::footerBtnDidClick(Button *) {
     checkNickName(m_nickNameTF->text());
 }
 
-void WxRegistViewController::send(const QString &path, QVariantMap params) {
-    const User *user = User::shareInstance();
-    params.insert(QStringLiteral("userAuthStr"), user->userAuthStr);
-    params.insert(QStringLiteral("userId"), user->userId);
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params, QStringLiteral("POST")}));
-}
-
 void WxRegistViewController::checkNickName(const QString &nick) {
     if (m_submitting)
         return;
     m_submitting = true;
     HUD()->show(true);
-    send(Step2Path, {{QStringLiteral("nickname"), nick}});
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::wxRegisterStep2(nick)));
 }
 
 void WxRegistViewController::getkeycodeAction() {
@@ -170,8 +159,7 @@ void WxRegistViewController::getkeycodeAction() {
     m_keyCodeTF->clear();
     m_countdown->start();
     HUD()->show(true);
-    QVariantMap params{{QStringLiteral("user_mobile"), m_nickNameTF->text()}};
-    DataCenter::datacenter()->requestServer(constructNetTask({CodePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::codeForRegister(m_nickNameTF->text())));
 }
 
 void WxRegistViewController::requestLogin() {
@@ -186,18 +174,17 @@ void WxRegistViewController::requestLogin() {
     if (m_submitting)
         return;
     m_submitting = true;
-    send(Step3Path, {{QStringLiteral("user_mobile"), m_nickNameTF->text()},
-                     {QStringLiteral("code"), m_keyCodeTF->text()},
-                     {QStringLiteral("pwd"), passDic().value(QStringLiteral("pwd")).toString()},
-                     {QStringLiteral("nickname"), passDic().value(QStringLiteral("nick")).toString()}});
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::wxRegisterStep3(
+        m_nickNameTF->text(), m_keyCodeTF->text(), passDic().value(QStringLiteral("pwd")).toString(),
+        passDic().value(QStringLiteral("nick")).toString())));
 }
 
 void WxRegistViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     forgetTaskSecrets(task);
-    if (task->ident == CodePath) {
+    if (task->ident == AccountApi::CodeForRegisterPath) {
         showAlert(QStringLiteral("验证码已发送"));
-    } else if (task->ident == Step2Path) {
+    } else if (task->ident == AccountApi::WxRegisterStep2Path) {
         m_submitting = false;
         auto *next = new WxRegistViewController;
         next->setBuilder(QStringLiteral("step2"));
@@ -206,7 +193,7 @@ void WxRegistViewController::processTask(NetTask *task) {
         next->setDismissProcess(dismissProcess());
         m_keyCodeTF->clear();
         navigationController()->pushViewController(next, true);
-    } else if (task->ident == Step3Path) {
+    } else if (task->ident == AccountApi::WxRegisterStep3Path) {
         m_submitting = false;
         // The password of step one is no longer needed.
         passDic().remove(QStringLiteral("pwd"));
@@ -222,7 +209,7 @@ void WxRegistViewController::processTask(NetTask *task) {
 void WxRegistViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
     forgetTaskSecrets(task);
-    if (task->ident == CodePath)
+    if (task->ident == AccountApi::CodeForRegisterPath)
         m_countdown->stop();
     else
         m_submitting = false;

@@ -14,10 +14,6 @@ class WxRegistHeadView;
 class WxRegistViewController : public FullScreenViewController, public FooterViewDelegate {
     Q_OBJECT
 public:
-    static const QString Step2Path;
-    static const QString CodePath;
-    static const QString Step3Path;
-
     WxRegistViewController();
 
     bool isStepOne() const { return builder() == QStringLiteral("step1"); }
@@ -43,7 +39,6 @@ private:
     void checkNickName(const QString &nick);
     void getkeycodeAction();
     void requestLogin();
-    void send(const QString &path, QVariantMap params);
 
     WxRegistHeadView *m_headView = nullptr;
     AccountField *m_nickNameTF = nullptr;

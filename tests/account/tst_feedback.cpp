@@ -4,6 +4,7 @@
 #include "account/about/AboutViewController.h"
 #include "account/common/AccountField.h"
 #include "account/feedback/FeedbackViewController.h"
+#include "core/api/AccountApi.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
@@ -114,8 +115,8 @@ private Q_SLOTS:
         screen->confirmBtn()->click();
         // A second tap while the first is on its way sends nothing more.
         screen->confirmBtn()->click();
-        QTRY_COMPARE(m_fixture->requests(FeedbackViewController::FeedbackPath).size(), 1);
-        const DevServer::Request request = m_fixture->requests(FeedbackViewController::FeedbackPath).first();
+        QTRY_COMPARE(m_fixture->requests(AccountApi::FeedbackPath).size(), 1);
+        const DevServer::Request request = m_fixture->requests(AccountApi::FeedbackPath).first();
         QCOMPARE(request.params.value("user_mobile"), sent);
         QCOMPARE(request.params.value("message"), QStringLiteral("好用"));
         QCOMPARE(request.params.value("userId"), signedIn ? QStringLiteral("20001") : QString());
@@ -123,7 +124,7 @@ private Q_SLOTS:
     }
 
     void refusedSendKeepsTheTextAndCanBeRetried() {
-        m_fixture->server->script(FeedbackViewController::FeedbackPath,
+        m_fixture->server->script(AccountApi::FeedbackPath,
                                   DevServer::Reply::failure("-1", QStringLiteral("提交太频繁")));
         FeedbackViewController *screen = openFeedback();
         type(screen, "建议");
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(screen));
         QCOMPARE(screen->myTextView()->toPlainText(), QStringLiteral("建议"));
         screen->confirmBtn()->click();
-        QTRY_COMPARE(m_fixture->requests(FeedbackViewController::FeedbackPath).size(), 2);
+        QTRY_COMPARE(m_fixture->requests(AccountApi::FeedbackPath).size(), 2);
     }
 
     void aboutShowsTheVersionAndOpensTheAgreement() {

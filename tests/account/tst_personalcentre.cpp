@@ -5,6 +5,7 @@
 #include "account/centre/PersonalInfoCenterTableViewCell0_1.h"
 #include "account/centre/PersonalInfoCenterTableViewCell1_x.h"
 #include "account/centre/PersonalInfoCenterViewController.h"
+#include "core/api/AccountApi.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -26,7 +27,7 @@ class tst_PersonalCentre : public QObject {
     // The tab shown signed in, once its first profile reply has been handled.
     PersonalInfoCenterViewController *showSignedIn(const QJsonObject &reply = {}) {
         if (!reply.isEmpty())
-            m_fixture->server->script(PersonalInfoCenterViewController::UserInfoPath, DevServer::Reply::success(reply));
+            m_fixture->server->script(AccountApi::UserInfoPath, DevServer::Reply::success(reply));
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         m_fixture->showShell();
         // The first reply has been handled once the user's counts are in.
@@ -45,7 +46,7 @@ private Q_SLOTS:
     void signedOutTabAsksForSignInAndCancelGoesHome() {
         ZOVTabBarViewController *shell = m_fixture->showShell();
         QTRY_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
-        QVERIFY(m_fixture->requests(PersonalInfoCenterViewController::UserInfoPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
         renderToPng(m_fixture->window.get(), "personal_centre_signed_out");
         auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
         login->dismissViewController(false, [process = login->dismissProcess()] { process(2); });
@@ -59,7 +60,7 @@ private Q_SLOTS:
         auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         login->dismissViewController(false, [process = login->dismissProcess()] { process(0); });
-        QTRY_VERIFY(!m_fixture->requests(PersonalInfoCenterViewController::UserInfoPath).isEmpty());
+        QTRY_VERIFY(!m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
         QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
         QVERIFY(!m_fixture->presented());
     }
@@ -67,7 +68,7 @@ private Q_SLOTS:
     void signedInTabShowsTheProfile() {
         PersonalInfoCenterViewController *tab = showSignedIn();
         QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
-        const DevServer::Request sent = m_fixture->requests(PersonalInfoCenterViewController::UserInfoPath).first();
+        const DevServer::Request sent = m_fixture->requests(AccountApi::UserInfoPath).first();
         QCOMPARE(sent.params.value("userId"), QStringLiteral("20001"));
         QCOMPARE(User::shareInstance()->person_sign, QStringLiteral("投资的第一原则：不要赔钱！"));
         QCOMPARE(tab->heightForRow(tab->tableView(), {0, 0}), 95.0);
@@ -153,7 +154,7 @@ private Q_SLOTS:
                      QStringLiteral("暂无实盘数据"));
         auto *real = cell<PersonalInfoCenterTableViewCell1_x>(1, 0);
         QVERIFY(real->totalStateLB()->isHidden() && real->lastProfitLB()->isHidden() && real->lastLabel()->isHidden());
-        m_fixture->server->script(PersonalInfoCenterViewController::UserInfoPath,
+        m_fixture->server->script(AccountApi::UserInfoPath,
                                   DevServer::Reply::success(QJsonObject{
                                       {"TrueAssets", QJsonObject{{"haveData", "1"}, {"TotalProfit", "0"}}}}));
         centre()->requestUserInfo();
@@ -224,7 +225,7 @@ private Q_SLOTS:
         const AskModel first = faq->questions().first();
         QCOMPARE(faq->heightForRow(faq->tableView(), {0, 0}), first.askHeight + first.answerHeight + 58);
         renderToPng(m_fixture->window.get(), "faq");
-        m_fixture->server->script(AskViewController::AsksPath, DevServer::Reply::success(QJsonArray()));
+        m_fixture->server->script(AccountApi::NormalQuestionPath, DevServer::Reply::success(QJsonArray()));
         auto *empty = m_fixture->push(new AskViewController);
         QTRY_VERIFY(empty->showNoData());
         QCOMPARE(empty->numberOfRowsInSection(empty->tableView(), 0), 0);

@@ -6,6 +6,7 @@
 #include "account/realname/AuthorInfoViewController.h"
 #include "account/realname/AuthorStyleTwoCell.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "core/api/AccountApi.h"
 #include "core/session/BuyGate.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -126,10 +127,10 @@ void TestRealName::bankListTwiceListsEachBankOnce() {
     AuthMeViewController *form = presentForm();
     QTRY_VERIFY(form->pickview());
     // Counted once the form's own request is answered: the cached list makes the picker before the fresh one comes.
-    QTRY_COMPARE(pendingReplies(AuthMeViewController::BankListPath), 0);
+    QTRY_COMPARE(pendingReplies(AccountApi::BankListPath), 0);
     const qsizetype asked = m_fixture->requests("Bank/GetAllBankList").size();
     QVariantMap params;
-    DataCenter::datacenter()->requestServer(form->constructNetTask({AuthMeViewController::BankListPath, params}));
+    DataCenter::datacenter()->requestServer(form->constructNetTask({AccountApi::BankListPath, params}));
     QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), asked + 1);
     QTRY_COMPARE(form->banks().size(), 4);
     QCOMPARE(form->pickview()->titles(), (QStringList{"澄岚银行", "星河商业银行", "青梧农商银行", "远帆储蓄银行"}));

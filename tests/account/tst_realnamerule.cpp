@@ -4,6 +4,7 @@
 #include "account/profile/ModifyPwdsViewController.h"
 #include "account/profile/UserInfoViewController.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "core/api/AccountApi.h"
 #include "core/screens/MoneyGate.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/AlertView.h"
@@ -17,7 +18,7 @@ class tst_RealNameRule : public QObject {
     // A signed-in user whose identity number, from the server and in the session, is `idCard`, with no risk level.
     void signIn(const QString &idCard) {
         m_fixture->reset();
-        m_fixture->server->script(UserInfoViewController::UserInfoPath,
+        m_fixture->server->script(AccountApi::UserInfoPath,
                                   DevServer::Reply::success(QJsonObject{
                                       {"id_number", idCard}, {"risk_level", "0"}, {"user_mobile", "13800138001"}}));
         CentreFixture::signInSeeded(QStringLiteral("20002"));

@@ -7,6 +7,7 @@
 #include "account/seed/VerifiedSeedUserViewController.h"
 #include "account/seed/VerifySeedUserTableViewCell3.h"
 #include "account/seed/VerifySeedUserViewController.h"
+#include "core/api/AccountApi.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "platform/Button.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
         VerifySeedUserViewController *form = openForm();
         formCell(form)->confirmBtn()->click();
         QCOMPARE(Toast::history(), QStringList{"请输入邀请码"});
-        QVERIFY(m_fixture->requests(VerifySeedUserViewController::ConfirmPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::ConfirmInviteCodePath).isEmpty());
     }
 
     void returnKeyClosesTheKeyboardWithoutSending() {
@@ -78,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(!form->codeInput()->hasFocus());
         QCOMPARE(form->codeInput()->text(), QStringLiteral("SEED42"));
         QTest::qWait(50);
-        QVERIFY(m_fixture->requests(VerifySeedUserViewController::ConfirmPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::ConfirmInviteCodePath).isEmpty());
     }
 
     void refusedCodeKeepsTheTextAndTheScreen() {
@@ -86,13 +87,13 @@ private Q_SLOTS:
         QTest::keyClicks(form->codeInput(), " bad code");
         formCell(form)->confirmBtn()->click();
         QTRY_COMPARE(Toast::history(), QStringList{"邀请码无效"});
-        QCOMPARE(m_fixture->requests(VerifySeedUserViewController::ConfirmPath).first().params.value("code"),
+        QCOMPARE(m_fixture->requests(AccountApi::ConfirmInviteCodePath).first().params.value("code"),
                  QStringLiteral(" bad code"));
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(form));
         QCOMPARE(form->codeInput()->text(), QStringLiteral(" bad code"));
         // The refusal frees the button for another try.
         formCell(form)->confirmBtn()->click();
-        QTRY_COMPARE(m_fixture->requests(VerifySeedUserViewController::ConfirmPath).size(), 2);
+        QTRY_COMPARE(m_fixture->requests(AccountApi::ConfirmInviteCodePath).size(), 2);
     }
 
     void acceptedCodeShowsTheOwnCodeWhichCopiesAndBackSkipsTheForm() {
@@ -102,7 +103,7 @@ private Q_SLOTS:
         // A second tap while the first is on its way sends nothing more.
         formCell(form)->confirmBtn()->click();
         QTRY_COMPARE(CentreFixture::screenName(m_fixture->top()), QStringLiteral("VerifiedSeedUserViewController"));
-        QCOMPARE(m_fixture->requests(VerifySeedUserViewController::ConfirmPath).size(), 1);
+        QCOMPARE(m_fixture->requests(AccountApi::ConfirmInviteCodePath).size(), 1);
         QTRY_COMPARE(codeCell()->inviteCodeLB()->text(), QStringLiteral("OB20001"));
         renderToPng(m_fixture->window.get(), "seed_verified");
         codeCell()->copBtn()->click();
@@ -114,7 +115,7 @@ private Q_SLOTS:
     }
 
     void copyBeforeTheCodeArrivesCopiesThePlaceholder() {
-        m_fixture->server->script(VerifiedSeedUserViewController::InviteCodePath,
+        m_fixture->server->script(AccountApi::InviteCodePath,
                                   DevServer::Reply::failure("-1", QStringLiteral("您还不是种子用户")));
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         m_fixture->push(new VerifiedSeedUserViewController);

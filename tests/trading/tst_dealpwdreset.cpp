@@ -2,6 +2,7 @@
 
 #include "account/AccountScreens.h"
 #include "account/profile/ModifyPwdsViewController.h"
+#include "core/api/AccountApi.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
 #include "trading/password/FindDealPwdViewController.h"
@@ -101,7 +102,7 @@ private Q_SLOTS:
         screen->regBtn()->click();
         QCOMPARE(Toast::history(), QStringList{toast});
         QTest::qWait(50);
-        QVERIFY(m_fixture->requests(FindDealPwdViewController::ForgetTradePwdPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::ForgetTradePwdPath).isEmpty());
     }
 
     void resetTravelsInAPostBodyAndReturnsToTheChoice() {
@@ -113,7 +114,7 @@ private Q_SLOTS:
         WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QStringLiteral("ModifyDealPwdViewController"));
         QCOMPARE(m_fixture->top(), choice);
         QVERIFY(Toast::history().contains("密码已重置"));
-        const QList<DevServer::Request> sent = m_fixture->requests(FindDealPwdViewController::ForgetTradePwdPath);
+        const QList<DevServer::Request> sent = m_fixture->requests(AccountApi::ForgetTradePwdPath);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QStringLiteral("POST"));
         QCOMPARE(sent.first().params.value("new_pwd"), QStringLiteral("246800"));
@@ -131,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(screen));
         QCOMPARE(screen->passwordTF()->text(), QStringLiteral("246800"));
         screen->regBtn()->click();
-        WAIT_COMPARE(m_fixture->requests(FindDealPwdViewController::ForgetTradePwdPath).size(), 2);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::ForgetTradePwdPath).size(), 2);
     }
 
 private:

@@ -21,9 +21,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
-const QString SetDealPwdViewController::PreparePath = QStringLiteral("account/PrepareBandCard");
-const QString SetDealPwdViewController::BindPath = QStringLiteral("account/BandCard");
-
 SetDealPwdViewController::SetDealPwdViewController() = default;
 
 void SetDealPwdViewController::viewDidLoad() {
@@ -193,21 +190,17 @@ void SetDealPwdViewController::stopCountdown() {
     m_getKeyCodeButton->setText(QStringLiteral("获取验证码"));
 }
 
-QVariantMap SetDealPwdViewController::bindingParams() const {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId},
-            {QStringLiteral("userAuthStr"), user->userAuthStr},
-            {QStringLiteral("username"), m_authorModel.value(QStringLiteral("name"))},
-            {QStringLiteral("paymentType"), m_authorModel.value(QStringLiteral("bank_id"))},
-            {QStringLiteral("paymentNo"), m_authorModel.value(QStringLiteral("cardno"))},
-            {QStringLiteral("id_number"), m_authorModel.value(QStringLiteral("cardId"))},
-            {QStringLiteral("user_mobile"), m_authorModel.value(QStringLiteral("phone"))}};
+AccountApi::Card SetDealPwdViewController::card() const {
+    return {m_authorModel.value(QStringLiteral("name")).toString(),
+            m_authorModel.value(QStringLiteral("bank_id")).toString(),
+            m_authorModel.value(QStringLiteral("cardno")).toString(),
+            m_authorModel.value(QStringLiteral("cardId")).toString(),
+            m_authorModel.value(QStringLiteral("phone")).toString()};
 }
 
 void SetDealPwdViewController::requestRegKeyCode() {
     HUD()->show(true);
-    QVariantMap params = bindingParams();
-    DataCenter::datacenter()->requestServer(constructNetTask({PreparePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::prepareBandCard(card())));
 }
 
 void SetDealPwdViewController::requestCommit() {
@@ -227,18 +220,16 @@ void SetDealPwdViewController::requestCommit() {
     }
     m_binding = true;
     refreshRegBtn();
-    QVariantMap params = bindingParams();
-    params.insert(QStringLiteral("verifyCode"), m_keyCodeTF->text());
-    params.insert(QStringLiteral("trade_password"), m_passwordRF->text());
-    DataCenter::datacenter()->requestServer(constructNetTask({BindPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AccountApi::bandCard(card(), m_keyCodeTF->text(), m_passwordRF->text())));
 }
 
 void SetDealPwdViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident == PreparePath) {
+    if (task->ident == AccountApi::PrepareBandCardPath) {
         showAlert(QStringLiteral("已成功发送验证码"));
         MobileSession::shareInstance()->save();
-    } else if (task->ident == BindPath) {
+    } else if (task->ident == AccountApi::BandCardPath) {
         task->params.remove(QStringLiteral("trade_password"));
         showAlert(QStringLiteral("实名认证成功"));
         // The details page reads the user alone: it shows what was just bound, not blanks until the next sign-in.
@@ -255,12 +246,12 @@ void SetDealPwdViewController::processTask(NetTask *task) {
 
 void SetDealPwdViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == BindPath) {
+    if (task->ident == AccountApi::BandCardPath) {
         task->params.remove(QStringLiteral("trade_password"));
         m_binding = false;
         refreshRegBtn();
     }
-    if (task->ident == PreparePath || task->ident == BindPath)
+    if (task->ident == AccountApi::PrepareBandCardPath || task->ident == AccountApi::BandCardPath)
         stopCountdown();
 }
 

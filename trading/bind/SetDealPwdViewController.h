@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/AccountApi.h"
 #include "core/screens/FullScreenViewController.h"
 
 #include "funds/detail/FundDetailTitleView.h"
@@ -17,9 +18,6 @@ class QLabel;
 class SetDealPwdViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString PreparePath;
-    static const QString BindPath;
-
     SetDealPwdViewController();
 
     TableView *tableView() const { return m_tableView; }
@@ -54,7 +52,7 @@ private:
     void requestCommit();
     void refreshRegBtn();
     void finishFlow();
-    QVariantMap bindingParams() const;
+    AccountApi::Card card() const;
     QLineEdit *makeField(AuthorStyleOneCell *cell, const QString &title, bool secure);
 
     TableView *m_tableView = nullptr;

@@ -4,6 +4,7 @@
 #include "account/common/TaskSecrets.h"
 #include "account/profile/RegistViewCellTableViewCell.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "core/api/AccountApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -19,8 +20,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-
-const QString FindDealPwdViewController::ForgetTradePwdPath = QStringLiteral("account/ForgetTradePwd");
 
 namespace {
 constexpr int MinLength = 6;
@@ -191,18 +190,13 @@ void FindDealPwdViewController::requestModifyDealPassword() {
         return;
     }
     m_sending = true;
-    const User *user = User::shareInstance();
-    QVariantMap params{
-        {QStringLiteral("user_mobile"), user->phone},        {QStringLiteral("userId"), user->userId},
-        {QStringLiteral("userAuthStr"), user->userAuthStr},  {QStringLiteral("card_no"), m_bankNoTF->text()},
-        {QStringLiteral("id_number"), m_cardNoTF->text()},   {QStringLiteral("new_pwd"), m_passwordTF->text()},
-        {QStringLiteral("user_name"), user->um_account_name}};
-    DataCenter::datacenter()->requestServer(constructNetTask({ForgetTradePwdPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AccountApi::forgetTradePwd(m_bankNoTF->text(), m_cardNoTF->text(), m_passwordTF->text())));
 }
 
 void FindDealPwdViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != ForgetTradePwdPath)
+    if (task->ident != AccountApi::ForgetTradePwdPath)
         return;
     forgetTaskSecrets(task);
     m_sending = false;
@@ -213,7 +207,7 @@ void FindDealPwdViewController::processTask(NetTask *task) {
 
 void FindDealPwdViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident != ForgetTradePwdPath)
+    if (task->ident != AccountApi::ForgetTradePwdPath)
         return;
     forgetTaskSecrets(task);
     m_sending = false;

@@ -12,8 +12,6 @@ class QLabel;
 class FindDealPwdViewController : public FullScreenViewController, public RegistFooterViewDelegate {
     Q_OBJECT
 public:
-    static const QString ForgetTradePwdPath;
-
     FindDealPwdViewController() = default;
 
     TableView *tableView() const { return m_tableView; }

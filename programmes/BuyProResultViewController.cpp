@@ -1,5 +1,6 @@
 #include "programmes/BuyProResultViewController.h"
 
+#include "core/api/AssetsApi.h"
 #include "core/net/NetTask.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/widgets/ColouredLabels.h"
@@ -9,7 +10,6 @@
 #include "platform/Window.h"
 #include "programmes/PurchasePlanDetailViews.h"
 
-const QString BuyProResultViewController::OrderPath = QStringLiteral("userAssets/buyOrderFundDetail");
 const QString BuyProResultViewController::SaleRules =
     QStringLiteral("·如果您在15:00前赎回，T+1日能到账；如果您在15:00后赎回，T+2日能到账；Orbelune已经为您免除0.1%的"
                    "T+1赎回费用。\n\r·具体到账金额以赎回生效当日公布的净值为准。");
@@ -38,11 +38,9 @@ void BuyProResultViewController::viewDidLoad() {
 }
 
 NetTask *BuyProResultViewController::orderTask() {
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("orderId"), m_order.value(QStringLiteral("orderId")).toString());
     // A redemption's record is asked for as such.
-    params.insert(QStringLiteral("type"), isSale() ? QStringLiteral("2") : QStringLiteral("1"));
-    return constructNetTask({OrderPath, params});
+    return constructNetTask(AssetsApi::orderFundDetail(m_order.value(QStringLiteral("orderId")).toString(),
+                                                       isSale() ? QStringLiteral("2") : QStringLiteral("1")));
 }
 
 QString BuyProResultViewController::programmeName() const {

@@ -9,7 +9,6 @@
 class BuyProResultViewController : public ProgrammeOrderScreen {
     Q_OBJECT
 public:
-    static const QString OrderPath;
     static const QString SaleRules;
 
     BuyProResultViewController();

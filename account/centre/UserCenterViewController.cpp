@@ -6,6 +6,8 @@
 #include "account/profile/UserCenterOneStyleCell.h"
 #include "account/profile/UserCenterTwoStyleCell.h"
 #include "account/risk/RiskResultModel.h"
+#include "core/api/AccountApi.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -26,9 +28,6 @@
 #include "platform/WeChatClient.h"
 
 #include <QJsonObject>
-
-const QString UserCenterViewController::UserInfoPath = QStringLiteral("account/userInfo");
-const QString UserCenterViewController::RiskLevelPath = QStringLiteral("userassets/getRiskLevel");
 
 namespace {
 constexpr int BellSize = 17;
@@ -136,24 +135,18 @@ void UserCenterViewController::sendReqestData() {
 }
 
 void UserCenterViewController::requestUserInfo() {
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::userInfo()));
 }
 
 void UserCenterViewController::commitRisk() {
-    const User *user = User::shareInstance();
-    QVariantMap params;
-    if (!user->userId.isEmpty())
-        params = {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask({RiskLevelPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::riskLevel()));
 }
 
 void UserCenterViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident == UserInfoPath) {
+    if (task->ident == AccountApi::UserInfoPath) {
         storeUserInfo(ReplyModels::result(task->datas).toObject());
-    } else if (task->ident == RiskLevelPath) {
+    } else if (task->ident == AssetsApi::RiskLevelPath) {
         ViewController *next = ScreenRegistry::shared()->create(QStringLiteral("RiskTestResultViewController"));
         if (auto *result = qobject_cast<FullScreenViewController *>(next))
             result->setPassValue(QVariant::fromValue(

@@ -15,9 +15,6 @@ class UserCenterUnloginHeaderView;
 class UserCenterViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString UserInfoPath;
-    static const QString RiskLevelPath;
-
     UserCenterViewController() = default;
 
     TableView *contentTableView() const { return m_contentTableView; }

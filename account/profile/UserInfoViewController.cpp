@@ -9,6 +9,8 @@
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "account/risk/RiskResultModel.h"
 #include "account/risk/RiskTestResultStyleThreeCell.h"
+#include "core/api/AccountApi.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -32,11 +34,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
-
-const QString UserInfoViewController::UserInfoPath = QStringLiteral("account/userInfo");
-const QString UserInfoViewController::UploadImagePath = QStringLiteral("account/UploadImage");
-const QString UserInfoViewController::ChangeSexPath = QStringLiteral("account/ChangeSex");
-const QString UserInfoViewController::RiskLevelPath = QStringLiteral("userassets/getRiskLevel");
 
 namespace {
 const QString DefaultAvatar = QStringLiteral("登录默认头像（ios）.png");
@@ -102,15 +99,9 @@ void UserInfoViewController::viewWillDisappear(bool animated) {
         shell->showMyBottomBar();
 }
 
-QVariantMap UserInfoViewController::userParams() const {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
-
-void UserInfoViewController::send(const QString &path, QVariantMap params) {
-    NetTask *task =
-        constructNetTask({path, params, QStringLiteral("POST")});
-    if (path == UploadImagePath) {
+void UserInfoViewController::send(const NetRequest &request) {
+    NetTask *task = constructNetTask(request);
+    if (request.path == AccountApi::UploadImagePath) {
         task->filepaths = {m_imageURL};
         task->keyForFile = QStringLiteral("file");
     }
@@ -120,25 +111,20 @@ void UserInfoViewController::send(const QString &path, QVariantMap params) {
 void UserInfoViewController::requestUserInfo() {
     if (HUD())
         HUD()->show(true);
-    send(UserInfoPath, userParams());
+    send(AccountApi::userInfo().posted());
 }
 
 void UserInfoViewController::requestMofifySex(const QString &sex) {
     if (m_changingSex)
         return;
     m_changingSex = true;
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("sex"), sex);
     if (HUD())
         HUD()->show(true);
-    send(ChangeSexPath, params);
+    send(AccountApi::changeSex(sex));
 }
 
 void UserInfoViewController::commitRisk() {
-    QVariantMap params;
-    if (!User::shareInstance()->userId.isEmpty())
-        params = userParams();
-    send(RiskLevelPath, params);
+    send(AssetsApi::riskLevel().posted());
 }
 
 QByteArray UserInfoViewController::avatarData(const QImage &image) {
@@ -171,7 +157,7 @@ void UserInfoViewController::imageUpload(const QImage &image) {
     m_uploading = true;
     if (HUD())
         HUD()->show(true);
-    send(UploadImagePath, userParams());
+    send(AccountApi::uploadImage());
 }
 
 void UserInfoViewController::removeUploadFile() {
@@ -183,20 +169,20 @@ void UserInfoViewController::removeUploadFile() {
 void UserInfoViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     User *user = User::shareInstance();
-    if (task->ident == UserInfoPath) {
+    if (task->ident == AccountApi::UserInfoPath) {
         UserInfoReply::copyIntoUser(ReplyModels::result(task->datas).toObject(), user);
         MobileSession::shareInstance()->save();
         m_tableView->reloadData();
-    } else if (task->ident == UploadImagePath) {
+    } else if (task->ident == AccountApi::UploadImagePath) {
         m_uploading = false;
         removeUploadFile();
         user->headimg = Utils::getNotNilString(ReplyModels::result(task->datas).toVariant());
         MobileSession::shareInstance()->save();
         m_tableView->reloadData();
-    } else if (task->ident == ChangeSexPath) {
+    } else if (task->ident == AccountApi::ChangeSexPath) {
         m_changingSex = false;
         requestUserInfo();
-    } else if (task->ident == RiskLevelPath) {
+    } else if (task->ident == AssetsApi::RiskLevelPath) {
         FullScreenViewController *result = screenNamed(QStringLiteral("RiskTestResultViewController"));
         if (!result)
             return;
@@ -209,10 +195,10 @@ void UserInfoViewController::processTask(NetTask *task) {
 
 void UserInfoViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == UploadImagePath) {
+    if (task->ident == AccountApi::UploadImagePath) {
         m_uploading = false;
         removeUploadFile();
-    } else if (task->ident == ChangeSexPath) {
+    } else if (task->ident == AccountApi::ChangeSexPath) {
         m_changingSex = false;
     }
 }

@@ -13,10 +13,6 @@ class UserInfoViewController : public FullScreenViewController,
                                public ActionSheetDelegate {
     Q_OBJECT
 public:
-    static const QString UserInfoPath;
-    static const QString UploadImagePath;
-    static const QString ChangeSexPath;
-    static const QString RiskLevelPath;
     static constexpr qsizetype MaxAvatarBytes = 409600;
 
     UserInfoViewController() = default;
@@ -60,8 +56,7 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
-    QVariantMap userParams() const;
-    void send(const QString &path, QVariantMap params);
+    void send(const NetRequest &request);
     void pickImage(bool camera);
     void removeUploadFile();
     void openRealName();

@@ -2,6 +2,7 @@
 
 #include "account/risk/RiskResultModel.h"
 #include "account/risk/RiskTestResultViewController.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 
-const QString Questionnaire::FractionPath = QStringLiteral("userassets/fraction");
 const QString Questionnaire::QuestionFile = QStringLiteral(":/account/questions.plist");
 const QString Questionnaire::DefaultAnswers = QStringLiteral("1,1,1,1,1,1,1,1,1,1,1");
 
@@ -76,20 +76,13 @@ void Questionnaire::reset() {
 }
 
 void Questionnaire::submit(FullScreenViewController *screen, const QString &answerText) {
-    User *user = User::shareInstance();
-    QVariantMap params;
-    if (!user->userId.isEmpty()) {
-        params.insert(QStringLiteral("userId"), user->userId);
-        params.insert(QStringLiteral("userAuthStr"), user->userAuthStr);
-    }
-    params.insert(QStringLiteral("answerText"), answerText);
-    user->score = answerText;
+    User::shareInstance()->score = answerText;
     MobileSession::shareInstance()->save();
-    DataCenter::datacenter()->requestServer(screen->constructNetTask({FractionPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(screen->constructNetTask(AssetsApi::fraction(answerText)));
 }
 
 bool Questionnaire::isVerdict(const NetTask *task) {
-    return task->ident == FractionPath && !task->isDataFromCache;
+    return task->ident == AssetsApi::FractionPath && !task->isDataFromCache;
 }
 
 void Questionnaire::showVerdict(FullScreenViewController *screen, const NetTask *task) {

@@ -13,7 +13,6 @@ class FullScreenViewController;
 // the answers so far. It lives for the process; a reset or an accepted submission starts it over.
 class Questionnaire {
 public:
-    static const QString FractionPath;
     static const QString QuestionFile;
     // The answers the entry screen sends for a user who skips the questions.
     static const QString DefaultAnswers;

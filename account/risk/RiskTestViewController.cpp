@@ -7,6 +7,7 @@
 #include "account/risk/RiskResultModel.h"
 #include "account/risk/RiskTestFooterView.h"
 #include "account/risk/RiskTestResultViewController.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -180,7 +181,7 @@ void RiskTestViewController::processTask(NetTask *task) {
 
 void RiskTestViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == Questionnaire::FractionPath)
+    if (task->ident == AssetsApi::FractionPath)
         m_submitting = false;
 }
 

@@ -7,6 +7,7 @@
 #include "account/risk/RiskTestViewController.h"
 #include "account/risk/VentureFooter.h"
 #include "account/risk/VentureTableViewCell.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -110,7 +111,7 @@ void VentureTestViewController::processTask(NetTask *task) {
 
 void VentureTestViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == Questionnaire::FractionPath)
+    if (task->ident == AssetsApi::FractionPath)
         m_submitting = false;
 }
 

@@ -1,8 +1,8 @@
 #include "assets/cash/AmountChangeRecordViewController.h"
 
-#include "assets/AssetParams.h"
 #include "assets/cash/AmountChangeRecordTableViewCell.h"
 #include "assets/cash/MoneyDetailTitleView.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -18,8 +18,6 @@
 #include "platform/ViewOwner.h"
 
 #include <QTimer>
-
-const QString AmountChangeRecordViewController::LogPath = QStringLiteral("/userassets/GetBbLog");
 
 // The type menu: rows over a dimmed page; a tap under the rows closes it.
 class MenuTableView : public TableView {
@@ -63,7 +61,7 @@ void AmountChangeRecordViewController::viewDidLoad() {
     setMyTableView(m_tableView);
     m_tableView->reloadData();
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { refreshAction(); });
-    setLoadRequests({LogPath}, [this] { refreshAction(); });
+    setLoadRequests({AssetsApi::CashLogPath}, [this] { refreshAction(); });
     refreshAction();
 }
 
@@ -122,17 +120,14 @@ void AmountChangeRecordViewController::loadMoreAction() {
 void AmountChangeRecordViewController::request(int type) {
     int page = 1;
     withPages(type, [&page](Pages &pages) { page = pages.page; });
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(page)},
-                                                {QStringLiteral("pageSize"), QString::number(PageSize)},
-                                                {TypeKey, QString::number(type)}});
-    NetTask *task = constructNetTask({LogPath, params});
+    NetTask *task = constructNetTask(AssetsApi::cashLog(page, PageSize, type));
     task->backs.insert(TypeKey, type);
     DataCenter::datacenter()->requestServer(task);
 }
 
 void AmountChangeRecordViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != LogPath)
+    if (task->ident != AssetsApi::CashLogPath)
         return;
     const int type = task->backs.value(TypeKey).toInt();
     const QJsonValue result = ReplyModels::result(task->datas);
@@ -275,7 +270,7 @@ void AmountChangeRecordViewController::chooseRow(int row) {
     withPages(m_typeBussiness, [&loaded](Pages &pages) { loaded = pages.loaded; });
     // A type not shown yet fills the screen anew: until it has come, its failure says so.
     if (!loaded) {
-        setLoadRequests({LogPath}, [this] { refreshAction(); });
+        setLoadRequests({AssetsApi::CashLogPath}, [this] { refreshAction(); });
         refreshAction();
     }
     m_checkIndex = row;

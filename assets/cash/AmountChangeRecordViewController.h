@@ -17,7 +17,6 @@ class MenuTableView;
 class AmountChangeRecordViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString LogPath;
     static constexpr int PageSize = 20;
 
     AmountChangeRecordViewController();

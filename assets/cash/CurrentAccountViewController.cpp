@@ -1,13 +1,14 @@
 #include "assets/cash/CurrentAccountViewController.h"
 
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/cash/CurrentAccountTableViewCell.h"
 #include "assets/rich/AccountTableViewCell0.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/BuyGate.h"
+#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "platform/AlertView.h"
@@ -15,7 +16,6 @@
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 
-const QString CurrentAccountViewController::AssetsPath = QStringLiteral("/userassets/GetBbAssets");
 const QString CurrentAccountViewController::HelpMessage = QStringLiteral(
     "账户余额自动申购Tessaline现金宝货币基金  000000 ，每日结息，随取随用。（双休日收益累计到周一计算）");
 
@@ -44,7 +44,7 @@ void CurrentAccountViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     setMyTableView(m_tableView);
-    setLoadRequests({AssetsPath}, [this] { requestAssets(); });
+    setLoadRequests({AssetsApi::CashAssetsPath}, [this] { requestAssets(); });
     m_chargeButton = moneyButton(this, QStringLiteral("转入"), ChargeTag, "53a3ed");
     m_withdrawButton = moneyButton(this, QStringLiteral("转出"), WithdrawTag, "fb9402");
     for (Button *button : {m_chargeButton, m_withdrawButton})
@@ -67,13 +67,12 @@ void CurrentAccountViewController::viewWillAppear(bool animated) {
 }
 
 void CurrentAccountViewController::requestAssets() {
-    QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask({AssetsPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::cashAssets()));
 }
 
 void CurrentAccountViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != AssetsPath)
+    if (task->ident != AssetsApi::CashAssetsPath)
         return;
     const QVariant info = Utils::objectInRecursionWithDictionary(QVariant(ReplyModels::result(task->datas)),
                                                                  QStringLiteral("CurrentAccountInfo"));

@@ -12,7 +12,6 @@
 class CurrentAccountViewController : public PagedTableViewController, public TrendChartViewsPlusDataSource {
     Q_OBJECT
 public:
-    static const QString AssetsPath;
     static const QString HelpMessage;
     static constexpr int ChargeTag = 0;
     static constexpr int WithdrawTag = 1;

@@ -1,10 +1,10 @@
 #include "assets/cash/DemandRecordViewController.h"
 
-#include "assets/AssetParams.h"
 #include "assets/cash/DemandRecordCell.h"
 #include "assets/cash/DemandRecordSteps.h"
 #include "assets/cash/PurchaseRecordTableViewCell4.h"
 #include "assets/records/PurchaseRecordTableViewCell2.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -15,8 +15,6 @@
 #include "platform/ImageView.h"
 
 #include <QLabel>
-
-const QString DemandRecordViewController::RecordPath = QStringLiteral("userassets/recordInfo");
 
 namespace {
 using DemandRecordSteps::Line;
@@ -42,14 +40,13 @@ void DemandRecordViewController::viewDidLoad() {
     m_tableView->setSeparatorsVisible(false);
     setMyTableView(m_tableView);
     m_tableView->reloadData();
-    setLoadRequests({RecordPath}, [this] { requestRecord(); });
+    setLoadRequests({AssetsApi::RecordInfoPath}, [this] { requestRecord(); });
     requestRecord();
 }
 
 void DemandRecordViewController::requestRecord() {
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("recordId"), m_amountRecordInfo.recordId},
-                                                {QStringLiteral("createTime"), m_amountRecordInfo.create_date}});
-    DataCenter::datacenter()->requestServer(constructNetTask({RecordPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AssetsApi::recordInfo(m_amountRecordInfo.recordId, m_amountRecordInfo.create_date)));
 }
 
 void DemandRecordViewController::resizeEvent(QResizeEvent *event) {
@@ -60,7 +57,7 @@ void DemandRecordViewController::resizeEvent(QResizeEvent *event) {
 
 void DemandRecordViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != RecordPath)
+    if (task->ident != AssetsApi::RecordInfoPath)
         return;
     m_amountRecordInfo = Utils::objectWithDictionary<AmountRecordInfo>(ReplyModels::result(task->datas));
     m_tableView->reloadData();

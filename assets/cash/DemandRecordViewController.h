@@ -9,8 +9,6 @@
 class DemandRecordViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString RecordPath;
-
     TableView *tableView() const { return m_tableView; }
     const AmountRecordInfo &amountRecordInfo() const { return m_amountRecordInfo; }
 

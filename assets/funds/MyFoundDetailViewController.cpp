@@ -1,10 +1,10 @@
 #include "assets/funds/MyFoundDetailViewController.h"
 
-#include "assets/AssetParams.h"
 #include "assets/funds/DealRecordsTableViewCell.h"
 #include "assets/funds/FundDetailTableCell.h"
 #include "assets/funds/MyFoundDetailHeadView.h"
 #include "assets/funds/MyfundDetailTrendTableViewCell.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -25,9 +25,6 @@
 #include <QLabel>
 
 #include <limits>
-
-const QString MyFoundDetailViewController::DetailPath = QStringLiteral("userassets/fundDetail");
-const QString MyFoundDetailViewController::RecordsPath = QStringLiteral("/userAssets/GetBuyOrderFund");
 
 namespace {
 // The state of an order as its row shows it; colours of -2, -1 and the unknown stay grey.
@@ -68,7 +65,7 @@ void MyFoundDetailViewController::viewDidLoad() {
     m_tableView->addHeaderWithCallback([this] { refrashAction(); });
     m_tableView->addFooterWithCallback([this] { loadeMoreAction(); });
     setMyTableView(m_tableView);
-    setLoadRequests({DetailPath}, [this] { requestDetail(); });
+    setLoadRequests({AssetsApi::FundDetailPath}, [this] { requestDetail(); });
     m_tableView->reloadData();
 }
 
@@ -88,21 +85,18 @@ void MyFoundDetailViewController::viewWillAppear(bool animated) {
 }
 
 void MyFoundDetailViewController::requestDetail() {
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code}});
-    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::fundDetail(m_fundModel.code)));
 }
 
 void MyFoundDetailViewController::requestRecords() {
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code},
-                                                {QStringLiteral("page"), QString::number(currentPage())},
-                                                {QStringLiteral("pageSize"), QString::number(RecordsPageSize)}});
-    DataCenter::datacenter()->requestServer(constructNetTask({RecordsPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AssetsApi::fundOrders(m_fundModel.code, currentPage(), RecordsPageSize)));
 }
 
 void MyFoundDetailViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == RecordsPath) {
+    if (task->ident == AssetsApi::FundOrdersPath) {
         if (!result.isArray())
             return;
         QVariantList records;
@@ -121,7 +115,7 @@ void MyFoundDetailViewController::processTask(NetTask *task) {
         m_tableView->reloadData();
         return;
     }
-    if (task->ident != DetailPath)
+    if (task->ident != AssetsApi::FundDetailPath)
         return;
     const MyFundModel handed = m_fundModel;
     m_fundModel = Utils::objectWithDictionary<MyFundModel>(result);

@@ -22,8 +22,6 @@ class MyFoundDetailHeadView;
 class MyFoundDetailViewController : public PagedTableViewController, public TrendChartProfitViewsDataSource {
     Q_OBJECT
 public:
-    static const QString DetailPath;
-    static const QString RecordsPath;
     static constexpr int RecordsPageSize = 20;
 
     TableView *tableView() const { return m_tableView; }

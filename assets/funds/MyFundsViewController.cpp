@@ -1,9 +1,9 @@
 #include "assets/funds/MyFundsViewController.h"
 
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/funds/MyFundHeadView.h"
 #include "assets/funds/MyFundsTableCell.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -21,8 +21,6 @@
 
 #include <limits>
 
-const QString MyFundsViewController::FundAssetsPath = QStringLiteral("/userassets/getFundAssets");
-
 void MyFundsViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("基金"));
@@ -38,7 +36,7 @@ void MyFundsViewController::viewDidLoad() {
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
     rightBtn()->show();
     m_tableView->reloadData();
-    setLoadRequests({FundAssetsPath}, [this] { requestFirstPage(); });
+    setLoadRequests({AssetsApi::FundAssetsPath}, [this] { requestFirstPage(); });
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestFirstPage(); });
     requestFirstPage();
 }
@@ -70,14 +68,12 @@ void MyFundsViewController::viewWillDisappear(bool animated) {
 
 void MyFundsViewController::request() {
     HUD()->show(true);
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(currentPage())},
-                                                {QStringLiteral("pageSize"), QString::number(pageSize())}});
-    DataCenter::datacenter()->requestServer(constructNetTask({FundAssetsPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::fundAssets(currentPage(), pageSize())));
 }
 
 void MyFundsViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != FundAssetsPath)
+    if (task->ident != AssetsApi::FundAssetsPath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     m_userAsset = Utils::objectWithDictionary<UserAsset>(result.value(QStringLiteral("assets")));

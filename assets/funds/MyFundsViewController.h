@@ -12,8 +12,6 @@ class NoDataView;
 class MyFundsViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString FundAssetsPath;
-
     TableView *tableView() const { return m_tableView; }
     MyFundHeadView *headView() const { return m_headView; }
     const UserAsset &userAsset() const { return m_userAsset; }

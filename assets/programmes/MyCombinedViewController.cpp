@@ -1,9 +1,9 @@
 #include "assets/programmes/MyCombinedViewController.h"
 
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/programmes/MyRichHeadView.h"
 #include "assets/programmes/MyRichTableViewCell.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -26,8 +26,6 @@
 
 using namespace CellKit;
 
-const QString MyCombinedViewController::AssetsPath = QStringLiteral("/userassets/getProAssets");
-
 void MyCombinedViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("我购买的组合"));
@@ -35,7 +33,7 @@ void MyCombinedViewController::viewDidLoad() {
     connect(m_headView->profitButton(), &Button::clicked, this, [this] { headViewButtonEvent(); });
     m_noDataFooter = makeSectionView<NoDataView>(this);
     m_tableView = addPagedTable();
-    setListRequests({AssetsPath});
+    setListRequests({AssetsApi::ProgrammeAssetsPath});
     m_tableView->reloadData();
 }
 
@@ -49,14 +47,12 @@ void MyCombinedViewController::viewWillAppear(bool animated) {
 }
 
 void MyCombinedViewController::requestPage() {
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("page"), QString::number(currentPage())},
-                                                {QStringLiteral("pageSize"), QString::number(pageSize())}});
-    DataCenter::datacenter()->requestServer(constructNetTask({AssetsPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::programmeAssets(currentPage(), pageSize())));
 }
 
 void MyCombinedViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != AssetsPath)
+    if (task->ident != AssetsApi::ProgrammeAssetsPath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     m_userAsset = Utils::objectWithDictionary<UserAsset>(result.value(QStringLiteral("assets")));

@@ -12,8 +12,6 @@ class NoDataView;
 class MyCombinedViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString AssetsPath;
-
     TableView *tableView() const { return m_tableView; }
     MyRichHeadView *headView() const { return m_headView; }
     const UserAsset &userAsset() const { return m_userAsset; }

@@ -2,9 +2,9 @@
 
 #include "account/realname/AuthMeViewController.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/programmes/MyRichCaseCells.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -29,9 +29,6 @@
 #include <QSlider>
 
 using namespace CellKit;
-
-const QString MyRichCaseViewController::OrderPath = QStringLiteral("userAssets/findUserProgramme");
-const QString MyRichCaseViewController::UpdatePath = QStringLiteral("userAssets/updateOrder");
 
 namespace {
 constexpr int RedeemHeight = 50;
@@ -86,19 +83,18 @@ void MyRichCaseViewController::viewWillAppear(bool animated) {
     m_salefunds.clear();
     m_tableView->reloadData();
     // The order is private: the id and authorisation pair goes with it.
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("orderId"), m_userCaseModel.orderId}});
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({OrderPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::userProgramme(m_userCaseModel.orderId)));
 }
 
 void MyRichCaseViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident == UpdatePath) {
+    if (task->ident == AssetsApi::UpdateOrderPath) {
         m_saving = false;
         FullScreenViewController::leftAction();
         return;
     }
-    if (task->ident != OrderPath)
+    if (task->ident != AssetsApi::UserProgrammePath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     CaseModel fresh = Utils::objectWithDictionary<CaseModel>(QVariant(result));
@@ -161,7 +157,7 @@ QString MyRichCaseViewController::profitSentence() const {
 void MyRichCaseViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
     // The failure has been told; the user still leaves.
-    if (task->ident == UpdatePath) {
+    if (task->ident == AssetsApi::UpdateOrderPath) {
         m_saving = false;
         FullScreenViewController::leftAction();
     }
@@ -176,11 +172,8 @@ void MyRichCaseViewController::leftAction() {
     }
     m_saving = true;
     HUD()->show(true);
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("orderId"), m_userCaseModel.orderId},
-                                                {QStringLiteral("isRemind"), m_userCaseModel.isRemind},
-                                                {QStringLiteral("reduce"), m_userCaseModel.reduce},
-                                                {QStringLiteral("rise"), m_userCaseModel.rise}});
-    DataCenter::datacenter()->requestServer(constructNetTask({UpdatePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::updateOrder(
+        m_userCaseModel.orderId, m_userCaseModel.isRemind, m_userCaseModel.reduce, m_userCaseModel.rise)));
 }
 
 void MyRichCaseViewController::setRemind(bool on) {

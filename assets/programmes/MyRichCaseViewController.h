@@ -15,9 +15,6 @@ class QLabel;
 class MyRichCaseViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString OrderPath;
-    static const QString UpdatePath;
-
     MyRichCaseViewController();
     ~MyRichCaseViewController() override;
 

@@ -1,9 +1,9 @@
 #include "assets/programmes/SingleDealDetailViewController.h"
 
 #include "account/realname/MyRichCaseStyleThreeCell.h"
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/programmes/SingleDetailHeadView.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -18,8 +18,6 @@
 #include <QJsonObject>
 
 using namespace CellKit;
-
-const QString SingleDealDetailViewController::DetailPath = QStringLiteral("userAssets/getUserAssetsDetail");
 
 void SingleDealDetailViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -45,14 +43,13 @@ void SingleDealDetailViewController::viewWillAppear(bool animated) {
     // The details are read anew each time: until they have come, their failure says so.
     m_details.clear();
     m_tableView->reloadData();
-    setLoadRequests({DetailPath}, [this] { requestDetails(); });
+    setLoadRequests({AssetsApi::AssetsDetailPath}, [this] { requestDetails(); });
     requestDetails();
 }
 
 void SingleDealDetailViewController::requestDetails() {
     HUD()->show(true);
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("orderId"), m_caseModel.orderId}});
-    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::assetsDetail(m_caseModel.orderId)));
 }
 
 void SingleDealDetailViewController::viewWillDisappear(bool animated) {
@@ -63,7 +60,7 @@ void SingleDealDetailViewController::viewWillDisappear(bool animated) {
 
 void SingleDealDetailViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != DetailPath)
+    if (task->ident != AssetsApi::AssetsDetailPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     m_singleDetial = Utils::objectWithDictionary<SingleProfitDetialModel>(result);

@@ -13,8 +13,6 @@ class SingleDetailHeadView;
 class SingleDealDetailViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString DetailPath;
-
     TableView *tableView() const { return m_tableView; }
     SingleDetailHeadView *headView() const { return m_headView; }
     const QList<FundModel> &details() const { return m_details; }

@@ -1,8 +1,8 @@
 #include "assets/programmes/TotalProfitDetailViewController.h"
 
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/programmes/TotalProfitCells.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -21,8 +21,6 @@
 
 #include <limits>
 
-const QString TotalProfitDetailViewController::DetailPath = QStringLiteral("userAssets/getUserAssetsCountDetail");
-
 void TotalProfitDetailViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     setNavTitle(QStringLiteral("总收益明细"));
@@ -33,14 +31,13 @@ void TotalProfitDetailViewController::viewDidLoad() {
     m_noDataView->hide();
     m_tableView->reloadData();
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestDetail(); });
-    setLoadRequests({DetailPath}, [this] { requestDetail(); });
+    setLoadRequests({AssetsApi::CountDetailPath}, [this] { requestDetail(); });
     requestDetail();
 }
 
 void TotalProfitDetailViewController::requestDetail() {
     HUD()->show(true);
-    QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::countDetail()));
 }
 
 void TotalProfitDetailViewController::resizeEvent(QResizeEvent *event) {
@@ -65,7 +62,7 @@ void TotalProfitDetailViewController::viewWillDisappear(bool animated) {
 
 void TotalProfitDetailViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != DetailPath)
+    if (task->ident != AssetsApi::CountDetailPath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     // A cached copy and the fresh reply each replace the days.

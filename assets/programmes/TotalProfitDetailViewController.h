@@ -12,8 +12,6 @@ class NoDataView;
 class TotalProfitDetailViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString DetailPath;
-
     TableView *tableView() const { return m_tableView; }
     const QList<ProfitDetailModel> &dataList() const { return m_dataList; }
     QString countProfit() const { return m_countProfit; }

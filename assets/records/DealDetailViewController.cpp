@@ -3,9 +3,9 @@
 #include "assets/records/DealDetailStyleOneCell.h"
 #include "assets/records/DealState.h"
 #include "assets/records/RecordNavigation.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -15,8 +15,6 @@
 #include "trading/models/DealItemModel.h"
 
 #include <limits>
-
-const QString DealDetailViewController::ListPath = QStringLiteral("userAssets/getBuyOrderFund");
 
 QString DealDetailViewController::listType() const {
     if (builder() == QLatin1String("all"))
@@ -31,7 +29,7 @@ QString DealDetailViewController::listType() const {
 void DealDetailViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = addPagedTable();
-    setLoadRequests({ListPath}, [this] { refresh(); });
+    setLoadRequests({AssetsApi::OrdersPath}, [this] { refresh(); });
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { refresh(); });
     refresh();
 }
@@ -42,18 +40,12 @@ void DealDetailViewController::viewWillAppear(bool animated) {
 }
 
 void DealDetailViewController::requestPage() {
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("type"), listType()},
-                       {QStringLiteral("page"), QString::number(currentPage())},
-                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
-    DataCenter::datacenter()->requestServer(constructNetTask({ListPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::orders(listType(), currentPage(), pageSize())));
 }
 
 void DealDetailViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != ListPath)
+    if (task->ident != AssetsApi::OrdersPath)
         return;
     // An empty page goes through the same paging rules as a full one: the end of a list reached by load-more
     // keeps the rows shown, only an empty first page means there is nothing.

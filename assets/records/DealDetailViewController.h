@@ -8,8 +8,6 @@
 class DealDetailViewController : public PagedTableViewController, public FolioswitchDelegate {
     Q_OBJECT
 public:
-    static const QString ListPath;
-
     QString viewTitle() const { return m_viewTitle; }
     void setViewTitle(const QString &title) { m_viewTitle = title; }
     QString viewControllerTitle() const override { return m_viewTitle; }

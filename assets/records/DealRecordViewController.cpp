@@ -3,10 +3,10 @@
 #include "assets/records/DealRecordViews.h"
 #include "assets/records/DealState.h"
 #include "assets/records/RecordNavigation.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -16,7 +16,6 @@
 
 #include <limits>
 
-const QString DealRecordViewController::DetailPath = QStringLiteral("userAssets/buyOrderFundDetail");
 const QString DealRecordViewController::SaleRule = QStringLiteral(
     "每天14:59前提交的赎回申请，可在14:59之前撤销赎回；如果在14:59以后提交的赎回申请，可在下一日14:59前撤销赎回。");
 
@@ -45,7 +44,7 @@ void DealRecordViewController::viewWillAppear(bool animated) {
     // The order is read anew each time: until it has come, its failure says so.
     m_fundlist.clear();
     m_tableView->reloadData();
-    setLoadRequests({DetailPath}, [this] { requestDeal(); });
+    setLoadRequests({AssetsApi::OrderFundDetailPath}, [this] { requestDeal(); });
     requestDeal();
     RecordNavigation::hideBottomBar(this);
 }
@@ -74,17 +73,13 @@ void DealRecordViewController::requestSaleDeatil() {
 }
 
 void DealRecordViewController::requestDetail(const QString &type) {
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("orderId"), m_dealItemModel.orderId},
-                       {QStringLiteral("type"), type}};
-    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AssetsApi::orderFundDetail(m_dealItemModel.orderId, type)));
 }
 
 void DealRecordViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != DetailPath)
+    if (task->ident != AssetsApi::OrderFundDetailPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     // What the opener knew of the order stays; the rest comes from the reply.

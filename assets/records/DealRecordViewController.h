@@ -14,7 +14,6 @@ class DealRecordHeadView;
 class DealRecordViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString DetailPath;
     static const QString SaleRule;
 
     TableView *tableView() const { return m_tableView; }

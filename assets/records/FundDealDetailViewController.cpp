@@ -5,6 +5,7 @@
 #include "assets/records/OrderProgress.h"
 #include "assets/records/PurchaseRecordViewController.h"
 #include "assets/records/RecordNavigation.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -41,7 +42,7 @@ void FundDealDetailViewController::viewDidLoad() {
     resizeEvent(nullptr);
     m_tableView->reloadData();
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestFundDetail(); });
-    setLoadRequests({PurchaseRecordViewController::DetailPath}, [this] { requestFundDetail(); });
+    setLoadRequests({AssetsApi::TransactionDetailPath}, [this] { requestFundDetail(); });
     requestFundDetail();
 }
 
@@ -57,8 +58,8 @@ void FundDealDetailViewController::resizeEvent(QResizeEvent *event) {
 }
 
 void FundDealDetailViewController::requestFundDetail() {
-    QVariantMap params = PurchaseRecordViewController::detailParams(m_itemModel);
-    DataCenter::datacenter()->requestServer(constructNetTask({PurchaseRecordViewController::DetailPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AssetsApi::transactionDetail(m_itemModel.detailId, m_itemModel.ttyId)));
 }
 
 void FundDealDetailViewController::passValue(const QVariant &) {
@@ -67,7 +68,7 @@ void FundDealDetailViewController::passValue(const QVariant &) {
 
 void FundDealDetailViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != PurchaseRecordViewController::DetailPath)
+    if (task->ident != AssetsApi::TransactionDetailPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     if (!result.isObject())

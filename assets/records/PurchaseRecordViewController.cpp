@@ -4,10 +4,10 @@
 #include "assets/records/PurchaseRecordCells.h"
 #include "assets/records/PurchaseRecordTableViewCell2.h"
 #include "assets/records/RecordNavigation.h"
+#include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -15,8 +15,6 @@
 #include "platform/ImageView.h"
 
 #include <limits>
-
-const QString PurchaseRecordViewController::DetailPath = QStringLiteral("userassets/transactionDetail");
 
 namespace {
 const QColor ReachedGreen(0x3fae30);
@@ -40,7 +38,7 @@ void PurchaseRecordViewController::viewDidLoad() {
     m_tableView->show();
     resizeEvent(nullptr);
     m_tableView->reloadData();
-    setLoadRequests({DetailPath}, [this] { requestFundDetail(); });
+    setLoadRequests({AssetsApi::TransactionDetailPath}, [this] { requestFundDetail(); });
     requestFundDetail();
 }
 
@@ -55,19 +53,11 @@ void PurchaseRecordViewController::resizeEvent(QResizeEvent *event) {
         m_tableView->setGeometry(rect());
 }
 
-QVariantMap PurchaseRecordViewController::detailParams(const DealItemModel &item) {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId},
-            {QStringLiteral("userAuthStr"), user->userAuthStr},
-            {QStringLiteral("detailId"), item.detailId},
-            {QStringLiteral("ttyId"), item.ttyId}};
-}
-
 void PurchaseRecordViewController::requestFundDetail() {
     if (HUD())
         HUD()->show(true);
-    QVariantMap params = detailParams(m_itemModel);
-    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(AssetsApi::transactionDetail(m_itemModel.detailId, m_itemModel.ttyId)));
 }
 
 void PurchaseRecordViewController::passValue(const QVariant &) {
@@ -76,7 +66,7 @@ void PurchaseRecordViewController::passValue(const QVariant &) {
 
 void PurchaseRecordViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != DetailPath)
+    if (task->ident != AssetsApi::TransactionDetailPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     if (!result.isObject())

@@ -17,15 +17,11 @@ class PurchaseRecordFooter;
 class PurchaseRecordViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString DetailPath;
-
     TableView *tableView() const { return m_tableView; }
     const DealItemModel &itemModel() const { return m_itemModel; }
     const std::optional<FundDealDetailModel> &fundDetailModel() const { return m_fundDetailModel; }
     OrderProgress progress() const { return OrderProgress(m_itemModel, m_fundDetailModel); }
 
-    // The signed-in user's request for one order's detail.
-    static QVariantMap detailParams(const DealItemModel &item);
     void requestFundDetail();
     using FullScreenViewController::passValue;
     // The payment screen reports a cancel: the order is asked for again.

@@ -1,10 +1,11 @@
 #include "assets/rich/MyRichViewController.h"
 
 #include "account/centre/UserInfoReply.h"
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/rich/AccountTableViewCell0.h"
 #include "assets/rich/MyRichTableCell.h"
+#include "core/api/AccountApi.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -12,6 +13,7 @@
 #include "core/screens/MoneyGate.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
+#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/RedLabel.h"
@@ -26,9 +28,6 @@
 #include "platform/WeChatClient.h"
 #include "platform/Window.h"
 
-const QString MyRichViewController::AssetsPath = QStringLiteral("userAssets/getUserAssets");
-const QString MyRichViewController::UserInfoPath = QStringLiteral("account/userInfo");
-
 namespace {
 constexpr int HeaderHeight = 150;
 constexpr int CategoryHeight = 85;
@@ -42,7 +41,7 @@ void MyRichViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     setMyTableView(m_tableView);
-    setLoadRequests({AssetsPath}, [this] { requestAssets(); });
+    setLoadRequests({AssetsApi::UserAssetsPath}, [this] { requestAssets(); });
 
     m_unLoginView = new QWidget(this);
     m_unLoginView->setAutoFillBackground(true);
@@ -94,13 +93,11 @@ void MyRichViewController::viewWillAppear(bool animated) {
 
 void MyRichViewController::requestAssets() {
     HUD()->show(true);
-    QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask({AssetsPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::userAssets()));
 }
 
 void MyRichViewController::requestUserInfo() {
-    QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::userInfo()));
 }
 
 void MyRichViewController::processTask(NetTask *task) {
@@ -108,7 +105,7 @@ void MyRichViewController::processTask(NetTask *task) {
     if (task->ident == UpdateCheck::Path)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
-    if (task->ident == AssetsPath) {
+    if (task->ident == AssetsApi::UserAssetsPath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(result.value(QStringLiteral("assets")));
         m_userAsset.amount = Utils::getNotNilString(result.value(QStringLiteral("amount")).toVariant());
         m_userAsset.unfirm = Utils::getNotNilString(result.value(QStringLiteral("unfirm")).toVariant());
@@ -119,7 +116,7 @@ void MyRichViewController::processTask(NetTask *task) {
             m_bbAsset = Utils::objectWithDictionary<UserAsset>(category.value(QStringLiteral("bb")));
         }
         m_tableView->reloadData();
-    } else if (task->ident == UserInfoPath) {
+    } else if (task->ident == AccountApi::UserInfoPath) {
         UserInfoReply::copyPaymentDetails(result, User::shareInstance());
     }
 }

@@ -10,9 +10,6 @@ class QLabel;
 class MyRichViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString AssetsPath;
-    static const QString UserInfoPath;
-
     TableView *tableView() const { return m_tableView; }
     QWidget *unLoginView() const { return m_unLoginView; }
     Button *registButton() const { return m_registButton; }

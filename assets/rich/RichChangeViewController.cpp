@@ -1,14 +1,12 @@
 #include "assets/rich/RichChangeViewController.h"
 
 #include "account/realname/MyRichCaseStyleThreeCell.h"
-#include "assets/AssetParams.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
-
-const QString RichChangeViewController::ProfitPath = QStringLiteral("userAssets/getUserAssetsProfit");
 
 void RichChangeViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -19,7 +17,7 @@ void RichChangeViewController::viewDidLoad() {
     m_headView = new RichChangeHeadView;
     m_tableView->setTableHeaderView(m_headView);
     m_tableView->reloadData();
-    setLoadRequests({ProfitPath}, [this] { requestProfit(); });
+    setLoadRequests({AssetsApi::ProfitPath}, [this] { requestProfit(); });
 }
 
 void RichChangeViewController::resizeEvent(QResizeEvent *event) {
@@ -37,8 +35,7 @@ void RichChangeViewController::viewWillAppear(bool animated) {
 
 void RichChangeViewController::requestProfit() {
     HUD()->show(true);
-    QVariantMap params = AssetParams::signedIn();
-    DataCenter::datacenter()->requestServer(constructNetTask({ProfitPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::profit()));
 }
 
 void RichChangeViewController::viewWillDisappear(bool animated) {
@@ -49,7 +46,7 @@ void RichChangeViewController::viewWillDisappear(bool animated) {
 
 void RichChangeViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != ProfitPath)
+    if (task->ident != AssetsApi::ProfitPath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     m_richChangeModel = Utils::objectWithDictionary<RichChangeModel>(result);

@@ -10,8 +10,6 @@
 class RichChangeViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString ProfitPath;
-
     TableView *tableView() const { return m_tableView; }
     RichChangeHeadView *headView() const { return m_headView; }
     Plotwane *chart() const { return m_headView->chart(); }

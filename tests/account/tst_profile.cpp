@@ -5,6 +5,8 @@
 #include "account/profile/UserInfoViewController.h"
 #include "account/profile/UserSignInputViewController.h"
 #include "account/realname/MyRichCaseStyleThreeCell.h"
+#include "core/api/AccountApi.h"
+#include "core/api/AssetsApi.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/ActionSheet.h"
@@ -86,7 +88,7 @@ private Q_SLOTS:
     void profileShowsTheRefreshedUser() {
         UserInfoViewController *profile = openProfile();
         QVERIFY(profile);
-        QCOMPARE(m_fixture->requests(UserInfoViewController::UserInfoPath).first().method, QStringLiteral("POST"));
+        QCOMPARE(m_fixture->requests(AccountApi::UserInfoPath).first().method, QStringLiteral("POST"));
         QTRY_COMPARE(rowValue(profile, 1, 0), QStringLiteral("澄岚投资者"));
         QCOMPARE(rowValue(profile, 1, 1), QStringLiteral("未设定"));
         QCOMPARE(rowValue(profile, 1, 2), QStringLiteral("13800138000"));
@@ -105,8 +107,8 @@ private Q_SLOTS:
         QCOMPARE(ActionSheet::visibleSheets().size(), 1);
         ActionSheet::visibleSheets().first()->clickButtonAtIndex(1);
         QVERIFY(!profile->shouldRequest());
-        QTRY_COMPARE(m_fixture->requests(UserInfoViewController::UploadImagePath).size(), 1);
-        const DevServer::Request sent = m_fixture->requests(UserInfoViewController::UploadImagePath).first();
+        QTRY_COMPARE(m_fixture->requests(AccountApi::UploadImagePath).size(), 1);
+        const DevServer::Request sent = m_fixture->requests(AccountApi::UploadImagePath).first();
         QCOMPARE(sent.method, QStringLiteral("POST"));
         QCOMPARE(sent.files.size(), 1);
         QCOMPARE(sent.files.first().first, QStringLiteral("file"));
@@ -118,7 +120,7 @@ private Q_SLOTS:
 
     void failedUploadAlsoRemovesTheFile() {
         UserInfoViewController *profile = openProfile();
-        m_fixture->server->script(UserInfoViewController::UploadImagePath,
+        m_fixture->server->script(AccountApi::UploadImagePath,
                                   DevServer::Reply::failure("-1", QStringLiteral("图片太大")));
         profile->imageUpload(noise(64));
         QTRY_COMPARE(Toast::history(), QStringList{"图片太大"});
@@ -139,13 +141,13 @@ private Q_SLOTS:
 
     void sexSheetSendsTheChoiceAndRefreshes() {
         UserInfoViewController *profile = openProfile();
-        const qsizetype refreshes = m_fixture->requests(UserInfoViewController::UserInfoPath).size();
+        const qsizetype refreshes = m_fixture->requests(AccountApi::UserInfoPath).size();
         profile->tableView()->selectRow({1, 1});
         ActionSheet::visibleSheets().first()->clickButtonAtIndex(1);
-        QTRY_COMPARE(m_fixture->requests(UserInfoViewController::ChangeSexPath).size(), 1);
-        QCOMPARE(m_fixture->requests(UserInfoViewController::ChangeSexPath).first().params.value("sex"), QString("2"));
+        QTRY_COMPARE(m_fixture->requests(AccountApi::ChangeSexPath).size(), 1);
+        QCOMPARE(m_fixture->requests(AccountApi::ChangeSexPath).first().params.value("sex"), QString("2"));
         QTRY_COMPARE(rowValue(profile, 1, 1), QStringLiteral("女"));
-        QVERIFY(m_fixture->requests(UserInfoViewController::UserInfoPath).size() > refreshes);
+        QVERIFY(m_fixture->requests(AccountApi::UserInfoPath).size() > refreshes);
     }
 
     void riskRowWithoutRealNameAsksForItFirst() {
@@ -154,7 +156,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([] { return !User::shareInstance()->fansCnt.isEmpty(); }, 20000));
         profile->tableView()->selectRow({2, 1});
         QCOMPARE(Toast::history(), QStringList{"请您先实名认证再进行测评"});
-        QVERIFY(m_fixture->requests(UserInfoViewController::RiskLevelPath).isEmpty());
+        QVERIFY(m_fixture->requests(AssetsApi::RiskLevelPath).isEmpty());
     }
 
     void signOutLeavesNothingOfTheUserBehind() {
@@ -220,12 +222,11 @@ private Q_SLOTS:
         editor->nickNameTF()->setText(typed);
         editor->rightAction();
         QTRY_COMPARE(Toast::history(), QStringList{toast});
-        QCOMPARE(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).size(), sent ? 1 : 0);
+        QCOMPARE(m_fixture->requests(AccountApi::ChangeNickPath).size(), sent ? 1 : 0);
         if (!sent)
             QCOMPARE(editor->nickNameTF()->text(), left);
         if (sent) {
-            QCOMPARE(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).first().params.value("nickname"),
-                     typed);
+            QCOMPARE(m_fixture->requests(AccountApi::ChangeNickPath).first().params.value("nickname"), typed);
             QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
             QCOMPARE(m_opener->passValueCalls, 1);
         }
@@ -250,10 +251,10 @@ private Q_SLOTS:
         QCOMPARE(field->text(), QStringLiteral("一二三四五六七八"));
         renderToPng(m_fixture->window.get(), "nickname_cut");
         QTest::qWait(50);
-        QVERIFY(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::ChangeNickPath).isEmpty());
         Finger::tap(m_fixture->window.get(), submit);
-        QTRY_COMPARE(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).size(), 1);
-        QCOMPARE(m_fixture->requests(ModifyUserInfoViewController::ChangeNickPath).first().params.value("nickname"),
+        QTRY_COMPARE(m_fixture->requests(AccountApi::ChangeNickPath).size(), 1);
+        QCOMPARE(m_fixture->requests(AccountApi::ChangeNickPath).first().params.value("nickname"),
                  QStringLiteral("一二三四五六七八"));
     }
 
@@ -283,7 +284,7 @@ private Q_SLOTS:
         editor->passwordRF()->setText(typed.at(2));
         editor->rightAction();
         QTRY_COMPARE(Toast::history(), QStringList{toast});
-        const auto sent = m_fixture->requests(ModifyUserInfoViewController::ChangeTradePwdPath);
+        const auto sent = m_fixture->requests(AccountApi::ChangeTradePwdPath);
         QCOMPARE(sent.size(), toast == "修改成功" ? 1 : 0);
         if (!sent.isEmpty())
             QCOMPARE(sent.first().method, QStringLiteral("POST"));
@@ -300,18 +301,18 @@ private Q_SLOTS:
         editor->passwordTF()->setText("abc");
         editor->rightAction();
         QCOMPARE(Toast::history().last(), QStringLiteral("密码长度应为6-18个字符"));
-        QVERIFY(m_fixture->requests(ModifyUserInfoViewController::ChangePwdPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::ChangePwdPath).isEmpty());
         editor->passwordTF()->setText("newpass1");
         editor->rightAction();
         editor->rightAction();
         QTRY_COMPARE(Toast::history().last(), QStringLiteral("原密码错误"));
-        QCOMPARE(m_fixture->requests(ModifyUserInfoViewController::ChangePwdPath).size(), 1);
+        QCOMPARE(m_fixture->requests(AccountApi::ChangePwdPath).size(), 1);
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(editor));
         editor->pwdTF()->setText("abc12345");
         editor->passwordTF()->setText("newpass9");
         editor->rightAction();
         QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
-        const DevServer::Request sent = m_fixture->requests(ModifyUserInfoViewController::ChangePwdPath).last();
+        const DevServer::Request sent = m_fixture->requests(AccountApi::ChangePwdPath).last();
         QCOMPARE(sent.method, QStringLiteral("POST"));
         QCOMPARE(sent.params.value("new_pwd"), QStringLiteral("newpass9"));
         QCOMPARE(sent.params.value("user_mobile"), QStringLiteral("13800138001"));
@@ -323,11 +324,11 @@ private Q_SLOTS:
         renderToPng(m_fixture->window.get(), "motto_editor");
         editor->textView()->setPlainText(QString(40, QChar(u'稳')));
         QCOMPARE(editor->textView()->toPlainText().size(), 35);
-        QVERIFY(m_fixture->requests(UserSignInputViewController::ChangeSignPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::ChangeSignPath).isEmpty());
         editor->textView()->moveCursor(QTextCursor::End);
         QTest::keyClick(editor->textView(), Qt::Key_Return);
-        QTRY_COMPARE(m_fixture->requests(UserSignInputViewController::ChangeSignPath).size(), 1);
-        QCOMPARE(m_fixture->requests(UserSignInputViewController::ChangeSignPath).first().params.value("sign"),
+        QTRY_COMPARE(m_fixture->requests(AccountApi::ChangeSignPath).size(), 1);
+        QCOMPARE(m_fixture->requests(AccountApi::ChangeSignPath).first().params.value("sign"),
                  QString(35, QChar(u'稳')));
         QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
         QCOMPARE(m_opener->passValueCalls, 1);

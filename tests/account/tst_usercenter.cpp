@@ -4,6 +4,8 @@
 #include "account/centre/UserCenterUnloginHeaderView.h"
 #include "account/centre/UserCenterViewController.h"
 #include "account/profile/UserCenterTwoStyleCell.h"
+#include "core/api/AccountApi.h"
+#include "core/api/AssetsApi.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/AlertView.h"
@@ -21,7 +23,7 @@ class tst_UserCenter : public QObject {
     UserCenterViewController *openSignedIn(const QString &userId = QStringLiteral("20001"),
                                            const QJsonObject &reply = {}) {
         if (!reply.isEmpty())
-            m_fixture->server->script(UserCenterViewController::UserInfoPath, DevServer::Reply::success(reply));
+            m_fixture->server->script(AccountApi::UserInfoPath, DevServer::Reply::success(reply));
         CentreFixture::signInSeeded(userId);
         auto *centre = m_fixture->push(new UserCenterViewController);
         return QTest::qWaitFor([] { return !User::shareInstance()->phone.isEmpty(); }, 20000) ? centre : nullptr;
@@ -56,7 +58,7 @@ private Q_SLOTS:
             finishPresented(2);
             QTRY_VERIFY(!m_fixture->presented());
         }
-        QVERIFY(m_fixture->requests(UserCenterViewController::UserInfoPath).isEmpty());
+        QVERIFY(m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
         centre->contentTableView()->selectRow({1, 1});
         QCOMPARE(CentreFixture::screenName(m_fixture->top()), QStringLiteral("FeedbackViewController"));
     }
@@ -124,7 +126,7 @@ private Q_SLOTS:
         centre->contentTableView()->selectRow({1, 0});
         QTRY_COMPARE(CentreFixture::screenName(m_fixture->top()), opened);
         QCOMPARE(Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
-        QCOMPARE(m_fixture->requests(UserCenterViewController::RiskLevelPath).size(), riskLevel == "2" ? 1 : 0);
+        QCOMPARE(m_fixture->requests(AssetsApi::RiskLevelPath).size(), riskLevel == "2" ? 1 : 0);
     }
 
     void realNameRowOpensTheFormForAOneCharacterId() {

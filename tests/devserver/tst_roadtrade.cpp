@@ -16,6 +16,7 @@
 #include "assets/rich/AccountTableViewCell0.h"
 #include "assets/rich/MyRichTableCell.h"
 #include "assets/rich/MyRichViewController.h"
+#include "core/api/AssetsApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/screens/UpdateCheck.h"
@@ -210,13 +211,12 @@ void TestRoadTrade::signInFromTheRealAccount() {
 
 MyRichViewController *TestRoadTrade::openRealAccount() {
     m_nav->popToRootViewController(false);
-    const qsizetype before = asked(MyRichViewController::AssetsPath);
+    const qsizetype before = asked(AssetsApi::UserAssetsPath);
     qobject_cast<PersonalInfoCenterViewController *>(top())->tableView()->selectRow({1, 0});
     auto *rich = topAs<MyRichViewController>();
     if (!rich)
         return nullptr;
-    waitUntil([&] { return asked(MyRichViewController::AssetsPath) > before && !rich->HUD()->isShowing(); },
-              WAIT_TIMEOUT);
+    waitUntil([&] { return asked(AssetsApi::UserAssetsPath) > before && !rich->HUD()->isShowing(); }, WAIT_TIMEOUT);
     return rich;
 }
 
@@ -226,11 +226,10 @@ TestRoadTrade::Account TestRoadTrade::realAccount() {
     if (!rich)
         return {};
     const User *user = User::shareInstance();
-    const QJsonObject truth =
-        WorldSession::resultOf(
-            *m_server, QStringLiteral("POST"), MyRichViewController::AssetsPath,
-            {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}})
-            .toObject();
+    const QJsonObject truth = WorldSession::resultOf(*m_server, QStringLiteral("POST"), AssetsApi::UserAssetsPath,
+                                                     {{QStringLiteral("userId"), user->userId},
+                                                      {QStringLiteral("userAuthStr"), user->userAuthStr}})
+                                  .toObject();
     const auto header = [rich] { return static_cast<AccountTableViewCell0 *>(rich->tableView()->cellForRow({0, 0})); };
     const auto row = [rich](int index) {
         return static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, index}));

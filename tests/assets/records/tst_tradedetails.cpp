@@ -4,6 +4,7 @@
 #include "assets/records/DealRecordViews.h"
 #include "assets/records/FundDealDetailViewController.h"
 #include "assets/records/FundDetailCells.h"
+#include "core/api/AssetsApi.h"
 #include "platform/Button.h"
 #include "tests/support/SeenText.h"
 #include "trading/pay/PayMentViewController.h"
@@ -55,7 +56,7 @@ void TestTradeDetails::programmeOrderCancels() {
     QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 0})),
              QString("澄岚稳泰纯债债券A|确认中|3,000.00元"));
     QVERIFY(!page->findChild<QLabel *>("saleRule"));
-    const DevServer::Request asked = m_fixture->requests(DealRecordViewController::DetailPath).first();
+    const DevServer::Request asked = m_fixture->requests(AssetsApi::OrderFundDetailPath).first();
     QCOMPARE(asked.params.value("orderId"), QString("880001"));
     QCOMPARE(asked.params.value("type"), QString("1"));
     QVERIFY(!asked.params.value("userAuthStr").isEmpty());
@@ -73,7 +74,7 @@ void TestTradeDetails::programmeOrderCancels() {
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(page));
     QCOMPARE(m_fixture->requests("userAssets/cancel").first().params.value("orderId"), QString("880001"));
     // Shown again, the page asks again and the order no longer allows a cancel.
-    WAIT_COMPARE(m_fixture->requests(DealRecordViewController::DetailPath).size(), qsizetype(2));
+    WAIT_COMPARE(m_fixture->requests(AssetsApi::OrderFundDetailPath).size(), qsizetype(2));
     WAIT_VERIFY(!page->rightBtn()->isVisible());
     // The cached copy of the first visit and the fresh reply both arrive; the rows are the fresh ones, once.
     QCOMPARE(page->fundlist().size(), qsizetype(2));
@@ -94,7 +95,7 @@ void TestTradeDetails::programmeSaleRows() {
     QFETCH(QString, fundName);
     QFETCH(QString, shown);
 
-    m_fixture->server->script(DealRecordViewController::DetailPath,
+    m_fixture->server->script(AssetsApi::OrderFundDetailPath,
                               TradingFixture::reply("100", QJsonObject{{"orderSn", "PO12"},
                                                                        {"buyTime", "2026-12-10 10:00"},
                                                                        {"amount", "1200"},
@@ -103,7 +104,7 @@ void TestTradeDetails::programmeSaleRows() {
     auto *page =
         m_fixture->open<DealRecordViewController>("DealRecordViewController", programmeRow("2", "0"), {}, "sale");
     WAIT_COMPARE(page->fundlist().size(), qsizetype(1));
-    QCOMPARE(m_fixture->requests(DealRecordViewController::DetailPath).first().params.value("type"), QString("2"));
+    QCOMPARE(m_fixture->requests(AssetsApi::OrderFundDetailPath).first().params.value("type"), QString("2"));
     QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("稳健配置组合 PO12"));
     auto *row = qobject_cast<DealRecordCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(row->nameLabel()->text(), shown);
@@ -127,7 +128,7 @@ void TestTradeDetails::cancelledProgrammeShowsTheCancel() {
     QFETCH(QJsonArray, funds);
     QFETCH(QString, shown);
     DealItemModel row = programmeRow("1", "-1");
-    m_fixture->server->script(DealRecordViewController::DetailPath,
+    m_fixture->server->script(AssetsApi::OrderFundDetailPath,
                               TradingFixture::reply("100", QJsonObject{{"orderSn", "PO88001TH5"},
                                                                        {"amount", "5000"},
                                                                        {"cancel_price_msg", "撤销金额已退回"},

@@ -2,6 +2,7 @@
 
 #include "assets/simulated/HoldShareModifyTableViewCell.h"
 #include "assets/simulated/SimulateModels.h"
+#include "core/api/SimulationApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -14,29 +15,22 @@
 #include <QJsonObject>
 #include <QPointer>
 
-const QString HoldShareModifyViewController::Path = QStringLiteral("/simulation/recordListHer");
-
 void HoldShareModifyViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("调仓记录"));
     addPagedTable()->setSeparatorsVisible(false);
-    setListRequests({Path});
+    setListRequests({SimulationApi::RecordListHerPath});
     refresh();
 }
 
 void HoldShareModifyViewController::requestPage() {
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
-                       {QStringLiteral("pageSize"), QString::number(pageSize())},
-                       {QStringLiteral("page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(SimulationApi::recordListHer(
+        passDic().value(QStringLiteral("tuserId")).toString(), currentPage(), pageSize())));
 }
 
 void HoldShareModifyViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != SimulationApi::RecordListHerPath)
         return;
     const QJsonValue list = ReplyModels::result(task->datas).toObject().value(QLatin1StringView("data_list"));
     if (list.isUndefined())

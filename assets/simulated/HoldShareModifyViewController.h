@@ -9,8 +9,6 @@ struct HoldShareModifyInfo;
 class HoldShareModifyViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     TableView *tableView() const { return myTableView(); }
 
     int numberOfRowsInSection(TableView *tableView, int section) override;

@@ -1,12 +1,12 @@
 #include "assets/simulated/MySimulateFoundDetailViewController.h"
 
 #include "account/realname/MyRichCaseStyleThreeCell.h"
-#include "assets/AssetParams.h"
 #include "assets/ProfitTexts.h"
 #include "assets/funds/FundDetailTableCell.h"
 #include "assets/funds/MyFoundDetailHeadView.h"
 #include "assets/simulated/FundPageLink.h"
 #include "assets/simulated/SimulateTableViewCell0.h"
+#include "core/api/SimulationApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -24,8 +24,6 @@
 #include <limits>
 
 using namespace CellKit;
-
-const QString MySimulateFoundDetailViewController::Path = QStringLiteral("simulation/userFund");
 
 namespace {
 
@@ -47,7 +45,7 @@ void MySimulateFoundDetailViewController::viewDidLoad() {
     m_tableView->show();
     // Until the first reply the rows show what the opener handed over; its failure says so and offers to ask again.
     m_tableView->reloadData();
-    setLoadRequests({Path}, [this] { requestHolding(); });
+    setLoadRequests({SimulationApi::UserFundPath}, [this] { requestHolding(); });
     resizeEvent(nullptr);
 }
 
@@ -69,13 +67,12 @@ void MySimulateFoundDetailViewController::viewWillAppear(bool animated) {
 void MySimulateFoundDetailViewController::requestHolding() {
     if (HUD())
         HUD()->show(true);
-    QVariantMap params = AssetParams::signedIn({{QStringLiteral("fundCode"), m_fundModel.code}});
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(SimulationApi::userFund(m_fundModel.code)));
 }
 
 void MySimulateFoundDetailViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != SimulationApi::UserFundPath)
         return;
     const MyRichFundModel handed = m_fundModel;
     m_fundModel = Utils::objectWithDictionary<MyRichFundModel>(QVariant(ReplyModels::result(task->datas)));

@@ -15,8 +15,6 @@ class SimulateTableViewCell0;
 class MySimulateFoundDetailViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     TableView *tableView() const { return m_tableView; }
     Button *buyButton() const { return m_tradeBar->buyButton(); }
     Button *saleButton() const { return m_tradeBar->saleButton(); }

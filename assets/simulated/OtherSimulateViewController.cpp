@@ -6,11 +6,11 @@
 #include "assets/simulated/SimulateRecordCellTableViewCell.h"
 #include "assets/simulated/SimulateTableViewCell0.h"
 #include "assets/simulated/SimulateTableViewCell1_x.h"
+#include "core/api/SimulationApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -23,9 +23,6 @@
 #include <limits>
 
 using namespace CellKit;
-
-const QString OtherSimulateViewController::AccountPath = QStringLiteral("simulation/index");
-const QString OtherSimulateViewController::RecordsPath = QStringLiteral("simulation/recordList");
 
 namespace {
 
@@ -75,7 +72,7 @@ void OtherSimulateViewController::viewDidLoad() {
 
 // The segment shown fills the screen; until its list has come, its failure says so.
 void OtherSimulateViewController::expectSegment() {
-    setLoadRequests({m_changeState ? RecordsPath : AccountPath}, [this] { refresh(); });
+    setLoadRequests({m_changeState ? SimulationApi::RecordListPath : SimulationApi::IndexPath}, [this] { refresh(); });
 }
 
 void OtherSimulateViewController::viewWillAppear(bool animated) {
@@ -121,29 +118,24 @@ void OtherSimulateViewController::segmentChanged(int index) {
 void OtherSimulateViewController::requestAccount() {
     if (HUD())
         HUD()->show(true);
-    QVariantMap params{{QStringLiteral("userId"), userId()},
-                       {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask({AccountPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(SimulationApi::index(userId())));
 }
 
 void OtherSimulateViewController::requestRecords() {
-    QVariantMap params{{QStringLiteral("mzUserId"), userId()},
-                       {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
-                       {QStringLiteral("page"), QString::number(m_recordsPage)},
-                       {QStringLiteral("pageSize"), QString::number(PageSize)}};
-    DataCenter::datacenter()->requestServer(constructNetTask({RecordsPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(SimulationApi::otherRecordList(userId(), m_recordsPage, PageSize)));
 }
 
 void OtherSimulateViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == AccountPath) {
+    if (task->ident == SimulationApi::IndexPath) {
         m_simulateAccount = SimulateAccount::fromResult(QVariant(result));
         m_hasAccount = true;
         myTableView()->reloadData();
         return;
     }
-    if (task->ident != RecordsPath)
+    if (task->ident != SimulationApi::RecordListPath)
         return;
     m_recordsLoaded = true;
     const QJsonValue list = result.toObject().value(QStringLiteral("data_list"));

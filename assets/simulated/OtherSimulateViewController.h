@@ -13,8 +13,6 @@ class Ribbonel;
 class OtherSimulateViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString AccountPath;
-    static const QString RecordsPath;
     static constexpr int PageSize = 10;
 
     // The `user_id` of the user reference handed over.

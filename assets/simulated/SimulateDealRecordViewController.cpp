@@ -2,10 +2,10 @@
 
 #include "assets/records/DealDetailStyleOneCell.h"
 #include "assets/simulated/SimulateModels.h"
+#include "core/api/SimulationApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -14,8 +14,6 @@
 #include <QLabel>
 
 #include <limits>
-
-const QString SimulateDealRecordViewController::Path = QStringLiteral("simulation/recordList");
 
 namespace {
 constexpr int RowHeight = 75;
@@ -26,22 +24,18 @@ void SimulateDealRecordViewController::viewDidLoad() {
     setNavTitle(QStringLiteral("模拟交易-记录"));
     addPagedTable();
     reloadOnChange(ChangeNotice::Simulated | ChangeNotice::Session, [this] { refresh(); });
-    setListRequests({Path});
+    setListRequests({SimulationApi::RecordListPath});
     refresh();
 }
 
 void SimulateDealRecordViewController::requestPage() {
-    QVariantMap params{{QStringLiteral("userId"), passDic().value(QStringLiteral("userId"))},
-                       {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
-                       {QStringLiteral("page"), QString::number(currentPage())},
-                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({Path, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(
+        SimulationApi::recordList(passDic().value(QStringLiteral("userId")).toString(), currentPage(), pageSize())));
 }
 
 void SimulateDealRecordViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != SimulationApi::RecordListPath)
         return;
     const QJsonValue list = ReplyModels::result(task->datas).toObject().value(QStringLiteral("data_list"));
     if (list.isUndefined() || list.isNull()) {

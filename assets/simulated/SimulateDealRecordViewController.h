@@ -7,8 +7,6 @@
 class SimulateDealRecordViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     TableView *tableView() const { return myTableView(); }
     // The reply had no list at all; an empty page is no such case.
     bool showsNoData() const { return m_listMissing; }

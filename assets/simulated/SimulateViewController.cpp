@@ -3,6 +3,7 @@
 #include "assets/simulated/EmptyResultView.h"
 #include "assets/simulated/SimulateHeadCell.h"
 #include "assets/simulated/SimulateTableViewCell1_x.h"
+#include "core/api/SimulationApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -18,8 +19,6 @@
 #include <limits>
 
 using namespace CellKit;
-
-const QString SimulateViewController::Path = QStringLiteral("simulation/index");
 
 namespace {
 
@@ -40,7 +39,7 @@ void SimulateViewController::viewDidLoad() {
     resizeEvent(nullptr);
     // A simulated trade ends back here: the figures are those after it.
     reloadOnChange(ChangeNotice::Simulated | ChangeNotice::Session, [this] { request(); });
-    setLoadRequests({Path}, [this] { request(); });
+    setLoadRequests({SimulationApi::IndexPath}, [this] { request(); });
     request();
 }
 
@@ -59,14 +58,12 @@ void SimulateViewController::resizeEvent(QResizeEvent *event) {
 void SimulateViewController::request() {
     if (HUD())
         HUD()->show(true);
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(SimulationApi::index()));
 }
 
 void SimulateViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != SimulationApi::IndexPath)
         return;
     m_simulateAccount = SimulateAccount::fromResult(QVariant(ReplyModels::result(task->datas)));
     m_hasAccount = true;

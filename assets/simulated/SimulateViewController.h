@@ -12,8 +12,6 @@ class MoreFundHeadView;
 class SimulateViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     TableView *tableView() const { return myTableView(); }
     const SimulateAccount &simulateAccount() const { return m_simulateAccount; }
     bool hasAccount() const { return m_hasAccount; }

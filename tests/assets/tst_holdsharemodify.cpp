@@ -2,6 +2,7 @@
 
 #include "assets/simulated/HoldShareModifyTableViewCell.h"
 #include "assets/simulated/HoldShareModifyViewController.h"
+#include "core/api/SimulationApi.h"
 #include "core/screens/JoinInduce.h"
 #include "core/screens/MoneyGate.h"
 #include "core/toolbox/Utils.h"
@@ -57,11 +58,11 @@ private Q_SLOTS:
 private:
     HoldShareModifyViewController *open(const QJsonArray &changes) {
         if (!changes.isEmpty())
-            m_fixture->server->script(HoldShareModifyViewController::Path,
+            m_fixture->server->script(SimulationApi::RecordListHerPath,
                                       TradingFixture::reply("100", QJsonObject{{"data_list", changes}}));
         auto *screen = m_fixture->push(new HoldShareModifyViewController, {{"tuserId", "20001"}});
         waitUntil([&] {
-            return !m_fixture->requests(HoldShareModifyViewController::Path).isEmpty() &&
+            return !m_fixture->requests(SimulationApi::RecordListHerPath).isEmpty() &&
                    !screen->tableView()->refreshHeader()->isRefreshing() &&
                    screen->tableView()->numberOfRowsInSection(0) > 0;
         });
@@ -99,7 +100,7 @@ private:
 void TestHoldShareModify::listsAnotherUsersChanges() {
     SimulatedFixture::signOut();
     HoldShareModifyViewController *screen = open({});
-    const DevServer::Request sent = m_fixture->requests(HoldShareModifyViewController::Path).first();
+    const DevServer::Request sent = m_fixture->requests(SimulationApi::RecordListHerPath).first();
     QCOMPARE(sent.params.value("tuserId"), QString("20001"));
     QCOMPARE(sent.params.value("userId"), QString());
     QCOMPARE(sent.params.value("page"), QString("1"));

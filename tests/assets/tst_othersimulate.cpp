@@ -5,6 +5,7 @@
 #include "assets/simulated/SimulateRecordCellTableViewCell.h"
 #include "assets/simulated/SimulateTableViewCell0.h"
 #include "assets/simulated/SimulateTableViewCell1_x.h"
+#include "core/api/SimulationApi.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
@@ -71,11 +72,11 @@ private Q_SLOTS:
 
 private:
     OtherSimulateViewController *open(const QString &userId = Investor) {
-        const qsizetype asked = m_fixture->requests(OtherSimulateViewController::AccountPath).size();
+        const qsizetype asked = m_fixture->requests(SimulationApi::IndexPath).size();
         auto *screen = new OtherSimulateViewController;
         screen->setPassValue(QVariant::fromValue(UserReference{userId}));
         m_fixture->push(screen, {});
-        m_fixture->settle(screen, OtherSimulateViewController::AccountPath, asked);
+        m_fixture->settle(screen, SimulationApi::IndexPath, asked);
         return screen;
     }
     qsizetype asked(const QString &path) const { return m_fixture->requests(path).size(); }
@@ -101,7 +102,7 @@ private:
 
 void TestOtherSimulate::showsTheOtherUsersAccount() {
     OtherSimulateViewController *screen = open();
-    const DevServer::Request sent = m_fixture->requests(OtherSimulateViewController::AccountPath).last();
+    const DevServer::Request sent = m_fixture->requests(SimulationApi::IndexPath).last();
     QCOMPARE(sent.params.value("userId"), Investor);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     QCOMPARE(screen->navigationItem()->title(), QString("TA的模拟交易"));
@@ -125,10 +126,10 @@ void TestOtherSimulate::showsTheOtherUsersAccount() {
 
 void TestOtherSimulate::segmentsKeepTheirOwnState() {
     OtherSimulateViewController *screen = open();
-    const qsizetype accounts = asked(OtherSimulateViewController::AccountPath);
+    const qsizetype accounts = asked(SimulationApi::IndexPath);
     showOrders(screen);
     WAIT_VERIFY(!screen->recordsAry().isEmpty());
-    const DevServer::Request sent = m_fixture->requests(OtherSimulateViewController::RecordsPath).last();
+    const DevServer::Request sent = m_fixture->requests(SimulationApi::RecordListPath).last();
     QCOMPARE(sent.params.value("mzUserId"), Investor);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     QCOMPARE(sent.params.value("page"), QString("1"));
@@ -136,52 +137,52 @@ void TestOtherSimulate::segmentsKeepTheirOwnState() {
     QCOMPARE(screen->tableView()->numberOfSections(), 2 + int(screen->recordsAry().size()));
     renderToPng(m_fixture->window.get(), "other_simulate_orders");
     // Both lists loaded: switching back and forth asks for nothing.
-    const qsizetype records = asked(OtherSimulateViewController::RecordsPath);
+    const qsizetype records = asked(SimulationApi::RecordListPath);
     showHoldings(screen);
     QCOMPARE(screen->tableView()->numberOfSections(), 5);
     showOrders(screen);
     showHoldings(screen);
-    QCOMPARE(asked(OtherSimulateViewController::AccountPath), accounts);
-    QCOMPARE(asked(OtherSimulateViewController::RecordsPath), records);
+    QCOMPARE(asked(SimulationApi::IndexPath), accounts);
+    QCOMPARE(asked(SimulationApi::RecordListPath), records);
 }
 
 void TestOtherSimulate::holdingsHaveNoPages() {
     OtherSimulateViewController *screen = open();
-    const qsizetype accounts = asked(OtherSimulateViewController::AccountPath);
+    const qsizetype accounts = asked(SimulationApi::IndexPath);
     screen->tableView()->refreshFooter()->beginRefreshing();
     WAIT_VERIFY(!screen->tableView()->refreshFooter()->isRefreshing());
-    QCOMPARE(asked(OtherSimulateViewController::AccountPath), accounts);
-    QCOMPARE(asked(OtherSimulateViewController::RecordsPath), 0);
+    QCOMPARE(asked(SimulationApi::IndexPath), accounts);
+    QCOMPARE(asked(SimulationApi::RecordListPath), 0);
     QCOMPARE(screen->recordsPage(), 1);
 }
 
 void TestOtherSimulate::ordersPageOnTheirOwn() {
-    m_fixture->server->script(OtherSimulateViewController::RecordsPath, TradingFixture::reply("100", orders(10)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", orders(10)));
     OtherSimulateViewController *screen = open();
     showOrders(screen);
     WAIT_COMPARE(screen->recordsAry().size(), 10);
-    m_fixture->server->script(OtherSimulateViewController::RecordsPath, TradingFixture::reply("100", orders(3)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", orders(3)));
     screen->loadMore();
     WAIT_COMPARE(screen->recordsAry().size(), 13);
-    QCOMPARE(m_fixture->requests(OtherSimulateViewController::RecordsPath).last().params.value("page"), QString("2"));
+    QCOMPARE(m_fixture->requests(SimulationApi::RecordListPath).last().params.value("page"), QString("2"));
     // A short last page is asked for again.
     screen->loadMore();
     WAIT_VERIFY(Toast::history().contains(PagedTableViewController::NoMoreData));
-    QCOMPARE(m_fixture->requests(OtherSimulateViewController::RecordsPath).last().params.value("page"), QString("2"));
+    QCOMPARE(m_fixture->requests(SimulationApi::RecordListPath).last().params.value("page"), QString("2"));
     QCOMPARE(screen->recordsAry().size(), 13);
     // Refreshing the orders starts them over and leaves the holdings alone.
-    const qsizetype accounts = asked(OtherSimulateViewController::AccountPath);
-    m_fixture->server->script(OtherSimulateViewController::RecordsPath, TradingFixture::reply("100", orders(4)));
+    const qsizetype accounts = asked(SimulationApi::IndexPath);
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", orders(4)));
     screen->refresh();
     WAIT_COMPARE(screen->recordsAry().size(), 4);
     QCOMPARE(screen->recordsPage(), 1);
-    QCOMPARE(asked(OtherSimulateViewController::AccountPath), accounts);
+    QCOMPARE(asked(SimulationApi::IndexPath), accounts);
 }
 
 void TestOtherSimulate::emptyStatePerSegment() {
-    m_fixture->server->script(OtherSimulateViewController::AccountPath,
+    m_fixture->server->script(SimulationApi::IndexPath,
                               TradingFixture::reply("100", QJsonObject{{"assets", "100000"}}));
-    m_fixture->server->script(OtherSimulateViewController::RecordsPath, TradingFixture::reply("100", orders(2)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", orders(2)));
     OtherSimulateViewController *screen = open();
     QVERIFY(screen->showsEmpty());
     QWidget *footer = screen->viewForFooter(screen->tableView(), 1);
@@ -205,7 +206,7 @@ void TestOtherSimulate::unconfirmedMark_data() {
 void TestOtherSimulate::unconfirmedMark() {
     QFETCH(QString, confirmPrice);
     m_fixture->server->script(
-        OtherSimulateViewController::AccountPath,
+        SimulationApi::IndexPath,
         TradingFixture::reply(
             "100", QJsonObject{{"assets", "1"}, {"fund_list", QJsonArray{holding("000001", confirmPrice)}}}));
     auto *row = cell<SimulateTableViewCell1_x>(open(), 2);
@@ -226,7 +227,7 @@ void TestOtherSimulate::orderPicture_data() {
 
 void TestOtherSimulate::orderPicture() {
     QFETCH(QString, amountType);
-    m_fixture->server->script(OtherSimulateViewController::RecordsPath,
+    m_fixture->server->script(SimulationApi::RecordListPath,
                               TradingFixture::reply("100", QJsonObject{{"data_list", QJsonArray{order(amountType)}}}));
     OtherSimulateViewController *screen = open();
     showOrders(screen);

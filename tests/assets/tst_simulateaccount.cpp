@@ -4,6 +4,7 @@
 #include "assets/simulated/SimulateModels.h"
 #include "assets/simulated/SimulateTableViewCell1_x.h"
 #include "assets/simulated/SimulateViewController.h"
+#include "core/api/SimulationApi.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -50,9 +51,9 @@ private Q_SLOTS:
 
 private:
     SimulateViewController *open(const QVariantMap &passDic = {}) {
-        const qsizetype asked = m_fixture->requests(SimulateViewController::Path).size();
+        const qsizetype asked = m_fixture->requests(SimulationApi::IndexPath).size();
         auto *screen = m_fixture->push(new SimulateViewController, passDic);
-        m_fixture->settle(screen, SimulateViewController::Path, asked);
+        m_fixture->settle(screen, SimulationApi::IndexPath, asked);
         return screen;
     }
     static SimulateHeadCell *head(SimulateViewController *screen) {
@@ -102,7 +103,7 @@ void TestSimulateAccount::unconfirmedMark() {
     QFETCH(QString, confirmPrice);
     QFETCH(bool, shown);
     m_fixture->server->script(
-        SimulateViewController::Path,
+        SimulationApi::IndexPath,
         TradingFixture::reply(
             "100", QJsonObject{{"assets", "1000"}, {"fund_list", QJsonArray{holding("000001", confirmPrice)}}}));
     SimulateViewController *screen = open();
@@ -117,7 +118,7 @@ void TestSimulateAccount::unconfirmedMark() {
 
 void TestSimulateAccount::showsTheSignedInAccount() {
     SimulateViewController *screen = open();
-    const DevServer::Request sent = m_fixture->requests(SimulateViewController::Path).last();
+    const DevServer::Request sent = m_fixture->requests(SimulationApi::IndexPath).last();
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     QCOMPARE(screen->navigationItem()->title(), QString("模拟交易"));
@@ -132,7 +133,7 @@ void TestSimulateAccount::showsTheSignedInAccount() {
 }
 
 void TestSimulateAccount::summaryFigures() {
-    m_fixture->server->script(SimulateViewController::Path,
+    m_fixture->server->script(SimulationApi::IndexPath,
                               TradingFixture::reply("100", QJsonObject{{"assets", "1234567.891"},
                                                                        {"last_profit", "-12.5"},
                                                                        {"month_profit", "0"},
@@ -158,7 +159,7 @@ void TestSimulateAccount::emptyAccount() {
     QJsonObject result{{"assets", "100000"}, {"av_money", "100000"}};
     if (!fundList.isNull())
         result.insert("fund_list", fundList);
-    m_fixture->server->script(SimulateViewController::Path, TradingFixture::reply("100", result));
+    m_fixture->server->script(SimulationApi::IndexPath, TradingFixture::reply("100", result));
     SimulateViewController *screen = open();
     QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 0);
     QVERIFY(!screen->viewForHeader(screen->tableView(), 1)->findChild<QLabel *>());
@@ -173,7 +174,7 @@ void TestSimulateAccount::emptyAccount() {
 
 void TestSimulateAccount::failedRefreshKeepsTheAccount() {
     SimulateViewController *screen = open();
-    m_fixture->server->script(SimulateViewController::Path, TradingFixture::reply("201", {}, "服务繁忙"));
+    m_fixture->server->script(SimulationApi::IndexPath, TradingFixture::reply("201", {}, "服务繁忙"));
     screen->tableView()->refreshHeader()->beginRefreshing();
     WAIT_VERIFY(Toast::history().contains("服务繁忙"));
     WAIT_VERIFY(!screen->tableView()->refreshHeader()->isRefreshing());
@@ -187,8 +188,7 @@ void TestSimulateAccount::simulatedBuyShowsOnReturn() {
         new FundMoneyInputViewController,
         {{"code", "960005"}, {"name", "澄岚医疗创新混合"}, {"state", "virtual"}, {"money_type", "0"}, {"step", "0"}},
         "simulat_buy");
-    WAIT_VERIFY(m_fixture->requests(FundMoneyInputViewController::MinPricePath).size() == 1 &&
-                !input->HUD()->isShowing());
+    WAIT_VERIFY(m_fixture->requests(SimulationApi::MinPricePath).size() == 1 && !input->HUD()->isShowing());
     QTest::keyClicks(input->buyTF(), "200");
     WAIT_VERIFY(input->confirmBtn()->isEnabled());
     input->confirmBtn()->click();

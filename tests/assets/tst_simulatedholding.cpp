@@ -6,6 +6,7 @@
 #include "assets/simulated/MySimulateFoundDetailViewController.h"
 #include "assets/simulated/SimulateTableViewCell0.h"
 #include "assets/simulated/SimulateViewController.h"
+#include "core/api/SimulationApi.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -44,18 +45,18 @@ private:
         return fund;
     }
     MySimulateFoundDetailViewController *open(const MyRichFundModel &fund = handed()) {
-        const qsizetype asked = m_fixture->requests(MySimulateFoundDetailViewController::Path).size();
+        const qsizetype asked = m_fixture->requests(SimulationApi::UserFundPath).size();
         auto *screen = new MySimulateFoundDetailViewController;
         screen->setPassValue(QVariant::fromValue(fund));
         m_fixture->push(screen, {});
-        m_fixture->settle(screen, MySimulateFoundDetailViewController::Path, asked);
+        m_fixture->settle(screen, SimulationApi::UserFundPath, asked);
         return screen;
     }
     void scriptHolding(const QJsonObject &fields) {
         QJsonObject holding{{"name", "别的名字"}, {"code", "000000"}, {"share", "3"}, {"fundStatus", "0"}};
         for (auto it = fields.begin(); it != fields.end(); ++it)
             holding.insert(it.key(), it.value());
-        m_fixture->server->script(MySimulateFoundDetailViewController::Path, TradingFixture::reply("100", holding));
+        m_fixture->server->script(SimulationApi::UserFundPath, TradingFixture::reply("100", holding));
     }
     template <class Cell> static Cell *cell(MySimulateFoundDetailViewController *screen, const IndexPath &at) {
         return qobject_cast<Cell *>(screen->tableView()->cellForRow(at));
@@ -73,9 +74,8 @@ void TestSimulatedHolding::accountRowOpensTheHolding() {
     account->tableView()->selectRow({1, 0});
     WAIT_COMPARE(m_fixture->screenName(m_fixture->top()), QString("MySimulateFoundDetailViewController"));
     auto *screen = qobject_cast<MySimulateFoundDetailViewController *>(m_fixture->top());
-    WAIT_VERIFY(!m_fixture->requests(MySimulateFoundDetailViewController::Path).isEmpty() &&
-                !screen->HUD()->isShowing());
-    const DevServer::Request sent = m_fixture->requests(MySimulateFoundDetailViewController::Path).last();
+    WAIT_VERIFY(!m_fixture->requests(SimulationApi::UserFundPath).isEmpty() && !screen->HUD()->isShowing());
+    const DevServer::Request sent = m_fixture->requests(SimulationApi::UserFundPath).last();
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     QCOMPARE(sent.params.value("fundCode"), QString("960004"));
@@ -141,8 +141,7 @@ void TestSimulatedHolding::replyKeepsTheHandedNameAndCode() {
 }
 
 void TestSimulatedHolding::refusedReplyLeavesTheHandedRecord() {
-    m_fixture->server->script(MySimulateFoundDetailViewController::Path,
-                              TradingFixture::reply("500", QJsonValue(), "系统繁忙"));
+    m_fixture->server->script(SimulationApi::UserFundPath, TradingFixture::reply("500", QJsonValue(), "系统繁忙"));
     MySimulateFoundDetailViewController *screen = open();
     QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 2);
     QCOMPARE(plain(cell<MyRichCaseStyleThreeCell>(screen, {0, 0})->titleLable()), QString("澄岚新兴动力股票 (960004)"));

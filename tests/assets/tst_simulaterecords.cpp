@@ -3,6 +3,7 @@
 #include "assets/records/DealDetailStyleOneCell.h"
 #include "assets/simulated/SimulateDealRecordViewController.h"
 #include "assets/simulated/SimulateViewController.h"
+#include "core/api/SimulationApi.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -49,7 +50,7 @@ private Q_SLOTS:
 
 private:
     SimulateDealRecordViewController *open() {
-        const qsizetype asked = m_fixture->requests(SimulateDealRecordViewController::Path).size();
+        const qsizetype asked = m_fixture->requests(SimulationApi::RecordListPath).size();
         auto *screen =
             m_fixture->push(new SimulateDealRecordViewController, {{"userId", User::shareInstance()->userId}});
         waitAsked(asked);
@@ -57,24 +58,22 @@ private:
     }
     // Replies land after the request is seen: each test then waits for what the reply shows.
     void waitAsked(qsizetype before) {
-        WAIT_VERIFY(m_fixture->requests(SimulateDealRecordViewController::Path).size() > before);
+        WAIT_VERIFY(m_fixture->requests(SimulationApi::RecordListPath).size() > before);
     }
     void loadMore(SimulateDealRecordViewController *screen) {
-        const qsizetype asked = m_fixture->requests(SimulateDealRecordViewController::Path).size();
+        const qsizetype asked = m_fixture->requests(SimulationApi::RecordListPath).size();
         screen->loadMore();
         waitAsked(asked);
     }
     void refresh(SimulateDealRecordViewController *screen) {
-        const qsizetype asked = m_fixture->requests(SimulateDealRecordViewController::Path).size();
+        const qsizetype asked = m_fixture->requests(SimulationApi::RecordListPath).size();
         screen->refresh();
         waitAsked(asked);
     }
     static DealDetailStyleOneCell *row(SimulateDealRecordViewController *screen, int index) {
         return qobject_cast<DealDetailStyleOneCell *>(screen->tableView()->cellForRow({0, index}));
     }
-    QString lastPage() const {
-        return m_fixture->requests(SimulateDealRecordViewController::Path).last().params.value("page");
-    }
+    QString lastPage() const { return m_fixture->requests(SimulationApi::RecordListPath).last().params.value("page"); }
 
     std::unique_ptr<SimulatedFixture> m_fixture;
 };
@@ -86,7 +85,7 @@ void TestSimulateRecords::accountButtonOpensTheOrders() {
     WAIT_COMPARE(m_fixture->screenName(m_fixture->top()), QString("SimulateDealRecordViewController"));
     auto *screen = qobject_cast<SimulateDealRecordViewController *>(m_fixture->top());
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 1);
-    const DevServer::Request sent = m_fixture->requests(SimulateDealRecordViewController::Path).last();
+    const DevServer::Request sent = m_fixture->requests(SimulationApi::RecordListPath).last();
     QCOMPARE(sent.method, QString("POST"));
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
@@ -115,7 +114,7 @@ void TestSimulateRecords::rowRules_data() {
 void TestSimulateRecords::rowRules() {
     QFETCH(QString, amountType);
     m_fixture->server->script(
-        SimulateDealRecordViewController::Path,
+        SimulationApi::RecordListPath,
         TradingFixture::reply("100", QJsonObject{{"data_list", QJsonArray{order(1, amountType, "1000")}}}));
     SimulateDealRecordViewController *screen = open();
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 1);
@@ -128,7 +127,7 @@ void TestSimulateRecords::rowRules() {
 }
 
 void TestSimulateRecords::shortPageIsAskedAgain() {
-    m_fixture->server->script(SimulateDealRecordViewController::Path, TradingFixture::reply("100", page(3)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", page(3)));
     SimulateDealRecordViewController *screen = open();
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 3);
     loadMore(screen);
@@ -138,37 +137,37 @@ void TestSimulateRecords::shortPageIsAskedAgain() {
 }
 
 void TestSimulateRecords::fullPagesAdvance() {
-    m_fixture->server->script(SimulateDealRecordViewController::Path, TradingFixture::reply("100", page(10)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", page(10)));
     SimulateDealRecordViewController *screen = open();
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 10);
     QJsonArray second;
     for (int i = 10; i < 12; ++i)
         second.append(order(i));
-    m_fixture->server->script(SimulateDealRecordViewController::Path,
+    m_fixture->server->script(SimulationApi::RecordListPath,
                               TradingFixture::reply("100", QJsonObject{{"data_list", second}}));
     loadMore(screen);
     QCOMPARE(lastPage(), QString("2"));
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 12);
-    m_fixture->server->script(SimulateDealRecordViewController::Path, TradingFixture::reply("100", page(4)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", page(4)));
     refresh(screen);
     QCOMPARE(lastPage(), QString("1"));
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 4);
 }
 
 void TestSimulateRecords::noDataOnlyWithoutList() {
-    m_fixture->server->script(SimulateDealRecordViewController::Path, TradingFixture::reply("100", QJsonObject()));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", QJsonObject()));
     SimulateDealRecordViewController *screen = open();
     WAIT_VERIFY(screen->showsNoData());
     QCOMPARE(screen->viewForFooter(screen->tableView(), 0), screen->nodataView());
     renderToPng(m_fixture->window.get(), "simulate_records_no_data");
 
-    m_fixture->server->script(SimulateDealRecordViewController::Path, TradingFixture::reply("100", page(2)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", page(2)));
     refresh(screen);
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 2);
     QVERIFY(!screen->showsNoData());
     QVERIFY(!screen->viewForFooter(screen->tableView(), 0));
 
-    m_fixture->server->script(SimulateDealRecordViewController::Path, TradingFixture::reply("100", page(0)));
+    m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", page(0)));
     refresh(screen);
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 0);
     QVERIFY(!screen->showsNoData());

@@ -1,6 +1,8 @@
 #include "trading/simulate/FundMoneyInputViewController.h"
 
 #include "account/centre/UserInfoReply.h"
+#include "core/api/AccountApi.h"
+#include "core/api/SimulationApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -25,16 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-const QString FundMoneyInputViewController::UserInfoPath = QStringLiteral("account/userInfo");
-const QString FundMoneyInputViewController::MinPricePath = QStringLiteral("simulation/simulationMinPrice");
-const QString FundMoneyInputViewController::BuyPath = QStringLiteral("simulation/userBuyFund");
-const QString FundMoneyInputViewController::SalePath = QStringLiteral("simulation/redemptionFund");
-
 namespace {
-QVariantMap signedInParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
 
 // A figure of the server as text; missing or empty becomes "0".
 QString figure(const QJsonObject &result, const char *key) {
@@ -99,7 +92,7 @@ void FundMoneyInputViewController::viewDidLoad() {
     m_tableView->reloadData();
     liveCheck();
     // The limits the amount is checked against fill the form: until they have come, their failure says so.
-    setLoadRequests({MinPricePath}, [this] { checkMinPrice(); });
+    setLoadRequests({SimulationApi::MinPricePath}, [this] { checkMinPrice(); });
     requestUserInfo();
     checkMinPrice();
 }
@@ -164,26 +157,21 @@ void FundMoneyInputViewController::liveCheck() {
 }
 
 void FundMoneyInputViewController::requestUserInfo() {
-    QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::userInfo().posted()));
 }
 
 void FundMoneyInputViewController::checkMinPrice() {
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("fundCode"), m_fundCode);
-    DataCenter::datacenter()->requestServer(constructNetTask({MinPricePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(SimulationApi::minPrice(m_fundCode)));
 }
 
-void FundMoneyInputViewController::send(const QString &path, const QString &key) {
+void FundMoneyInputViewController::send() {
     m_busy = true;
     liveCheck();
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("fundCode"), m_fundCode);
-    params.insert(key, TradeAmount::text(TradeAmount::cents(m_typed)));
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params, QStringLiteral("POST")}));
+    const QString amount = TradeAmount::text(TradeAmount::cents(m_typed));
+    DataCenter::datacenter()->requestServer(constructNetTask(isBuying() ? SimulationApi::buy(m_fundCode, amount)
+                                                                        : SimulationApi::sale(m_fundCode, amount)));
 }
 
 void FundMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {
@@ -202,7 +190,7 @@ void FundMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {
         else if (value < TradeAmount::centsOf(m_minPrice))
             showAlert(QStringLiteral("金额已低于最低购买金额"));
         else if (TradeAmount::isSendable(value))
-            send(BuyPath, QStringLiteral("price"));
+            send();
         return;
     }
     if (m_typed.isEmpty())
@@ -212,21 +200,21 @@ void FundMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {
     else if (value > TradeAmount::centsOf(m_share))
         showAlert(QStringLiteral("已超出持有份额"));
     else
-        send(SalePath, QStringLiteral("share"));
+        send();
 }
 
 void FundMoneyInputViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
-    if (task->ident == MinPricePath) {
+    if (task->ident == SimulationApi::MinPricePath) {
         m_balance = figure(result, "balance");
         if (isBuying())
             m_minPrice = figure(result, "min_price");
         fillRows();
         liveCheck();
-    } else if (task->ident == UserInfoPath) {
+    } else if (task->ident == AccountApi::UserInfoPath) {
         UserInfoReply::copyPaymentDetails(result, User::shareInstance());
-    } else if (task->ident == BuyPath || task->ident == SalePath) {
+    } else if (task->ident == SimulationApi::BuyPath || task->ident == SimulationApi::SalePath) {
         m_busy = false;
         liveCheck();
         showAlert(QStringLiteral("操作成功"));
@@ -236,7 +224,7 @@ void FundMoneyInputViewController::processTask(NetTask *task) {
 
 void FundMoneyInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    const bool trade = task->ident == BuyPath || task->ident == SalePath;
+    const bool trade = task->ident == SimulationApi::BuyPath || task->ident == SimulationApi::SalePath;
     if (trade)
         m_busy = false;
     // Sent but unanswered: the trade may be booked, so it is not offered again as if refused.

@@ -15,11 +15,6 @@ class WithDrawFooterView;
 class FundMoneyInputViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString UserInfoPath;
-    static const QString MinPricePath;
-    static const QString BuyPath;
-    static const QString SalePath;
-
     FundMoneyInputViewController();
 
     TableView *tableView() const { return m_tableView; }
@@ -49,7 +44,7 @@ private:
     bool isBuying() const { return builder() == QLatin1String("simulat_buy"); }
     void requestUserInfo();
     void checkMinPrice();
-    void send(const QString &path, const QString &key);
+    void send();
     void liveCheck();
     void fillRows();
     void backToSimulatedAccount();

@@ -1,9 +1,10 @@
 #include "programmes/RedeemListViewController.h"
 
+#include "core/api/AssetsApi.h"
+#include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
@@ -28,8 +29,6 @@
 
 using namespace CellKit;
 
-const QString RedeemListViewController::ListPath = QStringLiteral("userAssets/redemptionOrderFundList");
-const QString RedeemListViewController::RedeemPath = QStringLiteral("userAssets/postRedemptionOrderFund");
 const QString RedeemListViewController::Rules =
     QStringLiteral("·如果您在15:00前赎回，T+1日能到账；如果您在15:00后赎回，T+2日能到账；Orbelune已经为您免除0.1%的"
                    "T+1赎回费用。\n\r·具体到账金额以赎回生效当日公布的净值为准。");
@@ -43,11 +42,6 @@ constexpr int Redeemed = 5;
 RedeemListViewController::RedeemListViewController() = default;
 RedeemListViewController::~RedeemListViewController() = default;
 
-QVariantMap RedeemListViewController::signedInParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
-
 void RedeemListViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     setNavTitle(QStringLiteral("赎回确认"));
@@ -56,7 +50,7 @@ void RedeemListViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     buildHeaderAndFooter();
-    setLoadRequests({ListPath}, [this] { requestList(); });
+    setLoadRequests({AssetsApi::RedeemListPath}, [this] { requestList(); });
 }
 
 void RedeemListViewController::viewWillAppear(bool animated) {
@@ -67,9 +61,7 @@ void RedeemListViewController::viewWillAppear(bool animated) {
 }
 
 void RedeemListViewController::requestList() {
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("orderId"), m_userCaseModel.orderId);
-    DataCenter::datacenter()->requestServer(constructNetTask({ListPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::redeemList(m_userCaseModel.orderId)));
 }
 
 void RedeemListViewController::resizeEvent(QResizeEvent *event) {
@@ -85,13 +77,13 @@ QString RedeemListViewController::orderTitle() const {
 void RedeemListViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == ListPath) {
+    if (task->ident == AssetsApi::RedeemListPath) {
         // Each delivery (a cached copy, then the fresh one) replaces the list.
         m_userCaseModel = Utils::objectWithDictionary<CaseModel>(QVariant(result));
         m_datalist = ReplyModels::listOf<FundModel>(result.toObject().value(QStringLiteral("fundList")));
         m_nextButton->setEnabled(true);
         m_tableView->reloadData();
-    } else if (task->ident == RedeemPath) {
+    } else if (task->ident == TradingApi::RedeemOrderFundPath) {
         m_busy = false;
         openRedemptionPage(Utils::getNotNilString(result.toVariant()));
     }
@@ -99,7 +91,7 @@ void RedeemListViewController::processTask(NetTask *task) {
 
 void RedeemListViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == RedeemPath)
+    if (task->ident == TradingApi::RedeemOrderFundPath)
         m_busy = false;
 }
 
@@ -231,13 +223,8 @@ void RedeemListViewController::redeemFund(int row) {
     const FundModel &fund = m_datalist.at(row);
     m_busy = true;
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("orderId"), m_userCaseModel.orderId);
-    params.insert(QStringLiteral("fundCode"), fund.fundCode);
-    params.insert(QStringLiteral("orderFundId"), fund.orderFundId);
-    params.insert(QStringLiteral("share"), fund.share);
-    // Asking for a redemption changes the server's state: POST, so no cached copy can answer for it.
-    DataCenter::datacenter()->requestServer(constructNetTask({RedeemPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(
+        TradingApi::redeemOrderFund(m_userCaseModel.orderId, fund.fundCode, fund.orderFundId, fund.share)));
 }
 
 void RedeemListViewController::redeemOrder() {

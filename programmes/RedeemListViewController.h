@@ -11,8 +11,6 @@
 class RedeemListViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString ListPath;
-    static const QString RedeemPath;
     static const QString Rules;
 
     RedeemListViewController();
@@ -42,7 +40,6 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
-    static QVariantMap signedInParams();
     void requestList();
     void buildHeaderAndFooter();
     void redeemFund(int row);

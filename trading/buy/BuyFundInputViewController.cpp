@@ -1,10 +1,10 @@
 #include "trading/buy/BuyFundInputViewController.h"
 
+#include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
-#include "core/session/User.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -30,19 +30,10 @@
 #include <QLineEdit>
 #include <QUrl>
 
-const QString BuyFundInputViewController::MergePath = QStringLiteral("/money/MergeBuyApi");
-const QString BuyFundInputViewController::BankLimitPath = QStringLiteral("Money/GetBankLimit");
-const QString BuyFundInputViewController::BuyPath = QStringLiteral("fundInfo/userBuyFund");
-
 namespace {
 const QString PayRow = QStringLiteral("BuyFundPayRow");
 const QString AmountRow = QStringLiteral("BuyFundAmountRow");
 const QString TipRow = QStringLiteral("BuyFundTipRow");
-
-QVariantMap signedInParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
 
 double asNumber(const QString &text) {
     return text.toDouble();
@@ -74,7 +65,7 @@ void BuyFundInputViewController::viewDidLoad() {
     m_viewFooter->setDelegate(this);
     m_sheet = new TradePasswordSheet(this, true);
 
-    setLoadRequests({MergePath}, [this] { checkBuyInfo(); });
+    setLoadRequests({TradingApi::MergeBuyPath}, [this] { checkBuyInfo(); });
     checkBuyInfo();
 
     m_titleView = new FundDetailTitleView;
@@ -104,34 +95,28 @@ void BuyFundInputViewController::resizeEvent(QResizeEvent *event) {
 
 void BuyFundInputViewController::checkBuyInfo() {
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
-    DataCenter::datacenter()->requestServer(constructNetTask({MergePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(TradingApi::mergeBuy(passDic().value(QStringLiteral("code")).toString())));
 }
 
 void BuyFundInputViewController::checkUserBank(qint64 cents) {
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("money"), TradeAmount::text(cents));
-    DataCenter::datacenter()->requestServer(constructNetTask({BankLimitPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(TradingApi::bankLimit(TradeAmount::text(cents)).posted()));
 }
 
 void BuyFundInputViewController::sendBuyReqest(const QString &password) {
     m_busy = true;
     refreshSureButton();
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("price"), TradeAmount::text(TradeAmount::cents(m_inputMoney)));
-    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
-    params.insert(QStringLiteral("password"), password);
-    params.insert(QStringLiteral("payType"), m_isSelected ? QStringLiteral("1") : QStringLiteral("2"));
-    NetTask *task = constructNetTask({BuyPath, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(TradingApi::buy(
+        passDic().value(QStringLiteral("code")).toString(), TradeAmount::text(TradeAmount::cents(m_inputMoney)),
+        m_isSelected ? QStringLiteral("1") : QStringLiteral("2"), password));
     DataCenter::datacenter()->requestServer(task);
 }
 
 void BuyFundInputViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == MergePath) {
+    if (task->ident == TradingApi::MergeBuyPath) {
         const QJsonObject merged = result.toObject();
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(merged.value(QStringLiteral("withdraw"))));
         m_hasUserAsset = true;
@@ -144,7 +129,7 @@ void BuyFundInputViewController::processTask(NetTask *task) {
         m_buyFundMin.depict = terms.value(QStringLiteral("depict")).toArray().toVariantList();
         m_tableView->reloadData();
         refreshFooter();
-    } else if (task->ident == BankLimitPath) {
+    } else if (task->ident == TradingApi::BankLimitPath) {
         m_busy = false;
         m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
         m_hasBankLimit = true;
@@ -159,7 +144,7 @@ void BuyFundInputViewController::processTask(NetTask *task) {
         }
         m_tableView->reloadData();
         refreshFooter();
-    } else if (task->ident == BuyPath) {
+    } else if (task->ident == TradingApi::BuyPath) {
         task->params.remove(QStringLiteral("password"));
         m_busy = false;
         refreshSureButton();
@@ -177,10 +162,10 @@ void BuyFundInputViewController::processTask(NetTask *task) {
 
 void BuyFundInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == BankLimitPath) {
+    if (task->ident == TradingApi::BankLimitPath) {
         m_busy = false;
         refreshSureButton();
-    } else if (task->ident == BuyPath) {
+    } else if (task->ident == TradingApi::BuyPath) {
         task->params.remove(QStringLiteral("password"));
         m_busy = false;
         refreshSureButton();

@@ -23,10 +23,6 @@ class TradePasswordSheet;
 class BuyFundInputViewController : public PagedTableViewController, public FooterViewDelegate {
     Q_OBJECT
 public:
-    static const QString MergePath;
-    static const QString BankLimitPath;
-    static const QString BuyPath;
-
     BuyFundInputViewController();
     ~BuyFundInputViewController() override;
 

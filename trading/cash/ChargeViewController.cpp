@@ -1,10 +1,10 @@
 #include "trading/cash/ChargeViewController.h"
 
+#include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -30,20 +30,11 @@
 #include <QLineEdit>
 #include <QUrl>
 
-const QString ChargeViewController::BankLimitPath = QStringLiteral("Money/GetBankLimit");
-const QString ChargeViewController::BalancePath = QStringLiteral("money/GetWithdrawData");
-const QString ChargeViewController::ChargePath = QStringLiteral("money/ReCharge");
-const QString ChargeViewController::WithdrawPath = QStringLiteral("money/Withdraw");
-
 namespace {
 constexpr qint64 MinCharge = 50000;
 const QString BankRow = QStringLiteral("ChargeBankRow");
 const QString AmountRow = QStringLiteral("ChargeAmountRow");
 
-QVariantMap signedInParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
 } // namespace
 
 ChargeViewController::ChargeViewController() = default;
@@ -83,11 +74,13 @@ void ChargeViewController::viewDidLoad() {
     m_tableView->reloadData();
     refreshInfo();
     // The card's limit and the account's balance fill the form: until each has come, its failure says so.
-    setLoadRequests(isWithdraw() ? QStringList{BalancePath} : QStringList{BankLimitPath, BalancePath}, [this] {
-        if (!isWithdraw())
-            checkUserBank();
-        checkUserBanlance();
-    });
+    setLoadRequests(isWithdraw() ? QStringList{TradingApi::BalancePath}
+                                 : QStringList{TradingApi::BankLimitPath, TradingApi::BalancePath},
+                    [this] {
+                        if (!isWithdraw())
+                            checkUserBank();
+                        checkUserBanlance();
+                    });
     checkUserBank();
     checkUserBanlance();
 }
@@ -109,22 +102,19 @@ void ChargeViewController::resizeEvent(QResizeEvent *event) {
         m_tableView->setGeometry(rect());
 }
 
-void ChargeViewController::send(const QString &path, const QVariantMap &params, const QVariantMap &backs) {
+void ChargeViewController::send(const NetRequest &request, const QVariantMap &backs) {
     HUD()->show(true);
-    QVariantMap all = signedInParams();
-    all.insert(params);
-    NetTask *task =
-        constructNetTask({path, all, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(request);
     task->backs = backs;
     DataCenter::datacenter()->requestServer(task);
 }
 
 void ChargeViewController::checkUserBank() {
-    send(BankLimitPath, {{QStringLiteral("money"), QStringLiteral("1")}});
+    send(TradingApi::bankLimit(QStringLiteral("1")).posted());
 }
 
 void ChargeViewController::checkUserBanlance() {
-    send(BalancePath, {});
+    send(TradingApi::balance().posted());
 }
 
 int ChargeViewController::numberOfSections(TableView *) {
@@ -234,8 +224,7 @@ void ChargeViewController::checkCharge() {
     }
     m_busy = true;
     refreshConfirm();
-    send(BankLimitPath, {{QStringLiteral("money"), TradeAmount::text(amount)}},
-         {{QStringLiteral("back"), QStringLiteral("back")}});
+    send(TradingApi::bankLimit(TradeAmount::text(amount)).posted(), {{QStringLiteral("back"), QStringLiteral("back")}});
 }
 
 void ChargeViewController::requestCharge(const QString &password) {
@@ -245,8 +234,7 @@ void ChargeViewController::requestCharge(const QString &password) {
     }
     m_busy = true;
     refreshConfirm();
-    send(ChargePath, {{QStringLiteral("reChargeMoney"), TradeAmount::text(TradeAmount::cents(m_typed))},
-                      {QStringLiteral("pwd"), password}});
+    send(TradingApi::recharge(TradeAmount::text(TradeAmount::cents(m_typed)), password));
 }
 
 void ChargeViewController::requestWithDraw(const QString &password) {
@@ -261,8 +249,7 @@ void ChargeViewController::requestWithDraw(const QString &password) {
     }
     m_busy = true;
     refreshConfirm();
-    send(WithdrawPath,
-         {{QStringLiteral("withdrawMoney"), TradeAmount::text(amount)}, {QStringLiteral("pwd"), password}});
+    send(TradingApi::withdraw(TradeAmount::text(amount), password));
 }
 
 void ChargeViewController::didClickInView(Button *btn, QWidget *view) {
@@ -292,7 +279,7 @@ void ChargeViewController::didClickInView(Button *btn, QWidget *view) {
 void ChargeViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == BankLimitPath) {
+    if (task->ident == TradingApi::BankLimitPath) {
         m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
         m_hasBankLimit = true;
         if (!task->backs.isEmpty()) {
@@ -305,16 +292,16 @@ void ChargeViewController::processTask(NetTask *task) {
             showAlert(m_bankLimit.error_msg);
         }
         refreshInfo();
-    } else if (task->ident == BalancePath) {
+    } else if (task->ident == TradingApi::BalancePath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
         m_hasBalance = true;
         m_tableView->reloadData();
         refreshInfo();
-    } else if (task->ident == ChargePath || task->ident == WithdrawPath) {
+    } else if (task->ident == TradingApi::RechargePath || task->ident == TradingApi::WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
         m_busy = false;
         refreshConfirm();
-        showAlert(task->ident == ChargePath ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
+        showAlert(task->ident == TradingApi::RechargePath ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
         const QJsonObject record = result.toObject().value(QStringLiteral("data")).toObject();
         AmountRecordInfo info;
         info.recordId = Utils::getNotNilString(record.value(QStringLiteral("id")).toVariant());
@@ -328,10 +315,10 @@ void ChargeViewController::processTask(NetTask *task) {
 
 void ChargeViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == BankLimitPath && !task->backs.isEmpty()) {
+    if (task->ident == TradingApi::BankLimitPath && !task->backs.isEmpty()) {
         m_busy = false;
         refreshConfirm();
-    } else if (task->ident == ChargePath || task->ident == WithdrawPath) {
+    } else if (task->ident == TradingApi::RechargePath || task->ident == TradingApi::WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
         m_busy = false;
         refreshConfirm();

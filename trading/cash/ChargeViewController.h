@@ -19,11 +19,6 @@ class WithDrawFooterView;
 class ChargeViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString BankLimitPath;
-    static const QString BalancePath;
-    static const QString ChargePath;
-    static const QString WithdrawPath;
-
     ChargeViewController();
 
     TableView *tableView() const { return m_tableView; }
@@ -59,7 +54,7 @@ private:
     void checkCharge();
     void requestCharge(const QString &password);
     void requestWithDraw(const QString &password);
-    void send(const QString &path, const QVariantMap &params, const QVariantMap &backs = {});
+    void send(const NetRequest &request, const QVariantMap &backs = {});
     void refreshInfo();
     void refreshConfirm();
 

@@ -1,10 +1,10 @@
 #include "trading/cash/WithDrawViewController.h"
 
+#include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
-#include "core/session/User.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -23,16 +23,9 @@
 
 #include <QLabel>
 
-const QString WithDrawViewController::BalancePath = QStringLiteral("money/GetWithdrawData");
-const QString WithDrawViewController::WithdrawPath = QStringLiteral("money/Withdraw");
-
 namespace {
 const QString WithdrawAmountRow = QStringLiteral("WithDrawAmountRow");
 
-QVariantMap withdrawParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
 } // namespace
 
 WithDrawViewController::WithDrawViewController() = default;
@@ -65,14 +58,13 @@ void WithDrawViewController::viewDidLoad() {
     // Nothing can leave before the balance has come; until it has, its failure says so.
     m_footer->confirmBtn()->setEnabled(false);
     m_tableView->reloadData();
-    setLoadRequests({BalancePath}, [this] { requestBalance(); });
+    setLoadRequests({TradingApi::BalancePath}, [this] { requestBalance(); });
     requestBalance();
 }
 
 void WithDrawViewController::requestBalance() {
     HUD()->show(true);
-    QVariantMap params = withdrawParams();
-    DataCenter::datacenter()->requestServer(constructNetTask({BalancePath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(TradingApi::balance()));
 }
 
 void WithDrawViewController::viewWillDisappear(bool animated) {
@@ -174,20 +166,17 @@ void WithDrawViewController::requestWithDraw() {
     m_busy = true;
     m_footer->confirmBtn()->setEnabled(false);
     HUD()->show(true);
-    QVariantMap params = withdrawParams();
-    params.insert(QStringLiteral("withdrawMoney"), TradeAmount::text(amount));
-    params.insert(QStringLiteral("pwd"), password);
-    NetTask *task = constructNetTask({WithdrawPath, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(TradingApi::withdraw(TradeAmount::text(amount), password));
     DataCenter::datacenter()->requestServer(task);
 }
 
 void WithDrawViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == BalancePath) {
+    if (task->ident == TradingApi::BalancePath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(ReplyModels::result(task->datas)));
         m_footer->confirmBtn()->setEnabled(!m_busy);
         m_tableView->reloadData();
-    } else if (task->ident == WithdrawPath) {
+    } else if (task->ident == TradingApi::WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
         m_busy = false;
         m_footer->confirmBtn()->setEnabled(true);
@@ -204,7 +193,7 @@ void WithDrawViewController::processTask(NetTask *task) {
 
 void WithDrawViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident != WithdrawPath)
+    if (task->ident != TradingApi::WithdrawPath)
         return;
     task->params.remove(QStringLiteral("pwd"));
     m_busy = false;

@@ -15,9 +15,6 @@ class WithDrawFooterView;
 class WithDrawViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString BalancePath;
-    static const QString WithdrawPath;
-
     WithDrawViewController();
 
     TableView *tableView() const { return m_tableView; }

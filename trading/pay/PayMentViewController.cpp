@@ -1,6 +1,8 @@
 #include "trading/pay/PayMentViewController.h"
 
 #include "account/centre/UserInfoReply.h"
+#include "core/api/AccountApi.h"
+#include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -26,21 +28,8 @@
 #include <QLabel>
 
 namespace {
-const QString UserInfoPath = QStringLiteral("account/userInfo");
-const QString BankLimitPath = QStringLiteral("Money/GetBankLimit");
-const QString BalancePath = QStringLiteral("money/GetWithdrawData");
-const QString BuyPath = QStringLiteral("fundInfo/userBuyFund");
-const QString BuyProPath = QStringLiteral("programme/payProgrammeFund");
-const QString SalePath = QStringLiteral("fundInfo/redemptionFund");
-const QString RedeemProPath = QStringLiteral("userAssets/postRedemptionOrderFund");
-const QString CancelPath = QStringLiteral("userAssets/cancel");
 // Room left between "确 认" and the keypad's top edge.
 constexpr int KeypadGap = 10;
-
-QVariantMap signedInParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
 
 // The value with its number in red and its unit as it is.
 void setRedNumber(QLabel *label, const QString &text) {
@@ -265,34 +254,27 @@ void PayMentViewController::choosePaySource(int row) {
 
 void PayMentViewController::requestUserInfo() {
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask({UserInfoPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(AccountApi::userInfo()));
 }
 
 void PayMentViewController::checkUserBank() {
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("money"), TradeAmount::text(price()));
-    DataCenter::datacenter()->requestServer(constructNetTask({BankLimitPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(TradingApi::bankLimit(TradeAmount::text(price()))));
 }
 
 void PayMentViewController::checkUserBanlance() {
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    DataCenter::datacenter()->requestServer(constructNetTask({BalancePath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(TradingApi::balance()));
 }
 
-void PayMentViewController::send(const QString &path, QVariantMap params) {
-    params.insert(signedInParams());
-    params.insert(QStringLiteral("password"), m_sheet->inputView()->getPassword());
+void PayMentViewController::send(const NetRequest &request) {
     // The box is emptied by every submit; a new try needs the digits again.
     m_sheet->inputView()->clear();
     m_sheet->hidenKeyboard();
     m_busy = true;
-    m_tradePath = path;
+    m_tradePath = request.path;
     refreshConfirm();
     HUD()->show(true);
-    NetTask *task =
-        constructNetTask({path, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(request);
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -303,7 +285,8 @@ void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
     }
     if (m_busy)
         return;
-    if (m_sheet->inputView()->getPassword().size() <= 5) {
+    const QString password = m_sheet->inputView()->getPassword();
+    if (password.size() <= 5) {
         showAlert(QStringLiteral("请输入6位数字交易密码"));
         return;
     }
@@ -320,33 +303,22 @@ void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
             return;
         }
         const QString payType = m_paySelect ? QStringLiteral("1") : QStringLiteral("2");
-        if (hasOrderId()) {
-            QVariantMap params{{QStringLiteral("payType"), payType}, {QStringLiteral("orderId"), pass("orderId")}};
-            // Paying one fund of the order names it; without it the server takes the whole unpaid order.
-            if (!pass("fundCode").isEmpty())
-                params.insert(QStringLiteral("fundCode"), pass("fundCode"));
-            send(BuyProPath, params);
-        } else {
-            send(BuyPath, {{QStringLiteral("price"), TradeAmount::text(price())},
-                           {QStringLiteral("fundCode"), pass("fundCode")},
-                           {QStringLiteral("payType"), payType}});
-        }
+        // Paying one fund of the order names it; without it the server takes the whole unpaid order.
+        send(hasOrderId() ? TradingApi::payProgramme(pass("orderId"), pass("fundCode"), payType, password)
+                          : TradingApi::buy(pass("fundCode"), TradeAmount::text(price()), payType, password));
         return;
     }
     if (isMode("simulat_buy"))
         return;
     if (isMode("cancel")) {
-        QVariantMap params{{QStringLiteral("amountType"), hasOrderId() ? pass("amountType") : pass("amount_type")},
-                           {QStringLiteral("third_part_order_id"), pass("tyyid")}};
-        if (hasOrderId())
-            params.insert(QStringLiteral("orderId"), pass("orderId"));
-        send(CancelPath, params);
+        send(hasOrderId() ? TradingApi::cancel(pass("orderId"), pass("amountType"), pass("tyyid"), password)
+                          : TradingApi::cancel(pass("amount_type"), pass("tyyid"), password));
         return;
     }
     if (hasOrderId())
-        send(RedeemProPath, {{QStringLiteral("orderId"), pass("orderId")}});
+        send(TradingApi::redeemOrder(pass("orderId"), password));
     else
-        send(SalePath, {{QStringLiteral("share"), pass("share")}, {QStringLiteral("fundCode"), pass("fundCode")}});
+        send(TradingApi::sale(pass("fundCode"), pass("share"), password));
 }
 
 QString PayMentViewController::resultBuilder() const {
@@ -358,18 +330,18 @@ QString PayMentViewController::resultBuilder() const {
 void PayMentViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == UserInfoPath) {
+    if (task->ident == AccountApi::UserInfoPath) {
         UserInfoReply::copyPaymentDetails(result.toObject(), User::shareInstance());
         reload();
         return;
     }
-    if (task->ident == BalancePath) {
+    if (task->ident == TradingApi::BalancePath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
         m_hasUserAsset = true;
         reload();
         return;
     }
-    if (task->ident == BankLimitPath) {
+    if (task->ident == TradingApi::BankLimitPath) {
         m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
         m_hasBankLimit = true;
         reload();
@@ -380,7 +352,7 @@ void PayMentViewController::processTask(NetTask *task) {
     task->params.remove(QStringLiteral("password"));
     m_busy = false;
     refreshConfirm();
-    if (task->ident == CancelPath) {
+    if (task->ident == TradingApi::CancelPath) {
         showAlert(QStringLiteral("撤销成功"));
         if (PassValueDelegate *delegate = passDelegate())
             delegate->passValue(QVariant());

@@ -56,7 +56,7 @@ private:
     void requestUserInfo();
     void checkUserBank();
     void checkUserBanlance();
-    void send(const QString &path, QVariantMap params);
+    void send(const NetRequest &request);
     void choosePaySource(int row);
     void refreshConfirm();
     void reload();

@@ -1,5 +1,6 @@
 #include "trading/redeem/SaleFundInputViewController.h"
 
+#include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -26,17 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-const QString SaleFundInputViewController::SharePath = QStringLiteral("fundinfo/checkFundShare");
-const QString SaleFundInputViewController::RedeemPath = QStringLiteral("fundInfo/redemptionFund");
-
 namespace {
 const QString ShareRow = QStringLiteral("SaleShareRow");
 const QString EstimateRow = QStringLiteral("SaleEstimateRow");
 
-QVariantMap signedInParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
 } // namespace
 
 SaleFundInputViewController::SaleFundInputViewController() = default;
@@ -59,7 +53,7 @@ void SaleFundInputViewController::viewDidLoad() {
     m_titleView->subTtitleLB()->setText(passDic().value(QStringLiteral("code")).toString());
     navigationItem()->setTitleView(m_titleView);
     m_tableView->reloadData();
-    setLoadRequests({SharePath}, [this] { checkFundShare(); });
+    setLoadRequests({TradingApi::FundSharePath}, [this] { checkFundShare(); });
     checkFundShare();
 }
 
@@ -76,20 +70,16 @@ void SaleFundInputViewController::resizeEvent(QResizeEvent *event) {
 
 void SaleFundInputViewController::checkFundShare() {
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
-    DataCenter::datacenter()->requestServer(constructNetTask({SharePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(TradingApi::fundShare(passDic().value(QStringLiteral("code")).toString())));
 }
 
 void SaleFundInputViewController::sendSaleReqest(const QString &password) {
     m_busy = true;
     liveCheck();
     HUD()->show(true);
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("share"), TradeAmount::text(TradeAmount::cents(m_typed)));
-    params.insert(QStringLiteral("fundCode"), passDic().value(QStringLiteral("code")).toString());
-    params.insert(QStringLiteral("password"), password);
-    NetTask *task = constructNetTask({RedeemPath, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(TradingApi::sale(passDic().value(QStringLiteral("code")).toString(),
+                                                      TradeAmount::text(TradeAmount::cents(m_typed)), password));
     DataCenter::datacenter()->requestServer(task);
     report(QStringLiteral("sureRedemption "));
 }
@@ -101,7 +91,7 @@ void SaleFundInputViewController::report(const QString &event) const {
 void SaleFundInputViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == SharePath) {
+    if (task->ident == TradingApi::FundSharePath) {
         m_saleFundMin = Utils::objectWithDictionary<SaleFundMin>(QVariant(result));
         m_shareKnown = true;
         if (TradeAmount::centsOf(m_saleFundMin.share) == 0)
@@ -109,7 +99,7 @@ void SaleFundInputViewController::processTask(NetTask *task) {
         m_viewFooter->tipLabel()->setText(m_saleFundMin.depict);
         m_tableView->reloadData();
         liveCheck();
-    } else if (task->ident == RedeemPath) {
+    } else if (task->ident == TradingApi::SalePath) {
         task->params.remove(QStringLiteral("password"));
         m_busy = false;
         liveCheck();
@@ -128,7 +118,7 @@ void SaleFundInputViewController::processTask(NetTask *task) {
 
 void SaleFundInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident != RedeemPath)
+    if (task->ident != TradingApi::SalePath)
         return;
     task->params.remove(QStringLiteral("password"));
     m_busy = false;

@@ -19,9 +19,6 @@ class TradePasswordSheet;
 class SaleFundInputViewController : public PagedTableViewController, public FooterViewDelegate {
     Q_OBJECT
 public:
-    static const QString SharePath;
-    static const QString RedeemPath;
-
     SaleFundInputViewController();
 
     TableView *tableView() const { return m_tableView; }

@@ -1,5 +1,6 @@
 #include "programmes/MoreCombinationViewController.h"
 
+#include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -14,27 +15,23 @@
 
 #include <limits>
 
-const QString MoreCombinationViewController::Path = QStringLiteral("programme/getProgrammeList");
-
 void MoreCombinationViewController::viewDidLoad() {
     ProgrammeListViewController::viewDidLoad();
     setNavTitle(QStringLiteral("全部组合"));
     addPagedTable()->setSeparatorsVisible(false);
     setPageSize(6);
-    setListRequests({Path});
+    setListRequests({ProgrammeApi::ProgrammeListPath});
     refresh();
 }
 
 void MoreCombinationViewController::requestPage() {
-    QVariantMap params{{QStringLiteral("page"), QString::number(currentPage())},
-                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(ProgrammeApi::programmeList(currentPage(), pageSize())));
 }
 
 void MoreCombinationViewController::processTask(NetTask *task) {
     ProgrammeListViewController::processTask(task);
-    if (task->ident == Path)
+    if (task->ident == ProgrammeApi::ProgrammeListPath)
         takePage(task);
 }
 

@@ -6,8 +6,6 @@
 class MoreCombinationViewController : public ProgrammeListViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     qreal heightForHeader(TableView *tableView, int section) override;
     qreal heightForFooter(TableView *tableView, int section) override;
 

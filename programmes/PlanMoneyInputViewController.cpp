@@ -1,10 +1,10 @@
 #include "programmes/PlanMoneyInputViewController.h"
 
+#include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/LineLabel.h"
 #include "funds/detail/FundScreens.h"
@@ -17,9 +17,6 @@
 
 #include <QJsonObject>
 #include <QLineEdit>
-
-const QString PlanMoneyInputViewController::CheckMinPricePath = QStringLiteral("/programme/checkMinPrice");
-const QString PlanMoneyInputViewController::BuyProgrammePath = QStringLiteral("/programme/userBuyProgramme");
 
 PlanMoneyInputViewController::PlanMoneyInputViewController() = default;
 
@@ -52,8 +49,8 @@ void PlanMoneyInputViewController::viewDidLoad() {
     m_tableView->reloadData();
 
     HUD()->show(true);
-    QVariantMap params{{QStringLiteral("programmeId"), passDic().value(QStringLiteral("programmeId")).toString()}};
-    DataCenter::datacenter()->requestServer(constructNetTask({CheckMinPricePath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(ProgrammeApi::checkMinPrice(passDic().value(QStringLiteral("programmeId")).toString())));
 }
 
 void PlanMoneyInputViewController::resizeEvent(QResizeEvent *event) {
@@ -143,14 +140,9 @@ void PlanMoneyInputViewController::buyProgramme() {
         return;
     m_busy = true;
     refreshConfirm();
-    const User *user = User::shareInstance();
     const QString buyPrice = typed();
-    QVariantMap params{{QStringLiteral("programmeId"), passDic().value(QStringLiteral("programmeId")).toString()},
-                       {QStringLiteral("buyPrice"), TradeAmount::text(TradeAmount::cents(buyPrice))},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("userId"), user->userId}};
-    // Creating an order changes the server's state: POST, so no cached copy can answer for it.
-    NetTask *task = constructNetTask({BuyProgrammePath, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(ProgrammeApi::buy(passDic().value(QStringLiteral("programmeId")).toString(),
+                                                       TradeAmount::text(TradeAmount::cents(buyPrice))));
     task->backs.insert(QStringLiteral("buyPrice"), buyPrice);
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);
@@ -174,13 +166,13 @@ void PlanMoneyInputViewController::openOrderDetail(const QJsonObject &order, con
 void PlanMoneyInputViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == BuyProgrammePath) {
+    if (task->ident == ProgrammeApi::BuyPath) {
         m_busy = false;
         refreshConfirm();
         openOrderDetail(result.toObject(), task->backs.value(QStringLiteral("buyPrice")).toString());
         return;
     }
-    if (task->ident != CheckMinPricePath)
+    if (task->ident != ProgrammeApi::CheckMinPricePath)
         return;
     m_minPrice = Utils::getNotNilString(result.toObject().value(QStringLiteral("minPrice")).toVariant());
     m_hasMinPrice = true;
@@ -193,7 +185,7 @@ void PlanMoneyInputViewController::processTask(NetTask *task) {
 
 void PlanMoneyInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == BuyProgrammePath)
+    if (task->ident == ProgrammeApi::BuyPath)
         m_busy = false;
     updateHint();
     refreshConfirm();

@@ -13,9 +13,6 @@ class PlanMoneyInputTableViewCell;
 class PlanMoneyInputViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString CheckMinPricePath;
-    static const QString BuyProgrammePath;
-
     PlanMoneyInputViewController();
     ~PlanMoneyInputViewController() override;
 

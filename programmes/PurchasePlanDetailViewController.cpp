@@ -1,5 +1,6 @@
 #include "programmes/PurchasePlanDetailViewController.h"
 
+#include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "platform/Button.h"
@@ -7,8 +8,6 @@
 #include "trading/TradeAmount.h"
 
 #include <QLabel>
-
-const QString PurchasePlanDetailViewController::OrderPath = QStringLiteral("/programme/buyProgrammeDetail");
 
 PurchasePlanDetailViewController::PurchasePlanDetailViewController() = default;
 PurchasePlanDetailViewController::~PurchasePlanDetailViewController() = default;
@@ -28,9 +27,7 @@ void PurchasePlanDetailViewController::viewDidLoad() {
 }
 
 NetTask *PurchasePlanDetailViewController::orderTask() {
-    QVariantMap params = signedInParams();
-    params.insert(QStringLiteral("programmeOrderId"), pass("programmeOrderId"));
-    return constructNetTask({OrderPath, params});
+    return constructNetTask(ProgrammeApi::orderDetail(pass("programmeOrderId")));
 }
 
 TableViewCell *PurchasePlanDetailViewController::orderRow() {

@@ -11,8 +11,6 @@ class PurchasePlanDetailFooter1;
 class PurchasePlanDetailViewController : public ProgrammeOrderScreen {
     Q_OBJECT
 public:
-    static const QString OrderPath;
-
     PurchasePlanDetailViewController();
     ~PurchasePlanDetailViewController() override;
 

@@ -1,5 +1,6 @@
 #include "programmes/RecommCaseViewController.h"
 
+#include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -19,8 +20,6 @@
 #include <limits>
 
 using namespace CellKit;
-
-const QString RecommCaseViewController::Path = QStringLiteral("programme/getUserProgramme");
 
 namespace {
 
@@ -61,20 +60,18 @@ void RecommCaseViewController::viewDidLoad() {
     m_headView->nameLabel()->setText(levelName(riskLevel()));
     table->setTableHeaderView(m_headView);
     setPageSize(20);
-    setListRequests({Path});
+    setListRequests({ProgrammeApi::UserProgrammePath});
     refresh();
 }
 
 void RecommCaseViewController::requestPage() {
-    QVariantMap params{{QStringLiteral("level"), riskLevel()},
-                       {QStringLiteral("page"), QString::number(currentPage())},
-                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(ProgrammeApi::userProgramme(riskLevel(), currentPage(), pageSize())));
 }
 
 void RecommCaseViewController::processTask(NetTask *task) {
     ProgrammeListViewController::processTask(task);
-    if (task->ident == Path && !takePage(task))
+    if (task->ident == ProgrammeApi::UserProgrammePath && !takePage(task))
         myTableView()->reloadData();
 }
 

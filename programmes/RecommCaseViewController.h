@@ -8,8 +8,6 @@
 class RecommCaseViewController : public ProgrammeListViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     // "保守型" for 1, "稳健型" for 2, "进取型" for anything else.
     static QString levelName(const QString &riskLevel);
 

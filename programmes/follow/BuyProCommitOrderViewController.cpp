@@ -1,5 +1,7 @@
 #include "programmes/follow/BuyProCommitOrderViewController.h"
 
+#include "core/api/ProgrammeApi.h"
+#include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -28,11 +30,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-
-const QString BuyProCommitOrderViewController::BalancePath = QStringLiteral("money/GetWithdrawData");
-const QString BuyProCommitOrderViewController::BankLimitPath = QStringLiteral("Money/GetBankLimit");
-const QString BuyProCommitOrderViewController::MinPricePath = QStringLiteral("/fundInfo/fundMinPrice");
-const QString BuyProCommitOrderViewController::OrderPath = QStringLiteral("/fundinfo/buyFundGroup");
 
 BuyProCommitOrderViewController::BuyProCommitOrderViewController() = default;
 BuyProCommitOrderViewController::~BuyProCommitOrderViewController() = default;
@@ -78,16 +75,17 @@ void BuyProCommitOrderViewController::viewDidLoad() {
     m_tableView->reloadData();
     refreshFooter();
     // The balance, the card's limit and the terms fill the order: until each has come, its failure says so.
-    setLoadRequests({BalancePath, BankLimitPath, MinPricePath}, [this] { requestTerms(); });
+    setLoadRequests({TradingApi::BalancePath, TradingApi::BankLimitPath, ProgrammeApi::FundMinPricePath},
+                    [this] { requestTerms(); });
     requestTerms();
 }
 
 void BuyProCommitOrderViewController::requestTerms() {
     const QString price = TradeAmount::text(TradeAmount::centsOf(pass("price")));
     HUD()->show(true);
-    post(BalancePath, {});
-    post(BankLimitPath, {{QStringLiteral("money"), price}});
-    post(MinPricePath, {{QStringLiteral("fundCode"), pass("code")}});
+    post(TradingApi::balance().posted());
+    post(TradingApi::bankLimit(price).posted());
+    post(ProgrammeApi::fundMinPrice(pass("code")));
 }
 
 bool BuyProCommitOrderViewController::hasTerms() const {
@@ -108,11 +106,8 @@ void BuyProCommitOrderViewController::resizeEvent(QResizeEvent *event) {
         m_tableView->setGeometry(rect());
 }
 
-void BuyProCommitOrderViewController::post(const QString &path, QVariantMap params) {
-    params.insert(QStringLiteral("userId"), User::shareInstance()->userId);
-    params.insert(QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr);
-    NetTask *task =
-        constructNetTask({path, params, QStringLiteral("POST")});
+void BuyProCommitOrderViewController::post(const NetRequest &request) {
+    NetTask *task = constructNetTask(request);
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -228,33 +223,32 @@ void BuyProCommitOrderViewController::sendOrder(const QString &password) {
     m_busy = true;
     refreshFooter();
     HUD()->show(true);
-    post(OrderPath,
-         {{QStringLiteral("vuserId"), pass("vuserId")},
-          {QStringLiteral("payType"), m_paySelectIndex == CashIndex ? QStringLiteral("1") : QStringLiteral("2")},
-          {QStringLiteral("price"), TradeAmount::text(TradeAmount::centsOf(pass("price")))},
-          {QStringLiteral("password"), password}});
+    post(ProgrammeApi::buyFundGroup(pass("vuserId"), TradeAmount::text(TradeAmount::centsOf(pass("price"))),
+                                    m_paySelectIndex == CashIndex ? QStringLiteral("1") : QStringLiteral("2"),
+                                    password));
     report(QStringLiteral("surePay "));
 }
 
 void BuyProCommitOrderViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == BalancePath || task->ident == BankLimitPath || task->ident == MinPricePath) {
+    if (task->ident == TradingApi::BalancePath || task->ident == TradingApi::BankLimitPath ||
+        task->ident == ProgrammeApi::FundMinPricePath) {
         m_known.insert(task->ident);
         refreshFooter();
     }
-    if (task->ident == BalancePath) {
+    if (task->ident == TradingApi::BalancePath) {
         m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
         m_tableView->reloadData();
-    } else if (task->ident == BankLimitPath) {
+    } else if (task->ident == TradingApi::BankLimitPath) {
         m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
         m_tableView->reloadData();
-    } else if (task->ident == MinPricePath) {
+    } else if (task->ident == ProgrammeApi::FundMinPricePath) {
         const QJsonObject terms = result.toObject();
         m_buyFundMin = Utils::objectWithDictionary<BuyFundMin>(QVariant(terms.value(QStringLiteral("fundMinPrice"))));
         m_buyFundMin.depict = terms.value(QStringLiteral("depict")).toArray().toVariantList();
         m_tableView->reloadData();
-    } else if (task->ident == OrderPath) {
+    } else if (task->ident == ProgrammeApi::BuyFundGroupPath) {
         task->params.remove(QStringLiteral("password"));
         m_busy = false;
         refreshFooter();
@@ -277,7 +271,7 @@ void BuyProCommitOrderViewController::processTask(NetTask *task) {
 void BuyProCommitOrderViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     report(QStringLiteral("payFail"));
-    if (task->ident != OrderPath)
+    if (task->ident != ProgrammeApi::BuyFundGroupPath)
         return;
     task->params.remove(QStringLiteral("password"));
     m_busy = false;

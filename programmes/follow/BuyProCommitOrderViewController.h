@@ -21,10 +21,6 @@ class TradePasswordSheet;
 class BuyProCommitOrderViewController : public PagedTableViewController, public FooterViewDelegate {
     Q_OBJECT
 public:
-    static const QString BalancePath;
-    static const QString BankLimitPath;
-    static const QString MinPricePath;
-    static const QString OrderPath;
     static constexpr int CashIndex = 0;
     static constexpr int CardIndex = 1;
 
@@ -63,7 +59,7 @@ private:
     QString pass(const char *key) const;
     void requestTerms();
     bool hasTerms() const;
-    void post(const QString &path, QVariantMap params);
+    void post(const NetRequest &request);
     void choosePaySource(int row);
     void sure();
     void sendOrder(const QString &password);

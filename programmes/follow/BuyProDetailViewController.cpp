@@ -1,5 +1,6 @@
 #include "programmes/follow/BuyProDetailViewController.h"
 
+#include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -20,8 +21,6 @@
 
 #include <QJsonObject>
 #include <QLabel>
-
-const QString BuyProDetailViewController::InfoPath = QStringLiteral("/userassets/BuyGroupInfo");
 
 BuyProDetailViewController::BuyProDetailViewController() = default;
 BuyProDetailViewController::~BuyProDetailViewController() = default;
@@ -52,19 +51,16 @@ void BuyProDetailViewController::viewDidLoad() {
     m_footer->setTopConstraints(50);
     m_footer->confirmBtn()->setText(QStringLiteral("查看全部交易记录"));
 
-    setLoadRequests({InfoPath}, [this] { requestInfo(); });
+    setLoadRequests({ProgrammeApi::GroupInfoPath}, [this] { requestInfo(); });
     requestInfo();
     report(QStringLiteral("oneKeyToFellowDetail"));
 }
 
 void BuyProDetailViewController::requestInfo() {
     HUD()->show(true);
-    const User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
-                       {QStringLiteral("recordId"), passDic().value(QStringLiteral("recordId")).toString()}};
-    DataCenter::datacenter()->requestServer(constructNetTask({InfoPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(ProgrammeApi::groupInfo(passDic().value(QStringLiteral("tuserId")).toString(),
+                                                 passDic().value(QStringLiteral("recordId")).toString())));
 }
 
 void BuyProDetailViewController::resizeEvent(QResizeEvent *event) {
@@ -83,7 +79,7 @@ QString BuyProDetailViewController::timeText() const {
 
 void BuyProDetailViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != InfoPath)
+    if (task->ident != ProgrammeApi::GroupInfoPath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     const auto text = [&result](const char *key) {

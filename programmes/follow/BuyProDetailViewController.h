@@ -13,8 +13,6 @@ class WithDrawFooterView;
 class BuyProDetailViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString InfoPath;
-
     BuyProDetailViewController();
     ~BuyProDetailViewController() override;
 

@@ -1,5 +1,6 @@
 #include "programmes/follow/BuyProInputViewController.h"
 
+#include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -23,8 +24,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-
-const QString BuyProInputViewController::PlanPath = QStringLiteral("/account/buyOtherPlan");
 
 namespace {
 const QString AmountRow = QStringLiteral("BuyProAmountRow");
@@ -72,17 +71,15 @@ void BuyProInputViewController::viewDidLoad() {
     const QString handedName = passDic().value(QStringLiteral("tusername")).toString();
     if (!handedName.isEmpty())
         setNavTitle(QStringLiteral("购买%1的组合").arg(handedName));
-    setLoadRequests({PlanPath}, [this] { requestPlan(); });
+    setLoadRequests({ProgrammeApi::OtherPlanPath}, [this] { requestPlan(); });
     requestPlan();
     OrvexStatistician::event(QStringLiteral("buyGroupPage"), analytics());
 }
 
 void BuyProInputViewController::requestPlan() {
     HUD()->show(true);
-    QVariantMap params{{QStringLiteral("userId"), User::shareInstance()->userId},
-                       {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr},
-                       {QStringLiteral("tuserId"), passDic().value(QStringLiteral("tuserId")).toString()}};
-    DataCenter::datacenter()->requestServer(constructNetTask({PlanPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(ProgrammeApi::otherPlan(passDic().value(QStringLiteral("tuserId")).toString())));
 }
 
 void BuyProInputViewController::resizeEvent(QResizeEvent *event) {
@@ -127,7 +124,7 @@ void BuyProInputViewController::refreshTip() {
 
 void BuyProInputViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != PlanPath)
+    if (task->ident != ProgrammeApi::OtherPlanPath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     const auto text = [&result](const char *key) {

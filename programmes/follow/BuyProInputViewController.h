@@ -16,8 +16,6 @@ class WithDrawFooterView;
 class BuyProInputViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString PlanPath;
-
     BuyProInputViewController();
     ~BuyProInputViewController() override;
 

@@ -1,5 +1,6 @@
 #include "home/EditOptionsViewController.h"
 
+#include "core/api/OptionalApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/session/User.h"
@@ -13,9 +14,6 @@
 #include <cmath>
 #include <limits>
 #include <utility>
-
-const QString EditOptionsViewController::DeletePath = QStringLiteral("optional/delOptional");
-const QString EditOptionsViewController::SavePath = QStringLiteral("optional/editOptional");
 
 namespace {
 constexpr int RowHeight = 60;
@@ -54,12 +52,6 @@ QString EditOptionsViewController::typeParam() const {
     return builder() == QLatin1String("fund") ? QStringLiteral("2") : QStringLiteral("1");
 }
 
-QVariantMap EditOptionsViewController::userParams() const {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)},
-            {QStringLiteral("userId"), Utils::getNotNilString(user->userId)}};
-}
-
 void EditOptionsViewController::moveRow(int from, int to) {
     if (from < 0 || from >= m_datalist.size())
         return;
@@ -77,13 +69,10 @@ void EditOptionsViewController::deleteRow(int row) {
     if (row < 0 || row >= m_datalist.size())
         return;
     const OptionFundModel item = m_datalist.takeAt(row);
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("code"), item.code);
-    params.insert(QStringLiteral("type"), typeParam());
     ++m_pendingDeletions;
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({DeletePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(OptionalApi::remove(item.code, typeParam())));
     if (builder() == QLatin1String("fund")) {
         OrvexStatistician::event(QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("editorFocuseView")},
@@ -117,13 +106,11 @@ void EditOptionsViewController::rightAction() {
     QStringList codes;
     for (const OptionFundModel &item : std::as_const(m_datalist))
         codes.append(item.code);
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("codes"), codes.join(QLatin1Char(',')));
-    params.insert(QStringLiteral("type"), typeParam());
     m_saving = true;
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({SavePath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(OptionalApi::edit(codes.join(QLatin1Char(',')), typeParam())));
 }
 
 void EditOptionsViewController::leftAction() {
@@ -141,11 +128,11 @@ void EditOptionsViewController::tellOpener() {
 
 void EditOptionsViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident == SavePath) {
+    if (task->ident == OptionalApi::EditPath) {
         m_saving = false;
         tellOpener();
         dismissViewController(true);
-    } else if (task->ident == DeletePath) {
+    } else if (task->ident == OptionalApi::RemovePath) {
         showAlert(QStringLiteral("成功删除"));
         m_tableView->reloadData();
         deletionAnswered();
@@ -154,9 +141,9 @@ void EditOptionsViewController::processTask(NetTask *task) {
 
 void EditOptionsViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == SavePath)
+    if (task->ident == OptionalApi::EditPath)
         m_saving = false;
-    else if (task->ident == DeletePath)
+    else if (task->ident == OptionalApi::RemovePath)
         deletionAnswered();
 }
 

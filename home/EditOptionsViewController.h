@@ -13,9 +13,6 @@
 class EditOptionsViewController : public FullScreenViewController, public ActionInCellDelegate {
     Q_OBJECT
 public:
-    static const QString DeletePath;
-    static const QString SavePath;
-
     explicit EditOptionsViewController(QWidget *parent = nullptr);
 
     TableView *tableView() const { return m_tableView; }
@@ -46,7 +43,6 @@ protected:
 
 private:
     QString typeParam() const;
-    QVariantMap userParams() const;
     void tellOpener();
     // Closing takes the screen's requests with it, so it waits for the deletions under way.
     bool waitForDeletions(std::function<void()> action);

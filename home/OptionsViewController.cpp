@@ -1,5 +1,6 @@
 #include "home/OptionsViewController.h"
 
+#include "core/api/OptionalApi.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
@@ -25,9 +26,6 @@
 
 #include <limits>
 
-const QString OptionsViewController::FundPath = QStringLiteral("optional/getOptionalFund");
-const QString OptionsViewController::ProgrammePath = QStringLiteral("optional/getOptionalProgramme");
-
 namespace {
 constexpr int SegmentBandHeight = 44;
 constexpr int HeadingsHeight = 30;
@@ -42,7 +40,7 @@ bool OptionsViewController::isOther() const {
 }
 
 QString OptionsViewController::currentPath() const {
-    return m_option ? ProgrammePath : FundPath;
+    return m_option ? OptionalApi::ProgrammesPath : OptionalApi::FundsPath;
 }
 
 void OptionsViewController::viewDidLoad() {
@@ -185,10 +183,7 @@ void OptionsViewController::presentLogin() {
 void OptionsViewController::requestList() {
     const QString userId = isOther() ? passDic().value(QStringLiteral("userid")).toString()
                                      : Utils::getNotNilString(User::shareInstance()->userId);
-    QVariantMap params{{QStringLiteral("userId"), userId},
-                       {QStringLiteral("userAuthStr"), Utils::getNotNilString(User::shareInstance()->userAuthStr)}};
-    NetTask *task =
-        constructNetTask({currentPath(), params});
+    NetTask *task = constructNetTask(m_option ? OptionalApi::programmes(userId) : OptionalApi::funds(userId));
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);
@@ -224,7 +219,7 @@ void OptionsViewController::toEdit() {
 
 void OptionsViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != FundPath && task->ident != ProgrammePath)
+    if (task->ident != OptionalApi::FundsPath && task->ident != OptionalApi::ProgrammesPath)
         return;
     m_tableView->headerEndRefreshing();
     // A reply for the segment left meanwhile belongs to no list on screen.
@@ -235,7 +230,7 @@ void OptionsViewController::processTask(NetTask *task) {
 
 void OptionsViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == FundPath || task->ident == ProgrammePath)
+    if (task->ident == OptionalApi::FundsPath || task->ident == OptionalApi::ProgrammesPath)
         m_tableView->headerEndRefreshing();
 }
 

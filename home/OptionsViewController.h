@@ -15,9 +15,6 @@ class SegmentedControl;
 class OptionsViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString FundPath;
-    static const QString ProgrammePath;
-
     explicit OptionsViewController(QWidget *parent = nullptr);
 
     TableView *tableView() const { return m_tableView; }

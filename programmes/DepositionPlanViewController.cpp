@@ -1,5 +1,7 @@
 #include "programmes/DepositionPlanViewController.h"
 
+#include "core/api/OptionalApi.h"
+#include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -32,10 +34,6 @@
 
 using namespace CellKit;
 
-const QString DepositionPlanViewController::ProgrammePath = QStringLiteral("programme/getProgramme");
-const QString DepositionPlanViewController::ProfitPath = QStringLiteral("/programme/programmeProfit");
-const QString DepositionPlanViewController::AddOptionalPath = QStringLiteral("optional/addoptional");
-const QString DepositionPlanViewController::DelOptionalPath = QStringLiteral("optional/delOptional");
 const QStringList DepositionPlanViewController::SliceColors = {
     QStringLiteral("53a3ed"), QStringLiteral("53edb5"), QStringLiteral("f4fa49"), QStringLiteral("ffb830"),
     QStringLiteral("ff6f30"), QStringLiteral("ff3030"), QStringLiteral("944ada"), QStringLiteral("cb4ada"),
@@ -48,11 +46,6 @@ constexpr qreal Thin = 0.1;
 
 QColor sliceColor(int index) {
     return QColor(QLatin1Char('#') + DepositionPlanViewController::SliceColors.at(index % 10));
-}
-
-QVariantMap userParams() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
 }
 
 } // namespace
@@ -90,7 +83,7 @@ void DepositionPlanViewController::viewDidLoad() {
     buildBottomBar();
     m_maxWithDrawContainer = new QWidget(this);
     m_maxWithDrawContainer->hide();
-    setLoadRequests({ProgrammePath}, [this] { requestProgramme(); });
+    setLoadRequests({ProgrammeApi::ProgrammePath}, [this] { requestProgramme(); });
     resizeEvent(nullptr);
     table->reloadData();
 }
@@ -164,10 +157,8 @@ QString DepositionPlanViewController::programmeId() const {
 }
 
 void DepositionPlanViewController::requestProgramme() {
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("programmeId"), programmeId());
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({ProgrammePath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(ProgrammeApi::programme(programmeId())));
 }
 
 void DepositionPlanViewController::getData(int tab) {
@@ -175,10 +166,8 @@ void DepositionPlanViewController::getData(int tab) {
     if (tab < 1 || tab >= Periods || !m_slots[tab].series.isEmpty() || m_periodsInFlight.contains(period))
         return;
     m_periodsInFlight.insert(period);
-    QVariantMap params{{QStringLiteral("dateParam"), QString::number(period)},
-                       {QStringLiteral("programmeId"), programmeId()}};
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({ProfitPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(ProgrammeApi::profit(programmeId(), period)));
 }
 
 void DepositionPlanViewController::segmentedControlChangedValue(int index) {
@@ -208,15 +197,15 @@ void DepositionPlanViewController::showSlot(int period) {
 void DepositionPlanViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
-    if (task->ident == AddOptionalPath || task->ident == DelOptionalPath) {
+    if (task->ident == OptionalApi::AddPath || task->ident == OptionalApi::RemovePath) {
         m_watchPending = false;
-        const bool added = task->ident == AddOptionalPath;
+        const bool added = task->ident == OptionalApi::AddPath;
         showAlert(added ? QStringLiteral("已添加关注") : QStringLiteral("已取消关注"));
         setWatched(added);
         OrvexStatistician::event(added ? QStringLiteral("focusedOnFund") : QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("groupView")},
                                   {QStringLiteral("userID"), User::shareInstance()->userId}});
-    } else if (task->ident == ProfitPath) {
+    } else if (task->ident == ProgrammeApi::ProfitPath) {
         m_periodsInFlight.remove(task->params.value(QStringLiteral("dateParam")).toInt());
         const int period = result.value(QStringLiteral("dateParam")).toVariant().toInt();
         if (period < 2 || period > Periods)
@@ -227,7 +216,7 @@ void DepositionPlanViewController::processTask(NetTask *task) {
         // The series is replaced, never extended, so a reply that arrives twice shows each point once.
         slot.series = ReplyModels::listOf<ProfitInfo>(result.value(QStringLiteral("dataList")));
         showSlot(period);
-    } else if (task->ident == ProgrammePath) {
+    } else if (task->ident == ProgrammeApi::ProgrammePath) {
         const QJsonObject profit = result.value(QStringLiteral("profit")).toObject();
         if (!profit.isEmpty()) {
             m_depostionPlanInfo1 = Utils::objectWithDictionary<DepostionPlanInfo1>(QVariant(result));
@@ -251,9 +240,9 @@ void DepositionPlanViewController::processTask(NetTask *task) {
 
 void DepositionPlanViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == AddOptionalPath || task->ident == DelOptionalPath)
+    if (task->ident == OptionalApi::AddPath || task->ident == OptionalApi::RemovePath)
         m_watchPending = false;
-    else if (task->ident == ProfitPath)
+    else if (task->ident == ProgrammeApi::ProfitPath)
         m_periodsInFlight.remove(task->params.value(QStringLiteral("dateParam")).toInt());
 }
 
@@ -272,12 +261,9 @@ void DepositionPlanViewController::btnAction(Button *btn) {
         if (m_watchPending)
             return;
         m_watchPending = true;
-        QVariantMap params = userParams();
-        params.insert(QStringLiteral("code"), programmeId());
-        params.insert(QStringLiteral("type"), QStringLiteral("1"));
-        const QString path = m_morePlanBtn->isSelected() ? DelOptionalPath : AddOptionalPath;
-        // Watching changes the server's state: sent as POST so no cached copy can stand for it.
-        NetTask *task = constructNetTask({path, params, QStringLiteral("POST")});
+        NetTask *task =
+            constructNetTask(m_morePlanBtn->isSelected() ? OptionalApi::remove(programmeId(), QStringLiteral("1"))
+                                                         : OptionalApi::add(programmeId(), QStringLiteral("1")));
         HUD()->show(true);
         DataCenter::datacenter()->requestServer(task);
         return;

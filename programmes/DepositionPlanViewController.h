@@ -21,10 +21,6 @@ class TrendChartView;
 class DepositionPlanViewController : public PagedTableViewController, public PieChartDataSource {
     Q_OBJECT
 public:
-    static const QString ProgrammePath;
-    static const QString ProfitPath;
-    static const QString AddOptionalPath;
-    static const QString DelOptionalPath;
     static const QStringList SliceColors;
     static constexpr qreal FoldedIntroductionHeight = 78;
     static constexpr int Periods = 4;

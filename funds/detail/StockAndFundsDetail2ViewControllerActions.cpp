@@ -1,6 +1,7 @@
 // The fund page's actions: critiques, buying through the gates, the watch list and "查看测评".
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 
+#include "core/api/OptionalApi.h"
 #include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -140,16 +141,10 @@ void StockAndFundsDetail2ViewController::toSimulateBuyInput() {
 
 void StockAndFundsDetail2ViewController::requestAddOption() {
     m_watchListPending = true;
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("code"), m_data.fundInfo.fundCode);
-    params.insert(QStringLiteral("type"), QStringLiteral("2"));
-    send(QStringLiteral("POST"), QStringLiteral("optional/addoptional"), params, true);
+    send(OptionalApi::add(m_data.fundInfo.fundCode, QStringLiteral("2")), true);
 }
 
 void StockAndFundsDetail2ViewController::requestDeleFund() {
     m_watchListPending = true;
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("code"), m_data.fundInfo.fundCode);
-    params.insert(QStringLiteral("type"), QStringLiteral("2"));
-    send(QStringLiteral("POST"), QStringLiteral("optional/delOptional"), params, true);
+    send(OptionalApi::remove(m_data.fundInfo.fundCode, QStringLiteral("2")), true);
 }

@@ -1,5 +1,6 @@
 #include "HomeTesting.h"
 
+#include "core/api/OptionalApi.h"
 #include "home/EditOptionsCell.h"
 #include "home/EditOptionsViewController.h"
 #include "platform/Button.h"
@@ -67,8 +68,8 @@ private Q_SLOTS:
         editor->moveRow(1, 0);
         QVERIFY(editor->isModify());
         editor->doneButton()->click();
-        WAIT_COMPARE(m_fixture->requests(EditOptionsViewController::SavePath).size(), 1);
-        const DevServer::Request sent = m_fixture->requests(EditOptionsViewController::SavePath).first();
+        WAIT_COMPARE(m_fixture->requests(OptionalApi::EditPath).size(), 1);
+        const DevServer::Request sent = m_fixture->requests(OptionalApi::EditPath).first();
         QCOMPARE(sent.params,
                  (QMap<QString, QString>{
                      {"codes", "B,A,C"}, {"type", type}, {"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
@@ -96,9 +97,8 @@ private Q_SLOTS:
         EditOptionsViewController *editor = open("fund", {"A", "B"});
         editor->moveToTop(0);
         editor->rightAction();
-        WAIT_COMPARE(m_fixture->requests(EditOptionsViewController::SavePath).size(), 1);
-        QCOMPARE(m_fixture->requests(EditOptionsViewController::SavePath).first().params.value("codes"),
-                 QString("A,B"));
+        WAIT_COMPARE(m_fixture->requests(OptionalApi::EditPath).size(), 1);
+        QCOMPARE(m_fixture->requests(OptionalApi::EditPath).first().params.value("codes"), QString("A,B"));
     }
 
     void deletionsGoOutAtOnceAndNeedNoSave() {
@@ -110,22 +110,22 @@ private Q_SLOTS:
         QCOMPARE(codes(editor->datalist()), (QStringList{"A", "C"}));
         QVERIFY(!editor->isModify());
         WAIT_COMPARE(Toast::history(), QStringList{"成功删除"});
-        const DevServer::Request sent = m_fixture->requests(EditOptionsViewController::DeletePath).first();
+        const DevServer::Request sent = m_fixture->requests(OptionalApi::RemovePath).first();
         QCOMPARE(sent.params, (QMap<QString, QString>{
                                   {"code", "B"}, {"type", "2"}, {"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
         QCOMPARE(HomeScreenFixture::eventIds(), QStringList{"unFocusedOnFund"});
 
         editor->rightAction();
         QVERIFY(!isOpen());
-        QVERIFY(m_fixture->requests(EditOptionsViewController::SavePath).isEmpty());
+        QVERIFY(m_fixture->requests(OptionalApi::EditPath).isEmpty());
         QCOMPARE(m_fixture->opener->passValueCalls, 0);
     }
 
     void programmeDeletionRecordsNoEvent() {
         EditOptionsViewController *editor = open("comb", {"1207"});
         editor->deleteRow(0);
-        WAIT_COMPARE(m_fixture->requests(EditOptionsViewController::DeletePath).size(), 1);
-        QCOMPARE(m_fixture->requests(EditOptionsViewController::DeletePath).first().params.value("type"), QString("1"));
+        WAIT_COMPARE(m_fixture->requests(OptionalApi::RemovePath).size(), 1);
+        QCOMPARE(m_fixture->requests(OptionalApi::RemovePath).first().params.value("type"), QString("1"));
         QVERIFY(HomeScreenFixture::eventIds().isEmpty());
     }
 
@@ -137,8 +137,8 @@ private Q_SLOTS:
         editor->rightAction();
         // The editor closes once the deletions are answered, so none is lost with it.
         WAIT_VERIFY(!isOpen());
-        QCOMPARE(m_fixture->requests(EditOptionsViewController::DeletePath).size(), 2);
-        QVERIFY(m_fixture->requests(EditOptionsViewController::SavePath).isEmpty());
+        QCOMPARE(m_fixture->requests(OptionalApi::RemovePath).size(), 2);
+        QVERIFY(m_fixture->requests(OptionalApi::EditPath).isEmpty());
     }
 
     void backDropsTheNewOrder() {
@@ -147,18 +147,17 @@ private Q_SLOTS:
         editor->leftAction();
         QVERIFY(!isOpen());
         QCOMPARE(m_fixture->opener->passValueCalls, 1);
-        QVERIFY(m_fixture->requests(EditOptionsViewController::SavePath).isEmpty());
+        QVERIFY(m_fixture->requests(OptionalApi::EditPath).isEmpty());
     }
 
     void failedSaveKeepsTheEditorAndIgnoresTapsWhileSaving() {
-        m_fixture->server->script(EditOptionsViewController::SavePath,
-                                  DevServer::Reply::failure("500", QStringLiteral("保存失败")));
+        m_fixture->server->script(OptionalApi::EditPath, DevServer::Reply::failure("500", QStringLiteral("保存失败")));
         EditOptionsViewController *editor = open("fund", {"A", "B"});
         editor->moveRow(0, 1);
         editor->rightAction();
         editor->rightAction();
         WAIT_COMPARE(Toast::history(), QStringList{"保存失败"});
-        QCOMPARE(m_fixture->requests(EditOptionsViewController::SavePath).size(), 1);
+        QCOMPARE(m_fixture->requests(OptionalApi::EditPath).size(), 1);
         QVERIFY(isOpen());
         QCOMPARE(codes(editor->datalist()), (QStringList{"B", "A"}));
         QCOMPARE(m_fixture->opener->passValueCalls, 0);
@@ -173,7 +172,7 @@ private Q_SLOTS:
     // A change made again is answered by the server, never by the answer it had the first time.
     void repeatedChangeWaitsForTheServer() {
         QFETCH(bool, save);
-        const QString path = save ? EditOptionsViewController::SavePath : EditOptionsViewController::DeletePath;
+        const QString path = save ? OptionalApi::EditPath : OptionalApi::RemovePath;
         const auto change = [&] {
             EditOptionsViewController *editor =
                 open(QStringLiteral("fund"), {QStringLiteral("A"), QStringLiteral("B")});

@@ -1,5 +1,6 @@
 #include "HomeTesting.h"
 
+#include "core/api/OptionalApi.h"
 #include "core/widgets/RedLabel.h"
 #include "home/Index3TableViewCell0_x.h"
 #include "home/Index3TableViewCell1_xs.h"
@@ -79,7 +80,7 @@ private Q_SLOTS:
         m_fixture->reset();
         QJsonObject row{{"name", LongFundName}, {"code", "960004"}, {"fund_net", "1.8432"},  {"last_rise", "1.27"},
                         {"month_rise", "3.12"}, {"year_rate", ""},  {"fund_money_type", "0"}};
-        m_fixture->server->script(OptionsViewController::FundPath, DevServer::Reply::success(QJsonArray{row}));
+        m_fixture->server->script(OptionalApi::FundsPath, DevServer::Reply::success(QJsonArray{row}));
         auto *screen = new OptionsViewController;
         m_fixture->push(screen);
         WAIT_COMPARE(screen->datalist().size(), 1);

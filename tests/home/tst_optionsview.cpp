@@ -1,5 +1,6 @@
 #include "HomeTesting.h"
 
+#include "core/api/OptionalApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/NetTask.h"
 #include "funds/charts/PercentLB.h"
@@ -118,7 +119,7 @@ private Q_SLOTS:
     void showsTheFundsThenTheProgrammes() {
         OptionsViewController *screen = openOwn();
         WAIT_COMPARE(screen->datalist().size(), 4);
-        const DevServer::Request sent = m_fixture->requests(OptionsViewController::FundPath).first();
+        const DevServer::Request sent = m_fixture->requests(OptionalApi::FundsPath).first();
         QCOMPARE(sent.method, QString("GET"));
         QCOMPARE(sent.params, (QMap<QString, QString>{{"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
         QCOMPARE(cellAt(screen, 0)->nameLabel()->text(), QString("澄岚稳泰纯债债券A"));
@@ -144,7 +145,7 @@ private Q_SLOTS:
 
     void replyOfTheSegmentLeftNeverFillsTheShownOne() {
         m_fixture->server->script(
-            OptionsViewController::FundPath,
+            OptionalApi::FundsPath,
             DevServer::Reply::delayed(
                 400,
                 QJsonDocument(QJsonObject{{"code", "100"},
@@ -158,20 +159,19 @@ private Q_SLOTS:
                     delivered.append(task->ident);
             });
         OptionsViewController *screen = openOwn();
-        WAIT_COMPARE(m_fixture->requests(OptionsViewController::FundPath).size(), 1);
+        WAIT_COMPARE(m_fixture->requests(OptionalApi::FundsPath).size(), 1);
         screen->segmentDidChange();
         WAIT_COMPARE(screen->datalist().size(), 2);
         // The late fund reply arrives after the programmes are shown.
-        WAIT_VERIFY(delivered.contains(OptionsViewController::FundPath));
-        QCOMPARE(delivered.last(), OptionsViewController::FundPath);
+        WAIT_VERIFY(delivered.contains(OptionalApi::FundsPath));
+        QCOMPARE(delivered.last(), OptionalApi::FundsPath);
         QCOMPARE(names(screen->datalist()), (QStringList{"稳健理财组合", "新兴成长进取组合"}));
     }
 
     void failedReplyEndsPullToRefreshAndKeepsTheList() {
         OptionsViewController *screen = openOwn();
         WAIT_COMPARE(screen->datalist().size(), 4);
-        m_fixture->server->script(OptionsViewController::FundPath,
-                                  DevServer::Reply::failure("500", QStringLiteral("服务繁忙")));
+        m_fixture->server->script(OptionalApi::FundsPath, DevServer::Reply::failure("500", QStringLiteral("服务繁忙")));
         screen->tableView()->headerBeginRefreshing();
         // The refresh's own reply is the failure; a reply of the opening that arrives first ends the spinner too.
         WAIT_COMPARE(Toast::history(), QStringList{"服务繁忙"});
@@ -180,7 +180,7 @@ private Q_SLOTS:
     }
 
     void emptyListShowsTheAddViewAndHidesEdit() {
-        m_fixture->server->script(OptionsViewController::FundPath, HomeScreenFixture::list({}));
+        m_fixture->server->script(OptionalApi::FundsPath, HomeScreenFixture::list({}));
         OptionsViewController *screen = openOwn();
         WAIT_VERIFY(screen->emptyView()->isVisible());
         QVERIFY(!screen->editButton()->isVisible());
@@ -199,12 +199,12 @@ private Q_SLOTS:
     void replyWithoutResultLeavesTheList() {
         OptionsViewController *screen = openOwn();
         WAIT_COMPARE(screen->datalist().size(), 4);
-        m_fixture->server->script(OptionsViewController::FundPath,
+        m_fixture->server->script(OptionalApi::FundsPath,
                                   DevServer::Reply::json(R"({"code":"100","message":"","data":{}})"));
-        const int before = m_fixture->requests(OptionsViewController::FundPath).size();
+        const int before = m_fixture->requests(OptionalApi::FundsPath).size();
         screen->tableView()->headerBeginRefreshing();
         WAIT_VERIFY(screen->emptyView()->isVisible());
-        QCOMPARE(m_fixture->requests(OptionsViewController::FundPath).size(), before + 1);
+        QCOMPARE(m_fixture->requests(OptionalApi::FundsPath).size(), before + 1);
         QCOMPARE(screen->datalist().size(), 4);
     }
 
@@ -237,10 +237,10 @@ private Q_SLOTS:
         QVERIFY(editor);
         QCOMPARE(editor->builder(), QString("comb"));
         QCOMPARE(editor->datalist(), screen->datalist());
-        const int before = m_fixture->requests(OptionsViewController::ProgrammePath).size();
+        const int before = m_fixture->requests(OptionalApi::ProgrammesPath).size();
         editor->leftAction();
         // Back in view, the tab asks for its list again.
-        WAIT_COMPARE(m_fixture->requests(OptionsViewController::ProgrammePath).size(), before + 1);
+        WAIT_COMPARE(m_fixture->requests(OptionalApi::ProgrammesPath).size(), before + 1);
     }
 
     void signedOutAsksForSignInOnce() {
@@ -248,7 +248,7 @@ private Q_SLOTS:
         OptionsViewController *screen = openOwn();
         QCOMPARE(HomeScreenFixture::screenName(m_fixture->presented()), QString("LoginViewController"));
         QVERIFY(screen->showLogin());
-        QVERIFY(m_fixture->requests(OptionsViewController::FundPath).isEmpty());
+        QVERIFY(m_fixture->requests(OptionalApi::FundsPath).isEmpty());
 
         screen->segmentDidChange();
         auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
@@ -258,7 +258,8 @@ private Q_SLOTS:
         QVERIFY(!screen->showLogin());
         // The segment selected meanwhile is asked for as the signed-in user; the request sent
         // while signed out may reach the server after it.
-        WAIT_VERIFY(wasSent(m_fixture->requests(OptionsViewController::ProgrammePath), {{"userId", User::shareInstance()->userId}}));
+        WAIT_VERIFY(
+            wasSent(m_fixture->requests(OptionalApi::ProgrammesPath), {{"userId", User::shareInstance()->userId}}));
         WAIT_COMPARE(screen->datalist().size(), 2);
     }
 
@@ -269,12 +270,12 @@ private Q_SLOTS:
         screen->setPassDic({{"userid", "20001"}});
         m_fixture->push(screen);
         WAIT_COMPARE(screen->datalist().size(), 4);
-        QCOMPARE(m_fixture->requests(OptionsViewController::FundPath).first().params.value("userId"), QString("20001"));
+        QCOMPARE(m_fixture->requests(OptionalApi::FundsPath).first().params.value("userId"), QString("20001"));
         QVERIFY(!screen->editButton());
         QVERIFY(!screen->emptyView());
         QCOMPARE(screen->segmentedControl()->items(), (QStringList{" TA的基金 ", "TA的组合  "}));
 
-        m_fixture->server->script(OptionsViewController::FundPath, HomeScreenFixture::list({}));
+        m_fixture->server->script(OptionalApi::FundsPath, HomeScreenFixture::list({}));
         screen->tableView()->headerBeginRefreshing();
         WAIT_VERIFY(screen->showNoData());
         QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 0);

@@ -1,6 +1,7 @@
 // Scrolling the all-funds table (frozen names beside the sideways block of eight figures, two tables kept in step)
 // with 5,000 funds against 100, a screen at a time with the window painted each step. Both tables reuse their
 // cells, so a screen of the long list should cost about what a screen of the short one does.
+#include "core/api/FundApi.h"
 #include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
 #include "core/screens/UpdateCheck.h"
@@ -64,7 +65,7 @@ DevServer::Reply funds(int count) {
 
 void scrollScreens(benchmark::State &state) {
     const int count = int(state.range(0));
-    server()->script(AllFundViewController::PagePath, funds(count));
+    server()->script(FundApi::ListPagePath, funds(count));
     Window window;
     auto *screen = new AllFundViewController(QStringLiteral("10200"));
     window.setRootViewController(new NavigationController(screen));

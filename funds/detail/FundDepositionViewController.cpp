@@ -1,7 +1,9 @@
 #include "funds/detail/FundDepositionViewController.h"
 
+#include "core/api/FundApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -11,7 +13,6 @@
 #include "funds/detail/FundDepositionTableViewCell0_x.h"
 #include "funds/detail/FundDepositionTableViewCell3_1.h"
 #include "funds/detail/FundDepositionTableViewCell3_2.h"
-#include "core/net/ReplyModels.h"
 #include "platform/Image.h"
 
 #include <QFontMetricsF>
@@ -20,8 +21,6 @@
 #include <cmath>
 
 using namespace CellKit;
-
-const QString FundDepositionViewController::Path = QStringLiteral("/fund/GetFundBasic");
 
 namespace {
 
@@ -41,7 +40,7 @@ void FundDepositionViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = CellKit::table(this);
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
-    setLoadRequests({Path}, [this] { sendReqestData(); });
+    setLoadRequests({FundApi::BasicPath}, [this] { sendReqestData(); });
     sendReqestData();
 }
 
@@ -52,12 +51,11 @@ void FundDepositionViewController::resizeEvent(QResizeEvent *event) {
 }
 
 void FundDepositionViewController::sendReqestData() {
-    QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(FundApi::basic(m_fundInfo.fundCode)));
 }
 
 void FundDepositionViewController::processTask(NetTask *task) {
-    if (task->ident != Path) {
+    if (task->ident != FundApi::BasicPath) {
         PagedTableViewController::processTask(task);
         return;
     }

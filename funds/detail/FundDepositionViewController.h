@@ -13,8 +13,6 @@
 class FundDepositionViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     FundDepositionViewController();
 
     TableView *tableView() const { return m_tableView; }

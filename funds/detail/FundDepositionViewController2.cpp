@@ -1,19 +1,18 @@
 #include "funds/detail/FundDepositionViewController2.h"
 
+#include "core/api/FundApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/GridTableView.h"
 #include "funds/charts/StockPropertyView.h"
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundDeposition2TableViewCell0.h"
 #include "funds/detail/FundDeposition2TableViewCell1.h"
-#include "core/net/ReplyModels.h"
 #include "funds/models/BondInfo.h"
 
 using namespace CellKit;
-
-const QString FundDepositionViewController2::Path = QStringLiteral("/fund/GetPortfolio");
 
 FundDepositionViewController2::FundDepositionViewController2(QWidget *parent)
     : FullScreenViewController(parent) {}
@@ -22,7 +21,7 @@ void FundDepositionViewController2::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     m_tableView = CellKit::table(this);
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
-    setLoadRequests({Path}, [this] { sendReqestData(); });
+    setLoadRequests({FundApi::PortfolioPath}, [this] { sendReqestData(); });
     sendReqestData();
 }
 
@@ -33,13 +32,12 @@ void FundDepositionViewController2::resizeEvent(QResizeEvent *event) {
 }
 
 void FundDepositionViewController2::sendReqestData() {
-    QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode},
-                       {QStringLiteral("fCodeType"), m_fundInfo.fund_money_type}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(FundApi::portfolio(m_fundInfo.fundCode, m_fundInfo.fund_money_type)));
 }
 
 void FundDepositionViewController2::processTask(NetTask *task) {
-    if (task->ident != Path) {
+    if (task->ident != FundApi::PortfolioPath) {
         FullScreenViewController::processTask(task);
         return;
     }

@@ -16,8 +16,6 @@ class StockPropertyView;
 class FundDepositionViewController2 : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     explicit FundDepositionViewController2(QWidget *parent = nullptr);
 
     TableView *tableView() const { return m_tableView; }

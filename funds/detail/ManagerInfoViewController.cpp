@@ -1,4 +1,5 @@
 #include "funds/detail/ManagerInfoViewController.h"
+#include "core/api/FundApi.h"
 #include "funds/detail/CellKit.h"
 
 #include "core/net/Config.h"
@@ -13,8 +14,6 @@
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/NavigationController.h"
 
-const QString ManagerInfoViewController::Path = QStringLiteral("/fund/GetManagerList");
-
 ManagerInfoViewController::ManagerInfoViewController()
     : PagedTableViewController() {}
 
@@ -26,7 +25,7 @@ void ManagerInfoViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_tableView = CellKit::table(this);
     setNavTitle(fundInfo().fundName);
-    setLoadRequests({Path}, [this] { sendReqestData(); });
+    setLoadRequests({FundApi::ManagersPath}, [this] { sendReqestData(); });
     sendReqestData();
 }
 
@@ -37,12 +36,11 @@ void ManagerInfoViewController::resizeEvent(QResizeEvent *event) {
 }
 
 void ManagerInfoViewController::sendReqestData() {
-    QVariantMap params{{QStringLiteral("fCode"), fundInfo().fundCode}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(FundApi::managers(fundInfo().fundCode)));
 }
 
 void ManagerInfoViewController::processTask(NetTask *task) {
-    if (task->ident != Path) {
+    if (task->ident != FundApi::ManagersPath) {
         PagedTableViewController::processTask(task);
         return;
     }

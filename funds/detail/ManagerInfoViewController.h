@@ -8,8 +8,6 @@
 class ManagerInfoViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     ManagerInfoViewController();
 
     TableView *tableView() const { return m_tableView; }

@@ -1,5 +1,6 @@
 #include "funds/detail/PureValueViewController.h"
 
+#include "core/api/FundApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -15,8 +16,6 @@
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/NavigationItem.h"
-
-const QString PureValueViewController::Path = QStringLiteral("/fund/GetHisNet");
 
 namespace {
 constexpr int DaysPerPage = 15;
@@ -38,21 +37,19 @@ void PureValueViewController::viewDidLoad() {
     m_tableView = addPagedTable();
     m_tableView->setSeparatorsVisible(false);
     setPageSize(DaysPerPage);
-    setListRequests({Path});
+    setListRequests({FundApi::HisNetPath});
     refresh();
 }
 
 void PureValueViewController::requestPage() {
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
-    QVariantMap params{{QStringLiteral("fCode"), m_fundInfo.fundCode},
-                       {QStringLiteral("pageNum"), QString::number(pageSize())},
-                       {QStringLiteral("Page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(FundApi::hisNet(m_fundInfo.fundCode, currentPage(), pageSize())));
 }
 
 void PureValueViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != FundApi::HisNetPath)
         return;
     QWidget *noData = nodataView();
     noData->hide();

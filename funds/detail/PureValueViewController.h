@@ -11,8 +11,6 @@
 class PureValueViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     PureValueViewController();
 
     TableView *tableView() const { return m_tableView; }

@@ -2,6 +2,8 @@
 #include "core/toolbox/OutsideText.h"
 #include "funds/detail/CellKit.h"
 
+#include "core/api/FundApi.h"
+#include "core/api/OptionalApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -28,14 +30,6 @@
 #include <QLabel>
 
 namespace {
-
-const QString FundInfoPath = QStringLiteral("/fund/getFundInfo");
-const QString MoneyFundInfoPath = QStringLiteral("/fund/GetMoneyFundInfo");
-const QString HisDataPath = QStringLiteral("/fund/GetHisData");
-const QString SevenHisInfoPath = QStringLiteral("/fund/GetSevenHisInfo");
-const QString EstimatePath = QStringLiteral("/fund/getValue");
-const QString AddOptionalPath = QStringLiteral("optional/addoptional");
-const QString DelOptionalPath = QStringLiteral("optional/delOptional");
 
 constexpr int BottomBarHeight = 50;
 constexpr int SideButtonWidth = 95;
@@ -222,51 +216,35 @@ void StockAndFundsDetail2ViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-QVariantMap StockAndFundsDetail2ViewController::userParams() const {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userAuthStr"), user->userAuthStr}, {QStringLiteral("userId"), user->userId}};
-}
-
-void StockAndFundsDetail2ViewController::send(const QString &method, const QString &path, QVariantMap params,
-                                              bool hud) {
-    NetTask *task = constructNetTask({path, params, method});
+void StockAndFundsDetail2ViewController::send(const NetRequest &request, bool hud) {
+    NetTask *task = constructNetTask(request);
     if (hud)
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);
 }
 
 void StockAndFundsDetail2ViewController::sendReqestData() {
-    m_data.fundType = FundInfoPath;
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
-    send(QStringLiteral("GET"), FundInfoPath, params, true);
+    m_data.fundType = FundApi::FundInfoPath;
+    send(FundApi::fundInfo(m_data.fundInfo.fundCode), true);
 }
 
 void StockAndFundsDetail2ViewController::sendReqestDataForMoneyInfo() {
-    m_data.fundType = MoneyFundInfoPath;
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
-    send(QStringLiteral("GET"), MoneyFundInfoPath, params, true);
+    m_data.fundType = FundApi::MoneyFundInfoPath;
+    send(FundApi::moneyFundInfo(m_data.fundInfo.fundCode), true);
 }
 
 void StockAndFundsDetail2ViewController::sendReqestDataForProfitTrendWihtType(int months) {
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
-    params.insert(QStringLiteral("changeDate"), QString::number(months));
-    send(QStringLiteral("GET"), HisDataPath, params, true);
+    send(FundApi::hisData(m_data.fundInfo.fundCode, months), true);
 }
 
 void StockAndFundsDetail2ViewController::sendReqestDataForMoneyInfoTrendWihtType(int months) {
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("fCode"), m_data.fundInfo.fundCode);
-    params.insert(QStringLiteral("changeDate"), QString::number(months));
-    send(QStringLiteral("GET"), SevenHisInfoPath, params, true);
+    send(FundApi::sevenHisInfo(m_data.fundInfo.fundCode, months), true);
 }
 
 void StockAndFundsDetail2ViewController::sendReqestDataForfundValueEstimate() {
     if (!m_data.netValueArray.isEmpty())
         return;
-    send(QStringLiteral("GET"), EstimatePath, {{QStringLiteral("fundCode"), m_data.fundInfo.fundCode}}, false);
+    send(FundApi::estimate(m_data.fundInfo.fundCode), false);
 }
 
 void StockAndFundsDetail2ViewController::getData0(int page) {
@@ -283,11 +261,11 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     const QString &ident = task->ident;
-    if (ident == EstimatePath) {
+    if (ident == FundApi::EstimatePath) {
         m_data.applyEstimate(result);
         updateEstimate();
-    } else if (ident == AddOptionalPath || ident == DelOptionalPath) {
-        const bool added = ident == AddOptionalPath;
+    } else if (ident == OptionalApi::AddPath || ident == OptionalApi::RemovePath) {
+        const bool added = ident == OptionalApi::AddPath;
         m_watchListPending = false;
         m_attentionSet = added ? QStringLiteral("1") : QStringLiteral("0");
         m_data.setAttention(m_attentionSet);
@@ -295,11 +273,11 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
         OrvexStatistician::event(added ? QStringLiteral("focusedOnFund") : QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("fundDetailView")},
                                   {QStringLiteral("userID"), User::shareInstance()->userId}});
-    } else if (ident == SevenHisInfoPath) {
+    } else if (ident == FundApi::SevenHisInfoPath) {
         const int page = m_data.applySevenHisInfo(result);
         if (page > 0)
             updateTrendChart(page);
-    } else if (ident == MoneyFundInfoPath) {
+    } else if (ident == FundApi::MoneyFundInfoPath) {
         m_data.applyMoneyFundInfo(result);
         applyHeader(task->isDataFromCache);
         if (!m_data.periods[0].yields.isEmpty()) {
@@ -307,11 +285,11 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
                 setTrendTitles(chart);
         }
         m_tableView->reloadData();
-    } else if (ident == HisDataPath) {
+    } else if (ident == FundApi::HisDataPath) {
         const int page = m_data.applyHisData(result);
         if (page > 0)
             updateTrendChart(page);
-    } else if (ident == FundInfoPath) {
+    } else if (ident == FundApi::FundInfoPath) {
         m_data.applyFundInfo(result);
         applyHeader(task->isDataFromCache);
         const FundTypeInfo &info = m_data.fundTypeInfo;
@@ -326,7 +304,7 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
 
 void StockAndFundsDetail2ViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == AddOptionalPath || task->ident == DelOptionalPath)
+    if (task->ident == OptionalApi::AddPath || task->ident == OptionalApi::RemovePath)
         m_watchListPending = false;
 }
 

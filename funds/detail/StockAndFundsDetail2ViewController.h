@@ -121,8 +121,7 @@ private:
     void didFailLoadWithError();
     void reportLoad();
     void hideFeeLabels();
-    QVariantMap userParams() const;
-    void send(const QString &method, const QString &path, QVariantMap params, bool hud);
+    void send(const NetRequest &request, bool hud);
 
     void applyHeader(bool fromCache);
     void applyStatus(const QString &fundStatus);

@@ -1,5 +1,6 @@
 #include "home/funds/AllFundPagedViewController.h"
 
+#include "core/api/FundApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -19,8 +20,6 @@
 #include "platform/Window.h"
 
 #include <QHBoxLayout>
-
-const QString AllFundPagedViewController::TagsPath = QStringLiteral("/fund/gettags");
 
 namespace {
 constexpr int StripHeight = 35;
@@ -105,8 +104,7 @@ void AllFundPagedViewController::viewDidLoad() {
     pal.setColor(QPalette::Window, QColor(235, 235, 241));
     setPalette(pal);
 
-    QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask({TagsPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(FundApi::tags()));
     resizeEvent(nullptr);
 }
 
@@ -130,7 +128,7 @@ QList<ViewController *> AllFundPagedViewController::childViewControllersOnScreen
 
 void AllFundPagedViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != TagsPath)
+    if (task->ident != FundApi::TagsPath)
         return;
     m_filterState.setTags(ReplyModels::result(task->datas).toObject());
     if (m_selectView)

@@ -16,8 +16,6 @@ class AllFundPagedViewController : public FullScreenViewController,
                                    public PageViewControllerDelegate {
     Q_OBJECT
 public:
-    static const QString TagsPath;
-
     explicit AllFundPagedViewController(QWidget *parent = nullptr);
 
     PageViewController *pageViewController() const { return m_pageViewController; }

@@ -1,5 +1,6 @@
 #include "home/funds/AllFundViewController.h"
 
+#include "core/api/FundApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -20,9 +21,6 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
-
-const QString AllFundViewController::PagePath = QStringLiteral("/fundInfo/index");
-const QString AllFundViewController::FilterPath = QStringLiteral("/fund/FundFilter");
 
 namespace {
 constexpr int LeftWidth = 130;
@@ -80,7 +78,7 @@ void AllFundViewController::viewDidLoad() {
     m_container->show();
     if (m_chipsView)
         m_chipsView->show();
-    setListRequests({PagePath, FilterPath});
+    setListRequests({FundApi::ListPagePath, FundApi::FilterPath});
     resizeEvent(nullptr);
 }
 
@@ -126,17 +124,14 @@ void AllFundViewController::viewDidAppear(bool animated) {
 }
 
 void AllFundViewController::requestPage() {
-    QVariantMap params = m_params;
-    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
-    params.insert(QStringLiteral("page"), QString::number(currentPage()));
-    if (!isFilter())
-        params.insert(QStringLiteral("fundType"), m_orderType);
-    DataCenter::datacenter()->requestServer(constructNetTask({isFilter() ? FilterPath : PagePath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(isFilter() ? FundApi::filter(m_params, currentPage(), pageSize())
+                                    : FundApi::listPage(m_orderType, currentPage(), pageSize())));
 }
 
 void AllFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != PagePath && task->ident != FilterPath)
+    if (task->ident != FundApi::ListPagePath && task->ident != FundApi::FilterPath)
         return;
     const QVariantList items = pageItems<MoreAllFundInfo>(ReplyModels::result(task->datas));
     if (!configPagedInfo(items, task))

@@ -15,9 +15,6 @@ class PagingScrollView;
 class AllFundViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString PagePath;
-    static const QString FilterPath;
-
     explicit AllFundViewController(const QString &orderBy = QString());
 
     QString orderType() const { return m_orderType; }

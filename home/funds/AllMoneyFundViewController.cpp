@@ -1,5 +1,6 @@
 #include "home/funds/AllMoneyFundViewController.h"
 
+#include "core/api/FundApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -40,7 +41,7 @@ void AllMoneyFundViewController::viewDidLoad() {
     table->show();
     if (m_chipsView)
         m_chipsView->show();
-    setListRequests({AllFundViewController::PagePath, AllFundViewController::FilterPath});
+    setListRequests({FundApi::ListPagePath, FundApi::FilterPath});
     resizeEvent(nullptr);
 }
 
@@ -67,18 +68,14 @@ void AllMoneyFundViewController::viewWillAppear(bool animated) {
 }
 
 void AllMoneyFundViewController::requestPage() {
-    QVariantMap params = m_params;
-    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
-    params.insert(QStringLiteral("page"), QString::number(currentPage()));
-    if (!isFilter())
-        params.insert(QStringLiteral("fundType"), m_orderType);
     DataCenter::datacenter()->requestServer(
-        constructNetTask({isFilter() ? AllFundViewController::FilterPath : AllFundViewController::PagePath, params}));
+        constructNetTask(isFilter() ? FundApi::filter(m_params, currentPage(), pageSize())
+                                    : FundApi::listPage(m_orderType, currentPage(), pageSize())));
 }
 
 void AllMoneyFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != AllFundViewController::PagePath && task->ident != AllFundViewController::FilterPath)
+    if (task->ident != FundApi::ListPagePath && task->ident != FundApi::FilterPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     if (skipMissingResult(result))

@@ -1,5 +1,6 @@
 #include "home/funds/MoreFundViewController.h"
 
+#include "core/api/FundApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -19,8 +20,6 @@
 
 #include <limits>
 
-const QString MoreFundViewController::Path = QStringLiteral("/fundInfo/fundList");
-
 void MoreFundViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("基金推荐"));
@@ -37,7 +36,7 @@ void MoreFundViewController::viewDidLoad() {
     m_maxWithDrawContainer->hide();
     resizeEvent(nullptr);
     setPageSize(3);
-    setListRequests({Path});
+    setListRequests({FundApi::FundListPath});
     refresh();
 }
 
@@ -77,9 +76,7 @@ void MoreFundViewController::fadeExplanation(bool in) {
 void MoreFundViewController::requestPage() {
     // Paging shows no HUD here.
     hideHUD();
-    QVariantMap params{{QStringLiteral("pageSize"), QString::number(pageSize())},
-                       {QStringLiteral("page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(FundApi::fundList(currentPage(), pageSize())));
 }
 
 void MoreFundViewController::rightAction() {
@@ -89,7 +86,7 @@ void MoreFundViewController::rightAction() {
 
 void MoreFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != FundApi::FundListPath)
         return;
     QVariantList groups;
     for (const QJsonValue &element : ReplyModels::result(task->datas).toArray()) {

@@ -13,8 +13,6 @@ class MaxWithdrawView;
 class MoreFundViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     QWidget *maxWithDrawContainer() const { return m_maxWithDrawContainer; }
     MaxWithdrawView *maxWithdrawView() const { return m_maxWithdrawView; }
 

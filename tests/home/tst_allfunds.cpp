@@ -1,5 +1,6 @@
 #include "HomeTesting.h"
 
+#include "core/api/FundApi.h"
 #include "core/net/NetTask.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
@@ -163,7 +164,7 @@ private Q_SLOTS:
     }
 
     void emptyFirstPageShowsNoData() {
-        m_fixture->server->script(AllFundViewController::PagePath, HomeScreenFixture::list({}));
+        m_fixture->server->script(FundApi::ListPagePath, HomeScreenFixture::list({}));
         auto *page = new AllFundViewController("10500");
         m_fixture->push(page);
         WAIT_VERIFY(page->showNoData());
@@ -219,7 +220,7 @@ private Q_SLOTS:
     }
 
     void figuresOfAReusedRow() {
-        m_fixture->server->script(AllFundViewController::PagePath,
+        m_fixture->server->script(FundApi::ListPagePath,
                                   HomeScreenFixture::list({fund("970001", {{"fund_net", "1.23456"},
                                                                            {"year_income", "停牌"},
                                                                            {"maxinum", "12.345"},

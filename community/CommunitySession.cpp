@@ -5,11 +5,6 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 
-QVariantMap CommunitySession::credentials() {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-}
-
 bool CommunitySession::isSignedIn() {
     const User *user = User::shareInstance();
     return MobileSession::shareInstance()->isLogin() && !user->userId.isEmpty() && !user->userAuthStr.isEmpty();

@@ -10,8 +10,6 @@ class CommunitySession {
 public:
     CommunitySession() = delete;
 
-    // "userId" and "userAuthStr" of the signed-in user.
-    static QVariantMap credentials();
     // Signed in with both credentials: an action for the user sends nothing without them.
     static bool isSignedIn();
     // True when signed in; otherwise the screen shows the sign-in invitation panel.

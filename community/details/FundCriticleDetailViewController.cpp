@@ -6,6 +6,7 @@
 #include "community/details/FundCriticleDetailCellStyleTwo.h"
 #include "community/details/NoCommentsView.h"
 #include "community/feeds/FundCriticleTableViewCellViewController.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -20,10 +21,6 @@
 #include <QPointer>
 
 #include <limits>
-
-const QString FundCriticleDetailViewController::RepliesPath = QStringLiteral("/comment/GetListByCommentId");
-const QString FundCriticleDetailViewController::AddPraisePath = QStringLiteral("comment/addpraise");
-const QString FundCriticleDetailViewController::DelPraisePath = QStringLiteral("comment/delpraise");
 
 namespace {
 constexpr float Tiny = std::numeric_limits<float>::min();
@@ -64,11 +61,8 @@ CriticleInfo FundCriticleDetailViewController::reply(int index) const {
 void FundCriticleDetailViewController::requestPage() {
     if (HUD())
         HUD()->show(true);
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
-    params.insert(QStringLiteral("page"), QString::number(currentPage()));
-    params.insert(QStringLiteral("commentId"), m_criticleInfo.comment_id);
-    DataCenter::datacenter()->requestServer(constructNetTask({RepliesPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(CommunityApi::replies(m_criticleInfo.comment_id, currentPage(), pageSize())));
 }
 
 void FundCriticleDetailViewController::praise(int section, int row) {
@@ -76,9 +70,7 @@ void FundCriticleDetailViewController::praise(int section, int row) {
     if (item.comment_id.isEmpty() || m_praising.contains(item.comment_id) || !CommunitySession::requireSignIn(this))
         return;
     m_praising.insert(item.comment_id);
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("cid"), item.comment_id);
-    NetTask *task = constructNetTask({item.haveZan.toInt() != 0 ? DelPraisePath : AddPraisePath, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(CommunityApi::praiseComment(item.comment_id, item.haveZan.toInt() == 0));
     task->backs = {{QStringLiteral("section"), QString::number(section)},
                    {QStringLiteral("row"), QString::number(row)},
                    {QStringLiteral("cid"), item.comment_id}};
@@ -120,10 +112,10 @@ void FundCriticleDetailViewController::didClickInView(Button *btn, QWidget *, co
 
 void FundCriticleDetailViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == AddPraisePath || task->ident == DelPraisePath) {
+    if (task->ident == CommunityApi::AddPraisePath || task->ident == CommunityApi::DelPraisePath) {
         const QString cid = task->backs.value(QStringLiteral("cid")).toString();
         m_praising.remove(cid);
-        const bool add = task->ident == AddPraisePath;
+        const bool add = task->ident == CommunityApi::AddPraisePath;
         const auto update = [add](CriticleInfo &item) {
             // Set, not toggled: a repeated reply changes nothing.
             if ((item.haveZan.toInt() != 0) == add)
@@ -144,7 +136,7 @@ void FundCriticleDetailViewController::processTask(NetTask *task) {
         myTableView()->reloadData();
         return;
     }
-    if (task->ident != RepliesPath)
+    if (task->ident != CommunityApi::RepliesPath)
         return;
     QVariantList items;
     for (const CriticleInfo &item : ReplyModels::listOf<CriticleInfo>(ReplyModels::result(task->datas)))

@@ -14,10 +14,6 @@ class NoCommentsView;
 class FundCriticleDetailViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString RepliesPath;
-    static const QString AddPraisePath;
-    static const QString DelPraisePath;
-
     const CriticleInfo &criticleInfo() const { return m_criticleInfo; }
     CriticleInfo reply(int index) const;
     int replyCount() const { return int(const_cast<FundCriticleDetailViewController *>(this)->dataArray().size()); }

@@ -11,6 +11,7 @@
 #include "community/details/NoCommentsView.h"
 #include "community/feeds/FeedListViewController.h"
 #include "community/models/FeedItemReader.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -34,11 +35,6 @@
 #include <QPointer>
 
 #include <limits>
-
-const QString HotPointDetailViewController::DetailPath = QStringLiteral("feed/detail");
-const QString HotPointDetailViewController::RestPath = QStringLiteral("feed/getRestOfSecondCommentList");
-const QString HotPointDetailViewController::ReportPath = QStringLiteral("feed/report");
-const QString HotPointDetailViewController::DeletePath = QStringLiteral("feed/delfeed");
 
 namespace {
 
@@ -76,7 +72,7 @@ void HotPointDetailViewController::viewDidLoad() {
     m_emptyFooter->hide();
     buildBottomBar();
     resizeEvent(nullptr);
-    setLoadRequests({DetailPath}, [this] { sendReqestData(); });
+    setLoadRequests({CommunityApi::FeedDetailPath}, [this] { sendReqestData(); });
     sendReqestData();
 }
 
@@ -135,20 +131,17 @@ void HotPointDetailViewController::sendReqestData() {
     if (HUD())
         HUD()->show(true);
     m_comment_list.clear();
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("feedId"), Utils::getNotNilString(m_dynameicModel.fid));
-    DataCenter::datacenter()->requestServer(constructNetTask({DetailPath, params}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(CommunityApi::feedDetail(Utils::getNotNilString(m_dynameicModel.fid))));
     myTableView()->reloadData();
 }
 
-void HotPointDetailViewController::sendAction(const QString &path, QVariantMap params, const QString &busyKey, bool hud,
+void HotPointDetailViewController::sendAction(const NetRequest &request, const QString &busyKey, bool hud,
                                               const QVariantMap &backs, const QString &cq) {
     if (m_busy.contains(busyKey) || !CommunitySession::requireSignIn(this))
         return;
     m_busy.insert(busyKey);
-    params.insert(CommunitySession::credentials());
-    NetTask *task =
-        constructNetTask({path, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(request);
     task->backs = backs;
     task->backs.insert(QStringLiteral("busy"), busyKey);
     task->cq = cq;
@@ -157,33 +150,29 @@ void HotPointDetailViewController::sendAction(const QString &path, QVariantMap p
     DataCenter::datacenter()->requestServer(task);
 }
 
-void HotPointDetailViewController::sendPraise(const QString &path, int index, const QString &fid) {
-    sendAction(path, {{QStringLiteral("feedId"), fid}}, QStringLiteral("praise:") + fid, true,
+void HotPointDetailViewController::sendPraise(bool praise, int index, const QString &fid) {
+    sendAction(CommunityApi::praiseFeed(fid, praise), QStringLiteral("praise:") + fid, true,
                {{QStringLiteral("findex"), QString::number(index)}, {QStringLiteral("fid"), fid}});
 }
 
 void HotPointDetailViewController::requestPraisefeed(int index, const QString &fid) {
-    sendPraise(FeedListViewController::PraisePath, index, fid);
+    sendPraise(true, index, fid);
 }
 
 void HotPointDetailViewController::cancelPraisefeed(int index, const QString &fid) {
-    sendPraise(FeedListViewController::DelPraisePath, index, fid);
+    sendPraise(false, index, fid);
 }
 
 void HotPointDetailViewController::reportDynameic(int reason) {
-    sendAction(ReportPath,
-               {{QStringLiteral("feedId"), m_dynameicModel.fid}, {QStringLiteral("type"), QString::number(reason)}},
-               QStringLiteral("report"), true);
+    sendAction(CommunityApi::report(m_dynameicModel.fid, reason), QStringLiteral("report"), true);
 }
 
 void HotPointDetailViewController::delteDynameic(const QString &fid) {
-    sendAction(DeletePath, {{QStringLiteral("feedId"), fid}}, QStringLiteral("delete:") + fid, true, {},
-               QStringLiteral("dynameic"));
+    sendAction(CommunityApi::deleteFeed(fid), QStringLiteral("delete:") + fid, true, {}, QStringLiteral("dynameic"));
 }
 
 void HotPointDetailViewController::deleteCriticle(const QString &fid) {
-    sendAction(DeletePath, {{QStringLiteral("feedId"), fid}}, QStringLiteral("delete:") + fid, false, {},
-               QStringLiteral("criticle"));
+    sendAction(CommunityApi::deleteFeed(fid), QStringLiteral("delete:") + fid, false, {}, QStringLiteral("criticle"));
 }
 
 // Asks for the remaining replies of a comment; GET, since it changes nothing.
@@ -192,9 +181,7 @@ void HotPointDetailViewController::loadMoreDynameic(int section, const QString &
     if (m_busy.contains(key))
         return;
     m_busy.insert(key);
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("feedId"), fid);
-    NetTask *task = constructNetTask({RestPath, params});
+    NetTask *task = constructNetTask(CommunityApi::restComments(fid));
     task->backs = {{QStringLiteral("findex"), QString::number(section)},
                    {QStringLiteral("fid"), fid},
                    {QStringLiteral("busy"), key}};
@@ -208,7 +195,7 @@ void HotPointDetailViewController::loadMoreDynameic(int section, const QString &
 void HotPointDetailViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     m_busy.remove(task->backs.value(QStringLiteral("busy")).toString());
-    if (task->ident == DeletePath) {
+    if (task->ident == CommunityApi::DeleteFeedPath) {
         showAlert(QStringLiteral("删除成功"));
         if (task->cq == QLatin1String("dynameic")) {
             if (PassValueDelegate *delegate = passDelegate())
@@ -218,14 +205,13 @@ void HotPointDetailViewController::processTask(NetTask *task) {
         } else {
             sendReqestData();
         }
-    } else if (task->ident == ReportPath) {
+    } else if (task->ident == CommunityApi::ReportPath) {
         showAlert(QStringLiteral("已举报"));
-    } else if (task->ident == FeedListViewController::PraisePath ||
-               task->ident == FeedListViewController::DelPraisePath) {
+    } else if (task->ident == CommunityApi::PraiseFeedPath || task->ident == CommunityApi::DelPraiseFeedPath) {
         takePraise(task);
-    } else if (task->ident == RestPath) {
+    } else if (task->ident == CommunityApi::RestCommentsPath) {
         takeRest(task);
-    } else if (task->ident == DetailPath) {
+    } else if (task->ident == CommunityApi::FeedDetailPath) {
         takeDetail(task);
     }
 }
@@ -276,7 +262,7 @@ int HotPointDetailViewController::commentIndex(const QString &fid) const {
 }
 
 void HotPointDetailViewController::takePraise(NetTask *task) {
-    const bool praise = task->ident == FeedListViewController::PraisePath;
+    const bool praise = task->ident == CommunityApi::PraiseFeedPath;
     const QString fid = task->backs.value(QStringLiteral("fid")).toString();
     const bool onPost = task->backs.value(QStringLiteral("findex")).toString() == QLatin1String("-1");
     const int index = onPost ? -1 : commentIndex(fid);

@@ -16,10 +16,6 @@ class ImageView;
 class HotPointDetailViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString DetailPath;
-    static const QString RestPath;
-    static const QString ReportPath;
-    static const QString DeletePath;
     static constexpr int BarHeight = 49;
 
     const DynameicModel &dynameicModel() const { return m_dynameicModel; }
@@ -64,9 +60,9 @@ protected:
 
 private:
     void buildBottomBar();
-    void sendAction(const QString &path, QVariantMap params, const QString &busyKey, bool hud,
-                    const QVariantMap &backs = {}, const QString &cq = QString());
-    void sendPraise(const QString &path, int index, const QString &fid);
+    void sendAction(const NetRequest &request, const QString &busyKey, bool hud, const QVariantMap &backs = {},
+                    const QString &cq = QString());
+    void sendPraise(bool praise, int index, const QString &fid);
     void takeDetail(NetTask *task);
     void takePraise(NetTask *task);
     void takeRest(NetTask *task);

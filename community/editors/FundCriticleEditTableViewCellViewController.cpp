@@ -1,6 +1,7 @@
 #include "community/editors/FundCriticleEditTableViewCellViewController.h"
 
 #include "community/CommunitySession.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/toolbox/Utils.h"
@@ -11,9 +12,6 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-
-const QString FundCriticleEditTableViewCellViewController::CommentPath = QStringLiteral("feed/comment");
-const QString FundCriticleEditTableViewCellViewController::AddPath = QStringLiteral("comment/add");
 
 namespace {
 constexpr int ToolbarHeight = 40;
@@ -121,7 +119,8 @@ void FundCriticleEditTableViewCellViewController::sendReqestData() {
         showAlert(QStringLiteral("请输入评论内容"));
         return;
     }
-    send(CommentPath, {{QStringLiteral("feedId"), Utils::getNotNilString(passDic().value(QStringLiteral("feedId")))}});
+    send(CommunityApi::comment(Utils::getNotNilString(passDic().value(QStringLiteral("feedId"))),
+                               m_textView->toPlainText()));
 }
 
 void FundCriticleEditTableViewCellViewController::sendReqestDataFund() {
@@ -137,26 +136,23 @@ void FundCriticleEditTableViewCellViewController::sendComment(const QString &typ
         showAlert(QStringLiteral("请输入评论内容"));
         return;
     }
-    QVariantMap params{{QStringLiteral("type"), type},
-                       {QStringLiteral("objId"), Utils::getNotNilString(passDic().value(QStringLiteral("objId")))}};
+    QVariantMap reply;
     for (const QString &key : {QStringLiteral("pid"), QStringLiteral("replyCommentId")}) {
         if (passDic().contains(key))
-            params.insert(key, Utils::getNotNilString(passDic().value(key)));
+            reply.insert(key, Utils::getNotNilString(passDic().value(key)));
     }
-    send(AddPath, params);
+    send(CommunityApi::addComment(type, Utils::getNotNilString(passDic().value(QStringLiteral("objId"))), reply,
+                                  m_textView->toPlainText()));
 }
 
-void FundCriticleEditTableViewCellViewController::send(const QString &path, QVariantMap params) {
-    params.insert(CommunitySession::credentials());
-    params.insert(QStringLiteral("content"), m_textView->toPlainText());
+void FundCriticleEditTableViewCellViewController::send(const NetRequest &request) {
     m_sending = true;
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(request));
 }
 
 void FundCriticleEditTableViewCellViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != CommentPath && task->ident != AddPath)
+    if (task->ident != CommunityApi::FeedCommentPath && task->ident != CommunityApi::AddCommentPath)
         return;
     m_sending = false;
     close(true);

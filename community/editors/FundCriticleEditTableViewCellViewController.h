@@ -12,8 +12,6 @@ class FundCriticleEditTableViewCellViewController : public FullScreenViewControl
     Q_OBJECT
 public:
     static constexpr int MaxLength = 2000;
-    static const QString CommentPath;
-    static const QString AddPath;
 
     QPlainTextEdit *textView() const { return m_textView; }
     QLabel *limitNumLB() const { return m_limitNumLB; }
@@ -40,7 +38,7 @@ protected:
 private:
     // A comment of `type` on the object "objId" names.
     void sendComment(const QString &type, bool allowEmpty);
-    void send(const QString &path, QVariantMap params);
+    void send(const NetRequest &request);
     void close(bool sent);
 
     QPlainTextEdit *m_textView = nullptr;

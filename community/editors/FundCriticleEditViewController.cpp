@@ -4,9 +4,9 @@
 #include "community/editors/EditorTextCell.h"
 #include "community/editors/EditorTextView.h"
 #include "community/editors/Quillbar.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "home/search/FundSearchViewController.h"
 #include "platform/NavigationController.h"
@@ -18,10 +18,6 @@
 
 #include <limits>
 
-const QString FundCriticleEditViewController::CommentPath = QStringLiteral("feed/comment");
-const QString FundCriticleEditViewController::QuestionPath = QStringLiteral("userqa/question");
-const QString FundCriticleEditViewController::AnswerPath = QStringLiteral("userqa/answer");
-const QString FundCriticleEditViewController::FundCommentPath = QStringLiteral("comment/add");
 const QString FundCriticleEditViewController::EmojiRemovedMessage = QStringLiteral("暂不支持表情,已为您删除");
 
 namespace {
@@ -207,18 +203,17 @@ bool FundCriticleEditViewController::filteredText(const QString &emptyToast, QSt
     return true;
 }
 
-void FundCriticleEditViewController::send(const QString &path, QVariantMap params, const QString &text) {
-    const User *user = User::shareInstance();
-    params.insert(QStringLiteral("userId"), Utils::getNotNilString(user->userId));
-    params.insert(QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr));
+QString FundCriticleEditViewController::content(const QString &text) const {
     QVariantList funds;
     for (const SearchFundInfo &fund : std::as_const(m_insertFunds))
         funds.append(QVariant::fromValue(fund));
-    params.insert(QStringLiteral("content"), FundLinkText::content(text, funds));
+    return FundLinkText::content(text, funds);
+}
+
+void FundCriticleEditViewController::send(const NetRequest &request) {
     if (HUD())
         HUD()->show(true);
-    m_sending =
-        constructNetTask({path, params, QStringLiteral("POST")});
+    m_sending = constructNetTask(request);
     rightBtn()->setEnabled(false);
     DataCenter::datacenter()->requestServer(m_sending);
 }
@@ -227,38 +222,37 @@ void FundCriticleEditViewController::sendReqestData() {
     QString text;
     if (!filteredText(QStringLiteral("请输入发表的内容"), &text))
         return;
-    send(CommentPath, {{QStringLiteral("feedId"), Utils::getNotNilString(passDic().value(QStringLiteral("feedId")))}},
-         text);
+    send(CommunityApi::comment(Utils::getNotNilString(passDic().value(QStringLiteral("feedId"))), content(text)));
 }
 
 void FundCriticleEditViewController::sendReqestDataQuestion() {
     QString text;
     if (!filteredText(QStringLiteral("请输入发表的问题"), &text))
         return;
-    QVariantMap params{{QStringLiteral("quserId"), Utils::getNotNilString(User::shareInstance()->userId)}};
+    std::optional<QString> auserId;
     if (passDic().contains(QStringLiteral("auserId")))
-        params.insert(QStringLiteral("auserId"), Utils::getNotNilString(passDic().value(QStringLiteral("auserId"))));
-    send(QuestionPath, params, text);
+        auserId = Utils::getNotNilString(passDic().value(QStringLiteral("auserId")));
+    send(CommunityApi::question(auserId, content(text)));
 }
 
 void FundCriticleEditViewController::sendReqestDataAnswer() {
     QString text;
     if (!filteredText(QStringLiteral("请输入发表的问题"), &text))
         return;
-    send(AnswerPath, {{QStringLiteral("qid"), passDic().value(QStringLiteral("qid"))}}, text);
+    send(CommunityApi::answer(passDic().value(QStringLiteral("qid")).toString(), content(text)));
 }
 
 void FundCriticleEditViewController::sendReqestDataFund() {
     QString text;
     if (!filteredText(QStringLiteral("请输入发表的内容"), &text))
         return;
-    QVariantMap params{{QStringLiteral("type"), QStringLiteral("2")},
-                       {QStringLiteral("objId"), Utils::getNotNilString(passDic().value(QStringLiteral("objId")))}};
+    QVariantMap reply;
     for (const QString &key : {QStringLiteral("pid"), QStringLiteral("replyCommentId")}) {
         if (passDic().contains(key))
-            params.insert(key, Utils::getNotNilString(passDic().value(key)));
+            reply.insert(key, Utils::getNotNilString(passDic().value(key)));
     }
-    send(FundCommentPath, params, text);
+    send(CommunityApi::addComment(QStringLiteral("2"), Utils::getNotNilString(passDic().value(QStringLiteral("objId"))),
+                                  reply, content(text)));
 }
 
 void FundCriticleEditViewController::processTask(NetTask *task) {

@@ -18,10 +18,6 @@ class Quillbar;
 class FundCriticleEditViewController : public FullScreenViewController {
     Q_OBJECT
 public:
-    static const QString CommentPath;
-    static const QString QuestionPath;
-    static const QString AnswerPath;
-    static const QString FundCommentPath;
     // Shown when a send took emoji out of the text.
     static const QString EmojiRemovedMessage;
 
@@ -63,7 +59,8 @@ private:
     void textDidChange();
     // Emoji out of the text view's text; false (after the mode's toast) when nothing is left to send.
     bool filteredText(const QString &emptyToast, QString *text);
-    void send(const QString &path, QVariantMap params, const QString &text);
+    QString content(const QString &text) const;
+    void send(const NetRequest &request);
 
     TableView *m_tableView = nullptr;
     QPointer<EditorTextCell> m_cell;

@@ -4,6 +4,7 @@
 #include "community/editors/EditorTextView.h"
 #include "community/editors/ImageAttachment.h"
 #include "community/editors/PublishInfo.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/session/User.h"
@@ -30,8 +31,6 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <algorithm>
-
-const QString PublishHotPointViewController::PublishPath = QStringLiteral("feed/publish");
 
 namespace {
 
@@ -360,7 +359,6 @@ void PublishHotPointViewController::sendDynaicContent() {
     }
     if (HUD())
         HUD()->show(true);
-    const User *user = User::shareInstance();
     QVariantList funds;
     QStringList codes;
     for (const InsertFundInfo &fund : std::as_const(m_insertFunds)) {
@@ -369,14 +367,9 @@ void PublishHotPointViewController::sendDynaicContent() {
     }
     // With pictures the text is always escaped, so a "<image0>" the user typed never reads as a picture.
     const QString content = PublishInfo::withMarkers(FundLinkText::content(text, funds, !paths.isEmpty()));
-    QVariantMap params{{QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)},
-                       {QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
-                       {QStringLiteral("content"), content},
-                       {QStringLiteral("fundCodes"), codes.join(u',')},
-                       {QStringLiteral("title"), m_titleTF->text()}};
-    NetTask *task = constructNetTask({PublishPath, params, QStringLiteral("POST")});
+    NetTask *task =
+        constructNetTask(CommunityApi::publish(m_titleTF->text(), content, codes.join(u','), !paths.isEmpty()));
     if (!paths.isEmpty()) {
-        task->params.insert(QStringLiteral("type"), QStringLiteral("16"));
         task->filepaths = paths;
         task->keyForFile = QStringLiteral("file[]");
     }

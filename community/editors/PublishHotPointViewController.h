@@ -19,7 +19,6 @@ class QLineEdit;
 class PublishHotPointViewController : public PagedTableViewController, public ActionSheetDelegate {
     Q_OBJECT
 public:
-    static const QString PublishPath;
     static constexpr int TitleLimit = 30;
     static constexpr int PictureLimit = 5;
     static constexpr qsizetype PictureBytes = 409600;

@@ -3,12 +3,12 @@
 #include "community/FundLinkText.h"
 #include "community/feeds/Index3TableViewCell1_x.h"
 #include "community/models/FeedItemReader.h"
+#include "core/api/CommunityApi.h"
 #include "core/app/AppDelegate.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/web/WebAddress.h"
@@ -24,9 +24,6 @@
 
 #include <limits>
 
-const QString FeedListViewController::PraisePath = QStringLiteral("feed/praisefeed");
-const QString FeedListViewController::DelPraisePath = QStringLiteral("feed/delpraise");
-
 namespace {
 
 constexpr float Tiny = std::numeric_limits<float>::min();
@@ -41,40 +38,27 @@ void FeedListViewController::viewDidLoad() {
     table->setEstimatedRowHeight(FeedRowLayout::HeadHeight + FeedRowLayout::FooterHeight);
 }
 
-QVariantMap FeedListViewController::userParams() const {
-    const User *user = User::shareInstance();
-    return {{QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)},
-            {QStringLiteral("userId"), Utils::getNotNilString(user->userId)}};
-}
-
-void FeedListViewController::sendListTask(const QString &path, QVariantMap params) {
-    m_listPath = path;
-    setLoadRequests({path}, [this] { refresh(); });
-    params.insert(userParams());
-    params.insert(QStringLiteral("page"), QString::number(currentPage()));
-    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
+void FeedListViewController::sendListTask(const NetRequest &request) {
+    m_listPath = request.path;
+    setLoadRequests({request.path}, [this] { refresh(); });
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(request));
 }
 
 void FeedListViewController::requestPraisefeed(const QString &fid) {
-    sendPraise(PraisePath, fid);
+    sendPraise(true, fid);
 }
 
 void FeedListViewController::cancelPraisefeed(const QString &fid) {
-    sendPraise(DelPraisePath, fid);
+    sendPraise(false, fid);
 }
 
-void FeedListViewController::sendPraise(const QString &path, const QString &fid) {
+void FeedListViewController::sendPraise(bool praise, const QString &fid) {
     if (fid.isEmpty() || m_praising.contains(fid))
         return;
     m_praising.insert(fid);
-    QVariantMap params = userParams();
-    params.insert(QStringLiteral("feedId"), fid);
-    NetTask *task =
-        constructNetTask({path, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(CommunityApi::praiseFeed(fid, praise));
     task->backs.insert(QStringLiteral("fid"), fid);
     if (HUD())
         HUD()->show(true);
@@ -115,14 +99,14 @@ const FeedRowLayout &FeedListViewController::layoutFor(int index) {
 
 void FeedListViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == PraisePath || task->ident == DelPraisePath) {
+    if (task->ident == CommunityApi::PraiseFeedPath || task->ident == CommunityApi::DelPraiseFeedPath) {
         const QString fid = task->backs.value(QStringLiteral("fid")).toString();
         m_praising.remove(fid);
         const int index = indexOfItem(fid);
         if (index < 0)
             return;
         DynameicModel model = item(index);
-        const bool praise = task->ident == PraisePath;
+        const bool praise = task->ident == CommunityApi::PraiseFeedPath;
         // The praise state the server now holds is set, not toggled, so a repeated reply changes nothing.
         if ((model.is_praise.toInt() != 0) != praise) {
             model.is_praise = praise ? QStringLiteral("1") : QStringLiteral("0");
@@ -135,7 +119,7 @@ void FeedListViewController::processTask(NetTask *task) {
 
 void FeedListViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == PraisePath || task->ident == DelPraisePath)
+    if (task->ident == CommunityApi::PraiseFeedPath || task->ident == CommunityApi::DelPraiseFeedPath)
         m_praising.remove(task->backs.value(QStringLiteral("fid")).toString());
 }
 

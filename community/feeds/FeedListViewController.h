@@ -13,9 +13,6 @@ class Index3TableViewCell1_x;
 class FeedListViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString PraisePath;
-    static const QString DelPraisePath;
-
     void refreshAction() { refresh(); }
 
     void requestPraisefeed(const QString &fid);
@@ -54,12 +51,11 @@ protected:
     virtual bool sizesPictures() const { return true; }
     // Appends a page of the list (the paging rule decides); false when the reply carries no "list".
     bool takeListReply(NetTask *task);
-    void sendListTask(const QString &path, QVariantMap params);
-    QVariantMap userParams() const;
+    void sendListTask(const NetRequest &request);
     QString listPath() const { return m_listPath; }
 
 private:
-    void sendPraise(const QString &path, const QString &fid);
+    void sendPraise(bool praise, const QString &fid);
     void openComment(const DynameicModel &item);
     void openAuthor(const DynameicModel &item);
     void openPicture(const DynameicModel &item);

@@ -1,6 +1,7 @@
 #include "community/feeds/FundCriticleTableViewCellViewController.h"
 
 #include "community/models/InsertFundInfo.h"
+#include "core/api/CommunityApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -19,8 +20,6 @@
 
 #include <QJsonObject>
 #include <QPointer>
-
-const QString FundCriticleTableViewCellViewController::Path = QStringLiteral("comment/getFeedByFundCode");
 
 QString FundCriticleTableViewCellViewController::shortName(const QString &name) {
     return name.size() >= 13 ? OutsideText::join(QStringLiteral("%1..."), name.left(12)) : name;
@@ -77,12 +76,13 @@ void FundCriticleTableViewCellViewController::requestPage() {
 }
 
 void FundCriticleTableViewCellViewController::sendReqestData() {
-    sendListTask(Path, {{QStringLiteral("fundCode"), passDic().value(QStringLiteral("fundCode")).toString()}});
+    sendListTask(
+        CommunityApi::fundFeeds(passDic().value(QStringLiteral("fundCode")).toString(), currentPage(), pageSize()));
 }
 
 void FundCriticleTableViewCellViewController::processTask(NetTask *task) {
     FeedListViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != CommunityApi::FundFeedsPath)
         return;
     if (!takeListReply(task)) {
         dataArray().clear();

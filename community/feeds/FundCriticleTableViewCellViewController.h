@@ -10,7 +10,6 @@ class FundDetailTitleView;
 class FundCriticleTableViewCellViewController : public FeedListViewController {
     Q_OBJECT
 public:
-    static const QString Path;
     static constexpr int PublishBarHeight = 49;
 
     // The fund's name as the title shows it: 13 characters or more are cut to 12 and "...".

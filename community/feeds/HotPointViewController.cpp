@@ -1,5 +1,6 @@
 #include "community/feeds/HotPointViewController.h"
 
+#include "core/api/CommunityApi.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/NetTask.h"
@@ -11,9 +12,6 @@
 #include "platform/ScreenRegistry.h"
 
 #include <QPointer>
-
-const QString HotPointViewController::TimelinePath = QStringLiteral("feed/selfFeed");
-const QString HotPointViewController::MinePath = QStringLiteral("feed/getFeedByUserId");
 
 void HotPointViewController::viewDidLoad() {
     FeedListViewController::viewDidLoad();
@@ -78,11 +76,11 @@ void HotPointViewController::requestPage() {
 }
 
 void HotPointViewController::requestDynamicList() {
-    sendListTask(TimelinePath, {});
+    sendListTask(CommunityApi::timeline(currentPage(), pageSize()));
 }
 
 void HotPointViewController::requestMyDynamicList() {
-    sendListTask(MinePath, {{QStringLiteral("tuserId"), User::shareInstance()->userId}});
+    sendListTask(CommunityApi::userFeeds(User::shareInstance()->userId, currentPage(), pageSize()));
 }
 
 void HotPointViewController::passValue(const QVariant &) {
@@ -103,7 +101,7 @@ void HotPointViewController::rightAction() {
 
 void HotPointViewController::processTask(NetTask *task) {
     FeedListViewController::processTask(task);
-    if (task->ident != TimelinePath && task->ident != MinePath)
+    if (task->ident != CommunityApi::TimelinePath && task->ident != CommunityApi::UserFeedsPath)
         return;
     rightBtn()->show();
     if (!takeListReply(task) && myTableView())

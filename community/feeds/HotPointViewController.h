@@ -7,9 +7,6 @@
 class HotPointViewController : public FeedListViewController {
     Q_OBJECT
 public:
-    static const QString TimelinePath;
-    static const QString MinePath;
-
     bool isMine() const { return builder() == QLatin1String("mine"); }
     bool showLogin() const { return m_showLogin; }
 

@@ -2,19 +2,18 @@
 
 #include "community/CommunitySession.h"
 #include "community/messages/NotifcationCell.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 
 #include <QJsonObject>
 
-const QString NotifcationViewController::Path = QStringLiteral("message/list");
-
 void NotifcationViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     addPagedTable();
     nodataView()->raise();
-    setLoadRequests({Path}, [this] { reload(); });
+    setLoadRequests({CommunityApi::MessagesPath}, [this] { reload(); });
 }
 
 void NotifcationViewController::resizeEvent(QResizeEvent *event) {
@@ -37,18 +36,14 @@ void NotifcationViewController::reload() {
 }
 
 void NotifcationViewController::requestPage() {
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("page"), QString::number(currentPage()));
-    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
-    params.insert(QStringLiteral("type"), builder());
-    NetTask *task = constructNetTask({Path, params});
+    NetTask *task = constructNetTask(CommunityApi::messages(builder(), currentPage(), pageSize()));
     m_listTaskId = task->taskId;
     DataCenter::datacenter()->requestServer(task);
 }
 
 void NotifcationViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path || task->taskId != m_listTaskId)
+    if (task->ident != CommunityApi::MessagesPath || task->taskId != m_listTaskId)
         return;
     const QJsonObject data = task->datas.value(QStringLiteral("data")).toObject();
     if (!data.contains(QStringLiteral("result"))) {

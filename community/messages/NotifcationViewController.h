@@ -9,8 +9,6 @@
 class NotifcationViewController : public PagedTableViewController, public FolioswitchDelegate {
     Q_OBJECT
 public:
-    static const QString Path;
-
     QString viewTitle() const { return m_viewTitle; }
     void setViewTitle(const QString &title) { m_viewTitle = title; }
     QString viewControllerTitle() const override { return m_viewTitle; }

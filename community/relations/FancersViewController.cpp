@@ -4,20 +4,16 @@
 #include "community/UserPageOpener.h"
 #include "community/relations/FancersTableViewCell.h"
 #include "community/relations/RelationCode.h"
-#include "core/toolbox/OrvexStatistician.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 
 #include <QJsonObject>
-
-const QString FancersViewController::FollowListPath = QStringLiteral("relate/followlist");
-const QString FancersViewController::OtherFollowListPath = QStringLiteral("relate/tafollowlist");
-const QString FancersViewController::FansListPath = QStringLiteral("relate/fanslist");
-const QString FancersViewController::OtherFansListPath = QStringLiteral("relate/tafanslist");
 
 namespace {
 constexpr qreal RowHeight = 60;
@@ -28,7 +24,8 @@ void FancersViewController::viewDidLoad() {
     addPagedTable();
     // Each row says whether the viewer follows that user.
     reloadOnChange(ChangeNotice::Follows | ChangeNotice::Session, [this] { refresh(); });
-    setListRequests({FollowListPath, OtherFollowListPath, FansListPath, OtherFansListPath});
+    setListRequests({CommunityApi::FollowListPath, CommunityApi::OtherFollowListPath, CommunityApi::FansListPath,
+                     CommunityApi::OtherFansListPath});
     refresh();
 }
 
@@ -54,28 +51,26 @@ void FancersViewController::requestPage() {
 
 void FancersViewController::sendReqestData() {
     if (passDic().contains(QStringLiteral("destId")))
-        sendList(QString(), OtherFollowListPath,
-                 {{QStringLiteral("tuserId"), Utils::getNotNilString(passDic().value(QStringLiteral("destId")))}});
+        sendList(CommunityApi::otherFollowList(destId(), currentPage(), pageSize()));
     else
-        sendList(QString(), FollowListPath, {});
+        sendList(CommunityApi::followList(currentPage(), pageSize()));
 }
 
 void FancersViewController::sendReqestDataForHisFances() {
     if (passDic().contains(QStringLiteral("destId")))
-        sendList(QStringLiteral("POST"), OtherFansListPath,
-                 {{QStringLiteral("tuserId"), Utils::getNotNilString(passDic().value(QStringLiteral("destId")))}});
+        sendList(CommunityApi::otherFansList(destId(), currentPage(), pageSize()));
     else
-        sendList(QString(), FansListPath, {});
+        sendList(CommunityApi::fansList(currentPage(), pageSize()));
 }
 
-void FancersViewController::sendList(const QString &method, const QString &path, QVariantMap params) {
-    params.insert(CommunitySession::credentials());
-    params.insert(QStringLiteral("page"), QString::number(currentPage()));
-    params.insert(QStringLiteral("pageSize"), QString::number(pageSize()));
+void FancersViewController::sendList(const NetRequest &request) {
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params, method}));
+    DataCenter::datacenter()->requestServer(constructNetTask(request));
+}
+
+QString FancersViewController::destId() {
+    return Utils::getNotNilString(passDic().value(QStringLiteral("destId")));
 }
 
 void FancersViewController::follow(int index) {
@@ -83,9 +78,7 @@ void FancersViewController::follow(int index) {
     if (info.user_id.isEmpty() || m_following.contains(info.user_id) || !CommunitySession::requireSignIn(this))
         return;
     m_following.insert(info.user_id);
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("fuserId"), info.user_id);
-    NetTask *task = constructNetTask({RelationCode::pathFor(info.is_follow), params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(CommunityApi::follow(info.user_id, !RelationCode::isFollowed(info.is_follow)));
     task->backs.insert(QStringLiteral("findex"), QString::number(index));
     task->backs.insert(QStringLiteral("fuserId"), info.user_id);
     if (HUD())
@@ -101,7 +94,7 @@ void FancersViewController::follow(int index) {
 
 void FancersViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == RelationCode::FollowPath || task->ident == RelationCode::UnfollowPath) {
+    if (task->ident == CommunityApi::FollowPath || task->ident == CommunityApi::UnfollowPath) {
         const QString user = task->backs.value(QStringLiteral("fuserId")).toString();
         m_following.remove(user);
         // The row is found by its user: a refresh may have moved it since the tap.
@@ -134,7 +127,7 @@ void FancersViewController::processTask(NetTask *task) {
 
 void FancersViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == RelationCode::FollowPath || task->ident == RelationCode::UnfollowPath) {
+    if (task->ident == CommunityApi::FollowPath || task->ident == CommunityApi::UnfollowPath) {
         m_following.remove(task->backs.value(QStringLiteral("fuserId")).toString());
         if (myTableView())
             myTableView()->reloadData();

@@ -10,11 +10,6 @@
 class FancersViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString FollowListPath;
-    static const QString OtherFollowListPath;
-    static const QString FansListPath;
-    static const QString OtherFansListPath;
-
     TableView *tableView() const { return myTableView(); }
     FanceInfo row(int index) const;
 
@@ -43,7 +38,8 @@ protected:
     void requestPage() override;
 
 private:
-    void sendList(const QString &method, const QString &path, QVariantMap params);
+    void sendList(const NetRequest &request);
+    QString destId();
     void follow(int index);
     QVariantMap userFields(const FanceInfo &info) const;
 

@@ -4,11 +4,12 @@
 #include "community/UserPageOpener.h"
 #include "community/relations/FundIntelegentTableViewCell.h"
 #include "community/relations/RelationCode.h"
-#include "core/toolbox/OrvexStatistician.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
+#include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
@@ -17,8 +18,6 @@
 #include <QJsonArray>
 
 #include <limits>
-
-const QString FundIntelegentViewController::Path = QStringLiteral("Account/FundDaren");
 
 void FundIntelegentViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
@@ -32,7 +31,7 @@ void FundIntelegentViewController::viewDidLoad() {
     table->show();
     setMyTableView(table);
     reloadOnChange(ChangeNotice::Follows | ChangeNotice::Session, [this] { sendReqestData(); });
-    setLoadRequests({Path}, [this] { sendReqestData(); });
+    setLoadRequests({CommunityApi::ExpertsPath}, [this] { sendReqestData(); });
     sendReqestData();
 }
 
@@ -53,30 +52,27 @@ FundIntelegent FundIntelegentViewController::expert(int index) const {
 }
 
 void FundIntelegentViewController::sendReqestData() {
-    QVariantMap params = CommunitySession::credentials();
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(CommunityApi::experts()));
 }
 
 void FundIntelegentViewController::follow(const FundIntelegent &expert) {
     if (!m_following.isEmpty() || expert.user_id.isEmpty() || !CommunitySession::requireSignIn(this))
         return;
     m_following = expert.user_id;
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("fuserId"), expert.user_id);
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({RelationCode::pathFor(expert.is_follow), params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(
+        constructNetTask(CommunityApi::follow(expert.user_id, !RelationCode::isFollowed(expert.is_follow))));
     myTableView()->reloadData();
 }
 
 void FundIntelegentViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == RelationCode::FollowPath || task->ident == RelationCode::UnfollowPath) {
+    if (task->ident == CommunityApi::FollowPath || task->ident == CommunityApi::UnfollowPath) {
         m_following.clear();
-        const bool followed = task->ident == RelationCode::FollowPath;
+        const bool followed = task->ident == CommunityApi::FollowPath;
         showAlert(followed ? QStringLiteral("已关注") : QStringLiteral("取消关注"));
         sendReqestData();
         OrvexStatistician::event(followed ? QStringLiteral("focusedOnIntelegent")
@@ -85,7 +81,7 @@ void FundIntelegentViewController::processTask(NetTask *task) {
                                   {QStringLiteral("userID"), User::shareInstance()->userId}});
         return;
     }
-    if (task->ident != Path)
+    if (task->ident != CommunityApi::ExpertsPath)
         return;
     const QJsonArray result = ReplyModels::result(task->datas).toArray();
     if (!result.isEmpty()) {
@@ -101,7 +97,7 @@ void FundIntelegentViewController::processTask(NetTask *task) {
 
 void FundIntelegentViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == RelationCode::FollowPath || task->ident == RelationCode::UnfollowPath) {
+    if (task->ident == CommunityApi::FollowPath || task->ident == CommunityApi::UnfollowPath) {
         m_following.clear();
         myTableView()->reloadData();
     }

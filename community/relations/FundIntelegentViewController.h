@@ -10,7 +10,6 @@
 class FundIntelegentViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
     static constexpr qreal RowHeight = 173;
 
     TableView *tableView() const { return myTableView(); }

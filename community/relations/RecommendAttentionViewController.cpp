@@ -2,6 +2,7 @@
 
 #include "community/CommunitySession.h"
 #include "community/relations/RecommendAttentionTableViewCell.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -10,9 +11,6 @@
 #include "platform/Button.h"
 
 #include <QPointer>
-
-const QString RecommendAttentionViewController::SuggestionsPath = QStringLiteral("/account/GetDefaultFollow");
-const QString RecommendAttentionViewController::FollowsPath = QStringLiteral("/Relate/Follows");
 
 void RecommendAttentionViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
@@ -27,13 +25,12 @@ void RecommendAttentionViewController::viewDidLoad() {
     table->setGeometry(rect());
     table->show();
     setMyTableView(table);
-    setLoadRequests({SuggestionsPath}, [this] { requestSuggestions(); });
+    setLoadRequests({CommunityApi::SuggestionsPath}, [this] { requestSuggestions(); });
     requestSuggestions();
 }
 
 void RecommendAttentionViewController::requestSuggestions() {
-    QVariantMap params;
-    DataCenter::datacenter()->requestServer(constructNetTask({SuggestionsPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(CommunityApi::suggestions()));
 }
 
 void RecommendAttentionViewController::resizeEvent(QResizeEvent *event) {
@@ -55,9 +52,7 @@ void RecommendAttentionViewController::rightAction() {
     if (m_sending)
         return;
     m_sending = true;
-    QVariantMap params = CommunitySession::credentials();
-    params.insert(QStringLiteral("fuserIds"), tickedIds());
-    DataCenter::datacenter()->requestServer(constructNetTask({FollowsPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(CommunityApi::follows(tickedIds())));
 }
 
 void RecommendAttentionViewController::finishFirstVisit() {
@@ -75,7 +70,7 @@ void RecommendAttentionViewController::leftAction() {
 
 void RecommendAttentionViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == FollowsPath) {
+    if (task->ident == CommunityApi::FollowsPath) {
         m_sending = false;
         finishFirstVisit();
         const auto process = dismissProcess();
@@ -94,7 +89,7 @@ void RecommendAttentionViewController::processTask(NetTask *task) {
 
 void RecommendAttentionViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == FollowsPath)
+    if (task->ident == CommunityApi::FollowsPath)
         m_sending = false;
 }
 

@@ -10,9 +10,6 @@
 class RecommendAttentionViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString SuggestionsPath;
-    static const QString FollowsPath;
-
     TableView *tableView() const { return myTableView(); }
     const QList<RecommentUserInfo> &attentionUserArray() const { return m_attentionUserArray; }
     // The ids of the ticked users, in order, joined with ",".

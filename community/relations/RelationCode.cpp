@@ -2,9 +2,6 @@
 
 #include <QStringList>
 
-const QString RelationCode::FollowPath = QStringLiteral("relate/follow");
-const QString RelationCode::UnfollowPath = QStringLiteral("relate/unfollow");
-
 QString RelationCode::imageName(const QString &code) {
     static const QStringList names{QStringLiteral("+关注"), QStringLiteral("√关注"), QStringLiteral("已关注"),
                                    QStringLiteral("相互关注")};

@@ -6,14 +6,9 @@
 // value: 0 and 1 not followed, 2 followed, 3 mutual.
 class RelationCode {
 public:
-    static const QString FollowPath;
-    static const QString UnfollowPath;
-
     RelationCode() = delete;
 
     static bool isFollowed(const QString &code) { return code.toInt() >= 2; }
-    // The request a tap on the follow control sends.
-    static QString pathFor(const QString &code) { return isFollowed(code) ? UnfollowPath : FollowPath; }
     // The follow control's image in the lists; none outside 0 to 3.
     static QString imageName(const QString &code);
 };

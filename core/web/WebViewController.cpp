@@ -1,5 +1,6 @@
 #include "core/web/WebViewController.h"
 
+#include "core/api/CommunityApi.h"
 #include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -25,8 +26,6 @@ const QString WebViewController::WhatToBuyPath = QStringLiteral("/Recommend/inde
 
 namespace {
 const QString FeedUsage = QStringLiteral("hotPoint");
-const QString DeleteFeed = QStringLiteral("feed/delfeed");
-const QString ReportFeed = QStringLiteral("feed/report");
 } // namespace
 
 WebViewController::WebViewController(QWidget *parent)
@@ -204,15 +203,14 @@ void WebViewController::rightAction() {
     menu->show();
 }
 
+QString WebViewController::feedId() {
+    return HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"));
+}
+
 void WebViewController::deleteFeed() {
     m_feedRequestPending = true;
     HUD()->show(true);
-    const User *user = mobileSession()->user();
-    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("feedId"),
-                        HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"))}};
-    NetTask *task = constructNetTask({DeleteFeed, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(CommunityApi::deleteFeed(feedId()));
     task->cq = QStringLiteral("dynameic");
     DataCenter::datacenter()->requestServer(task);
 }
@@ -220,13 +218,7 @@ void WebViewController::deleteFeed() {
 void WebViewController::report(int type) {
     m_feedRequestPending = true;
     HUD()->show(true);
-    const User *user = mobileSession()->user();
-    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("feedId"),
-                        HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"))},
-                       {QStringLiteral("type"), QString::number(type)}};
-    NetTask *task = constructNetTask({ReportFeed, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(CommunityApi::report(feedId(), type));
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -238,21 +230,21 @@ void WebViewController::clickedButtonAtIndex(ActionSheet *, int buttonIndex) {
 void WebViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     hideHUD();
-    if (task->ident == DeleteFeed || task->ident == ReportFeed)
+    if (task->ident == CommunityApi::DeleteFeedPath || task->ident == CommunityApi::ReportPath)
         m_feedRequestPending = false;
-    if (task->ident == DeleteFeed) {
+    if (task->ident == CommunityApi::DeleteFeedPath) {
         QPointer<WebViewController> self(this);
         showAlert(QStringLiteral("删除成功"), [self] {
             if (self && self->navigationController())
                 self->navigationController()->popViewController(true);
         });
-    } else if (task->ident == ReportFeed) {
+    } else if (task->ident == CommunityApi::ReportPath) {
         showAlert(QStringLiteral("已举报"));
     }
 }
 
 void WebViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident == DeleteFeed || task->ident == ReportFeed)
+    if (task->ident == CommunityApi::DeleteFeedPath || task->ident == CommunityApi::ReportPath)
         m_feedRequestPending = false;
 }

@@ -54,6 +54,7 @@ private:
     void didFailLoadWithError();
     void reportLoadToBase();
     void loadAsTheUserNow();
+    QString feedId();
     void deleteFeed();
     void report(int type);
 

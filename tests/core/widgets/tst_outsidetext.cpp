@@ -8,6 +8,8 @@
 #include "community/relations/FancersViewController.h"
 #include "community/relations/RecommendAttentionViewController.h"
 #include "community/userpage/AttentionUserViewController.h"
+#include "core/api/CommunityApi.h"
+#include "core/api/OptionalApi.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/Index3ViewController.h"
@@ -188,12 +190,11 @@ void tst_OutsideText::markupFromTheServerShowsAsTyped_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("paths");
     QTest::newRow("home rows and hot feeds") << "home" << QStringList{"Index/index"};
-    QTest::newRow("watch list") << "watch list" << QStringList{OptionsViewController::FundPath};
-    QTest::newRow("timeline nicknames and feeds") << "timeline" << QStringList{HotPointViewController::TimelinePath};
-    QTest::newRow("fans") << "fans" << QStringList{FancersViewController::FansListPath};
-    QTest::newRow("follow suggestions") << "follow suggestions"
-                                        << QStringList{RecommendAttentionViewController::SuggestionsPath};
-    QTest::newRow("feed detail") << "feed detail" << QStringList{HotPointDetailViewController::DetailPath};
+    QTest::newRow("watch list") << "watch list" << QStringList{OptionalApi::FundsPath};
+    QTest::newRow("timeline nicknames and feeds") << "timeline" << QStringList{CommunityApi::TimelinePath};
+    QTest::newRow("fans") << "fans" << QStringList{CommunityApi::FansListPath};
+    QTest::newRow("follow suggestions") << "follow suggestions" << QStringList{CommunityApi::SuggestionsPath};
+    QTest::newRow("feed detail") << "feed detail" << QStringList{CommunityApi::FeedDetailPath};
     QTest::newRow("user page header and feeds")
         << "user page" << QStringList{AttentionUserViewController::ProfilePath, AttentionUserViewController::FeedsPath};
     QTest::newRow("fund page and its title") << "fund page" << QStringList{"fund/getFundInfo"};

@@ -1,0 +1,150 @@
+#include "core/api/CommunityApi.h"
+
+#include "core/session/User.h"
+
+const QString CommunityApi::PraiseFeedPath = QStringLiteral("feed/praisefeed");
+const QString CommunityApi::DelPraiseFeedPath = QStringLiteral("feed/delpraise");
+const QString CommunityApi::FollowPath = QStringLiteral("relate/follow");
+const QString CommunityApi::UnfollowPath = QStringLiteral("relate/unfollow");
+const QString CommunityApi::ExpertsPath = QStringLiteral("Account/FundDaren");
+const QString CommunityApi::FollowListPath = QStringLiteral("relate/followlist");
+const QString CommunityApi::OtherFollowListPath = QStringLiteral("relate/tafollowlist");
+const QString CommunityApi::FansListPath = QStringLiteral("relate/fanslist");
+const QString CommunityApi::OtherFansListPath = QStringLiteral("relate/tafanslist");
+const QString CommunityApi::SuggestionsPath = QStringLiteral("/account/GetDefaultFollow");
+const QString CommunityApi::FollowsPath = QStringLiteral("/Relate/Follows");
+const QString CommunityApi::TimelinePath = QStringLiteral("feed/selfFeed");
+const QString CommunityApi::UserFeedsPath = QStringLiteral("feed/getFeedByUserId");
+const QString CommunityApi::FundFeedsPath = QStringLiteral("comment/getFeedByFundCode");
+const QString CommunityApi::FeedDetailPath = QStringLiteral("feed/detail");
+const QString CommunityApi::RestCommentsPath = QStringLiteral("feed/getRestOfSecondCommentList");
+const QString CommunityApi::ReportPath = QStringLiteral("feed/report");
+const QString CommunityApi::DeleteFeedPath = QStringLiteral("feed/delfeed");
+const QString CommunityApi::MessagesPath = QStringLiteral("message/list");
+const QString CommunityApi::RepliesPath = QStringLiteral("/comment/GetListByCommentId");
+const QString CommunityApi::AddPraisePath = QStringLiteral("comment/addpraise");
+const QString CommunityApi::DelPraisePath = QStringLiteral("comment/delpraise");
+const QString CommunityApi::PublishPath = QStringLiteral("feed/publish");
+const QString CommunityApi::FeedCommentPath = QStringLiteral("feed/comment");
+const QString CommunityApi::QuestionPath = QStringLiteral("userqa/question");
+const QString CommunityApi::AnswerPath = QStringLiteral("userqa/answer");
+const QString CommunityApi::AddCommentPath = QStringLiteral("comment/add");
+
+NetRequest CommunityApi::praiseFeed(const QString &feedId, bool praise) {
+    return {praise ? PraiseFeedPath : DelPraiseFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}),
+            QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::follow(const QString &fuserId, bool follow) {
+    return {follow ? FollowPath : UnfollowPath, signedIn({{QStringLiteral("fuserId"), fuserId}}),
+            QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::experts() {
+    return {ExpertsPath, signedIn()};
+}
+
+NetRequest CommunityApi::followList(int page, int pageSize) {
+    return {FollowListPath, signedIn(paged(page, pageSize))};
+}
+
+NetRequest CommunityApi::otherFollowList(const QString &tuserId, int page, int pageSize) {
+    return {OtherFollowListPath, signedIn(paged(page, pageSize, {{QStringLiteral("tuserId"), tuserId}}))};
+}
+
+NetRequest CommunityApi::fansList(int page, int pageSize) {
+    return {FansListPath, signedIn(paged(page, pageSize))};
+}
+
+NetRequest CommunityApi::otherFansList(const QString &tuserId, int page, int pageSize) {
+    return {OtherFansListPath, signedIn(paged(page, pageSize, {{QStringLiteral("tuserId"), tuserId}})),
+            QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::suggestions() {
+    return {SuggestionsPath, {}};
+}
+
+NetRequest CommunityApi::follows(const QString &fuserIds) {
+    return {FollowsPath, signedIn({{QStringLiteral("fuserIds"), fuserIds}}), QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::timeline(int page, int pageSize) {
+    return {TimelinePath, signedIn(paged(page, pageSize))};
+}
+
+NetRequest CommunityApi::userFeeds(const QString &tuserId, int page, int pageSize) {
+    return {UserFeedsPath, signedIn(paged(page, pageSize, {{QStringLiteral("tuserId"), tuserId}}))};
+}
+
+NetRequest CommunityApi::fundFeeds(const QString &fundCode, int page, int pageSize) {
+    return {FundFeedsPath, signedIn(paged(page, pageSize, {{QStringLiteral("fundCode"), fundCode}}))};
+}
+
+NetRequest CommunityApi::feedDetail(const QString &feedId) {
+    return {FeedDetailPath, signedIn({{QStringLiteral("feedId"), feedId}})};
+}
+
+NetRequest CommunityApi::restComments(const QString &feedId) {
+    return {RestCommentsPath, signedIn({{QStringLiteral("feedId"), feedId}})};
+}
+
+NetRequest CommunityApi::report(const QString &feedId, int reason) {
+    return {ReportPath,
+            signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("type"), QString::number(reason)}}),
+            QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::deleteFeed(const QString &feedId) {
+    return {DeleteFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}), QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::messages(const QString &type, int page, int pageSize) {
+    return {MessagesPath, signedIn(paged(page, pageSize, {{QStringLiteral("type"), type}}))};
+}
+
+NetRequest CommunityApi::replies(const QString &commentId, int page, int pageSize) {
+    return {RepliesPath, signedIn(paged(page, pageSize, {{QStringLiteral("commentId"), commentId}}))};
+}
+
+NetRequest CommunityApi::praiseComment(const QString &commentId, bool praise) {
+    return {praise ? AddPraisePath : DelPraisePath, signedIn({{QStringLiteral("cid"), commentId}}),
+            QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::publish(const QString &title, const QString &content, const QString &fundCodes,
+                                 bool withPictures) {
+    QVariantMap fields{{QStringLiteral("title"), title},
+                       {QStringLiteral("content"), content},
+                       {QStringLiteral("fundCodes"), fundCodes}};
+    if (withPictures)
+        fields.insert(QStringLiteral("type"), QStringLiteral("16"));
+    return {PublishPath, signedIn(fields), QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::comment(const QString &feedId, const QString &content) {
+    return {FeedCommentPath, signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("content"), content}}),
+            QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::question(const std::optional<QString> &auserId, const QString &content) {
+    QVariantMap fields{{QStringLiteral("quserId"), User::shareInstance()->userId},
+                       {QStringLiteral("content"), content}};
+    if (auserId)
+        fields.insert(QStringLiteral("auserId"), *auserId);
+    return {QuestionPath, signedIn(fields), QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::answer(const QString &qid, const QString &content) {
+    return {AnswerPath, signedIn({{QStringLiteral("qid"), qid}, {QStringLiteral("content"), content}}),
+            QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::addComment(const QString &type, const QString &objId, const QVariantMap &reply,
+                                    const QString &content) {
+    QVariantMap fields = reply;
+    fields.insert(QStringLiteral("type"), type);
+    fields.insert(QStringLiteral("objId"), objId);
+    fields.insert(QStringLiteral("content"), content);
+    return {AddCommentPath, signedIn(fields), QStringLiteral("POST")};
+}

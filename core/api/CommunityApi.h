@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/api/ApiArea.h"
+
+#include <optional>
+
+// The community: posts and their praise, comments, questions and answers, follows and messages.
+class CommunityApi : public ApiArea {
+public:
+    static const QString PraiseFeedPath;
+    static const QString DelPraiseFeedPath;
+    static const QString FollowPath;
+    static const QString UnfollowPath;
+    static const QString ExpertsPath;
+    static const QString FollowListPath;
+    static const QString OtherFollowListPath;
+    static const QString FansListPath;
+    static const QString OtherFansListPath;
+    static const QString SuggestionsPath;
+    static const QString FollowsPath;
+    static const QString TimelinePath;
+    static const QString UserFeedsPath;
+    static const QString FundFeedsPath;
+    static const QString FeedDetailPath;
+    static const QString RestCommentsPath;
+    static const QString ReportPath;
+    static const QString DeleteFeedPath;
+    static const QString MessagesPath;
+    static const QString RepliesPath;
+    static const QString AddPraisePath;
+    static const QString DelPraisePath;
+    static const QString PublishPath;
+    static const QString FeedCommentPath;
+    static const QString QuestionPath;
+    static const QString AnswerPath;
+    static const QString AddCommentPath;
+
+    // Praises a post, or takes the praise back.
+    static NetRequest praiseFeed(const QString &feedId, bool praise);
+    // Follows the user, or stops following.
+    static NetRequest follow(const QString &fuserId, bool follow);
+    // The fund experts, each saying whether the viewer follows them.
+    static NetRequest experts();
+    // Whom the signed-in user follows and who follows them; the "other" lists are another user's.
+    static NetRequest followList(int page, int pageSize);
+    static NetRequest otherFollowList(const QString &tuserId, int page, int pageSize);
+    static NetRequest fansList(int page, int pageSize);
+    static NetRequest otherFansList(const QString &tuserId, int page, int pageSize);
+    // The users a new account is offered to follow, and following the ticked ones at once (ids joined by commas).
+    static NetRequest suggestions();
+    static NetRequest follows(const QString &fuserIds);
+    // The stream of whom the user follows, a user's own posts, and a fund's critiques, a page each.
+    static NetRequest timeline(int page, int pageSize);
+    static NetRequest userFeeds(const QString &tuserId, int page, int pageSize);
+    static NetRequest fundFeeds(const QString &fundCode, int page, int pageSize);
+    static NetRequest feedDetail(const QString &feedId);
+    // The replies of a comment not shown with the post.
+    static NetRequest restComments(const QString &feedId);
+    static NetRequest report(const QString &feedId, int reason);
+    static NetRequest deleteFeed(const QString &feedId);
+    // A page of what others did to the user's items, of one kind.
+    static NetRequest messages(const QString &type, int page, int pageSize);
+    static NetRequest replies(const QString &commentId, int page, int pageSize);
+    // Praises a fund critique, or takes the praise back.
+    static NetRequest praiseComment(const QString &commentId, bool praise);
+    // A new post; with pictures it is marked as such and they travel as the task's files.
+    static NetRequest publish(const QString &title, const QString &content, const QString &fundCodes,
+                              bool withPictures);
+    static NetRequest comment(const QString &feedId, const QString &content);
+    // A question to the user named by `auserId`, or to anyone without one.
+    static NetRequest question(const std::optional<QString> &auserId, const QString &content);
+    static NetRequest answer(const QString &qid, const QString &content);
+    // A critique of a fund (type "2") or a programme ("1"); `reply` names the critique answered ("pid",
+    // "replyCommentId") when it is one.
+    static NetRequest addComment(const QString &type, const QString &objId, const QVariantMap &reply,
+                                 const QString &content);
+};

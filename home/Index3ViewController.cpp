@@ -1,5 +1,7 @@
 #include "home/Index3ViewController.h"
 
+#include "core/api/CommunityApi.h"
+#include "core/api/HomeApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -30,10 +32,6 @@
 
 #include <QJsonArray>
 #include <QLabel>
-
-const QString Index3ViewController::IndexApiPath = QStringLiteral("/Index/index");
-const QString Index3ViewController::PraisePath = QStringLiteral("feed/praisefeed");
-const QString Index3ViewController::DelPraisePath = QStringLiteral("feed/delpraise");
 
 Index3ViewController::Index3ViewController() = default;
 
@@ -78,7 +76,7 @@ void Index3ViewController::viewDidLoad() {
     m_feedHeader = new MoreFundHeadView(m_tableView);
     m_feedHeader->hide();
     // The carousel is made with the reply that fills it; until then the header it sits in is hidden.
-    setLoadRequests({IndexApiPath}, [this] { refreshAction(); });
+    setLoadRequests({HomeApi::IndexPath}, [this] { refreshAction(); });
     // Its feeds carry the viewer's praise and counts, its programmes their follow-buyers.
     reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Money | ChangeNotice::Session,
                    [this] { refreshAction(); });
@@ -96,10 +94,8 @@ void Index3ViewController::refreshAction() {
     int page = currentPage();
     refreshActionWithCurrentPage(page);
     setCurrentPage(page);
-    User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr}, {QStringLiteral("userId"), user->userId}};
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({IndexApiPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(HomeApi::index()));
 }
 
 void Index3ViewController::viewWillAppear(bool animated) {
@@ -155,20 +151,20 @@ void Index3ViewController::push(FullScreenViewController *screen) {
 
 void Index3ViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == IndexApiPath) {
+    if (task->ident == HomeApi::IndexPath) {
         const QJsonValue result = ReplyModels::result(task->datas);
         if (result.isObject() && !result.toObject().isEmpty())
             showIndexReply(result.toObject());
-    } else if (task->ident == PraisePath) {
+    } else if (task->ident == CommunityApi::PraiseFeedPath) {
         praiseReply(task, 1);
-    } else if (task->ident == DelPraisePath) {
+    } else if (task->ident == CommunityApi::DelPraiseFeedPath) {
         praiseReply(task, -1);
     }
 }
 
 void Index3ViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
-    if (task->ident == PraisePath || task->ident == DelPraisePath)
+    if (task->ident == CommunityApi::PraiseFeedPath || task->ident == CommunityApi::DelPraiseFeedPath)
         m_praising.remove(task->backs.value(QStringLiteral("feedId")).toString());
 }
 
@@ -257,13 +253,9 @@ void Index3ViewController::praise(int row) {
     if (fid.isEmpty() || m_praising.contains(fid))
         return;
     m_praising.insert(fid);
-    User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("userAuthStr"), user->userAuthStr},
-                       {QStringLiteral("userId"), user->userId},
-                       {QStringLiteral("feedId"), fid}};
     const bool praised = Utils::getNotNilString(feed.value(QStringLiteral("is_praise"))).toInt() != 0;
     HUD()->show(true);
-    NetTask *task = constructNetTask({praised ? DelPraisePath : PraisePath, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(CommunityApi::praiseFeed(fid, !praised));
     task->backs = {{QStringLiteral("findex"), QString::number(row)}, {QStringLiteral("feedId"), fid}};
     DataCenter::datacenter()->requestServer(task);
 }

@@ -22,9 +22,6 @@ class MoreFundHeadView;
 class Index3ViewController : public PagedTableViewController, public GlimmerdeckFrameDelegate {
     Q_OBJECT
 public:
-    static const QString IndexApiPath;
-    static const QString PraisePath;
-    static const QString DelPraisePath;
     enum Section { ProgrammeSection = 0, FundSection = 1, FeedSection = 2 };
 
     Index3ViewController();

@@ -1,5 +1,7 @@
 #include "groups/addfund/AddFundViewController.h"
 
+#include "core/api/HomeApi.h"
+#include "core/api/OptionalApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -16,9 +18,6 @@
 
 #include <QEvent>
 #include <QJsonArray>
-
-const QString AddFundViewController::OptionalFundPath = QStringLiteral("optional/getOptionalFund");
-const QString AddFundViewController::SearchFundPath = QStringLiteral("search/Fund");
 
 namespace {
 constexpr int SearchBarHeight = 44;
@@ -54,7 +53,7 @@ void AddFundViewController::viewDidLoad() {
     m_searchBar->installEventFilter(this);
     tableView()->setTableHeaderView(barHolder);
 
-    setLoadRequests({OptionalFundPath}, [this] { sendRequetData(); });
+    setLoadRequests({OptionalApi::FundsPath}, [this] { sendRequetData(); });
     sendRequetData();
 }
 
@@ -78,14 +77,11 @@ bool AddFundViewController::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void AddFundViewController::sendRequetData() {
-    User *user = mobileSession()->user();
-    QVariantMap params{{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
-    DataCenter::datacenter()->requestServer(constructNetTask({OptionalFundPath, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(OptionalApi::funds(mobileSession()->user()->userId)));
 }
 
 void AddFundViewController::sendReqestData(const QString &text) {
-    QVariantMap params{{QStringLiteral("text"), text}, {QStringLiteral("pageSize"), QStringLiteral("10")}};
-    DataCenter::datacenter()->requestServer(constructNetTask({SearchFundPath, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(HomeApi::findFund(text)));
 }
 
 void AddFundViewController::updateSearchResults() {
@@ -120,13 +116,13 @@ void AddFundViewController::layoutResults() {
 void AddFundViewController::processTask(NetTask *task) {
     GroupTableScreen::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == SearchFundPath) {
+    if (task->ident == HomeApi::SearchFundPath) {
         // A slower answer to an earlier text is dropped.
         if (task->params.value(QStringLiteral("text")).toString() != m_searchBar->text())
             return;
         m_resultsTableController->setFilteredArray(ReplyModels::listOf<SearchFundInfo>(result));
         m_resultsTableController->tableView()->reloadData();
-    } else if (task->ident == OptionalFundPath) {
+    } else if (task->ident == OptionalApi::FundsPath) {
         // A cached copy may come first; the fresh reply then replaces it.
         if (result.isArray())
             m_fundInfoArray = ReplyModels::listOf<OptionFundModel>(result);

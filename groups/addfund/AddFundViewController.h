@@ -17,8 +17,6 @@ class ResultsTableController;
 class AddFundViewController : public GroupTableScreen {
     Q_OBJECT
 public:
-    static const QString OptionalFundPath;
-    static const QString SearchFundPath;
     // Typing settles for this long before a search goes out.
     static constexpr int SearchDelayMs = 300;
     static constexpr int HeaderRowHeight = 25;

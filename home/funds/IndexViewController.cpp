@@ -1,5 +1,6 @@
 #include "home/funds/IndexViewController.h"
 
+#include "core/api/HomeApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -22,8 +23,6 @@
 
 #include <limits>
 
-const QString IndexViewController::Path = QStringLiteral("/home/index");
-
 namespace {
 constexpr int TitleRows = 4;
 } // namespace
@@ -36,7 +35,7 @@ void IndexViewController::viewDidLoad() {
     rightBtn()->show();
     addPagedTable();
     setPageSize(6);
-    setListRequests({Path});
+    setListRequests({HomeApi::HomeIndexPath});
     refresh();
 }
 
@@ -51,11 +50,9 @@ qreal IndexViewController::screenWidth() const {
 }
 
 void IndexViewController::requestPage() {
-    QVariantMap params{{QStringLiteral("page"), QString::number(currentPage())},
-                       {QStringLiteral("pageSize"), QString::number(pageSize())}};
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(HomeApi::homeIndex(currentPage(), pageSize())));
 }
 
 void IndexViewController::rightAction() {
@@ -65,7 +62,7 @@ void IndexViewController::rightAction() {
 
 void IndexViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != HomeApi::HomeIndexPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     if (!result.isObject() || result.toObject().isEmpty())

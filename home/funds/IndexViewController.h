@@ -10,8 +10,6 @@ class MoreFundHeadView;
 class IndexViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     // "基金超市".
     void rightAction() override;
 

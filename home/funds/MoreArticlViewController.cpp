@@ -1,5 +1,6 @@
 #include "home/funds/MoreArticlViewController.h"
 
+#include "core/api/HomeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -11,26 +12,22 @@
 
 #include <limits>
 
-const QString MoreArticlViewController::Path = QStringLiteral("/article/index");
-
 void MoreArticlViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("基金资讯"));
     addPagedTable();
     setPageSize(20);
-    setListRequests({Path});
+    setListRequests({HomeApi::ArticlesPath});
     refresh();
 }
 
 void MoreArticlViewController::requestPage() {
-    QVariantMap params{{QStringLiteral("pageSize"), QString::number(pageSize())},
-                       {QStringLiteral("page"), QString::number(currentPage())}};
-    DataCenter::datacenter()->requestServer(constructNetTask({Path, params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(HomeApi::articles(currentPage(), pageSize())));
 }
 
 void MoreArticlViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != Path)
+    if (task->ident != HomeApi::ArticlesPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
     if (skipMissingResult(result))

@@ -6,8 +6,6 @@
 class MoreArticlViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString Path;
-
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
     qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override;

@@ -1,10 +1,10 @@
 #include "home/search/FundSearchViewController.h"
 
+#include "core/api/HomeApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "funds/detail/CellKit.h"
 #include "home/search/FundSearchHistoryViewController.h"
@@ -19,8 +19,6 @@
 
 #include <QJsonArray>
 
-const QString FundSearchViewController::SearchPath = QStringLiteral("search/Fund");
-
 namespace {
 constexpr int FundSection = 1;
 }
@@ -34,8 +32,8 @@ void FundSearchViewController::viewDidLoad() {
     searchBar()->setFocusPolicy(Qt::ClickFocus);
 }
 
-QString FundSearchViewController::searchPath() const {
-    return SearchPath;
+NetRequest FundSearchViewController::searchRequest(const QString &text) const {
+    return HomeApi::searchFund(text);
 }
 
 int FundSearchViewController::searchBarWidth() const {
@@ -54,7 +52,7 @@ void FundSearchViewController::rightAction() {
 
 void FundSearchViewController::processTask(NetTask *task) {
     SearchScreen::processTask(task);
-    if (task->ident != SearchPath)
+    if (task->ident != HomeApi::SearchFundPath)
         return;
     // A slower answer to an earlier text is dropped.
     if (!answersCurrentText(task))

@@ -11,7 +11,6 @@
 class FundSearchViewController : public SearchScreen {
     Q_OBJECT
 public:
-    static const QString SearchPath;
     using DismissProcess = std::function<void(int status, const SearchFundInfo &fund)>;
 
     FundSearchViewController();
@@ -32,7 +31,7 @@ protected:
     void viewDidLoad() override;
     void processTask(NetTask *task) override;
     void rightAction() override;
-    QString searchPath() const override;
+    NetRequest searchRequest(const QString &text) const override;
     int searchBarWidth() const override;
     void clearResults() override;
 

@@ -3,8 +3,6 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/session/User.h"
-#include "core/toolbox/Utils.h"
 #include "funds/detail/CellKit.h"
 #include "home/search/SearchHistoryPanel.h"
 #include "platform/Button.h"
@@ -89,12 +87,7 @@ void SearchScreen::textDidChange(const QString &text) {
 }
 
 void SearchScreen::sendSearch(const QString &text) {
-    User *user = User::shareInstance();
-    QVariantMap params{{QStringLiteral("text"), text},
-                       {QStringLiteral("pageSize"), QStringLiteral("10")},
-                       {QStringLiteral("userId"), Utils::getNotNilString(user->userId)},
-                       {QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr)}};
-    DataCenter::datacenter()->requestServer(constructNetTask({searchPath(), params}));
+    DataCenter::datacenter()->requestServer(constructNetTask(searchRequest(text)));
 }
 
 bool SearchScreen::answersCurrentText(const NetTask *task) const {

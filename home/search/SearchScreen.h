@@ -33,7 +33,7 @@ protected:
     // Whether a search reply answers the text now in the bar; a slower answer to an earlier text does not.
     bool answersCurrentText(const NetTask *task) const;
 
-    virtual QString searchPath() const = 0;
+    virtual NetRequest searchRequest(const QString &text) const = 0;
     virtual int searchBarWidth() const = 0;
     // The hits go when the text is emptied.
     virtual void clearResults() = 0;

@@ -1,5 +1,8 @@
 #include "home/search/SearchViewController.h"
 
+#include "core/api/CommunityApi.h"
+#include "core/api/HomeApi.h"
+#include "core/api/OptionalApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -32,13 +35,6 @@
 #include <QJsonArray>
 #include <QLabel>
 
-const QString SearchViewController::SearchPath = QStringLiteral("/search/index");
-const QString SearchViewController::TagPath = QStringLiteral("/Search/GetTag");
-const QString SearchViewController::AddPath = QStringLiteral("optional/addoptional");
-const QString SearchViewController::DelPath = QStringLiteral("optional/delOptional");
-const QString SearchViewController::FollowPath = QStringLiteral("relate/follow");
-const QString SearchViewController::UnfollowPath = QStringLiteral("relate/unfollow");
-
 namespace {
 constexpr int Folded = 5;
 constexpr int ActionTag = 0;
@@ -64,8 +60,7 @@ void SearchViewController::viewDidLoad() {
 }
 
 void SearchViewController::requestTags() {
-    QVariantMap none;
-    DataCenter::datacenter()->requestServer(constructNetTask({TagPath, none}));
+    DataCenter::datacenter()->requestServer(constructNetTask(HomeApi::searchTags()));
 }
 
 void SearchViewController::setResultsBackground(const QColor &color) {
@@ -85,8 +80,8 @@ void SearchViewController::viewWillAppear(bool animated) {
     searchBar()->setFocus();
 }
 
-QString SearchViewController::searchPath() const {
-    return SearchPath;
+NetRequest SearchViewController::searchRequest(const QString &text) const {
+    return HomeApi::search(text);
 }
 
 int SearchViewController::searchBarWidth() const {
@@ -110,7 +105,7 @@ void SearchViewController::rightAction() {
 void SearchViewController::processTask(NetTask *task) {
     SearchScreen::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == TagPath) {
+    if (task->ident == HomeApi::SearchTagsPath) {
         m_tagArray.clear();
         for (const QJsonValue &tag : result.toArray())
             m_tagArray << Utils::getNotNilString(tag.toVariant());
@@ -118,17 +113,17 @@ void SearchViewController::processTask(NetTask *task) {
         historyPanel()->reloadData();
         return;
     }
-    if (task->ident == SearchPath) {
+    if (task->ident == HomeApi::SearchPath) {
         // Only the answer to the text now in the bar is shown; a slower answer to an earlier text is dropped.
         if (answersCurrentText(task))
             showSearchReply(result);
         return;
     }
     static const QHash<QString, std::pair<QString, QString>> changes{
-        {AddPath, {QStringLiteral("添加自选成功"), QStringLiteral("focusedOnFund")}},
-        {DelPath, {QStringLiteral("删除自选成功"), QStringLiteral("unFocusedOnFund")}},
-        {FollowPath, {QStringLiteral("关注成功"), QString()}},
-        {UnfollowPath, {QStringLiteral("取消关注成功"), QString()}}};
+        {OptionalApi::AddPath, {QStringLiteral("添加自选成功"), QStringLiteral("focusedOnFund")}},
+        {OptionalApi::RemovePath, {QStringLiteral("删除自选成功"), QStringLiteral("unFocusedOnFund")}},
+        {CommunityApi::FollowPath, {QStringLiteral("关注成功"), QString()}},
+        {CommunityApi::UnfollowPath, {QStringLiteral("取消关注成功"), QString()}}};
     const auto change = changes.constFind(task->ident);
     if (change == changes.cend())
         return;
@@ -143,14 +138,15 @@ void SearchViewController::processTask(NetTask *task) {
 void SearchViewController::processTaskError(NetTask *task) {
     SearchScreen::processTaskError(task);
     // Tags shown stay; without any, their place says why and offers to ask again.
-    if (task->ident == TagPath && m_tagArray.isEmpty()) {
+    if (task->ident == HomeApi::SearchTagsPath && m_tagArray.isEmpty()) {
         historyPanel()->controller()->setTagFailure(NetworkErrorView::messageFor(*task), [this] {
             HUD()->show(true);
             requestTags();
         });
         historyPanel()->reloadData();
     }
-    if (task->ident == AddPath || task->ident == DelPath || task->ident == FollowPath || task->ident == UnfollowPath)
+    if (task->ident == OptionalApi::AddPath || task->ident == OptionalApi::RemovePath ||
+        task->ident == CommunityApi::FollowPath || task->ident == CommunityApi::UnfollowPath)
         m_changing = false;
 }
 
@@ -349,32 +345,27 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
     } else if (!m_changing) {
         if (indexPath.section == FundSection) {
             const SearchFundInfo &fund = m_fundInfoArray.at(hit);
-            sendChange(fund.isAdd.toInt() == 1 ? DelPath : AddPath,
-                       {{QStringLiteral("code"), fund.code}, {QStringLiteral("type"), QStringLiteral("2")}});
+            sendChange(fund.isAdd.toInt() == 1 ? OptionalApi::remove(fund.code, QStringLiteral("2"))
+                                               : OptionalApi::add(fund.code, QStringLiteral("2")));
         } else if (indexPath.section == CombSection) {
             const SearchCombInfo &comb = m_combInfoArray.at(hit);
-            sendChange(comb.isAdd.toInt() == 1 ? DelPath : AddPath,
-                       {{QStringLiteral("code"), comb.programme_id}, {QStringLiteral("type"), QStringLiteral("1")}});
+            sendChange(comb.isAdd.toInt() == 1 ? OptionalApi::remove(comb.programme_id, QStringLiteral("1"))
+                                               : OptionalApi::add(comb.programme_id, QStringLiteral("1")));
         } else {
             const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
             const bool follow = user.is_follow.toInt() < 2;
-            sendChange(follow ? FollowPath : UnfollowPath, {{QStringLiteral("fuserId"), user.user_id}});
+            sendChange(CommunityApi::follow(user.user_id, follow));
             reportEvent(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"));
         }
     }
     SearchHistoryStore::save(SearchHistoryStore::actionText(gloabSearchText()));
 }
 
-void SearchViewController::sendChange(const QString &path, const QVariantMap &fields) {
-    User *user = User::shareInstance();
-    QVariantMap params = fields;
-    params.insert(QStringLiteral("userId"), user->userId);
-    params.insert(QStringLiteral("userAuthStr"), user->userAuthStr);
+void SearchViewController::sendChange(const NetRequest &request) {
     // One change at a time: taps wait for its reply.
     m_changing = true;
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(
-        constructNetTask({path, params, QStringLiteral("POST")}));
+    DataCenter::datacenter()->requestServer(constructNetTask(request));
 }
 
 void SearchViewController::reportEvent(const QString &name) const {

@@ -15,12 +15,6 @@ class SearchNoDataView;
 class SearchViewController : public SearchScreen {
     Q_OBJECT
 public:
-    static const QString SearchPath;
-    static const QString TagPath;
-    static const QString AddPath;
-    static const QString DelPath;
-    static const QString FollowPath;
-    static const QString UnfollowPath;
     enum Section { UserSection = 0, FundSection = 1, CombSection = 2 };
     enum MoreTag { MoreFundTag = 100, MoreCombTag = 101, MoreUserTag = 102 };
 
@@ -51,7 +45,7 @@ protected:
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
     void rightAction() override;
-    QString searchPath() const override;
+    NetRequest searchRequest(const QString &text) const override;
     int searchBarWidth() const override;
     void clearResults() override;
 
@@ -59,7 +53,7 @@ private:
     void requestTags();
     void showSearchReply(const QJsonValue &result);
     void changeHit(const IndexPath &indexPath);
-    void sendChange(const QString &path, const QVariantMap &fields);
+    void sendChange(const NetRequest &request);
     void openHit(const IndexPath &indexPath);
     void reportEvent(const QString &name) const;
     int hitCount(int section) const;

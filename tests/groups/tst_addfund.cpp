@@ -1,5 +1,7 @@
 #include "GroupTesting.h"
 
+#include "core/api/HomeApi.h"
+#include "core/api/OptionalApi.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/widgets/ColouredLabels.h"
@@ -125,7 +127,7 @@ void TestAddFund::watchListReplyReplacesTheList() {
 
     // The fresh reply that follows a cached copy of the same list.
     QVariantMap params;
-    NetTask *fresh = screen->constructNetTask({AddFundViewController::OptionalFundPath, params});
+    NetTask *fresh = screen->constructNetTask({OptionalApi::FundsPath, params});
     fresh->code = "100";
     fresh->isNetWorkReachable = true;
     fresh->datas = QJsonDocument::fromJson(reply.body).object();
@@ -170,7 +172,7 @@ void TestAddFund::lateReplyForAnOlderTextIsDropped() {
 
     // An answer to "96" arriving after the text grew to "960".
     QVariantMap params{{"text", "96"}, {"pageSize", "10"}};
-    NetTask *late = screen->constructNetTask({AddFundViewController::SearchFundPath, params, "POST"});
+    NetTask *late = screen->constructNetTask({HomeApi::SearchFundPath, params, "POST"});
     late->code = "100";
     late->isNetWorkReachable = true;
     late->datas = QJsonObject{{"code", "100"}, {"data", QJsonObject{{"result", hits(2)}}}};

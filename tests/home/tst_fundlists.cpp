@@ -1,5 +1,7 @@
 #include "HomeTesting.h"
 
+#include "core/api/FundApi.h"
+#include "core/api/HomeApi.h"
 #include "core/net/NetTask.h"
 #include "core/screens/PlaceholderViewController.h"
 #include "core/widgets/ColouredLabels.h"
@@ -149,7 +151,7 @@ private Q_SLOTS:
         WAIT_COMPARE(screen->dataArray().size(), 12);
         screen->loadMore();
         WAIT_COMPARE(screen->dataArray().size(), 15);
-        m_fixture->server->script(IndexViewController::Path,
+        m_fixture->server->script(HomeApi::HomeIndexPath,
                                   DevServer::Reply::success(QJsonObject{{"fund", QJsonArray{}}}));
         screen->loadMore();
         WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
@@ -234,13 +236,13 @@ private Q_SLOTS:
         WAIT_COMPARE(screen->dataArray().size(), 8);
         screen->loadMore();
         WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
-        QCOMPARE(pages(m_fixture->requests(MoreFundViewController::Path)), (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(pages(m_fixture->requests(FundApi::FundListPath)), (QList<int>{1, 2, 3, 4}));
         QCOMPARE(screen->myTableView()->numberOfSections(), 8);
     }
 
     void subjectWithoutFundsAndEmptyPages() {
         m_fixture->server->script(
-            MoreFundViewController::Path,
+            FundApi::FundListPath,
             HomeScreenFixture::list({subject("新能源", QJsonArray{recommendedFund("970001", "五星评级,低回撤")}),
                                      subject("黄金避险", QJsonValue()), subject("大消费", QJsonArray{})}));
         auto *screen = new MoreFundViewController;
@@ -251,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(row->tagLabels().size(), 2);
 
         // An empty later page ends the list; the subjects shown stay.
-        m_fixture->server->script(MoreFundViewController::Path, HomeScreenFixture::list({}));
+        m_fixture->server->script(FundApi::FundListPath, HomeScreenFixture::list({}));
         screen->loadMore();
         WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
         QVERIFY(!screen->showNoData());
@@ -305,7 +307,7 @@ private Q_SLOTS:
     }
 
     void newsWithoutResultOnTheFirstPageShowsNoData() {
-        m_fixture->server->script(MoreArticlViewController::Path,
+        m_fixture->server->script(HomeApi::ArticlesPath,
                                   DevServer::Reply::json(R"({"code":"100","message":"","data":{}})"));
         auto *screen = new MoreArticlViewController;
         m_fixture->push(screen);
@@ -316,8 +318,8 @@ private Q_SLOTS:
     void laterPageWithoutResultChangesNothing_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("path");
-        QTest::newRow("money funds") << "money" << AllFundViewController::PagePath;
-        QTest::newRow("news") << "news" << MoreArticlViewController::Path;
+        QTest::newRow("money funds") << "money" << FundApi::ListPagePath;
+        QTest::newRow("news") << "news" << HomeApi::ArticlesPath;
     }
 
     void laterPageWithoutResultChangesNothing() {

@@ -11,6 +11,10 @@
 #include "community/UserPageOpener.h"
 #include "community/feeds/HotPointViewController.h"
 #include "community/userpage/AttentionUserViewController.h"
+#include "core/api/AssetsApi.h"
+#include "core/api/CommunityApi.h"
+#include "core/api/FundApi.h"
+#include "core/api/OptionalApi.h"
 #include "home/OptionsViewController.h"
 #include "home/funds/AllFundPagedViewController.h"
 #include "home/funds/AllFundViewController.h"
@@ -39,18 +43,18 @@ QList<LongList> lists() {
     return {
         {{"watch list (自选)", 1,
           [](FullScreenViewController *from) { return pushedByName(from, "OptionsViewController"); }},
-         OptionsViewController::FundPath},
+         OptionalApi::FundsPath},
         {{"交易列表", 4, [](FullScreenViewController *from) { return pushedByName(from, "DealListViewController"); }},
-         DealDetailViewController::ListPath},
+         AssetsApi::OrdersPath},
         {{"cash records", 4,
           [](FullScreenViewController *from) { return pushedByName(from, "AmountChangeRecordViewController"); }},
-         AmountChangeRecordViewController::LogPath},
+         AssetsApi::CashLogPath},
         {{"community stream", 3,
           [](FullScreenViewController *from) { return pushedByName(from, "HotPointViewController"); }},
-         HotPointViewController::TimelinePath},
+         CommunityApi::TimelinePath},
         {{"all-funds list", 0,
           [](FullScreenViewController *from) { return pushed(from, new AllFundPagedViewController); }},
-         AllFundViewController::PagePath},
+         FundApi::ListPagePath},
         {{"user page", 3,
           [](FullScreenViewController *from) {
               UserPageOpener::push(from, {{QStringLiteral("user_id"), QStringLiteral("30001")},

@@ -15,6 +15,9 @@
 #include "assets/rich/MyRichViewController.h"
 #include "assets/rich/RichChangeViewController.h"
 #include "assets/simulated/SimulateViewController.h"
+#include "core/api/AssetsApi.h"
+#include "core/api/SimulationApi.h"
+#include "core/api/TradingApi.h"
 #include "core/widgets/RedLabel.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
@@ -89,7 +92,7 @@ public:
     };
     // 实盘账户: the header's figures and its two rows, as shown.
     bool realAccount(RealAccount *shown) {
-        auto *page = open<MyRichViewController>(MyRichViewController::AssetsPath, [](MyRichViewController *screen) {
+        auto *page = open<MyRichViewController>(AssetsApi::UserAssetsPath, [](MyRichViewController *screen) {
             return !screen->userAsset().countAmount.isEmpty();
         });
         if (!page)
@@ -106,9 +109,10 @@ public:
 
     // The cash account's page: its balance, last day's income and income so far.
     bool cashAccount(qint64 *balance, qint64 *lastIncome, qint64 *income) {
-        auto *page = open<CurrentAccountViewController>(
-            CurrentAccountViewController::AssetsPath,
-            [](CurrentAccountViewController *screen) { return !screen->currentAccountInfo().amount.isEmpty(); });
+        auto *page =
+            open<CurrentAccountViewController>(AssetsApi::CashAssetsPath, [](CurrentAccountViewController *screen) {
+                return !screen->currentAccountInfo().amount.isEmpty();
+            });
         if (!page)
             return false;
         auto *header = static_cast<AccountTableViewCell0 *>(page->tableView()->cellForRow({0, 0}));
@@ -121,14 +125,14 @@ public:
     // Every record of one type of the cash account's movements (1 in, 2 out, 3 income), newest first.
     bool cashRecords(int type, QList<AmountRecordInfo> *records) {
         auto *page = open<AmountChangeRecordViewController>(
-            AmountChangeRecordViewController::LogPath, [](AmountChangeRecordViewController *screen) {
+            AssetsApi::CashLogPath, [](AmountChangeRecordViewController *screen) {
                 return !screen->HUD()->isShowing() && !screen->records(3).isEmpty();
             });
         if (!page)
             return false;
         if (type != 3) {
             page->chooseRow(type == 1 ? 1 : 2);
-            if (!waitUntil([&] { return requestsOf(AmountChangeRecordViewController::LogPath, "type") == type; }))
+            if (!waitUntil([&] { return requestsOf(AssetsApi::CashLogPath, "type") == type; }))
                 return false;
             waitUntil([&] { return !page->records(type).isEmpty() && !page->HUD()->isShowing(); }, 3000);
         }
@@ -148,9 +152,8 @@ public:
 
     // 基金: the held funds' total and each fund as its row has it.
     bool heldFunds(qint64 *total, QList<MyFundModel> *funds) {
-        auto *page = open<MyFundsViewController>(MyFundsViewController::FundAssetsPath, [](MyFundsViewController *s) {
-            return !s->userAsset().countAmount.isEmpty();
-        });
+        auto *page = open<MyFundsViewController>(
+            AssetsApi::FundAssetsPath, [](MyFundsViewController *s) { return !s->userAsset().countAmount.isEmpty(); });
         if (!page)
             return false;
         *total = cents(page->userAsset().countAmount);
@@ -160,15 +163,14 @@ public:
 
     // 交易列表: the rows of one page ("全部交易" 0, "确认中" 1), every row of it, newest first.
     bool deals(int index, QList<DealItemModel> *rows) {
-        auto *list = open<DealListViewController>(DealDetailViewController::ListPath,
-                                                  [](DealListViewController *) { return true; });
+        auto *list = open<DealListViewController>(AssetsApi::OrdersPath, [](DealListViewController *) { return true; });
         if (!list)
             return false;
         auto *page = static_cast<DealDetailViewController *>(list->pages().at(index));
         if (index > 0) {
-            const qsizetype asked = m_server.requestsFor(DealDetailViewController::ListPath).size();
+            const qsizetype asked = m_server.requestsFor(AssetsApi::OrdersPath).size();
             list->setSelectedPageIndex(index, false);
-            if (!waitUntil([&] { return m_server.requestsFor(DealDetailViewController::ListPath).size() > asked; }))
+            if (!waitUntil([&] { return m_server.requestsFor(AssetsApi::OrdersPath).size() > asked; }))
                 return false;
         }
         if (!waitUntil(
@@ -188,7 +190,7 @@ public:
     // 我购买的组合: the programmes' total value.
     bool programmes(qint64 *total) {
         auto *page =
-            open<MyCombinedViewController>(MyCombinedViewController::AssetsPath, [](MyCombinedViewController *screen) {
+            open<MyCombinedViewController>(AssetsApi::ProgrammeAssetsPath, [](MyCombinedViewController *screen) {
                 return !screen->userAsset().countAmount.isEmpty();
             });
         if (!page)
@@ -199,7 +201,7 @@ public:
 
     // 模拟账户: what it is worth, its cash, its holdings and its last day's profit.
     bool simulated(SimulateAccount *account) {
-        auto *page = open<SimulateViewController>(SimulateViewController::Path,
+        auto *page = open<SimulateViewController>(SimulationApi::IndexPath,
                                                   [](SimulateViewController *screen) { return screen->hasAccount(); });
         if (!page)
             return false;
@@ -209,10 +211,9 @@ public:
 
     // 资产变动: the figures and the chart's points.
     bool assetChart(RichChangeModel *figures, QList<RichChangeChartModel> *points) {
-        auto *page =
-            open<RichChangeViewController>(RichChangeViewController::ProfitPath, [](RichChangeViewController *screen) {
-                return !screen->richChangeModel().marketCap.isEmpty();
-            });
+        auto *page = open<RichChangeViewController>(AssetsApi::ProfitPath, [](RichChangeViewController *screen) {
+            return !screen->richChangeModel().marketCap.isEmpty();
+        });
         if (!page)
             return false;
         *figures = page->richChangeModel();
@@ -359,11 +360,11 @@ public:
                                             : QStringLiteral("预计(\\d\\d-\\d\\d) \\d\\d:\\d\\d到账"));
         // The line shows a date only once the balance's reply, which carries it, has come.
         QLabel *line = nullptr;
-        const qsizetype asked = m_server.requestsFor(ChargeViewController::BalancePath).size();
+        const qsizetype asked = m_server.requestsFor(TradingApi::BalancePath).size();
         if (!waitUntil([&] {
                 line = in ? screen->ruleLabel() : screen->infoLabel();
                 return line && promise.match(plain(line)).hasMatch() && !screen->HUD()->isShowing() &&
-                       m_server.requestsFor(ChargeViewController::BalancePath).size() > asked &&
+                       m_server.requestsFor(TradingApi::BalancePath).size() > asked &&
                        !promise.match(plain(line)).captured(1).startsWith(QLatin1String("01-01"));
             }))
             return failed(QStringLiteral("the %1 screen promised nothing")

@@ -427,7 +427,7 @@ struct TestLedgerWalk::Walker {
         Screens::RealAccount real;
         if (!screens.realAccount(&real))
             return QStringLiteral("实盘账户 did not open");
-        const QJsonObject truth = me().result(MyRichViewController::AssetsPath).toObject();
+        const QJsonObject truth = me().result(AssetsApi::UserAssetsPath).toObject();
         const qint64 programmes = Screens::cents(truth.value(QLatin1String("category"))
                                                      .toObject()
                                                      .value(QLatin1String("pro"))

@@ -16,10 +16,4 @@ struct NetRequest {
         request.method = QStringLiteral("POST");
         return request;
     }
-    // The same call sent as a query.
-    NetRequest queried() const {
-        NetRequest request = *this;
-        request.method = QStringLiteral("GET");
-        return request;
-    }
 };

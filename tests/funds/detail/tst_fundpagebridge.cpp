@@ -8,6 +8,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/PageTap.h"
 
 #include <QLabel>
@@ -167,11 +168,11 @@ void TestFundPageBridge::loadFailureKeepsTheBottomBar() {
     config->setWebBasePath("http://127.0.0.1:1");
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
-    QSignalSpy failed(page->webView(), &WebView::didFailLoad);
-    const bool gotFailure = failed.wait(20000);
+    // The refused load can fail while the header is still awaited, before a spy would listen: the wait is on what
+    // the failure shows.
+    const bool failed = waitUntil([page] { return page->navigationItem()->title() == QString("加载失败"); }, 20000);
     config->setWebBasePath(site);
-    QVERIFY(gotFailure);
-    QCOMPARE(page->navigationItem()->title(), QString("加载失败"));
+    QVERIFY(failed);
     QVERIFY(!page->HUD()->isShowing());
     QVERIFY(!page->critiqueButton()->isHidden());
     // The page's own title view keeps the bar; the failure text is not drawn over it.

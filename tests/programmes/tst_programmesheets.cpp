@@ -43,9 +43,9 @@ private Q_SLOTS:
     void followBuyPasswordPanelDimsTheBar() {
         ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("3"));
         auto *commit = static_cast<BuyProCommitOrderViewController *>(openCommit());
-        waitUntil(
-            [commit] { return !commit->userAsset().amount.isEmpty() && !commit->bankLimit().max_per_txn.isEmpty(); });
         commit->viewFooter()->agreeBtn()->click();
+        // The button waits for the balance, the card's limit and the terms alike.
+        WAIT_VERIFY(commit->viewFooter()->sureButton()->isEnabled());
         commit->viewFooter()->sureButton()->click();
         QVERIFY(commit->sheet()->passwordInputView());
         verifyBarCovered();

@@ -392,7 +392,14 @@ DevServer::Reply DevServer::answer(const Request &request)
         std::lock_guard lock(d->mutex);
         handler = d->routes.value(path);
     }
-    return handler ? handler(request) : Reply::httpError(404);
+    if (!handler)
+        return Reply::httpError(404);
+    const quint64 failedBefore = d->world->failedChanges();
+    Reply reply = handler(request);
+    // A change that did not hold is no success, whatever the route went on to say.
+    if (d->world->failedChanges() != failedBefore)
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试"));
+    return reply;
 }
 
 QStringList DevServer::apiPaths() const

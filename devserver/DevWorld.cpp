@@ -260,17 +260,25 @@ bool DevWorld::transaction(const std::function<void()> &work) {
     return false;
 }
 
+quint64 DevWorld::failedChanges() const {
+    std::lock_guard lock(m_mutex);
+    return m_failedChanges;
+}
+
 bool DevWorld::command(const char *sql) {
     char *error = nullptr;
     const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK;
-    if (!done)
+    if (!done) {
         qWarning("development world: %s in %s", error, sql);
+        ++m_failedChanges;
+    }
     sqlite3_free(error);
     return done;
 }
 
 void DevWorld::noteFailure(const QString &sql) {
     qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+    ++m_failedChanges;
     if (m_transactions > 0)
         m_transactionFailed = true;
 }

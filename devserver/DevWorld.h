@@ -38,6 +38,8 @@ public:
     // Runs `work` inside one transaction: a failed statement in it, or a failed commit, rolls the whole of it back,
     // and the world is as it was. Work inside another's transaction is part of that one. True when it holds.
     bool transaction(const std::function<void()> &work);
+    // How many changes have failed (a statement, or a transaction's begin or commit) since the world began.
+    quint64 failedChanges() const;
 
     // The whole world as it stands, for another world to start from.
     QByteArray image() const;
@@ -81,6 +83,7 @@ private:
     mutable std::recursive_mutex m_mutex;
     int m_transactions = 0;
     bool m_transactionFailed = false;
+    quint64 m_failedChanges = 0;
     // The last day the funds' net values reach.
     QDate m_pricedThrough;
 };

@@ -971,6 +971,26 @@ private Q_SLOTS:
         QCOMPARE(world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {user}), QStringLiteral("改名"));
     }
 
+    void aChangeThatDidNotHoldIsNoSuccess() {
+        DevServer server;
+        const QString addManager = QStringLiteral("INSERT INTO managers(id, name) VALUES (?, ?)");
+        server.route(QStringLiteral("test/addManagers"), [&server, addManager](const DevServer::Request &) {
+            server.world().transaction([&] {
+                server.world().exec(addManager, {QStringLiteral("m-new"), QStringLiteral("新经理")});
+                server.world().exec(addManager, {QStringLiteral("m-other"), QVariant()});
+            });
+            return DevServer::Reply::success(QJsonObject{});
+        });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOT NULL constraint failed")));
+        const QJsonObject reply =
+            QJsonDocument::fromJson(server.answer({QStringLiteral("POST"), QStringLiteral("test/addManagers"), {}, {}}).body)
+                .object();
+        QVERIFY(reply.value(QLatin1String("code")).toString() != QLatin1String("100"));
+        QVERIFY(!reply.value(QLatin1String("message")).toString().isEmpty());
+        QCOMPARE(server.world().text(QStringLiteral("SELECT count(*) FROM managers WHERE id = 'm-new'")),
+                 QStringLiteral("0"));
+    }
+
     void startingOverForgetsChangesAndScripts() {
         DevServer server;
         const auto follows = [&server] {

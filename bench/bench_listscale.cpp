@@ -10,7 +10,6 @@
 #include "bench/ScreenOpening.h"
 #include "community/UserPageOpener.h"
 #include "community/feeds/HotPointViewController.h"
-#include "community/userpage/AttentionUserViewController.h"
 #include "core/api/AssetsApi.h"
 #include "core/api/CommunityApi.h"
 #include "core/api/FundApi.h"
@@ -61,7 +60,7 @@ QList<LongList> lists() {
                                           {QStringLiteral("nickname"), QStringLiteral("青屿慢投")}});
               return from->navigationController()->topViewController();
           }},
-         AttentionUserViewController::FeedsPath},
+         CommunityApi::UserFeedsPath},
     };
 }
 

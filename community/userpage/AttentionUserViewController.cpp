@@ -3,6 +3,7 @@
 #include "community/FundLinkText.h"
 #include "community/userpage/AttentionUserTableViewCell.h"
 #include "community/userpage/UserPageBar.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -24,14 +25,6 @@
 
 #include <limits>
 
-const QString AttentionUserViewController::ProfilePath = QStringLiteral("account/OtherUserInfo");
-const QString AttentionUserViewController::FollowPath = QStringLiteral("relate/follow");
-const QString AttentionUserViewController::UnfollowPath = QStringLiteral("relate/unfollow");
-const QString AttentionUserViewController::HoldingsPath = QStringLiteral("/account/GetUserHoldFund");
-const QString AttentionUserViewController::FeedsPath = QStringLiteral("feed/getFeedByUserId");
-const QString AttentionUserViewController::ViewpointsPath = QStringLiteral("feed/getviewpoint");
-const QString AttentionUserViewController::QuestionsPath = QStringLiteral("userqa/getlist");
-const QString AttentionUserViewController::DeleteQuestionPath = QStringLiteral("userqa/del");
 const QStringList AttentionUserViewController::SegmentTitles = {QStringLiteral("动态"), QStringLiteral("观点"),
                                                                 QStringLiteral("问答"), QStringLiteral("组合")};
 
@@ -126,7 +119,7 @@ void AttentionUserViewController::viewDidLoad() {
     reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Money | ChangeNotice::Profile |
                        ChangeNotice::Session,
                    [this] { reloadUser(); });
-    setLoadRequests({ProfilePath}, [this] { refreshAction(); });
+    setLoadRequests({CommunityApi::OtherUserInfoPath}, [this] { refreshAction(); });
     refreshAction();
     if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare")) {
         m_portfolio.request();
@@ -162,15 +155,8 @@ void AttentionUserViewController::resizeEvent(QResizeEvent *event) {
     m_bar->layout(width());
 }
 
-QVariantMap AttentionUserViewController::viewerParams(QVariantMap params) {
-    const User *user = User::shareInstance();
-    params.insert(QStringLiteral("userId"), Utils::getNotNilString(user->userId));
-    params.insert(QStringLiteral("userAuthStr"), Utils::getNotNilString(user->userAuthStr));
-    return params;
-}
-
-NetTask *AttentionUserViewController::send(const QString &path, QVariantMap params, bool post, bool hud) {
-    NetTask *task = constructNetTask({path, params, post ? QStringLiteral("POST") : QString()});
+NetTask *AttentionUserViewController::send(const NetRequest &request, bool hud) {
+    NetTask *task = constructNetTask(request);
     if (hud && HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);
@@ -185,10 +171,7 @@ bool AttentionUserViewController::startOnce(const QString &path, const QString &
 }
 
 void AttentionUserViewController::requestProfile() {
-    send(ProfilePath,
-         viewerParams({{QStringLiteral("loginId"), Utils::getNotNilString(User::shareInstance()->userId)},
-                       {QStringLiteral("destId"), userId()}}),
-         false, true);
+    send(CommunityApi::otherUserInfo(userId()), true);
 }
 
 void AttentionUserViewController::refreshAction() {
@@ -261,20 +244,21 @@ void AttentionUserViewController::processTask(NetTask *task) {
     if (task->backs.contains(QStringLiteral("tuserId")) &&
         task->backs.value(QStringLiteral("tuserId")).toString() != userId())
         return;
-    if (path == HoldingsPath) {
+    if (path == CommunityApi::UserHoldFundPath) {
         takeHoldings(task);
-    } else if (path == FollowPath || path == UnfollowPath || path == DeleteQuestionPath) {
+    } else if (path == CommunityApi::FollowPath || path == CommunityApi::UnfollowPath ||
+               path == CommunityApi::DeleteQuestionPath) {
         refreshAction();
-    } else if (path == ProfilePath) {
+    } else if (path == CommunityApi::OtherUserInfoPath) {
         takeProfile(task);
-    } else if (path == UserFeedList::PraisePath || path == UserFeedList::DelPraisePath) {
+    } else if (path == CommunityApi::PraiseFeedPath || path == CommunityApi::DelPraiseFeedPath) {
         const auto segment = UserPageSegment(task->backs.value(QStringLiteral("segment")).toInt());
         (segment == UserPageSegment::Feeds ? m_feeds : m_viewpoints).takePraise(task);
-    } else if (path == FeedsPath) {
+    } else if (path == CommunityApi::UserFeedsPath) {
         takeList(UserPageSegment::Feeds, task);
-    } else if (path == ViewpointsPath) {
+    } else if (path == CommunityApi::ViewpointsPath) {
         takeList(UserPageSegment::Viewpoints, task);
-    } else if (path == QuestionsPath) {
+    } else if (path == CommunityApi::UserQuestionsPath) {
         takeList(UserPageSegment::Questions, task);
     } else {
         myTableView()->reloadData();
@@ -318,10 +302,10 @@ void AttentionUserViewController::attentionAction() {
     if (!requireSignIn())
         return;
     const bool follow = m_account.is_follow.toInt() <= 1;
-    const QString path = follow ? FollowPath : UnfollowPath;
-    if (!startOnce(path, userId()))
+    const NetRequest request = CommunityApi::follow(userId(), follow);
+    if (!startOnce(request.path, userId()))
         return;
-    NetTask *task = send(path, viewerParams({{QStringLiteral("fuserId"), userId()}}), true, true);
+    NetTask *task = send(request, true);
     task->backs.insert(QStringLiteral("key"), userId());
     OrvexStatistician::event(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"),
                              {{QStringLiteral("from"), QStringLiteral("attentionUserView")},

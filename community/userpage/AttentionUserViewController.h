@@ -16,25 +16,13 @@ class QLabel;
 class UserPageBar;
 
 // One investor's page: profile, relation, and four segments ("动态", "观点", "问答", "组合"), each a part of its
-// own below the profile. Requests carry the viewer's id with their auth string; the page's user goes as "tuserId",
-// "destId" or "fuserId". Follow, unfollow, praise and delete are POSTs that wait for their reply; the relation is
+// own below the profile. Follow, unfollow, praise and delete are POSTs that wait for their reply; the relation is
 // always re-read from the profile.
 class AttentionUserViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    static const QString ProfilePath;
-    static const QString FollowPath;
-    static const QString UnfollowPath;
-    static const QString HoldingsPath;
-    static const QString FeedsPath;
-    static const QString ViewpointsPath;
-    static const QString QuestionsPath;
-    static const QString DeleteQuestionPath;
     static const QStringList SegmentTitles;
     static constexpr int FollowBarHeight = 49;
-
-    // `params` with the viewer's "userId" and "userAuthStr".
-    static QVariantMap viewerParams(QVariantMap params);
 
     QString userId() const;
     bool isOwnPage() const;
@@ -60,7 +48,7 @@ public:
     // What the segments ask of the page: a request of this page, a state-changing call that is not under way yet
     // (false while it is: a second tap waits for the reply), the sign-in a viewer's action needs, and the screens
     // and events every segment opens alike.
-    NetTask *send(const QString &path, QVariantMap params, bool post, bool hud);
+    NetTask *send(const NetRequest &request, bool hud);
     bool startOnce(const QString &path, const QString &key);
     bool requireSignIn();
     void openFundLink(const QString &address);

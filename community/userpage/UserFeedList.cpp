@@ -3,6 +3,7 @@
 #include "community/feeds/Index3TableViewCell1_x.h"
 #include "community/models/FeedItemReader.h"
 #include "community/userpage/AttentionUserViewController.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/NetTask.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
@@ -17,25 +18,13 @@
 #include <QPointer>
 #include <QTimer>
 
-const QString UserFeedList::PraisePath = QStringLiteral("feed/praisefeed");
-const QString UserFeedList::DelPraisePath = QStringLiteral("feed/delpraise");
-
 UserFeedList::UserFeedList(AttentionUserViewController &screen, UserPageSegment segment)
     : UserPagedList(screen)
     , m_kind(segment) {}
 
-QString UserFeedList::path() const {
-    return m_kind == UserPageSegment::Feeds ? AttentionUserViewController::FeedsPath
-                                            : AttentionUserViewController::ViewpointsPath;
-}
-
-QVariantMap UserFeedList::params(QVariantMap page) const {
-    QVariantMap params = AttentionUserViewController::viewerParams(std::move(page));
-    params.insert(QStringLiteral("tuserId"), m_screen.userId());
-    // The viewpoints name the page's user twice; only the auth string is the viewer's.
-    if (m_kind == UserPageSegment::Viewpoints)
-        params.insert(QStringLiteral("userId"), m_screen.userId());
-    return params;
+NetRequest UserFeedList::pageRequest(int page, int pageSize) const {
+    return m_kind == UserPageSegment::Feeds ? CommunityApi::userFeeds(m_screen.userId(), page, pageSize)
+                                            : CommunityApi::viewpoints(m_screen.userId(), page, pageSize);
 }
 
 QJsonValue UserFeedList::listOf(const QJsonValue &result) const {
@@ -136,11 +125,10 @@ void UserFeedList::didClickInView(Button *btn, int row) {
 }
 
 void UserFeedList::praise(const DynameicModel &item) {
-    const QString path = item.is_praise.toInt() != 0 ? DelPraisePath : PraisePath;
-    if (item.fid.isEmpty() || !m_screen.startOnce(path, item.fid))
+    const NetRequest request = CommunityApi::praiseFeed(item.fid, item.is_praise.toInt() == 0);
+    if (item.fid.isEmpty() || !m_screen.startOnce(request.path, item.fid))
         return;
-    NetTask *task = m_screen.send(
-        path, AttentionUserViewController::viewerParams({{QStringLiteral("feedId"), item.fid}}), true, true);
+    NetTask *task = m_screen.send(request, true);
     task->backs.insert(QStringLiteral("key"), item.fid);
     task->backs.insert(QStringLiteral("segment"), int(m_kind));
 }
@@ -150,7 +138,7 @@ void UserFeedList::takePraise(NetTask *task) {
     if (index < 0)
         return;
     DynameicModel praised = item(index);
-    const bool praise = task->ident == PraisePath;
+    const bool praise = task->ident == CommunityApi::PraiseFeedPath;
     if ((praised.is_praise.toInt() != 0) != praise) {
         praised.is_praise = praise ? QStringLiteral("1") : QStringLiteral("0");
         praised.praise_cnt = QString::number(qMax(0, praised.praise_cnt.toInt() + (praise ? 1 : -1)));

@@ -11,9 +11,6 @@
 // signed-in viewer, and show their pictures large.
 class UserFeedList : public UserPagedList {
 public:
-    static const QString PraisePath;
-    static const QString DelPraisePath;
-
     UserFeedList(AttentionUserViewController &screen, UserPageSegment segment);
 
     QString emptyText() const override;
@@ -29,8 +26,7 @@ public:
     const FeedRowLayout &layoutFor(const DynameicModel &item);
 
 protected:
-    QString path() const override;
-    QVariantMap params(QVariantMap page) const override;
+    NetRequest pageRequest(int page, int pageSize) const override;
     bool showsHud() const override { return m_kind == UserPageSegment::Feeds; }
     QJsonValue listOf(const QJsonValue &result) const override;
     QVariant read(const QJsonValue &value) const override;

@@ -18,9 +18,7 @@ void UserPagedList::loadMore() {
 }
 
 void UserPagedList::request() {
-    const QVariantMap page{{QStringLiteral("page"), QString::number(m_segment.page)},
-                           {QStringLiteral("pageSize"), QString::number(m_screen.pageSize())}};
-    NetTask *task = m_screen.send(path(), params(page), false, showsHud());
+    NetTask *task = m_screen.send(pageRequest(m_segment.page, m_screen.pageSize()), showsHud());
     task->backs.insert(QStringLiteral("tuserId"), m_screen.userId());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/net/NetRequest.h"
+
 #include <QJsonValue>
 #include <QString>
 #include <QVariantList>
@@ -48,9 +50,8 @@ public:
     virtual void didClickInView(Button *btn, int row) = 0;
 
 protected:
-    // The request of a page: its path, its parameters beside "page" and "pageSize", and whether it shows the HUD.
-    virtual QString path() const = 0;
-    virtual QVariantMap params(QVariantMap page) const = 0;
+    // The request of a page, and whether it shows the HUD.
+    virtual NetRequest pageRequest(int page, int pageSize) const = 0;
     virtual bool showsHud() const { return false; }
     // The list in a reply's result, and one item of it as the list keeps it.
     virtual QJsonValue listOf(const QJsonValue &result) const = 0;

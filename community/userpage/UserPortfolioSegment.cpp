@@ -5,11 +5,10 @@
 #include "community/userpage/AttentionUserTableViewCell1_1.h"
 #include "community/userpage/AttentionUserTableViewCell1_2.h"
 #include "community/userpage/AttentionUserViewController.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
-#include "core/session/User.h"
-#include "core/toolbox/Utils.h"
 #include "core/widgets/MoreFundHeadView.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
@@ -20,12 +19,7 @@ UserPortfolioSegment::UserPortfolioSegment(AttentionUserViewController &screen)
     : m_screen(screen) {}
 
 void UserPortfolioSegment::request() {
-    const User *viewer = User::shareInstance();
-    NetTask *task = m_screen.send(AttentionUserViewController::HoldingsPath,
-                                  {{QStringLiteral("userId"), m_screen.userId()},
-                                   {QStringLiteral("myUserId"), Utils::getNotNilString(viewer->userId)},
-                                   {QStringLiteral("userAuthStr"), Utils::getNotNilString(viewer->userAuthStr)}},
-                                  false, false);
+    NetTask *task = m_screen.send(CommunityApi::userHoldFund(m_screen.userId()), false);
     task->backs.insert(QStringLiteral("tuserId"), m_screen.userId());
 }
 

@@ -3,8 +3,8 @@
 #include "community/models/AttQuestionModel.h"
 #include "community/userpage/AttentionUserViewController.h"
 #include "community/userpage/QuestionsTableViewCell.h"
+#include "core/api/CommunityApi.h"
 #include "core/net/NetTask.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/AlertView.h"
@@ -14,15 +14,8 @@
 
 #include <QPointer>
 
-QString UserQuestionList::path() const {
-    return AttentionUserViewController::QuestionsPath;
-}
-
-QVariantMap UserQuestionList::params(QVariantMap page) const {
-    // The questions put to the page's user, read as the viewer; no authorisation is sent.
-    page.insert(QStringLiteral("userId"), m_screen.userId());
-    page.insert(QStringLiteral("curUserId"), Utils::getNotNilString(User::shareInstance()->userId));
-    return page;
+NetRequest UserQuestionList::pageRequest(int page, int pageSize) const {
+    return CommunityApi::userQuestions(m_screen.userId(), page, pageSize);
 }
 
 QVariant UserQuestionList::read(const QJsonValue &value) const {
@@ -82,11 +75,9 @@ void UserQuestionList::confirmDeletion(const QString &qid) {
 }
 
 void UserQuestionList::answerDeletion(const QString &qid, int buttonIndex) {
-    const QString path = AttentionUserViewController::DeleteQuestionPath;
-    if (buttonIndex != 1 || qid.isEmpty() || !m_screen.startOnce(path, qid))
+    if (buttonIndex != 1 || qid.isEmpty() || !m_screen.startOnce(CommunityApi::DeleteQuestionPath, qid))
         return;
-    NetTask *task =
-        m_screen.send(path, AttentionUserViewController::viewerParams({{QStringLiteral("qid"), qid}}), true, false);
+    NetTask *task = m_screen.send(CommunityApi::deleteQuestion(qid), false);
     task->backs.insert(QStringLiteral("key"), qid);
 }
 

@@ -19,8 +19,7 @@ public:
     void answerDeletion(const QString &qid, int buttonIndex);
 
 protected:
-    QString path() const override;
-    QVariantMap params(QVariantMap page) const override;
+    NetRequest pageRequest(int page, int pageSize) const override;
     QJsonValue listOf(const QJsonValue &result) const override { return result; }
     QVariant read(const QJsonValue &value) const override;
 

@@ -29,6 +29,11 @@ const QString CommunityApi::FeedCommentPath = QStringLiteral("feed/comment");
 const QString CommunityApi::QuestionPath = QStringLiteral("userqa/question");
 const QString CommunityApi::AnswerPath = QStringLiteral("userqa/answer");
 const QString CommunityApi::AddCommentPath = QStringLiteral("comment/add");
+const QString CommunityApi::OtherUserInfoPath = QStringLiteral("account/OtherUserInfo");
+const QString CommunityApi::UserHoldFundPath = QStringLiteral("/account/GetUserHoldFund");
+const QString CommunityApi::ViewpointsPath = QStringLiteral("feed/getviewpoint");
+const QString CommunityApi::UserQuestionsPath = QStringLiteral("userqa/getlist");
+const QString CommunityApi::DeleteQuestionPath = QStringLiteral("userqa/del");
 
 NetRequest CommunityApi::praiseFeed(const QString &feedId, bool praise) {
     return {praise ? PraiseFeedPath : DelPraiseFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}),
@@ -147,4 +152,30 @@ NetRequest CommunityApi::addComment(const QString &type, const QString &objId, c
     fields.insert(QStringLiteral("objId"), objId);
     fields.insert(QStringLiteral("content"), content);
     return {AddCommentPath, signedIn(fields), QStringLiteral("POST")};
+}
+
+NetRequest CommunityApi::otherUserInfo(const QString &destId) {
+    return {OtherUserInfoPath,
+            signedIn({{QStringLiteral("loginId"), User::shareInstance()->userId}, {QStringLiteral("destId"), destId}})};
+}
+
+NetRequest CommunityApi::userHoldFund(const QString &userId) {
+    return {UserHoldFundPath, viewerAuth({{QStringLiteral("userId"), userId},
+                                          {QStringLiteral("myUserId"), User::shareInstance()->userId}})};
+}
+
+NetRequest CommunityApi::viewpoints(const QString &tuserId, int page, int pageSize) {
+    return {
+        ViewpointsPath,
+        viewerAuth(paged(page, pageSize, {{QStringLiteral("tuserId"), tuserId}, {QStringLiteral("userId"), tuserId}}))};
+}
+
+NetRequest CommunityApi::userQuestions(const QString &userId, int page, int pageSize) {
+    return {UserQuestionsPath,
+            paged(page, pageSize,
+                  {{QStringLiteral("userId"), userId}, {QStringLiteral("curUserId"), User::shareInstance()->userId}})};
+}
+
+NetRequest CommunityApi::deleteQuestion(const QString &qid) {
+    return {DeleteQuestionPath, signedIn({{QStringLiteral("qid"), qid}}), QStringLiteral("POST")};
 }

@@ -34,6 +34,11 @@ public:
     static const QString QuestionPath;
     static const QString AnswerPath;
     static const QString AddCommentPath;
+    static const QString OtherUserInfoPath;
+    static const QString UserHoldFundPath;
+    static const QString ViewpointsPath;
+    static const QString UserQuestionsPath;
+    static const QString DeleteQuestionPath;
 
     // Praises a post, or takes the praise back.
     static NetRequest praiseFeed(const QString &feedId, bool praise);
@@ -74,4 +79,13 @@ public:
     // "replyCommentId") when it is one.
     static NetRequest addComment(const QString &type, const QString &objId, const QVariantMap &reply,
                                  const QString &content);
+    // A user's page as the viewer sees it: the profile with the relation, and the portfolio, named "userId" here
+    // while the viewer goes as "myUserId".
+    static NetRequest otherUserInfo(const QString &destId);
+    static NetRequest userHoldFund(const QString &userId);
+    // A user's titled posts: "userId" names the page's user too, only the auth string is the viewer's.
+    static NetRequest viewpoints(const QString &tuserId, int page, int pageSize);
+    // The questions put to a user, read as the viewer ("curUserId") without an auth string.
+    static NetRequest userQuestions(const QString &userId, int page, int pageSize);
+    static NetRequest deleteQuestion(const QString &qid);
 };

@@ -196,7 +196,7 @@ void tst_OutsideText::markupFromTheServerShowsAsTyped_data() {
     QTest::newRow("follow suggestions") << "follow suggestions" << QStringList{CommunityApi::SuggestionsPath};
     QTest::newRow("feed detail") << "feed detail" << QStringList{CommunityApi::FeedDetailPath};
     QTest::newRow("user page header and feeds")
-        << "user page" << QStringList{AttentionUserViewController::ProfilePath, AttentionUserViewController::FeedsPath};
+        << "user page" << QStringList{CommunityApi::OtherUserInfoPath, CommunityApi::UserFeedsPath};
     QTest::newRow("fund page and its title") << "fund page" << QStringList{"fund/getFundInfo"};
 }
 

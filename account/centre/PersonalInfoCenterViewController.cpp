@@ -7,12 +7,12 @@
 #include "account/centre/PersonalInfoCenterTableViewCell3_x.h"
 #include "account/centre/UserInfoReply.h"
 #include "core/api/AccountApi.h"
+#include "core/api/VersionApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -131,7 +131,7 @@ void PersonalInfoCenterViewController::requestUserInfo() {
 
 void PersonalInfoCenterViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == UpdateCheck::Path)
+    if (task->ident == VersionApi::VersionPath)
         return;
     if (mobileSession()->isLogin())
         updateRedDot();

@@ -6,12 +6,12 @@
 #include "assets/rich/MyRichTableCell.h"
 #include "core/api/AccountApi.h"
 #include "core/api/AssetsApi.h"
+#include "core/api/VersionApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/MoneyGate.h"
-#include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -102,7 +102,7 @@ void MyRichViewController::requestUserInfo() {
 
 void MyRichViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident == UpdateCheck::Path)
+    if (task->ident == VersionApi::VersionPath)
         return;
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     if (task->ident == AssetsApi::UserAssetsPath) {

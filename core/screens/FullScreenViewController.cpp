@@ -1,5 +1,6 @@
 #include "core/screens/FullScreenViewController.h"
 
+#include "core/api/VersionApi.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -249,7 +250,7 @@ void FullScreenViewController::handleReply(NetTask *task)
 {
     if (task->code.toInt() != 100) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
-        if (task->ident != UpdateCheck::Path)
+        if (task->ident != VersionApi::VersionPath)
             processTaskError(task);
         return;
     }
@@ -319,7 +320,7 @@ void FullScreenViewController::processTask(NetTask *task)
         m_taskIdbak = task->taskId;
     if (!task->isNetWorkReachable) {
         showAlert(OfflineMessage);
-    } else if (task->ident == UpdateCheck::Path) {
+    } else if (task->ident == VersionApi::VersionPath) {
         processVersionReply(task);
         return;
     } else if (task->datas.contains(QStringLiteral("newCnt"))) {
@@ -405,8 +406,7 @@ void FullScreenViewController::hideNetworkError()
 
 void FullScreenViewController::checkVersion()
 {
-    QVariantMap params;
-    NetTask *task = constructNetTask({UpdateCheck::Path, params, QStringLiteral("POST")});
+    NetTask *task = constructNetTask(VersionApi::version());
     DataCenter::datacenter()->requestServer(task);
 }
 

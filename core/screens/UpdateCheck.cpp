@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-const QString UpdateCheck::Path = QStringLiteral("/version/getVersion");
 const QString UpdateCheck::BuiltInVersion = QStringLiteral("1.3.0");
 
 namespace {

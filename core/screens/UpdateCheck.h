@@ -7,7 +7,6 @@
 class UpdateCheck
 {
 public:
-    static const QString Path;
     // The version this build is; keep it in step with the release.
     static const QString BuiltInVersion;
 

@@ -2,6 +2,7 @@
 
 #include "community/userpage/AttentionUserTableViewCell1_1.h"
 #include "community/userpage/AttentionUserTableViewCell1_2.h"
+#include "core/api/VersionApi.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/CostomSlider.h"
@@ -144,7 +145,7 @@ void TestGroupDetail::onlyTheHoldingsRowOpensTheRebalanceScreen() {
 
 void TestGroupDetail::failedVersionCheckLeavesThePageAsItIs() {
     UpdateCheck::reset();
-    m_fixture->server->script(UpdateCheck::Path, DevServer::Reply::failure("101", "服务升级中"));
+    m_fixture->server->script(VersionApi::VersionPath, DevServer::Reply::failure("101", "服务升级中"));
     QObject watcher;
     bool replied = false;
     NotificationCenter::defaultCenter()->addObserver(&watcher, QStringLiteral("GroupDetailViewController"),

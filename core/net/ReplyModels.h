@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QVariantList>
 
 // The payload of a reply ("data" then "result"), and a list in it mapped item by item into models.
 namespace ReplyModels {
@@ -17,6 +18,16 @@ inline QJsonValue result(const QJsonObject &reply) {
 
 template <class T> QList<T> listOf(const QJsonValue &items) {
     return ModelList::of<T>(items.toArray());
+}
+
+// A list in it as a paged list keeps it: each row as parsed, to be mapped when it shows.
+inline QVariantList rows(const QJsonValue &items) {
+    const QJsonArray array = items.toArray();
+    QVariantList list;
+    list.reserve(array.size());
+    for (const QJsonValue &row : array)
+        list.append(QVariant(row));
+    return list;
 }
 
 } // namespace ReplyModels

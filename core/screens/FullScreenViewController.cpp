@@ -278,7 +278,8 @@ bool FullScreenViewController::repeatsShownCopy(const NetTask *task)
     const auto shown = m_shownCachedCopies.constFind(task->ident);
     if (shown == m_shownCachedCopies.cend() || shown->taskId != task->taskId)
         return false;
-    const bool repeats = shown->content == replyContent(task->datas) && skipsRepeatedReply(task);
+    // A screen that handles every reply spares the comparison, which walks the whole reply.
+    const bool repeats = skipsRepeatedReply(task) && shown->content == replyContent(task->datas);
     m_shownCachedCopies.erase(shown);
     return repeats;
 }

@@ -13,13 +13,15 @@ const QString PagedTableViewController::NoMoreData = QStringLiteral("没有更�
 namespace {
 
 // Models mapped from a reply, and lists of them, have no operator== of their own: two items are the same when
-// every field is.
+// every field is. Rows kept as parsed compare by their content.
 bool samePagedItem(const QVariant &a, const QVariant &b) {
     const QMetaType type = a.metaType();
     if (type != b.metaType())
         return false;
     if (a == b)
         return true;
+    if (type == QMetaType::fromType<QJsonValue>())
+        return false;
     if (type.flags() & QMetaType::IsGadget) {
         const QMetaObject *meta = type.metaObject();
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {

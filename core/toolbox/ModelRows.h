@@ -9,12 +9,13 @@
 #include <vector>
 
 // The models of a reply's list, each mapped as Utils::objectWithDictionary maps it the first time it is read: a
-// long list costs the mapping of the rows it shows, and holds little more than the reply's own rows. Copies share
-// what has been mapped.
-template <class T> class ModelRows {
+// long list costs the mapping of the rows it shows, and holds little more than the reply's own rows. The rows are
+// a parsed array, or a paged list's rows as it keeps them (each a parsed row in a QVariant). Copies share what has
+// been mapped.
+template <class T, class Rows = QJsonArray> class ModelRows {
 public:
     ModelRows() = default;
-    explicit ModelRows(const QJsonArray &items)
+    explicit ModelRows(const Rows &items)
         : m_items(items)
         , m_models(std::make_shared<std::vector<std::unique_ptr<T>>>(items.size())) {}
 
@@ -38,6 +39,6 @@ public:
     }
 
 private:
-    QJsonArray m_items;
+    Rows m_items;
     std::shared_ptr<std::vector<std::unique_ptr<T>>> m_models;
 };

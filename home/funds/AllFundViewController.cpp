@@ -12,8 +12,6 @@
 #include "home/funds/AllFundRightTableViewCell.h"
 #include "home/funds/AllFundRightTitleView.h"
 #include "home/funds/FundFilterChoices.h"
-#include "home/funds/PageItems.h"
-#include "home/models/MoreAllFundInfo.h"
 #include "platform/PagingScrollView.h"
 #include "platform/RefreshControl.h"
 #include "platform/Window.h"
@@ -133,9 +131,10 @@ void AllFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != FundApi::ListPagePath && task->ident != FundApi::FilterPath)
         return;
-    const QVariantList items = pageItems<MoreAllFundInfo>(ReplyModels::result(task->datas));
+    const QVariantList items = ReplyModels::rows(ReplyModels::result(task->datas));
     if (!configPagedInfo(items, task))
         appendPage(items, task);
+    m_funds = ModelRows<MoreAllFundInfo, QVariantList>(dataArray());
     // Both tables always hold the same rows.
     myTableView()->reloadData();
     m_rightTableView->reloadData();
@@ -143,11 +142,11 @@ void AllFundViewController::processTask(NetTask *task) {
 }
 
 int AllFundViewController::numberOfRowsInSection(TableView *, int) {
-    return showNoData() ? 0 : int(dataArray().size());
+    return showNoData() ? 0 : int(m_funds.size());
 }
 
 TableViewCell *AllFundViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
-    const MoreAllFundInfo fund = dataArray().at(indexPath.row).value<MoreAllFundInfo>();
+    const MoreAllFundInfo &fund = m_funds.at(indexPath.row);
     if (tableView == m_rightTableView) {
         auto *cell = static_cast<AllFundRightTableViewCell *>(
             tableView->dequeueReusableCell(AllFundRightTableViewCell::Identifier));
@@ -163,7 +162,7 @@ TableViewCell *AllFundViewController::cellForRow(TableView *tableView, const Ind
         cell = new AllFundLeftTableViewCell;
     cell->titleLB()->setText(fund.fund_name);
     cell->codeLB()->setText(fund.code);
-    cell->setLastRow(indexPath.row == dataArray().size() - 1);
+    cell->setLastRow(indexPath.row == m_funds.size() - 1);
     cell->setHighlighted(indexPath.row == m_highlightedRow);
     return cell;
 }
@@ -193,9 +192,9 @@ qreal AllFundViewController::heightForFooter(TableView *, int) {
 
 void AllFundViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
     highlightRow(indexPath.row, false);
-    if (indexPath.row < 0 || indexPath.row >= dataArray().size())
+    if (indexPath.row < 0 || indexPath.row >= m_funds.size())
         return;
-    const MoreAllFundInfo fund = dataArray().at(indexPath.row).value<MoreAllFundInfo>();
+    const MoreAllFundInfo &fund = m_funds.at(indexPath.row);
     FundPageHandOver::push(navigationController(), fund.code, fund.fund_name, fund.fund_money_type);
 }
 

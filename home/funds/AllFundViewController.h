@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
+#include "core/toolbox/ModelRows.h"
+#include "home/models/MoreAllFundInfo.h"
 
 #include <QPointer>
 
@@ -24,6 +26,8 @@ public:
     TableView *rightTableView() const { return m_rightTableView; }
     PagingScrollView *rightTableViewContainer() const { return m_rightTableViewContainer; }
     AllFundChipsView *chipsView() const { return m_chipsView; }
+    // The fund of a row, mapped the first time it is read.
+    const MoreAllFundInfo &fund(int row) const { return m_funds.at(row); }
 
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -57,4 +61,6 @@ private:
     AllFundChipsView *m_chipsView = nullptr;
     QPointer<AllFundLeftTitleView> m_leftTitle;
     QPointer<AllFundRightTitleView> m_rightTitle;
+    // The rows the tables show: the list's rows as the replies gave them.
+    ModelRows<MoreAllFundInfo, QVariantList> m_funds;
 };

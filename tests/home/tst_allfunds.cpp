@@ -23,10 +23,10 @@
 
 namespace {
 
-QStringList fundTypes(PagedTableViewController *page) {
+QStringList fundTypes(AllFundViewController *page) {
     QStringList types;
-    for (const QVariant &item : page->dataArray())
-        types.append(item.value<MoreAllFundInfo>().fund_type);
+    for (int row = 0; row < page->dataArray().size(); ++row)
+        types.append(page->fund(row).fund_type);
     types.removeDuplicates();
     return types;
 }
@@ -190,7 +190,7 @@ private Q_SLOTS:
         const int row = int(720 / 60);
         auto *name = qobject_cast<AllFundLeftTableViewCell *>(left->cellForRow({0, row}));
         QVERIFY(name && right->cellForRow({0, row}));
-        QCOMPARE(name->codeLB()->text(), page->dataArray().at(row).value<MoreAllFundInfo>().code);
+        QCOMPARE(name->codeLB()->text(), page->fund(row).code);
 
         // A sideways drag on the figures moves the block, never the names.
         PagingScrollView *block = page->rightTableViewContainer();
@@ -213,7 +213,7 @@ private Q_SLOTS:
         auto *fundPage = qobject_cast<FullScreenViewController *>(m_fixture->top());
         QCOMPARE(HomeScreenFixture::screenName(fundPage), QString("StockAndFundsDetail2ViewController"));
         const auto info = fundPage->passDic().value("FundInfo").value<DepositionPlan_FundInfo>();
-        const auto fund = page->dataArray().at(1).value<MoreAllFundInfo>();
+        const auto fund = page->fund(1);
         QCOMPARE(info.fundCode, fund.code);
         QCOMPARE(info.fundName, fund.fund_name);
         QCOMPARE(info.fund_money_type, QString("0"));
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(full->latest6MonthLB()->textColor(), Utils::getHexColor("3fae30"));
         QCOMPARE(full->latest1YearLB()->text(), QString("--"));
         // The same cell, reused for a fund without those figures, must not keep the other fund's.
-        full->setFund(page->dataArray().at(1).value<MoreAllFundInfo>());
+        full->setFund(page->fund(1));
         QCOMPARE(full->maxWithDrawLB()->text(), QString("--"));
         QCOMPARE(full->monthProfitRateLB()->text(), QString("--"));
     }

@@ -16,19 +16,23 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// A list screen written the way every paged screen of the app is, with a second table paging the same list.
+// A list screen written the way every paged screen of the app is, with a second table paging the same list. It
+// keeps its items mapped, or as parsed rows the way the long lists keep them.
 class ListScreen : public PagedTableViewController
 {
     Q_OBJECT
 public:
     int deliveries = 0;
     TableView *second = nullptr;
+    bool parsedRows = false;
 
     QStringList ids() const
     {
         QStringList list;
-        for (const QVariant &item : const_cast<ListScreen *>(this)->dataArray())
-            list.append(item.toMap().value("id").toString());
+        for (const QVariant &item : const_cast<ListScreen *>(this)->dataArray()) {
+            list.append(parsedRows ? item.toJsonValue().toObject().value("id").toString()
+                                   : item.toMap().value("id").toString());
+        }
         return list;
     }
     int numberOfRowsInSection(TableView *, int) override { return int(dataArray().size()); }
@@ -53,7 +57,8 @@ protected:
         if (task->ident != QLatin1String("fundInfo/fundList"))
             return;
         ++deliveries;
-        const QVariantList items = ReplyModels::result(task->datas).toArray().toVariantList();
+        const QJsonValue result = ReplyModels::result(task->datas);
+        const QVariantList items = parsedRows ? ReplyModels::rows(result) : result.toArray().toVariantList();
         if (!configPagedInfo(items, task))
             appendPage(items, task);
     }
@@ -87,6 +92,13 @@ class tst_Paged : public QObject
     }
 
 private Q_SLOTS:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("parsedRows");
+        QTest::newRow("mapped items") << false;
+        QTest::newRow("parsed rows") << true;
+    }
+
     void initTestCase()
     {
         prepareScreenTests();
@@ -102,6 +114,8 @@ private Q_SLOTS:
         m_server->clearRequests();
         m_window = std::make_unique<Window>();
         m_screen = new ListScreen;
+        QFETCH_GLOBAL(bool, parsedRows);
+        m_screen->parsedRows = parsedRows;
         m_window->setRootViewController(new NavigationController(m_screen));
         m_window->makeKeyAndVisible();
     }

@@ -102,9 +102,16 @@ QList<AmountRecordInfo> AmountChangeRecordViewController::records(int type) {
     QList<AmountRecordInfo> list;
     withPages(type, [&list](Pages &pages) {
         for (const QVariant &item : std::as_const(pages.items))
-            list.append(item.value<AmountRecordInfo>());
+            list.append(Utils::objectWithDictionary<AmountRecordInfo>(item));
     });
     return list;
+}
+
+// Rows are kept as the reply gave them and mapped as they show.
+AmountRecordInfo AmountChangeRecordViewController::shownRecord(int row) {
+    QVariant item;
+    withPages(m_typeBussiness, [&](Pages &pages) { item = pages.items.value(row); });
+    return Utils::objectWithDictionary<AmountRecordInfo>(item);
 }
 
 void AmountChangeRecordViewController::refreshAction() {
@@ -135,9 +142,7 @@ void AmountChangeRecordViewController::processTask(NetTask *task) {
         m_tableView->reloadData();
         return;
     }
-    QVariantList records;
-    for (const AmountRecordInfo &record : ReplyModels::listOf<AmountRecordInfo>(result))
-        records.append(QVariant::fromValue(record));
+    const QVariantList records = ReplyModels::rows(result);
     withPages(type, [&](Pages &pages) {
         // The base class's no-data flag is one for the page; each type keeps its own.
         setShowNoData(pages.noData);
@@ -200,9 +205,7 @@ TableViewCell *AmountChangeRecordViewController::cellForRow(TableView *tableView
         tableView->dequeueReusableCell(QStringLiteral("AmountChangeRecordTableViewCell")));
     if (!cell)
         cell = new AmountChangeRecordTableViewCell;
-    AmountRecordInfo record;
-    withPages(m_typeBussiness,
-              [&](Pages &pages) { record = pages.items.value(indexPath.row).value<AmountRecordInfo>(); });
+    const AmountRecordInfo record = shownRecord(indexPath.row);
     const bool income = m_typeBussiness == 3;
     cell->titleLB()->setText(record.amount_name);
     cell->amountLB()->setText(Utils::toFormatPriceString(record.amount));
@@ -219,9 +222,7 @@ void AmountChangeRecordViewController::didSelectRow(TableView *tableView, const 
     }
     if (m_typeBussiness == 3 || !navigationController())
         return;
-    AmountRecordInfo record;
-    withPages(m_typeBussiness,
-              [&](Pages &pages) { record = pages.items.value(indexPath.row).value<AmountRecordInfo>(); });
+    const AmountRecordInfo record = shownRecord(indexPath.row);
     ViewController *detail = ScreenRegistry::shared()->create(QStringLiteral("DemandRecordViewController"));
     if (auto *screen = qobject_cast<FullScreenViewController *>(detail))
         screen->setPassValue(QVariant::fromValue(record));

@@ -61,6 +61,7 @@ private:
     // Runs `work` on the pages of a type; type 1 keeps them in the base class's own fields.
     void withPages(int type, const std::function<void(Pages &pages)> &work);
 
+    AmountRecordInfo shownRecord(int row);
     void request(int type);
     void showMenu(bool show);
     void updateNoData();

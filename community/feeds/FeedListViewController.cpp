@@ -66,14 +66,23 @@ void FeedListViewController::sendPraise(bool praise, const QString &fid) {
 }
 
 DynameicModel FeedListViewController::item(int index) const {
-    const QVariantList &items = const_cast<FeedListViewController *>(this)->dataArray();
-    return index >= 0 && index < items.size() ? items.at(index).value<DynameicModel>() : DynameicModel();
+    const QVariantList &items = dataArray();
+    if (index < 0 || index >= items.size())
+        return DynameicModel();
+    auto found = m_items.constFind(index);
+    if (found == m_items.cend()) {
+        // A row changed in place holds its item already.
+        const QVariant &row = items.at(index);
+        found = m_items.insert(index, row.metaType() == QMetaType::fromType<DynameicModel>()
+                                          ? row.value<DynameicModel>()
+                                          : FeedItemReader::readCleaned(row.toJsonValue()));
+    }
+    return *found;
 }
 
 int FeedListViewController::indexOfItem(const QString &fid) const {
-    const QVariantList &items = const_cast<FeedListViewController *>(this)->dataArray();
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.at(i).value<DynameicModel>().fid == fid)
+    for (int i = 0; i < dataArray().size(); ++i) {
+        if (item(i).fid == fid)
             return i;
     }
     return -1;
@@ -83,6 +92,7 @@ void FeedListViewController::updateItem(int index, const DynameicModel &item) {
     if (index < 0 || index >= dataArray().size())
         return;
     dataArray()[index] = QVariant::fromValue(item);
+    m_items.insert(index, item);
     if (myTableView())
         myTableView()->reloadData();
 }
@@ -127,7 +137,9 @@ bool FeedListViewController::takeListReply(NetTask *task) {
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     if (!result.contains(QStringLiteral("list")))
         return false;
-    const QVariantList items = FeedItemReader::readList(result.value(QStringLiteral("list")));
+    const QVariantList items = FeedItemReader::rows(result.value(QStringLiteral("list")));
+    // The rows move or go: an item is read again from its row.
+    m_items.clear();
     if (!configPagedInfo(items, task))
         appendPage(items, task);
     return true;
@@ -226,6 +238,7 @@ void FeedListViewController::pictureLoaded(const QString &fid, bool quoted, cons
     else
         model = target;
     dataArray()[index] = QVariant::fromValue(model);
+    m_items.insert(index, model);
     QPointer<FeedListViewController> self(this);
     QTimer::singleShot(500, this, [self] {
         if (self && self->myTableView())

@@ -82,14 +82,24 @@ void FeedItemReader::clean(DynameicModel &item) {
     }
 }
 
+DynameicModel FeedItemReader::readCleaned(const QJsonValue &item) {
+    DynameicModel model = read(item);
+    clean(model);
+    return model;
+}
+
 QVariantList FeedItemReader::readList(const QJsonValue &list) {
     QVariantList items;
+    for (const QVariant &row : rows(list))
+        items.append(QVariant::fromValue(readCleaned(row.toJsonValue())));
+    return items;
+}
+
+QVariantList FeedItemReader::rows(const QJsonValue &list) {
+    QVariantList items;
     for (const QJsonValue &value : list.toArray()) {
-        if (!value.isObject())
-            continue;
-        DynameicModel item = read(value);
-        clean(item);
-        items.append(QVariant::fromValue(item));
+        if (value.isObject())
+            items.append(QVariant(value));
     }
     return items;
 }

@@ -17,6 +17,10 @@ public:
     // applied to the item and its first quoted level.
     static void clean(DynameicModel &item);
     static QString cleanContent(const QString &content);
-    // Every dictionary of the array, read and cleaned, as the lists keep them.
+    // One item read and cleaned, as the lists show it.
+    static DynameicModel readCleaned(const QJsonValue &item);
+    // Every dictionary of the array, read and cleaned.
     static QVariantList readList(const QJsonValue &list);
+    // Every dictionary of the array as parsed, for a list that reads an item when it shows.
+    static QVariantList rows(const QJsonValue &list);
 };

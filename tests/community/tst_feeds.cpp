@@ -20,9 +20,7 @@
 namespace {
 
 DynameicModel read(const QJsonObject &object) {
-    DynameicModel item = FeedItemReader::read(object);
-    FeedItemReader::clean(item);
-    return item;
+    return FeedItemReader::readCleaned(object);
 }
 
 QJsonObject post(const QString &fid, const QJsonObject &extra = {}) {
@@ -240,6 +238,29 @@ private Q_SLOTS:
         QCOMPARE(screen->item(index).praise_cnt,
                  QString::number(post(before.fid).value("praise_cnt").toString().toInt() + 1));
         QCOMPARE(screen->item(0).is_praise, QString("0"));
+    }
+
+    // Items are read from their rows as they show; one changed in place keeps the change as further pages come.
+    void aPraisedItemStaysPraisedAsTheNextPageComes() {
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        const DynameicModel before = screen->item(2);
+        const QString praised = before.is_praise.toInt() != 0 ? "0" : "1";
+        auto *cell = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({2, 0}));
+        QVERIFY(cell);
+        cell->zanButton()->click();
+        WAIT_COMPARE(screen->item(2).is_praise, praised);
+        QJsonArray next;
+        for (int i = 0; i < 10; ++i)
+            next.append(post(QString::number(60000 + i)));
+        m_fixture->server->script("feed/selfFeed", DevServer::Reply::success(QJsonObject{{"list", next}}));
+        screen->loadMore();
+        WAIT_COMPARE(screen->dataArray().size(), 20);
+        QCOMPARE(screen->item(2).fid, before.fid);
+        QCOMPARE(screen->item(2).is_praise, praised);
+        QCOMPARE(screen->item(12).fid, QString("60002"));
+        QCOMPARE(screen->item(12).content, QString("长期持有"));
     }
 
     void unpraiseNeverGoesBelowZero() {

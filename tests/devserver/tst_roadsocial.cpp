@@ -222,8 +222,8 @@ void tst_RoadSocial::aPostComesFirstInTheTimelineAndOnOnesOwnPage() {
     }
     editor->rightBtn()->click();
     WAIT_VERIFY(!presented<PublishHotPointViewController>(3));
-    WAIT_COMPARE(feeds->dataArray().value(0).value<DynameicModel>().content, text);
-    QCOMPARE(feeds->dataArray().value(0).value<DynameicModel>().user_id, User::shareInstance()->userId);
+    WAIT_COMPARE(feeds->item(0).content, text);
+    QCOMPARE(feeds->item(0).user_id, User::shareInstance()->userId);
     renderToPng(m_delegate->window(), QStringLiteral("road-posted-timeline"));
 
     // One's own page lists it first and counts it.
@@ -244,7 +244,7 @@ void tst_RoadSocial::aPostComesFirstInTheTimelineAndOnOnesOwnPage() {
     counts(mine)->button(PersonalInfoCenterTableViewCell0_1::HotPointTag)->click();
     auto *own = top<HotPointViewController>(4);
     QVERIFY(own);
-    WAIT_COMPARE(own->dataArray().value(0).value<DynameicModel>().content, text);
+    WAIT_COMPARE(own->item(0).content, text);
     QCOMPARE(notFound(), QStringList());
 }
 

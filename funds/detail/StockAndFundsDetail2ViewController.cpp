@@ -84,39 +84,51 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
     });
     buildTitleView();
     buildRightButton();
-    // The rows show from the start, empty until the header fills them, and stay after a failed header.
-    m_tableView->reloadData();
+    // The rows show from the start, empty until the header fills them, and stay after a failed header. A cached
+    // header comes on the next turn of the event loop, ahead of this: the rows are then built once, with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_tableView->numberOfSections() == 0)
+                m_tableView->reloadData();
+        },
+        Qt::QueuedConnection);
     OrvexStatistician::event(QStringLiteral("fundDetail"), {{QStringLiteral("userID"), User::shareInstance()->userId}});
 }
 
+// Colours come from palettes and the buy button's own fill: a style sheet here would send the whole bar, and
+// every label in it, through the style sheet engine when the page first shows.
 void StockAndFundsDetail2ViewController::buildBottomBar() {
     m_buyView = new QWidget(this);
-    m_buyView->setAutoFillBackground(true);
 
     m_buyButton = new Button(m_buyView);
     m_buyButton->setTag(1);
-    m_buyButtonTitle = new Label(QStringLiteral("购买"), m_buyView);
-    m_buyButtonTitle->setFont(Fonts::system(16));
-    m_buyButtonTitle->setAlignment(Qt::AlignCenter);
-    m_buyButtonTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_buyButtonTitle->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
-    const auto feeLabel = [this](const QString &text) {
+    const auto whiteLabel = [this](const QString &text, int pixelSize) {
         auto *label = new Label(text, m_buyView);
-        label->setFont(Fonts::system(11));
+        label->setFont(Fonts::system(pixelSize));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        label->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+        label->setTextColor(QColor(0xffffff));
         return label;
     };
-    m_rateLabel = feeLabel(QStringLiteral("费率"));
-    m_nowRateLB = feeLabel(QString());
-    m_originRateLB = feeLabel(QString());
-    m_originRateLB->setStyleSheet(QStringLiteral("color: #fcd9d7; background: transparent;"));
-    m_originRateLB->setTextFormat(Qt::RichText);
+    auto *title = whiteLabel(QStringLiteral("购买"), 16);
+    title->setAlignment(Qt::AlignCenter);
+    m_buyButtonTitle = title;
+    m_rateLabel = whiteLabel(QStringLiteral("费率"), 11);
+    m_nowRateLB = whiteLabel(QString(), 11);
+    auto *originRate = whiteLabel(QString(), 11);
+    originRate->setTextColor(QColor(0xfcd9d7));
+    originRate->setTextFormat(Qt::RichText);
+    m_originRateLB = originRate;
 
     auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("fundBottomBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#fundBottomBar { background: #ffffff; border-top: 1px solid #dedede; }"));
+    bar->setAutoFillBackground(true);
+    QPalette barColours = bar->palette();
+    barColours.setColor(QPalette::Window, QColor(0xffffff));
+    bar->setPalette(barColours);
+    m_barBorder = new QWidget(bar);
+    m_barBorder->setAutoFillBackground(true);
+    barColours.setColor(QPalette::Window, QColor(0xdedede));
+    m_barBorder->setPalette(barColours);
     m_critiqueButton = new Button(QStringLiteral("评论"), bar);
     m_critiqueButton->setTag(0);
     m_critiqueButton->setFont(Fonts::system(14));
@@ -139,7 +151,7 @@ void StockAndFundsDetail2ViewController::buildBottomBar() {
 void StockAndFundsDetail2ViewController::setBuyOffered(bool offered, const QString &title) {
     m_buyButton->setEnabled(offered);
     m_buyButtonTitle->setText(title);
-    m_buyView->setStyleSheet(offered ? QStringLiteral("background: #ef443d;") : QStringLiteral("background: #999999;"));
+    m_buyButton->setBackgroundColor(offered ? QColor(0xef443d) : QColor(0x999999));
 }
 
 void StockAndFundsDetail2ViewController::resizeEvent(QResizeEvent *event) {
@@ -163,6 +175,7 @@ void StockAndFundsDetail2ViewController::layoutViews() {
         return;
     QWidget *bar = m_buyView->parentWidget();
     bar->setGeometry(0, contentHeight, w, BottomBarHeight);
+    m_barBorder->setGeometry(0, 0, w, 1);
     const int buyWidth = w - 2 * SideButtonWidth;
     m_critiqueButton->setGeometry(0, 0, SideButtonWidth - 8, BottomBarHeight);
     m_bbsNumLabel->setGeometry(SideButtonWidth - 22, 9, 22, 12);

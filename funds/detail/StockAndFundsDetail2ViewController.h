@@ -161,6 +161,7 @@ private:
     QLabel *m_rateLabel = nullptr;
     QLabel *m_nowRateLB = nullptr;
     QLabel *m_originRateLB = nullptr;
+    QWidget *m_barBorder = nullptr;
     int m_buyLabelTopConstraints = 3;
     // Buying is offered only once a header said the fund is for sale, and never again once one said it is not.
     enum class BuyState { Unknown, Offered, Closed };

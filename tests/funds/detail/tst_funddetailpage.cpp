@@ -176,7 +176,7 @@ void TestFundDetailPage::variants() {
     QCOMPARE(page->titleView()->subTtitleLB()->text(), state);
     QCOMPARE(page->buyButton()->isEnabled(), canBuy);
     QCOMPARE(page->buyButtonTitle()->text(), canBuy ? QString("购买") : QString("暂不销售"));
-    QCOMPARE(page->buyView()->styleSheet().contains("999999"), !canBuy);
+    QCOMPARE(page->buyButton()->backgroundColor(), canBuy ? QColor(0xef443d) : QColor(0x999999));
     QCOMPARE(page->optionButton()->text(), watch);
     QCOMPARE(page->rightBtn()->isVisible(), scoreButton);
     QCOMPARE(page->rateLabel()->isHidden(), money);
@@ -499,6 +499,8 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
     StockAndFundsDetail2ViewController *page =
         openWithSlowHeader("960004", worldHeader("960004", "\"fund_status\":\"0\""));
     // While the header is out: the rows with empty figures, the spinner above the page, no buying.
+    QTRY_VERIFY(!page->tableView()->visibleCells().isEmpty());
+    QVERIFY(page->data().header().fund_name.isEmpty());
     QVERIFY(page->HUD()->isShowing());
     QWidget *topmost = nullptr;
     for (QObject *layer : m_fixture->nav->children()) {
@@ -507,7 +509,6 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
             topmost = widget;
     }
     QCOMPARE(topmost, page->HUD());
-    QVERIFY(!page->tableView()->visibleCells().isEmpty());
     QVERIFY(cellAt<StockAndFundsDetailTableViewCell3_x>(page, 3, 0));
     page->tableView()->setContentOffsetY(0);
     QVERIFY(!page->buyButton()->isEnabled());

@@ -85,15 +85,22 @@ void DepositionPlanViewController::viewDidLoad() {
     m_maxWithDrawContainer->hide();
     setLoadRequests({ProgrammeApi::ProgrammePath}, [this] { requestProgramme(); });
     resizeEvent(nullptr);
-    table->reloadData();
 }
 
+// Palettes and the buttons' own fills, not style sheets, which would send the bar through the style sheet engine
+// when the page first shows.
 void DepositionPlanViewController::buildBottomBar() {
     auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("programmeBottomBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#programmeBottomBar { background: #ffffff; border-top: 1px solid #dedede; }"));
+    bar->setAutoFillBackground(true);
+    QPalette colours = bar->palette();
+    colours.setColor(QPalette::Window, QColor(0xffffff));
+    bar->setPalette(colours);
     bar->setGeometry(0, 0, ScreenWidth, BottomBarHeight);
+    auto *border = new QWidget(bar);
+    border->setAutoFillBackground(true);
+    colours.setColor(QPalette::Window, QColor(0xdedede));
+    border->setPalette(colours);
+    border->setGeometry(0, 0, ScreenWidth, 1);
 
     m_morePlanBtn = new Button(QStringLiteral("+ 关注"), bar);
     m_morePlanBtn->setTag(0);
@@ -105,19 +112,17 @@ void DepositionPlanViewController::buildBottomBar() {
     m_morePlanBtn->setGeometry(10, 7, 90, 36);
 
     m_useThePlanView = new QWidget(bar);
-    m_useThePlanView->setObjectName(QStringLiteral("useThePlanView"));
-    m_useThePlanView->setAttribute(Qt::WA_StyledBackground);
-    m_useThePlanView->setStyleSheet(
-        QStringLiteral("#useThePlanView { background: #ef443b; border-radius: 4px; border: 0px; }"));
     m_useThePlanView->setGeometry(110, 7, ScreenWidth - 120, 36);
     m_buyBtn = new Button(QStringLiteral("立即购买"), m_useThePlanView);
     m_buyBtn->setTag(1);
     m_buyBtn->setFont(Fonts::system(16));
     m_buyBtn->setTitleColor(Qt::white);
+    m_buyBtn->setBackgroundColor(QColor(0xef443b));
+    m_buyBtn->setCornerRadius(4);
     m_buyBtn->setGeometry(0, 0, m_useThePlanView->width(), 36);
     m_numOfPeople = new RedLabel(m_useThePlanView);
     m_numOfPeople->setFont(Fonts::system(11));
-    m_numOfPeople->setStyleSheet(QStringLiteral("color: #fcd9d7;"));
+    m_numOfPeople->setTextColor(QColor(0xfcd9d7));
     m_numOfPeople->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_numOfPeople->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_numOfPeople->setGeometry(m_useThePlanView->width() - 110, 0, 100, 36);
@@ -141,6 +146,15 @@ void DepositionPlanViewController::resizeEvent(QResizeEvent *event) {
 void DepositionPlanViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     requestProgramme();
+    // The rows show from the first frame, empty until the programme fills them. A cached programme comes on the
+    // next turn of the event loop, ahead of this: the rows are then built once, with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (myTableView()->numberOfSections() == 0)
+                myTableView()->reloadData();
+        },
+        Qt::QueuedConnection);
 }
 
 void DepositionPlanViewController::viewDidAppear(bool animated) {
@@ -220,6 +234,9 @@ void DepositionPlanViewController::processTask(NetTask *task) {
         const QJsonObject profit = result.value(QStringLiteral("profit")).toObject();
         if (!profit.isEmpty()) {
             m_depostionPlanInfo1 = Utils::objectWithDictionary<DepostionPlanInfo1>(QVariant(result));
+            const QString &introduction = m_depostionPlanInfo1.introduction;
+            m_introductionHeight =
+                introduction.isEmpty() ? 0 : FundDepositionViewController::textHeight(introduction);
             m_numOfPeople->setText(QStringLiteral("%1人已购买").arg(m_depostionPlanInfo1.countBuy));
             m_fundInfoList = ReplyModels::listOf<DepositionPlan_FundInfo>(result.value(QStringLiteral("fundList")));
             PeriodSlot &month = m_slots[0];
@@ -303,11 +320,8 @@ qreal DepositionPlanViewController::pieRowHeight() const {
 qreal DepositionPlanViewController::heightForRow(TableView *, const IndexPath &indexPath) {
     if (indexPath.section == 0) {
         switch (indexPath.row) {
-        case 0: {
-            const QString text = m_depostionPlanInfo1.introduction;
-            return introductionRowHeight(text.isEmpty() ? 0 : FundDepositionViewController::textHeight(text),
-                                         m_isLoadeMoreBtnSelected);
-        }
+        case 0:
+            return introductionRowHeight(m_introductionHeight, m_isLoadeMoreBtnSelected);
         case 1:
             return 75;
         default:
@@ -344,7 +358,7 @@ TableViewCell *DepositionPlanViewController::introductionCell(const IndexPath &i
     if (text.isEmpty())
         return cell;
     cell->introductionLB->setText(FundDepositionViewController::richText(text));
-    const qreal h = FundDepositionViewController::textHeight(text);
+    const qreal h = m_introductionHeight;
     if (h <= FoldedIntroductionHeight) {
         cell->setLabelHeight(h);
         cell->drawImageView->hide();

@@ -91,6 +91,8 @@ private:
     qreal pieRowHeight() const;
 
     DepostionPlanInfo1 m_depostionPlanInfo1;
+    // The introduction's height at the row's width, measured once per reply.
+    qreal m_introductionHeight = 0;
     QList<DepositionPlan_FundInfo> m_fundInfoList;
     PeriodSlot m_slots[Periods];
     QSet<int> m_periodsInFlight;

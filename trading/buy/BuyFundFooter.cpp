@@ -11,22 +11,22 @@
 #include <QLabel>
 
 namespace {
-QLabel *footerLabel(QWidget *parent, int size, const char *color) {
+QLabel *footerLabel(QWidget *parent, int size, QRgb color) {
     auto *label = new Label(parent);
     label->setFont(Fonts::system(size));
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(color)));
+    label->setTextColor(QColor(color));
     return label;
 }
 } // namespace
 
 BuyFundFooter::BuyFundFooter(QWidget *parent)
     : QWidget(parent)
-    , m_warningLabel(footerLabel(this, 13, "ef443b"))
+    , m_warningLabel(footerLabel(this, 13, 0xef443b))
     , m_agreeBtn(new Button(this))
-    , m_agreeText(footerLabel(this, 12, "666666"))
+    , m_agreeText(footerLabel(this, 12, 0x666666))
     , m_sureButton(new Button(QStringLiteral("确认购买"), this))
-    , m_tips{footerLabel(this, 12, "999999"), footerLabel(this, 12, "999999"), footerLabel(this, 12, "999999")}
+    , m_tips{footerLabel(this, 12, 0x999999), footerLabel(this, 12, 0x999999), footerLabel(this, 12, 0x999999)}
     , m_disclosure(TradeDisclosure::label(this, QRect())) {
     m_warningLabel->hide();
     m_agreeBtn->setTag(AgreeTag);

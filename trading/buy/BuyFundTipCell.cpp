@@ -4,11 +4,12 @@
 #include "platform/Label.h"
 
 BuyFundTipCell::BuyFundTipCell(const QString &reuseIdentifier, QWidget *parent)
-    : TableViewCell(reuseIdentifier, parent)
-    , m_tipLabel(new Label(this)) {
-    m_tipLabel->setFont(Fonts::system(14));
-    m_tipLabel->setWordWrap(true);
-    m_tipLabel->setStyleSheet(QStringLiteral("color: #666666;"));
+    : TableViewCell(reuseIdentifier, parent) {
+    auto *tip = new Label(this);
+    tip->setFont(Fonts::system(14));
+    tip->setWordWrap(true);
+    tip->setTextColor(QColor(0x666666));
+    m_tipLabel = tip;
 }
 
 void BuyFundTipCell::resizeEvent(QResizeEvent *) {

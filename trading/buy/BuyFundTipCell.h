@@ -15,5 +15,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QLabel *m_tipLabel;
+    QLabel *m_tipLabel = nullptr;
 };

@@ -15,6 +15,9 @@ public:
     QLabel *titleLB() const { return m_titleLB; }
     QLabel *subTtitleLB() const { return m_subTtitleLB; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QLabel *m_titleLB;
     QLabel *m_subTtitleLB;

@@ -157,11 +157,6 @@ void DepositionPlanViewController::viewWillAppear(bool animated) {
         Qt::QueuedConnection);
 }
 
-void DepositionPlanViewController::viewDidAppear(bool animated) {
-    PagedTableViewController::viewDidAppear(animated);
-    MaxWithdrawFade::install(m_maxWithDrawContainer);
-}
-
 void DepositionPlanViewController::showMaxWithdraw() {
     MaxWithdrawFade::show(m_maxWithDrawContainer, rect());
 }

@@ -24,6 +24,7 @@ void MaxWithdrawFade::install(QWidget *container) {
 
 void MaxWithdrawFade::show(QWidget *container, const QRect &area) {
     container->setGeometry(area);
+    install(container);
     container->raise();
     container->show();
     fade(container, true);

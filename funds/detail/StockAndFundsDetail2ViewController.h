@@ -102,7 +102,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
     void rightAction() override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;

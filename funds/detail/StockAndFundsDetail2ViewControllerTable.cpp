@@ -439,11 +439,6 @@ void StockAndFundsDetail2ViewController::didClickInView(Button *btn, QWidget *vi
     getData0(tag);
 }
 
-void StockAndFundsDetail2ViewController::viewDidAppear(bool animated) {
-    PagedTableViewController::viewDidAppear(animated);
-    MaxWithdrawFade::install(m_maxWithDrawContainer);
-}
-
 void StockAndFundsDetail2ViewController::showMaxWithdraw() {
     MaxWithdrawFade::show(m_maxWithDrawContainer, rect());
 }

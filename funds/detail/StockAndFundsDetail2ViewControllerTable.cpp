@@ -273,7 +273,8 @@ TableViewCell *StockAndFundsDetail2ViewController::tagCell() {
         tag->setText(tags.at(i));
         tag->setFont(tagFont());
         tag->setAlignment(Qt::AlignCenter);
-        tag->setStyleSheet(tag->styleSheet() + QStringLiteral("background: transparent; border: 0.5px solid #fb9402;"));
+        // Framed in its own text colour.
+        tag->setFrameShape(QFrame::Box);
     }
     return cell;
 }

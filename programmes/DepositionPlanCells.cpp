@@ -64,7 +64,6 @@ DepositionPlanTableViewCell2::DepositionPlanTableViewCell2(QWidget *parent)
     tabContainer->setSelectionStyle(Ribbonel::TextWidthStripe);
     tabContainer->setShowVerticalDivider(true);
     tabContainer->setVerticalDividerColor(QColor(0xdedede));
-    tabContainer->setStyleSheet(QStringLiteral("background: #f8f8f8; border: 0.5px solid #dedede;"));
     trendScrollContainer->setGeometry(0, TabHeight + 10, ScreenWidth, ChartHeight);
     trendScrollContainer->setContentWidth(4 * ScreenWidth);
     trendScrollContainer->setPagingEnabled(true);

@@ -26,12 +26,6 @@
 
 #include <memory>
 
-// Replies from the development server can take longer than Qt's five seconds on a machine busy with builds.
-#undef QTRY_VERIFY
-#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), 20000)
-#undef QTRY_COMPARE
-#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, 20000)
-
 // A phone window whose stack starts on a plain screen, from which the tests open the account screens against the
 // development server, and the reports the screens' completion blocks made.
 class AccountScreenFixture {

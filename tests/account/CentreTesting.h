@@ -27,12 +27,6 @@
 
 #include <memory>
 
-// Replies from the development server can be slow on a machine busy with builds.
-#undef QTRY_VERIFY
-#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), 20000)
-#undef QTRY_COMPARE
-#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, 20000)
-
 // A phone window over the development server for the personal centre's screens: either a plain stack or the
 // whole tab shell.
 class CentreFixture {

@@ -15,6 +15,7 @@
 #include "platform/Button.h"
 #include "platform/PickerView.h"
 #include "tests/funds/detail/FundPageTesting.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QLineEdit>
 
@@ -67,7 +68,7 @@ private:
 void TestBuyRoad::everyGateThenTheBuyScreen() {
     StockAndFundsDetail2ViewController *page = buy();
     signIn();
-    QTRY_VERIFY(lastAlert());
+    WAIT_VERIFY(lastAlert());
     QCOMPARE(lastAlert()->message(), QString("您还未实名认证,请先实名认证再购买"));
     lastAlert()->clickButtonAtIndex(1);
 
@@ -77,7 +78,7 @@ void TestBuyRoad::everyGateThenTheBuyScreen() {
     QTest::keyClicks(form->idCardInput(), "330106199202023456");
     QTest::keyClicks(form->cardNoInput(), "6217000020002345678");
     QTest::keyClicks(form->phoneInput(), "13800138001");
-    QTRY_VERIFY(form->pickview());
+    WAIT_VERIFY(form->pickview());
     form->bankCell()->tapped();
     form->pickview()->doneButton()->click();
     form->rightBtn()->click();
@@ -89,17 +90,17 @@ void TestBuyRoad::everyGateThenTheBuyScreen() {
     binding->dismissViewController(false);
     process(0);
 
-    QTRY_VERIFY(lastAlert());
+    WAIT_VERIFY(lastAlert());
     QCOMPARE(lastAlert()->message(), QString("您还未进行风险评测,请先进行风险评测再购买"));
     lastAlert()->clickButtonAtIndex(1);
     auto *entry = qobject_cast<VentureTestViewController *>(m_fixture->presented());
     QVERIFY(entry);
     QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), FundScreenFixture::screenName(page));
     entry->footerView()->cancelBtn()->click();
-    QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
+    WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
     qobject_cast<RiskTestResultViewController *>(m_fixture->presented())->footerView()->NextButton()->click();
 
-    QTRY_COMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
+    WAIT_COMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
     QVERIFY(!m_fixture->presented());
     QCOMPARE(User::shareInstance()->risk_level, QString("1"));
 }
@@ -107,12 +108,12 @@ void TestBuyRoad::everyGateThenTheBuyScreen() {
 void TestBuyRoad::cancelledRealNameNeverBuys() {
     StockAndFundsDetail2ViewController *page = buy();
     signIn();
-    QTRY_VERIFY(lastAlert());
+    WAIT_VERIFY(lastAlert());
     lastAlert()->clickButtonAtIndex(1);
     auto *form = qobject_cast<AuthMeViewController *>(m_fixture->presented());
     QVERIFY(form);
     form->leftbtn()->click();
-    QTRY_VERIFY(!m_fixture->presented());
+    WAIT_VERIFY(!m_fixture->presented());
     QCOMPARE(m_fixture->top(), page);
     QVERIFY(AlertView::visibleAlerts().isEmpty());
 }

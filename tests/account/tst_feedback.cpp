@@ -10,6 +10,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/ImageView.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -72,7 +73,7 @@ private Q_SLOTS:
         FeedbackViewController *screen = openFeedback();
         type(screen, "基金详情页希望加上定投计算器");
         screen->leftbtn()->click();
-        QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
+        WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
 
         screen = openFeedback();
         QCOMPARE(screen->myTextView()->toPlainText(), QStringLiteral("基金详情页希望加上定投计算器"));
@@ -81,8 +82,8 @@ private Q_SLOTS:
         screen->myTextField()->setText("13900001111");
         renderToPng(m_fixture->window.get(), "feedback_draft");
         screen->confirmBtn()->click();
-        QTRY_COMPARE(Toast::history(), QStringList{"提交成功，感谢您的参与"});
-        QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
+        WAIT_COMPARE(Toast::history(), QStringList{"提交成功，感谢您的参与"});
+        WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
         QVERIFY(Utils::dynamicFeedContent().isEmpty());
         screen = openFeedback();
         QVERIFY(screen->myTextView()->toPlainText().isEmpty());
@@ -115,12 +116,12 @@ private Q_SLOTS:
         screen->confirmBtn()->click();
         // A second tap while the first is on its way sends nothing more.
         screen->confirmBtn()->click();
-        QTRY_COMPARE(m_fixture->requests(AccountApi::FeedbackPath).size(), 1);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::FeedbackPath).size(), 1);
         const DevServer::Request request = m_fixture->requests(AccountApi::FeedbackPath).first();
         QCOMPARE(request.params.value("user_mobile"), sent);
         QCOMPARE(request.params.value("message"), QStringLiteral("好用"));
         QCOMPARE(request.params.value("userId"), signedIn ? QStringLiteral("20001") : QString());
-        QTRY_COMPARE(Toast::history(), QStringList{"提交成功，感谢您的参与"});
+        WAIT_COMPARE(Toast::history(), QStringList{"提交成功，感谢您的参与"});
     }
 
     void refusedSendKeepsTheTextAndCanBeRetried() {
@@ -129,19 +130,19 @@ private Q_SLOTS:
         FeedbackViewController *screen = openFeedback();
         type(screen, "建议");
         screen->confirmBtn()->click();
-        QTRY_COMPARE(Toast::history(), QStringList{"提交太频繁"});
+        WAIT_COMPARE(Toast::history(), QStringList{"提交太频繁"});
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(screen));
         QCOMPARE(screen->myTextView()->toPlainText(), QStringLiteral("建议"));
         screen->confirmBtn()->click();
-        QTRY_COMPARE(m_fixture->requests(AccountApi::FeedbackPath).size(), 2);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::FeedbackPath).size(), 2);
     }
 
     void aboutShowsTheVersionAndOpensTheAgreement() {
         Utils::setSoftVersion(QStringLiteral("1.3.5"));
         auto *about = m_fixture->push(new AboutViewController);
         QCOMPARE(about->verLabel()->text(), QStringLiteral("V1.3.5"));
-        QTRY_VERIFY(!m_fixture->server->requestsFor(AboutViewController::QrCodePath).isEmpty());
-        QTRY_VERIFY(about->footerView()->qrcode()->image().toImage().pixelColor(20, 20) == QColor("#222222"));
+        WAIT_VERIFY(!m_fixture->server->requestsFor(AboutViewController::QrCodePath).isEmpty());
+        WAIT_VERIFY(about->footerView()->qrcode()->image().toImage().pixelColor(20, 20) == QColor("#222222"));
         renderToPng(m_fixture->window.get(), "about");
         about->tableView()->selectRow({1, 0});
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(about));

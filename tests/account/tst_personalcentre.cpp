@@ -11,6 +11,7 @@
 #include "core/widgets/RedLabel.h"
 #include "platform/Button.h"
 #include "platform/ImageView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
 
@@ -31,7 +32,7 @@ class tst_PersonalCentre : public QObject {
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         m_fixture->showShell();
         // The first reply has been handled once the user's counts are in.
-        return QTest::qWaitFor([] { return !User::shareInstance()->fansCnt.isEmpty(); }, 20000) ? centre() : nullptr;
+        return waitUntil([] { return !User::shareInstance()->fansCnt.isEmpty(); }) ? centre() : nullptr;
     }
 
     template <class T> T *cell(int section, int row) {
@@ -45,29 +46,29 @@ private Q_SLOTS:
 
     void signedOutTabAsksForSignInAndCancelGoesHome() {
         ZOVTabBarViewController *shell = m_fixture->showShell();
-        QTRY_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
         QVERIFY(m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
         renderToPng(m_fixture->window.get(), "personal_centre_signed_out");
         auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
         login->dismissViewController(false, [process = login->dismissProcess()] { process(2); });
-        QTRY_COMPARE(shell->selectedIndex(), 0);
+        WAIT_COMPARE(shell->selectedIndex(), 0);
         QVERIFY(!m_fixture->presented());
     }
 
     void signingInFromTheTabLoadsTheUserAtOnce() {
         m_fixture->showShell();
-        QTRY_VERIFY(m_fixture->presented());
+        WAIT_VERIFY(m_fixture->presented());
         auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         login->dismissViewController(false, [process = login->dismissProcess()] { process(0); });
-        QTRY_VERIFY(!m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
-        QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
+        WAIT_VERIFY(!m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
+        WAIT_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
         QVERIFY(!m_fixture->presented());
     }
 
     void signedInTabShowsTheProfile() {
         PersonalInfoCenterViewController *tab = showSignedIn();
-        QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
+        WAIT_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
         const DevServer::Request sent = m_fixture->requests(AccountApi::UserInfoPath).first();
         QCOMPARE(sent.params.value("userId"), QStringLiteral("20001"));
         QCOMPARE(User::shareInstance()->person_sign, QStringLiteral("投资的第一原则：不要赔钱！"));
@@ -119,8 +120,8 @@ private Q_SLOTS:
         QVERIFY(!userId.isEmpty());
         CentreFixture::signInSeeded(userId);
         m_fixture->showShell();
-        QTRY_COMPARE(User::shareInstance()->nick, QStringLiteral("139****000"));
-        QTRY_COMPARE(User::shareInstance()->fansCnt, QStringLiteral("0"));
+        WAIT_COMPARE(User::shareInstance()->nick, QStringLiteral("139****000"));
+        WAIT_COMPARE(User::shareInstance()->fansCnt, QStringLiteral("0"));
         auto *counts = cell<PersonalInfoCenterTableViewCell0_1>(0, 1);
         QCOMPARE(counts->hotPointNumLB()->text(), QStringLiteral("0"));
         QCOMPARE(counts->attentionNumLB()->text(), QStringLiteral("0"));
@@ -144,13 +145,13 @@ private Q_SLOTS:
         QFETCH(QString, nickname);
         QFETCH(QString, shown);
         showSignedIn({{"nickname", nickname}});
-        QTRY_COMPARE(seenText(cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->userNameLB()->text()), shown);
+        WAIT_COMPARE(seenText(cell<PersonalInfoCenterTableViewCell0_0>(0, 0)->userNameLB()->text()), shown);
     }
 
     void accountWithoutDataShowsItsMessageAndZeroTotalIsDark() {
         showSignedIn({{"TrueAssets", QJsonObject{{"haveData", "0"}, {"msg", "暂无实盘数据"}}},
                       {"virtualAssets", QJsonObject{{"haveData", "1"}, {"TotalProfitRate", "0"}}}});
-        QTRY_COMPARE(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalLabel()->text(),
+        WAIT_COMPARE(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalLabel()->text(),
                      QStringLiteral("暂无实盘数据"));
         auto *real = cell<PersonalInfoCenterTableViewCell1_x>(1, 0);
         QVERIFY(real->totalStateLB()->isHidden() && real->lastProfitLB()->isHidden() && real->lastLabel()->isHidden());
@@ -158,14 +159,14 @@ private Q_SLOTS:
                                   DevServer::Reply::success(QJsonObject{
                                       {"TrueAssets", QJsonObject{{"haveData", "1"}, {"TotalProfit", "0"}}}}));
         centre()->requestUserInfo();
-        QTRY_VERIFY(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalStateLB()->isVisible());
+        WAIT_VERIFY(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalStateLB()->isVisible());
         QCOMPARE(cell<PersonalInfoCenterTableViewCell1_x>(1, 0)->totalStateLB()->textColor(), QColor("#333333"));
     }
 
     void longMottoGrowsThePersonalRow() {
         const QString motto = QStringLiteral("长期持有，分散投资，").repeated(6);
         PersonalInfoCenterViewController *tab = showSignedIn({{"person_sign", motto}});
-        QTRY_COMPARE(User::shareInstance()->person_sign, motto);
+        WAIT_COMPARE(User::shareInstance()->person_sign, motto);
         QVERIFY(tab->heightForRow(tab->tableView(), {0, 0}) > 95 + 30);
     }
 
@@ -221,13 +222,13 @@ private Q_SLOTS:
     void faqListsQuestionsOrShowsNoData() {
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         auto *faq = m_fixture->push(new AskViewController);
-        QTRY_COMPARE(faq->questions().size(), 2);
+        WAIT_COMPARE(faq->questions().size(), 2);
         const AskModel first = faq->questions().first();
         QCOMPARE(faq->heightForRow(faq->tableView(), {0, 0}), first.askHeight + first.answerHeight + 58);
         renderToPng(m_fixture->window.get(), "faq");
         m_fixture->server->script(AccountApi::NormalQuestionPath, DevServer::Reply::success(QJsonArray()));
         auto *empty = m_fixture->push(new AskViewController);
-        QTRY_VERIFY(empty->showNoData());
+        WAIT_VERIFY(empty->showNoData());
         QCOMPARE(empty->numberOfRowsInSection(empty->tableView(), 0), 0);
         QCOMPARE(widgetsAddedByReloads(empty), 0);
     }

@@ -15,8 +15,10 @@
 #include "platform/ImagePicker.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/ReloadedWidgets.h"
+#include "tests/support/Settle.h"
 
 #include <QAbstractNetworkCache>
 #include <QBuffer>
@@ -59,7 +61,7 @@ class tst_Profile : public QObject {
     UserInfoViewController *openProfile() {
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         auto *profile = m_fixture->push(new UserInfoViewController);
-        return QTest::qWaitFor([] { return !User::shareInstance()->fansCnt.isEmpty(); }, 20000) ? profile : nullptr;
+        return waitUntil([] { return !User::shareInstance()->fansCnt.isEmpty(); }) ? profile : nullptr;
     }
 
     QString rowValue(UserInfoViewController *profile, int section, int row) {
@@ -89,7 +91,7 @@ private Q_SLOTS:
         UserInfoViewController *profile = openProfile();
         QVERIFY(profile);
         QCOMPARE(m_fixture->requests(AccountApi::UserInfoPath).first().method, QStringLiteral("POST"));
-        QTRY_COMPARE(rowValue(profile, 1, 0), QStringLiteral("澄岚投资者"));
+        WAIT_COMPARE(rowValue(profile, 1, 0), QStringLiteral("澄岚投资者"));
         QCOMPARE(rowValue(profile, 1, 1), QStringLiteral("未设定"));
         QCOMPARE(rowValue(profile, 1, 2), QStringLiteral("13800138000"));
         QCOMPARE(rowValue(profile, 2, 0), QStringLiteral("已认证"));
@@ -107,14 +109,14 @@ private Q_SLOTS:
         QCOMPARE(ActionSheet::visibleSheets().size(), 1);
         ActionSheet::visibleSheets().first()->clickButtonAtIndex(1);
         QVERIFY(!profile->shouldRequest());
-        QTRY_COMPARE(m_fixture->requests(AccountApi::UploadImagePath).size(), 1);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::UploadImagePath).size(), 1);
         const DevServer::Request sent = m_fixture->requests(AccountApi::UploadImagePath).first();
         QCOMPARE(sent.method, QStringLiteral("POST"));
         QCOMPARE(sent.files.size(), 1);
         QCOMPARE(sent.files.first().first, QStringLiteral("file"));
         QVERIFY(sent.files.first().second.endsWith(".jpg"));
         QCOMPARE(sent.params.value("userId"), QStringLiteral("20001"));
-        QTRY_COMPARE(User::shareInstance()->headimg, QStringLiteral("https://img.orbelune.example/avatar/20001.jpg"));
+        WAIT_COMPARE(User::shareInstance()->headimg, QStringLiteral("https://img.orbelune.example/avatar/20001.jpg"));
         QVERIFY(leftUploads().isEmpty());
     }
 
@@ -123,7 +125,7 @@ private Q_SLOTS:
         m_fixture->server->script(AccountApi::UploadImagePath,
                                   DevServer::Reply::failure("-1", QStringLiteral("图片太大")));
         profile->imageUpload(noise(64));
-        QTRY_COMPARE(Toast::history(), QStringList{"图片太大"});
+        WAIT_COMPARE(Toast::history(), QStringList{"图片太大"});
         QVERIFY(leftUploads().isEmpty());
     }
 
@@ -144,16 +146,16 @@ private Q_SLOTS:
         const qsizetype refreshes = m_fixture->requests(AccountApi::UserInfoPath).size();
         profile->tableView()->selectRow({1, 1});
         ActionSheet::visibleSheets().first()->clickButtonAtIndex(1);
-        QTRY_COMPARE(m_fixture->requests(AccountApi::ChangeSexPath).size(), 1);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::ChangeSexPath).size(), 1);
         QCOMPARE(m_fixture->requests(AccountApi::ChangeSexPath).first().params.value("sex"), QString("2"));
-        QTRY_COMPARE(rowValue(profile, 1, 1), QStringLiteral("女"));
+        WAIT_COMPARE(rowValue(profile, 1, 1), QStringLiteral("女"));
         QVERIFY(m_fixture->requests(AccountApi::UserInfoPath).size() > refreshes);
     }
 
     void riskRowWithoutRealNameAsksForItFirst() {
         CentreFixture::signInSeeded(QStringLiteral("20002"));
         auto *profile = m_fixture->push(new UserInfoViewController);
-        QVERIFY(QTest::qWaitFor([] { return !User::shareInstance()->fansCnt.isEmpty(); }, 20000));
+        QVERIFY(waitUntil([] { return !User::shareInstance()->fansCnt.isEmpty(); }));
         profile->tableView()->selectRow({2, 1});
         QCOMPARE(Toast::history(), QStringList{"请您先实名认证再进行测评"});
         QVERIFY(m_fixture->requests(AssetsApi::RiskLevelPath).isEmpty());
@@ -165,7 +167,7 @@ private Q_SLOTS:
         auto *askFaq = ScreenRegistry::shared()->create("AskViewController");
         m_fixture->push(askFaq);
         QAbstractNetworkCache *cache = HttpClient::shared()->manager()->cache();
-        QTRY_VERIFY(static_cast<QNetworkDiskCache *>(cache)->cacheSize() > 0);
+        WAIT_VERIFY(static_cast<QNetworkDiskCache *>(cache)->cacheSize() > 0);
         m_fixture->nav->popViewController(false);
         QFile picture(AppFolders::cacheFolder("images") + "/avatar");
         QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -190,7 +192,7 @@ private Q_SLOTS:
         QFile log(AnalyticsKit::shared()->logFilePath());
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("signOff"));
-        QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
+        WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_fixture->home));
     }
 
     void nicknameRules_data() {
@@ -221,13 +223,13 @@ private Q_SLOTS:
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");
         editor->nickNameTF()->setText(typed);
         editor->rightAction();
-        QTRY_COMPARE(Toast::history(), QStringList{toast});
+        WAIT_COMPARE(Toast::history(), QStringList{toast});
         QCOMPARE(m_fixture->requests(AccountApi::ChangeNickPath).size(), sent ? 1 : 0);
         if (!sent)
             QCOMPARE(editor->nickNameTF()->text(), left);
         if (sent) {
             QCOMPARE(m_fixture->requests(AccountApi::ChangeNickPath).first().params.value("nickname"), typed);
-            QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
+            WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
             QCOMPARE(m_opener->passValueCalls, 1);
         }
     }
@@ -247,13 +249,13 @@ private Q_SLOTS:
         }
         const QPoint submit = editor->rightBtn()->mapTo(m_fixture->window.get(), editor->rightBtn()->rect().center());
         Finger::tap(m_fixture->window.get(), submit);
-        QTRY_COMPARE(Toast::history(), QStringList{"输入昵称不可超过8个字符"});
+        WAIT_COMPARE(Toast::history(), QStringList{"输入昵称不可超过8个字符"});
         QCOMPARE(field->text(), QStringLiteral("一二三四五六七八"));
         renderToPng(m_fixture->window.get(), "nickname_cut");
-        QTest::qWait(50);
+        QVERIFY(settle());
         QVERIFY(m_fixture->requests(AccountApi::ChangeNickPath).isEmpty());
         Finger::tap(m_fixture->window.get(), submit);
-        QTRY_COMPARE(m_fixture->requests(AccountApi::ChangeNickPath).size(), 1);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::ChangeNickPath).size(), 1);
         QCOMPARE(m_fixture->requests(AccountApi::ChangeNickPath).first().params.value("nickname"),
                  QStringLiteral("一二三四五六七八"));
     }
@@ -283,7 +285,7 @@ private Q_SLOTS:
         editor->passwordTF()->setText(typed.at(1));
         editor->passwordRF()->setText(typed.at(2));
         editor->rightAction();
-        QTRY_COMPARE(Toast::history(), QStringList{toast});
+        WAIT_COMPARE(Toast::history(), QStringList{toast});
         const auto sent = m_fixture->requests(AccountApi::ChangeTradePwdPath);
         QCOMPARE(sent.size(), toast == "修改成功" ? 1 : 0);
         if (!sent.isEmpty())
@@ -305,13 +307,13 @@ private Q_SLOTS:
         editor->passwordTF()->setText("newpass1");
         editor->rightAction();
         editor->rightAction();
-        QTRY_COMPARE(Toast::history().last(), QStringLiteral("原密码错误"));
+        WAIT_COMPARE(Toast::history().last(), QStringLiteral("原密码错误"));
         QCOMPARE(m_fixture->requests(AccountApi::ChangePwdPath).size(), 1);
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(editor));
         editor->pwdTF()->setText("abc12345");
         editor->passwordTF()->setText("newpass9");
         editor->rightAction();
-        QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
+        WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
         const DevServer::Request sent = m_fixture->requests(AccountApi::ChangePwdPath).last();
         QCOMPARE(sent.method, QStringLiteral("POST"));
         QCOMPARE(sent.params.value("new_pwd"), QStringLiteral("newpass9"));
@@ -327,10 +329,10 @@ private Q_SLOTS:
         QVERIFY(m_fixture->requests(AccountApi::ChangeSignPath).isEmpty());
         editor->textView()->moveCursor(QTextCursor::End);
         QTest::keyClick(editor->textView(), Qt::Key_Return);
-        QTRY_COMPARE(m_fixture->requests(AccountApi::ChangeSignPath).size(), 1);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::ChangeSignPath).size(), 1);
         QCOMPARE(m_fixture->requests(AccountApi::ChangeSignPath).first().params.value("sign"),
                  QString(35, QChar(u'稳')));
-        QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
+        WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
         QCOMPARE(m_opener->passValueCalls, 1);
         QVERIFY(Toast::history().isEmpty());
     }

@@ -11,6 +11,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/PickerView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 
 #include <QLineEdit>
@@ -49,7 +50,7 @@ private:
         QTest::keyClicks(form->phoneInput(), "13800138001");
     }
     static void chooseBank(AuthMeViewController *form, int row) {
-        QTRY_VERIFY(form->pickview());
+        WAIT_VERIFY(form->pickview());
         form->bankCell()->tapped();
         QVERIFY(form->pickview()->isShowing());
         form->pickview()->selectRow(row);
@@ -65,7 +66,7 @@ void TestRealName::formRulesAndHandOver() {
     QCOMPARE(form->navigationItem()->title(), QString("实名认证"));
     QCOMPARE(form->phoneInput()->text(), QString("13800138001"));
     QVERIFY(!form->rightBtn()->isEnabled());
-    QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), 1);
     QCOMPARE(m_fixture->requests("Bank/GetAllBankList").first().params, (QMap<QString, QString>{}));
     QCOMPARE(m_fixture->requests("Bank/GetAllBankList").first().method, QString("GET"));
 
@@ -125,21 +126,21 @@ void TestRealName::phoneFieldCapAllowsDeletion() {
 
 void TestRealName::bankListTwiceListsEachBankOnce() {
     AuthMeViewController *form = presentForm();
-    QTRY_VERIFY(form->pickview());
+    WAIT_VERIFY(form->pickview());
     // Counted once the form's own request is answered: the cached list makes the picker before the fresh one comes.
-    QTRY_COMPARE(pendingReplies(AccountApi::BankListPath), 0);
+    WAIT_COMPARE(pendingReplies(AccountApi::BankListPath), 0);
     const qsizetype asked = m_fixture->requests("Bank/GetAllBankList").size();
     QVariantMap params;
     DataCenter::datacenter()->requestServer(form->constructNetTask({AccountApi::BankListPath, params}));
-    QTRY_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), asked + 1);
-    QTRY_COMPARE(form->banks().size(), 4);
+    WAIT_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), asked + 1);
+    WAIT_COMPARE(form->banks().size(), 4);
     QCOMPARE(form->pickview()->titles(), (QStringList{"澄岚银行", "星河商业银行", "青梧农商银行", "远帆储蓄银行"}));
 }
 
 void TestRealName::leavingTheFormReportsCancelled() {
     AuthMeViewController *form = presentForm();
     form->leftbtn()->click();
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{2});
     QVERIFY(!BuyGate::isRealNameAuthenticated(User::shareInstance()));
 }
@@ -147,7 +148,7 @@ void TestRealName::leavingTheFormReportsCancelled() {
 void TestRealName::pushedFormReturnsToOpener() {
     auto *form = qobject_cast<AuthMeViewController *>(m_fixture->push("AuthMeViewController", {{"step", "0"}}));
     form->leftbtn()->click();
-    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+    WAIT_COMPARE(m_fixture->top(), m_fixture->home);
     QCOMPARE(m_fixture->reports, QList<int>{2});
 }
 

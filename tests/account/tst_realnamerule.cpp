@@ -8,6 +8,7 @@
 #include "core/screens/MoneyGate.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/AlertView.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QJsonObject>
 
@@ -29,8 +30,8 @@ class tst_RealNameRule : public QObject {
     template <class T> T *open(const QString &idCard) {
         signIn(idCard);
         T *screen = m_fixture->push(new T);
-        if (!QTest::qWaitFor([] { return !User::shareInstance()->phone.isEmpty(); }, 20000))
-            qWarning("no user reply");
+        if (!waitUntil([] { return !User::shareInstance()->phone.isEmpty(); }))
+            QTest::qFail("no user reply", __FILE__, __LINE__);
         return screen;
     }
 

@@ -10,6 +10,7 @@
 #include "account/risk/VentureFooter.h"
 #include "account/risk/VentureTestViewController.h"
 #include "platform/Button.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QLabel>
 #include <QTextDocumentFragment>
@@ -95,20 +96,20 @@ void TestRisk::questionnaireReachesEachLevel() {
     renderToPng(m_fixture->window.get(), "risk-question-11");
     last->nextButton()->click();
 
-    QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
+    WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
     const DevServer::Request sent = m_fixture->requests("userassets/fraction").first();
     QCOMPARE(sent.params.value("answerText"), QStringList(11, QString::number(option)).join(','));
     QCOMPARE(sent.params.value("userId"), QString("20002"));
     QCOMPARE(User::shareInstance()->risk_level, level);
 
     auto *result = qobject_cast<RiskTestResultViewController *>(m_fixture->presented());
-    QTRY_VERIFY(result->findChild<RiskTestResultStyleTwoCell *>());
+    WAIT_VERIFY(result->findChild<RiskTestResultStyleTwoCell *>());
     const QLabel *sentenceLabel = result->findChild<RiskTestResultStyleTwoCell *>()->resultLabel();
     QCOMPARE(QTextDocumentFragment::fromHtml(sentenceLabel->text()).toPlainText(), sentence);
     renderToPng(m_fixture->window.get(), "risk-result-" + level);
 
     result->footerView()->NextButton()->click();
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{0});
     QCOMPARE(Questionnaire::shared()->answerText(), QString());
 }
@@ -118,7 +119,7 @@ void TestRisk::goingBackKeepsEarlierAnswers() {
     answer({3, 2});
     QCOMPARE(question()->question().numberLabel(), QString("3、"));
     question()->leftbtn()->click();
-    QTRY_COMPARE(stack()->viewControllers().size(), 3);
+    WAIT_COMPARE(stack()->viewControllers().size(), 3);
     RiskTestViewController *second = question();
     QCOMPARE(second->question().numberLabel(), QString("2、"));
     QCOMPARE(second->optionIndex(), 2);
@@ -132,9 +133,9 @@ void TestRisk::goingBackKeepsEarlierAnswers() {
     // Back from the first question forgets the run.
     question()->leftbtn()->click();
     question()->leftbtn()->click();
-    QTRY_COMPARE(question()->question().numberLabel(), QString("1、"));
+    WAIT_COMPARE(question()->question().numberLabel(), QString("1、"));
     question()->leftbtn()->click();
-    QTRY_COMPARE(stack()->viewControllers().size(), 1);
+    WAIT_COMPARE(stack()->viewControllers().size(), 1);
     QCOMPARE(Questionnaire::shared()->answerText(), QString());
 }
 
@@ -144,7 +145,7 @@ void TestRisk::answersSentInQuestionOrder() {
     answer(answers);
     question()->optionCells().at(1)->chooseButton()->click();
     question()->nextButton()->click();
-    QTRY_COMPARE(m_fixture->requests("userassets/fraction").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("userassets/fraction").size(), 1);
     QCOMPARE(m_fixture->requests("userassets/fraction").first().params.value("answerText"),
              QString("4,3,2,1,4,3,2,1,4,3,2"));
 }
@@ -154,13 +155,13 @@ void TestRisk::failedSubmissionKeepsAnswers() {
     RiskTestViewController *last = answer(QList<int>(11, 2));
     m_fixture->server->script("userassets/fraction", DevServer::Reply::failure("500", "系统繁忙"));
     last->nextButton()->click();
-    QTRY_VERIFY(Toast::history().contains("系统繁忙"));
+    WAIT_VERIFY(Toast::history().contains("系统繁忙"));
     QCOMPARE(m_fixture->presented(), last);
     QVERIFY(last->nextButton()->isEnabled());
 
     m_fixture->server->clearScripts();
     last->nextButton()->click();
-    QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
+    WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
     const QList<DevServer::Request> sent = m_fixture->requests("userassets/fraction");
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.at(1).params.value("answerText"), sent.at(0).params.value("answerText"));
@@ -169,7 +170,7 @@ void TestRisk::failedSubmissionKeepsAnswers() {
 
 void TestRisk::defaultAnswers() {
     presentEntry()->footerView()->cancelBtn()->click();
-    QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
+    WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->presented()));
     QCOMPARE(m_fixture->requests("userassets/fraction").first().params.value("answerText"),
              QString("1,1,1,1,1,1,1,1,1,1,1"));
     QCOMPARE(User::shareInstance()->score, QString("1,1,1,1,1,1,1,1,1,1,1"));
@@ -184,7 +185,7 @@ void TestRisk::cancelFromPushedQuestionnaireReturnsToOpener() {
     QCOMPARE(m_fixture->nav->viewControllers().size(), 5);
     auto *third = qobject_cast<RiskTestViewController *>(m_fixture->top());
     third->rightBtn()->click();
-    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+    WAIT_COMPARE(m_fixture->top(), m_fixture->home);
     QCOMPARE(m_fixture->reports, QList<int>{2});
     QCOMPARE(Questionnaire::shared()->answerText(), QString());
 }
@@ -193,14 +194,14 @@ void TestRisk::cancelFromPresentedQuestionnaireReportsCancelled() {
     presentEntry()->footerView()->confrimBtn()->click();
     answer({2});
     question()->rightBtn()->click();
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{2});
 }
 
 void TestRisk::leavingTheEntryReportsCancelled() {
     VentureTestViewController *entry = presentEntry();
     entry->leftbtn()->click();
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{2});
 }
 
@@ -208,16 +209,16 @@ void TestRisk::retakeFromResultStartsAgain() {
     auto *entry =
         qobject_cast<VentureTestViewController *>(m_fixture->push("VentureTestViewController", {{"step", "1"}}));
     entry->footerView()->cancelBtn()->click();
-    QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->top()));
+    WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->top()));
     auto *result = qobject_cast<RiskTestResultViewController *>(m_fixture->top());
     result->footerView()->finalNextBtn()->click();
-    QTRY_COMPARE(m_fixture->top(), entry);
+    WAIT_COMPARE(m_fixture->top(), entry);
     QVERIFY(m_fixture->reports.isEmpty());
 
     entry->footerView()->cancelBtn()->click();
-    QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->top()));
+    WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(m_fixture->top()));
     qobject_cast<RiskTestResultViewController *>(m_fixture->top())->footerView()->NextButton()->click();
-    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+    WAIT_COMPARE(m_fixture->top(), m_fixture->home);
     QCOMPARE(m_fixture->reports, QList<int>{0});
 }
 
@@ -239,16 +240,16 @@ void TestRisk::retakingAgainAndAgainKeepsOneQuestionnaire() {
         RiskTestViewController *last = answer(QList<int>(10, 1));
         last->optionCells().first()->chooseButton()->click();
         last->nextButton()->click();
-        QTRY_VERIFY(qobject_cast<RiskTestResultViewController *>(nav->topViewController()));
+        WAIT_VERIFY(qobject_cast<RiskTestResultViewController *>(nav->topViewController()));
         auto *result = qobject_cast<RiskTestResultViewController *>(nav->topViewController());
         QCOMPARE(nav->viewControllers().size(), before + 11);
         if (fromProfile) {
             result->footerView()->finalNextBtn()->click();
         } else {
-            QTRY_VERIFY(result->findChild<RiskTestResultStyleOneCell *>());
+            WAIT_VERIFY(result->findChild<RiskTestResultStyleOneCell *>());
             result->findChild<RiskTestResultStyleOneCell *>()->repeatRiskButton()->click();
         }
-        QTRY_COMPARE(nav->viewControllers().size(), before);
+        WAIT_COMPARE(nav->viewControllers().size(), before);
         QCOMPARE(question()->question().numberLabel(), QString("1、"));
     }
 }

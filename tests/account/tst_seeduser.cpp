@@ -12,6 +12,8 @@
 #include "core/widgets/RedLabel.h"
 #include "platform/Button.h"
 #include "platform/NavigationItem.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/Settle.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -78,7 +80,7 @@ private Q_SLOTS:
         QTest::keyClick(form->codeInput(), Qt::Key_Return);
         QVERIFY(!form->codeInput()->hasFocus());
         QCOMPARE(form->codeInput()->text(), QStringLiteral("SEED42"));
-        QTest::qWait(50);
+        QVERIFY(settle());
         QVERIFY(m_fixture->requests(AccountApi::ConfirmInviteCodePath).isEmpty());
     }
 
@@ -86,14 +88,14 @@ private Q_SLOTS:
         VerifySeedUserViewController *form = openForm();
         QTest::keyClicks(form->codeInput(), " bad code");
         formCell(form)->confirmBtn()->click();
-        QTRY_COMPARE(Toast::history(), QStringList{"邀请码无效"});
+        WAIT_COMPARE(Toast::history(), QStringList{"邀请码无效"});
         QCOMPARE(m_fixture->requests(AccountApi::ConfirmInviteCodePath).first().params.value("code"),
                  QStringLiteral(" bad code"));
         QCOMPARE(m_fixture->top(), static_cast<ViewController *>(form));
         QCOMPARE(form->codeInput()->text(), QStringLiteral(" bad code"));
         // The refusal frees the button for another try.
         formCell(form)->confirmBtn()->click();
-        QTRY_COMPARE(m_fixture->requests(AccountApi::ConfirmInviteCodePath).size(), 2);
+        WAIT_COMPARE(m_fixture->requests(AccountApi::ConfirmInviteCodePath).size(), 2);
     }
 
     void acceptedCodeShowsTheOwnCodeWhichCopiesAndBackSkipsTheForm() {
@@ -102,15 +104,15 @@ private Q_SLOTS:
         formCell(form)->confirmBtn()->click();
         // A second tap while the first is on its way sends nothing more.
         formCell(form)->confirmBtn()->click();
-        QTRY_COMPARE(CentreFixture::screenName(m_fixture->top()), QStringLiteral("VerifiedSeedUserViewController"));
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->top()), QStringLiteral("VerifiedSeedUserViewController"));
         QCOMPARE(m_fixture->requests(AccountApi::ConfirmInviteCodePath).size(), 1);
-        QTRY_COMPARE(codeCell()->inviteCodeLB()->text(), QStringLiteral("OB20001"));
+        WAIT_COMPARE(codeCell()->inviteCodeLB()->text(), QStringLiteral("OB20001"));
         renderToPng(m_fixture->window.get(), "seed_verified");
         codeCell()->copBtn()->click();
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("OB20001"));
         QCOMPARE(Toast::history().last(), QStringLiteral("邀请码已成功拷贝到剪切板!"));
         qobject_cast<FullScreenViewController *>(m_fixture->top())->leftbtn()->click();
-        QTRY_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
+        WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
         QCOMPARE(m_opener->passValueCalls, 1);
     }
 
@@ -119,7 +121,7 @@ private Q_SLOTS:
                                   DevServer::Reply::failure("-1", QStringLiteral("您还不是种子用户")));
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         m_fixture->push(new VerifiedSeedUserViewController);
-        QTRY_COMPARE(Toast::history(), QStringList{"您还不是种子用户"});
+        WAIT_COMPARE(Toast::history(), QStringList{"您还不是种子用户"});
         codeCell()->copBtn()->click();
         QCOMPARE(QApplication::clipboard()->text(), VerifiedSeedUserTableViewCell1::Placeholder);
     }
@@ -152,7 +154,7 @@ private Q_SLOTS:
         shown->setPassValue(QStringLiteral("OB30001"));
         m_fixture->push(shown);
         shown->leftbtn()->click();
-        QTRY_COMPARE(m_fixture->nav->viewControllers().size(), qsizetype(landing + 1));
+        WAIT_COMPARE(m_fixture->nav->viewControllers().size(), qsizetype(landing + 1));
     }
 
     void inviteScreenShowsTheHandedCode() {

@@ -10,6 +10,7 @@
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/HttpClient.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 
 #include <QDirIterator>
@@ -54,8 +55,8 @@ class tst_SessionEnd : public QObject {
         MobileSession::shareInstance()->save();
         auto *centre = new UserCenterViewController;
         m_fixture->nav->pushViewController(centre, false);
-        if (!QTest::qWaitFor([this] { return !m_fixture->requests(UserInfoPath).isEmpty(); }, 20000))
-            qWarning("the user reply was not asked for");
+        if (!waitUntil([this] { return !m_fixture->requests(UserInfoPath).isEmpty(); }))
+            QTest::qFail("the user reply was not asked for", __FILE__, __LINE__);
         return centre;
     }
 
@@ -68,7 +69,7 @@ class tst_SessionEnd : public QObject {
     // Counted here, not on the server, which may also see a late request of the test before.
     void releaseTheReply() {
         hold(false);
-        QTRY_COMPARE(pendingReplies(UserInfoPath), 0);
+        WAIT_COMPARE(pendingReplies(UserInfoPath), 0);
     }
 
     void signInTheNextUser() {
@@ -81,7 +82,7 @@ class tst_SessionEnd : public QObject {
         QTest::keyClicks(login->PhoneInput(), NextPhone);
         QTest::keyClicks(login->PasswordInput(), "abc12345");
         login->footerView()->loginBtn()->click();
-        QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+        WAIT_COMPARE(m_fixture->reports, QList<int>{0});
     }
 
     void hold(bool holding) {

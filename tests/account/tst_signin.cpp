@@ -6,6 +6,7 @@
 #include "account/wechat/WxRegistViewController.h"
 #include "platform/Button.h"
 #include "platform/SocialKit.h"
+#include "tests/support/EventLoopWait.h"
 
 class TestSignIn : public QObject {
     Q_OBJECT
@@ -52,8 +53,8 @@ void TestSignIn::signInWithPassword() {
     renderToPng(m_fixture->window.get(), "signin");
 
     signIn->click();
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     const DevServer::Request sent = m_fixture->requests("account/login").first();
     QCOMPARE(sent.method, QString("POST"));
     QCOMPARE(sent.params.value("pwd"), QString("abc12345"));
@@ -73,7 +74,7 @@ void TestSignIn::wrongPasswordStaysSignedOut() {
     LoginViewController *login = presentLogin();
     type(login, "13800138000", "wrong999");
     login->footerView()->loginBtn()->click();
-    QTRY_COMPARE(Toast::history(), QStringList{"手机号或密码错误"});
+    WAIT_COMPARE(Toast::history(), QStringList{"手机号或密码错误"});
     QVERIFY(!MobileSession::shareInstance()->isLogin());
     QCOMPARE(m_fixture->presented(), login);
     QVERIFY(m_fixture->reports.isEmpty());
@@ -82,13 +83,13 @@ void TestSignIn::wrongPasswordStaysSignedOut() {
     // The failed reply frees the button for a second try.
     login->PasswordInput()->setText("abc12345");
     login->footerView()->loginBtn()->click();
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
 }
 
 void TestSignIn::closingReportsCancelled() {
     LoginViewController *login = presentLogin();
     login->closeButton()->click();
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{2});
     QVERIFY(m_fixture->requests("account/login").isEmpty());
 }
@@ -118,15 +119,15 @@ void TestSignIn::pushedSignInReturnsToOpener() {
     auto *login = qobject_cast<LoginViewController *>(m_fixture->push("LoginViewController"));
     type(login, "13800138000", "abc12345");
     login->footerView()->loginBtn()->click();
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
-    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_COMPARE(m_fixture->top(), m_fixture->home);
 }
 
 void TestSignIn::weChatWithBoundNumberSignsIn() {
     SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-13800138000"});
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
     const DevServer::Request sent = m_fixture->requests("account/loginWx").first();
     QCOMPARE(sent.method, QString("POST"));
     QCOMPARE(sent.params.value("access_token"), QString("wx-token"));
@@ -140,7 +141,7 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-1"});
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
-    QTRY_VERIFY(login->presentedViewController());
+    WAIT_VERIFY(login->presentedViewController());
     QVERIFY(!MobileSession::shareInstance()->isLogin());
     auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
     QCOMPARE(AccountScreenFixture::screenName(stack->topViewController()), QString("WxRegistViewController"));
@@ -155,21 +156,21 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     renderToPng(m_fixture->window.get(), "wechat-signup-step1");
     stepOne->nextButton()->click();
 
-    QTRY_COMPARE(stack->viewControllers().size(), 2);
+    WAIT_COMPARE(stack->viewControllers().size(), 2);
     auto *stepTwo = qobject_cast<WxRegistViewController *>(stack->topViewController());
     QCOMPARE(stepTwo->nickNameTF()->placeholderText(), QString("请输入手机号"));
     QCOMPARE(stepTwo->keyCodeTF()->placeholderText(), QString("请输入验证码"));
     QVERIFY(!stepTwo->nextButton()->isEnabled());
     QTest::keyClicks(stepTwo->nickNameTF(), "13955550001");
     stepTwo->getKeyCodeButton()->click();
-    QTRY_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
     QTest::keyClicks(stepTwo->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QVERIFY(stepTwo->nextButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "wechat-signup-step2");
     stepTwo->nextButton()->click();
 
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     const DevServer::Request bound = m_fixture->requests("account/WxRegisterStep3").first();
     QCOMPARE(bound.method, QString("POST"));
     QCOMPARE(bound.params.value("pwd"), QString("wxpass66"));
@@ -184,7 +185,7 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-1"});
     LoginViewController *again = presentLogin();
     again->footerView()->wxBtn()->click();
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
     QCOMPARE(User::shareInstance()->phone, QString("13955550001"));
 }
 
@@ -193,12 +194,12 @@ void TestSignIn::backingOutOfWeChatSignUpSignsOut() {
     User::shareInstance()->phone = "13700000000";
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
-    QTRY_VERIFY(login->presentedViewController());
+    WAIT_VERIFY(login->presentedViewController());
     auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
     auto *stepOne = qobject_cast<WxRegistViewController *>(stack->topViewController());
     QVERIFY(!User::shareInstance()->userId.isEmpty());
     stepOne->leftbtn()->click();
-    QTRY_VERIFY(!login->presentedViewController());
+    WAIT_VERIFY(!login->presentedViewController());
     QCOMPARE(m_fixture->presented(), login);
     QVERIFY(m_fixture->reports.isEmpty());
     QVERIFY(!MobileSession::shareInstance()->isLogin());
@@ -210,7 +211,7 @@ void TestSignIn::weChatNicknameKeepsSixteenCharacters() {
     SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-3"});
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
-    QTRY_VERIFY(login->presentedViewController());
+    WAIT_VERIFY(login->presentedViewController());
     auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
     auto *stepOne = qobject_cast<WxRegistViewController *>(stack->topViewController());
     stepOne->nickNameTF()->clear();
@@ -231,8 +232,8 @@ void TestSignIn::weChatNicknameKeepsSixteenCharacters() {
 void TestSignIn::versionReplyChangesNothing() {
     UpdateCheck::reset();
     LoginViewController *login = presentLogin();
-    QTRY_VERIFY(UpdateCheck::isDone() || !m_fixture->requests("version/getVersion").isEmpty());
-    QTRY_VERIFY(UpdateCheck::isDone());
+    WAIT_VERIFY(UpdateCheck::isDone() || !m_fixture->requests("version/getVersion").isEmpty());
+    WAIT_VERIFY(UpdateCheck::isDone());
     resetPromptsAndToasts();
     QCOMPARE(m_fixture->presented(), login);
     QVERIFY(m_fixture->reports.isEmpty());

@@ -7,6 +7,7 @@
 #include "account/regist/RegistCommitViewController.h"
 #include "account/regist/registFooterView.h"
 #include "platform/Button.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
 
 class TestSignUp : public QObject {
@@ -52,7 +53,7 @@ void TestSignUp::signUpWithCodeSignsIn() {
     RegistCommitViewController *form = open("regist", true);
     QTest::keyClicks(form->nickNameTF(), "13912340001");
     form->getKeyCodeButton()->click();
-    QTRY_COMPARE(Toast::history(), QStringList{"已成功发送验证码"});
+    WAIT_COMPARE(Toast::history(), QStringList{"已成功发送验证码"});
     QCOMPARE(m_fixture->requests("account/GetCodeForRegister").first().method, QString("POST"));
     QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QTest::keyClicks(form->passwordTF(), "newpass88");
@@ -60,7 +61,7 @@ void TestSignUp::signUpWithCodeSignsIn() {
     form->footerView()->regBtn()->click();
 
     // Signed in at once, then the first-sign-in suggestions.
-    QTRY_COMPARE(AccountScreenFixture::screenName(m_fixture->presented()), QString("RecommendAttentionViewController"));
+    WAIT_COMPARE(AccountScreenFixture::screenName(m_fixture->presented()), QString("RecommendAttentionViewController"));
     const DevServer::Request registered = m_fixture->requests("account/register").first();
     QCOMPARE(registered.method, QString("POST"));
     QCOMPARE(registered.params.value("pwd"), QString("newpass88"));
@@ -76,7 +77,7 @@ void TestSignUp::signUpWithCodeSignsIn() {
 
     auto *suggestions = qobject_cast<FullScreenViewController *>(m_fixture->presented());
     suggestions->leftbtn()->click();
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{0});
 }
 
@@ -88,13 +89,13 @@ void TestSignUp::signUpFromSignInEndsTheSignIn() {
     QCOMPARE(form->builder(), QString("regist"));
     QTest::keyClicks(form->nickNameTF(), "13912340002");
     form->getKeyCodeButton()->click();
-    QTRY_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
     QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QTest::keyClicks(form->passwordTF(), "newpass99");
     form->footerView()->regBtn()->click();
-    QTRY_COMPARE(AccountScreenFixture::screenName(m_fixture->presented()), QString("RecommendAttentionViewController"));
+    WAIT_COMPARE(AccountScreenFixture::screenName(m_fixture->presented()), QString("RecommendAttentionViewController"));
     qobject_cast<FullScreenViewController *>(m_fixture->presented())->leftbtn()->click();
-    QTRY_VERIFY(!m_fixture->nav->presentedViewController());
+    WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{0});
     QVERIFY(!AccountScreenFixture::settingsFileHolds("newpass99"));
 }
@@ -103,14 +104,14 @@ void TestSignUp::pushedSignUpReturnsToOpener() {
     RegistCommitViewController *form = open("regist", false);
     QTest::keyClicks(form->nickNameTF(), "13912340006");
     form->getKeyCodeButton()->click();
-    QTRY_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
     QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QTest::keyClicks(form->passwordTF(), "newpass66");
     form->footerView()->regBtn()->click();
-    QTRY_COMPARE(AccountScreenFixture::screenName(m_fixture->top()), QString("RecommendAttentionViewController"));
+    WAIT_COMPARE(AccountScreenFixture::screenName(m_fixture->top()), QString("RecommendAttentionViewController"));
     qobject_cast<FullScreenViewController *>(m_fixture->top())->leftbtn()->click();
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
-    QTRY_COMPARE(m_fixture->top(), m_fixture->home);
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_COMPARE(m_fixture->top(), m_fixture->home);
     QVERIFY(MobileSession::shareInstance()->isLogin());
 }
 
@@ -153,11 +154,11 @@ void TestSignUp::wrongCodeLeavesUserSignedOut() {
     RegistCommitViewController *form = open("regist", false);
     QTest::keyClicks(form->nickNameTF(), "13912340003");
     form->getKeyCodeButton()->click();
-    QTRY_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
     QTest::keyClicks(form->keyCodeTF(), "000000");
     QTest::keyClicks(form->passwordTF(), "newpass77");
     form->footerView()->regBtn()->click();
-    QTRY_VERIFY(Toast::history().contains("验证码错误"));
+    WAIT_VERIFY(Toast::history().contains("验证码错误"));
     QVERIFY(!MobileSession::shareInstance()->isLogin());
     QVERIFY(m_fixture->requests("account/login").isEmpty());
     QCOMPARE(m_fixture->top(), form);
@@ -174,19 +175,19 @@ void TestSignUp::resetPasswordThenSignIn() {
     QVERIFY(form->footerView()->proLabel()->isHidden());
     QTest::keyClicks(form->nickNameTF(), "13800138001");
     form->getKeyCodeButton()->click();
-    QTRY_COMPARE(m_fixture->requests("account/GetCodeForForget").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("account/GetCodeForForget").size(), 1);
     QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QTest::keyClicks(form->passwordTF(), "fresh2026");
     renderToPng(m_fixture->window.get(), "reset-password");
     form->footerView()->regBtn()->click();
-    QTRY_COMPARE(m_fixture->presented(), login);
+    WAIT_COMPARE(m_fixture->presented(), login);
     QVERIFY(Toast::history().contains("新密码设置成功"));
     QCOMPARE(m_fixture->requests("account/forgetPwd").first().params.value("new_pwd"), QString("fresh2026"));
 
     QTest::keyClicks(login->PhoneInput(), "13800138001");
     QTest::keyClicks(login->PasswordInput(), "fresh2026");
     login->footerView()->loginBtn()->click();
-    QTRY_COMPARE(m_fixture->reports, QList<int>{0});
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
     QCOMPARE(User::shareInstance()->userId, QString("20002"));
 }
 
@@ -219,7 +220,7 @@ void TestSignUp::countdownTicksAndRestores() {
     getCode->click();
     clock.advance(3000);
     QCOMPARE(getCode->text(), QString("再次获取(57)"));
-    QTRY_VERIFY(Toast::history().contains("发送过于频繁"));
+    WAIT_VERIFY(Toast::history().contains("发送过于频繁"));
     QCOMPARE(getCode->text(), QString("获取验证码"));
     QVERIFY(getCode->isEnabled());
     QVERIFY(!form->countdown()->isRunning());
@@ -234,7 +235,7 @@ void TestSignUp::countdownEndsWithItsScreen() {
     QPointer<SmsCountdown> countdown = form->countdown();
     QVERIFY(countdown->isRunning());
     m_fixture->nav->popViewController(false);
-    QTRY_VERIFY(!countdown);
+    WAIT_VERIFY(!countdown);
     clock.advance(5000);
     QCOMPARE(clock.pendingTimers(), 0);
 }

@@ -11,6 +11,7 @@
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/ImageView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ReloadedWidgets.h"
 
 #include <QJsonObject>
@@ -26,7 +27,7 @@ class tst_UserCenter : public QObject {
             m_fixture->server->script(AccountApi::UserInfoPath, DevServer::Reply::success(reply));
         CentreFixture::signInSeeded(userId);
         auto *centre = m_fixture->push(new UserCenterViewController);
-        return QTest::qWaitFor([] { return !User::shareInstance()->phone.isEmpty(); }, 20000) ? centre : nullptr;
+        return waitUntil([] { return !User::shareInstance()->phone.isEmpty(); }) ? centre : nullptr;
     }
 
     static UserCenterTwoStyleCell *row(UserCenterViewController *centre, int section, int row) {
@@ -54,9 +55,9 @@ private Q_SLOTS:
         renderToPng(m_fixture->window.get(), "user_centre_signed_out");
         for (int item : {0, 1}) {
             centre->contentTableView()->selectRow({0, item});
-            QTRY_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
+            WAIT_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
             finishPresented(2);
-            QTRY_VERIFY(!m_fixture->presented());
+            WAIT_VERIFY(!m_fixture->presented());
         }
         QVERIFY(m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
         centre->contentTableView()->selectRow({1, 1});
@@ -67,7 +68,7 @@ private Q_SLOTS:
         UserCenterViewController *centre = openSignedIn();
         QVERIFY(centre);
         auto *header = qobject_cast<UserCenterHeaderView *>(centre->headView());
-        QTRY_COMPARE(header->nameLable()->text(), QStringLiteral("澄岚投资者"));
+        WAIT_COMPARE(header->nameLable()->text(), QStringLiteral("澄岚投资者"));
         // The total the real account's own page is sent.
         const QJsonObject assets =
             m_fixture->signedInResult(QStringLiteral("userAssets/getUserAssets"))["assets"].toObject();
@@ -84,7 +85,7 @@ private Q_SLOTS:
         User::shareInstance()->msgCnt = QStringLiteral("2");
         UserCenterViewController *centre = openSignedIn(QStringLiteral("20001"), {{"user_mobile", "13800138000"}});
         auto *header = qobject_cast<UserCenterHeaderView *>(centre->headView());
-        QTRY_COMPARE(header->nameLable()->text(), QStringLiteral("13800138000"));
+        WAIT_COMPARE(header->nameLable()->text(), QStringLiteral("13800138000"));
         QVERIFY(!centre->notifImageTop()->isHidden());
         QVERIFY(centre->notifImage());
         QCOMPARE(centre->notifImage()->geometry(), QRect(60, 0, 6, 6));
@@ -122,9 +123,9 @@ private Q_SLOTS:
         UserCenterViewController *centre =
             openSignedIn(QStringLiteral("20001"),
                          {{"user_mobile", "13800138000"}, {"id_number", idNumber}, {"risk_level", riskLevel}});
-        QTRY_COMPARE(row(centre, 1, 0)->TipLabel()->text(), tip);
+        WAIT_COMPARE(row(centre, 1, 0)->TipLabel()->text(), tip);
         centre->contentTableView()->selectRow({1, 0});
-        QTRY_COMPARE(CentreFixture::screenName(m_fixture->top()), opened);
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->top()), opened);
         QCOMPARE(Toast::history(), toast.isEmpty() ? QStringList() : QStringList{toast});
         QCOMPARE(m_fixture->requests(AssetsApi::RiskLevelPath).size(), riskLevel == "2" ? 1 : 0);
     }
@@ -132,7 +133,7 @@ private Q_SLOTS:
     void realNameRowOpensTheFormForAOneCharacterId() {
         UserCenterViewController *centre =
             openSignedIn(QStringLiteral("20002"), {{"user_mobile", "13800138001"}, {"id_number", "3"}});
-        QTRY_COMPARE(User::shareInstance()->id_card, QStringLiteral("3"));
+        WAIT_COMPARE(User::shareInstance()->id_card, QStringLiteral("3"));
         centre->contentTableView()->selectRow({0, 1});
         QCOMPARE(CentreFixture::screenName(m_fixture->top()), QStringLiteral("AuthMeViewController"));
         QCOMPARE(m_fixture->top()->property("authorStyle").toString(), QStringLiteral("step1"));
@@ -152,11 +153,11 @@ private Q_SLOTS:
         QFETCH(QString, next);
         auto *centre = m_fixture->push(new UserCenterViewController);
         static_cast<UserCenterUnloginHeaderView *>(centre->headView())->LoginButton()->click();
-        QTRY_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
         CentreFixture::signInSeeded(QStringLiteral("20001"));
         User::shareInstance()->id_card = idNumber;
         finishPresented(0);
-        QTRY_COMPARE(CentreFixture::screenName(m_fixture->top()), next);
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->top()), next);
         if (next == QLatin1String("WxRegistViewController"))
             QCOMPARE(qobject_cast<FullScreenViewController *>(m_fixture->top())->builder(), QStringLiteral("step1"));
     }
@@ -164,10 +165,10 @@ private Q_SLOTS:
     void signUpFromTheHeaderOffersRealName() {
         auto *centre = m_fixture->push(new UserCenterViewController);
         static_cast<UserCenterUnloginHeaderView *>(centre->headView())->RegistButton()->click();
-        QTRY_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("RegistCommitViewController"));
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("RegistCommitViewController"));
         QCOMPARE(qobject_cast<FullScreenViewController *>(m_fixture->presented())->builder(), QStringLiteral("regist"));
         finishPresented(0);
-        QTRY_COMPARE(AlertView::visibleAlerts().size(), 1);
+        WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
         QCOMPARE(AlertView::visibleAlerts().first()->title(), QStringLiteral("注册成功!"));
         AlertView::visibleAlerts().first()->clickButtonAtIndex(1);
         QCOMPARE(CentreFixture::screenName(m_fixture->top()), QStringLiteral("AuthMeViewController"));
@@ -175,7 +176,7 @@ private Q_SLOTS:
 
     void signOutLeavesNothingOfTheUserAndRedrawsSignedOut() {
         UserCenterViewController *centre = openSignedIn();
-        QTRY_VERIFY(centre->isRiskTest());
+        WAIT_VERIFY(centre->isRiskTest());
         centre->contentTableView()->selectRow({3, 0});
         QCOMPARE(AlertView::visibleAlerts().first()->message(), QStringLiteral("确定退出当前账号吗?"));
         AlertView::visibleAlerts().first()->clickButtonAtIndex(0);

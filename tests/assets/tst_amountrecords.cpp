@@ -5,7 +5,9 @@
 #include "assets/cash/MoneyDetailTitleView.h"
 #include "core/net/NetTask.h"
 #include "core/widgets/ColouredLabels.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
+#include "tests/support/Settle.h"
 
 class TestAmountRecords : public QObject {
     Q_OBJECT
@@ -25,7 +27,7 @@ private Q_SLOTS:
 private:
     AmountChangeRecordViewController *open() {
         auto *page = m_fixture->push(new AmountChangeRecordViewController);
-        waitUntil([&] { return !page->records(3).isEmpty() || page->showNoData(); });
+        waitOrFail([&] { return !page->records(3).isEmpty() || page->showNoData(); });
         return page;
     }
     QList<DevServer::Request> asked() const { return m_fixture->requests("userassets/GetBbLog"); }
@@ -86,7 +88,7 @@ void TestAmountRecords::eachTypeKeepsItsList() {
     page->chooseRow(0);
     QCOMPARE(page->typeBussiness(), 3);
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 20);
-    QTest::qWait(50);
+    QVERIFY(settle());
     QCOMPARE(asked().size(), before);
 }
 
@@ -106,7 +108,7 @@ void TestAmountRecords::lateReplyLandsInItsOwnType() {
 void TestAmountRecords::onlyTransfersOpenTheirRecord() {
     AmountChangeRecordViewController *page = open();
     page->tableView()->selectRow({0, 0});
-    QTest::qWait(50);
+    QVERIFY(settle());
     QCOMPARE(m_fixture->topName(), QString("AmountChangeRecordViewController"));
     page->chooseRow(2);
     WAIT_VERIFY(!page->records(2).isEmpty());

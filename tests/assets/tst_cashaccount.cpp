@@ -6,6 +6,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "funds/charts/TrendChartViewsPlus.h"
+#include "tests/support/EventLoopWait.h"
 #include "trading/cash/ChargeViewController.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
 #include "trading/sheet/PasswordView.h"
@@ -35,7 +36,7 @@ private:
     CurrentAccountViewController *open() {
         const qsizetype asked = m_fixture->requests("userassets/GetBbAssets").size();
         auto *page = m_fixture->push(new CurrentAccountViewController);
-        waitUntil([&] {
+        waitOrFail([&] {
             return m_fixture->requests("userassets/GetBbAssets").size() == asked + 1 &&
                    page->currentAccountInfo().amount.size() > 0;
         });

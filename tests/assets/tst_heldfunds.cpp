@@ -14,7 +14,9 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/TrendChartProfitViews.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/Settle.h"
 
 #include <QLabel>
 #include <QTextDocumentFragment>
@@ -44,7 +46,7 @@ private Q_SLOTS:
 private:
     MyFundsViewController *openList() {
         auto *page = m_fixture->push(new MyFundsViewController);
-        waitUntil(
+        waitOrFail(
             [&] { return !m_fixture->requests("userassets/getFundAssets").isEmpty() && !page->HUD()->isShowing(); });
         return page;
     }
@@ -55,7 +57,7 @@ private:
         fund.fund_money_type = moneyType;
         const qsizetype asked = m_fixture->requests("userassets/fundDetail").size();
         auto *page = m_fixture->push(new MyFoundDetailViewController, QVariant::fromValue(fund), "real");
-        waitUntil([&] {
+        waitOrFail([&] {
             return m_fixture->requests("userassets/fundDetail").size() == asked + 1 &&
                    !page->fundModel().fundStatus.isEmpty();
         });
@@ -302,7 +304,7 @@ void TestHeldFunds::tradeRecords() {
     page->segment()->setSelectedSegmentIndex(1, false, true);
     QCOMPARE(m_fixture->requests("userAssets/GetBuyOrderFund").size(), 1);
     page->tableView()->selectRow({2, 0});
-    QTest::qWait(50);
+    QVERIFY(settle());
     QCOMPARE(m_fixture->topName(), QString("MyFoundDetailViewController"));
     page->tableView()->selectRow({2, 1});
     WAIT_COMPARE(m_fixture->topName(), QString("PurchaseRecordViewController"));

@@ -10,6 +10,7 @@
 #include "platform/AlertView.h"
 #include "platform/AnalyticsKit.h"
 #include "platform/RefreshControl.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -61,7 +62,7 @@ private:
             m_fixture->server->script(SimulationApi::RecordListHerPath,
                                       TradingFixture::reply("100", QJsonObject{{"data_list", changes}}));
         auto *screen = m_fixture->push(new HoldShareModifyViewController, {{"tuserId", "20001"}});
-        waitUntil([&] {
+        waitOrFail([&] {
             return !m_fixture->requests(SimulationApi::RecordListHerPath).isEmpty() &&
                    !screen->tableView()->refreshHeader()->isRefreshing() &&
                    screen->tableView()->numberOfRowsInSection(0) > 0;

@@ -6,6 +6,8 @@
 #include "assets/rich/MyRichViewController.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/Settle.h"
 
 class TestMyRich : public QObject {
     Q_OBJECT
@@ -33,7 +35,7 @@ private:
         const qsizetype asked = m_fixture->requests("userAssets/getUserAssets").size();
         auto *page = m_fixture->push(new MyRichViewController);
         if (MobileSession::shareInstance()->isLogin())
-            waitUntil([&] {
+            waitOrFail([&] {
                 return m_fixture->requests("userAssets/getUserAssets").size() == asked + 1 && !page->HUD()->isShowing();
             });
         return page;
@@ -209,7 +211,7 @@ void TestMyRich::userInfoOnlyForAShortIdCard() {
         WAIT_COMPARE(User::shareInstance()->id_card, QString("330106199001011234"));
         QCOMPARE(User::shareInstance()->bank_name, QString("澄岚银行"));
     } else {
-        QTest::qWait(50);
+        QVERIFY(settle());
         QVERIFY(m_fixture->requests("account/userInfo").isEmpty());
     }
 }
@@ -257,7 +259,7 @@ void TestMyRich::overviewListShowsItsLayout() {
     QCOMPARE(page->tableView()->numberOfSections(), 3);
     QVERIFY(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(page->tableView()->rectForRow({0, 0}).height(), 242.0);
-    QTest::qWait(50);
+    QVERIFY(settle());
     QVERIFY(m_fixture->server->requests().isEmpty());
     renderToPng(m_fixture->window.get(), "account-overview");
 }

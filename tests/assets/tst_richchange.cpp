@@ -4,6 +4,7 @@
 #include "assets/rich/RichChangeViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/Plotwane.h"
+#include "tests/support/EventLoopWait.h"
 
 class TestRichChange : public QObject {
     Q_OBJECT
@@ -23,7 +24,7 @@ private:
     RichChangeViewController *open() {
         const qsizetype asked = m_fixture->requests("userAssets/getUserAssetsProfit").size();
         auto *page = m_fixture->push(new RichChangeViewController);
-        waitUntil([&] {
+        waitOrFail([&] {
             return m_fixture->requests("userAssets/getUserAssetsProfit").size() == asked + 1 &&
                    !page->HUD()->isShowing();
         });

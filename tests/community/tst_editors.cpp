@@ -14,6 +14,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/ScrollView.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -504,7 +505,7 @@ private Q_SLOTS:
     void screenGoesWhileItsTextHasTheFocus() {
         PublishHotPointViewController *screen = openPublish();
         type(screen->contentTV(), "写到一半");
-        QTRY_VERIFY(screen->contentTV()->hasFocus());
+        WAIT_VERIFY(screen->contentTV()->hasFocus());
         QVERIFY(Keyboard::shared()->isVisible());
         // The focus and the keyboard go while the screen is being destroyed; nothing may reach it then.
         QPointer<QWidget> navigation = screen->navigationController();

@@ -134,7 +134,8 @@ public:
             page->chooseRow(type == 1 ? 1 : 2);
             if (!waitUntil([&] { return requestsOf(AssetsApi::CashLogPath, "type") == type; }))
                 return false;
-            waitUntil([&] { return !page->records(type).isEmpty() && !page->HUD()->isShowing(); }, 3000);
+            if (!waitUntil([&] { return !page->records(type).isEmpty() && !page->HUD()->isShowing(); }))
+                return false;
         }
         // Twenty a page; a short page is the last.
         for (qsizetype shown = page->records(type).size(); shown > 0 && shown % 20 == 0;
@@ -142,7 +143,8 @@ public:
             page->loadMoreAction();
             if (!waitUntil([&] { return page->records(type).size() > shown || !page->HUD()->isShowing(); }))
                 return false;
-            waitUntil([&] { return !page->HUD()->isShowing(); });
+            if (!waitUntil([&] { return !page->HUD()->isShowing(); }))
+                return false;
             if (page->records(type).size() == shown)
                 break;
         }
@@ -178,7 +180,7 @@ public:
             return false;
         for (qsizetype shown = page->datalist().size(); shown > 0 && shown % 10 == 0; shown = page->datalist().size()) {
             page->loadTaskListRefresh();
-            if (!waitUntil([&] { return page->datalist().size() > shown || page->showNoData(); }, 5000))
+            if (!waitUntil([&] { return page->datalist().size() > shown || page->showNoData(); }))
                 break;
         }
         rows->clear();
@@ -281,7 +283,7 @@ public:
         auto *tip = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 2}));
         const QRegularExpressionMatch fee =
             QRegularExpression(QStringLiteral("估算费用([0-9.]+)元")).match(tip ? tip->tipLabel()->text() : QString());
-        if (!waitUntil([screen] { return screen->viewFooter()->sureButton()->isEnabled(); }, 5000))
+        if (!waitUntil([screen] { return screen->viewFooter()->sureButton()->isEnabled(); }))
             return failed(QStringLiteral("the buy of %1 %2 was refused: %3")
                               .arg(code, yuan(money), screen->viewFooter()->warningLabel()->text()));
         screen->viewFooter()->sureButton()->click();
@@ -371,7 +373,7 @@ public:
                               .arg(in ? QStringLiteral("转入") : QStringLiteral("转出")));
         const QString promised = promise.match(plain(line)).captured(1);
         QTest::keyClicks(screen->moneyTF(), yuan(money));
-        if (!waitUntil([screen] { return screen->footerView()->confirmBtn()->isEnabled(); }, 5000))
+        if (!waitUntil([screen] { return screen->footerView()->confirmBtn()->isEnabled(); }))
             return failed(QStringLiteral("the %1 of %2 cannot be confirmed")
                               .arg(in ? QStringLiteral("转入") : QStringLiteral("转出"), yuan(money)));
         screen->didClickInView(screen->footerView()->confirmBtn(), screen->footerView());
@@ -420,7 +422,7 @@ public:
             payment->tableView()->selectRow({0, 1});
             payment->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
             // The cash choice waits for the balance, which may come after the card's limit.
-            if (!waitUntil([payment] { return payment->confirmButton()->isEnabled(); }, 5000))
+            if (!waitUntil([payment] { return payment->confirmButton()->isEnabled(); }))
                 return failed(QStringLiteral("the programme %1 cannot be paid from the cash account").arg(id));
         }
         type(payment->sheet());
@@ -529,8 +531,9 @@ private:
     }
 
     template <class Screen> Screen *waitFor() {
-        waitUntil([this] { return qobject_cast<Screen *>(m_nav->topViewController()); });
-        return qobject_cast<Screen *>(m_nav->topViewController());
+        return waitUntil([this] { return qobject_cast<Screen *>(m_nav->topViewController()); })
+                   ? qobject_cast<Screen *>(m_nav->topViewController())
+                   : nullptr;
     }
 
     // The value of `key` in the latest request for `path`, as a number.

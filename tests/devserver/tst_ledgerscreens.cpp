@@ -10,10 +10,6 @@
 #include <QDateTime>
 #include <QTimeZone>
 
-// Replies can be slow on a machine busy with builds.
-#undef WAIT_TIMEOUT
-#define WAIT_TIMEOUT 20000
-
 // What the money screens show of the world's one ledger: a follow-buy's fund orders, a sale waiting for its money,
 // the seeded programme order settling, histories that start where the account did, the cash account's daily income
 // and the one day a form and its result promise. The ready account's clock stands on a Tuesday, 09:00.

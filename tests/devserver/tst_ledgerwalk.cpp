@@ -23,10 +23,6 @@
 #include <memory>
 #include <optional>
 
-// Replies can be slow on a machine busy with builds.
-#undef WAIT_TIMEOUT
-#define WAIT_TIMEOUT 20000
-
 // A seeded random walk of the real account's money through the app's own screens (buys and sales by card or cash,
 // cancels, top-ups, withdrawals, programmes bought and redeemed, a follow-buy, a simulated buy) and of the server's
 // clock over weekends and holidays. After every step the screens must agree with each other and with what the walk

@@ -62,10 +62,6 @@
 #include <cmath>
 #include <memory>
 
-// Replies from the development server can be slow on a machine busy with builds.
-#undef WAIT_TIMEOUT
-#define WAIT_TIMEOUT 20000
-
 // The money road of a new user of the development server, through the app's own screens: sign in, buy a fund,
 // follow the order, let the server's clock confirm it, find the holding in the real account and sell part of it.
 // Every figure one screen shows of the fund must be the one the others show.
@@ -216,7 +212,7 @@ MyRichViewController *TestRoadTrade::openRealAccount() {
     auto *rich = topAs<MyRichViewController>();
     if (!rich)
         return nullptr;
-    waitUntil([&] { return asked(AssetsApi::UserAssetsPath) > before && !rich->HUD()->isShowing(); }, WAIT_TIMEOUT);
+    waitOrFail([&] { return asked(AssetsApi::UserAssetsPath) > before && !rich->HUD()->isShowing(); });
     return rich;
 }
 
@@ -234,15 +230,14 @@ TestRoadTrade::Account TestRoadTrade::realAccount() {
     const auto row = [rich](int index) {
         return static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, index}));
     };
-    waitUntil(
+    waitOrFail(
         [&] {
             return cents(header()->totalStateLB()->text()) == cents(truth.value(QLatin1String("assets"))
                                                                         .toObject()
                                                                         .value(QLatin1String("countAmount"))
                                                                         .toString()) &&
                    cents(row(0)->amountLable()->text()) == cents(truth.value(QLatin1String("amount")).toString());
-        },
-        WAIT_TIMEOUT);
+        });
     const qint64 income =
         cents(WorldSession::resultOf(
                   *m_server, QStringLiteral("GET"), QStringLiteral("userassets/GetBbAssets"),
@@ -285,7 +280,7 @@ QString TestRoadTrade::fundPageNet() {
         page->tableView()->scrollToRow({0, 1}, false);
         return qobject_cast<StockAndFundsDetail2TableViewCell0_0 *>(page->tableView()->cellForRow({0, 1}));
     };
-    waitUntil([&] { return figures() && figures()->pctValueLB3->text() == net; }, WAIT_TIMEOUT);
+    waitOrFail([&] { return figures() && figures()->pctValueLB3->text() == net; });
     renderToPng(m_window.get(), "road-trade-fund-page");
     return figures() ? figures()->pctValueLB3->text() : QString();
 }
@@ -293,14 +288,14 @@ QString TestRoadTrade::fundPageNet() {
 // From the fund page: 购买, the real buy, 1,000.00 from the cash account, the trade password.
 qint64 TestRoadTrade::buyOnTheFundPage() {
     auto *page = topAs<StockAndFundsDetail2ViewController>();
-    if (!page || !waitUntil([&] { return page->buyButton()->isEnabled(); }, WAIT_TIMEOUT))
+    if (!page || !waitUntil([&] { return page->buyButton()->isEnabled(); }))
         return -1;
     page->buyButton()->click();
     if (ActionSheet::visibleSheets().isEmpty())
         return -1;
     ActionSheet::visibleSheets().first()->clickButtonAtIndex(0);
     auto *buy = topAs<BuyFundInputViewController>();
-    if (!buy || !waitUntil([&] { return buy->tableView()->numberOfRowsInSection(0) == 3; }, WAIT_TIMEOUT))
+    if (!buy || !waitUntil([&] { return buy->tableView()->numberOfRowsInSection(0) == 3; }))
         return -1;
     buy->tableView()->selectRow({0, 0});
     buy->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
@@ -314,11 +309,11 @@ qint64 TestRoadTrade::buyOnTheFundPage() {
         return -1;
     renderToPng(m_window.get(), "road-trade-buy");
     buy->viewFooter()->sureButton()->click();
-    if (!waitUntil([&] { return buy->sheet()->passwordInputView(); }, WAIT_TIMEOUT))
+    if (!waitUntil([&] { return buy->sheet()->passwordInputView(); }))
         return -1;
     type(buy->sheet(), QStringLiteral("135790"));
     buy->sheet()->passwordInputView()->fireButton()->click();
-    waitUntil([&] { return screenName(top()) == QLatin1String("PurchaseRecordViewController"); }, WAIT_TIMEOUT);
+    waitOrFail([&] { return screenName(top()) == QLatin1String("PurchaseRecordViewController"); });
     return cents(fee.captured(1));
 }
 
@@ -337,12 +332,12 @@ PurchaseRecordViewController *TestRoadTrade::openTheOrderFromTheRecords(const QS
         return row && row->amountLabel()->text() == QStringLiteral("1,000.00元") &&
                row->stateLabel()->text() == state && texts(row).contains(Name);
     };
-    if (!waitUntil(shown, WAIT_TIMEOUT))
+    if (!waitUntil(shown))
         return nullptr;
     list->allDealVC()->tableView()->selectRow({0, 0});
     auto *order = topAs<PurchaseRecordViewController>();
     if (order)
-        waitUntil([&] { return order->fundDetailModel().has_value(); }, WAIT_TIMEOUT);
+        waitOrFail([&] { return order->fundDetailModel().has_value(); });
     return order;
 }
 
@@ -360,7 +355,7 @@ MyFoundDetailViewController *TestRoadTrade::openHolding() {
         const QList<MyFundModel> funds = list->funds();
         return std::any_of(funds.cbegin(), funds.cend(), [](const MyFundModel &fund) { return fund.code == Code; });
     };
-    waitUntil([&] { return asked(QStringLiteral("userassets/getFundAssets")) > before && holds(); }, WAIT_TIMEOUT);
+    waitOrFail([&] { return asked(QStringLiteral("userassets/getFundAssets")) > before && holds(); });
     const QList<MyFundModel> funds = list->funds();
     const auto held =
         std::find_if(funds.cbegin(), funds.cend(), [](const MyFundModel &fund) { return fund.code == Code; });
@@ -375,12 +370,10 @@ MyFoundDetailViewController *TestRoadTrade::openHolding() {
     list->tableView()->selectRow({0, index});
     auto *detail = topAs<MyFoundDetailViewController>();
     if (detail)
-        waitUntil(
-            [&] {
-                return asked(QStringLiteral("userassets/fundDetail")) > details &&
-                       !detail->fundModel().fundStatus.isEmpty();
-            },
-            WAIT_TIMEOUT);
+        waitOrFail([&] {
+            return asked(QStringLiteral("userassets/fundDetail")) > details &&
+                   !detail->fundModel().fundStatus.isEmpty();
+        });
     return detail;
 }
 

@@ -12,7 +12,9 @@
 #include "home/search/SearchTableViewFooterCell.h"
 #include "platform/Button.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/Settle.h"
 
 #include <QLabel>
 
@@ -78,7 +80,7 @@ private:
         AddFundViewController *screen = present();
         type(screen, "960");
         clock.advance(AddFundViewController::SearchDelayMs);
-        (void)waitUntil([&] { return screen->resultsTableController()->filteredArray().size() == 8; });
+        waitOrFail([&] { return screen->resultsTableController()->filteredArray().size() == 8; });
         return screen;
     }
     // Types like a user, one character at a time.
@@ -146,7 +148,7 @@ void TestAddFund::searchWaitsForTypingToSettle() {
     WAIT_COMPARE(screen->fundInfoArray().size(), 4);
     type(screen, "960");
     clock.advance(AddFundViewController::SearchDelayMs - 1);
-    QTest::qWait(20);
+    QVERIFY(settle());
     QVERIFY(m_fixture->requests("search/Fund").isEmpty());
     clock.advance(1);
     WAIT_COMPARE(m_fixture->requests("search/Fund").size(), 1);
@@ -187,7 +189,7 @@ void TestAddFund::clearingTheTextEmptiesTheHits() {
     QCOMPARE(results->filteredArray().size(), 8);
     screen->searchBar()->clear();
     clock.advance(AddFundViewController::SearchDelayMs);
-    QTest::qWait(20);
+    QVERIFY(settle());
     QCOMPARE(m_fixture->requests("search/Fund").size(), 1);
     QVERIFY(results->filteredArray().isEmpty());
     QCOMPARE(results->tableView()->numberOfRowsInSection(0), 0);

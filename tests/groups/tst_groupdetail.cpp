@@ -14,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QLineEdit>
 
@@ -151,7 +152,7 @@ void TestGroupDetail::failedVersionCheckLeavesThePageAsItIs() {
     NotificationCenter::defaultCenter()->addObserver(&watcher, QStringLiteral("GroupDetailViewController"),
                                                      [&](const Notification &) { replied = true; });
     auto *detail = m_fixture->open<GroupDetailViewController>("GroupDetailViewController");
-    QTRY_VERIFY(replied);
+    WAIT_VERIFY(replied);
     // The page sends nothing of its own; the check it sent by itself fails without a word.
     QVERIFY(Toast::history().isEmpty());
     QCOMPARE(detail->tableView()->numberOfSections(), 3);

@@ -19,6 +19,7 @@
 #include "platform/Button.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 
 namespace {
@@ -59,7 +60,7 @@ class tst_AllFunds : public QObject {
     AllFundViewController *openPage(const QString &type) {
         auto *page = new AllFundViewController(type);
         m_fixture->push(page);
-        waitUntil([page] { return !page->dataArray().isEmpty(); });
+        waitOrFail([page] { return !page->dataArray().isEmpty(); });
         return page;
     }
 
@@ -159,7 +160,7 @@ private Q_SLOTS:
         page->refresh();
         WAIT_COMPARE(m_fixture->requests("fundInfo/index").size(), before + 1);
         WAIT_VERIFY(!page->leftTableView()->isHeaderRefreshing());
-        QTRY_VERIFY(page->pageSizeCacheArray().isEmpty());
+        WAIT_VERIFY(page->pageSizeCacheArray().isEmpty());
         QCOMPARE(page->dataArray().size(), 20);
     }
 

@@ -8,6 +8,8 @@
 #include "home/search/SearchHistoryTableViewCell.h"
 #include "home/search/SearchTableViewCell0_x.h"
 #include "platform/Button.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/Settle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -73,7 +75,7 @@ void TestFundPicker::opensOnTheHistoryWithoutTags() {
     QCOMPARE(first->findChildren<Button *>().size(), 1);
     QCOMPARE(history->rectForRow({0, 0}).height(), 44.0);
     QCOMPARE(history->rectForRow({0, 1}).height(), 40.0);
-    QTest::qWait(50);
+    QVERIFY(settle());
     QVERIFY(m_fixture->requests("Search/GetTag").isEmpty());
     renderToPng(m_fixture->window.get(), "picker-history");
 }
@@ -95,7 +97,7 @@ void TestFundPicker::showsEveryFundWithoutButtons() {
     QCOMPARE(m_picker->fundInfoArray().first().code, QString("960001"));
     QCOMPARE(hit->chips().at(0)->text(), QString("货币型"));
     QCOMPARE(hit->chips().at(2)->text(), QString("T+0快速赎回"));
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "picker-results");
 }
 

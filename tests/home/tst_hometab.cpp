@@ -16,7 +16,9 @@
 #include "platform/NavigationItem.h"
 #include "platform/PageControl.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/Settle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -118,7 +120,7 @@ void TestHomeTab::showsTheWholePage() {
     QCOMPARE(m_page->tableView()->numberOfRowsInSection(2), 4);
     QCOMPARE(m_page->heightForHeader(m_page->tableView(), 0), 195.0);
     QCOMPARE(m_page->tableHeaderView()->titleLB->text(), QString("推荐组合"));
-    QTest::qWait(300);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "home-top");
     auto *fundHeader = qobject_cast<MoreFundHeadView *>(m_page->viewForHeader(m_page->tableView(), 1));
     QCOMPARE(fundHeader->titleLB()->text(), QString("推荐基金"));
@@ -130,7 +132,7 @@ void TestHomeTab::showsTheWholePage() {
     QCOMPARE(programme->monthProfitLB->text(), QString("-1.08%"));
     QCOMPARE(programme->fellowBuyNumLB->text(), QString("154"));
     QCOMPARE(programme->timeLB->text(), QString("2025-04-01"));
-    QTest::qWait(100);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "home-programmes");
 
     auto *feedCell = cellAt<Index3TableViewCellL0_x>(m_page->tableView(), 2, 3);
@@ -141,10 +143,10 @@ void TestHomeTab::showsTheWholePage() {
     QVERIFY(!linked->contentLabel->plainText().contains("\n\n"));
     QCOMPARE(linked->contentLabel->links().size(), 1);
     m_page->tableView()->setContentOffsetY(m_page->tableView()->rectForRow({1, 0}).top() - 40);
-    QTest::qWait(100);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "home-funds");
     m_page->tableView()->setContentOffsetY(m_page->tableView()->maxOffsetY());
-    QTest::qWait(100);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "home-feeds");
 }
 
@@ -196,7 +198,7 @@ void TestHomeTab::absentKeysKeepTheirLists() {
     scriptIndex(QJsonObject{});
     m_page->refreshAction();
     WAIT_COMPARE(m_fixture->requests("Index/index").size(), 3);
-    QTest::qWait(200);
+    QVERIFY(settle());
     QCOMPARE(m_page->bannerArray().size(), 1);
     QCOMPARE(m_page->pageView()->items().size(), 1);
     QCOMPARE(m_page->recommendFundArray().size(), 3);
@@ -213,7 +215,7 @@ void TestHomeTab::freshReplyFollowsTheCachedOne() {
     WAIT_COMPARE(m_page->recommendFundArray().size(), 1);
     QCOMPARE(m_page->recommendFundArray().first().fundCode, QString("960003"));
     QCOMPARE(m_page->dataArray().size(), 0);
-    QTest::qWait(100);
+    QVERIFY(settle());
     QCOMPARE(m_page->recommendFundArray().size(), 1);
 }
 

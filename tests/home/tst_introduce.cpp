@@ -9,8 +9,10 @@
 #include "platform/UserDefaults.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestSetup.h"
 
 #include <QTest>
@@ -75,7 +77,7 @@ void TestIntroduce::showsFourPagesWithEnterButtonOnTheLast() {
     QCOMPARE(guide->pageControl()->numberOfPages(), 4);
     QCOMPARE(guide->enterButton()->parentWidget()->geometry().x(), 3 * Window::Width);
     QCOMPARE(guide->enterButton()->geometry().center().y() + 1, Window::Height - 75);
-    QTest::qWait(20);
+    QVERIFY(settle());
     renderToPng(m_window.get(), "guide-first-page");
     guide->pageScroll()->setContentOffsetX(3 * Window::Width);
     renderToPng(m_window.get(), "guide-last-page");
@@ -88,7 +90,7 @@ void TestIntroduce::drawsOnlyThePagesShown() {
     IntroduceViewController *guide = IntroduceViewController::sharedGuide();
     const QList<GuidePicture *> &pages = guide->pages();
     QCOMPARE(pages.size(), 4);
-    QTRY_VERIFY(pages.at(0)->isDrawn());
+    WAIT_VERIFY(pages.at(0)->isDrawn());
     QCOMPARE(m_window->grab().toImage().pixelColor(5, 5),
              Image::named("61", QSize(Window::Width, Window::Height), 1).toImage().pixelColor(5, 5));
     for (int i = 1; i < pages.size(); ++i)
@@ -96,7 +98,7 @@ void TestIntroduce::drawsOnlyThePagesShown() {
     // The enter button's title waits for the last page too.
     QVERIFY(!pages.last()->findChild<GuidePicture *>()->isDrawn());
     guide->pageScroll()->swipe(1);
-    QTRY_VERIFY(pages.at(1)->isDrawn());
+    WAIT_VERIFY(pages.at(1)->isDrawn());
     QVERIFY(!pages.at(3)->isDrawn());
 }
 

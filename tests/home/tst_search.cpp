@@ -5,11 +5,11 @@
 #include "devserver/DevAccounts.h"
 #include "devserver/DevWorld.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
+#include "home/search/SearchBar.h"
 #include "home/search/SearchHistoryPanel.h"
 #include "home/search/SearchHistoryStore.h"
 #include "home/search/SearchHistoryTableViewCell.h"
 #include "home/search/SearchHistoryTableViewCell0.h"
-#include "home/search/SearchBar.h"
 #include "home/search/SearchHistoryViewController.h"
 #include "home/search/SearchLabelChips.h"
 #include "home/search/SearchNoDataView.h"
@@ -24,8 +24,10 @@
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/Settle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -126,7 +128,7 @@ void TestSearch::historyUnderHotTags() {
     QCOMPARE(tags.at(1)->geometry().x(), QRectF(15 + w + 20, 47, w, 30).toRect().x());
     QCOMPARE(tags.at(4)->geometry(), QRectF(15, 104.5, w, 30).toRect());
     QCOMPARE(tags.at(7)->text(), QString("QDII"));
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-history");
 }
 
@@ -160,7 +162,7 @@ void TestSearch::typingSearchesAndFoldsSections() {
     QCOMPARE(fund->chips().size(), 4);
     QCOMPARE(fund->chips().first()->geometry().topLeft(), QPoint(15, fund->fundNameLB->geometry().bottom() + 1 + 10));
     QVERIFY(cellAt<SearchTableViewCell0_x>(table, 1, 2)->addBtn->isSelected());
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-results");
 
     // The fund section unfolds; the programme section keeps its own state.
@@ -204,7 +206,7 @@ void TestSearch::onlyTheAnswerToTheCurrentTextShows() {
     type("澄岚医疗");
     WAIT_COMPARE(m_screen->fundInfoArray().size(), 5);
     QCOMPARE(m_screen->fundInfoArray().first().code, QString("960005"));
-    QTest::qWait(700);
+    QVERIFY(settle());
     QCOMPARE(m_screen->fundInfoArray().first().code, QString("960005"));
 }
 
@@ -213,7 +215,7 @@ void TestSearch::emptyTextBringsTheHistoryBackAndNoHitsShowTheNoDataView() {
     type("没有这种基金");
     WAIT_VERIFY(m_screen->searchNoDataView()->isVisibleTo(m_screen));
     QCOMPARE(m_screen->tableView()->palette().color(QPalette::Window), QColor(0, 0, 0, 178));
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-nothing");
     type("澄岚");
     waitForHits();
@@ -328,13 +330,13 @@ void TestSearch::findsTheWorldsFundsByCodeAndName() {
     type("000001");
     WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);
     QCOMPARE(m_screen->fundInfoArray().first().fund_name, QString("澄岚成长&价值混合"));
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-000001");
     type("成长");
     WAIT_COMPARE(QString::number(m_screen->fundInfoArray().size()),
                  m_fixture->server->world().text("SELECT count(*) FROM funds WHERE instr(name, '成长')"));
     QCOMPARE(m_screen->fundInfoArray().first().code, QString("000001"));
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-chengzhang");
 }
 
@@ -427,7 +429,7 @@ void TestSearch::theSearchBarGoesWithItsScreen() {
     const QPointer<SearchBar> bar = second->searchBar();
     QCOMPARE(bar->parentWidget(), m_fixture->nav->navigationBar());
     m_fixture->nav->popViewController(false);
-    QTRY_VERIFY(!bar);
+    WAIT_VERIFY(!bar);
     QVERIFY(m_screen->searchBar());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/HttpClient.h"
 #include "platform/ImageLoader.h"
 #include "platform/UserDefaults.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QObject context;
         QImage loaded;
         ImageLoader::shared()->load(server.url("a.png"), &context, {}, [&](const QImage &image) { loaded = image; });
-        QTRY_VERIFY(!loaded.isNull());
+        WAIT_VERIFY(!loaded.isNull());
 
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

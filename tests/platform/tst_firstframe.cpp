@@ -1,4 +1,5 @@
 #include "platform/FirstFrame.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QWidget>
@@ -34,7 +35,7 @@ private Q_SLOTS:
             ranAfterPaint = painted;
         });
         QCOMPARE(runs, 0);
-        QTRY_COMPARE(runs, 1);
+        WAIT_COMPARE(runs, 1);
         QVERIFY(ranAfterPaint);
         // Later frames run nothing again.
         window.repaint();
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(runs, 0);
         window.show();
         QCOMPARE(runs, 0);
-        QTRY_COMPARE(runs, 1);
+        WAIT_COMPARE(runs, 1);
     }
 
     // A program that quits right after its first frame, as the start-up measurement does, ends without the work.
@@ -84,7 +85,7 @@ private Q_SLOTS:
         } quitter;
         window.show();
         window.windowHandle()->installEventFilter(&quitter);
-        QTRY_VERIFY(quitter.posted);
+        WAIT_VERIFY(quitter.posted);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(runs, 0);

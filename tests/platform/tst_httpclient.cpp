@@ -1,4 +1,5 @@
 #include "platform/HttpClient.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -44,7 +45,7 @@ private Q_SLOTS:
         QElapsedTimer elapsed;
         elapsed.start();
         get(server.url("drip"), &context, outcome);
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 3000);
+        WAIT_VERIFY(outcome.done);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.error, QStringLiteral("the reply timed out"));
         QVERIFY(elapsed.elapsed() < 3000);
@@ -64,7 +65,7 @@ private Q_SLOTS:
         Outcome outcome;
         const QUrl url = server.url("flood");
         get(url, &context, outcome);
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 10000);
+        WAIT_VERIFY(outcome.done);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.error, QStringLiteral("the reply is too large"));
         QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QObject context;
         Outcome outcome;
         get(server.url("full"), &context, outcome);
-        QTRY_VERIFY_WITH_TIMEOUT(outcome.done, 10000);
+        WAIT_VERIFY(outcome.done);
         QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
     }
 
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QObject context;
         Outcome outcome;
         get(url, &context, outcome);
-        QTRY_VERIFY(outcome.done);
+        WAIT_VERIFY(outcome.done);
         QVERIFY(HttpClient::shared()->manager()->cache()->metaData(url).isValid());
 
         // Both the cached copy and the fresh body are refused: neither stays.
@@ -99,7 +100,7 @@ private Q_SLOTS:
                 return false;
             },
             [](const QString &) {});
-        QTRY_COMPARE(refused, 2);
+        WAIT_COMPARE(refused, 2);
         QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
     }
 };

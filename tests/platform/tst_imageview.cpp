@@ -1,4 +1,5 @@
 #include "platform/ImageView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
@@ -31,7 +32,7 @@ private Q_SLOTS:
             picture(QStringLiteral("photo.png")), placeholder(), [&](qint64 got, qint64) { received << got; },
             [&](const QImage &image) { loaded = image, done = true; });
         QCOMPARE(view.image().size(), QSize(4, 4));
-        QTRY_VERIFY(done);
+        WAIT_VERIFY(done);
         QCOMPARE(loaded.size(), QSize(750, 560));
         QCOMPARE(view.image().size(), QSize(750, 560));
         QVERIFY(!received.isEmpty());
@@ -65,7 +66,7 @@ private Q_SLOTS:
             QVERIFY(image.isNull());
             done = true;
         });
-        QTRY_VERIFY(done);
+        WAIT_VERIFY(done);
         QCOMPARE(view.image().size(), QSize(4, 4));
         QVERIFY(!ImageLoader::shared()->isCached(url));
     }
@@ -77,7 +78,7 @@ private Q_SLOTS:
                              [&](const QImage &) { ++answers; });
         view.setImageWithURL(picture(QStringLiteral("photo_min.png")), placeholder(), {},
                              [&](const QImage &) { ++answers; });
-        QTRY_COMPARE(answers, 2);
+        WAIT_COMPARE(answers, 2);
         QCOMPARE(view.image().size(), QSize(200, 150));
     }
 
@@ -88,7 +89,12 @@ private Q_SLOTS:
             view.setImageWithURL(picture(QStringLiteral("photo_min.png?gone")), placeholder(), {},
                                  [&](const QImage &) { answered = true; });
         }
-        QTest::qWait(200);
+        // The same picture asked for again arrives once the gone view's answer would have.
+        ImageView again;
+        bool arrived = false;
+        again.setImageWithURL(picture(QStringLiteral("photo_min.png?gone")), placeholder(), {},
+                              [&](const QImage &) { arrived = true; });
+        WAIT_VERIFY(arrived);
         QVERIFY(!answered);
     }
 
@@ -108,7 +114,7 @@ private Q_SLOTS:
             QVERIFY(image.isNull());
             done = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        WAIT_VERIFY(done);
         QCOMPARE(view.image().size(), QSize(4, 4));
         QVERIFY(!ImageLoader::shared()->isCached(url));
     }

@@ -3,6 +3,7 @@
 #include "platform/Fonts.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestSetup.h"
 
@@ -43,7 +44,7 @@ private Q_SLOTS:
         alert->clickButtonAtIndex(1);
         QCOMPARE(answers.alertAnswers, QList<int>{1});
         QVERIFY(AlertView::visibleAlerts().isEmpty());
-        QTRY_VERIFY(!guard);
+        WAIT_VERIFY(!guard);
     }
 
     void alertGrowsForItsWrappedLines()
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(!done);
         clock.advance(1);
         QVERIFY(done);
-        QTRY_VERIFY(Toast::visibleTexts().isEmpty());
+        WAIT_VERIFY(Toast::visibleTexts().isEmpty());
         QCOMPARE(Toast::history(), QStringList{"保存图片成功"});
     }
 

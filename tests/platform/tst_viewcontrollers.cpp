@@ -8,6 +8,7 @@
 #include "platform/TabBarController.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QLabel>
@@ -117,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(m_log, (QStringList{"B willDisappear", "A willAppear", "B didDisappear", "A didAppear"}));
         QCOMPARE(m_nav->navigationBar()->title(), QStringLiteral("A"));
         QVERIFY(!m_nav->navigationBar()->backButton()->isVisible());
-        QTRY_VERIFY(!popped);
+        WAIT_VERIFY(!popped);
         QVERIFY(!m_nav->popViewController(true));
     }
 
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(m_log, (QStringList{"C willDisappear", "D didLoad", "D willAppear", "C didDisappear", "D didAppear"}));
         QCOMPARE(m_nav->viewControllers(), (QList<ViewController *>{m_root, d}));
         QCOMPARE(m_nav->navigationBar()->title(), QStringLiteral("D"));
-        QTRY_VERIFY(!gone);
+        WAIT_VERIFY(!gone);
 
         // Dropping screens below the top one leaves the top on screen.
         m_log.clear();
@@ -162,15 +163,15 @@ private Q_SLOTS:
         auto *b = new Recorder("B", &m_log);
         m_nav->pushViewController(b, true);
         QCOMPARE(b->appearance(), ViewController::Appearance::Appearing);
-        QTRY_COMPARE(b->appearance(), ViewController::Appearance::Appeared);
+        WAIT_COMPARE(b->appearance(), ViewController::Appearance::Appeared);
         QCOMPARE(b->pos(), QPoint(0, NavigationBar::Height));
         // A second push while one runs finishes the first at once.
         auto *c = new Recorder("C", &m_log);
         m_nav->pushViewController(c, true);
         m_nav->pushViewController(new Recorder("D", &m_log), true);
         QCOMPARE(c->appearance(), ViewController::Appearance::Disappearing);
-        QTRY_COMPARE(m_nav->topViewController()->appearance(), ViewController::Appearance::Appeared);
-        QTRY_COMPARE(c->appearance(), ViewController::Appearance::Disappeared);
+        WAIT_COMPARE(m_nav->topViewController()->appearance(), ViewController::Appearance::Appeared);
+        WAIT_COMPARE(c->appearance(), ViewController::Appearance::Disappeared);
     }
 
     void presentationCoversEverything()
@@ -191,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(dismissed);
         QCOMPARE(m_log, (QStringList{"M willDisappear", "A willAppear", "M didDisappear", "A didAppear"}));
         QVERIFY(!m_root->presentedViewController());
-        QTRY_VERIFY(!sheet);
+        WAIT_VERIFY(!sheet);
     }
 
     void dismissingTakesEverythingPresentedAboveAlong()
@@ -206,7 +207,7 @@ private Q_SLOTS:
         // What B presented goes with everything above it; only E was on screen, and none comes back on the way.
         QCOMPARE(m_log, (QStringList{"E willDisappear", "E didDisappear", "B willAppear", "B didAppear"}));
         QCOMPARE(sheets.first()->presentedViewController(), nullptr);
-        QTRY_VERIFY(!sheets.at(1) && !sheets.at(2) && !sheets.at(3));
+        WAIT_VERIFY(!sheets.at(1) && !sheets.at(2) && !sheets.at(3));
     }
 
     // A screen that presents again as it reappears, as a suggestion shown until it is answered does.
@@ -224,13 +225,13 @@ private Q_SLOTS:
         };
         first->dismissViewController(false);
         QVERIFY(presentedAgain);
-        QTRY_VERIFY(!first);
+        WAIT_VERIFY(!first);
         QCOMPARE(m_root->presentedViewController(), second.data());
         QCOMPARE(second->presentingViewController(), m_nav);
         QVERIFY(second->isVisible());
 
         second->dismissViewController(false);
-        QTRY_VERIFY(!second);
+        WAIT_VERIFY(!second);
         QVERIFY(!m_root->presentedViewController());
     }
 
@@ -344,7 +345,7 @@ private Q_SLOTS:
         };
         for (int i = 0; i < dismissals; ++i)
             first->dismissViewController(true);
-        QTRY_VERIFY(!first);
+        WAIT_VERIFY(!first);
         QVERIFY(presentedAgain);
         QCOMPARE(m_root->presentedViewController(), second.data());
         QCOMPARE(second->presentingViewController(), m_nav);
@@ -362,7 +363,7 @@ private Q_SLOTS:
         m_nav->pushViewController(b, false);
         QCOMPARE(left->parentWidget(), m_nav->navigationBar());
         QPointer<ViewController> popped = m_nav->popViewController(false);
-        QTRY_VERIFY(!popped);
+        WAIT_VERIFY(!popped);
         QVERIFY(!left);
         QVERIFY(!title);
     }

@@ -1,5 +1,7 @@
 #include "platform/WebView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ForgedPage.h"
+#include "tests/support/PageTap.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -36,8 +38,8 @@ class tst_WebView : public QObject {
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
         view->loadRequest(url);
         view->show();
-        if (!finished.wait(20000))
-            qWarning("page did not load");
+        if (!finished.wait(WaitTimeout))
+            QTest::qFail("page did not load", __FILE__, __LINE__);
         return view;
     }
 
@@ -74,10 +76,10 @@ private Q_SLOTS:
         QVERIFY(WebView::isEngineStarted());
         QVERIFY(engineLoaded());
         QCOMPARE(m_server->requestsFor(QStringLiteral("article/detail")).size(), 1);
-        QTRY_VERIFY(title.size() > 0 && title.last().first().toString() == QStringLiteral("投资笔记"));
+        WAIT_VERIFY(title.size() > 0 && title.last().first().toString() == QStringLiteral("投资笔记"));
         QVariant documentTitle;
         view.evaluateJavaScript(QStringLiteral("document.title"), [&](const QVariant &v) { documentTitle = v; });
-        QTRY_COMPARE(documentTitle.toString(), QStringLiteral("投资笔记"));
+        WAIT_COMPARE(documentTitle.toString(), QStringLiteral("投资笔记"));
     }
 
     void appSchemeGoesToHandlerAndNeverLoads() {
@@ -86,7 +88,7 @@ private Q_SLOTS:
         QSignalSpy failed(view.get(), &WebView::didFailLoad);
         m_navigations.clear();
         click(view.get(), QStringLiteral("document.getElementById('favourite')"));
-        QTRY_COMPARE(m_navigations.size(), 1);
+        WAIT_COMPARE(m_navigations.size(), 1);
         const Navigation call = m_navigations.first();
         QCOMPARE(call.url.scheme(), QStringLiteral("hybridinteraction"));
         QCOMPARE(call.url.host(), QStringLiteral("127.0.0.1"));
@@ -97,7 +99,7 @@ private Q_SLOTS:
 
         // A second call right after is seen as well: the refused one left nothing pending.
         click(view.get(), QStringLiteral("document.querySelector('a[href*=\"goNewWebPage\"]')"));
-        QTRY_COMPARE(m_navigations.size(), 2);
+        WAIT_COMPARE(m_navigations.size(), 2);
         QCOMPARE(started.size(), 0);
         QCOMPARE(failed.size(), 0);
         QCOMPARE(view->url(), page(QStringLiteral("/dynamic/index?feedId=50001")));
@@ -114,11 +116,11 @@ private Q_SLOTS:
         click(view.get(), QStringLiteral("document.getElementById('badFeed')"));
         // The load starts once the call is refused: started before, it could be the one the call's navigation
         // cancels, and then nothing would finish.
-        QTRY_VERIFY(std::any_of(m_navigations.cbegin(), m_navigations.cend(), [](const Navigation &navigation) {
+        WAIT_VERIFY(std::any_of(m_navigations.cbegin(), m_navigations.cend(), [](const Navigation &navigation) {
             return navigation.url.scheme() == QStringLiteral("thirdpartcallback");
         }));
         view->evaluateJavaScript(QStringLiteral("location.href = '/article/detail'"), [](const QVariant &) {});
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(WaitTimeout));
         QCOMPARE(view->url().path(), QStringLiteral("/article/detail"));
     }
 
@@ -127,7 +129,7 @@ private Q_SLOTS:
         auto view = shownView(QUrl(QStringLiteral("http://localhost:%1/forged/index").arg(m_server->webPort())));
         m_navigations.clear();
         click(view.get(), QStringLiteral("document.getElementById('frame').contentDocument.getElementById('tip')"));
-        QTRY_COMPARE(m_navigations.size(), 1);
+        WAIT_COMPARE(m_navigations.size(), 1);
         QCOMPARE(m_navigations.first().url.scheme(), QStringLiteral("hybridinteraction"));
         QVERIFY(!m_navigations.first().isMainFrame);
     }
@@ -142,7 +144,7 @@ private Q_SLOTS:
         QSignalSpy finished(&view, &WebView::didFinishLoad);
         view.loadRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(port)));
         view.show();
-        QVERIFY(failed.wait(20000));
+        QVERIFY(failed.wait(WaitTimeout));
         QCOMPARE(finished.size(), 0);
     }
 
@@ -160,7 +162,7 @@ private Q_SLOTS:
         clock.start();
         view.loadRequest(page(QStringLiteral("/slow")));
         view.show();
-        QVERIFY(failed.wait(20000));
+        QVERIFY(failed.wait(WaitTimeout));
         QVERIFY2(clock.elapsed() >= WebView::LoadTimeout - 500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!view.isLoading());
         QCOMPARE(finished.size(), 0);
@@ -168,9 +170,9 @@ private Q_SLOTS:
         // asked for.
         bool answered = false;
         view.evaluateJavaScript(QStringLiteral("1"), [&answered](const QVariant &) { answered = true; });
-        QTRY_VERIFY(answered);
+        WAIT_VERIFY(answered);
         view.reload();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(WaitTimeout));
         QCOMPARE(m_server->requestsFor(QStringLiteral("slow")).size(), 2);
     }
 
@@ -215,11 +217,7 @@ private Q_SLOTS:
 
 private:
     static QVariant evaluate(WebView *view, const char *script) {
-        std::optional<QVariant> result;
-        view->evaluateJavaScript(QString::fromUtf8(script), [&](const QVariant &value) { result = value; });
-        if (!QTest::qWaitFor([&] { return result.has_value(); }, 20000))
-            qWarning("script gave no result");
-        return result.value_or(QVariant());
+        return PageTap::evaluated(view, QString::fromUtf8(script));
     }
 
     std::unique_ptr<TestServer> m_server;

@@ -2,6 +2,7 @@
 
 #include "funds/charts/Plotwane.h"
 #include "programmes/ExceptViewController.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QLabel>
 
@@ -60,7 +61,7 @@ void TestExceptView::pageDrawsTheGain() {
     QCOMPARE(page->plot()->content().max, 30.0f);
     QCOMPARE(page->plot()->content().values.size(), 2);
     QVERIFY(std::abs(page->plot()->content().values.last() - 25.97f) < 0.01f);
-    QTRY_VERIFY(!page->plot()->isAnimating());
+    WAIT_VERIFY(!page->plot()->isAnimating());
     renderToPng(m_fixture->window.get(), "programme-expected-returns");
 
     auto *zero = new ExceptViewController;

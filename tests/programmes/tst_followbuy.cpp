@@ -66,7 +66,7 @@ private:
         auto *entry = new BuyProInputViewController;
         entry->setPassDic({{"tuserId", "30001"}, {"tusername", ""}, {"step", "0"}});
         m_fixture->nav->pushViewController(entry, false);
-        waitUntil([entry] { return entry->funds().size() == 3; });
+        waitOrFail([entry] { return entry->funds().size() == 3; });
         return entry;
     }
 
@@ -78,7 +78,7 @@ private:
         m_fixture->nav->pushViewController(commit, false);
         // The three loading replies arrive in any order; until the balance and the card limit are in, each
         // counts as 0 and the confirm refuses.
-        waitUntil([commit] {
+        waitOrFail([commit] {
             return !commit->viewFooter()->tipOneLabel()->text().isEmpty() && !commit->userAsset().amount.isEmpty() &&
                    !commit->bankLimit().max_per_txn.isEmpty();
         });

@@ -10,6 +10,7 @@
 #include "platform/Toast.h"
 #include "programmes/DepositionPlanCells.h"
 #include "programmes/DepositionPlanViewController.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -48,8 +49,8 @@ private:
 
     DepositionPlanViewController *openLoaded(const QString &id = QStringLiteral("1001")) {
         DepositionPlanViewController *page = open(id);
-        if (!QTest::qWaitFor([page] { return !page->depostionPlanInfo1().programmeId.isEmpty(); }, 15000))
-            qWarning("no programme reply");
+        if (!waitUntil([page] { return !page->depostionPlanInfo1().programmeId.isEmpty(); }))
+            QTest::qFail("no programme reply", __FILE__, __LINE__);
         return page;
     }
 
@@ -126,17 +127,17 @@ void TestProgrammeDetail::eachPeriodFetchedOnce() {
     chooseTab(page, 1);
     chooseTab(page, 0);
     chooseTab(page, 1);
-    QTRY_COMPARE(page->profitList(2).size(), 60);
+    WAIT_COMPARE(page->profitList(2).size(), 60);
     QCOMPARE(m_fixture->requests(path).size(), 1);
     QCOMPARE(m_fixture->requests(path).first().params.value("dateParam"), QString("2"));
     QCOMPARE(page->trendChartView(2)->content().array1.size(), 60);
-    QTRY_COMPARE(page->trendCell()->trendScrollContainer->contentOffsetX(), 375.0);
+    WAIT_COMPARE(page->trendCell()->trendScrollContainer->contentOffsetX(), 375.0);
     renderToPng(m_fixture->window.get(), "programme-detail-quarter");
     chooseTab(page, 0);
     chooseTab(page, 1);
     QCOMPARE(m_fixture->requests(path).size(), 1);
     chooseTab(page, 3);
-    QTRY_COMPARE(page->profitList(4).size(), 240);
+    WAIT_COMPARE(page->profitList(4).size(), 240);
     QCOMPARE(m_fixture->requests(path).last().params.value("dateParam"), QString("4"));
     QCOMPARE(m_fixture->requests(path).size(), 2);
 }
@@ -150,7 +151,7 @@ void TestProgrammeDetail::halfwayScrollLoadsNothing() {
     charts->setContentOffsetX(375 * 2);
     Q_EMIT charts->didEndDecelerating();
     QCOMPARE(page->trendCell()->tabContainer->selectedSegmentIndex(), 2);
-    QTRY_COMPARE(page->profitList(3).size(), 120);
+    WAIT_COMPARE(page->profitList(3).size(), 120);
     QCOMPARE(m_fixture->requests(QStringLiteral("programme/programmeProfit")).size(), 1);
 }
 
@@ -160,15 +161,15 @@ void TestProgrammeDetail::unknownPeriodIgnored() {
                               DevServer::Reply::success(QJsonObject{
                                   {"dateParam", "7"}, {"dataList", QJsonArray{QJsonObject{{"pgProfit", "1"}}}}}));
     chooseTab(page, 1);
-    QTRY_COMPARE(m_fixture->requests(QStringLiteral("programme/programmeProfit")).size(), 1);
-    QTRY_VERIFY(!page->HUD()->isVisible());
+    WAIT_COMPARE(m_fixture->requests(QStringLiteral("programme/programmeProfit")).size(), 1);
+    WAIT_VERIFY(!page->HUD()->isVisible());
     for (int period = 2; period <= 4; ++period)
         QVERIFY(page->profitList(period).isEmpty());
     // Nothing arrived for the quarter, so choosing it again asks again.
     m_fixture->server->clearScripts();
     chooseTab(page, 0);
     chooseTab(page, 1);
-    QTRY_COMPARE(page->profitList(2).size(), 60);
+    WAIT_COMPARE(page->profitList(2).size(), 60);
 }
 
 void TestProgrammeDetail::reappearingKeepsOneCopy() {
@@ -176,8 +177,8 @@ void TestProgrammeDetail::reappearingKeepsOneCopy() {
     auto *cover = new FullScreenViewController;
     m_fixture->nav->pushViewController(cover, false);
     m_fixture->nav->popViewController(false);
-    QTRY_COMPARE(m_fixture->requests(QStringLiteral("programme/getProgramme")).size(), 2);
-    QTRY_VERIFY(!page->HUD()->isVisible());
+    WAIT_COMPARE(m_fixture->requests(QStringLiteral("programme/getProgramme")).size(), 2);
+    WAIT_VERIFY(!page->HUD()->isVisible());
     QCOMPARE(page->profitList(1).size(), 22);
     QCOMPARE(page->trendChartView(1)->content().array2.size(), 22);
 }
@@ -220,7 +221,7 @@ void TestProgrammeDetail::watchToggles() {
     // A second tap before the reply sends nothing more.
     page->btnAction(page->morePlanBtn());
     page->btnAction(page->morePlanBtn());
-    QTRY_VERIFY(page->morePlanBtn()->isSelected());
+    WAIT_VERIFY(page->morePlanBtn()->isSelected());
     QCOMPARE(m_fixture->requests(QStringLiteral("optional/addoptional")).size(), 1);
     const DevServer::Request add = m_fixture->requests(QStringLiteral("optional/addoptional")).first();
     QCOMPARE(add.params.value("type"), QString("1"));
@@ -231,15 +232,15 @@ void TestProgrammeDetail::watchToggles() {
     // The server remembers it: the next appearance shows it watched.
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
-    QTRY_COMPARE(m_fixture->requests(QStringLiteral("programme/getProgramme")).size(), 2);
-    QTRY_VERIFY(page->morePlanBtn()->isSelected());
+    WAIT_COMPARE(m_fixture->requests(QStringLiteral("programme/getProgramme")).size(), 2);
+    WAIT_VERIFY(page->morePlanBtn()->isSelected());
 
-    QTRY_VERIFY(!page->HUD()->isVisible() && page->morePlanBtn()->isSelected());
+    WAIT_VERIFY(!page->HUD()->isVisible() && page->morePlanBtn()->isSelected());
 
     page->btnAction(page->morePlanBtn());
-    QTRY_COMPARE(m_fixture->requests(QStringLiteral("optional/delOptional")).size(), 1);
-    QTRY_VERIFY(!page->morePlanBtn()->isSelected());
-    QTRY_VERIFY(Toast::history().contains("已取消关注"));
+    WAIT_COMPARE(m_fixture->requests(QStringLiteral("optional/delOptional")).size(), 1);
+    WAIT_VERIFY(!page->morePlanBtn()->isSelected());
+    WAIT_VERIFY(Toast::history().contains("已取消关注"));
 }
 
 void TestProgrammeDetail::buyWalksTheGate() {

@@ -114,7 +114,7 @@ void TestProgrammeLists::recommendedShortPageAskedAgain() {
     WAIT_COMPARE(list->dataArray().size(), 19);
     list->loadMore();
     WAIT_COMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1, 1}));
-    QTRY_VERIFY(!list->myTableView()->isFooterRefreshing());
+    WAIT_VERIFY(!list->myTableView()->isFooterRefreshing());
     QCOMPARE(list->dataArray().size(), 19);
 }
 
@@ -178,7 +178,7 @@ void TestProgrammeLists::allProgrammesEmpty() {
                               DevServer::Reply::success(QJsonObject{{"dataList", QJsonArray{}}}));
     auto *list = new MoreCombinationViewController;
     m_fixture->nav->pushViewController(list, false);
-    QTRY_VERIFY(list->showNoData());
+    WAIT_VERIFY(list->showNoData());
     QCOMPARE(list->myTableView()->numberOfRowsInSection(0), 0);
 }
 

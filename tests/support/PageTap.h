@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WebView.h"
+#include "tests/support/EventLoopWait.h"
 
 #include <QElapsedTimer>
 #include <QPointF>
@@ -14,34 +15,41 @@
 // gets too early; a tap the page never saw is made again, up to three times. False when the page never saw one.
 namespace PageTap {
 
-// Runs `script` and waits for its answer; null when none came within `ms`. A late answer writes to shared state,
-// never to a gone frame.
-inline QVariant evaluated(WebView *view, const QString &script, int ms = 5000)
-{
+// Runs `script` and waits for its answer; null when none came. A late answer writes to shared state, never to a
+// gone frame.
+inline QVariant evaluated(WebView *view, const QString &script) {
     const auto answer = std::make_shared<std::optional<QVariant>>();
     view->evaluateJavaScript(script, [answer](const QVariant &value) { *answer = value; });
-    return QTest::qWaitFor([&answer] { return answer->has_value(); }, ms) ? **answer : QVariant();
+    return waitUntil([&answer] { return answer->has_value(); }) ? **answer : QVariant();
 }
 
 // Whether the page saw a click within three seconds: it counted one, a frame tapped took the focus, or the tap
-// sent the page away.
-inline bool sawTap(WebView *view, const QString &id)
-{
+// sent the page away. The page is asked again as soon as it has answered.
+inline bool sawTap(WebView *view, const QString &id) {
     const QString seen = QStringLiteral("window.taps === undefined || window.taps > 0 || "
                                         "document.activeElement === document.getElementById('%1')")
                              .arg(id);
+    struct Asking {
+        bool waiting = false;
+        bool saw = false;
+    };
+    const auto asking = std::make_shared<Asking>();
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 3000) {
-        if (evaluated(view, seen, 3000).toBool())
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+    const bool ended = waitUntil([&] {
+        if (!asking->waiting && !asking->saw) {
+            asking->waiting = true;
+            view->evaluateJavaScript(seen, [asking](const QVariant &value) {
+                asking->waiting = false;
+                asking->saw = value.toBool();
+            });
+        }
+        return asking->saw || waited.elapsed() >= 3000;
+    });
+    return ended && asking->saw;
 }
 
-inline bool tap(WebView *view, const QString &id)
-{
+inline bool tap(WebView *view, const QString &id) {
     const QVariantList xy =
         evaluated(view, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
                                        "window.taps=0;document.addEventListener('click',function(){window.taps++;},"

@@ -3,6 +3,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
 #include "platform/TableView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Keystrokes.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
@@ -55,7 +56,7 @@ private:
                             {"step", "0"}};
         passDic.insert(extra);
         auto *screen = m_fixture->push(new BuyFundInputViewController, passDic);
-        waitUntil([&] { return screen->tableView()->numberOfRowsInSection(0) == 3; });
+        waitOrFail([&] { return screen->tableView()->numberOfRowsInSection(0) == 3; });
         return screen;
     }
     static void typeAmount(BuyFundInputViewController *screen, const QString &amount) {

@@ -1,6 +1,7 @@
 #include "TradingTesting.h"
 
 #include "platform/TableView.h"
+#include "tests/support/EventLoopWait.h"
 #include "trading/cash/ChargeViewController.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/models/AmountRecordInfo.h"
@@ -36,7 +37,7 @@ private:
     ChargeViewController *openLoaded(const QString &builder) {
         const qsizetype asked = m_fixture->requests("money/GetWithdrawData").size();
         auto *screen = m_fixture->push(new ChargeViewController, {}, builder);
-        waitUntil([&] {
+        waitOrFail([&] {
             // Both the balance and the card's limit are in.
             return m_fixture->requests("money/GetWithdrawData").size() == asked + 1 && !screen->HUD()->isShowing() &&
                    (screen->builder() == "withdraw" || plain(screen->infoLabel()).contains("50000")) &&

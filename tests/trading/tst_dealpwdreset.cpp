@@ -3,8 +3,10 @@
 #include "account/AccountScreens.h"
 #include "account/profile/ModifyPwdsViewController.h"
 #include "core/api/AccountApi.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/Settle.h"
 #include "trading/password/FindDealPwdViewController.h"
 #include "trading/password/ModifyDealPwdViewController.h"
 
@@ -101,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(screen->regBtn()->isEnabled());
         screen->regBtn()->click();
         QCOMPARE(Toast::history(), QStringList{toast});
-        QTest::qWait(50);
+        QVERIFY(settle());
         QVERIFY(m_fixture->requests(AccountApi::ForgetTradePwdPath).isEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include "core/toolbox/Utils.h"
 #include "platform/NavigationItem.h"
 #include "platform/TableView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/models/DealItemModel.h"
@@ -72,7 +73,7 @@ private:
         PayMentViewController *screen =
             open("buy", {{"price", price}, {"fundCode", "960004"}, {"share", price}, {"step", "0"}});
         // The card's limit and the account's balance come in either order; the cash choice needs the balance.
-        waitUntil([&] { return screen->confirmButton()->isEnabled() && rowText(screen, 1).contains('('); });
+        waitOrFail([&] { return screen->confirmButton()->isEnabled() && rowText(screen, 1).contains('('); });
         return screen;
     }
     static void chooseCash(PayMentViewController *screen) {

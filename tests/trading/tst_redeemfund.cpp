@@ -3,6 +3,7 @@
 #include "core/screens/NetworkErrorView.h"
 #include "core/widgets/FormCells.h"
 #include "platform/TableView.h"
+#include "tests/support/EventLoopWait.h"
 #include "trading/buy/BuyFundTipCell.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/models/DealItemModel.h"
@@ -39,7 +40,7 @@ private:
                                                                          {"state", "real"},
                                                                          {"fund_money_type", "0"},
                                                                          {"step", "0"}});
-        waitUntil([&] { return !screen->saleFundMin().share.isEmpty(); });
+        waitOrFail([&] { return !screen->saleFundMin().share.isEmpty(); });
         return screen;
     }
     static void typeShare(SaleFundInputViewController *screen, const QString &share) {

@@ -1,5 +1,6 @@
 #include "TradingTesting.h"
 
+#include "tests/support/EventLoopWait.h"
 #include "trading/simulate/FundMoneyInputViewController.h"
 
 #include <QLineEdit>
@@ -25,7 +26,7 @@ private:
     FundMoneyInputViewController *open(const QString &builder, const QVariantMap &passDic) {
         const qsizetype asked = m_fixture->requests("simulation/simulationMinPrice").size();
         auto *screen = m_fixture->push(new FundMoneyInputViewController, passDic, builder);
-        waitUntil([&] {
+        waitOrFail([&] {
             return m_fixture->requests("simulation/simulationMinPrice").size() == asked + 1 &&
                    !screen->HUD()->isShowing();
         });

@@ -38,9 +38,8 @@ private Q_SLOTS:
     void cleanup() { m_fixture->close(); }
 
     void buy();
-    void payBuy();
-    void paySale();
-    void payCancel();
+    void pay_data();
+    void pay();
     void redeem();
     void topUp();
     void withdraw();
@@ -59,15 +58,6 @@ private:
                  WebSuccessViewController::Outcome::Unknown);
         QCOMPARE(m_proxy->received(path) - before, 1);
     }
-    PayMentViewController *pay(const QString &builder, const QVariantMap &passDic) {
-        auto *screen = m_fixture->push(new PayMentViewController, passDic, builder);
-        waitUntil([&] { return screen->confirmButton()->isEnabled() && !screen->HUD()->isShowing(); });
-        return screen;
-    }
-    static void confirm(PayMentViewController *screen) {
-        TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-        screen->confirmButton()->click();
-    }
 
     std::unique_ptr<TradingFixture> m_fixture;
     std::unique_ptr<DroppingProxy> m_proxy;
@@ -80,7 +70,7 @@ void TestTradeOnce::buy() {
                                                                     {"state", "real"},
                                                                     {"fund_money_type", "0"},
                                                                     {"step", "0"}});
-    waitUntil([&] { return screen->tableView()->numberOfRowsInSection(0) == 3; });
+    WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 3);
     screen->tableView()->selectRow({0, 0});
     screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
     QTest::keyClicks(screen->buyTF(), "1000");
@@ -93,22 +83,31 @@ void TestTradeOnce::buy() {
     expectUnknownOutcome("fundInfo/userBuyFund", before);
 }
 
-void TestTradeOnce::payBuy() {
-    const int before = dropping("fundInfo/userBuyFund");
-    confirm(pay("buy", {{"price", "1000"}, {"fundCode", "960004"}, {"share", "1000"}, {"step", "0"}}));
-    expectUnknownOutcome("fundInfo/userBuyFund", before);
+// The payment screen confirms a buy, a sale or a cancellation.
+void TestTradeOnce::pay_data() {
+    QTest::addColumn<QString>("builder");
+    QTest::addColumn<QVariantMap>("passDic");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("buy") << "buy"
+                         << QVariantMap{{"price", "1000"}, {"fundCode", "960004"}, {"share", "1000"}, {"step", "0"}}
+                         << "fundInfo/userBuyFund";
+    QTest::newRow("sale") << "sale" << QVariantMap{{"share", "500"}, {"fundCode", "960004"}, {"step", "0"}}
+                          << "fundInfo/redemptionFund";
+    QTest::newRow("cancel") << "cancel"
+                            << QVariantMap{{"share", "500"}, {"amount_type", "2"}, {"tyyid", "TT9"}, {"step", "0"}}
+                            << "userAssets/cancel";
 }
 
-void TestTradeOnce::paySale() {
-    const int before = dropping("fundInfo/redemptionFund");
-    confirm(pay("sale", {{"share", "500"}, {"fundCode", "960004"}, {"step", "0"}}));
-    expectUnknownOutcome("fundInfo/redemptionFund", before);
-}
-
-void TestTradeOnce::payCancel() {
-    const int before = dropping("userAssets/cancel");
-    confirm(pay("cancel", {{"share", "500"}, {"amount_type", "2"}, {"tyyid", "TT9"}, {"step", "0"}}));
-    expectUnknownOutcome("userAssets/cancel", before);
+void TestTradeOnce::pay() {
+    QFETCH(QString, builder);
+    QFETCH(QVariantMap, passDic);
+    QFETCH(QString, path);
+    const int before = dropping(path);
+    auto *screen = m_fixture->push(new PayMentViewController, passDic, builder);
+    WAIT_VERIFY(screen->confirmButton()->isEnabled() && !screen->HUD()->isShowing());
+    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
+    screen->confirmButton()->click();
+    expectUnknownOutcome(path, before);
 }
 
 void TestTradeOnce::redeem() {
@@ -118,7 +117,7 @@ void TestTradeOnce::redeem() {
                                                                      {"state", "real"},
                                                                      {"fund_money_type", "0"},
                                                                      {"step", "0"}});
-    waitUntil([&] { return !screen->saleFundMin().share.isEmpty(); });
+    WAIT_VERIFY(!screen->saleFundMin().share.isEmpty());
     QTest::keyClicks(screen->buyTF(), "500");
     screen->viewFooter()->sureButton()->click();
     TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
@@ -129,7 +128,7 @@ void TestTradeOnce::redeem() {
 void TestTradeOnce::topUp() {
     const int before = dropping("money/ReCharge");
     auto *screen = m_fixture->push(new ChargeViewController, {}, "charge");
-    waitUntil([&] { return !screen->HUD()->isShowing() && !m_fixture->requests("Money/GetBankLimit").isEmpty(); });
+    WAIT_VERIFY(!screen->HUD()->isShowing() && !m_fixture->requests("Money/GetBankLimit").isEmpty());
     QTest::keyClicks(screen->moneyTF(), "500");
     WAIT_VERIFY(screen->footerView()->confirmBtn()->isEnabled());
     screen->footerView()->confirmBtn()->click();
@@ -142,7 +141,7 @@ void TestTradeOnce::topUp() {
 void TestTradeOnce::withdraw() {
     const int before = dropping("money/Withdraw");
     auto *screen = m_fixture->push(new WithDrawViewController, {});
-    waitUntil([&] { return !screen->HUD()->isShowing() && screen->moneyTF(); });
+    WAIT_VERIFY(!screen->HUD()->isShowing() && screen->moneyTF());
     screen->moneyTF()->setText("500");
     TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
     screen->footer()->confirmBtn()->click();
@@ -175,12 +174,12 @@ void TestTradeOnce::simulated() {
                                     {"share", "500.00"},
                                     {"step", "0"}},
                                    builder);
-    waitUntil(
-        [&] { return !m_fixture->requests("simulation/simulationMinPrice").isEmpty() && !screen->HUD()->isShowing(); });
+    WAIT_VERIFY(!m_fixture->requests("simulation/simulationMinPrice").isEmpty() && !screen->HUD()->isShowing());
     QTest::keyClicks(screen->buyTF(), amount);
     screen->confirmBtn()->click();
     expectUnknownOutcome(path, before);
     auto *outcome = qobject_cast<WebSuccessViewController *>(m_fixture->top());
+    QVERIFY(outcome);
     outcome->recordsButton()->click();
     QCOMPARE(TradingFixture::screenName(m_fixture->top()), QString("SimulateDealRecordViewController"));
 }

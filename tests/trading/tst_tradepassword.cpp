@@ -3,6 +3,7 @@
 #include "platform/NavigationController.h"
 #include "platform/Sound.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
@@ -139,7 +140,7 @@ void TestTradePassword::panelStartsEmptyEachTime() {
     QPointer<ZCTradeInputView> firstBox = sheet.inputView();
     sheet.hidePasswordView();
     QVERIFY(!sheet.isKeyboardShow());
-    QTRY_VERIFY(!firstBox);
+    WAIT_VERIFY(!firstBox);
     sheet.showPasswordView(host.screen);
     QCOMPARE(sheet.inputView()->getPassword(), QString());
 }
@@ -198,7 +199,7 @@ void TestTradePassword::textFieldFocusHidesKeypad() {
     QVERIFY(sheet.isKeyboardShow());
     host.window.activateWindow();
     field->setFocus();
-    QTRY_VERIFY(!sheet.isKeyboardShow());
+    WAIT_VERIFY(!sheet.isKeyboardShow());
 }
 
 ORBELUNE_TEST_MAIN(TestTradePassword)

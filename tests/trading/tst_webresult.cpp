@@ -6,6 +6,7 @@
 #include "platform/ScreenRegistry.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
@@ -139,7 +140,7 @@ void TestWebResult::backReturnsToStep() {
         passDic.insert("step", step);
     WebSuccessViewController *page = open(passDic);
     page->leftbtn()->click();
-    QTRY_COMPARE(m_nav->viewControllers().size(), remaining);
+    WAIT_COMPARE(m_nav->viewControllers().size(), remaining);
 }
 
 void TestWebResult::unknownOutcomePointsToRecords() {
@@ -150,7 +151,7 @@ void TestWebResult::unknownOutcomePointsToRecords() {
     QVERIFY(page->recordsButton());
     renderToPng(m_window.get(), "result-unknown");
     page->recordsButton()->click();
-    QTRY_COMPARE(ScreenRegistry::screenName(m_nav->topViewController()), QString("DealListViewController"));
+    WAIT_COMPARE(ScreenRegistry::screenName(m_nav->topViewController()), QString("DealListViewController"));
 }
 
 void TestWebResult::reloadsMakeNoNewSectionViews_data() {

@@ -1,6 +1,7 @@
 #include "TradingTesting.h"
 
 #include "platform/TableView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
 #include "trading/cash/ChargeResultViewController.h"
 #include "trading/cash/WithDrawCells.h"
@@ -28,7 +29,7 @@ private Q_SLOTS:
 private:
     template <class Screen> Screen *openLoaded() {
         auto *screen = m_fixture->push(new Screen, {});
-        waitUntil([&] { return !screen->HUD()->isShowing() && screen->moneyTF(); });
+        waitOrFail([&] { return !screen->HUD()->isShowing() && screen->moneyTF(); });
         return screen;
     }
     static void confirm(WithDrawViewController *screen, const QString &amount, const QString &password) {

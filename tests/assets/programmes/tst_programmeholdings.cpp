@@ -1,5 +1,6 @@
 #include "devserver/DevWorld.h"
 #include "tests/programmes/ProgrammeOrderTesting.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ReadyAccountFixture.h"
 
 #include "account/AccountScreens.h"
@@ -27,6 +28,7 @@
 #include "programmes/RedeemListViewController.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/Settle.h"
 #include "trading/TradingScreens.h"
 
 #include <QJsonArray>
@@ -172,7 +174,8 @@ void TestProgrammeHoldings::holdingsListFromTheServer() {
     QVERIFY(order);
     QCOMPARE(order->userCaseModel().orderId, orderId);
     m_fixture->nav->popViewController(false);
-    QVERIFY(!waitUntil([this, asked] { return m_fixture->requests("userassets/getProAssets").size() > asked; }, 300));
+    QVERIFY(settle());
+    QCOMPARE(m_fixture->requests("userassets/getProAssets").size(), asked);
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
     WAIT_COMPARE(m_fixture->requests("userassets/getProAssets").size(), asked + 1);

@@ -6,6 +6,7 @@
 #include "assets/records/PurchaseRecordTableViewCell2.h"
 #include "assets/records/PurchaseRecordViewController.h"
 #include "core/widgets/ColouredLabels.h"
+#include "tests/support/EventLoopWait.h"
 #include "trading/pay/PayMentViewController.h"
 #include "trading/pay/PaySelectView.h"
 #include "trading/sheet/WithDrawFooterView.h"
@@ -32,7 +33,7 @@ private Q_SLOTS:
 private:
     PurchaseRecordViewController *openOrder(const DealItemModel &deal, const QVariantMap &passDic = {}) {
         auto *page = m_fixture->open<PurchaseRecordViewController>("PurchaseRecordViewController", deal, passDic);
-        waitUntil([page] { return page->fundDetailModel().has_value(); });
+        waitOrFail([page] { return page->fundDetailModel().has_value(); });
         return page;
     }
     static QString cellTexts(PurchaseRecordViewController *page, int section, int row) {

@@ -8,6 +8,7 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "platform/PagingScrollView.h"
+#include "tests/support/EventLoopWait.h"
 #include "trading/pay/PayMentViewController.h"
 #include "trading/pay/PaySelectView.h"
 
@@ -35,7 +36,7 @@ private:
     DealListViewController *openList() {
         auto *list = qobject_cast<DealListViewController *>(ScreenRegistry::shared()->create("DealListViewController"));
         m_fixture->push(list, {});
-        waitUntil([list] { return loaded(list->allDealVC()); });
+        waitOrFail([list] { return loaded(list->allDealVC()); });
         return list;
     }
     static bool loaded(DealDetailViewController *page) { return !page->datalist().isEmpty() || page->showNoData(); }

@@ -18,6 +18,7 @@
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WorldSession.h"
 
@@ -94,16 +95,16 @@ public:
     // Types the account's number and password into the sign-in screen shown and signs in.
     void signInOnTheLoginScreen(const QString &phone) {
         LoginViewController *login = nullptr;
-        waitUntil([this, &login] {
+        QVERIFY(waitUntil([this, &login] {
             login = window()->findChild<LoginViewController *>();
             return login && login->isOnScreen();
-        });
+        }));
         login->PhoneInput()->clear();
         QTest::keyClicks(login->PhoneInput(), phone);
         login->PasswordInput()->clear();
         QTest::keyClicks(login->PasswordInput(), QStringLiteral("abc12345"));
         login->footerView()->loginBtn()->click();
-        waitUntil([this] { return !window()->findChild<LoginViewController *>(); });
+        QVERIFY(waitUntil([this] { return !window()->findChild<LoginViewController *>(); }));
         settle();
     }
 
@@ -133,31 +134,14 @@ public:
         settle();
     }
 
-    // Lets every reply land, and what the replies ask for in turn.
-    void settle() const {
-        for (int round = 0; round < 3; ++round) {
-            waitUntil([this] { return isIdle(); }, 20000);
-            QCoreApplication::processEvents();
-        }
+    // Lets every reply land, and what the replies ask for in turn; an app that stays busy fails the running test.
+    void settle(const char *file = __builtin_FILE(), int line = __builtin_LINE()) const {
+        if (!::settle())
+            QTest::qFail("the app stays busy", file, line);
     }
 
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
 
     std::unique_ptr<TestServer> server;
     std::unique_ptr<AppDelegate> delegate;
-
-private:
-    bool isIdle() const {
-        const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
-        for (const QNetworkReply *reply : replies) {
-            if (reply->isRunning())
-                return false;
-        }
-        const auto spinners = window()->findChildren<ProgressHUD *>();
-        for (const ProgressHUD *hud : spinners) {
-            if (hud->isShowing() && hud->isVisibleTo(window()))
-                return false;
-        }
-        return true;
-    }
 };

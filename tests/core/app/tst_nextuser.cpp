@@ -19,6 +19,7 @@
 #include "platform/Label.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 
@@ -208,7 +209,7 @@ private Q_SLOTS:
         showsNothingOf(firstNick);
         m_app->selectTab(0);
         // The first user's last toast has gone by now too.
-        QTRY_VERIFY(m_app->window()->findChildren<Toast *>().isEmpty());
+        WAIT_VERIFY(m_app->window()->findChildren<Toast *>().isEmpty());
         homeFeedRow(home, 0);
         renderToPng(m_app->window(), "nextuser-home");
     }

@@ -24,6 +24,8 @@
 #include "platform/PageViewController.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/PageTap.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 #include "tests/trading/TradingTesting.h"
@@ -54,15 +56,8 @@ void type(QWidget *widget, const QString &text) {
 }
 
 QString pageText(WebViewController *page) {
-    QString text;
-    bool done = false;
-    page->webView()->evaluateJavaScript("document.body ? document.body.innerText : ''", [&](const QVariant &result) {
-        text = result.toString();
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("the page did not answer");
-    return text;
+    return PageTap::evaluated(page->webView(), QStringLiteral("document.body ? document.body.innerText : ''"))
+        .toString();
 }
 
 // A screen as its opener hands it over.
@@ -113,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(editor);
         type(editor->textView(), QStringLiteral("说得好"));
         editor->rightBtn()->click();
-        QTRY_VERIFY(!m_app->stack(3)->presentedViewController());
+        WAIT_VERIFY(!m_app->stack(3)->presentedViewController());
         m_app->settle();
         QCOMPARE(stream()->item(stream()->indexOfItem("50000")).comment_cnt, QString("1"));
 
@@ -145,7 +140,7 @@ private Q_SLOTS:
         mine->didSelectRow(mine->myTableView(), {mine->indexOfItem(own), 0});
         auto *ownPage = qobject_cast<WebViewController *>(m_app->top(4));
         QVERIFY(ownPage);
-        QTRY_VERIFY(pageText(ownPage).contains("定投第三年"));
+        WAIT_VERIFY(pageText(ownPage).contains("定投第三年"));
 
         m_app->selectTab(3);
         QVERIFY(stream()->indexOfItem(own) >= 0);
@@ -157,13 +152,13 @@ private Q_SLOTS:
         QVERIFY(menu);
         QCOMPARE(menu->titleArray(), QStringList{"删除"});
         menu->tableView()->selectRow({0, 0});
-        QTRY_COMPARE(m_app->top(3), static_cast<ViewController *>(stream()));
+        WAIT_COMPARE(m_app->top(3), static_cast<ViewController *>(stream()));
         QVERIFY(Toast::history().contains("删除成功"));
         m_app->settle();
         QCOMPARE(stream()->indexOfItem(own), -1);
 
         m_app->selectTab(4);
-        QTRY_VERIFY(pageText(ownPage).contains("该动态不存在或已删除"));
+        WAIT_VERIFY(pageText(ownPage).contains("该动态不存在或已删除"));
         m_app->pop(4);
         QCOMPARE(mine->indexOfItem(own), -1);
     }
@@ -190,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(cancel);
         TradingFixture::type(cancel->sheet(), TradingFixture::TradePassword);
         cancel->confirmButton()->click();
-        QTRY_COMPARE(m_app->top(4), static_cast<ViewController *>(record));
+        WAIT_COMPARE(m_app->top(4), static_cast<ViewController *>(record));
         QVERIFY(Toast::history().contains("撤销成功"));
         m_app->settle();
         m_app->pop(4);
@@ -226,7 +221,7 @@ private Q_SLOTS:
         m_app->push(4, buy);
         QTest::keyClicks(buy->buyTF(), "2000");
         buy->confirmBtn()->click();
-        QTRY_COMPARE(m_app->top(4), static_cast<ViewController *>(account));
+        WAIT_COMPARE(m_app->top(4), static_cast<ViewController *>(account));
         m_app->settle();
         QCOMPARE(account->simulateAccount().av_money.toDouble(), before.toDouble() - 2000);
     }
@@ -341,7 +336,7 @@ private Q_SLOTS:
                                                                  code = task->code;
                                                          });
         DataCenter::datacenter()->requestServer(task);
-        QTRY_COMPARE(code, QString("100"));
+        WAIT_COMPARE(code, QString("100"));
         m_app->settle();
         QCOMPARE(m_app->requests(load).size(), asked);
 

@@ -15,6 +15,7 @@
 #include "platform/SocialKit.h"
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
@@ -92,7 +93,7 @@ private Q_SLOTS:
                  ZOVTabBarViewController::RootScreens.at(0));
         for (int i = 1; i < 5; ++i)
             QVERIFY(stack(i)->viewControllers().isEmpty());
-        QTRY_VERIFY(UpdateCheck::isDone());
+        WAIT_VERIFY(UpdateCheck::isDone());
         QCOMPARE(m_server->requestsFor("version/getVersion").size(), 1);
         renderToPng(m_delegate->window(), "shell-tab0");
     }
@@ -246,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(window->overlays().size(), 1);
         QWidget *guide = window->overlays().first();
         QVERIFY(!shell());
-        QTRY_VERIFY(shell());
+        WAIT_VERIFY(shell());
         QVERIFY(shell()->isVisible());
         // Stacked below the guide.
         QVERIFY(window->children().indexOf(guide) > window->children().indexOf(shell()));

@@ -28,6 +28,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/Settle.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
@@ -301,35 +302,6 @@ class tst_WalkScreens : public QObject {
     }
     Window *window() const { return m_delegate->window(); }
 
-    static bool isIdle(QWidget *window) {
-        const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
-        for (const QNetworkReply *reply : replies) {
-            if (reply->isRunning())
-                return false;
-        }
-        const auto pages = window->findChildren<WebView *>();
-        for (const WebView *page : pages) {
-            if (page->isLoading() && page->isVisibleTo(window))
-                return false;
-        }
-        const auto spinners = window->findChildren<ProgressHUD *>();
-        for (const ProgressHUD *hud : spinners) {
-            if (hud->isShowing() && hud->isVisibleTo(window))
-                return false;
-        }
-        return true;
-    }
-
-    // Lets every reply land, and what the replies ask for in turn; false when the screen stays busy.
-    bool settle(int timeout = 20000) {
-        for (int round = 0; round < 3; ++round) {
-            if (!waitUntil([this] { return isIdle(window()); }, timeout))
-                return false;
-            QCoreApplication::processEvents();
-        }
-        return true;
-    }
-
     void closeEverything() {
         resetPromptsAndToasts();
         for (QWidget *overlay : window()->overlays()) {
@@ -404,7 +376,10 @@ class tst_WalkScreens : public QObject {
     ViewController *open(const QString &screen, const Road &road, QString *failure,
                          const std::function<void()> &beforeOpen = {}) {
         shell()->setSelectedIndex(road.tab);
-        settle();
+        if (!settle()) {
+            *failure = QStringLiteral("the app stays busy before %1 opens").arg(screen);
+            return nullptr;
+        }
         const bool root = ZOVTabBarViewController::RootScreens.value(road.tab) == screen && road.builder.isEmpty();
         if (root && !beforeOpen)
             return stack(road.tab)->topViewController();
@@ -418,7 +393,10 @@ class tst_WalkScreens : public QObject {
         if (!road.fromList.isEmpty()) {
             ViewController *list = ScreenRegistry::shared()->create(road.fromList);
             stack(road.tab)->pushViewController(list, false);
-            settle();
+            if (!settle()) {
+                *failure = QStringLiteral("%1 stays busy").arg(road.fromList);
+                return nullptr;
+            }
             // The list itself or the pages it shows.
             QList<PagedTableViewController *> pages = list->findChildren<PagedTableViewController *>();
             if (auto *paged = qobject_cast<PagedTableViewController *>(list))
@@ -643,7 +621,7 @@ class tst_WalkScreens : public QObject {
                 QStringLiteral("location.protocol === 'chrome-error:' || !document.body ? 0 : "
                                "document.body.innerText.split('\\n').filter(l => l.trim()).length"),
                 [answer](const QVariant &result) { *answer = result.toInt(); });
-            waitUntil([answer] { return answer->has_value(); }, 5000);
+            waitOrFail([answer] { return answer->has_value(); });
             lines += answer->value_or(0);
         }
         return lines;
@@ -801,7 +779,7 @@ private Q_SLOTS:
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
-        settle();
+        QVERIFY(settle());
     }
 
     void cleanupTestCase() {
@@ -825,7 +803,7 @@ private Q_SLOTS:
         QString failure;
         QPointer<ViewController> opened = open(screen, road, &failure);
         QVERIFY2(opened, qPrintable(failure));
-        settle();
+        QVERIFY(settle());
         Loaded loaded;
         loaded.closes = !opened;
         m_loaded.insert(QString::fromUtf8(QTest::currentDataTag()), opened ? readLoaded(opened) : loaded);
@@ -834,7 +812,7 @@ private Q_SLOTS:
         // As it opens, then with every list and scroller at its end.
         QStringList flaws = textThatDoesNotFit(window()) + placementFlaws(window(), false) + markupShown(window());
         scrollEverythingToTheEnd(window());
-        settle();
+        QVERIFY(settle());
         scrollEverythingToTheEnd(window());
         QCoreApplication::processEvents();
         renderToPng(window(), QStringLiteral("walk-%1").arg(QString::fromUtf8(QTest::currentDataTag())));
@@ -872,7 +850,7 @@ private Q_SLOTS:
             closeEverything();
             QPointer<ViewController> loaded = open(screen, road, &reason);
             QVERIFY2(loaded, qPrintable(reason));
-            settle();
+            QVERIFY(settle());
             Loaded closing;
             closing.closes = !loaded;
             m_loaded.insert(row, loaded ? readLoaded(loaded) : closing);
@@ -884,7 +862,7 @@ private Q_SLOTS:
         QPointer<ViewController> opened = open(screen, road, &reason, [this, failure] { startFailing(failure); });
         QVERIFY2(opened, qPrintable(reason));
         QStringList flaws;
-        if (!settle(5000))
+        if (!settle())
             flaws << QStringLiteral("still busy after the failure: a spinner or a request outlives it");
         if (!opened) {
             stopFailing();
@@ -896,7 +874,7 @@ private Q_SLOTS:
         flaws += failureFlaws(opened, loaded, !m_server->requests().isEmpty() || !Toast::history().isEmpty());
         stopFailing();
         if (retry(opened)) {
-            if (!settle(5000))
+            if (!settle())
                 flaws << QStringLiteral("still busy after the retry: a spinner or a request outlives it");
             if (opened)
                 flaws += retryFlaws(opened, loaded);

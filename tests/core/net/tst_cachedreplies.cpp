@@ -5,6 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
 #include "platform/network/HttpDiskCache.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
@@ -156,16 +157,16 @@ private Q_SLOTS:
         m_server->script(path, lastingReply("first"));
         Screen first;
         first.send(method, path, {{"userId", "7"}});
-        QTRY_COMPARE(first.deliveries.size(), 1);
+        WAIT_COMPARE(first.deliveries.size(), 1);
         QCOMPARE(!cachedFiles().isEmpty(), cached);
 
         m_server->script(path, DevServer::Reply::json(R"({"code":"100","message":"second"})"));
         Screen second;
         second.send(method, path, {{"userId", "7"}});
-        QTRY_COMPARE(second.deliveries.size(), 1);
+        WAIT_COMPARE(second.deliveries.size(), 1);
         QCOMPARE(second.deliveries[0].fromCache, cached);
         QCOMPARE(second.deliveries[0].message, QString(cached ? "first" : "second"));
-        QTRY_COMPARE(m_server->requestsFor(path).size(), cached ? 1 : 2);
+        WAIT_COMPARE(m_server->requestsFor(path).size(), cached ? 1 : 2);
     }
 
     // Offline, a change gets the offline reply and is not sent behind the user's back.
@@ -176,7 +177,7 @@ private Q_SLOTS:
         const qsizetype before = replies();
         Screen screen;
         screen.send("GET", "optional/delOptional", {{"fundCode", "960004"}});
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(replies(), before);
     }
 
@@ -184,14 +185,14 @@ private Q_SLOTS:
         m_server->script("/fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
         Screen first;
         first.send("GET", "/fundInfo/fundList", {{"userId", "7"}, {"userAuthStr", "S3CRET-one"}});
-        QTRY_COMPARE(first.deliveries.size(), 1);
+        WAIT_COMPARE(first.deliveries.size(), 1);
         QVERIFY(!cachedFiles().isEmpty());
         QVERIFY(!cacheHolds("S3CRET-one"));
 
         // The same user's next session still finds the copy, and the server still gets the secret.
         Screen second;
         second.send("GET", "/fundInfo/fundList", {{"userId", "7"}, {"userAuthStr", "S3CRET-two"}});
-        QTRY_COMPARE(second.deliveries.size(), 2);
+        WAIT_COMPARE(second.deliveries.size(), 2);
         QVERIFY(second.deliveries[0].fromCache);
         QVERIFY(!second.deliveries[1].fromCache);
         QVERIFY(wasSent(m_server->requestsFor("/fundInfo/fundList"), {{"userAuthStr", "S3CRET-two"}}));
@@ -200,7 +201,7 @@ private Q_SLOTS:
         // Another user's request finds nothing.
         Screen other;
         other.send("GET", "/fundInfo/fundList", {{"userId", "8"}, {"userAuthStr", "S3CRET-one"}});
-        QTRY_COMPARE(other.deliveries.size(), 1);
+        WAIT_COMPARE(other.deliveries.size(), 1);
         QVERIFY(!other.deliveries[0].fromCache);
     }
 

@@ -6,6 +6,8 @@
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -108,7 +110,7 @@ private Q_SLOTS:
         m_server->script("fund/getFundInfo", DevServer::Reply::json(body));
         Screen screen;
         screen.send("POST", "fund/getFundInfo", {{"fundCode", "000001"}});
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, code);
         QCOMPARE(screen.deliveries[0].message, message);
         QVERIFY(screen.deliveries[0].reachable);
@@ -133,7 +135,7 @@ private Q_SLOTS:
         m_server->script("account/login", DevServer::Reply::json(R"({"code":"100"})"));
         Screen screen;
         screen.send(method, "account/login", {{"userAuthStr", value}, {"k+&=", "v"}});
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         const auto sent = m_server->requestsFor("account/login");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].params.value("userAuthStr"), value);
@@ -145,12 +147,12 @@ private Q_SLOTS:
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
         Screen first;
         first.send("GET", "fundInfo/fundList", {{"page", "1"}});
-        QTRY_COMPARE(first.deliveries.size(), 1);
+        WAIT_COMPARE(first.deliveries.size(), 1);
 
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"second"})"));
         Screen second;
         second.send("GET", "fundInfo/fundList", {{"page", "1"}});
-        QTRY_COMPARE(second.deliveries.size(), 2);
+        WAIT_COMPARE(second.deliveries.size(), 2);
         QCOMPARE(second.deliveries[0].message, QStringLiteral("first"));
         QVERIFY(second.deliveries[0].fromCache);
         QCOMPARE(second.deliveries[1].message, QStringLiteral("second"));
@@ -167,12 +169,12 @@ private Q_SLOTS:
         m_server->script("home/index", reply);
         Screen first;
         first.send("GET", "home/index");
-        QTRY_COMPARE(first.deliveries.size(), 1);
+        WAIT_COMPARE(first.deliveries.size(), 1);
         Screen second;
         second.send("GET", "home/index");
-        QTRY_COMPARE(second.deliveries.size(), 1);
+        WAIT_COMPARE(second.deliveries.size(), 1);
         QVERIFY(second.deliveries[0].fromCache);
-        QTest::qWait(50);
+        QVERIFY(settle());
         QCOMPARE(second.deliveries.size(), 1);
         QCOMPARE(m_server->requestsFor("home/index").size(), 1);
     }
@@ -197,7 +199,7 @@ private Q_SLOTS:
         m_server->script("fund/getFundInfo", reply);
         Screen screen;
         screen.send("POST", "fund/getFundInfo");
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, QStringLiteral("-800"));
         QCOMPARE(screen.deliveries[0].message, QStringLiteral("Json格式错误"));
         QVERIFY(!screen.deliveries[0].reachable);
@@ -217,13 +219,13 @@ private Q_SLOTS:
         m_server->script("fundInfo/fundList", DevServer::Reply::json(body));
         Screen first;
         first.send("GET", "fundInfo/fundList");
-        QTRY_COMPARE(first.deliveries.size(), 1);
+        WAIT_COMPARE(first.deliveries.size(), 1);
         QCOMPARE(first.deliveries[0].code, QStringLiteral("-800"));
 
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"fresh"})"));
         Screen second;
         second.send("GET", "fundInfo/fundList");
-        QTRY_COMPARE(second.deliveries.size(), 1);
+        WAIT_COMPARE(second.deliveries.size(), 1);
         QCOMPARE(second.deliveries[0].message, QStringLiteral("fresh"));
         QVERIFY(!second.deliveries[0].fromCache);
     }
@@ -233,11 +235,11 @@ private Q_SLOTS:
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100"})"));
         Screen first;
         first.send("GET", "fundInfo/fundList");
-        QTRY_COMPARE(first.deliveries.size(), 1);
+        WAIT_COMPARE(first.deliveries.size(), 1);
         m_server->script("fundInfo/fundList", DevServer::Reply::httpError(502));
         Screen second;
         second.send("GET", "fundInfo/fundList");
-        QTRY_COMPARE(second.deliveries.size(), 2);
+        WAIT_COMPARE(second.deliveries.size(), 2);
         QCOMPARE(second.deliveries[1].code, QStringLiteral("-800"));
         QVERIFY(second.deliveries[1].reachable);
     }
@@ -249,10 +251,10 @@ private Q_SLOTS:
         Screen screen;
         screen.send("POST", "fundInfo/userBuyFund", {{"price", "100"}});
         QCOMPARE(screen.deliveries.size(), 0);
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, QStringLiteral("-800"));
         QVERIFY(!screen.deliveries[0].reachable);
-        QTest::qWait(100);
+        QVERIFY(settle());
         QCOMPARE(screen.deliveries.size(), 1);
         QVERIFY(m_server->requestsFor("fundInfo/userBuyFund").isEmpty());
     }
@@ -262,18 +264,18 @@ private Q_SLOTS:
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"cached"})"));
         Screen first;
         first.send("GET", "fundInfo/fundList");
-        QTRY_COMPARE(first.deliveries.size(), 1);
+        WAIT_COMPARE(first.deliveries.size(), 1);
 
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
         m_server->script("fundInfo/fundList", DevServer::Reply::httpError(503));
         Screen second;
         second.send("GET", "fundInfo/fundList");
-        QTRY_COMPARE(second.deliveries.size(), 2);
+        WAIT_COMPARE(second.deliveries.size(), 2);
         QVERIFY(!second.deliveries[0].reachable);
         QCOMPARE(second.deliveries[1].message, QStringLiteral("cached"));
         QVERIFY(second.deliveries[1].fromCache);
-        QTest::qWait(100);
+        QVERIFY(settle());
         QCOMPARE(second.deliveries.size(), 2);
     }
 
@@ -284,7 +286,7 @@ private Q_SLOTS:
         Screen screen;
         screen.send("POST", "fund/x");
         QCOMPARE(screen.deliveries.size(), 0);
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         QVERIFY(!screen.deliveries[0].reachable);
     }
 
@@ -294,10 +296,10 @@ private Q_SLOTS:
         m_server->script("b", DevServer::Reply::json(R"({"code":"100"})"));
         Screen screen;
         screen.send("POST", "a");
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(Utils::systemtimeInt().toString(), QStringLiteral("1765000123"));
         screen.send("POST", "b");
-        QTRY_COMPARE(screen.deliveries.size(), 2);
+        WAIT_COMPARE(screen.deliveries.size(), 2);
         QCOMPARE(Utils::systemtimeInt().toString(), QStringLiteral("1765000123"));
     }
 
@@ -305,7 +307,7 @@ private Q_SLOTS:
     {
         Screen screen;
         screen.send("POST", "/version/getVersion");
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, QStringLiteral("100"));
     }
 
@@ -323,7 +325,7 @@ private Q_SLOTS:
         task->filepaths = {picture.fileName(), picture.fileName()};
         task->keyForFile = "file[]";
         DataCenter::datacenter()->requestServer(task);
-        QTRY_COMPARE(screen.deliveries.size(), 1);
+        WAIT_COMPARE(screen.deliveries.size(), 1);
         const auto sent = m_server->requestsFor("feed/publish");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].method, QStringLiteral("POST"));
@@ -359,13 +361,13 @@ private Q_SLOTS:
         if (method == QLatin1String("GET")) {
             Screen earlier;
             earlier.send(method, "fundInfo/fundList");
-            QTRY_COMPARE(earlier.deliveries.size(), 1);
+            WAIT_COMPARE(earlier.deliveries.size(), 1);
         }
         Screen screen;
         QPointer<NetTask> task = screen.send(method, "fundInfo/fundList");
-        QTRY_COMPARE(screen.deliveries.size(), answers);
-        QTRY_VERIFY(!task);
-        QTest::qWait(50);
+        WAIT_COMPARE(screen.deliveries.size(), answers);
+        WAIT_VERIFY(!task);
+        QVERIFY(settle());
         QCOMPARE(screen.deliveries.size(), answers);
     }
 
@@ -379,8 +381,12 @@ private Q_SLOTS:
             Screen screen;
             screen.send("POST", "slow");
         }
-        QTest::qWait(400);
-        QCOMPARE(delivered, 0);
+        // A screen still there asks the same after it: once its answer is in, the gone screen's would be too.
+        Screen after;
+        after.send("POST", "slow");
+        WAIT_COMPARE(after.deliveries.size(), 1);
+        QVERIFY(settle());
+        QCOMPARE(delivered, 1);
     }
 
     // A request still out when its session ends is aborted: its reply reaches no screen and nothing is cached.
@@ -409,12 +415,12 @@ private Q_SLOTS:
                 });
         Screen screen;
         QPointer<NetTask> task = screen.send(method, "fund/getValue", {{"page", "7"}});
-        QTRY_COMPARE(m_server->requestsFor("fund/getValue").size(), 1);
+        WAIT_COMPARE(m_server->requestsFor("fund/getValue").size(), 1);
 
         DataCenter::datacenter()->endGeneration();
         QCOMPARE(ended, QList<QNetworkReply::NetworkError>{QNetworkReply::OperationCanceledError});
         hold(false);
-        QTRY_VERIFY(!task);
+        WAIT_VERIFY(!task);
         QVERIFY(screen.deliveries.isEmpty());
         QUrl address = Communication::shareInstance()->addressForPath("fund/getValue");
         address.setQuery("page=7");

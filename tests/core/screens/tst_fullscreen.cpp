@@ -13,9 +13,11 @@
 #include "platform/Reachability.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -103,7 +105,7 @@ private Q_SLOTS:
         m_server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","message":"ok"})"));
         m_screen->send("POST", "fund/getFundInfo");
         QVERIFY(m_screen->HUD()->isShowing());
-        QTRY_COMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
         QVERIFY(m_screen->calls[0].success);
         QCOMPARE(m_screen->calls[0].ident, QStringLiteral("fund/getFundInfo"));
         QVERIFY(!m_screen->HUD()->isShowing());
@@ -137,7 +139,7 @@ private Q_SLOTS:
         }
         m_server->script("fund/x", reply);
         m_screen->send("POST", "fund/x");
-        QTRY_COMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
         QVERIFY(!m_screen->calls[0].success);
         QCOMPARE(Toast::history(), toasts);
         QVERIFY(!m_screen->HUD()->isShowing());
@@ -153,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(!gone);
         clock.advance(1);
         QVERIFY(gone);
-        QTRY_VERIFY(Toast::visibleTexts().isEmpty());
+        WAIT_VERIFY(Toast::visibleTexts().isEmpty());
     }
 
     void newCntIsStoredBeforeTheScreensHandler()
@@ -161,7 +163,7 @@ private Q_SLOTS:
         User::shareInstance()->msgCnt.clear();
         m_server->script("message/x", DevServer::Reply::json(R"({"code":"100","newCnt":3})"));
         m_screen->send("GET", "message/x");
-        QTRY_COMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
         QCOMPARE(m_screen->calls[0].msgCntSeen, QStringLiteral("3"));
     }
 
@@ -187,11 +189,11 @@ private Q_SLOTS:
         m_server->script("fund/getFundInfo",
                          DevServer::Reply::json(R"({"code":"100","message":"a","systime":"1700000000"})"));
         m_screen->send("GET", "fund/getFundInfo");
-        QTRY_COMPARE(posted, 1);
+        WAIT_COMPARE(posted, 1);
         m_server->script("fund/getFundInfo", DevServer::Reply::json(fresh));
         m_screen->send("GET", "fund/getFundInfo");
         // The cached copy, then the fresh reply.
-        QTRY_COMPARE(posted, 3);
+        WAIT_COMPARE(posted, 3);
         QCOMPARE(m_screen->calls.size(), handled);
         QVERIFY(!m_screen->HUD()->isShowing());
     }
@@ -217,7 +219,7 @@ private Q_SLOTS:
         auto *second = new ProbeScreen;
         m_nav->pushViewController(second, true);
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Disappeared);
-        QTRY_VERIFY(posted);
+        WAIT_VERIFY(posted);
         // The visible screen of the same class did not send it and must not act on it.
         QVERIFY(second->calls.isEmpty());
         QVERIFY(m_screen->calls.isEmpty());
@@ -242,7 +244,7 @@ private Q_SLOTS:
         const QPointer<ProgressHUD> hud = second->HUD();
         QCOMPARE(hud->parentWidget(), m_nav);
         m_nav->popViewController(false);
-        QTRY_VERIFY(!hud);
+        WAIT_VERIFY(!hud);
         QVERIFY(m_screen->HUD());
     }
 
@@ -256,7 +258,7 @@ private Q_SLOTS:
                                                          [&](const Notification &) { posted = true; });
         m_nav->pushViewController(new ProbeScreen, true);
         m_screen->send("POST", "slow");
-        QTRY_VERIFY(posted);
+        WAIT_VERIFY(posted);
         QVERIFY(!m_screen->HUD()->isVisible());
         m_nav->popViewController(true);
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
@@ -274,12 +276,12 @@ private Q_SLOTS:
         QObject listener;
         NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen", [&](const Notification &) { ++posts; });
         m_screen->send("POST", "first");
-        QTRY_COMPARE(posts, 1);
+        WAIT_COMPARE(posts, 1);
         m_screen->send("POST", "second");
-        QTRY_COMPARE(posts, 2);
+        WAIT_COMPARE(posts, 2);
         m_screen->send("POST", "third");
         m_nav->popViewController(false);
-        QTRY_COMPARE(m_screen->calls.size(), 3);
+        WAIT_COMPARE(m_screen->calls.size(), 3);
         QCOMPARE(m_screen->calls[0].ident, QStringLiteral("first"));
         QCOMPARE(m_screen->calls[1].ident, QStringLiteral("second"));
         QCOMPARE(m_screen->calls[2].ident, QStringLiteral("third"));
@@ -294,10 +296,10 @@ private Q_SLOTS:
                                                          [&](const Notification &) { posted = true; });
         m_nav->pushViewController(new ProbeScreen, false);
         m_screen->send("POST", "fund/w");
-        QTRY_VERIFY(posted);
+        WAIT_VERIFY(posted);
         DataCenter::datacenter()->endGeneration();
         m_nav->popViewController(false);
-        QTest::qWait(20);
+        QVERIFY(settle());
         QVERIFY(m_screen->calls.isEmpty());
     }
 
@@ -307,7 +309,7 @@ private Q_SLOTS:
         m_nav->popViewController(false);
         m_server->script("fund/y", DevServer::Reply::json(R"({"code":"100"})"));
         m_screen->send("POST", "fund/y");
-        QTRY_COMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
     }
 
     void volatileScreenSkipsReplies_data()
@@ -333,7 +335,7 @@ private Q_SLOTS:
                                                          [&](const Notification &) { posted = true; });
         m_server->script("fund/z", DevServer::Reply::json(R"({"code":"100"})"));
         screen->send("POST", "fund/z");
-        QTRY_VERIFY(posted);
+        WAIT_VERIFY(posted);
         QVERIFY(screen->calls.isEmpty());
     }
 
@@ -368,7 +370,7 @@ private Q_SLOTS:
         m_nav->pushViewController(acting, false);
         m_server->script(path, DevServer::Reply::json(reply));
         acting->send("POST", path);
-        QTRY_COMPARE(acting->calls.size(), 1);
+        WAIT_COMPARE(acting->calls.size(), 1);
         QCOMPARE(reloaded, 0);
         m_nav->popViewController(false);
         QCOMPARE(reloaded, reloads);
@@ -384,7 +386,7 @@ private Q_SLOTS:
         m_screen->reloadOnChange(ChangeNotice::Feeds, [&] { ++reloaded; });
         m_server->script("feed/delfeed", DevServer::Reply::json(R"({"code":"100"})"));
         m_screen->send("POST", "feed/delfeed");
-        QTRY_COMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
         QCOMPARE(reloaded, 0);
         // As signing out tells it.
         ChangeNotice::shared()->post(ChangeNotice::Everything);
@@ -398,7 +400,7 @@ private Q_SLOTS:
         QPointer<ProbeScreen> guard(pushed);
         pushed->leftbtn()->click();
         QCOMPARE(m_nav->viewControllers().size(), 1);
-        QTRY_VERIFY(!guard);
+        WAIT_VERIFY(!guard);
 
         auto *presentedRoot = new ProbeScreen;
         QPointer<NavigationController> presented = new NavigationController(presentedRoot);
@@ -408,7 +410,7 @@ private Q_SLOTS:
         presentedRoot->leftbtn()->click();
         QVERIFY(!m_screen->presentedViewController());
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
-        QTRY_VERIFY(!presented);
+        WAIT_VERIFY(!presented);
     }
 
     void hideKeyboardNotificationReachesTheScreensOwnAction()
@@ -464,7 +466,7 @@ private Q_SLOTS:
         });
         m_server->script("fundInfo/fundList", reply);
         m_screen->send("POST", "fundInfo/fundList");
-        QTRY_COMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
         NetworkErrorView *error = m_screen->networkErrorView();
         QVERIFY(error->isVisible());
         QCOMPARE(error->geometry(), m_screen->rect());
@@ -480,13 +482,13 @@ private Q_SLOTS:
         // The retry is under way under the spinner, the error view in place until the content comes.
         QVERIFY(m_screen->HUD()->isShowing());
         QVERIFY(error->isVisible());
-        QTRY_COMPARE(m_screen->calls.size(), 2);
+        WAIT_COMPARE(m_screen->calls.size(), 2);
         QVERIFY(!error->isVisible());
 
         // Once the screen has its content, a later failure is only a toast over it.
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
         m_screen->send("POST", "fundInfo/fundList");
-        QTRY_COMPARE(m_screen->calls.size(), 3);
+        WAIT_COMPARE(m_screen->calls.size(), 3);
         QVERIFY(!error->isVisible());
         QCOMPARE(Toast::history(), QStringList{"余额不足"});
     }
@@ -501,7 +503,7 @@ private Q_SLOTS:
             screen->send("GET", "fundInfo/fundList");
         };
         m_nav->pushViewController(screen, false);
-        QTRY_COMPARE(screen->calls.size(), 1);
+        WAIT_COMPARE(screen->calls.size(), 1);
         QVERIFY(screen->networkErrorView()->isVisible());
         QCOMPARE(screen->networkErrorView()->message(), QStringLiteral("网络不给力,请稍后再试"));
     }
@@ -510,7 +512,7 @@ private Q_SLOTS:
         m_screen->setLoadRequests({"fundInfo/fundList"}, [] {});
         m_server->script("fund/buy", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
         m_screen->send("POST", "fund/buy");
-        QTRY_COMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
         QVERIFY(!m_screen->networkErrorView()->isVisible());
         QCOMPARE(Toast::history(), QStringList{"余额不足"});
     }

@@ -6,6 +6,7 @@
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
@@ -165,7 +166,7 @@ private Q_SLOTS:
             shown->closeBtn()->click();
         }
         QVERIFY(!panel());
-        QTRY_VERIFY(!guard);
+        WAIT_VERIFY(!guard);
         QVERIFY(tapped.isEmpty());
         QVERIFY(!m_screen->presentedViewController());
         QCOMPARE(m_nav->viewControllers().size(), 1);

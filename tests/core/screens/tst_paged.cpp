@@ -1,12 +1,13 @@
 #include "core/net/DataCenter.h"
-#include "core/net/ReplyModels.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/screens/UpdateCheck.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
@@ -127,7 +128,7 @@ private Q_SLOTS:
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->myTableView()->headerBeginRefreshing();
         QVERIFY(m_screen->myTableView()->isHeaderRefreshing());
-        QTRY_COMPARE(m_screen->ids(), range(1, 10));
+        WAIT_COMPARE(m_screen->ids(), range(1, 10));
         QVERIFY(!m_screen->myTableView()->isHeaderRefreshing());
         QCOMPARE(m_screen->myTableView()->visibleCells().size(), 10);
         QCOMPARE(sentPages(), QStringList{"1"});
@@ -138,10 +139,10 @@ private Q_SLOTS:
     {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->ids().size(), 10);
+        WAIT_COMPARE(m_screen->ids().size(), 10);
         m_server->script("fundInfo/fundList", page(range(11, 10)));
         m_screen->myTableView()->footerBeginRefreshing();
-        QTRY_COMPARE(m_screen->ids(), range(1, 20));
+        WAIT_COMPARE(m_screen->ids(), range(1, 20));
         QVERIFY(!m_screen->myTableView()->isFooterRefreshing());
         QCOMPARE(sentPages(), (QStringList{"1", "2"}));
     }
@@ -150,10 +151,10 @@ private Q_SLOTS:
     {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->ids().size(), 10);
+        WAIT_COMPARE(m_screen->ids().size(), 10);
         m_server->script("fundInfo/fundList", page({}));
         m_screen->loadMore();
-        QTRY_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
+        WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
         QCOMPARE(m_screen->ids(), range(1, 10));
         QVERIFY(!m_screen->showNoData());
     }
@@ -161,23 +162,23 @@ private Q_SLOTS:
     void theEndIsSaidOncePerEndReached() {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->ids().size(), 10);
+        WAIT_COMPARE(m_screen->ids().size(), 10);
         m_server->script("fundInfo/fundList", page({}));
         for (int drag = 1; drag <= 3; ++drag) {
             const int before = m_screen->deliveries;
             m_screen->loadMore();
-            QTRY_COMPARE(m_screen->deliveries, before + 1);
+            WAIT_COMPARE(m_screen->deliveries, before + 1);
         }
         QCOMPARE(Toast::history(), QStringList{"没有更多数据了"});
         // The list grows, so its new end is news again.
         m_server->script("fundInfo/fundList", page(range(11, 2)));
         m_screen->loadMore();
-        QTRY_COMPARE(m_screen->ids().size(), 12);
+        WAIT_COMPARE(m_screen->ids().size(), 12);
         // The short page is asked for again: its cached copy, then the fresh reply.
         for (int drag = 1; drag <= 2; ++drag) {
             const int before = m_screen->deliveries;
             m_screen->loadMore();
-            QTRY_COMPARE(m_screen->deliveries, before + 2);
+            WAIT_COMPARE(m_screen->deliveries, before + 2);
         }
         QCOMPARE(Toast::history().size(), 2);
     }
@@ -195,13 +196,13 @@ private Q_SLOTS:
         if (hadItems) {
             m_server->script("fundInfo/fundList", page(range(1, 3)));
             m_screen->refresh();
-            QTRY_COMPARE(m_screen->ids().size(), 3);
+            WAIT_COMPARE(m_screen->ids().size(), 3);
         }
         m_server->script("fundInfo/fundList", page({}));
         const int before = m_screen->deliveries;
         m_screen->refresh();
         // A page asked for before comes back twice: the cached copy, then the fresh reply.
-        QTRY_COMPARE(m_screen->deliveries, before + (hadItems ? 2 : 1));
+        WAIT_COMPARE(m_screen->deliveries, before + (hadItems ? 2 : 1));
         QVERIFY(m_screen->ids().isEmpty());
         QVERIFY(m_screen->showNoData());
         QCOMPARE(Toast::history().size(), hadItems ? 1 : 0);
@@ -227,11 +228,11 @@ private Q_SLOTS:
         QFETCH(int, toasts);
         m_server->script("fundInfo/fundList", page(range(1, 4)));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->ids().size(), 4);
+        WAIT_COMPARE(m_screen->ids().size(), 4);
         m_server->script("fundInfo/fundList", page(again));
         m_screen->loadMore();
         // The cached copy of the short page, then the fresh one.
-        QTRY_COMPARE(m_screen->deliveries, 3);
+        WAIT_COMPARE(m_screen->deliveries, 3);
         QCOMPARE(sentPages(), (QStringList{"1", "1"}));
         QCOMPARE(m_screen->ids(), shown);
         QCOMPARE(Toast::history().size(), toasts);
@@ -241,13 +242,13 @@ private Q_SLOTS:
     {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->ids().size(), 10);
+        WAIT_COMPARE(m_screen->ids().size(), 10);
         m_server->script("fundInfo/fundList", page(range(11, 2)));
         m_screen->loadMore();
-        QTRY_COMPARE(m_screen->ids().size(), 12);
+        WAIT_COMPARE(m_screen->ids().size(), 12);
         m_server->script("fundInfo/fundList", page(range(11, 5)));
         m_screen->loadMore();
-        QTRY_COMPARE(m_screen->ids(), range(1, 15));
+        WAIT_COMPARE(m_screen->ids(), range(1, 15));
         QCOMPARE(sentPages(), (QStringList{"1", "2", "2"}));
     }
 
@@ -255,10 +256,10 @@ private Q_SLOTS:
     {
         m_server->script("fundInfo/fundList", page(range(1, 10, "old")));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->deliveries, 1);
+        WAIT_COMPARE(m_screen->deliveries, 1);
         m_server->script("fundInfo/fundList", page(range(1, 10, "new")));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->deliveries, 3);
+        WAIT_COMPARE(m_screen->deliveries, 3);
         QCOMPARE(m_screen->ids(), range(1, 10, "new"));
         QVERIFY(m_screen->pageSizeCacheArray().isEmpty());
     }
@@ -281,14 +282,14 @@ private Q_SLOTS:
         QFETCH(QStringList, pages);
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->ids().size(), 10);
+        WAIT_COMPARE(m_screen->ids().size(), 10);
         TableView *table = onSecond ? m_screen->second : m_screen->myTableView();
         if (footer)
             table->footerBeginRefreshing();
         else
             table->headerBeginRefreshing();
-        QTRY_COMPARE(sentPages(), pages);
-        QTRY_VERIFY(!table->isHeaderRefreshing() && !table->isFooterRefreshing());
+        WAIT_COMPARE(sentPages(), pages);
+        WAIT_VERIFY(!table->isHeaderRefreshing() && !table->isFooterRefreshing());
     }
 
     void listTableFollowsTheScreenSize()
@@ -302,10 +303,10 @@ private Q_SLOTS:
     {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
-        QTRY_COMPARE(m_screen->ids().size(), 10);
+        WAIT_COMPARE(m_screen->ids().size(), 10);
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"500","message":"服务繁忙"})"));
         m_screen->myTableView()->footerBeginRefreshing();
-        QTRY_VERIFY(!m_screen->myTableView()->isFooterRefreshing());
+        WAIT_VERIFY(!m_screen->myTableView()->isFooterRefreshing());
         QCOMPARE(m_screen->ids(), range(1, 10));
         QCOMPARE(Toast::history(), QStringList{"服务繁忙"});
     }

@@ -7,8 +7,10 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -113,18 +115,18 @@ private Q_SLOTS:
         m_server->script("version/getVersion", DevServer::Reply::json(R"({"code":"500","message":"维护中"})"));
         const int replies = watchReplies();
         pushScreen();
-        QTRY_COMPARE(m_server->requestsFor("version/getVersion").size(), 1);
+        WAIT_COMPARE(m_server->requestsFor("version/getVersion").size(), 1);
         QCOMPARE(m_server->requestsFor("version/getVersion")[0].method, QStringLiteral("POST"));
-        QTRY_VERIFY(m_replies > replies);
+        WAIT_VERIFY(m_replies > replies);
         QVERIFY(Toast::history().isEmpty());
         QVERIFY(!UpdateCheck::isDone());
         m_server->script("version/getVersion", versionReply("1.3.0", "0", "https://m.orbelune.cn/download"));
         pushScreen();
-        QTRY_VERIFY(UpdateCheck::isDone());
+        WAIT_VERIFY(UpdateCheck::isDone());
         QCOMPARE(Utils::softVersion(), QStringLiteral("1.3.0"));
         QVERIFY(AlertView::visibleAlerts().isEmpty());
         pushScreen();
-        QTest::qWait(50);
+        QVERIFY(settle());
         QCOMPARE(m_server->requestsFor("version/getVersion").size(), 2);
     }
 
@@ -134,7 +136,7 @@ private Q_SLOTS:
         Reachability::shared()->setOverride(false);
         const int replies = watchReplies();
         pushScreen();
-        QTRY_VERIFY(m_replies > replies);
+        WAIT_VERIFY(m_replies > replies);
         QVERIFY(Toast::history().isEmpty());
         QVERIFY(!UpdateCheck::isDone());
     }
@@ -143,7 +145,7 @@ private Q_SLOTS:
     {
         m_server->script("version/getVersion", versionReply("1.10", "0", "https://m.orbelune.cn/download"));
         pushScreen();
-        QTRY_COMPARE(AlertView::visibleAlerts().size(), 1);
+        WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
         AlertView *alert = AlertView::visibleAlerts().first();
         QCOMPARE(alert->title(), QStringLiteral("发现新版本v1.10"));
         QCOMPARE(alert->message(), QStringLiteral("快来体验Orbelune最新版本吧!"));
@@ -159,7 +161,7 @@ private Q_SLOTS:
     {
         m_server->script("version/getVersion", versionReply("1.3.1", "0", "https://m.orbelune.cn/download"));
         pushScreen();
-        QTRY_COMPARE(AlertView::visibleAlerts().size(), 1);
+        WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
         AlertView::visibleAlerts().first()->clickButtonAtIndex(0);
         QCOMPARE(m_nav->viewControllers().size(), 1);
         QVERIFY(m_opener.opened.isEmpty());
@@ -169,7 +171,7 @@ private Q_SLOTS:
     {
         m_server->script("version/getVersion", versionReply("1.4.0", "1", "https://m.orbelune.cn/download"));
         pushScreen();
-        QTRY_COMPARE(AlertView::visibleAlerts().size(), 1);
+        WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
         AlertView *alert = AlertView::visibleAlerts().first();
         QCOMPARE(alert->message(), QStringLiteral("您的Orbelune版本过旧,请更新最新版本"));
         QCOMPARE(alert->buttonTitles(), QStringList{"更新"});
@@ -190,7 +192,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         m_server->script("version/getVersion", versionReply("1.4.0", "1", address));
         pushScreen();
-        QTRY_COMPARE(AlertView::visibleAlerts().size(), 1);
+        WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
         AlertView::visibleAlerts().first()->clickButtonAtIndex(0);
         QVERIFY(m_opener.opened.isEmpty());
     }
@@ -203,9 +205,9 @@ private Q_SLOTS:
         other.setRootViewController(first);
         pushScreen();
         other.makeKeyAndVisible();
-        QTRY_COMPARE(m_server->requestsFor("version/getVersion").size(), 2);
-        QTRY_VERIFY(UpdateCheck::isDone());
-        QTest::qWait(100);
+        WAIT_COMPARE(m_server->requestsFor("version/getVersion").size(), 2);
+        WAIT_VERIFY(UpdateCheck::isDone());
+        QVERIFY(settle());
         QCOMPARE(AlertView::visibleAlerts().size(), 1);
     }
 

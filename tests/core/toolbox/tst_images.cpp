@@ -1,6 +1,7 @@
 #include "core/toolbox/Utils.h"
 #include "platform/AlertView.h"
 #include "platform/SocialKit.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QBuffer>
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(share.url, QUrl("http://127.0.0.1:8081/fund?id=1"));
         QVERIFY(!share.image.isNull());
 
-        QTRY_COMPARE(alerts().size(), 1);
+        WAIT_COMPARE(alerts().size(), 1);
         QCOMPARE(alerts().first()->title(), title);
         QCOMPARE(alerts().first()->message(), message);
         QCOMPARE(alerts().first()->buttonTitles(), buttons);
@@ -161,7 +162,7 @@ private Q_SLOTS:
         // Outcomes arrive in order: once the next share's alert is up, the cancelled one has been handled.
         SocialKit::shared()->setNextShareResult(SocialKit::ShareResult::Success);
         Utils::sharePlatform("a", "b", "http://127.0.0.1:8081/");
-        QTRY_COMPARE(alerts().size(), 1);
+        WAIT_COMPARE(alerts().size(), 1);
         QCOMPARE(alerts().first()->title(), QString("分享成功"));
     }
 };

@@ -38,11 +38,6 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
-// What a page does after it loaded (reloads, scripts, clicks) can take as long as the load itself under a
-// sanitizer on a busy machine.
-#undef WAIT_TIMEOUT
-#define WAIT_TIMEOUT 20000
-
 static void registerBridgeSchemes() {
     PageBridge::registerSchemes();
 }
@@ -80,20 +75,20 @@ class tst_WebViewController : public QObject {
     }
 
     static void waitForPage(WebViewController *page) {
-        if (!waitUntil([page] { return page->title() != QStringLiteral("加载中..."); }, 20000))
+        if (!waitUntil([page] { return page->title() != QStringLiteral("加载中..."); }))
             qFatal("page did not load");
     }
 
     // Waits until the engine has drawn the page, so a rendering shows it.
     static void waitForPaint(WebViewController *page) {
-        (void)waitUntil([page] {
+        QVERIFY(waitUntil([page] {
             const QImage image = page->webView()->engineView()->grab().toImage();
             for (int y = 0; y < image.height(); y += 40)
                 for (int x = 0; x < image.width(); x += 40)
                     if (image.pixel(x, y) != image.pixel(0, 0))
                         return true;
             return false;
-        });
+        }));
     }
 
     static void click(WebViewController *page, const QString &id) {
@@ -596,9 +591,9 @@ private Q_SLOTS:
             const QString script = QStringLiteral("hybrid('goNewWebPage',{reqUrl:'%1'})").arg(QLatin1String(path));
             next->webView()->evaluateJavaScript(script, [](const QVariant &) {});
         }
-        click(next, "share");
         QSignalSpy shared(SocialKit::shared(), &SocialKit::shareRequested);
-        QVERIFY(shared.wait(10000));
+        click(next, "share");
+        QVERIFY(shared.wait(WaitTimeout));
         QCOMPARE(m_nav->topViewController(), next);
     }
 
@@ -924,7 +919,7 @@ private Q_SLOTS:
         auto *menu = m_window->findChild<Drapemenu *>();
         QVERIFY(menu);
         menu->tableView()->selectRow({0, 0});
-        QTRY_VERIFY(!m_window->findChild<Drapemenu *>());
+        WAIT_VERIFY(!m_window->findChild<Drapemenu *>());
         // A second tap while the delete is out opens no menu and sends nothing.
         QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
         QVERIFY(!m_window->findChild<Drapemenu *>());

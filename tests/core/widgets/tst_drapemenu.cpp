@@ -3,6 +3,8 @@
 #include "platform/Fonts.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 
 #include <QFontMetricsF>
@@ -80,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(m_window.overlays().contains(catcher));
         menu->tableView()->selectRow({0, row});
         QCOMPARE(values, QList<int>{value});
-        QTRY_VERIFY(!catcher);
+        WAIT_VERIFY(!catcher);
     }
 
     void tapOutsideClosesWithoutCallingTheBlock() {
@@ -90,7 +92,7 @@ private Q_SLOTS:
         menu->show();
         QPointer<Button> catcher = menu->handerView();
         QTest::mouseClick(catcher, Qt::LeftButton, {}, QPoint(40, 500));
-        QTRY_VERIFY(!catcher);
+        WAIT_VERIFY(!catcher);
         QVERIFY(!called);
     }
 
@@ -105,7 +107,14 @@ private Q_SLOTS:
     void rendersBelowANavigationButton() {
         auto *menu = new Drapemenu(QPointF(355, 64), {"举报", "删除", "分享给好友"}, {});
         menu->show();
-        m_window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/drapemenu.png"));
+        // Just below the button and against the window's right edge, over a catcher that covers the window.
+        const QRect frame(menu->mapTo(&m_window, QPoint(0, 0)), menu->size());
+        QCOMPARE(frame, menu->getViewFrame().toRect());
+        QCOMPARE(frame.top(), 64);
+        QCOMPARE(frame.x() + frame.width(), Window::Width - 2);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->handerView()->geometry(), m_window.rect());
+        renderToPng(&m_window, QStringLiteral("drapemenu"));
         menu->dismiss(false);
     }
 

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/ImageView.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
@@ -53,7 +54,7 @@ private Q_SLOTS:
         QPointer<MyAlertView> guard(alert);
         QTest::mouseClick(buttons(alert->contentView()).first(), Qt::LeftButton);
         QCOMPARE(tags, QList<int>{0});
-        QTRY_VERIFY(!guard);
+        WAIT_VERIFY(!guard);
     }
 
     void gestureHintAnswersWithTheButtonTag() {

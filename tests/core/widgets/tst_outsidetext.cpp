@@ -1,5 +1,3 @@
-#define WAIT_TIMEOUT 20000
-
 #include "community/details/HotPointDetailViewController.h"
 #include "community/feeds/FeedTextLabel.h"
 #include "community/feeds/HotPointViewController.h"
@@ -116,11 +114,9 @@ private:
             url.setQuery(query);
             reply = manager.get(QNetworkRequest(url));
         }
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        if (!reply->isFinished())
-            finished.wait(WAIT_TIMEOUT);
+        const bool finished = waitUntil([reply] { return reply->isFinished(); });
         reply->deleteLater();
-        return reply->readAll();
+        return finished ? reply->readAll() : QByteArray();
     }
 
     QList<Shown> everythingShown() const {

@@ -6,6 +6,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
@@ -23,7 +24,7 @@ class tst_PhotoViewer : public QObject {
     PhotoView *show(const QString &address) {
         SJAvatarBrowser::instance()->showWebImage(address);
         PhotoView *view = SJAvatarBrowser::instance()->photoView();
-        if (!view || !QTest::qWaitFor([view] { return view->imageView()->image().width() > 200; }, 5000))
+        if (!view || !waitUntil([view] { return view->imageView()->image().width() > 200; }))
             qFatal("the picture did not show");
         return view;
     }
@@ -78,8 +79,8 @@ private Q_SLOTS:
         QVERIFY(m_window.overlays().contains(view));
         QCOMPARE(view->geometry(), m_window.rect());
         QVERIFY(view->hud() && view->hud()->isShowing());
-        QTRY_COMPARE(view->imageView()->image().size(), QSize(750, 560));
-        QTRY_VERIFY(!view->hud()->isShowing());
+        WAIT_COMPARE(view->imageView()->image().size(), QSize(750, 560));
+        WAIT_VERIFY(!view->hud()->isShowing());
         QCOMPARE(m_server->requestsFor(QStringLiteral("img/photo.png")).size(), 1);
         QVERIFY(m_server->requestsFor(QStringLiteral("img/photo_min.png")).isEmpty());
         renderToPng(&m_window, QStringLiteral("photoviewer"));
@@ -87,7 +88,7 @@ private Q_SLOTS:
         // A single tap hides it.
         QPointer<PhotoView> guard(view);
         QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(180, 300));
-        QTRY_VERIFY(!guard);
+        WAIT_VERIFY(!guard);
     }
 
     void cachedPictureShowsWithoutProgress() {
@@ -100,7 +101,7 @@ private Q_SLOTS:
     void failedPictureKeepsThePlaceholder() {
         SJAvatarBrowser::instance()->showWebImage(picture(QStringLiteral("missing_min.png")));
         PhotoView *view = SJAvatarBrowser::instance()->photoView();
-        QTRY_VERIFY(!view->hud()->isShowing());
+        WAIT_VERIFY(!view->hud()->isShowing());
         QCOMPARE(view->imageView()->image().deviceIndependentSize(), QSizeF(120, 90));
         view->deleteLater();
     }
@@ -129,25 +130,25 @@ private Q_SLOTS:
         PhotoView *view = show(picture(QStringLiteral("photo.png")));
         const QStringList before = savedPictures();
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(180, 300));
-        QTRY_COMPARE(ActionSheet::visibleSheets().size(), 1);
+        WAIT_COMPARE(ActionSheet::visibleSheets().size(), 1);
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(180, 300));
         ActionSheet *sheet = ActionSheet::visibleSheets().first();
         QCOMPARE(sheet->buttonTitles(), QStringList({"保存图片到相册", "取消"}));
         renderToPng(&m_window, QStringLiteral("photoviewer_save"));
+        // Cancelling saves nothing and reports nothing: the save's report below is the only one.
         sheet->clickButtonAtIndex(1);
-        QTest::qWait(SJAvatarBrowser::ReportDelay + 100);
         QCOMPARE(savedPictures(), before);
         QVERIFY(Toast::history().isEmpty());
         QVERIFY(view->isVisible());
 
         QTest::mousePress(view, Qt::LeftButton, {}, QPoint(180, 300));
-        QTRY_COMPARE(ActionSheet::visibleSheets().size(), 1);
+        WAIT_COMPARE(ActionSheet::visibleSheets().size(), 1);
         QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(180, 300));
         ActionSheet::visibleSheets().first()->clickButtonAtIndex(0);
         QCOMPARE(savedPictures().size(), before.size() + 1);
         QCOMPARE(QImage(SJAvatarBrowser::instance()->lastSavedPath()).size(), QSize(750, 560));
         QVERIFY(Toast::history().isEmpty());
-        QTRY_COMPARE(Toast::history(), QStringList{"保存图片成功"});
+        WAIT_COMPARE(Toast::history(), QStringList{"保存图片成功"});
         view->deleteLater();
     }
 

@@ -3,6 +3,7 @@
 #include "funds/charts/BarChartHorizontal.h"
 #include "funds/charts/BarChartView.h"
 #include "funds/charts/ChartStyle.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 namespace {
@@ -109,7 +110,7 @@ private Q_SLOTS:
         bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), "0.2");
         bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), "0.6");
         QCOMPARE(bar.percentStr(), QStringLiteral("0.6"));
-        QTRY_VERIFY(!bar.isAnimating());
+        WAIT_VERIFY(!bar.isAnimating());
         const QList<ChartLine> lines =
             BarChartHorizontal::scene(Utils::getHexColor("53a3ed"), BarChartHorizontal::barLength("0.6", 375), 8, 1)
                 .all<ChartLine>();
@@ -122,14 +123,14 @@ private Q_SLOTS:
     void rendersBothBars() {
         BarChartView chart(QRect(0, 0, 375, 360));
         chart.setDataArray(reports({{"62.31", "21.5"}, {"58.02", "30.11"}, {"71.4", "12.9"}, {"66", "25"}}));
-        QTRY_VERIFY(!chart.isAnimating());
+        WAIT_VERIFY(!chart.isAnimating());
         QVERIFY(!ChartFixtures::render(chart, "BarChartView").isNull());
 
         QWidget row;
         row.resize(375, 30);
         BarChartHorizontal bar(QRect(94, 11, 209, 8), &row);
         bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), "0.35");
-        QTRY_VERIFY(!bar.isAnimating());
+        WAIT_VERIFY(!bar.isAnimating());
         QVERIFY(!ChartFixtures::render(row, "BarChartHorizontal").isNull());
     }
 };

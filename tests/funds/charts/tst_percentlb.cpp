@@ -3,6 +3,7 @@
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/PercentLB.h"
 #include "platform/Fonts.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QGraphicsOpacityEffect>
@@ -66,8 +67,8 @@ private Q_SLOTS:
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(label.graphicsEffect());
         QVERIFY(effect);
         QCOMPARE(label.findChildren<QVariantAnimation *>().size(), 1);
-        QTRY_VERIFY(effect->opacity() < 0.9);
-        QTRY_COMPARE(effect->opacity(), 1.0);
+        WAIT_VERIFY(effect->opacity() < 0.9);
+        WAIT_COMPARE(effect->opacity(), 1.0);
         label.up();
         label.setText("1.50");
         QVERIFY(label.findChildren<QVariantAnimation *>().isEmpty());

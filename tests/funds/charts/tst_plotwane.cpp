@@ -2,6 +2,7 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/Plotwane.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 namespace {
@@ -150,7 +151,7 @@ private Q_SLOTS:
             QCOMPARE(point.y(), 200.0);
         chart.setChartData(points({"50", "60"}));
         QCOMPARE(chart.content().values, QList<float>({50, 60}));
-        QTRY_VERIFY(!chart.isAnimating());
+        WAIT_VERIFY(!chart.isAnimating());
         QCOMPARE(chart.content().progress, 1.0);
         QCOMPARE(Plotwane::scene(chart.content()).all<ChartLine>().last().points.size(), 2);
     }
@@ -170,7 +171,7 @@ private Q_SLOTS:
         for (int day = 0; day < 40; ++day)
             prices.append(QString::number(88000 + day * 650 + 3000 * qSin(day / 4.0), 'f', 2));
         assets.setChartData(points(prices));
-        QTRY_VERIFY(!assets.isAnimating());
+        WAIT_VERIFY(!assets.isAnimating());
         QVERIFY(!ChartFixtures::render(assets, "Plotwane").isNull());
 
         QWidget row;
@@ -190,7 +191,7 @@ private Q_SLOTS:
         expected.setTopMargin(30);
         expected.setBottomMargin(30);
         expected.setChartData(points({"0", "21.55"}));
-        QTRY_VERIFY(!expected.isAnimating());
+        WAIT_VERIFY(!expected.isAnimating());
         QVERIFY(!ChartFixtures::render(row, "Plotwane-expected").isNull());
     }
 };

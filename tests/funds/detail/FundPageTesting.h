@@ -15,6 +15,7 @@
 #include "platform/ScreenRegistry.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
@@ -99,8 +100,9 @@ public:
         StockAndFundsDetail2ViewController *page = open(info);
         const QString path = info.fund_money_type == QLatin1String("1") ? QStringLiteral("fund/GetMoneyFundInfo")
                                                                         : QStringLiteral("fund/getFundInfo");
-        if (!QTest::qWaitFor([&] { return !page->data().header().fund_name.isEmpty(); }, 15000))
-            qWarning("no header reply for %s on %s", qPrintable(info.fundCode), qPrintable(path));
+        if (!waitUntil([&] { return !page->data().header().fund_name.isEmpty(); }))
+            QTest::qFail(qPrintable(QStringLiteral("no header reply for %1 on %2").arg(info.fundCode, path)), __FILE__,
+                         __LINE__);
         return page;
     }
 

@@ -8,6 +8,8 @@
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/Settle.h"
 
 #include <QAbstractNetworkCache>
 
@@ -89,7 +91,7 @@ void TestFundActions::watchListToggles() {
     QCOMPARE(page->optionButton()->text(), QString("加自选"));
 
     page->optionButton()->click();
-    QTRY_COMPARE(page->optionButton()->text(), QString("删除自选"));
+    WAIT_COMPARE(page->optionButton()->text(), QString("删除自选"));
     const DevServer::Request added = m_fixture->requests("optional/addoptional").first();
     QCOMPARE(added.method, QString("POST"));
     QCOMPARE(added.params, (QMap<QString, QString>{
@@ -97,7 +99,7 @@ void TestFundActions::watchListToggles() {
     QCOMPARE(page->data().fundTypeInfo.attention, QString("1"));
 
     page->optionButton()->click();
-    QTRY_COMPARE(page->optionButton()->text(), QString("加自选"));
+    WAIT_COMPARE(page->optionButton()->text(), QString("加自选"));
     QCOMPARE(m_fixture->requests("optional/delOptional").size(), 1);
     QCOMPARE(page->data().fundTypeInfo.attention, QString("0"));
 
@@ -112,7 +114,7 @@ void TestFundActions::watchListFailureChangesNothing() {
     m_fixture->server->script("optional/addoptional",
                               DevServer::Reply::json(R"({"code":"201","message":"自选数量已达上限"})"));
     page->optionButton()->click();
-    QTRY_COMPARE(Toast::history(), QStringList{"自选数量已达上限"});
+    WAIT_COMPARE(Toast::history(), QStringList{"自选数量已达上限"});
     QCOMPARE(page->optionButton()->text(), QString("加自选"));
     QCOMPARE(page->data().fundTypeInfo.attention, QString("0"));
 }
@@ -125,7 +127,7 @@ void TestFundActions::watchListTakesOneTapAtATime() {
     m_fixture->server->script("optional/addoptional", slow);
     page->optionButton()->click();
     page->optionButton()->click();
-    QTRY_COMPARE(page->optionButton()->text(), QString("删除自选"));
+    WAIT_COMPARE(page->optionButton()->text(), QString("删除自选"));
     QCOMPARE(m_fixture->requests("optional/addoptional").size(), 1);
     QCOMPARE(m_fixture->requests("optional/delOptional").size(), 0);
 
@@ -140,14 +142,14 @@ void TestFundActions::watchListTakesOneTapAtATime() {
         [&](const Notification &) { shown.append(page->optionButton()->text()); });
     const int headers = m_fixture->requests("fund/getFundInfo").size();
     page->loginSucessProcess();
-    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
-    QTRY_VERIFY(!shown.isEmpty() && page->data().fundTypeInfo.attention == "1");
-    QTest::qWait(100);
+    WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
+    WAIT_VERIFY(!shown.isEmpty() && page->data().fundTypeInfo.attention == "1");
+    QVERIFY(settle());
     QVERIFY(!shown.contains("加自选"));
     QCOMPARE(page->optionButton()->text(), QString("删除自选"));
 
     page->optionButton()->click();
-    QTRY_COMPARE(page->optionButton()->text(), QString("加自选"));
+    WAIT_COMPARE(page->optionButton()->text(), QString("加自选"));
     QCOMPARE(m_fixture->requests("optional/delOptional").size(), 1);
     // Later tests must not start from the watched header cached here.
     HttpClient::shared()->manager()->cache()->clear();
@@ -164,14 +166,14 @@ void TestFundActions::watchListSignedOutInvitesAndReloads() {
     QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("LoginViewController"));
     FundScreenFixture::signIn("110101199001011234", "3");
     // A cached header may have come first; the page's own request reaches the server too.
-    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     const int headers = m_fixture->requests("fund/getFundInfo").size();
     finish(m_fixture->presented(), 0);
-    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
+    WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
     QCOMPARE(m_fixture->requests("fund/getFundInfo").last().params.value("userId"), User::shareInstance()->userId);
 
     page->optionButton()->click();
-    QTRY_COMPARE(m_fixture->requests("optional/addoptional").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("optional/addoptional").size(), 1);
 }
 
 void TestFundActions::buySheet() {
@@ -330,11 +332,11 @@ void TestFundActions::critiquesCarryEveryKey() {
     // Leaving the list refreshes the critique count.
     const QString path = moneyType == "1" ? "fund/GetMoneyFundInfo" : "fund/getFundInfo";
     // A cached header may have come first; the page's own request reaches the server too.
-    QTRY_VERIFY(!m_fixture->requests(path).isEmpty());
+    WAIT_VERIFY(!m_fixture->requests(path).isEmpty());
     const int headers = m_fixture->requests(path).size();
     m_fixture->nav->popViewController(false);
     page->passValue(QVariant());
-    QTRY_COMPARE(m_fixture->requests(path).size(), headers + 1);
+    WAIT_COMPARE(m_fixture->requests(path).size(), headers + 1);
 }
 
 void TestFundActions::critiquesSignedOutAfterSignIn() {
@@ -345,7 +347,7 @@ void TestFundActions::critiquesSignedOutAfterSignIn() {
     DepositionPlan_FundInfo fund;
     fund.fundCode = "960004";
     StockAndFundsDetail2ViewController *page = m_fixture->open(fund);
-    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     page->critiqueButton()->click();
     JoinInduce *invitation = panel(m_fixture->window.get());
     QVERIFY(invitation);
@@ -367,7 +369,7 @@ void TestFundActions::versionAlertKeepsItsOwnHandling() {
             R"({"code":"100","data":{"result":{"version":"1.4.0","isUpdate":"0","IOSUrl":"https://m.orbelune.cn/download"}},"version":"1.4.0","isUpdate":"0","IOSUrl":"https://m.orbelune.cn/download"})"));
     FundScreenFixture::signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
-    QTRY_VERIFY(lastAlert());
+    WAIT_VERIFY(lastAlert());
     AlertView *update = lastAlert();
     QCOMPARE(update->tag(), 101);
     QCOMPARE(update->buttonTitles(), QStringList({"暂不", "更新"}));

@@ -28,12 +28,15 @@
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/Settle.h"
 
 #include <QAbstractNetworkCache>
 #include <QJsonObject>
 #include <QLabel>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -164,7 +167,7 @@ void TestFundDetailPage::variants() {
         m_fixture->openLoaded(FundScreenFixture::fund(code, name, moneyType, QString(), fundType));
     const bool money = moneyType == "1";
     // A cached reply may come first; the request itself reaches the server all the same.
-    QTRY_COMPARE(m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").size(), 1);
+    WAIT_COMPARE(m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").size(), 1);
     QCOMPARE(m_fixture->requests(money ? "fund/getFundInfo" : "fund/GetMoneyFundInfo").size(), 0);
     QCOMPARE(m_fixture->requests(money ? "fund/GetSevenHisInfo" : "fund/GetHisData").size(), 0);
     const DevServer::Request sent = m_fixture->requests(money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo").first();
@@ -185,7 +188,7 @@ void TestFundDetailPage::variants() {
     QVERIFY(!page->trendChartView(0)->content().array1.isEmpty());
     QCOMPARE(FundScreenFixture::eventIds(), QStringList{"fundDetail"});
 
-    QTest::qWait(100);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), QStringLiteral("fundpage-%1").arg(QTest::currentDataTag()));
     page->tableView()->setContentOffsetY(page->tableView()->maxOffsetY());
     renderToPng(m_fixture->window.get(), QStringLiteral("fundpage-%1-bottom").arg(QTest::currentDataTag()));
@@ -354,8 +357,8 @@ void TestFundDetailPage::firstPeriodFromTheHandOver() {
         m_fixture->openLoaded(FundScreenFixture::fund(code, "基金", moneyType, changeDate));
     const QString path = money ? "fund/GetSevenHisInfo" : "fund/GetHisData";
     if (!periods.isEmpty())
-        QTRY_VERIFY(screen->data().hasPeriod(page));
-    QTRY_COMPARE(sentPeriods(m_fixture->requests(path)), periods);
+        WAIT_VERIFY(screen->data().hasPeriod(page));
+    WAIT_COMPARE(sentPeriods(m_fixture->requests(path)), periods);
     QCOMPARE(screen->trendView1()->trendScrollContainer->contentOffsetX(), 375.0 * page);
     for (Button *button : screen->trendView1()->buttons())
         QCOMPARE(button->isSelected(), button->tag() == page);
@@ -374,24 +377,24 @@ void TestFundDetailPage::periodButtonsFetchEachPeriodOnce() {
     trend->btn3->click();
     QCOMPARE(trend->trendScrollContainer->contentOffsetX(), 750.0);
     QVERIFY(trend->btn3->isSelected() && !trend->btn1->isSelected());
-    QTRY_VERIFY(page->data().hasPeriod(2));
+    WAIT_VERIFY(page->data().hasPeriod(2));
     const TrendChartView1::Content &six = page->trendChartView(2)->content();
     QCOMPARE(six.title2, QString("沪深300"));
     QVERIFY(!six.ljProfit.isEmpty());
     QVERIFY(!six.array3.isEmpty());
 
-    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
+    WAIT_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
     trend->btn1->click();
     trend->btn3->click();
-    QTest::qWait(50);
+    QVERIFY(settle());
     QCOMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
 
     // Until a failed period has a reply, choosing it again asks again.
     m_fixture->server->script("fund/GetHisData", DevServer::Reply::json(R"({"code":"201","message":"稍后再试"})"));
     trend->btn2->click();
-    QTRY_COMPARE(Toast::history(), QStringList{"稍后再试"});
+    WAIT_COMPARE(Toast::history(), QStringList{"稍后再试"});
     trend->btn2->click();
-    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList({"6", "3", "3"}));
+    WAIT_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList({"6", "3", "3"}));
 }
 
 void TestFundDetailPage::swipingTheChartsSelectsThePeriod() {
@@ -400,12 +403,12 @@ void TestFundDetailPage::swipingTheChartsSelectsThePeriod() {
     StockAndFundsDetail2TrendView1 *trend = page->trendView1();
     trend->trendScrollContainer->swipe(2);
     QVERIFY(trend->btn3->isSelected());
-    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
+    WAIT_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList{"6"});
     trend->trendScrollContainer->swipe(1);
     QVERIFY(trend->btn4->isSelected());
-    QTRY_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList({"6", "12"}));
-    QTRY_VERIFY(page->data().hasPeriod(3));
-    QTest::qWait(100);
+    WAIT_COMPARE(sentPeriods(m_fixture->requests("fund/GetHisData")), QStringList({"6", "12"}));
+    WAIT_VERIFY(page->data().hasPeriod(3));
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-equity-twelve-months");
 }
 
@@ -417,8 +420,8 @@ void TestFundDetailPage::periodReplyForAnotherPeriodIsIgnored() {
     body.replace("\"changeDate\":\"3\"", "\"changeDate\":\"1\"");
     m_fixture->server->script("fund/GetHisData", DevServer::Reply::json(body));
     page->trendView1()->btn2->click();
-    QTRY_COMPARE(m_fixture->requests("fund/GetHisData").size(), 1);
-    QTest::qWait(200);
+    WAIT_COMPARE(m_fixture->requests("fund/GetHisData").size(), 1);
+    QVERIFY(settle());
     for (int period = 1; period < 4; ++period)
         QVERIFY(page->trendChartView(period)->content().array1.isEmpty());
     QCOMPARE(page->trendChartView(0)->content().ljProfit, QString("3.12"));
@@ -430,8 +433,8 @@ void TestFundDetailPage::estimateFetchedOnceFromItsTab() {
     Ribbonel *tabs = page->segmentedControl1();
     tabs->touchesEnded(QPointF(tabs->width() * 0.75, tabs->height() / 2));
     QCOMPARE(page->scrollViewContainer()->contentOffsetX(), 375.0);
-    QTRY_COMPARE(page->data().netValueArray.size(), 241);
-    QTRY_COMPARE(m_fixture->requests("fund/getValue").size(), 1);
+    WAIT_COMPARE(page->data().netValueArray.size(), 241);
+    WAIT_COMPARE(m_fixture->requests("fund/getValue").size(), 1);
     const DevServer::Request sent = m_fixture->requests("fund/getValue").first();
     QCOMPARE(sent.params, (QMap<QString, QString>{{"fundCode", "960004"}}));
     const TrendChartPlusViw::Content &chart = page->trendView2()->trendCharPlustView->content();
@@ -439,7 +442,7 @@ void TestFundDetailPage::estimateFetchedOnceFromItsTab() {
     // It ends on the day's net value and rise.
     QCOMPARE(chart.currentRate, QString("1.27"));
     QCOMPARE(chart.date, QString("2025-12-11 15:00"));
-    QTest::qWait(100);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-equity-estimate");
 
     // Back and forth by swiping: the estimate is not asked for again.
@@ -447,7 +450,7 @@ void TestFundDetailPage::estimateFetchedOnceFromItsTab() {
     QCOMPARE(tabs->selectedSegmentIndex(), 0);
     page->scrollViewContainer()->swipe(1);
     QCOMPARE(tabs->selectedSegmentIndex(), 1);
-    QTest::qWait(50);
+    QVERIFY(settle());
     QCOMPARE(m_fixture->requests("fund/getValue").size(), 1);
 }
 
@@ -461,7 +464,7 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed() {
 
     // Shown again after a sub-page: still one explanation.
     page->tableView()->selectRow({3, 1});
-    QTRY_COMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("ManagerInfoViewController"));
+    WAIT_COMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("ManagerInfoViewController"));
     m_fixture->nav->popViewController(false);
     const QList<MaxWithdrawView *> views = page->maxWithDrawContainer()->findChildren<MaxWithdrawView *>();
     QCOMPARE(views.size(), 1);
@@ -473,8 +476,10 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed() {
     page->tableView()->selectRow({0, 4});
     page->tableView()->selectRow({0, 4});
     views.first()->btnAction();
-    QTRY_VERIFY(page->maxWithDrawContainer()->isHidden());
-    QTest::qWait(400);
+    WAIT_VERIFY(page->maxWithDrawContainer()->isHidden());
+    // Every fade runs to its end: a finished animation deletes itself.
+    WAIT_VERIFY(page->maxWithDrawContainer()->findChildren<QVariantAnimation *>().isEmpty());
+    QVERIFY(!page->maxWithDrawContainer()->graphicsEffect());
     Animation::setInstant(true);
 }
 
@@ -485,11 +490,11 @@ void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
         m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
     QVERIFY(page->tableView()->isHidden());
     QVERIFY(page->webView());
-    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     QCOMPARE(page->titleView()->subTtitleLB()->text(), QString("暂停买入 开放卖出"));
     QVERIFY(!page->buyButton()->isEnabled());
     QCOMPARE(FundScreenFixture::eventIds(), QStringList({"clickReservedFundDetail", "fundDetail"}));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").isEmpty(), 15000);
+    WAIT_VERIFY(!m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").isEmpty());
     const DevServer::Request sent = m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").first();
     QCOMPARE(sent.params.value("code"), QString("960002"));
     QCOMPARE(sent.params.value("src"), QString("ios"));
@@ -514,7 +519,7 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
     QVERIFY(!page->buyButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "fundpage-first-load");
 
-    QTRY_VERIFY(!page->data().header().fund_name.isEmpty());
+    WAIT_VERIFY(!page->data().header().fund_name.isEmpty());
     QVERIFY(!page->HUD()->isShowing());
     QVERIFY(page->buyButton()->isEnabled());
 }
@@ -522,7 +527,7 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
 void TestFundDetailPage::failedFirstLoadKeepsTheRows() {
     StockAndFundsDetail2ViewController *page =
         openWithSlowHeader("960097", DevServer::Reply::json(R"({"code":"201","message":"基金信息暂时无法获取"})"));
-    QTRY_COMPARE(Toast::history(), QStringList{"基金信息暂时无法获取"});
+    WAIT_COMPARE(Toast::history(), QStringList{"基金信息暂时无法获取"});
     QVERIFY(!page->HUD()->isShowing());
     QCOMPARE(rowCounts(page), (QList<int>{5, 1, 1, 3}));
     QVERIFY(!page->tableView()->visibleCells().isEmpty());
@@ -567,7 +572,7 @@ void TestFundDetailPage::longNameStaysInsideItsTitleArea() {
     QVERIFY(!title->isVisible());
     m_fixture->nav->popViewController(false);
     QVERIFY(title->isVisible());
-    QTest::qWait(100);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-long-name");
 }
 
@@ -576,7 +581,7 @@ void TestFundDetailPage::verticalDragOverTheChartsScrollsThePage() {
         m_fixture->openLoaded(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"));
     TableView *table = page->tableView();
     TrendChartView1 *chart = page->trendChartView(0);
-    QTRY_VERIFY(chart->isVisible());
+    WAIT_VERIFY(chart->isVisible());
     const QPoint onChart = chart->mapTo(page, chart->rect().center());
     QVERIFY(page->rect().contains(onChart));
     PagingScrollView *charts = page->trendView1()->trendScrollContainer;

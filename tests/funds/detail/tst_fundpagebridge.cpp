@@ -10,6 +10,7 @@
 #include "platform/WebView.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/PageTap.h"
+#include "tests/support/Settle.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -48,8 +49,8 @@ private Q_SLOTS:
     void loadFailureKeepsTheBottomBar();
 
 private:
-    // The guaranteed fund's page, loaded in the engine. On a loaded machine the engine's first load can outlast
-    // the page's time-out, which stops it: such a load is made again.
+    // The guaranteed fund's page, loaded in the engine; null when it never showed. On a loaded machine the engine's
+    // first load can outlast the page's time-out, which stops it: such a load is made again.
     StockAndFundsDetail2ViewController *openLoadedPage() {
         StockAndFundsDetail2ViewController *page =
             m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
@@ -58,11 +59,9 @@ private:
             return !view->isLoading() &&
                    PageTap::evaluated(view, QStringLiteral("document.getElementById('buy') !== null")).toBool();
         };
-        for (int attempt = 0; attempt < 3 && !QTest::qWaitFor(shown, 20000); ++attempt)
+        for (int attempt = 0; attempt < 3 && !waitUntil(shown); ++attempt)
             view->reload();
-        if (!shown())
-            qWarning("the guaranteed fund's page did not load");
-        return page;
+        return shown() ? page : nullptr;
     }
     void tap(StockAndFundsDetail2ViewController *page, const QString &id) {
         QVERIFY(PageTap::tap(page->webView(), id));
@@ -74,13 +73,13 @@ private:
 void TestFundPageBridge::pageLoadsAndBuysThroughTheGates() {
     FundScreenFixture::signIn("110101199001011234", "2");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
+    QVERIFY(page);
     QVERIFY(!page->HUD()->isShowing());
-    QTest::qWait(300);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-guaranteed");
 
     tap(page, "buy");
-    QTRY_COMPARE_WITH_TIMEOUT(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"),
-                              10000);
+    WAIT_COMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
     auto *buy = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(buy->passDic().value("code").toString(), QString("960002"));
     QCOMPARE(buy->passDic().value("state").toString(), QString("real"));
@@ -92,8 +91,9 @@ void TestFundPageBridge::pageLoadsAndBuysThroughTheGates() {
 void TestFundPageBridge::realNameGatePushesAuthentication() {
     FundScreenFixture::signIn("", "0");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
+    QVERIFY(page);
     tap(page, "buy");
-    QTRY_COMPARE_WITH_TIMEOUT(AlertView::visibleAlerts().size(), 1, 10000);
+    WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
     AlertView *alert = AlertView::visibleAlerts().first();
     QCOMPARE(alert->tag(), 100);
     QCOMPARE(alert->message(), QString("您还未实名认证,请先实名认证再购买"));
@@ -105,8 +105,9 @@ void TestFundPageBridge::realNameGatePushesAuthentication() {
 void TestFundPageBridge::riskGatePushesTheQuestionnaireAndReloads() {
     FundScreenFixture::signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
+    QVERIFY(page);
     tap(page, "buy");
-    QTRY_COMPARE_WITH_TIMEOUT(AlertView::visibleAlerts().size(), 1, 10000);
+    WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
     AlertView *alert = AlertView::visibleAlerts().first();
     QCOMPARE(alert->tag(), 101);
     QCOMPARE(alert->buttonTitles(), QStringList({"取消", "评测"}));
@@ -117,27 +118,30 @@ void TestFundPageBridge::riskGatePushesTheQuestionnaireAndReloads() {
     const auto process = test->dismissProcess();
     m_fixture->nav->popViewController(false);
     // A cached header may have come first; the page's own request reaches the server too.
-    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     const int headers = m_fixture->requests("fund/getFundInfo").size();
     process(0);
-    QTRY_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
+    WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
     QCOMPARE(m_fixture->top(), page);
 }
 
 void TestFundPageBridge::resultAndSignInCallsDoNothing() {
     StockAndFundsDetail2ViewController *page = openLoadedPage();
+    QVERIFY(page);
     // The world's page offers neither; a page that made these calls would add them so.
-    PageTap::evaluated(page->webView(),
-                       "document.body.insertAdjacentHTML('beforeend', \"<a id='result' href=\\\"javascript:appCall("
-                       "'thirdPartCallBack',{state:'1',hintMessage:''})\\\">支付结果</a> <a id='login' "
-                       "href=\\\"javascript:hybrid('goLogin')\\\">登录</a>\"); true");
+    QVERIFY(
+        PageTap::evaluated(page->webView(),
+                           "document.body.insertAdjacentHTML('beforeend', \"<a id='result' href=\\\"javascript:appCall("
+                           "'thirdPartCallBack',{state:'1',hintMessage:''})\\\">支付结果</a> <a id='login' "
+                           "href=\\\"javascript:hybrid('goLogin')\\\">登录</a>\"); true")
+            .toBool());
     QSignalSpy hidden(page->HUD(), &ProgressHUD::hidden);
     tap(page, "result");
     // Calls that do nothing leave no spinner behind.
-    QTRY_COMPARE_WITH_TIMEOUT(hidden.size(), 1, 10000);
+    WAIT_COMPARE(hidden.size(), 1);
     QVERIFY(!page->HUD()->isShowing());
     tap(page, "login");
-    QTRY_COMPARE_WITH_TIMEOUT(hidden.size(), 2, 10000);
+    WAIT_COMPARE(hidden.size(), 2);
     QVERIFY(!page->HUD()->isShowing());
     QCOMPARE(m_fixture->top(), page);
     QVERIFY(!m_fixture->presented());
@@ -147,9 +151,9 @@ void TestFundPageBridge::resultAndSignInCallsDoNothing() {
 void TestFundPageBridge::commentReloadsThePageShown() {
     FundScreenFixture::signIn("110101199001011234", "2");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
+    QVERIFY(page);
     tap(page, "comment");
-    QTRY_COMPARE_WITH_TIMEOUT(FundScreenFixture::screenName(m_fixture->presented()),
-                              QString("FundCriticleEditViewController"), 10000);
+    WAIT_COMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("FundCriticleEditViewController"));
     auto *editor = qobject_cast<FullScreenViewController *>(m_fixture->presented());
     QCOMPARE(editor->builder(), QString("dynameic"));
     // The latest post about the fund, which the page offers to comment on.
@@ -157,8 +161,7 @@ void TestFundPageBridge::commentReloadsThePageShown() {
     const int loads = m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").size();
     finish(editor, 0);
     QCOMPARE(Toast::history().last(), QString("评论成功"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").size(), loads + 1,
-                              10000);
+    WAIT_COMPARE(m_fixture->server->requestsFor("guarantee/GuaraFundDetail.html").size(), loads + 1);
 }
 
 void TestFundPageBridge::loadFailureKeepsTheBottomBar() {
@@ -170,7 +173,7 @@ void TestFundPageBridge::loadFailureKeepsTheBottomBar() {
         m_fixture->openLoaded(FundScreenFixture::fund("960002", "澄岚安盈保本混合", "2"));
     // The refused load can fail while the header is still awaited, before a spy would listen: the wait is on what
     // the failure shows.
-    const bool failed = waitUntil([page] { return page->navigationItem()->title() == QString("加载失败"); }, 20000);
+    const bool failed = waitUntil([page] { return page->navigationItem()->title() == QString("加载失败"); });
     config->setWebBasePath(site);
     QVERIFY(failed);
     QVERIFY(!page->HUD()->isShowing());

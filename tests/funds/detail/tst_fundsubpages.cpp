@@ -26,9 +26,11 @@
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
 
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
+#include "tests/support/Settle.h"
 
 #include <QLabel>
 
@@ -82,7 +84,7 @@ void TestFundSubPages::formerManagerShowsTheLastDay() {
     page->tableView()->selectRow({3, 1});
     auto *managers = qobject_cast<ManagerInfoViewController *>(m_fixture->top());
     QVERIFY(managers);
-    QTRY_COMPARE(managers->managers().size(), 1);
+    WAIT_COMPARE(managers->managers().size(), 1);
     auto *former = cellAt<ManagerInfoTableViewCell>(managers->tableView(), 0, 0);
     QCOMPARE(former->timeLB->text(), QString("2021-05-18 - 2023-02-28"));
     QCOMPARE(former->rewardLB->text(), QString("-8.37%"));
@@ -96,8 +98,8 @@ void TestFundSubPages::managers() {
     QVERIFY(managers);
     QCOMPARE(managers->navigationItem()->title(), QString("澄岚新兴动力股票"));
     // The fund's two managers, who took it over on the first day the world holds of it.
-    QTRY_COMPARE(managers->managers().size(), 2);
-    QTRY_COMPARE(m_fixture->requests("fund/GetManagerList").size(), 1);
+    WAIT_COMPARE(managers->managers().size(), 2);
+    WAIT_COMPARE(m_fixture->requests("fund/GetManagerList").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetManagerList").first().params, (QMap<QString, QString>{{"fCode", "960004"}}));
     const DevWorld &world = m_fixture->server->world();
     const QString first = world.text("SELECT min(day) FROM fund_nets WHERE code = '960004'");
@@ -108,7 +110,7 @@ void TestFundSubPages::managers() {
     QCOMPARE(current->managerNameLB->text(), QString("周岚清"));
     QCOMPARE(current->timeLB->text(), first + " - 至今");
     QCOMPARE(current->rewardLB->text(), QString("%1%2%").arg(rise > 0 ? "+" : "").arg(rise, 0, 'f', 2));
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-managers");
 
     managers->tableView()->selectRow({0, 1});
@@ -127,10 +129,10 @@ void TestFundSubPages::profileAndPortfolio() {
     QCOMPARE(archive->navigationItem()->title(), QString("澄岚新兴动力股票"));
     QVERIFY(!archive->rightBtn()->isVisible());
     // The profile asks for its data when the archive opens; the portfolio when it is first shown.
-    QTRY_COMPARE(m_fixture->requests("fund/GetFundBasic").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("fund/GetFundBasic").size(), 1);
     auto *profile = qobject_cast<FundDepositionViewController *>(archive->vcArray().at(0));
     auto *portfolio = qobject_cast<FundDepositionViewController2 *>(archive->vcArray().at(1));
-    QTRY_VERIFY(profile->fundDepInfo().has_value());
+    WAIT_VERIFY(profile->fundDepInfo().has_value());
     QVERIFY(!portfolio->isViewLoaded());
 
     auto *fullName = cellAt<FundDepositionTableViewCell0_x>(profile->tableView(), 0, 1);
@@ -138,7 +140,7 @@ void TestFundSubPages::profileAndPortfolio() {
     QCOMPARE(fullName->rightTItleLB->text(), QString("澄岚新兴动力股票型证券投资基金"));
     QCOMPARE(cellAt<FundDepositionTableViewCell0_x>(profile->tableView(), 0, 3)->rightTItleLB->text(),
              QString("2,357,431,266.52"));
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-profile");
 
     // The strip slides to the portfolio; a swipe back selects the profile again.
@@ -146,16 +148,16 @@ void TestFundSubPages::profileAndPortfolio() {
     strip->touchesEnded(QPointF(strip->width() * 0.75, strip->height() / 2));
     QCOMPARE(archive->currentIndex(), 1);
     QCOMPARE(archive->pageViewController()->viewControllers().value(0), portfolio);
-    QTRY_COMPARE(m_fixture->requests("fund/GetPortfolio").size(), 1);
+    WAIT_COMPARE(m_fixture->requests("fund/GetPortfolio").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetPortfolio").first().params,
              (QMap<QString, QString>{{"fCode", "960004"}, {"fCodeType", "0"}}));
-    QTRY_COMPARE(portfolio->tenStockInfoArray().size(), 10);
+    WAIT_COMPARE(portfolio->tenStockInfoArray().size(), 10);
     QCOMPARE(portfolio->bondInfoArray().value(0).stockName, QString("25岚城01"));
     QCOMPARE(portfolio->bondInfoArray().value(0).pctnv, QString("6.32"));
     const QList<FundConfigInfo> slices = portfolio->assetSlices();
     QCOMPARE(slices.value(2).industry_name, QString("其他"));
     QCOMPARE(slices.value(2).proportion.toDouble(), 100 - 88.46 - 4.18);
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-portfolio");
     portfolio->tableView()->setContentOffsetY(portfolio->tableView()->maxOffsetY());
     renderToPng(m_fixture->window.get(), "fundpage-portfolio-bottom");
@@ -173,7 +175,7 @@ void TestFundSubPages::profileFeesAndFoldingTexts() {
     profile->setPassDic(
         {{"FundInfo", QVariant::fromValue(FundScreenFixture::fund("960004", "澄岚新兴动力股票", "0"))}});
     m_fixture->nav->pushViewController(profile, false);
-    QTRY_VERIFY(profile->fundDepInfo().has_value());
+    WAIT_VERIFY(profile->fundDepInfo().has_value());
     TableView *table = profile->tableView();
     // Four purchase bands and four redemption bands.
     QCOMPARE(table->numberOfRowsInSection(3), 12);
@@ -207,12 +209,12 @@ void TestFundSubPages::moneyFundPortfolio() {
     auto *portfolio = new FundDepositionViewController2;
     portfolio->setPassDic({{"FundInfo", QVariant::fromValue(FundScreenFixture::fund("960001", "澄岚添益货币A", "1"))}});
     m_fixture->nav->pushViewController(portfolio, false);
-    QTRY_COMPARE(portfolio->bondInfoArray().size(), 4);
-    QTRY_COMPARE(m_fixture->requests("fund/GetPortfolio").size(), 1);
+    WAIT_COMPARE(portfolio->bondInfoArray().size(), 4);
+    WAIT_COMPARE(m_fixture->requests("fund/GetPortfolio").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetPortfolio").first().params.value("fCodeType"), QString("1"));
     QCOMPARE(portfolio->tableView()->numberOfSections(), 2);
     QCOMPARE(portfolio->heightForRow(portfolio->tableView(), {1, 0}), 35.0 * 4 + 90);
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-portfolio-money");
 }
 
@@ -223,8 +225,8 @@ void TestFundSubPages::historyPagesThroughTheList() {
     figures->pureValueBtn->click();
     auto *history = qobject_cast<PureValueViewController *>(m_fixture->top());
     QVERIFY(history);
-    QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
-    QTRY_COMPARE(m_fixture->requests("fund/GetHisNet").size(), 1);
+    WAIT_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
+    WAIT_COMPARE(m_fixture->requests("fund/GetHisNet").size(), 1);
     QCOMPARE(m_fixture->requests("fund/GetHisNet").first().params,
              (QMap<QString, QString>{{"fCode", "960004"}, {"pageNum", "15"}, {"Page", "1"}}));
     // The latest day is the one the fund page shows, with its rise.
@@ -234,7 +236,7 @@ void TestFundSubPages::historyPagesThroughTheList() {
     QCOMPARE(day->totalPureValueLB->text(), QString("1.8432"));
     QCOMPARE(day->dayRangeLB->text(), figures->pctValueLB1->text());
     history->tableView()->scrollToRow({0, 0}, false);
-    QTest::qWait(50);
+    QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "fundpage-history");
 }
 
@@ -246,14 +248,14 @@ void TestFundSubPages::historyEndsWithTheFundsFirstDays() {
     history->setPassDic(
         {{"FundInfo", QVariant::fromValue(FundScreenFixture::fund("960098", "澄岚新锐成长混合", "0"))}});
     m_fixture->nav->pushViewController(history, false);
-    QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
+    WAIT_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
     history->loadMoreAction();
-    QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 32);
+    WAIT_COMPARE(history->tableView()->numberOfRowsInSection(0), 32);
     history->loadMoreAction();
-    QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 40);
+    WAIT_COMPARE(history->tableView()->numberOfRowsInSection(0), 40);
     // The short last page is asked for again; unchanged, it adds nothing.
     history->loadMoreAction();
-    QTRY_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
+    WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
     QStringList pages;
     for (const DevServer::Request &request : m_fixture->requests("fund/GetHisNet"))
         pages.append(request.params.value("Page"));
@@ -261,7 +263,7 @@ void TestFundSubPages::historyEndsWithTheFundsFirstDays() {
     QCOMPARE(history->tableView()->numberOfRowsInSection(0), 40);
 
     history->refreshAction();
-    QTRY_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
+    WAIT_COMPARE(history->tableView()->numberOfRowsInSection(0), 17);
 }
 
 void TestFundSubPages::historyTitleAndEmptyList() {
@@ -273,8 +275,8 @@ void TestFundSubPages::historyTitleAndEmptyList() {
     QCOMPARE(seenText(history->titleView()->titleLB()->text()), QString("澄岚新兴动力精选混合发起..."));
     QCOMPARE(history->titleView()->subTtitleLB()->text(), QString("960099"));
     // Only this fund's: a late request of the test before may still reach the server.
-    QTRY_COMPARE(countSent(m_fixture->requests("fund/GetHisNet"), {{"fCode", "960099"}}), 1);
-    QTRY_VERIFY(history->showNoData());
+    WAIT_COMPARE(countSent(m_fixture->requests("fund/GetHisNet"), {{"fCode", "960099"}}), 1);
+    WAIT_VERIFY(history->showNoData());
     QCOMPARE(history->tableView()->numberOfRowsInSection(0), 2);
 }
 

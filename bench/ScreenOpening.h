@@ -19,20 +19,17 @@
 #include "platform/Fonts.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
-#include "platform/ProgressHUD.h"
 #include "platform/Window.h"
+#include "tests/support/Settle.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonObject>
 #include <QMouseEvent>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWindow>
 
 #include <malloc.h>
@@ -120,44 +117,6 @@ MarkingApplication *marking() {
     return static_cast<MarkingApplication *>(QCoreApplication::instance());
 }
 
-bool waitUntil(const std::function<bool()> &condition, int timeout) {
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    poll.start(1);
-    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
-    loop.exec();
-    return condition();
-}
-
-// No reply under way and no spinner showing.
-bool isIdle(QWidget *window) {
-    const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
-    for (const QNetworkReply *reply : replies) {
-        if (reply->isRunning())
-            return false;
-    }
-    const auto spinners = window->findChildren<ProgressHUD *>();
-    for (const ProgressHUD *hud : spinners) {
-        if (hud->isShowing() && hud->isVisibleTo(window))
-            return false;
-    }
-    return true;
-}
-
-void settle(QWidget *window) {
-    for (int round = 0; round < 3; ++round) {
-        waitUntil([window] { return isIdle(window); }, 20000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 // A main screen, the tab whose root opens it, and how the app's own opener opens it from that root.
 struct Road {
     const char *name;
@@ -204,13 +163,15 @@ public:
     ScreenOpening() {
         m_delegate.didFinishLaunchingWithOptions({});
         marking()->watch(window());
-        waitUntil([this] { return window()->windowHandle() && window()->windowHandle()->isExposed(); }, 5000);
-        settle(window());
+        if (!waitUntil([this] { return window()->windowHandle() && window()->windowHandle()->isExposed(); }) ||
+            !settle())
+            qFatal("the app's window did not settle");
     }
 
-    // Taps through to the screen and back; empty when no frame showed it.
+    // Taps through to the screen and back; empty when no frame showed it or the app did not settle around it.
     std::optional<Phases> open(const Road &road) {
-        select(road.tab);
+        if (!select(road.tab))
+            return std::nullopt;
         FullScreenViewController *root = rootOf(road.tab);
         auto *launcher = new QPushButton(root);
         launcher->setFlat(true);
@@ -218,7 +179,10 @@ public:
         launcher->show();
         QObject::connect(launcher, &QPushButton::clicked, root,
                          [road, root] { marking()->setScreen(road.open(root)); });
-        settle(window());
+        if (!settle()) {
+            delete launcher;
+            return std::nullopt;
+        }
 
         const double before = residentKb();
         const double cpuAtTap = threadCpuMs();
@@ -226,12 +190,11 @@ public:
         const auto frame = marking()->frame();
         delete launcher;
 
-        settle(window());
+        const bool settled = settle();
         const double settledCpu = threadCpuMs() - cpuAtTap;
         const double heldKb = residentKb() - before;
         close(road.tab);
-        settle(window());
-        if (!frame)
+        if (!settle() || !settled || !frame)
             return std::nullopt;
         const auto ms = [](Clock::time_point from, Clock::time_point to) {
             return std::chrono::duration<double, std::milli>(to - from).count();
@@ -255,7 +218,8 @@ private:
         QMouseEvent release(QEvent::MouseButtonRelease, at, launcher->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                             Qt::NoModifier);
         QCoreApplication::sendEvent(launcher, &release);
-        waitUntil([] { return marking()->frame().has_value(); }, 5000);
+        // Without a frame the tap comes to nothing, which open() reports.
+        (void)waitUntil([] { return marking()->frame().has_value(); });
         return tap;
     }
 
@@ -269,11 +233,11 @@ private:
         return qobject_cast<FullScreenViewController *>(stack(tab)->viewControllers().constFirst());
     }
 
-    void select(int tab) {
-        if (shell()->selectedIndex() != tab) {
-            shell()->setSelectedIndex(tab);
-            settle(window());
-        }
+    bool select(int tab) {
+        if (shell()->selectedIndex() == tab)
+            return true;
+        shell()->setSelectedIndex(tab);
+        return settle();
     }
 
     void close(int tab) {

@@ -171,10 +171,13 @@ void HttpEngine::watch(QNetworkReply *reply, const Network::Limits &limits, QObj
                      [this, reply, bounds, completion = std::move(completion), failure = std::move(failure),
                       guard = QPointer<QObject>(context)] {
                          const QUrl url = reply->request().url();
+                         // Every request asks the server; on a server error Qt may answer with the cached copy
+                         // instead, at times without the error: that copy was already delivered, the answer failed.
+                         const bool fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
                          if (bounds->breach() != ReplyGuard::Breach::None) {
                              m_cache->remove(url);
                              failure(bounds->breachText());
-                         } else if (reply->error() != QNetworkReply::NoError) {
+                         } else if (reply->error() != QNetworkReply::NoError || fromCache) {
                              failure(reply->errorString());
                          } else if (!completion(reply->readAll(), false)) {
                              m_cache->remove(url);

@@ -359,7 +359,7 @@ TableViewCell *DepositionPlanViewController::introductionCell(const IndexPath &i
         cell->drawImageView->hide();
         cell->actionBtn->hide();
     } else if (!m_isLoadeMoreBtnSelected) {
-        cell->setLabelHeight(FoldedIntroductionHeight);
+        cell->setLabelHeight(FundDepositionViewController::foldedHeight(FoldedIntroductionHeight));
     } else {
         cell->setLabelHeight(h);
         cell->drawImageView->setPixmap(Image::named(QStringLiteral("上拉"), QSize(14, 8)));

@@ -82,6 +82,11 @@ qreal FundDepositionViewController::textHeight(const QString &text) {
     return document.size().height();
 }
 
+qreal FundDepositionViewController::foldedHeight(qreal limit) {
+    const qreal line = QFontMetricsF(Fonts::system(16)).lineSpacing() + LineSpacing;
+    return std::floor(limit / line) * line;
+}
+
 QString FundDepositionViewController::ideaText() const {
     const QString idea = m_fundDepInfo ? m_fundDepInfo->IIDEA : QString();
     return idea.isEmpty() ? QStringLiteral("暂无") : idea;
@@ -183,9 +188,7 @@ TableViewCell *FundDepositionViewController::textCell(const IndexPath &indexPath
         cell->drawImageView->hide();
         cell->actionBtn->hide();
     } else if (!isExpanded(indexPath.section)) {
-        // Folded, the text shows the whole lines that fit.
-        const qreal line = QFontMetricsF(Fonts::system(16)).lineSpacing() + LineSpacing;
-        cell->setLabelHeight(std::floor(FoldedTextHeight / line) * line);
+        cell->setLabelHeight(foldedHeight(FoldedTextHeight));
     } else {
         cell->setLabelHeight(h);
         cell->drawImageView->setPixmap(Image::named(QStringLiteral("上拉"), QSize(14, 8)));

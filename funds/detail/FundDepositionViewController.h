@@ -23,6 +23,8 @@ public:
     // The idea and strategy texts as the rows show them, and their measured height.
     static QString richText(const QString &text);
     static qreal textHeight(const QString &text);
+    // The height of the whole lines of such text that fit in `limit`, so a folded text never shows half a line.
+    static qreal foldedHeight(qreal limit);
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;

@@ -106,11 +106,18 @@ void TestProgrammeDetail::introductionExpandsAndFolds() {
     const qreal folded = table->rectForRow({0, 0}).height();
     QCOMPARE(folded, 115.0);
     auto *introduction = qobject_cast<DepositionPlanTableViewCell0 *>(table->cellForRow({0, 0}));
-    QCOMPARE(introduction->introductionLB->height(), 78);
+    // Folded, it shows whole lines within its 78 points: no line is cut through, so the label's last row of pixels
+    // is blank.
+    QLabel *label = introduction->introductionLB;
+    QVERIFY(label->height() > 0 && label->height() <= 78);
+    const QImage drawn = label->grab().toImage();
+    const int bottom = drawn.height() - 1;
+    for (int x = 0; x < drawn.width(); ++x)
+        QVERIFY2(drawn.pixel(x, bottom) == drawn.pixel(0, bottom), qPrintable(QStringLiteral("ink at x=%1").arg(x)));
     // The description shows formatted, as its text and not its markup.
     QTextDocument shown;
-    shown.setHtml(introduction->introductionLB->text());
-    QCOMPARE(introduction->introductionLB->textFormat(), Qt::RichText);
+    shown.setHtml(label->text());
+    QCOMPARE(label->textFormat(), Qt::RichText);
     QVERIFY(shown.toPlainText().startsWith(QStringLiteral("以债券基金为底仓")));
     page->didClickInView(nullptr, nullptr, IndexPath{0, 0});
     QVERIFY(page->isLoadeMoreBtnSelected());

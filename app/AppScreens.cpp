@@ -10,8 +10,7 @@
 #include "programmes/ProgrammeScreens.h"
 #include "trading/TradingScreens.h"
 
-void registerAppScreens()
-{
+void registerAppScreens() {
     registerCoreScreens();
     registerFundScreens();
     registerAccountScreens();

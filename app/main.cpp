@@ -9,8 +9,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     PageBridge::registerSchemes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
@@ -32,10 +31,11 @@ int main(int argc, char **argv)
     registerAppScreens();
 
     AppDelegate delegate;
-    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate, [&delegate](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive)
-            delegate.applicationWillEnterForeground();
-    });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &delegate,
+                     [&delegate](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationActive)
+                             delegate.applicationWillEnterForeground();
+                     });
     delegate.didFinishLaunchingWithOptions({});
 
     if (parser.isSet(screenshot)) {

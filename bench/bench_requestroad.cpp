@@ -16,8 +16,7 @@
 
 namespace {
 
-DevServer *server()
-{
+DevServer *server() {
     static DevServer *instance = [] {
         auto *s = new DevServer;
         s->start();
@@ -32,8 +31,7 @@ DevServer *server()
 
 const QString Path = QStringLiteral("version/getVersion");
 
-void BM_BareRoundTrip(benchmark::State &state)
-{
+void BM_BareRoundTrip(benchmark::State &state) {
     QNetworkAccessManager manager;
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(server()->apiPort()).arg(Path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -48,15 +46,15 @@ void BM_BareRoundTrip(benchmark::State &state)
 }
 BENCHMARK(BM_BareRoundTrip)->UseRealTime();
 
-void BM_RequestRoad(benchmark::State &state)
-{
+void BM_RequestRoad(benchmark::State &state) {
     server();
     QObject screen;
     QEventLoop loop;
     NotificationCenter::defaultCenter()->addObserver(&screen, QStringLiteral("QObject"),
                                                      [&loop](const Notification &) { loop.quit(); });
     for (auto _ : state) {
-        QVariantMap params{{QStringLiteral("userId"), QStringLiteral("1")}, {QStringLiteral("userAuthStr"), QStringLiteral("abc")}};
+        QVariantMap params{{QStringLiteral("userId"), QStringLiteral("1")},
+                           {QStringLiteral("userAuthStr"), QStringLiteral("abc")}};
         NetTask *task = NetTask::construct(&screen, {Path, params, QStringLiteral("POST")});
         DataCenter::datacenter()->requestServer(task);
         loop.exec();
@@ -68,8 +66,7 @@ BENCHMARK(BM_RequestRoad)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

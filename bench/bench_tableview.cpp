@@ -16,16 +16,12 @@
 
 namespace {
 
-class Rows : public TableViewDataSource
-{
+class Rows : public TableViewDataSource {
 public:
     explicit Rows(int count)
-        : m_count(count)
-    {
-    }
+        : m_count(count) {}
     int numberOfRowsInSection(TableView *, int) override { return m_count; }
-    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override
-    {
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
         auto *cell = tableView->dequeueReusableCell(QStringLiteral("row"));
         if (!cell) {
             cell = new TableViewCell(QStringLiteral("row"));
@@ -41,20 +37,17 @@ private:
 };
 
 // Counts the row labels painted, to show that every step really paints a screen of rows.
-class PaintedLabels : public QObject
-{
+class PaintedLabels : public QObject {
 public:
     int count = 0;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
+    bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::Paint && qobject_cast<QLabel *>(watched))
             ++count;
         return false;
     }
 };
 
-void scrollScreens(benchmark::State &state)
-{
+void scrollScreens(benchmark::State &state) {
     Rows rows(int(state.range(0)));
     TableView table;
     table.resize(375, 667);
@@ -88,17 +81,14 @@ void scrollScreens(benchmark::State &state)
 BENCHMARK(scrollScreens)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Prints the cost of a screen of the long list against the short one after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter
-{
+class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
+    void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
             m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
-    void Finalize() override
-    {
+    void Finalize() override {
         ConsoleReporter::Finalize();
         const double shortList = m_times["scrollScreens/100"];
         const double longList = m_times["scrollScreens/10000"];
@@ -112,8 +102,7 @@ private:
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -8,9 +8,7 @@
 const QString DevAccounts::DevelopmentSmsCode = QStringLiteral("246810");
 
 DevAccounts::DevAccounts()
-    : DevAccounts(std::make_unique<DevWorld>())
-{
-}
+    : DevAccounts(std::make_unique<DevWorld>()) {}
 
 namespace {
 
@@ -74,8 +72,7 @@ void DevAccounts::keepChanges() {
     }
 }
 
-void DevAccounts::seedAccounts()
-{
+void DevAccounts::seedAccounts() {
     Account &ready = create(QStringLiteral("13800138000"), QStringLiteral("abc12345"));
     ready.user.insert(QStringLiteral("nick"), QStringLiteral("澄岚投资者"));
     ready.user.insert(QStringLiteral("name"), QStringLiteral("林澄岚"));
@@ -93,16 +90,14 @@ void DevAccounts::seedAccounts()
     publish(fresh);
 }
 
-void DevAccounts::publish(const Account &account)
-{
+void DevAccounts::publish(const Account &account) {
     const auto field = [&account](const char *key) { return account.user.value(QLatin1String(key)).toString(); };
     m_world.exec(QStringLiteral("UPDATE users SET nickname = ?, sex = ?, sign = ? WHERE id = ?"),
                  {field("nick"), field("sex").isEmpty() ? QStringLiteral("0") : field("sex"), field("person_sign"),
                   field("userId")});
 }
 
-DevAccounts::Account *DevAccounts::byUserId(const QString &userId)
-{
+DevAccounts::Account *DevAccounts::byUserId(const QString &userId) {
     keepChanges();
     for (Account &account : m_accounts) {
         if (account.user.value(QStringLiteral("userId")).toString() == userId)
@@ -111,8 +106,7 @@ DevAccounts::Account *DevAccounts::byUserId(const QString &userId)
     return nullptr;
 }
 
-DevAccounts::Account *DevAccounts::byPhone(const QString &phone)
-{
+DevAccounts::Account *DevAccounts::byPhone(const QString &phone) {
     keepChanges();
     if (phone.isEmpty())
         return nullptr;
@@ -123,8 +117,7 @@ DevAccounts::Account *DevAccounts::byPhone(const QString &phone)
     return nullptr;
 }
 
-DevAccounts::Account *DevAccounts::byOpenId(const QString &openId)
-{
+DevAccounts::Account *DevAccounts::byOpenId(const QString &openId) {
     keepChanges();
     if (openId.isEmpty())
         return nullptr;
@@ -135,22 +128,19 @@ DevAccounts::Account *DevAccounts::byOpenId(const QString &openId)
     return nullptr;
 }
 
-void DevAccounts::noteCodeSent(const QString &phone)
-{
+void DevAccounts::noteCodeSent(const QString &phone) {
     if (!m_codesSent.contains(phone))
         m_codesSent.append(phone);
 }
 
-bool DevAccounts::takeCode(const QString &phone, const QString &code)
-{
+bool DevAccounts::takeCode(const QString &phone, const QString &code) {
     if (code != DevelopmentSmsCode || !m_codesSent.contains(phone))
         return false;
     m_codesSent.removeAll(phone);
     return true;
 }
 
-DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request)
-{
+DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request) {
     Account *account = byUserId(request.params.value(QStringLiteral("userId")));
     const QString auth = request.params.value(QStringLiteral("userAuthStr"));
     if (!account || auth.isEmpty() || account->user.value(QStringLiteral("userAuthStr")).toString() != auth)
@@ -158,8 +148,7 @@ DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request)
     return account;
 }
 
-DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request)
-{
+DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request) {
     keepChanges();
     const QString auth = request.params.value(QStringLiteral("userAuthStr"));
     for (Account &account : m_accounts) {
@@ -169,20 +158,25 @@ DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request)
     return nullptr;
 }
 
-DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &password)
-{
+DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &password) {
     const QString userId = QString::number(m_nextId++);
     const QString nick = phone.size() == 11 ? phone.left(3) + QStringLiteral("****") + phone.mid(8) : QString();
     const QString auth = QString::fromLatin1(
         QCryptographicHash::hash((QStringLiteral("orbelune-dev-") + userId).toUtf8(), QCryptographicHash::Sha1)
             .toHex()
             .left(24));
-    QJsonObject user{{QStringLiteral("userId"), userId}, {QStringLiteral("userAuthStr"), auth},
-                     {QStringLiteral("phone"), phone},   {QStringLiteral("nick"), nick},
-                     {QStringLiteral("id_card"), QString()}, {QStringLiteral("risk_level"), QString()},
-                     {QStringLiteral("bank_card"), QString()}, {QStringLiteral("bank_name"), QString()},
-                     {QStringLiteral("headimg"), QString()}, {QStringLiteral("is_first"), QStringLiteral("1")},
-                     {QStringLiteral("score"), QStringLiteral("0")}, {QStringLiteral("haveBuy"), QStringLiteral("0")}};
+    QJsonObject user{{QStringLiteral("userId"), userId},
+                     {QStringLiteral("userAuthStr"), auth},
+                     {QStringLiteral("phone"), phone},
+                     {QStringLiteral("nick"), nick},
+                     {QStringLiteral("id_card"), QString()},
+                     {QStringLiteral("risk_level"), QString()},
+                     {QStringLiteral("bank_card"), QString()},
+                     {QStringLiteral("bank_name"), QString()},
+                     {QStringLiteral("headimg"), QString()},
+                     {QStringLiteral("is_first"), QStringLiteral("1")},
+                     {QStringLiteral("score"), QStringLiteral("0")},
+                     {QStringLiteral("haveBuy"), QStringLiteral("0")}};
     m_accounts.push_back(Account{user, password, DevSecret()});
     // A newcomer has done nothing yet: no posts, follows or returns; others see the masked number until a
     // nickname is chosen.
@@ -194,7 +188,6 @@ bool DevAccounts::hasHistory(const Account &account) {
     return account.user.value(QStringLiteral("history")).toString() == QLatin1String("1");
 }
 
-DevServer::Reply DevAccounts::notSignedIn()
-{
+DevServer::Reply DevAccounts::notSignedIn() {
     return DevServer::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
 }

@@ -19,8 +19,7 @@ class DevWorld;
 //   "13800138001" / "abc12345": signed up only.
 // The first is also bound to the WeChat user "wx-open-13800138000". Every SMS code the server sends is
 // DevelopmentSmsCode, so tests can type it.
-class DevAccounts
-{
+class DevAccounts {
 public:
     struct Account {
         QJsonObject user;

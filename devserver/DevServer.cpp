@@ -28,28 +28,24 @@
 
 namespace {
 
-QString normalizedPath(QString path)
-{
+QString normalizedPath(QString path) {
     while (path.startsWith(QLatin1Char('/')))
         path.remove(0, 1);
     return path;
 }
 
-bool isSafeRelativePath(const QString &path)
-{
+bool isSafeRelativePath(const QString &path) {
     const auto segments = path.split(QLatin1Char('/'));
     return !path.isEmpty() && !segments.contains(QStringLiteral("..")) && !path.contains(QLatin1Char('\\'));
 }
 
-QByteArray readFile(const QString &fileName, bool *found)
-{
+QByteArray readFile(const QString &fileName, bool *found) {
     QFile file(fileName);
     *found = file.open(QIODevice::ReadOnly);
     return *found ? file.readAll() : QByteArray();
 }
 
-void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &done)
-{
+void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &done) {
     while (!server.is_running() && !done)
         std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
@@ -57,8 +53,7 @@ void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &do
 // A worker waits out the keep-alive time of its idle connection before it sees the server stop, and clients keep
 // theirs open. httplib keeps the accepted sockets to itself, so they are found by their local port and shut down;
 // closing them stays with httplib.
-void shutDownConnections(std::initializer_list<int> ports)
-{
+void shutDownConnections(std::initializer_list<int> ports) {
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QString &name : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         const int fd = name.toInt();
@@ -66,9 +61,9 @@ void shutDownConnections(std::initializer_list<int> ports)
         socklen_t size = sizeof local;
         sockaddr_in peer{};
         socklen_t peerSize = sizeof peer;
-        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) == 0 && local.sin_family == AF_INET
-            && std::find(ports.begin(), ports.end(), ntohs(local.sin_port)) != ports.end()
-            && getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0)
+        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) == 0 && local.sin_family == AF_INET &&
+            std::find(ports.begin(), ports.end(), ntohs(local.sin_port)) != ports.end() &&
+            getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0)
             shutdown(fd, SHUT_RDWR);
     }
 }
@@ -102,8 +97,7 @@ struct DevServer::Private {
     // A fresh world with the routes installed on it, its clock at `now` (the system's when 0). An in-memory world
     // starts from a copy of the first one this process seeded with net values ending on the same day: a year of net
     // values for every fund takes a quarter of a second to seed, a copy milliseconds.
-    void newWorld(DevServer &server, const QString &dataDir, qint64 now = 0)
-    {
+    void newWorld(DevServer &server, const QString &dataDir, qint64 now = 0) {
         if (!dataDir.isEmpty()) {
             world = std::make_unique<DevWorld>(dataDir);
             installRoutes(server);
@@ -119,8 +113,7 @@ struct DevServer::Private {
             seeded.insert(lastDay, world->image());
     }
 
-    Request record(const httplib::Request &req)
-    {
+    Request record(const httplib::Request &req) {
         Request request;
         request.method = QString::fromStdString(req.method);
         request.path = normalizedPath(QString::fromStdString(req.path));
@@ -137,8 +130,7 @@ struct DevServer::Private {
         return request;
     }
 
-    void send(const Reply &reply, httplib::Response &res)
-    {
+    void send(const Reply &reply, httplib::Response &res) {
         if (reply.delayMs > 0) {
             std::unique_lock lock(mutex);
             stopping.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopped.load(); });
@@ -151,8 +143,7 @@ struct DevServer::Private {
 
     void serveApi(const httplib::Request &req, httplib::Response &res) { send(owner->answer(record(req)), res); }
 
-    void serveWeb(const httplib::Request &req, httplib::Response &res)
-    {
+    void serveWeb(const httplib::Request &req, httplib::Response &res) {
         const Request request = record(req);
         const QString path = request.path.isEmpty() ? QStringLiteral("index") : request.path;
         std::optional<Reply> scripted;
@@ -178,13 +169,15 @@ struct DevServer::Private {
             return;
         }
         const QString base = fixtureRoot + QStringLiteral("/web/") + path;
-        for (const QString &candidate : QStringList{base, base + QStringLiteral(".html"), base + QStringLiteral("/index.html")}) {
+        for (const QString &candidate :
+             QStringList{base, base + QStringLiteral(".html"), base + QStringLiteral("/index.html")}) {
             if (QFileInfo(candidate).isDir())
                 continue;
             bool found = false;
             const QByteArray body = readFile(candidate, &found);
             if (found) {
-                const QByteArray type = QMimeDatabase().mimeTypeForFile(candidate, QMimeDatabase::MatchExtension).name().toUtf8();
+                const QByteArray type =
+                    QMimeDatabase().mimeTypeForFile(candidate, QMimeDatabase::MatchExtension).name().toUtf8();
                 send(Reply{200, body, type + "; charset=utf-8", 0, {}}, res);
                 return;
             }
@@ -196,8 +189,7 @@ struct DevServer::Private {
 };
 
 DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
-    : d(std::make_unique<Private>())
-{
+    : d(std::make_unique<Private>()) {
     d->fixtureRoot = fixtureRoot;
     d->owner = this;
     const auto api = [this](const httplib::Request &req, httplib::Response &res) { d->serveApi(req, res); };
@@ -217,8 +209,7 @@ DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
     d->newWorld(*this, dataDir);
 }
 
-DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QString &message)
-{
+DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QString &message) {
     const QJsonObject reply{{QStringLiteral("code"), QStringLiteral("100")},
                             {QStringLiteral("message"), message},
                             {QStringLiteral("systime"), QString::number(QDateTime::currentSecsSinceEpoch())},
@@ -226,33 +217,28 @@ DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QStri
     return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
-DevServer::Reply DevServer::Reply::failure(const QString &code, const QString &message)
-{
+DevServer::Reply DevServer::Reply::failure(const QString &code, const QString &message) {
     const QJsonObject reply{{QStringLiteral("code"), code},
                             {QStringLiteral("message"), message},
                             {QStringLiteral("systime"), QString::number(QDateTime::currentSecsSinceEpoch())}};
     return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
-void DevServer::route(const QString &path, Handler handler)
-{
+void DevServer::route(const QString &path, Handler handler) {
     std::lock_guard lock(d->mutex);
     d->routes.insert(normalizedPath(path), std::move(handler));
 }
 
-void DevServer::page(const QString &path, Handler handler)
-{
+void DevServer::page(const QString &path, Handler handler) {
     std::lock_guard lock(d->mutex);
     d->pages.insert(normalizedPath(path), std::move(handler));
 }
 
-DevServer::~DevServer()
-{
+DevServer::~DevServer() {
     stop();
 }
 
-bool DevServer::start(quint16 apiPort, quint16 webPort)
-{
+bool DevServer::start(quint16 apiPort, quint16 webPort) {
     const auto bind = [](httplib::Server &server, quint16 port) {
         return port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     };
@@ -278,8 +264,7 @@ bool DevServer::start(quint16 apiPort, quint16 webPort)
     return true;
 }
 
-void DevServer::stop()
-{
+void DevServer::stop() {
     {
         std::lock_guard lock(d->mutex);
         d->stopped = true;
@@ -294,8 +279,7 @@ void DevServer::stop()
         d->webThread.join();
 }
 
-void DevServer::startOver(qint64 now)
-{
+void DevServer::startOver(qint64 now) {
     std::lock_guard routing(d->routeMutex);
     {
         std::lock_guard lock(d->mutex);
@@ -309,50 +293,42 @@ void DevServer::startOver(qint64 now)
     d->newWorld(*this, QString(), now);
 }
 
-DevWorld &DevServer::world() const
-{
+DevWorld &DevServer::world() const {
     return *d->world;
 }
 
-quint16 DevServer::apiPort() const
-{
+quint16 DevServer::apiPort() const {
     return quint16(d->apiPort);
 }
 
-quint16 DevServer::webPort() const
-{
+quint16 DevServer::webPort() const {
     return quint16(d->webPort);
 }
 
-void DevServer::script(const QString &path, const Reply &reply)
-{
+void DevServer::script(const QString &path, const Reply &reply) {
     std::lock_guard lock(d->mutex);
     d->scripts.insert(normalizedPath(path), reply);
 }
 
-void DevServer::scriptEveryPath(const Reply &api, const Reply &web)
-{
+void DevServer::scriptEveryPath(const Reply &api, const Reply &web) {
     std::lock_guard lock(d->mutex);
     d->everyApiPath = api;
     d->everyWebPath = web;
 }
 
-void DevServer::clearScripts()
-{
+void DevServer::clearScripts() {
     std::lock_guard lock(d->mutex);
     d->scripts.clear();
     d->everyApiPath.reset();
     d->everyWebPath.reset();
 }
 
-QList<DevServer::Request> DevServer::requests() const
-{
+QList<DevServer::Request> DevServer::requests() const {
     std::lock_guard lock(d->mutex);
     return d->requests;
 }
 
-QList<DevServer::Request> DevServer::requestsFor(const QString &path) const
-{
+QList<DevServer::Request> DevServer::requestsFor(const QString &path) const {
     const QString wanted = normalizedPath(path);
     QList<Request> matching;
     std::lock_guard lock(d->mutex);
@@ -363,14 +339,12 @@ QList<DevServer::Request> DevServer::requestsFor(const QString &path) const
     return matching;
 }
 
-void DevServer::clearRequests()
-{
+void DevServer::clearRequests() {
     std::lock_guard lock(d->mutex);
     d->requests.clear();
 }
 
-DevServer::Reply DevServer::answer(const Request &request)
-{
+DevServer::Reply DevServer::answer(const Request &request) {
     const QString path = normalizedPath(request.path);
     bool routed = false;
     {
@@ -402,8 +376,7 @@ DevServer::Reply DevServer::answer(const Request &request)
     return reply;
 }
 
-QStringList DevServer::apiPaths() const
-{
+QStringList DevServer::apiPaths() const {
     QStringList paths;
     {
         std::lock_guard lock(d->mutex);

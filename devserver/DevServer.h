@@ -15,8 +15,7 @@ class DevWorld;
 // The development server: the API and the mobile web pages, made from its world, and the site's static files
 // (fixtures/web: style, scripts, pictures and agreements), each on its own port of 127.0.0.1. It records every request
 // and lets a test script the reply of a path.
-class DevServer
-{
+class DevServer {
 public:
     struct Request {
         QString method;
@@ -35,8 +34,7 @@ public:
 
         static Reply json(const QByteArray &body) { return Reply{200, body, "application/json; charset=utf-8", 0, {}}; }
         static Reply httpError(int status) { return Reply{status, QByteArray(), "text/plain", 0, {}}; }
-        static Reply delayed(int delayMs, const QByteArray &body)
-        {
+        static Reply delayed(int delayMs, const QByteArray &body) {
             return Reply{200, body, "application/json; charset=utf-8", delayMs, {}};
         }
         // The API's envelope: {"code": "100", "message", "systime", "data": {"result": result}}.

@@ -4,12 +4,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <pthread.h>
 #include <csignal>
 #include <cstdio>
+#include <pthread.h>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // Block the stop signals before any server thread starts, so only sigwait() sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

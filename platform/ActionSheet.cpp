@@ -13,16 +13,14 @@ constexpr int RowHeight = 50;
 
 ActionSheet::ActionSheet(const QString &title, QObject *delegate, const QString &cancelTitle,
                          const QStringList &otherTitles)
-    : Prompt(title, QString(), delegate)
-{
+    : Prompt(title, QString(), delegate) {
     QStringList titles = otherTitles;
     if (!cancelTitle.isEmpty())
         titles.append(cancelTitle);
     setButtons(titles, cancelTitle.isEmpty() ? -1 : int(titles.size()) - 1);
 }
 
-QList<ActionSheet *> ActionSheet::visibleSheets()
-{
+QList<ActionSheet *> ActionSheet::visibleSheets() {
     QList<ActionSheet *> list;
     for (Prompt *prompt : visiblePrompts()) {
         if (auto *sheet = qobject_cast<ActionSheet *>(prompt))
@@ -31,8 +29,7 @@ QList<ActionSheet *> ActionSheet::visibleSheets()
     return list;
 }
 
-QWidget *ActionSheet::buildOverlay()
-{
+QWidget *ActionSheet::buildOverlay() {
     auto *card = new QWidget;
     card->setAutoFillBackground(true);
     QPalette pal = card->palette();
@@ -64,8 +61,7 @@ QWidget *ActionSheet::buildOverlay()
     return new PromptOverlay(card, PromptOverlay::Placement::Bottom);
 }
 
-void ActionSheet::deliver(int buttonIndex)
-{
+void ActionSheet::deliver(int buttonIndex) {
     if (auto *target = dynamic_cast<ActionSheetDelegate *>(delegate()))
         target->clickedButtonAtIndex(this, buttonIndex);
 }

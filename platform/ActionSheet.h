@@ -4,16 +4,14 @@
 
 class ActionSheet;
 
-class ActionSheetDelegate
-{
+class ActionSheetDelegate {
 public:
     virtual ~ActionSheetDelegate() = default;
     virtual void clickedButtonAtIndex(ActionSheet *actionSheet, int buttonIndex) = 0;
 };
 
 // A sheet of buttons along the bottom edge. The other buttons come first; the cancel button is last.
-class ActionSheet : public Prompt
-{
+class ActionSheet : public Prompt {
     Q_OBJECT
 public:
     // `delegate` receives the answer when it is an ActionSheetDelegate.

@@ -16,16 +16,14 @@ constexpr int ButtonHeight = 44;
 const QColor Separator(0xdedede);
 
 // The white card; its hairlines are drawn under its buttons.
-class AlertCard : public QWidget
-{
+class AlertCard : public QWidget {
 public:
     int buttonTop = 0;
     int columns = 1;
     int rows = 0;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(QColor(0xf9f9f9));
@@ -44,8 +42,7 @@ protected:
 
 AlertView::AlertView(const QString &title, const QString &message, QObject *delegate, const QString &cancelTitle,
                      const QStringList &otherTitles)
-    : Prompt(title, message, delegate)
-{
+    : Prompt(title, message, delegate) {
     QStringList titles;
     if (!cancelTitle.isEmpty())
         titles.append(cancelTitle);
@@ -53,8 +50,7 @@ AlertView::AlertView(const QString &title, const QString &message, QObject *dele
     setButtons(titles, cancelTitle.isEmpty() ? -1 : 0);
 }
 
-QList<AlertView *> AlertView::visibleAlerts()
-{
+QList<AlertView *> AlertView::visibleAlerts() {
     QList<AlertView *> list;
     for (Prompt *prompt : visiblePrompts()) {
         if (auto *alert = qobject_cast<AlertView *>(prompt))
@@ -63,13 +59,13 @@ QList<AlertView *> AlertView::visibleAlerts()
     return list;
 }
 
-QWidget *AlertView::buildOverlay()
-{
+QWidget *AlertView::buildOverlay() {
     auto *card = new AlertCard;
     auto *text = new QVBoxLayout;
     text->setContentsMargins(16, 20, 16, 20);
     text->setSpacing(6);
-    for (const auto &[content, font] : {std::pair{title(), Fonts::boldSystem(17)}, std::pair{message(), Fonts::system(13)}}) {
+    for (const auto &[content, font] :
+         {std::pair{title(), Fonts::boldSystem(17)}, std::pair{message(), Fonts::system(13)}}) {
         if (content.isEmpty())
             continue;
         auto *label = new Label(content, card);
@@ -105,8 +101,7 @@ QWidget *AlertView::buildOverlay()
     return new PromptOverlay(card, PromptOverlay::Placement::Center);
 }
 
-void AlertView::deliver(int buttonIndex)
-{
+void AlertView::deliver(int buttonIndex) {
     if (auto *target = dynamic_cast<AlertViewDelegate *>(delegate()))
         target->clickedButtonAtIndex(this, buttonIndex);
 }

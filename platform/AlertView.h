@@ -4,16 +4,14 @@
 
 class AlertView;
 
-class AlertViewDelegate
-{
+class AlertViewDelegate {
 public:
     virtual ~AlertViewDelegate() = default;
     virtual void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) = 0;
 };
 
 // A centred alert. The cancel button, when there is one, has index 0 and the other buttons follow.
-class AlertView : public Prompt
-{
+class AlertView : public Prompt {
     Q_OBJECT
 public:
     // `delegate` receives the answer when it is an AlertViewDelegate.

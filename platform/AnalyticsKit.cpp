@@ -7,19 +7,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-AnalyticsKit *AnalyticsKit::shared()
-{
+AnalyticsKit *AnalyticsKit::shared() {
     static AnalyticsKit kit;
     return &kit;
 }
 
-QString AnalyticsKit::logFilePath() const
-{
+QString AnalyticsKit::logFilePath() const {
     return AppFolders::data() + QStringLiteral("/analytics.jsonl");
 }
 
-void AnalyticsKit::start(const QString &appKey, int reportPolicy, const QString &channelId)
-{
+void AnalyticsKit::start(const QString &appKey, int reportPolicy, const QString &channelId) {
     m_appKey = appKey;
     m_started = true;
     append(QStringLiteral("start"), {{QStringLiteral("version"), m_appVersion},
@@ -28,33 +25,27 @@ void AnalyticsKit::start(const QString &appKey, int reportPolicy, const QString 
                                      {QStringLiteral("encrypted"), m_encrypt}});
 }
 
-void AnalyticsKit::profileSignIn(const QString &puid, const QString &provider)
-{
+void AnalyticsKit::profileSignIn(const QString &puid, const QString &provider) {
     append(QStringLiteral("signIn"), {{QStringLiteral("puid"), puid}, {QStringLiteral("provider"), provider}});
 }
 
-void AnalyticsKit::profileSignOff()
-{
+void AnalyticsKit::profileSignOff() {
     append(QStringLiteral("signOff"), {});
 }
 
-void AnalyticsKit::beginLogPageView(const QString &page)
-{
+void AnalyticsKit::beginLogPageView(const QString &page) {
     append(QStringLiteral("pageBegin"), {{QStringLiteral("page"), page}});
 }
 
-void AnalyticsKit::endLogPageView(const QString &page)
-{
+void AnalyticsKit::endLogPageView(const QString &page) {
     append(QStringLiteral("pageEnd"), {{QStringLiteral("page"), page}});
 }
 
-void AnalyticsKit::event(const QString &eventId, const QVariantMap &attributes)
-{
+void AnalyticsKit::event(const QString &eventId, const QVariantMap &attributes) {
     append(QStringLiteral("event"), {{QStringLiteral("id"), eventId}, {QStringLiteral("attributes"), attributes}});
 }
 
-void AnalyticsKit::append(const QString &kind, QVariantMap fields)
-{
+void AnalyticsKit::append(const QString &kind, QVariantMap fields) {
     fields.insert(QStringLiteral("kind"), kind);
     fields.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
     QFile file(logFilePath());

@@ -5,8 +5,7 @@
 
 // Usage analytics kept on the device: every report is appended as one JSON line to "analytics.jsonl"
 // in the app's data folder.
-class AnalyticsKit
-{
+class AnalyticsKit {
 public:
     static AnalyticsKit *shared();
 

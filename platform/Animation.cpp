@@ -7,18 +7,15 @@ namespace {
 bool instant = false;
 }
 
-bool Animation::isInstant()
-{
+bool Animation::isInstant() {
     return instant;
 }
 
-void Animation::setInstant(bool value)
-{
+void Animation::setInstant(bool value) {
     instant = value;
 }
 
-QPointer<QVariantAnimation> Animation::run(QObject *context, int msec, Step step, Done done)
-{
+QPointer<QVariantAnimation> Animation::run(QObject *context, int msec, Step step, Done done) {
     if (instant || msec <= 0) {
         if (step)
             step(1.0);
@@ -43,8 +40,7 @@ QPointer<QVariantAnimation> Animation::run(QObject *context, int msec, Step step
     return animation;
 }
 
-void Animation::finish(const QPointer<QVariantAnimation> &animation)
-{
+void Animation::finish(const QPointer<QVariantAnimation> &animation) {
     if (animation && animation->state() == QAbstractAnimation::Running)
         animation->setCurrentTime(animation->duration());
 }

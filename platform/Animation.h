@@ -8,8 +8,7 @@
 class QVariantAnimation;
 
 // Eased transitions (pushes, fades). Tests switch them to instant, so every transition ends before the call returns.
-class Animation
-{
+class Animation {
 public:
     static bool isInstant();
     static void setInstant(bool instant);

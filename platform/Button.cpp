@@ -6,29 +6,25 @@
 #include <QPainterPath>
 
 Button::Button(QWidget *parent)
-    : QAbstractButton(parent)
-{
+    : QAbstractButton(parent) {
     setFont(Fonts::system(15));
     setCursor(Qt::PointingHandCursor);
     m_titleColors.insert(Normal, QColor(0x007aff));
 }
 
 Button::Button(const QString &title, QWidget *parent)
-    : Button(parent)
-{
+    : Button(parent) {
     setText(title);
 }
 
-void Button::setSelected(bool selected)
-{
+void Button::setSelected(bool selected) {
     if (m_selected == selected)
         return;
     m_selected = selected;
     update();
 }
 
-Button::State Button::currentState() const
-{
+Button::State Button::currentState() const {
     if (!isEnabled())
         return Disabled;
     if (isDown())
@@ -37,79 +33,66 @@ Button::State Button::currentState() const
 }
 
 // A state without its own value falls back to the normal state's, as on the phone.
-template <typename T> T Button::forState(const QHash<int, T> &values) const
-{
+template <typename T> T Button::forState(const QHash<int, T> &values) const {
     const auto it = values.constFind(currentState());
     return it != values.constEnd() ? *it : values.value(Normal);
 }
 
-void Button::setTitleColor(const QColor &color, State state)
-{
+void Button::setTitleColor(const QColor &color, State state) {
     m_titleColors.insert(state, color);
     update();
 }
 
-QColor Button::titleColor(State state) const
-{
+QColor Button::titleColor(State state) const {
     return m_titleColors.value(state, m_titleColors.value(Normal));
 }
 
-QColor Button::currentTitleColor() const
-{
+QColor Button::currentTitleColor() const {
     return forState(m_titleColors);
 }
 
-void Button::setImage(const QPixmap &image, State state)
-{
+void Button::setImage(const QPixmap &image, State state) {
     m_images.insert(state, image);
     updateGeometry();
     update();
 }
 
-QPixmap Button::currentImage() const
-{
+QPixmap Button::currentImage() const {
     return forState(m_images);
 }
 
-void Button::setBackgroundImage(const QPixmap &image, State state)
-{
+void Button::setBackgroundImage(const QPixmap &image, State state) {
     m_backgrounds.insert(state, image);
     update();
 }
 
-QPixmap Button::currentBackgroundImage() const
-{
+QPixmap Button::currentBackgroundImage() const {
     return forState(m_backgrounds);
 }
 
-void Button::setBackgroundColor(const QColor &color)
-{
+void Button::setBackgroundColor(const QColor &color) {
     m_backgroundColor = color;
     update();
 }
 
-void Button::setBorder(qreal width, const QColor &color)
-{
+void Button::setBorder(qreal width, const QColor &color) {
     m_borderWidth = width;
     m_borderColor = color;
     update();
 }
 
-void Button::setCornerRadius(qreal radius)
-{
+void Button::setCornerRadius(qreal radius) {
     m_cornerRadius = radius;
     update();
 }
 
-QSize Button::sizeHint() const
-{
+QSize Button::sizeHint() const {
     const QSize imageSize = currentImage().deviceIndependentSize().toSize();
     const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text());
     return QSize(imageSize.width() + textSize.width() + 16, qMax(imageSize.height(), textSize.height()) + 12);
 }
 
-void Button::paintEvent(QPaintEvent *)
-{
+void Button::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();

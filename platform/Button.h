@@ -7,8 +7,7 @@
 
 // A button with a look per state, like the phone's: title colour, image and background image for the normal,
 // highlighted (pressed) and selected states, an optional border and rounded corners, and a tag.
-class Button : public QAbstractButton
-{
+class Button : public QAbstractButton {
     Q_OBJECT
 public:
     enum State { Normal, Highlighted, Selected, Disabled };

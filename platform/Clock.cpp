@@ -8,22 +8,18 @@ Clock systemClock;
 Clock *current = &systemClock;
 } // namespace
 
-Clock *Clock::shared()
-{
+Clock *Clock::shared() {
     return current;
 }
 
-void Clock::setShared(Clock *clock)
-{
+void Clock::setShared(Clock *clock) {
     current = clock ? clock : &systemClock;
 }
 
-qint64 Clock::msecsSinceEpoch() const
-{
+qint64 Clock::msecsSinceEpoch() const {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-void Clock::singleShot(int msec, QObject *context, std::function<void()> fn)
-{
+void Clock::singleShot(int msec, QObject *context, std::function<void()> fn) {
     QTimer::singleShot(msec, context, std::move(fn));
 }

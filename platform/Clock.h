@@ -6,8 +6,7 @@
 
 // Where the app reads the time and schedules its timers. Tests install their own clock and move it by hand,
 // so a 1-second toast needs no real second.
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
 

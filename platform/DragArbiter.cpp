@@ -10,25 +10,20 @@ namespace {
 
 const char *const KeepsOwnDrag = "keepsOwnDrag";
 
-DragScroller *scrollerOf(QWidget *widget)
-{
+DragScroller *scrollerOf(QWidget *widget) {
     return widget ? dynamic_cast<DragScroller *>(widget) : nullptr;
 }
 
-bool keepsOwnDrag(QWidget *widget)
-{
+bool keepsOwnDrag(QWidget *widget) {
     return qobject_cast<QAbstractSlider *>(widget) || widget->property(KeepsOwnDrag).toBool();
 }
 
 } // namespace
 
 DragArbiter::DragArbiter(QObject *parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
-void DragArbiter::ensureInstalled()
-{
+void DragArbiter::ensureInstalled() {
     static QPointer<DragArbiter> installed;
     if (installed || !qApp)
         return;
@@ -36,13 +31,11 @@ void DragArbiter::ensureInstalled()
     qApp->installEventFilter(installed);
 }
 
-void DragArbiter::setKeepsOwnDrag(QWidget *widget)
-{
+void DragArbiter::setKeepsOwnDrag(QWidget *widget) {
     widget->setProperty(KeepsOwnDrag, true);
 }
 
-bool DragArbiter::eventFilter(QObject *watched, QEvent *event)
-{
+bool DragArbiter::eventFilter(QObject *watched, QEvent *event) {
     // The type first: an application filter also sees events sent to objects being destroyed, which must not
     // be asked anything.
     const QEvent::Type type = event->type();
@@ -66,8 +59,7 @@ bool DragArbiter::eventFilter(QObject *watched, QEvent *event)
     return handled;
 }
 
-bool DragArbiter::press(QWidget *receiver, const QPointF &global, quint64 timestamp)
-{
+bool DragArbiter::press(QWidget *receiver, const QPointF &global, quint64 timestamp) {
     // The same press handed on to a parent that the first receiver ignored it for.
     if (m_state == State::Pressed && timestamp == m_pressTimestamp && global == m_pressGlobal)
         return false;
@@ -91,13 +83,11 @@ bool DragArbiter::press(QWidget *receiver, const QPointF &global, quint64 timest
     return false;
 }
 
-qreal DragArbiter::along(const QPointF &delta) const
-{
+qreal DragArbiter::along(const QPointF &delta) const {
     return m_axis == Qt::Horizontal ? delta.x() : delta.y();
 }
 
-void DragArbiter::lock(const QPointF &delta)
-{
+void DragArbiter::lock(const QPointF &delta) {
     m_axis = qAbs(delta.x()) > qAbs(delta.y()) ? Qt::Horizontal : Qt::Vertical;
     QWidget *innermost = nullptr;
     for (const QPointer<QWidget> &widget : std::as_const(m_chain)) {
@@ -115,8 +105,7 @@ void DragArbiter::lock(const QPointF &delta)
         m_target = innermost;
 }
 
-bool DragArbiter::move(const QPointF &global)
-{
+bool DragArbiter::move(const QPointF &global) {
     if (m_state == State::Dragging) {
         if (DragScroller *scroller = scrollerOf(m_target))
             scroller->dragBy(along(global - m_pressGlobal));
@@ -147,8 +136,7 @@ bool DragArbiter::move(const QPointF &global)
     return true;
 }
 
-bool DragArbiter::release(const QPointF &global)
-{
+bool DragArbiter::release(const QPointF &global) {
     const State state = m_state;
     m_state = State::Idle;
     if (state != State::Dragging)

@@ -14,8 +14,7 @@ class DragScroller;
 // started with is taken back from the widget under the finger, so a drag never becomes a tap; a press and
 // release without a drag reaches the widgets as usual. A drag that begins on a control with a gesture of its own
 // (a slider, a reorder handle) stays with that control.
-class DragArbiter : public QObject
-{
+class DragArbiter : public QObject {
     Q_OBJECT
 public:
     // Distance a finger moves before its direction decides the drag.

@@ -5,8 +5,7 @@
 // A view that moves its content with a finger along one axis. The drag arbiter decides which of the scrollers
 // under a finger gets a drag and drives it; `delta` is the finger's travel along the axis since the drag began
 // (positive: right or down).
-class DragScroller
-{
+class DragScroller {
 public:
     virtual ~DragScroller() = default;
 

@@ -3,8 +3,7 @@
 #include <QFont>
 
 // One family everywhere, sized in pixels, so "system font 15" is 15 px on every machine.
-class Fonts
-{
+class Fonts {
 public:
     static const QString Family;
 

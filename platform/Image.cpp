@@ -12,8 +12,7 @@
 
 namespace {
 
-QString baseName(const QString &name)
-{
+QString baseName(const QString &name) {
     QString base = name;
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == QLatin1String("png") || suffix == QLatin1String("svg") || suffix == QLatin1String("jpg"))
@@ -21,8 +20,7 @@ QString baseName(const QString &name)
     return base;
 }
 
-QString resourcePath(const QString &name)
-{
+QString resourcePath(const QString &name) {
     const QString base = baseName(name);
     for (const char *extension : {".svg", ".png", ".jpg"}) {
         const QString path = QStringLiteral(":/images/") + base + QLatin1String(extension);
@@ -34,8 +32,7 @@ QString resourcePath(const QString &name)
 
 // The first screen's pictures are drawn at build time (app/CMakeLists.txt) as their width and height followed by
 // premultiplied ARGB32 pixels, stored uncompressed: start-up neither renders an SVG nor loads an image decoder.
-QPixmap drawnAtBuildTime(const QString &name, QSize size, qreal devicePixelRatio)
-{
+QPixmap drawnAtBuildTime(const QString &name, QSize size, qreal devicePixelRatio) {
     QString path = QStringLiteral(":/rendered/") + baseName(name);
     if (size.isValid())
         path += u'_' + QString::number(size.width()) + u'x' + QString::number(size.height());
@@ -63,8 +60,7 @@ QStringList &unresolved() {
 // SVGs are drawn by Qt's SVG image plugin, loaded the first time one is drawn rather than with the program: the
 // first screen's pictures were drawn at build time. The plugin is loaded by name, sparing the scan of every image
 // plugin that reading through QImageReader starts with.
-QPixmap drawSvg(const QString &path, QSize size, qreal devicePixelRatio)
-{
+QPixmap drawSvg(const QString &path, QSize size, qreal devicePixelRatio) {
     static QPluginLoader loader(QStringLiteral("imageformats/qsvg"));
     auto *plugin = qobject_cast<QImageIOPlugin *>(loader.instance());
     QFile file(path);
@@ -80,8 +76,7 @@ QPixmap drawSvg(const QString &path, QSize size, qreal devicePixelRatio)
     return QPixmap::fromImage(std::move(image));
 }
 
-QPixmap draw(const QString &name, QSize size, qreal devicePixelRatio)
-{
+QPixmap draw(const QString &name, QSize size, qreal devicePixelRatio) {
     const QString path = resourcePath(name);
     if (path.isEmpty()) {
         if (!name.isEmpty() && !unresolved().contains(name))
@@ -100,8 +95,7 @@ QPixmap draw(const QString &name, QSize size, qreal devicePixelRatio)
 
 } // namespace
 
-QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
-{
+QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio) {
     // Screens ask for the same pictures row after row and each time they open: each is drawn once.
     const QString key = QStringLiteral("Image:") + name + u':' + QString::number(size.width()) + u'x' +
                         QString::number(size.height()) + u'@' + QString::number(devicePixelRatio);
@@ -114,8 +108,7 @@ QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
-bool Image::exists(const QString &name)
-{
+bool Image::exists(const QString &name) {
     return !resourcePath(name).isEmpty();
 }
 

@@ -7,8 +7,7 @@
 
 // Images by the names the screens use ("back_icon_1.png", "首页选中"). A name is looked up under ":/images/"
 // as an SVG first, then as a PNG; an extension in the name is ignored.
-class Image
-{
+class Image {
 public:
     // The image at its natural size, or at `size` when given (SVGs render sharp at any size, by default for a
     // screen of twice the density).

@@ -19,15 +19,13 @@ Label::Label(const QString &text, QWidget *parent)
     setText(text);
 }
 
-void Label::setTextColor(const QColor &color)
-{
+void Label::setTextColor(const QColor &color) {
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, color);
     setPalette(colours);
 }
 
-QColor Label::textColor() const
-{
+QColor Label::textColor() const {
     return palette().color(QPalette::WindowText);
 }
 

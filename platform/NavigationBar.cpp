@@ -17,8 +17,7 @@ constexpr int TitleGap = 8;
 NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent)
     , m_titleLabel(new Label(this))
-    , m_backButton(new Button(QStringLiteral("‹ 返回"), this))
-{
+    , m_backButton(new Button(QStringLiteral("‹ 返回"), this)) {
     m_titleLabel->setAlignment(Qt::AlignCenter);
     setTitleTextAttributes(Fonts::boldSystem(17), m_titleColor);
     m_backButton->setTitleColor(m_tintColor);
@@ -26,14 +25,12 @@ NavigationBar::NavigationBar(QWidget *parent)
     connect(m_backButton, &Button::clicked, this, &NavigationBar::backRequested);
 }
 
-void NavigationBar::setBarColor(const QColor &color)
-{
+void NavigationBar::setBarColor(const QColor &color) {
     m_barColor = color;
     update();
 }
 
-void NavigationBar::setTitleTextAttributes(const QFont &font, const QColor &color)
-{
+void NavigationBar::setTitleTextAttributes(const QFont &font, const QColor &color) {
     m_titleColor = color;
     m_titleLabel->setFont(font);
     layoutItems();
@@ -42,8 +39,7 @@ void NavigationBar::setTitleTextAttributes(const QFont &font, const QColor &colo
     m_titleLabel->setPalette(pal);
 }
 
-void NavigationBar::showItem(NavigationItem *item, bool canGoBack)
-{
+void NavigationBar::showItem(NavigationItem *item, bool canGoBack) {
     if (m_item)
         disconnect(m_item, nullptr, this, nullptr);
     m_item = item;
@@ -53,13 +49,11 @@ void NavigationBar::showItem(NavigationItem *item, bool canGoBack)
     refresh();
 }
 
-QString NavigationBar::title() const
-{
+QString NavigationBar::title() const {
     return m_title;
 }
 
-void NavigationBar::refresh()
-{
+void NavigationBar::refresh() {
     // Items of the screen going away are parked, so a screen's own hide() is told apart from ours.
     for (QWidget *old : {m_left.data(), m_right.data(), m_titleView.data()}) {
         if (old && old->parentWidget() == this && old->isVisibleTo(this)) {
@@ -89,8 +83,7 @@ void NavigationBar::refresh()
     layoutItems();
 }
 
-QRect NavigationBar::titleRect() const
-{
+QRect NavigationBar::titleRect() const {
     int side = MinTitleSide;
     if (m_left && m_left->isVisibleTo(this))
         side = qMax(side, m_left->geometry().right() + 1 + TitleGap);
@@ -101,8 +94,7 @@ QRect NavigationBar::titleRect() const
     return QRect(side, StatusBarHeight, qMax(0, width() - 2 * side), BarHeight);
 }
 
-void NavigationBar::layoutItems()
-{
+void NavigationBar::layoutItems() {
     const int y = StatusBarHeight;
     m_backButton->setGeometry(4, y, 64, BarHeight);
     if (m_left) {
@@ -120,13 +112,11 @@ void NavigationBar::layoutItems()
         m_titleView->setGeometry(title);
 }
 
-void NavigationBar::resizeEvent(QResizeEvent *)
-{
+void NavigationBar::resizeEvent(QResizeEvent *) {
     layoutItems();
 }
 
-bool NavigationBar::eventFilter(QObject *watched, QEvent *event)
-{
+bool NavigationBar::eventFilter(QObject *watched, QEvent *event) {
     // An item shown, hidden or resized by its screen moves the title's bounds.
     const bool item = watched == m_left || watched == m_right;
     const QEvent::Type type = event->type();
@@ -135,8 +125,7 @@ bool NavigationBar::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void NavigationBar::paintEvent(QPaintEvent *)
-{
+void NavigationBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), m_barColor);
 }

@@ -8,15 +8,13 @@
 
 NavigationController::NavigationController(ViewController *root, QWidget *parent)
     : ViewController(parent)
-    , m_bar(new NavigationBar(this))
-{
+    , m_bar(new NavigationBar(this)) {
     connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
     if (root)
         pushViewController(root, false);
 }
 
-QList<ViewController *> NavigationController::viewControllers() const
-{
+QList<ViewController *> NavigationController::viewControllers() const {
     QList<ViewController *> list;
     for (const auto &vc : m_stack) {
         if (vc)
@@ -25,64 +23,54 @@ QList<ViewController *> NavigationController::viewControllers() const
     return list;
 }
 
-ViewController *NavigationController::topViewController() const
-{
+ViewController *NavigationController::topViewController() const {
     const auto list = viewControllers();
     return list.isEmpty() ? nullptr : list.last();
 }
 
-ViewController *NavigationController::visibleViewController() const
-{
+ViewController *NavigationController::visibleViewController() const {
     if (ViewController *presented = presentedViewController())
         return presented;
     return topViewController();
 }
 
-QList<ViewController *> NavigationController::childViewControllersOnScreen() const
-{
+QList<ViewController *> NavigationController::childViewControllersOnScreen() const {
     ViewController *top = topViewController();
     return top ? QList<ViewController *>{top} : QList<ViewController *>{};
 }
 
-void NavigationController::setNavigationBarHidden(bool hidden)
-{
+void NavigationController::setNavigationBarHidden(bool hidden) {
     m_barHidden = hidden;
     m_bar->setVisible(!hidden);
     if (ViewController *top = topViewController())
         top->setGeometry(contentRect());
 }
 
-QRect NavigationController::contentRect() const
-{
+QRect NavigationController::contentRect() const {
     const int top = m_barHidden ? 0 : NavigationBar::Height;
     return QRect(0, top, width(), height() - top);
 }
 
-void NavigationController::resizeEvent(QResizeEvent *)
-{
+void NavigationController::resizeEvent(QResizeEvent *) {
     m_bar->setGeometry(0, 0, width(), NavigationBar::Height);
     for (ViewController *vc : viewControllers())
         vc->setGeometry(contentRect());
 }
 
-void NavigationController::showTopItem()
-{
+void NavigationController::showTopItem() {
     ViewController *top = topViewController();
     m_bar->showItem(top ? top->navigationItem() : nullptr, m_stack.size() > 1);
 }
 
-void NavigationController::finishTransition()
-{
+void NavigationController::finishTransition() {
     Animation::finish(m_animation);
 }
 
-void NavigationController::pushViewController(ViewController *controller, bool animated)
-{
+void NavigationController::pushViewController(ViewController *controller, bool animated) {
     setViewControllers(viewControllers() << controller, animated);
 }
 
-ViewController *NavigationController::popViewController(bool animated)
-{
+ViewController *NavigationController::popViewController(bool animated) {
     finishTransition();
     const auto list = viewControllers();
     if (list.size() < 2)
@@ -91,14 +79,12 @@ ViewController *NavigationController::popViewController(bool animated)
     return list.last();
 }
 
-QList<ViewController *> NavigationController::popToRootViewController(bool animated)
-{
+QList<ViewController *> NavigationController::popToRootViewController(bool animated) {
     const auto list = viewControllers();
     return list.isEmpty() ? QList<ViewController *>{} : popToViewController(list.first(), animated);
 }
 
-QList<ViewController *> NavigationController::popToViewController(ViewController *controller, bool animated)
-{
+QList<ViewController *> NavigationController::popToViewController(ViewController *controller, bool animated) {
     const auto list = viewControllers();
     const int index = list.indexOf(controller);
     if (index < 0)
@@ -107,8 +93,7 @@ QList<ViewController *> NavigationController::popToViewController(ViewController
 }
 
 QList<ViewController *> NavigationController::setViewControllers(const QList<ViewController *> &controllers,
-                                                                bool animated)
-{
+                                                                 bool animated) {
     finishTransition();
     const auto list = viewControllers();
     ViewController *outgoing = topViewController();
@@ -141,8 +126,7 @@ QList<ViewController *> NavigationController::setViewControllers(const QList<Vie
     return removed;
 }
 
-void NavigationController::discard(const QList<QPointer<ViewController>> &screens)
-{
+void NavigationController::discard(const QList<QPointer<ViewController>> &screens) {
     for (const auto &vc : screens) {
         if (vc) {
             vc->setParentViewController(nullptr);
@@ -151,9 +135,8 @@ void NavigationController::discard(const QList<QPointer<ViewController>> &screen
     }
 }
 
-void NavigationController::transition(ViewController *outgoing, ViewController *incoming, bool pushing,
-                                      bool animated, QList<ViewController *> removed)
-{
+void NavigationController::transition(ViewController *outgoing, ViewController *incoming, bool pushing, bool animated,
+                                      QList<ViewController *> removed) {
     const bool onScreen = isOnScreen();
     if (onScreen) {
         if (outgoing)

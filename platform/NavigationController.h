@@ -8,8 +8,7 @@ class NavigationBar;
 class QVariantAnimation;
 
 // A stack of screens under one navigation bar. Only the top screen is on screen; popped screens are deleted.
-class NavigationController : public ViewController
-{
+class NavigationController : public ViewController {
     Q_OBJECT
 public:
     static constexpr int PushDuration = 250;

@@ -6,8 +6,7 @@
 
 // What a screen shows in the navigation bar while it is on top: a title, or a view of its own in the title's
 // place, and left and right items. The items go with it: the bar keeps them as its children between showings.
-class NavigationItem : public QObject
-{
+class NavigationItem : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

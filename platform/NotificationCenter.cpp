@@ -1,13 +1,11 @@
 #include "platform/NotificationCenter.h"
 
-NotificationCenter *NotificationCenter::defaultCenter()
-{
+NotificationCenter *NotificationCenter::defaultCenter() {
     static NotificationCenter center;
     return &center;
 }
 
-void NotificationCenter::addObserver(QObject *receiver, const QString &name, Handler handler)
-{
+void NotificationCenter::addObserver(QObject *receiver, const QString &name, Handler handler) {
     Q_ASSERT(receiver);
     m_observers[name].append({m_nextId++, receiver, std::move(handler)});
     if (!m_watched.contains(receiver)) {
@@ -19,8 +17,7 @@ void NotificationCenter::addObserver(QObject *receiver, const QString &name, Han
     }
 }
 
-void NotificationCenter::removeObserver(QObject *receiver, const QString &name)
-{
+void NotificationCenter::removeObserver(QObject *receiver, const QString &name) {
     auto it = m_observers.find(name);
     if (it == m_observers.end())
         return;
@@ -29,22 +26,20 @@ void NotificationCenter::removeObserver(QObject *receiver, const QString &name)
         m_observers.erase(it);
 }
 
-void NotificationCenter::removeObserver(QObject *receiver)
-{
+void NotificationCenter::removeObserver(QObject *receiver) {
     for (auto it = m_observers.begin(); it != m_observers.end();) {
         it->removeIf([receiver](const Observer &o) { return o.receiver.isNull() || o.receiver == receiver; });
         it = it->isEmpty() ? m_observers.erase(it) : std::next(it);
     }
 }
 
-bool NotificationCenter::hasObserver(QObject *receiver, const QString &name) const
-{
+bool NotificationCenter::hasObserver(QObject *receiver, const QString &name) const {
     const auto observers = m_observers.value(name);
-    return std::any_of(observers.cbegin(), observers.cend(), [receiver](const Observer &o) { return o.receiver == receiver; });
+    return std::any_of(observers.cbegin(), observers.cend(),
+                       [receiver](const Observer &o) { return o.receiver == receiver; });
 }
 
-void NotificationCenter::post(const QString &name, QObject *object, const QVariantMap &userInfo)
-{
+void NotificationCenter::post(const QString &name, QObject *object, const QVariantMap &userInfo) {
     const Notification notification{name, object, userInfo};
     // Handlers may add or remove observers; deliver to a snapshot, skipping those removed meanwhile.
     const QList<Observer> snapshot = m_observers.value(name);
@@ -52,8 +47,8 @@ void NotificationCenter::post(const QString &name, QObject *object, const QVaria
         if (observer.receiver.isNull())
             continue;
         const auto current = m_observers.value(name);
-        const bool stillThere = std::any_of(current.cbegin(), current.cend(),
-                                            [&](const Observer &o) { return o.id == observer.id; });
+        const bool stillThere =
+            std::any_of(current.cbegin(), current.cend(), [&](const Observer &o) { return o.id == observer.id; });
         if (stillThere)
             observer.handler(notification);
     }

@@ -17,8 +17,7 @@ struct Notification {
 
 // Named notifications delivered synchronously to every observer registered under the name.
 // An observer is tied to a receiver object and goes away with it.
-class NotificationCenter : public QObject
-{
+class NotificationCenter : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void(const Notification &)>;

@@ -14,27 +14,23 @@ constexpr int BoxSize = 80;
 }
 
 ProgressHUD::ProgressHUD(QWidget *host)
-    : QWidget(host)
-{
+    : QWidget(host) {
     setGeometry(host->rect());
     host->installEventFilter(this);
     QWidget::hide();
 }
 
-QRect ProgressHUD::boxGeometry() const
-{
+QRect ProgressHUD::boxGeometry() const {
     return QRect((width() - BoxSize) / 2, (height() - BoxSize) / 2, BoxSize, BoxSize).translated(pos());
 }
 
-void ProgressHUD::watchSibling(QObject *sibling)
-{
+void ProgressHUD::watchSibling(QObject *sibling) {
     // Two spinners on one host would raise each other for ever.
     if (sibling != this && sibling->isWidgetType() && !qobject_cast<ProgressHUD *>(sibling))
         sibling->installEventFilter(this);
 }
 
-bool ProgressHUD::eventFilter(QObject *watched, QEvent *event)
-{
+bool ProgressHUD::eventFilter(QObject *watched, QEvent *event) {
     if (watched == parent()) {
         if (event->type() == QEvent::Resize)
             setGeometry(parentWidget()->rect());
@@ -42,14 +38,13 @@ bool ProgressHUD::eventFilter(QObject *watched, QEvent *event)
             watchSibling(static_cast<QChildEvent *>(event)->child());
         return false;
     }
-    if (m_showing && watched->parent() == parent() && !qobject_cast<ProgressHUD *>(watched)
-        && (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show))
+    if (m_showing && watched->parent() == parent() && !qobject_cast<ProgressHUD *>(watched) &&
+        (event->type() == QEvent::ZOrderChange || event->type() == QEvent::Show))
         raise();
     return false;
 }
 
-void ProgressHUD::show(bool)
-{
+void ProgressHUD::show(bool) {
     m_showing = true;
     setGeometry(parentWidget()->rect());
     for (QObject *sibling : parent()->children())
@@ -70,8 +65,7 @@ void ProgressHUD::show(bool)
     }
 }
 
-void ProgressHUD::hide(bool)
-{
+void ProgressHUD::hide(bool) {
     m_showing = false;
     for (QObject *sibling : parent()->children()) {
         if (sibling != this)
@@ -84,25 +78,21 @@ void ProgressHUD::hide(bool)
     Q_EMIT hidden();
 }
 
-void ProgressHUD::setOpacity(qreal opacity)
-{
+void ProgressHUD::setOpacity(qreal opacity) {
     m_opacity = opacity;
     update();
 }
 
-void ProgressHUD::setUserInteractionEnabled(bool enabled)
-{
+void ProgressHUD::setUserInteractionEnabled(bool enabled) {
     setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
-void ProgressHUD::setLabelText(const QString &text)
-{
+void ProgressHUD::setLabelText(const QString &text) {
     m_label = text;
     update();
 }
 
-void ProgressHUD::paintEvent(QPaintEvent *)
-{
+void ProgressHUD::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box((width() - BoxSize) / 2.0, (height() - BoxSize) / 2.0, BoxSize, BoxSize);

@@ -8,8 +8,7 @@ class QVariantAnimation;
 // The spinner a screen shows while it waits for the server. It covers its host view and, while showing, stays
 // above everything else the host holds (a screen pushed or raised after it was shown included); with user
 // interaction off, touches pass through it.
-class ProgressHUD : public QWidget
-{
+class ProgressHUD : public QWidget {
     Q_OBJECT
 public:
     explicit ProgressHUD(QWidget *host);

@@ -4,8 +4,7 @@
 #include "platform/Window.h"
 
 namespace {
-QList<QPointer<Prompt>> &onScreen()
-{
+QList<QPointer<Prompt>> &onScreen() {
     static QList<QPointer<Prompt>> prompts;
     return prompts;
 }
@@ -14,23 +13,18 @@ QList<QPointer<Prompt>> &onScreen()
 Prompt::Prompt(const QString &title, const QString &message, QObject *delegate)
     : m_title(title)
     , m_message(message)
-    , m_delegate(delegate)
-{
-}
+    , m_delegate(delegate) {}
 
-Prompt::~Prompt()
-{
+Prompt::~Prompt() {
     delete m_overlay;
 }
 
-void Prompt::setButtons(const QStringList &titles, int cancelIndex)
-{
+void Prompt::setButtons(const QStringList &titles, int cancelIndex) {
     m_buttons = titles;
     m_cancelIndex = cancelIndex;
 }
 
-void Prompt::show()
-{
+void Prompt::show() {
     if (m_overlay)
         return;
     m_overlay = buildOverlay();
@@ -42,8 +36,7 @@ void Prompt::show()
     onScreen().append(this);
 }
 
-void Prompt::clickButtonAtIndex(int index)
-{
+void Prompt::clickButtonAtIndex(int index) {
     if (!m_overlay || index < 0 || index >= m_buttons.size())
         return;
     m_overlay->hide();
@@ -57,8 +50,7 @@ void Prompt::clickButtonAtIndex(int index)
     deleteLater();
 }
 
-QList<Prompt *> Prompt::visiblePrompts()
-{
+QList<Prompt *> Prompt::visiblePrompts() {
     QList<Prompt *> list;
     for (const auto &prompt : onScreen()) {
         if (prompt && prompt->isVisible())
@@ -67,8 +59,7 @@ QList<Prompt *> Prompt::visiblePrompts()
     return list;
 }
 
-QWidget *Prompt::makeButton(int index, QWidget *parent)
-{
+QWidget *Prompt::makeButton(int index, QWidget *parent) {
     auto *button = new Button(m_buttons.at(index), parent);
     button->setTag(index);
     connect(button, &Button::clicked, this, [this, index] { clickButtonAtIndex(index); });

@@ -10,8 +10,7 @@
 // What alerts and action sheets share: a title, a message, buttons by index, a tag, an answer that goes to a
 // delegate or a callback, and a test seam: visiblePrompts() lists what is on screen and clickButtonAtIndex()
 // answers it as a tap would.
-class Prompt : public QObject
-{
+class Prompt : public QObject {
     Q_OBJECT
 public:
     ~Prompt() override;

@@ -4,19 +4,16 @@
 
 PromptOverlay::PromptOverlay(QWidget *card, Placement placement)
     : m_card(card)
-    , m_placement(placement)
-{
+    , m_placement(placement) {
     card->setParent(this);
 }
 
-void PromptOverlay::paintEvent(QPaintEvent *)
-{
+void PromptOverlay::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 100));
 }
 
-void PromptOverlay::resizeEvent(QResizeEvent *)
-{
+void PromptOverlay::resizeEvent(QResizeEvent *) {
     if (m_placement == Placement::Center)
         m_card->move((width() - m_card->width()) / 2, (height() - m_card->height()) / 2);
     else

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 // The dimmed layer under an alert or action sheet, holding its card centred or along the bottom edge.
-class PromptOverlay : public QWidget
-{
+class PromptOverlay : public QWidget {
 public:
     enum class Placement { Center, Bottom };
 

@@ -6,8 +6,7 @@
 
 // Remote notifications: registration hands out a device token, and payloads arrive through deliver(),
 // which the development server or a test calls.
-class PushCenter : public QObject
-{
+class PushCenter : public QObject {
     Q_OBJECT
 public:
     enum class AppState { Active, Inactive, Background };

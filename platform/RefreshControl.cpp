@@ -9,8 +9,7 @@ RefreshControl::RefreshControl(ScrollView *scrollView, Kind kind, std::function<
     : QWidget(scrollView)
     , m_scroll(scrollView)
     , m_kind(kind)
-    , m_action(std::move(action))
-{
+    , m_action(std::move(action)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(scrollView, &ScrollView::didScroll, this, &RefreshControl::reposition);
     connect(scrollView, &ScrollView::willEndDragging, this, &RefreshControl::releaseCheck);
@@ -18,15 +17,13 @@ RefreshControl::RefreshControl(ScrollView *scrollView, Kind kind, std::function<
     show();
 }
 
-bool RefreshControl::pulledFarEnough() const
-{
+bool RefreshControl::pulledFarEnough() const {
     if (m_kind == Kind::Header)
         return m_scroll->contentOffsetY() <= m_scroll->minOffsetY() - Height;
     return m_scroll->contentHeight() > 0 && m_scroll->contentOffsetY() >= m_scroll->maxOffsetY() + Height;
 }
 
-QString RefreshControl::text() const
-{
+QString RefreshControl::text() const {
     if (m_kind == Kind::Header) {
         if (m_refreshing)
             return QStringLiteral("正在刷新...");
@@ -37,8 +34,7 @@ QString RefreshControl::text() const
     return pulledFarEnough() ? QStringLiteral("松开立即加载更多") : QStringLiteral("上拉可以加载更多");
 }
 
-void RefreshControl::reposition()
-{
+void RefreshControl::reposition() {
     const qreal offset = m_scroll->contentOffsetY();
     if (m_kind == Kind::Header) {
         setGeometry(0, qRound(-offset - Height), m_scroll->width(), Height);
@@ -51,14 +47,12 @@ void RefreshControl::reposition()
     update();
 }
 
-void RefreshControl::releaseCheck()
-{
+void RefreshControl::releaseCheck() {
     if (!m_refreshing && pulledFarEnough())
         beginRefreshing();
 }
 
-void RefreshControl::beginRefreshing()
-{
+void RefreshControl::beginRefreshing() {
     if (m_refreshing)
         return;
     m_refreshing = true;
@@ -78,8 +72,7 @@ void RefreshControl::beginRefreshing()
         m_action();
 }
 
-void RefreshControl::endRefreshing()
-{
+void RefreshControl::endRefreshing() {
     if (!m_refreshing)
         return;
     m_refreshing = false;
@@ -93,8 +86,7 @@ void RefreshControl::endRefreshing()
     update();
 }
 
-void RefreshControl::paintEvent(QPaintEvent *)
-{
+void RefreshControl::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setFont(Fonts::system(13));
     painter.setPen(QColor(0x999999));

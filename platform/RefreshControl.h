@@ -8,8 +8,7 @@ class ScrollView;
 
 // The pull-down header that refreshes a list and the pull-up footer that loads more. Pulled past its height and
 // let go, it keeps itself in view, shows that it is working and calls its action until endRefreshing().
-class RefreshControl : public QWidget
-{
+class RefreshControl : public QWidget {
     Q_OBJECT
 public:
     enum class Kind { Header, Footer };

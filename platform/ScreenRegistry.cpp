@@ -7,8 +7,7 @@
 
 namespace {
 
-ViewController *plainPlaceholder(const QString &className)
-{
+ViewController *plainPlaceholder(const QString &className) {
     auto *screen = new ViewController;
     screen->setTitle(className);
     auto *label = new Label(className, screen);
@@ -20,26 +19,22 @@ ViewController *plainPlaceholder(const QString &className)
 
 } // namespace
 
-ScreenRegistry *ScreenRegistry::shared()
-{
+ScreenRegistry *ScreenRegistry::shared() {
     static ScreenRegistry registry;
     return &registry;
 }
 
-void ScreenRegistry::registerScreen(const QString &className, Factory factory)
-{
+void ScreenRegistry::registerScreen(const QString &className, Factory factory) {
     m_factories.insert(className, std::move(factory));
 }
 
-QStringList ScreenRegistry::classNames() const
-{
+QStringList ScreenRegistry::classNames() const {
     QStringList names = m_factories.keys();
     names.sort();
     return names;
 }
 
-ViewController *ScreenRegistry::create(const QString &className) const
-{
+ViewController *ScreenRegistry::create(const QString &className) const {
     const auto it = m_factories.constFind(className);
     ViewController *screen = nullptr;
     if (it != m_factories.constEnd()) {
@@ -52,13 +47,11 @@ ViewController *ScreenRegistry::create(const QString &className) const
     return screen;
 }
 
-QString ScreenRegistry::screenName(const ViewController *screen)
-{
+QString ScreenRegistry::screenName(const ViewController *screen) {
     const QString name = screen->property("screenClassName").toString();
     return name.isEmpty() ? QString::fromLatin1(screen->metaObject()->className()) : name;
 }
 
-bool ScreenRegistry::isPlaceholder(const ViewController *screen)
-{
+bool ScreenRegistry::isPlaceholder(const ViewController *screen) {
     return screen->property("screenPlaceholder").toBool();
 }

@@ -10,8 +10,7 @@ class ViewController;
 
 // Creates screens by class name, so a folder can open a screen of a folder built after it. Each folder
 // registers its screens at start-up; a name nobody registered yet gets a placeholder screen.
-class ScreenRegistry
-{
+class ScreenRegistry {
 public:
     using Factory = std::function<ViewController *()>;
     using PlaceholderFactory = std::function<ViewController *(const QString &className)>;
@@ -19,8 +18,7 @@ public:
     static ScreenRegistry *shared();
 
     void registerScreen(const QString &className, Factory factory);
-    template <typename T> void registerScreen(const QString &className)
-    {
+    template <typename T> void registerScreen(const QString &className) {
         registerScreen(className, [] { return new T; });
     }
     bool isRegistered(const QString &className) const { return m_factories.contains(className); }

@@ -14,26 +14,22 @@ constexpr qreal WheelStep = 60;
 } // namespace
 
 ScrollView::ScrollView(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     DragArbiter::ensureInstalled();
 }
 
 ScrollView::~ScrollView() = default;
 
-qreal ScrollView::maxOffsetY() const
-{
+qreal ScrollView::maxOffsetY() const {
     return qMax(minOffsetY(), m_contentHeight + m_bottomInset - height());
 }
 
-qreal ScrollView::clamped(qreal offset) const
-{
+qreal ScrollView::clamped(qreal offset) const {
     return qBound(minOffsetY(), offset, maxOffsetY());
 }
 
-void ScrollView::setContentHeight(qreal height)
-{
+void ScrollView::setContentHeight(qreal height) {
     m_contentHeight = height;
     if (!m_dragging && !m_animation)
         applyOffset(clamped(m_offset));
@@ -41,57 +37,48 @@ void ScrollView::setContentHeight(qreal height)
         applyOffset(m_offset);
 }
 
-void ScrollView::setContentInsets(qreal top, qreal bottom)
-{
+void ScrollView::setContentInsets(qreal top, qreal bottom) {
     m_topInset = top;
     m_bottomInset = bottom;
 }
 
-void ScrollView::setContentOffsetY(qreal offset, bool animated)
-{
+void ScrollView::setContentOffsetY(qreal offset, bool animated) {
     Animation::finish(m_animation);
     if (!animated) {
         applyOffset(offset);
         return;
     }
     const qreal from = m_offset;
-    m_animation = Animation::run(this, BounceDuration, [this, from, offset](qreal t) {
-        applyOffset(from + (offset - from) * t);
-    });
+    m_animation = Animation::run(this, BounceDuration,
+                                 [this, from, offset](qreal t) { applyOffset(from + (offset - from) * t); });
 }
 
-void ScrollView::scrollToTop(bool animated)
-{
+void ScrollView::scrollToTop(bool animated) {
     setContentOffsetY(minOffsetY(), animated);
 }
 
-void ScrollView::applyOffset(qreal offset)
-{
+void ScrollView::applyOffset(qreal offset) {
     m_offset = offset;
     layoutContent();
     Q_EMIT didScroll();
 }
 
-void ScrollView::resizeEvent(QResizeEvent *)
-{
+void ScrollView::resizeEvent(QResizeEvent *) {
     applyOffset(m_dragging ? m_offset : clamped(m_offset));
 }
 
-bool ScrollView::canScroll(qreal delta) const
-{
+bool ScrollView::canScroll(qreal delta) const {
     return delta > 0 ? m_offset > minOffsetY() : m_offset < maxOffsetY();
 }
 
-void ScrollView::beginDrag()
-{
+void ScrollView::beginDrag() {
     Animation::finish(m_animation);
     m_pressed = false;
     m_dragging = true;
     m_dragStartOffset = m_offset;
 }
 
-void ScrollView::dragBy(qreal delta)
-{
+void ScrollView::dragBy(qreal delta) {
     qreal offset = m_dragStartOffset - delta;
     // Past either end the content follows the finger at half speed.
     if (offset < minOffsetY())
@@ -101,16 +88,14 @@ void ScrollView::dragBy(qreal delta)
     applyOffset(offset);
 }
 
-void ScrollView::endDrag(qreal)
-{
+void ScrollView::endDrag(qreal) {
     Q_EMIT willEndDragging();
     m_dragging = false;
     if (clamped(m_offset) != m_offset)
         setContentOffsetY(clamped(m_offset), true);
 }
 
-void ScrollView::mousePressEvent(QMouseEvent *event)
-{
+void ScrollView::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton)
         return;
     Animation::finish(m_animation);
@@ -119,8 +104,7 @@ void ScrollView::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ScrollView::mouseMoveEvent(QMouseEvent *event)
-{
+void ScrollView::mouseMoveEvent(QMouseEvent *event) {
     // A finger that wandered off is no tap, even when the drag went to nobody.
     const QPointF moved = event->globalPosition() - m_pressPosition;
     if (m_pressed && qMax(qAbs(moved.x()), qAbs(moved.y())) >= DragArbiter::LockDistance)
@@ -128,64 +112,54 @@ void ScrollView::mouseMoveEvent(QMouseEvent *event)
     event->accept();
 }
 
-void ScrollView::mouseReleaseEvent(QMouseEvent *event)
-{
+void ScrollView::mouseReleaseEvent(QMouseEvent *event) {
     const bool tap = m_pressed && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (tap)
         tapped(event->position().toPoint());
 }
 
-void ScrollView::wheelEvent(QWheelEvent *event)
-{
-    const qreal delta = event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelStep
-                                                     : qreal(event->pixelDelta().y());
+void ScrollView::wheelEvent(QWheelEvent *event) {
+    const qreal delta =
+        event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * WheelStep : qreal(event->pixelDelta().y());
     applyOffset(clamped(m_offset - delta));
     event->accept();
 }
 
-void ScrollView::addHeaderWithCallback(std::function<void()> callback)
-{
+void ScrollView::addHeaderWithCallback(std::function<void()> callback) {
     delete m_header;
     m_header = new RefreshControl(this, RefreshControl::Kind::Header, std::move(callback));
 }
 
-void ScrollView::addFooterWithCallback(std::function<void()> callback)
-{
+void ScrollView::addFooterWithCallback(std::function<void()> callback) {
     delete m_footer;
     m_footer = new RefreshControl(this, RefreshControl::Kind::Footer, std::move(callback));
 }
 
-void ScrollView::headerBeginRefreshing()
-{
+void ScrollView::headerBeginRefreshing() {
     if (m_header)
         m_header->beginRefreshing();
 }
 
-void ScrollView::headerEndRefreshing()
-{
+void ScrollView::headerEndRefreshing() {
     if (m_header)
         m_header->endRefreshing();
 }
 
-void ScrollView::footerBeginRefreshing()
-{
+void ScrollView::footerBeginRefreshing() {
     if (m_footer)
         m_footer->beginRefreshing();
 }
 
-void ScrollView::footerEndRefreshing()
-{
+void ScrollView::footerEndRefreshing() {
     if (m_footer)
         m_footer->endRefreshing();
 }
 
-bool ScrollView::isHeaderRefreshing() const
-{
+bool ScrollView::isHeaderRefreshing() const {
     return m_header && m_header->isRefreshing();
 }
 
-bool ScrollView::isFooterRefreshing() const
-{
+bool ScrollView::isFooterRefreshing() const {
     return m_footer && m_footer->isRefreshing();
 }

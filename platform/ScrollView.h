@@ -14,8 +14,7 @@ class RefreshControl;
 // Drags come from the drag arbiter, so a vertical drag over a horizontal scroller inside still moves this view.
 // Subclasses place their content in layoutContent() from contentOffsetY(). A pull-down header and a pull-up
 // footer can start a refresh and a load-more.
-class ScrollView : public QWidget, public DragScroller
-{
+class ScrollView : public QWidget, public DragScroller {
     Q_OBJECT
 public:
     explicit ScrollView(QWidget *parent = nullptr);

@@ -10,8 +10,7 @@
 
 // Sharing to WeChat, QQ and Weibo, and WeChat sign-in. No client app exists on this machine, so every share and
 // sign-in reports that no client is installed unless a test hands the kit a WeChat credential.
-class SocialKit : public QObject
-{
+class SocialKit : public QObject {
     Q_OBJECT
 public:
     enum class Platform { WeChat, WeChatMoments, QQ, SinaWeibo };

@@ -1,12 +1,9 @@
 #include "platform/TabBarController.h"
 
 TabBarController::TabBarController(QWidget *parent)
-    : ViewController(parent)
-{
-}
+    : ViewController(parent) {}
 
-void TabBarController::setViewControllers(const QList<ViewController *> &controllers)
-{
+void TabBarController::setViewControllers(const QList<ViewController *> &controllers) {
     m_controllers = controllers;
     for (ViewController *vc : controllers) {
         vc->setParent(this);
@@ -19,22 +16,19 @@ void TabBarController::setViewControllers(const QList<ViewController *> &control
         setSelectedIndex(0);
 }
 
-ViewController *TabBarController::selectedViewController() const
-{
+ViewController *TabBarController::selectedViewController() const {
     return (m_selectedIndex >= 0 && m_selectedIndex < m_controllers.size()) ? m_controllers.at(m_selectedIndex)
-                                                                             : nullptr;
+                                                                            : nullptr;
 }
 
 void TabBarController::setBottomBarHidden(bool) {}
 
-QList<ViewController *> TabBarController::childViewControllersOnScreen() const
-{
+QList<ViewController *> TabBarController::childViewControllersOnScreen() const {
     ViewController *selected = selectedViewController();
     return selected ? QList<ViewController *>{selected} : QList<ViewController *>{};
 }
 
-void TabBarController::setSelectedIndex(int index)
-{
+void TabBarController::setSelectedIndex(int index) {
     if (index < 0 || index >= m_controllers.size() || index == m_selectedIndex)
         return;
     ViewController *outgoing = selectedViewController();
@@ -59,8 +53,7 @@ void TabBarController::setSelectedIndex(int index)
     Q_EMIT selectedIndexChanged(index);
 }
 
-void TabBarController::resizeEvent(QResizeEvent *)
-{
+void TabBarController::resizeEvent(QResizeEvent *) {
     layoutViewControllers();
 }
 

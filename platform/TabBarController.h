@@ -3,8 +3,7 @@
 #include "platform/ViewController.h"
 
 // Tabs of screens, one on screen at a time. It draws no bar of its own: the app lays its own bar over it.
-class TabBarController : public ViewController
-{
+class TabBarController : public ViewController {
     Q_OBJECT
 public:
     explicit TabBarController(QWidget *parent = nullptr);

@@ -4,68 +4,55 @@
 
 #include <algorithm>
 
-int TableViewDataSource::numberOfSections(TableView *)
-{
+int TableViewDataSource::numberOfSections(TableView *) {
     return 1;
 }
 
-int TableViewDataSource::numberOfRowsInSection(TableView *, int)
-{
+int TableViewDataSource::numberOfRowsInSection(TableView *, int) {
     return 0;
 }
 
-TableViewCell *TableViewDataSource::cellForRow(TableView *, const IndexPath &)
-{
+TableViewCell *TableViewDataSource::cellForRow(TableView *, const IndexPath &) {
     return nullptr;
 }
 
-qreal TableViewDelegate::heightForRow(TableView *tableView, const IndexPath &)
-{
+qreal TableViewDelegate::heightForRow(TableView *tableView, const IndexPath &) {
     return tableView->rowHeight();
 }
 
-qreal TableViewDelegate::heightForHeader(TableView *, int)
-{
+qreal TableViewDelegate::heightForHeader(TableView *, int) {
     return 0;
 }
 
-QWidget *TableViewDelegate::viewForHeader(TableView *, int)
-{
+QWidget *TableViewDelegate::viewForHeader(TableView *, int) {
     return nullptr;
 }
 
-qreal TableViewDelegate::heightForFooter(TableView *, int)
-{
+qreal TableViewDelegate::heightForFooter(TableView *, int) {
     return 0;
 }
 
-QWidget *TableViewDelegate::viewForFooter(TableView *, int)
-{
+QWidget *TableViewDelegate::viewForFooter(TableView *, int) {
     return nullptr;
 }
 
-void TableViewDelegate::didSelectRow(TableView *, const IndexPath &)
-{
-}
+void TableViewDelegate::didSelectRow(TableView *, const IndexPath &) {}
 
 TableView::TableView(QWidget *parent)
-    : ScrollView(parent)
-{
+    : ScrollView(parent) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xf5f5f5));
     setPalette(pal);
 }
 
-TableView::~TableView()
-{
+TableView::~TableView() {
     // The cells are deleted with the children, after this view's members: they must not reach back into it.
     for (TableViewCell *cell : std::as_const(m_liveCells))
         disconnect(cell, &QObject::destroyed, this, nullptr);
 }
 
-void TableView::setTableHeaderView(QWidget *view)
-{
+void TableView::setTableHeaderView(QWidget *view) {
     if (m_tableHeader && m_tableHeader != view)
         m_tableHeader->hide();
     m_tableHeader = view;
@@ -74,8 +61,7 @@ void TableView::setTableHeaderView(QWidget *view)
     reloadData();
 }
 
-void TableView::setTableFooterView(QWidget *view)
-{
+void TableView::setTableFooterView(QWidget *view) {
     if (m_tableFooter && m_tableFooter != view)
         m_tableFooter->hide();
     m_tableFooter = view;
@@ -84,8 +70,7 @@ void TableView::setTableFooterView(QWidget *view)
     reloadData();
 }
 
-void TableView::reloadData()
-{
+void TableView::reloadData() {
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
         recycle(it.key(), it.value());
     m_visible.clear();
@@ -98,7 +83,9 @@ void TableView::reloadData()
         m_items.push_back({kind, section, row, y, qMax<qreal>(0, height), measured});
         y += qMax<qreal>(0, height);
     };
-    auto viewHeight = [](QWidget *view) { return qreal(view->height() > 0 ? view->height() : view->sizeHint().height()); };
+    auto viewHeight = [](QWidget *view) {
+        return qreal(view->height() > 0 ? view->height() : view->sizeHint().height());
+    };
     if (m_tableHeader)
         add(Kind::TableHeader, -1, -1, viewHeight(m_tableHeader));
     const int sections = m_dataSource ? m_dataSource->numberOfSections(this) : 0;
@@ -122,8 +109,7 @@ void TableView::reloadData()
     setContentHeight(y);
 }
 
-TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
-{
+TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {
     auto it = m_reusePool.find(identifier);
     if (it == m_reusePool.end() || it->isEmpty())
         return nullptr;
@@ -132,23 +118,20 @@ TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
     return cell;
 }
 
-int TableView::itemAt(qreal y) const
-{
+int TableView::itemAt(qreal y) const {
     const auto it = std::partition_point(m_items.cbegin(), m_items.cend(),
                                          [y](const Item &item) { return item.top + item.height <= y; });
     return int(it - m_items.cbegin());
 }
 
-int TableView::rowItemIndex(const IndexPath &indexPath) const
-{
+int TableView::rowItemIndex(const IndexPath &indexPath) const {
     if (indexPath.section < 0 || indexPath.section >= m_rowCounts.size() || indexPath.row < 0 ||
         indexPath.row >= m_rowCounts.at(indexPath.section))
         return -1;
     return m_sectionRowStart.at(indexPath.section) + indexPath.row;
 }
 
-QWidget *TableView::widgetForItem(const Item &item)
-{
+QWidget *TableView::widgetForItem(const Item &item) {
     switch (item.kind) {
     case Kind::TableHeader:
         return m_tableHeader;
@@ -172,8 +155,7 @@ QWidget *TableView::widgetForItem(const Item &item)
     return cell;
 }
 
-void TableView::recycle(int itemIndex, QWidget *widget)
-{
+void TableView::recycle(int itemIndex, QWidget *widget) {
     if (!widget)
         return;
     widget->hide();
@@ -190,8 +172,7 @@ void TableView::recycle(int itemIndex, QWidget *widget)
     }
 }
 
-bool TableView::measureRowsInView()
-{
+bool TableView::measureRowsInView() {
     if (m_estimatedRowHeight <= 0 || !m_dataSource)
         return false;
     TableViewDelegate fallback;
@@ -220,8 +201,7 @@ bool TableView::measureRowsInView()
     return firstChanged >= 0;
 }
 
-void TableView::layoutContent()
-{
+void TableView::layoutContent() {
     // A view scrolled to the end of the list stays at its end as the rows there are measured.
     const bool atEnd = contentOffsetY() > minOffsetY() && contentOffsetY() == maxOffsetY();
     if (measureRowsInView()) {
@@ -262,14 +242,12 @@ void TableView::layoutContent()
     }
 }
 
-TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const
-{
+TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const {
     const int index = rowItemIndex(indexPath);
     return index < 0 ? nullptr : static_cast<TableViewCell *>(m_visible.value(index).data());
 }
 
-QList<TableViewCell *> TableView::visibleCells() const
-{
+QList<TableViewCell *> TableView::visibleCells() const {
     QList<std::pair<int, TableViewCell *>> cells;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         if (it.value() && m_items[it.key()].kind == Kind::Row)
@@ -282,38 +260,33 @@ QList<TableViewCell *> TableView::visibleCells() const
     return list;
 }
 
-IndexPath TableView::indexPathForRowAt(const QPoint &position) const
-{
+IndexPath TableView::indexPathForRowAt(const QPoint &position) const {
     const int index = itemAt(position.y() + contentOffsetY());
     if (index >= int(m_items.size()) || m_items[index].kind != Kind::Row)
         return {-1, -1};
     return {m_items[index].section, m_items[index].row};
 }
 
-QRectF TableView::rectForRow(const IndexPath &indexPath) const
-{
+QRectF TableView::rectForRow(const IndexPath &indexPath) const {
     const int index = rowItemIndex(indexPath);
     if (index < 0)
         return {};
     return QRectF(0, m_items[index].top, width(), m_items[index].height);
 }
 
-void TableView::scrollToRow(const IndexPath &indexPath, bool animated)
-{
+void TableView::scrollToRow(const IndexPath &indexPath, bool animated) {
     const QRectF rect = rectForRow(indexPath);
     if (rect.isNull())
         return;
     setContentOffsetY(qBound(minOffsetY(), rect.top(), maxOffsetY()), animated);
 }
 
-void TableView::selectRow(const IndexPath &indexPath)
-{
+void TableView::selectRow(const IndexPath &indexPath) {
     if (m_delegate && rowItemIndex(indexPath) >= 0)
         m_delegate->didSelectRow(this, indexPath);
 }
 
-void TableView::tapped(const QPoint &position)
-{
+void TableView::tapped(const QPoint &position) {
     const IndexPath indexPath = indexPathForRowAt(position);
     if (indexPath.isValid())
         selectRow(indexPath);

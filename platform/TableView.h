@@ -19,8 +19,7 @@ struct IndexPath {
     friend bool operator==(const IndexPath &a, const IndexPath &b) = default;
 };
 
-class TableViewDataSource
-{
+class TableViewDataSource {
 public:
     virtual ~TableViewDataSource() = default;
     virtual int numberOfSections(TableView *tableView);
@@ -28,8 +27,7 @@ public:
     virtual TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath);
 };
 
-class TableViewDelegate
-{
+class TableViewDelegate {
 public:
     virtual ~TableViewDelegate() = default;
     virtual qreal heightForRow(TableView *tableView, const IndexPath &indexPath);
@@ -42,8 +40,7 @@ public:
 
 // A list in sections and rows. Only the rows in view exist as widgets: cells scrolled out are recycled through
 // dequeueReusableCell(), so a list of 10,000 rows scrolls as fast as one of 10.
-class TableView : public ScrollView
-{
+class TableView : public ScrollView {
     Q_OBJECT
 public:
     explicit TableView(QWidget *parent = nullptr);

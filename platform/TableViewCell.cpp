@@ -4,22 +4,19 @@
 
 TableViewCell::TableViewCell(const QString &reuseIdentifier, QWidget *parent)
     : QWidget(parent)
-    , m_reuseIdentifier(reuseIdentifier)
-{
+    , m_reuseIdentifier(reuseIdentifier) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 }
 
-void TableViewCell::setSeparatorVisible(bool visible)
-{
+void TableViewCell::setSeparatorVisible(bool visible) {
     m_separatorVisible = visible;
     update();
 }
 
-void TableViewCell::paintEvent(QPaintEvent *)
-{
+void TableViewCell::paintEvent(QPaintEvent *) {
     if (!m_separatorVisible)
         return;
     QPainter painter(this);

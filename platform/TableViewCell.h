@@ -4,8 +4,7 @@
 #include <QWidget>
 
 // One row of a TableView. Cells with a reuse identifier are recycled for rows scrolled into view.
-class TableViewCell : public QWidget
-{
+class TableViewCell : public QWidget {
     Q_OBJECT
 public:
     explicit TableViewCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);

@@ -14,14 +14,12 @@ constexpr int PaddingX = 16;
 constexpr int PaddingY = 10;
 constexpr int BoxGap = 12;
 
-QList<QPointer<Toast>> &live()
-{
+QList<QPointer<Toast>> &live() {
     static QList<QPointer<Toast>> toasts;
     return toasts;
 }
 
-QStringList &shown()
-{
+QStringList &shown() {
     static QStringList texts;
     return texts;
 }
@@ -30,8 +28,7 @@ QStringList &shown()
 
 Toast::Toast(QWidget *host, const QString &text)
     : QWidget(host)
-    , m_text(text)
-{
+    , m_text(text) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFont(Fonts::system(14));
     const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 1000), Qt::TextWordWrap, text);
@@ -45,8 +42,7 @@ Toast::Toast(QWidget *host, const QString &text)
     }
 }
 
-Toast *Toast::show(QWidget *host, const QString &text, int msec, std::function<void()> completion)
-{
+Toast *Toast::show(QWidget *host, const QString &text, int msec, std::function<void()> completion) {
     auto *toast = new Toast(host, text);
     toast->QWidget::show();
     toast->raise();
@@ -63,8 +59,7 @@ Toast *Toast::show(QWidget *host, const QString &text, int msec, std::function<v
     return toast;
 }
 
-QStringList Toast::visibleTexts()
-{
+QStringList Toast::visibleTexts() {
     QStringList texts;
     for (const auto &toast : live()) {
         if (toast && toast->isVisible())
@@ -73,18 +68,15 @@ QStringList Toast::visibleTexts()
     return texts;
 }
 
-QStringList Toast::history()
-{
+QStringList Toast::history() {
     return shown();
 }
 
-void Toast::clearHistory()
-{
+void Toast::clearHistory() {
     shown().clear();
 }
 
-void Toast::paintEvent(QPaintEvent *)
-{
+void Toast::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;

@@ -7,8 +7,7 @@
 #include <functional>
 
 // A short text centred over a view that goes away by itself. Tests read what was shown through history().
-class Toast : public QWidget
-{
+class Toast : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DefaultDuration = 1000;

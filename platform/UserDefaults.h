@@ -7,8 +7,7 @@
 
 // The app's persistent key-value settings: one INI file in the app's data folder, readable by the user alone
 // because it holds the session archive.
-class UserDefaults
-{
+class UserDefaults {
 public:
     static UserDefaults *standardUserDefaults();
 

@@ -14,8 +14,7 @@ constexpr int PresentDuration = 300;
 }
 
 ViewController::ViewController(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -25,8 +24,7 @@ ViewController::ViewController(QWidget *parent)
 
 ViewController::~ViewController() = default;
 
-void ViewController::loadViewIfNeeded()
-{
+void ViewController::loadViewIfNeeded() {
     if (m_viewLoaded)
         return;
     m_viewLoaded = true;
@@ -37,14 +35,13 @@ void ViewController::loadViewIfNeeded()
     // Qt shows a visible parent's new children only when asked; do what showing the view later would have done.
     for (QObject *child : children()) {
         auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !before.contains(child) && !widget->isWindow()
-            && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        if (widget && !before.contains(child) && !widget->isWindow() &&
+            !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
     }
 }
 
-void ViewController::loadViewTreeIfNeeded()
-{
+void ViewController::loadViewTreeIfNeeded() {
     // A container resized while hidden lays its children out only when it next gets its resize event.
     if (testAttribute(Qt::WA_PendingResizeEvent)) {
         setAttribute(Qt::WA_PendingResizeEvent, false);
@@ -56,22 +53,19 @@ void ViewController::loadViewTreeIfNeeded()
         child->loadViewTreeIfNeeded();
 }
 
-void ViewController::setTitle(const QString &title)
-{
+void ViewController::setTitle(const QString &title) {
     m_title = title;
     navigationItem()->setTitle(title);
     Q_EMIT titleChanged(title);
 }
 
-NavigationItem *ViewController::navigationItem()
-{
+NavigationItem *ViewController::navigationItem() {
     if (!m_navigationItem)
         m_navigationItem = new NavigationItem(this);
     return m_navigationItem;
 }
 
-NavigationController *ViewController::navigationController() const
-{
+NavigationController *ViewController::navigationController() const {
     for (ViewController *vc = m_parentViewController; vc; vc = vc->m_parentViewController) {
         if (auto *nav = qobject_cast<NavigationController *>(vc))
             return nav;
@@ -79,8 +73,7 @@ NavigationController *ViewController::navigationController() const
     return nullptr;
 }
 
-TabBarController *ViewController::tabBarController() const
-{
+TabBarController *ViewController::tabBarController() const {
     for (ViewController *vc = m_parentViewController; vc; vc = vc->m_parentViewController) {
         if (auto *tabs = qobject_cast<TabBarController *>(vc))
             return tabs;
@@ -88,33 +81,28 @@ TabBarController *ViewController::tabBarController() const
     return nullptr;
 }
 
-Window *ViewController::hostWindow() const
-{
+Window *ViewController::hostWindow() const {
     if (auto *own = qobject_cast<Window *>(window()))
         return own;
     return Window::keyWindow();
 }
 
-ViewController *ViewController::rootAncestor() const
-{
+ViewController *ViewController::rootAncestor() const {
     const ViewController *vc = this;
     while (vc->m_parentViewController)
         vc = vc->m_parentViewController;
     return const_cast<ViewController *>(vc);
 }
 
-ViewController *ViewController::presentedViewController() const
-{
+ViewController *ViewController::presentedViewController() const {
     return rootAncestor()->m_presented;
 }
 
-ViewController *ViewController::presentingViewController() const
-{
+ViewController *ViewController::presentingViewController() const {
     return rootAncestor()->m_presenting;
 }
 
-void ViewController::beginAppearanceTransition(bool appearing, bool animated)
-{
+void ViewController::beginAppearanceTransition(bool appearing, bool animated) {
     if (appearing) {
         if (isOnScreen())
             return;
@@ -133,8 +121,7 @@ void ViewController::beginAppearanceTransition(bool appearing, bool animated)
         child->beginAppearanceTransition(appearing, animated);
 }
 
-void ViewController::endAppearanceTransition()
-{
+void ViewController::endAppearanceTransition() {
     if (m_appearance == Appearance::Appearing) {
         m_appearance = Appearance::Appeared;
         viewDidAppear(m_animatedTransition);
@@ -148,8 +135,8 @@ void ViewController::endAppearanceTransition()
         child->endAppearanceTransition();
 }
 
-void ViewController::presentViewController(ViewController *controller, bool animated, std::function<void()> completion)
-{
+void ViewController::presentViewController(ViewController *controller, bool animated,
+                                           std::function<void()> completion) {
     ViewController *host = rootAncestor();
     while (host->m_presented)
         host = host->m_presented;
@@ -188,8 +175,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
         });
 }
 
-void ViewController::dismissViewController(bool animated, std::function<void()> completion)
-{
+void ViewController::dismissViewController(bool animated, std::function<void()> completion) {
     // A presentation still sliding in ends first, or its end would end the presenter's reappearance early and what
     // the presenter presents as it reappears would land on the screen going away.
     ViewController *root = rootAncestor();
@@ -228,8 +214,7 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
         });
 }
 
-void ViewController::finishDismissal(ViewController *presenter, std::function<void()> completion)
-{
+void ViewController::finishDismissal(ViewController *presenter, std::function<void()> completion) {
     // Dismissed twice, the second end finds it already gone from its presenter, which may present another since.
     if (m_presenting == presenter) {
         // Unlinked before the presenter reappears: a screen that presents again as it appears must present on the

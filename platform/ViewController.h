@@ -15,8 +15,7 @@ class Window;
 // A screen: a widget with the phone's life cycle. viewDidLoad runs once, before the screen first appears;
 // containers (navigation and tab controllers, presentations) call the appear/disappear hooks around every
 // transition, so a screen covered by another has had viewWillDisappear and an uncovered one viewWillAppear.
-class ViewController : public QWidget
-{
+class ViewController : public QWidget {
     Q_OBJECT
 public:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };

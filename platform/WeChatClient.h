@@ -5,8 +5,7 @@
 #include <QUrl>
 
 // Receives the URLs other apps open Orbelune with. Only WeChat's callbacks ("wx…://") are its own.
-class WeChatClient : public QObject
-{
+class WeChatClient : public QObject {
     Q_OBJECT
 public:
     static WeChatClient *shared();

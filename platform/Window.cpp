@@ -9,8 +9,7 @@ QPointer<Window> key;
 }
 
 Window::Window(QWidget *parent)
-    : QWidget(parent)
-{
+    : QWidget(parent) {
     setFixedSize(Width, Height);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -20,8 +19,7 @@ Window::Window(QWidget *parent)
 
 Window::~Window() = default;
 
-Window *Window::keyWindow()
-{
+Window *Window::keyWindow() {
     if (key)
         return key;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -31,8 +29,7 @@ Window *Window::keyWindow()
     return nullptr;
 }
 
-void Window::makeKeyAndVisible()
-{
+void Window::makeKeyAndVisible() {
     key = this;
     if (m_root)
         m_root->loadViewTreeIfNeeded();
@@ -43,8 +40,7 @@ void Window::makeKeyAndVisible()
     }
 }
 
-void Window::setRootViewController(ViewController *controller)
-{
+void Window::setRootViewController(ViewController *controller) {
     if (m_root == controller)
         return;
     if (m_root) {
@@ -65,8 +61,7 @@ void Window::setRootViewController(ViewController *controller)
     }
 }
 
-void Window::addOverlay(QWidget *overlay, bool fill)
-{
+void Window::addOverlay(QWidget *overlay, bool fill) {
     overlay->setParent(this);
     overlay->setProperty("windowOverlayFills", fill);
     if (fill)
@@ -77,14 +72,12 @@ void Window::addOverlay(QWidget *overlay, bool fill)
     overlay->raise();
 }
 
-void Window::raiseOverlays()
-{
+void Window::raiseOverlays() {
     for (const auto &overlay : overlays())
         overlay->raise();
 }
 
-QList<QWidget *> Window::overlays() const
-{
+QList<QWidget *> Window::overlays() const {
     QList<QWidget *> list;
     for (const auto &overlay : m_overlays) {
         if (overlay && overlay->parentWidget() == this)
@@ -93,8 +86,7 @@ QList<QWidget *> Window::overlays() const
     return list;
 }
 
-void Window::resizeEvent(QResizeEvent *)
-{
+void Window::resizeEvent(QResizeEvent *) {
     if (m_root)
         m_root->setGeometry(rect());
     for (QWidget *overlay : overlays()) {

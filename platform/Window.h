@@ -8,8 +8,7 @@
 
 // The app's one phone-sized window: the root screen, screens presented over it, and overlays (toasts, alerts,
 // the progress HUD, panels) above everything.
-class Window : public QWidget
-{
+class Window : public QWidget {
     Q_OBJECT
 public:
     static constexpr int Width = 375;

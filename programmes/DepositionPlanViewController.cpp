@@ -230,8 +230,7 @@ void DepositionPlanViewController::processTask(NetTask *task) {
         if (!profit.isEmpty()) {
             m_depostionPlanInfo1 = Utils::objectWithDictionary<DepostionPlanInfo1>(QVariant(result));
             const QString &introduction = m_depostionPlanInfo1.introduction;
-            m_introductionHeight =
-                introduction.isEmpty() ? 0 : FundDepositionViewController::textHeight(introduction);
+            m_introductionHeight = introduction.isEmpty() ? 0 : FundDepositionViewController::textHeight(introduction);
             m_numOfPeople->setText(QStringLiteral("%1人已购买").arg(m_depostionPlanInfo1.countBuy));
             m_fundInfoList = ReplyModels::listOf<DepositionPlan_FundInfo>(result.value(QStringLiteral("fundList")));
             PeriodSlot &month = m_slots[0];

@@ -26,26 +26,22 @@ const QString IntroduceScreen = QStringLiteral("IntroduceViewController");
 } // namespace
 
 AppDelegate::AppDelegate(QObject *parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     current = this;
     WeChatClient::shared()->setDelegate(this);
 }
 
 AppDelegate::~AppDelegate() = default;
 
-AppDelegate *AppDelegate::sharedDelegate()
-{
+AppDelegate *AppDelegate::sharedDelegate() {
     return current;
 }
 
-QString AppDelegate::deviceTokenString()
-{
+QString AppDelegate::deviceTokenString() {
     return deviceToken;
 }
 
-bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions)
-{
+bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions) {
     if (launchOptions.contains(RemoteNotificationKey))
         m_isLaunchedByNotification = true;
     registNotifcation();
@@ -75,8 +71,7 @@ bool AppDelegate::didFinishLaunchingWithOptions(const QVariantMap &launchOptions
     return true;
 }
 
-void AppDelegate::registNotifcation()
-{
+void AppDelegate::registNotifcation() {
     PushCenter *push = PushCenter::shared();
     connect(push, &PushCenter::registered, this, &AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken,
             Qt::UniqueConnection);
@@ -85,31 +80,26 @@ void AppDelegate::registNotifcation()
     push->registerForRemoteNotifications();
 }
 
-void AppDelegate::applicationWillEnterForeground()
-{
+void AppDelegate::applicationWillEnterForeground() {
     PushCenter::shared()->setBadgeNumber(0);
 }
 
-void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &token)
-{
+void AppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(const QByteArray &token) {
     deviceToken = QString::fromLatin1(token.toHex());
 }
 
-bool AppDelegate::handleOpenURL(const QUrl &url)
-{
+bool AppDelegate::handleOpenURL(const QUrl &url) {
     return WeChatClient::shared()->handleOpenUrl(url, this);
 }
 
-void AppDelegate::setUpLoginKit()
-{
+void AppDelegate::setUpLoginKit() {
     SocialKit *kit = SocialKit::shared();
     kit->registerApp(KitSettings::value(KitSettings::SocialAppKey), {SocialKit::Platform::WeChat});
     kit->configure(SocialKit::Platform::WeChat, KitSettings::value(KitSettings::WeChatAppId),
                    KitSettings::value(KitSettings::WeChatAppSecret));
 }
 
-void AppDelegate::setUpSharingKit()
-{
+void AppDelegate::setUpSharingKit() {
     SocialKit *kit = SocialKit::shared();
     kit->registerApp(KitSettings::value(KitSettings::SocialAppKey),
                      {SocialKit::Platform::QQ, SocialKit::Platform::WeChat, SocialKit::Platform::WeChatMoments});

@@ -13,8 +13,7 @@ class Window;
 
 // The application's delegate: the launch sequence, the device token, the icon badge, URLs handed over by other
 // apps, the set-up of the sharing, sign-in and analytics kits, and the screens that pushes open.
-class AppDelegate : public QObject, public AlertViewDelegate
-{
+class AppDelegate : public QObject, public AlertViewDelegate {
     Q_OBJECT
 public:
     // The launch option that carries a remote notification.

@@ -4,8 +4,7 @@
 #include "core/web/WebViewController.h"
 #include "platform/ScreenRegistry.h"
 
-void registerCoreScreens()
-{
+void registerCoreScreens() {
     Q_INIT_RESOURCE(core);
     ScreenRegistry::shared()->setPlaceholderFactory(
         [](const QString &className) { return new PlaceholderViewController(className); });

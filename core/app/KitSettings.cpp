@@ -27,18 +27,15 @@ static_assert(std::size(Entries) == KitSettings::AnalyticsAppKey + 1);
 
 } // namespace
 
-QString KitSettings::settingName(Key key)
-{
+QString KitSettings::settingName(Key key) {
     return QString::fromLatin1(Entries[key].name);
 }
 
-QString KitSettings::defaultValue(Key key)
-{
+QString KitSettings::defaultValue(Key key) {
     return QString::fromLatin1(Entries[key].fallback);
 }
 
-QString KitSettings::value(Key key)
-{
+QString KitSettings::value(Key key) {
     const QVariant stored = UserDefaults::standardUserDefaults()->value(settingName(key));
     return stored.isValid() ? stored.toString() : defaultValue(key);
 }

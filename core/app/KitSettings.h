@@ -4,8 +4,7 @@
 
 // The identifiers and secrets of the sharing, sign-in and analytics kits. Each is a setting under its key in the
 // user defaults; the defaults below apply when none is stored.
-class KitSettings
-{
+class KitSettings {
 public:
     enum Key {
         SocialAppKey,

@@ -7,16 +7,14 @@
 TabItemView::TabItemView(QWidget *parent)
     : QWidget(parent)
     , m_imageView(new Label(this))
-    , m_titleLB(new Label(this))
-{
+    , m_titleLB(new Label(this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_imageView->setAlignment(Qt::AlignCenter);
     m_titleLB->setAlignment(Qt::AlignCenter);
     m_titleLB->setFont(Fonts::system(10));
 }
 
-void TabItemView::setImageNames(const QString &normal, const QString &highlighted)
-{
+void TabItemView::setImageNames(const QString &normal, const QString &highlighted) {
     m_normalName = normal;
     m_highlightedName = highlighted;
     m_normalImage = QPixmap();
@@ -24,23 +22,20 @@ void TabItemView::setImageNames(const QString &normal, const QString &highlighte
     setHighlighted(m_highlighted);
 }
 
-QPixmap TabItemView::image(bool highlighted)
-{
+QPixmap TabItemView::image(bool highlighted) {
     QPixmap &drawn = highlighted ? m_highlightedImage : m_normalImage;
     if (drawn.isNull())
         drawn = Image::named(highlighted ? m_highlightedName : m_normalName, QSize(25, 25));
     return drawn;
 }
 
-void TabItemView::setTitleColors(const QColor &normal, const QColor &highlighted)
-{
+void TabItemView::setTitleColors(const QColor &normal, const QColor &highlighted) {
     m_normalColor = normal;
     m_highlightedColor = highlighted;
     setHighlighted(m_highlighted);
 }
 
-void TabItemView::setHighlighted(bool highlighted)
-{
+void TabItemView::setHighlighted(bool highlighted) {
     m_highlighted = highlighted;
     m_imageView->setPixmap(image(highlighted));
     QPalette pal = m_titleLB->palette();
@@ -48,8 +43,7 @@ void TabItemView::setHighlighted(bool highlighted)
     m_titleLB->setPalette(pal);
 }
 
-void TabItemView::resizeEvent(QResizeEvent *)
-{
+void TabItemView::resizeEvent(QResizeEvent *) {
     m_imageView->setGeometry(0, 5, width(), 25);
     m_titleLB->setGeometry(0, 31, width(), 14);
 }

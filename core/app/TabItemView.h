@@ -5,8 +5,7 @@
 class QLabel;
 
 // One item of the tab bar: an icon above a title, both with a highlighted look for the selected tab.
-class TabItemView : public QWidget
-{
+class TabItemView : public QWidget {
     Q_OBJECT
 public:
     explicit TabItemView(QWidget *parent = nullptr);

@@ -12,8 +12,9 @@
 #include <QPointer>
 
 const QStringList ZOVTabBarViewController::RootScreens = {
-    QStringLiteral("Index3ViewController"), QStringLiteral("OptionsViewController"), QStringLiteral("WebViewController"),
-    QStringLiteral("HotPointViewController"), QStringLiteral("PersonalInfoCenterViewController")};
+    QStringLiteral("Index3ViewController"), QStringLiteral("OptionsViewController"),
+    QStringLiteral("WebViewController"), QStringLiteral("HotPointViewController"),
+    QStringLiteral("PersonalInfoCenterViewController")};
 
 namespace {
 
@@ -23,14 +24,12 @@ const QStringList Titles = {QStringLiteral("首页"), QStringLiteral("自选"), 
                             QStringLiteral("动态"), QStringLiteral("我的")};
 
 // The bar's face: a light fill with hairlines along its top and bottom edges.
-class TabBarBackground : public QWidget
-{
+class TabBarBackground : public QWidget {
 public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.fillRect(rect(), Utils::getHexColor(QStringLiteral("f9f9f9")));
         painter.setPen(QPen(Utils::getHexColor(QStringLiteral("dedede")), 0.5));
@@ -41,16 +40,14 @@ protected:
 
 } // namespace
 
-ZOVTabBarViewController *ZOVTabBarViewController::shareInstance()
-{
+ZOVTabBarViewController *ZOVTabBarViewController::shareInstance() {
     if (!instance)
         new ZOVTabBarViewController;
     return instance;
 }
 
 ZOVTabBarViewController::ZOVTabBarViewController(QWidget *parent)
-    : TabBarController(parent)
-{
+    : TabBarController(parent) {
     if (!instance)
         instance = this;
     // A tab's root screen is built when the tab is first selected.
@@ -83,8 +80,7 @@ void ZOVTabBarViewController::followStacks() {
         hidesMyBottomBar();
 }
 
-void ZOVTabBarViewController::buildRoot(int index)
-{
+void ZOVTabBarViewController::buildRoot(int index) {
     auto *stack = qobject_cast<NavigationController *>(viewControllers().value(index));
     if (!stack || !stack->viewControllers().isEmpty())
         return;
@@ -96,8 +92,7 @@ void ZOVTabBarViewController::buildRoot(int index)
 
 ZOVTabBarViewController::~ZOVTabBarViewController() = default;
 
-void ZOVTabBarViewController::viewDidLoad()
-{
+void ZOVTabBarViewController::viewDidLoad() {
     TabBarController::viewDidLoad();
     // What the user opened on the other tabs was theirs; the tab in use keeps what it shows, the sign-in or sign-out
     // at its top included.
@@ -143,8 +138,7 @@ void ZOVTabBarViewController::viewWillAppear(bool animated) {
     followStacks();
 }
 
-void ZOVTabBarViewController::resizeEvent(QResizeEvent *event)
-{
+void ZOVTabBarViewController::resizeEvent(QResizeEvent *event) {
     TabBarController::resizeEvent(event);
     if (!m_tabBar)
         return;
@@ -158,21 +152,18 @@ void ZOVTabBarViewController::resizeEvent(QResizeEvent *event)
         m_tabBar->raise();
 }
 
-void ZOVTabBarViewController::btnAction(Button *btn)
-{
+void ZOVTabBarViewController::btnAction(Button *btn) {
     setSelectedIndex(btn->tag());
 }
 
-void ZOVTabBarViewController::setSelectedIndex(int index)
-{
+void ZOVTabBarViewController::setSelectedIndex(int index) {
     buildRoot(index);
     TabBarController::setSelectedIndex(index);
     selectedItemIndex(index);
     followStacks();
 }
 
-void ZOVTabBarViewController::selectedItemIndex(int index)
-{
+void ZOVTabBarViewController::selectedItemIndex(int index) {
     for (int i = 0; i < m_tabBarItemButtonArr.size(); ++i) {
         Button *button = m_tabBarItemButtonArr.at(i);
         button->setSelected(button->tag() == index);
@@ -180,14 +171,12 @@ void ZOVTabBarViewController::selectedItemIndex(int index)
     }
 }
 
-void ZOVTabBarViewController::hidesMyBottomBar()
-{
+void ZOVTabBarViewController::hidesMyBottomBar() {
     if (m_tabBar)
         m_tabBar->hide();
 }
 
-void ZOVTabBarViewController::showMyBottomBar()
-{
+void ZOVTabBarViewController::showMyBottomBar() {
     loadViewIfNeeded();
     // A pushed screen that asks for the bar as it leaves towards another pushed screen does not get it.
     if (!isAtRoot(selectedIndex()))
@@ -196,15 +185,13 @@ void ZOVTabBarViewController::showMyBottomBar()
     m_tabBar->raise();
 }
 
-void ZOVTabBarViewController::setBottomBarHidden(bool hidden)
-{
+void ZOVTabBarViewController::setBottomBarHidden(bool hidden) {
     if (hidden)
         hidesMyBottomBar();
     else
         showMyBottomBar();
 }
 
-bool ZOVTabBarViewController::isMyBottomBarShown() const
-{
+bool ZOVTabBarViewController::isMyBottomBarShown() const {
     return m_tabBar && m_tabBar->isVisibleTo(this);
 }

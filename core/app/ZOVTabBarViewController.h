@@ -12,8 +12,7 @@ class TabItemView;
 // The app's tab shell: five navigation stacks under a 49-point bar of its own; a stack gets its root screen when
 // its tab is first selected. The bar shows over a tab's root, which ends above it, and hides while a pushed screen
 // is on top of the selected tab, whatever the screens ask with hidesMyBottomBar() and showMyBottomBar().
-class ZOVTabBarViewController : public TabBarController
-{
+class ZOVTabBarViewController : public TabBarController {
     Q_OBJECT
 public:
     static constexpr int BarHeight = 49;

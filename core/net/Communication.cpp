@@ -92,8 +92,7 @@ const QSet<QString> CacheablePaths{"account/normalquestion",
                                    "search/index"};
 
 // The server reads paths without regard to case or leading slashes.
-QString pathKey(const QString &path)
-{
+QString pathKey(const QString &path) {
     qsizetype start = 0;
     while (start < path.size() && path.at(start) == u'/')
         ++start;
@@ -102,61 +101,53 @@ QString pathKey(const QString &path)
 
 } // namespace
 
-Communication *Communication::shareInstance()
-{
+Communication *Communication::shareInstance() {
     static Communication communication;
     return &communication;
 }
 
 Communication::Communication()
     : m_config(Config::shareInstance())
-    , m_hostName(m_config->hostName())
-{
+    , m_hostName(m_config->hostName()) {
     // A reply does not depend on the session's secret, so cached replies are kept under addresses without it.
     HttpClient::shared()->setSecretQueryItems({QStringLiteral("userAuthStr")});
 }
 
-bool Communication::isStateChanging(const QString &path)
-{
+bool Communication::isStateChanging(const QString &path) {
     return StateChangingPaths.contains(pathKey(path));
 }
 
-bool Communication::isCacheable(const QString &path)
-{
+bool Communication::isCacheable(const QString &path) {
     return CacheablePaths.contains(pathKey(path));
 }
 
-bool Communication::isNetWorkingReachable() const
-{
+bool Communication::isNetWorkingReachable() const {
     return Reachability::shared()->isReachable();
 }
 
-QUrl Communication::addressForPath(const QString &path) const
-{
+QUrl Communication::addressForPath(const QString &path) const {
     const QString scheme = m_config->isSSL() ? QStringLiteral("https") : QStringLiteral("http");
     return QUrl(scheme + QStringLiteral("://") + m_hostName + QLatin1Char('/') + path);
 }
 
-QJsonObject Communication::offlineReply()
-{
+QJsonObject Communication::offlineReply() {
     return {{QStringLiteral("isNetWorkReachable"), false}, {QStringLiteral("code"), QStringLiteral("-800")}};
 }
 
 bool Communication::requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
-                                         ResponseBlock response, ErrorBlock error)
-{
+                                         ResponseBlock response, ErrorBlock error) {
     return requestWithParameter(params, QStringLiteral("GET"), path, context, std::move(response), std::move(error));
 }
 
 bool Communication::requestWithParameter(const QVariantMap &params, const QString &method, const QString &path,
-                                         QObject *context, ResponseBlock response, ErrorBlock error)
-{
+                                         QObject *context, ResponseBlock response, ErrorBlock error) {
     const bool once = isStateChanging(path);
     const bool isPost = once || method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
     const bool cached = !isPost && isCacheable(path);
     if (m_config->workModel() != Config::Development && !isNetWorkingReachable()) {
         // Answered on the next turn, as any reply is: a screen that asks as it loads is on screen to hear it.
-        QMetaObject::invokeMethod(context, [response] { response(offlineReply()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [response] { response(offlineReply()); }, Qt::QueuedConnection);
         // Only a cached copy may still follow the offline reply: a call without one, such as a change the user
         // was just told failed, is not sent at all.
         if (!cached)
@@ -180,9 +171,8 @@ bool Communication::requestWithParameter(const QVariantMap &params, const QStrin
 }
 
 void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, const QString &path,
-                                              const QVariantMap &params, QObject *context,
-                                              ResponseBlock completion, ErrorBlock error)
-{
+                                              const QVariantMap &params, QObject *context, ResponseBlock completion,
+                                              ErrorBlock error) {
     const QString field = params.value(QStringLiteral("keyForFile")).toString();
     HttpClient::shared()->postMultipart(
         addressForPath(path), params, field, filePaths, context,
@@ -195,8 +185,7 @@ void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, cons
 // Anything but a JSON object fails, so a caller waiting on the reply always hears back; the body is refused, so
 // it is not kept in the cache.
 bool Communication::handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
-                               const ErrorBlock &error)
-{
+                               const ErrorBlock &error) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {

@@ -12,8 +12,7 @@ class Config;
 
 // The app's HTTP layer towards the API host: form requests and multi-file uploads whose replies arrive as
 // dictionaries marked "isDataFromCache" and "isNetWorkReachable".
-class Communication : public QObject
-{
+class Communication : public QObject {
     Q_OBJECT
 public:
     using ResponseBlock = std::function<void(const QJsonObject &reply)>;

@@ -21,28 +21,24 @@ int launchWorkModel = Config::Production;
 
 } // namespace
 
-void Config::setLaunchWorkModel(int workModel)
-{
+void Config::setLaunchWorkModel(int workModel) {
     launchWorkModel = workModel;
 }
 
-Config *Config::shareInstance()
-{
+Config *Config::shareInstance() {
     static Config config(launchWorkModel);
     return &config;
 }
 
 Config::Config(int workModel)
-    : m_workModel(workModel)
-{
+    : m_workModel(workModel) {
     const Server &server = Servers[qBound(0, workModel, int(std::size(Servers)) - 1)];
     m_isSSL = server.ssl;
     m_hostName = QString::fromLatin1(server.host);
     setWebBasePath(QString::fromLatin1(server.web));
 }
 
-void Config::setWebBasePath(const QString &webBasePath)
-{
+void Config::setWebBasePath(const QString &webBasePath) {
     m_webBasePath = webBasePath;
     Utils::setWebBasePath(webBasePath);
 }

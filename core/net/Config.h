@@ -4,8 +4,7 @@
 
 // Which server the app talks to. The work mode chosen at launch picks the API host and the web site;
 // changing workModel afterwards only stores the number.
-class Config
-{
+class Config {
 public:
     enum WorkModel { Development = 0, Production = 1, PreRelease = 2 };
 

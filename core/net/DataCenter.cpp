@@ -13,15 +13,13 @@ namespace {
 quint64 generationNow = 0;
 } // namespace
 
-DataCenter *DataCenter::datacenter()
-{
+DataCenter *DataCenter::datacenter() {
     static DataCenter center;
     return &center;
 }
 
 DataCenter::DataCenter()
-    : m_comm(Communication::shareInstance())
-{
+    : m_comm(Communication::shareInstance()) {
     // A task whose request has had its last answer has done its work; its owner may live much longer.
     connect(HttpClient::shared(), &HttpClient::answered, this, [this](QObject *context) {
         if (auto *task = qobject_cast<NetTask *>(context->parent())) {
@@ -31,18 +29,15 @@ DataCenter::DataCenter()
     });
 }
 
-quint64 DataCenter::currentGeneration()
-{
+quint64 DataCenter::currentGeneration() {
     return generationNow;
 }
 
-bool DataCenter::isCurrent(const NetTask *task)
-{
+bool DataCenter::isCurrent(const NetTask *task) {
     return task->generation == generationNow;
 }
 
-void DataCenter::endGeneration()
-{
+void DataCenter::endGeneration() {
     ++generationNow;
     const QList<QPointer<QObject>> outstanding = std::exchange(m_outstanding, {});
     for (const QPointer<QObject> &context : outstanding) {
@@ -54,8 +49,7 @@ void DataCenter::endGeneration()
     }
 }
 
-void DataCenter::requestServer(NetTask *task)
-{
+void DataCenter::requestServer(NetTask *task) {
     if (!isCurrent(task)) {
         task->deleteLater();
         return;
@@ -83,8 +77,7 @@ void DataCenter::requestServer(NetTask *task)
         guard->sent = sent;
 }
 
-void DataCenter::processResponseData(const QJsonObject &reply, NetTask *task)
-{
+void DataCenter::processResponseData(const QJsonObject &reply, NetTask *task) {
     task->isDataFromCache = reply.value(QLatin1StringView("isDataFromCache")).toBool();
     task->isNetWorkReachable = reply.value(QLatin1StringView("isNetWorkReachable")).toBool();
     task->code = Utils::getNotNilString(reply.value(QLatin1StringView("code")).toVariant());
@@ -101,15 +94,13 @@ void DataCenter::processResponseData(const QJsonObject &reply, NetTask *task)
     pushResponseResults(task);
 }
 
-void DataCenter::processErrorResponseData(NetTask *task)
-{
+void DataCenter::processErrorResponseData(NetTask *task) {
     task->code = QStringLiteral("-800");
     task->message = JsonFormatError;
     pushResponseResults(task);
 }
 
-void DataCenter::pushResponseResults(NetTask *task)
-{
+void DataCenter::pushResponseResults(NetTask *task) {
     // Read before the handlers run: they may end the session, the task or its owner.
     const bool changed = task->isSuccess() && task->isNetWorkReachable && !task->isDataFromCache;
     const ChangeNotice::Kinds kinds = changed ? ChangeNotice::kindsOf(task->ident) : ChangeNotice::Kinds();

@@ -11,8 +11,7 @@ class NetTask;
 // Sends every task through Communication and posts each of its replies under the task's notification name.
 // Requests belong to a session generation: sign-out, and sign-in as someone else, end it. A task of an ended
 // generation is not sent, and a reply of one reaches no screen, no user object and no cache.
-class DataCenter : public QObject
-{
+class DataCenter : public QObject {
     Q_OBJECT
 public:
     static const QString JsonFormatError;

@@ -5,9 +5,7 @@
 
 NetTask::NetTask(QObject *parent)
     : QObject(parent)
-    , generation(DataCenter::currentGeneration())
-{
-}
+    , generation(DataCenter::currentGeneration()) {}
 
 NetTask *NetTask::construct(QObject *owner, const NetRequest &request) {
     auto *task = new NetTask(owner);
@@ -22,8 +20,7 @@ NetTask *NetTask::construct(QObject *owner, const NetRequest &request) {
     return task;
 }
 
-NetTask *NetTask::copy(QObject *owner) const
-{
+NetTask *NetTask::copy(QObject *owner) const {
     NetTask *kept = construct(owner, {ident, params, method});
     kept->taskId = taskId;
     kept->backs = backs;

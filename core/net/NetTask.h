@@ -10,8 +10,7 @@
 // One call to the server and its reply. A task belongs to the object that built it (its parent), and a reply
 // never reaches a task whose owner is gone. It carries the session generation it was built in, and only that
 // session's requests are sent or answered (DataCenter).
-class NetTask : public QObject
-{
+class NetTask : public QObject {
     Q_OBJECT
 public:
     explicit NetTask(QObject *parent = nullptr);

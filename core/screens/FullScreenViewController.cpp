@@ -41,8 +41,7 @@ constexpr int UpdateRequiredTag = 102;
 const QString BarTitleColor = QStringLiteral("c1cdd9");
 
 // What a reply says: without the mark of its delivery and the server's clock, which ticks between two copies.
-QJsonObject replyContent(QJsonObject reply)
-{
+QJsonObject replyContent(QJsonObject reply) {
     reply.remove(QLatin1StringView("isDataFromCache"));
     reply.remove(QLatin1StringView("systime"));
     return reply;
@@ -50,8 +49,7 @@ QJsonObject replyContent(QJsonObject reply)
 } // namespace
 
 FullScreenViewController::FullScreenViewController(QWidget *parent)
-    : ViewController(parent)
-{
+    : ViewController(parent) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Utils::getHexColor(QStringLiteral("f5f5f5")));
     setPalette(pal);
@@ -59,13 +57,11 @@ FullScreenViewController::FullScreenViewController(QWidget *parent)
 
 FullScreenViewController::~FullScreenViewController() = default;
 
-PassValueDelegate *FullScreenViewController::passDelegate() const
-{
+PassValueDelegate *FullScreenViewController::passDelegate() const {
     return dynamic_cast<PassValueDelegate *>(m_passDelegate.data());
 }
 
-void FullScreenViewController::viewDidLoad()
-{
+void FullScreenViewController::viewDidLoad() {
     ViewController::viewDidLoad();
     m_config = Config::shareInstance();
     styleNavigationBar();
@@ -106,8 +102,7 @@ void FullScreenViewController::viewDidLoad()
     m_shouldRecordInSuperVC = true;
 }
 
-void FullScreenViewController::styleNavigationBar()
-{
+void FullScreenViewController::styleNavigationBar() {
     NavigationController *nav = navigationController();
     if (!nav)
         return;
@@ -115,8 +110,7 @@ void FullScreenViewController::styleNavigationBar()
     nav->navigationBar()->setBarColor(Utils::getHexColor(QStringLiteral("282d3e")));
 }
 
-void FullScreenViewController::initNaviation()
-{
+void FullScreenViewController::initNaviation() {
     m_leftbtn = new Button(this);
     m_leftbtn->setFixedSize(20, 20);
     m_leftbtn->setImage(Image::named(QStringLiteral("back_icon_1.png"), QSize(20, 20)));
@@ -134,8 +128,7 @@ void FullScreenViewController::initNaviation()
     navigationItem()->setRightItem(m_rightBtn);
 }
 
-void FullScreenViewController::leftAction()
-{
+void FullScreenViewController::leftAction() {
     NavigationController *nav = navigationController();
     if (nav && nav->viewControllers().size() > 1)
         nav->popViewController(true);
@@ -143,8 +136,7 @@ void FullScreenViewController::leftAction()
         dismissViewController(true);
 }
 
-void FullScreenViewController::initProcessHubSimple()
-{
+void FullScreenViewController::initProcessHubSimple() {
     // The HUD covers the navigation stack's view, bar included, and goes with the screen.
     QWidget *host = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
     m_HUD = new ProgressHUD(host);
@@ -153,14 +145,12 @@ void FullScreenViewController::initProcessHubSimple()
     m_HUD->setUserInteractionEnabled(false);
 }
 
-void FullScreenViewController::hideHUD()
-{
+void FullScreenViewController::hideHUD() {
     if (m_HUD)
         m_HUD->hide(true);
 }
 
-void FullScreenViewController::viewWillAppear(bool animated)
-{
+void FullScreenViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     NotificationCenter *center = NotificationCenter::defaultCenter();
     center->removeObserver(this, HideKeyBoardNotification);
@@ -172,21 +162,18 @@ void FullScreenViewController::viewWillAppear(bool animated)
 }
 
 // Replies kept while off screen are handled once the screen is in place, where a handler may open another.
-void FullScreenViewController::viewDidAppear(bool animated)
-{
+void FullScreenViewController::viewDidAppear(bool animated) {
     ViewController::viewDidAppear(animated);
     deliverHeldReplies();
 }
 
-void FullScreenViewController::hideKeyBoardAction()
-{
+void FullScreenViewController::hideKeyBoardAction() {
     QWidget *focused = QApplication::focusWidget();
     if (focused && isAncestorOf(focused))
         focused->clearFocus();
 }
 
-void FullScreenViewController::viewWillDisappear(bool animated)
-{
+void FullScreenViewController::viewWillDisappear(bool animated) {
     ViewController::viewWillDisappear(animated);
     NotificationCenter *center = NotificationCenter::defaultCenter();
     center->removeObserver(this, HideKeyBoardNotification);
@@ -196,8 +183,7 @@ void FullScreenViewController::viewWillDisappear(bool animated)
         OrvexStatistician::endLogPageView(m_clzname);
 }
 
-void FullScreenViewController::watchTextFields(bool watch)
-{
+void FullScreenViewController::watchTextFields(bool watch) {
     for (QLineEdit *field : findChildren<QLineEdit *>()) {
         disconnect(field, &QLineEdit::textChanged, this, nullptr);
         if (watch)
@@ -209,8 +195,7 @@ NetTask *FullScreenViewController::constructNetTask(const NetRequest &request) {
     return NetTask::construct(this, request);
 }
 
-void FullScreenViewController::receiveData(NetTask *task)
-{
+void FullScreenViewController::receiveData(NetTask *task) {
     // Replies travel under the class name; another instance of this class must not act on this one's reply.
     if (task->parent() != this)
         return;
@@ -235,8 +220,7 @@ void FullScreenViewController::receiveData(NetTask *task)
     handleReply(task);
 }
 
-void FullScreenViewController::deliverHeldReplies()
-{
+void FullScreenViewController::deliverHeldReplies() {
     const QList<QPointer<NetTask>> held = std::exchange(m_heldReplies, {});
     for (const QPointer<NetTask> &task : held) {
         // A reply of an ended session reaches no screen.
@@ -246,8 +230,7 @@ void FullScreenViewController::deliverHeldReplies()
     }
 }
 
-void FullScreenViewController::handleReply(NetTask *task)
-{
+void FullScreenViewController::handleReply(NetTask *task) {
     if (task->code.toInt() != 100) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != VersionApi::VersionPath)
@@ -269,8 +252,7 @@ void FullScreenViewController::handleReply(NetTask *task)
     processTask(task);
 }
 
-bool FullScreenViewController::repeatsShownCopy(const NetTask *task)
-{
+bool FullScreenViewController::repeatsShownCopy(const NetTask *task) {
     if (task->isDataFromCache) {
         m_shownCachedCopies.insert(task->ident, {task->taskId, replyContent(task->datas)});
         return false;
@@ -284,21 +266,18 @@ bool FullScreenViewController::repeatsShownCopy(const NetTask *task)
     return repeats;
 }
 
-bool FullScreenViewController::skipsRepeatedReply(const NetTask *) const
-{
+bool FullScreenViewController::skipsRepeatedReply(const NetTask *) const {
     return true;
 }
 
-void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload)
-{
+void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload) {
     m_changeKinds = kinds;
     m_changeReload = std::move(reload);
     connect(ChangeNotice::shared(), &ChangeNotice::changed, this, &FullScreenViewController::noteChange,
             Qt::UniqueConnection);
 }
 
-void FullScreenViewController::noteChange(ChangeNotice::Kinds kinds, const QObject *origin)
-{
+void FullScreenViewController::noteChange(ChangeNotice::Kinds kinds, const QObject *origin) {
     // The screen that made the change has shown it.
     if (!(kinds & m_changeKinds) || origin == this)
         return;
@@ -307,16 +286,14 @@ void FullScreenViewController::noteChange(ChangeNotice::Kinds kinds, const QObje
         reloadIfStale();
 }
 
-void FullScreenViewController::reloadIfStale()
-{
+void FullScreenViewController::reloadIfStale() {
     if (!m_stale || !m_changeReload)
         return;
     m_stale = false;
     m_changeReload();
 }
 
-void FullScreenViewController::processTask(NetTask *task)
-{
+void FullScreenViewController::processTask(NetTask *task) {
     if (task->taskId != m_taskIdbak)
         m_taskIdbak = task->taskId;
     if (!task->isNetWorkReachable) {
@@ -325,13 +302,13 @@ void FullScreenViewController::processTask(NetTask *task)
         processVersionReply(task);
         return;
     } else if (task->datas.contains(QStringLiteral("newCnt"))) {
-        User::shareInstance()->msgCnt = Utils::getNotNilString(task->datas.value(QLatin1StringView("newCnt")).toVariant());
+        User::shareInstance()->msgCnt =
+            Utils::getNotNilString(task->datas.value(QLatin1StringView("newCnt")).toVariant());
     }
     hideHUD();
 }
 
-void FullScreenViewController::processTaskError(NetTask *task)
-{
+void FullScreenViewController::processTaskError(NetTask *task) {
     hideHUD();
     if (m_loadIdents.contains(task->ident) && !m_loadedIdents.contains(task->ident))
         showLoadFailure(task);
@@ -343,19 +320,16 @@ void FullScreenViewController::processTaskError(NetTask *task)
         showNetworkError();
 }
 
-void FullScreenViewController::showAlert(const QString &text, std::function<void()> completion)
-{
+void FullScreenViewController::showAlert(const QString &text, std::function<void()> completion) {
     QWidget *host = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
     Toast::show(host, text, Toast::DefaultDuration, std::move(completion));
 }
 
-void FullScreenViewController::setNavTitle(const QString &title)
-{
+void FullScreenViewController::setNavTitle(const QString &title) {
     navigationItem()->setTitle(title);
 }
 
-void FullScreenViewController::showNetworkError()
-{
+void FullScreenViewController::showNetworkError() {
     if (!m_networkErrorView)
         return;
     m_networkErrorView->setParent(this);
@@ -399,20 +373,17 @@ void FullScreenViewController::resizeEvent(QResizeEvent *event) {
         m_networkErrorView->setGeometry(rect());
 }
 
-void FullScreenViewController::hideNetworkError()
-{
+void FullScreenViewController::hideNetworkError() {
     if (m_networkErrorView && m_networkErrorView->parentWidget())
         m_networkErrorView->hide();
 }
 
-void FullScreenViewController::checkVersion()
-{
+void FullScreenViewController::checkVersion() {
     NetTask *task = constructNetTask(VersionApi::version());
     DataCenter::datacenter()->requestServer(task);
 }
 
-void FullScreenViewController::processVersionReply(NetTask *task)
-{
+void FullScreenViewController::processVersionReply(NetTask *task) {
     UpdateCheck::setDone();
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     m_IOSUrl = result.value(QLatin1StringView("IOSUrl")).toString();
@@ -426,11 +397,10 @@ void FullScreenViewController::processVersionReply(NetTask *task)
     UpdateCheck::noteAlertShown();
     const bool required = m_isUpdate.toInt() != 0;
     const QString title = QStringLiteral("发现新版本v%1").arg(version);
-    auto *alert = required
-                      ? new AlertView(title, QStringLiteral("您的Orbelune版本过旧,请更新最新版本"), nullptr, QString(),
-                                      {QStringLiteral("更新")})
-                      : new AlertView(title, QStringLiteral("快来体验Orbelune最新版本吧!"), nullptr,
-                                      QStringLiteral("暂不"), {QStringLiteral("更新")});
+    auto *alert = required ? new AlertView(title, QStringLiteral("您的Orbelune版本过旧,请更新最新版本"), nullptr,
+                                           QString(), {QStringLiteral("更新")})
+                           : new AlertView(title, QStringLiteral("快来体验Orbelune最新版本吧!"), nullptr,
+                                           QStringLiteral("暂不"), {QStringLiteral("更新")});
     const int tag = required ? UpdateRequiredTag : UpdateOptionalTag;
     alert->setTag(tag);
     // The update alert answers here, so a screen's own alert handler never has to know its tags.
@@ -442,10 +412,10 @@ void FullScreenViewController::processVersionReply(NetTask *task)
     alert->show();
 }
 
-void FullScreenViewController::answerUpdateAlert(int tag, int buttonIndex)
-{
+void FullScreenViewController::answerUpdateAlert(int tag, int buttonIndex) {
     UpdateCheck::setDone();
-    const bool update = (tag == UpdateOptionalTag && buttonIndex == 1) || (tag == UpdateRequiredTag && buttonIndex == 0);
+    const bool update =
+        (tag == UpdateOptionalTag && buttonIndex == 1) || (tag == UpdateRequiredTag && buttonIndex == 0);
     if (update && !m_IOSUrl.isEmpty()) {
         const QUrl url(m_IOSUrl);
         if (UpdateCheck::mayOpen(url))
@@ -455,34 +425,29 @@ void FullScreenViewController::answerUpdateAlert(int tag, int buttonIndex)
     popIfOnTop();
 }
 
-void FullScreenViewController::clickedButtonAtIndex(AlertView *, int)
-{
+void FullScreenViewController::clickedButtonAtIndex(AlertView *, int) {
     UpdateCheck::setDone();
     popIfOnTop();
 }
 
-void FullScreenViewController::popIfOnTop()
-{
+void FullScreenViewController::popIfOnTop() {
     NavigationController *nav = navigationController();
     if (nav && nav->topViewController() == this)
         nav->popViewController(true);
 }
 
-void FullScreenViewController::showJoinInduceView()
-{
+void FullScreenViewController::showJoinInduceView() {
     if (JoinInduce *panel = addJoinInduce())
         panel->setDelegate(this);
 }
 
-void FullScreenViewController::showJoinInduceViewWithProcess(std::function<void(Button *)> process)
-{
+void FullScreenViewController::showJoinInduceViewWithProcess(std::function<void(Button *)> process) {
     if (JoinInduce *panel = addJoinInduce())
         panel->setJoinIntroduceDismissProcess(std::move(process));
 }
 
 // The panel lies over the window that shows this screen; a screen in no window invites nobody.
-JoinInduce *FullScreenViewController::addJoinInduce()
-{
+JoinInduce *FullScreenViewController::addJoinInduce() {
     Window *window = hostWindow();
     if (!window)
         return nullptr;
@@ -491,14 +456,13 @@ JoinInduce *FullScreenViewController::addJoinInduce()
     return panel;
 }
 
-void FullScreenViewController::didClickInView(Button *btn, QWidget *)
-{
+void FullScreenViewController::didClickInView(Button *btn, QWidget *) {
     const int tag = btn->tag();
     if (tag != JoinInduce::RegisterTag && tag != JoinInduce::LoginTag)
         return;
     const bool registering = tag == JoinInduce::RegisterTag;
-    ViewController *screen = ScreenRegistry::shared()->create(
-        registering ? QStringLiteral("RegistCommitViewController") : QStringLiteral("LoginViewController"));
+    ViewController *screen = ScreenRegistry::shared()->create(registering ? QStringLiteral("RegistCommitViewController")
+                                                                          : QStringLiteral("LoginViewController"));
     screen->setProperty("wxdelegate", QVariant::fromValue(WeChatClient::shared()->delegate()));
     if (auto *full = qobject_cast<FullScreenViewController *>(screen)) {
         if (registering)

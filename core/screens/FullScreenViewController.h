@@ -33,8 +33,7 @@ class FullScreenViewController : public ViewController,
                                  public TableViewDataSource,
                                  public TableViewDelegate,
                                  public AlertViewDelegate,
-                                 public ActionInViewDelegate
-{
+                                 public ActionInViewDelegate {
     Q_OBJECT
 public:
     static const QString OfflineMessage;

@@ -17,14 +17,12 @@ constexpr int Radius = 5;
 constexpr int CloseSize = 32;
 
 // The white card with rounded corners.
-class RoundCard : public QWidget
-{
+class RoundCard : public QWidget {
 public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
+    void paintEvent(QPaintEvent *) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
@@ -33,8 +31,7 @@ protected:
     }
 };
 
-QLabel *label(const QString &text, const QFont &font, const char *color, QWidget *parent)
-{
+QLabel *label(const QString &text, const QFont &font, const char *color, QWidget *parent) {
     auto *result = new Label(text, parent);
     result->setFont(font);
     result->setAlignment(Qt::AlignCenter);
@@ -50,8 +47,7 @@ JoinInduce::JoinInduce(QWidget *parent)
     , m_frameRoundView(new RoundCard(this))
     , m_registerBtn(new Button(QStringLiteral("立即注册"), m_frameRoundView))
     , m_loginBtn(new Button(QStringLiteral("已有账号,立即登录"), m_frameRoundView))
-    , m_closeBtn(new Button(QStringLiteral("×"), m_frameRoundView))
-{
+    , m_closeBtn(new Button(QStringLiteral("×"), m_frameRoundView)) {
     auto *icon = new Label(m_frameRoundView);
     icon->setPixmap(Image::named(QStringLiteral("join_induce"), QSize(64, 64)));
     icon->setAlignment(Qt::AlignCenter);
@@ -92,26 +88,22 @@ JoinInduce::JoinInduce(QWidget *parent)
     connect(m_closeBtn, &Button::clicked, this, &JoinInduce::close);
 }
 
-void JoinInduce::close()
-{
+void JoinInduce::close() {
     hide();
     deleteLater();
 }
 
-void JoinInduce::mousePressEvent(QMouseEvent *event)
-{
+void JoinInduce::mousePressEvent(QMouseEvent *event) {
     // The panel takes every touch; nothing below it reacts while it is up.
     event->accept();
 }
 
-void JoinInduce::mouseReleaseEvent(QMouseEvent *event)
-{
+void JoinInduce::mouseReleaseEvent(QMouseEvent *event) {
     if (event->button() == Qt::LeftButton && !m_frameRoundView->geometry().contains(event->position().toPoint()))
         close();
 }
 
-void JoinInduce::btnAction(Button *btn)
-{
+void JoinInduce::btnAction(Button *btn) {
     close();
     if (m_joinIntroduceDismissProcess)
         m_joinIntroduceDismissProcess(btn);
@@ -119,13 +111,11 @@ void JoinInduce::btnAction(Button *btn)
         BaseFooterView::btnAction(btn);
 }
 
-void JoinInduce::paintEvent(QPaintEvent *)
-{
+void JoinInduce::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 128));
 }
 
-void JoinInduce::resizeEvent(QResizeEvent *)
-{
+void JoinInduce::resizeEvent(QResizeEvent *) {
     m_frameRoundView->move((width() - m_frameRoundView->width()) / 2, (height() - m_frameRoundView->height()) / 2);
 }

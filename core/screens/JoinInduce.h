@@ -9,8 +9,7 @@ class Button;
 // The panel laid over the whole window that invites a signed-out user to register or sign in. A tap on either
 // button closes it and goes to the block when one is set, else to the delegate; a tap outside the card or on its
 // close control just closes it.
-class JoinInduce : public BaseFooterView
-{
+class JoinInduce : public BaseFooterView {
     Q_OBJECT
 public:
     static constexpr int RegisterTag = 1001;
@@ -18,8 +17,7 @@ public:
 
     explicit JoinInduce(QWidget *parent = nullptr);
 
-    void setJoinIntroduceDismissProcess(std::function<void(Button *btn)> process)
-    {
+    void setJoinIntroduceDismissProcess(std::function<void(Button *btn)> process) {
         m_joinIntroduceDismissProcess = std::move(process);
     }
     QWidget *frameRoundView() const { return m_frameRoundView; }

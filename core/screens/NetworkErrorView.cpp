@@ -42,8 +42,7 @@ QString NetworkErrorView::messageFor(const NetTask &task) {
     return refused ? task.message : FullScreenViewController::OfflineMessage;
 }
 
-void NetworkErrorView::refreshNetworkAction()
-{
+void NetworkErrorView::refreshNetworkAction() {
     if (m_refreshPrecessBlock)
         m_refreshPrecessBlock();
 }

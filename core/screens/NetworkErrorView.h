@@ -11,8 +11,7 @@ class NetTask;
 
 // A "try again" view for a screen whose request failed: what went wrong, and a button (or a tap anywhere on it)
 // that runs refreshPrecessBlock.
-class NetworkErrorView : public QWidget
-{
+class NetworkErrorView : public QWidget {
     Q_OBJECT
 public:
     explicit NetworkErrorView(QWidget *parent = nullptr);

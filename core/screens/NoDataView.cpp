@@ -6,12 +6,9 @@
 #include <QPainter>
 
 NoDataView::NoDataView(QWidget *parent)
-    : QWidget(parent)
-{
-}
+    : QWidget(parent) {}
 
-void NoDataView::paintEvent(QPaintEvent *)
-{
+void NoDataView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     const QPixmap icon = Image::named(QStringLiteral("no_data"), QSize(72, 72));
     const QPointF iconTopLeft((width() - 72) / 2.0, height() / 2.0 - 72);

@@ -3,8 +3,7 @@
 #include <QWidget>
 
 // What an empty list shows.
-class NoDataView : public QWidget
-{
+class NoDataView : public QWidget {
     Q_OBJECT
 public:
     explicit NoDataView(QWidget *parent = nullptr);

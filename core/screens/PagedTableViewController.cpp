@@ -59,8 +59,7 @@ void removePagedItems(QVariantList &list, const QVariantList &items) {
 
 } // namespace
 
-void PagedTableViewController::viewDidLoad()
-{
+void PagedTableViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
     m_pageSize = 10;
     m_isRefrashAction = true;
@@ -69,22 +68,19 @@ void PagedTableViewController::viewDidLoad()
     m_pageSizeCacheArray.clear();
 }
 
-void PagedTableViewController::resizeEvent(QResizeEvent *event)
-{
+void PagedTableViewController::resizeEvent(QResizeEvent *event) {
     FullScreenViewController::resizeEvent(event);
     if (m_screenTable)
         m_screenTable->setGeometry(rect());
 }
 
-void PagedTableViewController::addPaging(TableView *tableView)
-{
+void PagedTableViewController::addPaging(TableView *tableView) {
     tableView->addHeaderWithCallback([this] { refresh(); });
     tableView->addFooterWithCallback([this] { loadMore(); });
     m_pagedTables.append(tableView);
 }
 
-TableView *PagedTableViewController::addPagedTable()
-{
+TableView *PagedTableViewController::addPagedTable() {
     auto *table = new TableView(this);
     table->setDataSource(this);
     table->setDelegate(this);
@@ -96,25 +92,21 @@ TableView *PagedTableViewController::addPagedTable()
     return table;
 }
 
-void PagedTableViewController::setListRequests(const QStringList &idents)
-{
+void PagedTableViewController::setListRequests(const QStringList &idents) {
     setLoadRequests(idents, [this] { refresh(); });
 }
 
-void PagedTableViewController::refresh()
-{
+void PagedTableViewController::refresh() {
     refreshActionWithCurrentPage(m_currentPage);
     requestPage();
 }
 
-void PagedTableViewController::loadMore()
-{
+void PagedTableViewController::loadMore() {
     loadMoreActionWithCurrentPage(m_currentPage, m_surplusArray);
     requestPage();
 }
 
-void PagedTableViewController::forgetItems()
-{
+void PagedTableViewController::forgetItems() {
     m_dataArray.clear();
     m_surplusArray.clear();
     m_pageSizeCacheArray.clear();
@@ -123,29 +115,23 @@ void PagedTableViewController::forgetItems()
         m_myTableView->reloadData();
 }
 
-void PagedTableViewController::didClickInView(Button *, QWidget *, const IndexPath &)
-{
-}
+void PagedTableViewController::didClickInView(Button *, QWidget *, const IndexPath &) {}
 
-void PagedTableViewController::processTask(NetTask *task)
-{
+void PagedTableViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
     endRefreshing();
 }
 
-bool PagedTableViewController::skipsRepeatedReply(const NetTask *task) const
-{
+bool PagedTableViewController::skipsRepeatedReply(const NetTask *task) const {
     return !m_pagedIdents.contains(task->ident) && FullScreenViewController::skipsRepeatedReply(task);
 }
 
-void PagedTableViewController::processTaskError(NetTask *task)
-{
+void PagedTableViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
     endRefreshing();
 }
 
-void PagedTableViewController::endRefreshing()
-{
+void PagedTableViewController::endRefreshing() {
     QList<QPointer<TableView>> tables = m_pagedTables;
     tables.append(m_myTableView);
     for (TableView *table : std::as_const(tables)) {
@@ -157,24 +143,20 @@ void PagedTableViewController::endRefreshing()
 }
 
 // Section headers and footers vanish unless a list screen sizes them.
-qreal PagedTableViewController::heightForHeader(TableView *, int)
-{
+qreal PagedTableViewController::heightForHeader(TableView *, int) {
     return std::numeric_limits<float>::min();
 }
 
-qreal PagedTableViewController::heightForFooter(TableView *, int)
-{
+qreal PagedTableViewController::heightForFooter(TableView *, int) {
     return std::numeric_limits<float>::min();
 }
 
-void PagedTableViewController::refreshActionWithCurrentPage(int &currentPage)
-{
+void PagedTableViewController::refreshActionWithCurrentPage(int &currentPage) {
     currentPage = 1;
     m_isRefrashAction = true;
 }
 
-void PagedTableViewController::loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray)
-{
+void PagedTableViewController::loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray) {
     if (HUD())
         HUD()->show(true);
     m_isRefrashAction = false;
@@ -185,8 +167,7 @@ void PagedTableViewController::loadMoreActionWithCurrentPage(int &currentPage, c
 
 bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, QVariantList &dataArray,
                                                QVariantList &surplusArray, QVariantList &pageSizeCacheArray,
-                                               int &currentPage, NetTask *task)
-{
+                                               int &currentPage, NetTask *task) {
     const bool fromCache = task && task->isDataFromCache;
     if (task)
         m_pagedIdents.insert(task->ident);
@@ -231,8 +212,7 @@ void PagedTableViewController::sayNoMoreData() {
     showAlert(NoMoreData);
 }
 
-bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, NetTask *task)
-{
+bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, NetTask *task) {
     return configPagedInfo(resonsArray, m_dataArray, m_surplusArray, m_pageSizeCacheArray, m_currentPage, task);
 }
 
@@ -247,8 +227,7 @@ bool PagedTableViewController::skipMissingResult(const QJsonValue &result) {
     return true;
 }
 
-void PagedTableViewController::appendPage(const QVariantList &items, NetTask *task)
-{
+void PagedTableViewController::appendPage(const QVariantList &items, NetTask *task) {
     m_dataArray.append(items);
     if (items.size() < m_pageSize)
         m_surplusArray.append(items);

@@ -12,8 +12,7 @@
 // sends its request for currentPage() in requestPage(); refresh() and loadMore() choose the page. One rule
 // (configPagedInfo) decides per reply whether the list is replaced, extended, left alone or emptied; it copes
 // with a GET answered twice (cached copy first) and with a short last page fetched again on the next load-more.
-class PagedTableViewController : public FullScreenViewController, public ActionInCellDelegate
-{
+class PagedTableViewController : public FullScreenViewController, public ActionInCellDelegate {
     Q_OBJECT
 public:
     static const QString NoMoreData;

@@ -3,8 +3,7 @@
 #include <QVariant>
 
 // A pushed screen hands a value back to the screen that opened it.
-class PassValueDelegate
-{
+class PassValueDelegate {
 public:
     virtual ~PassValueDelegate() = default;
     virtual void passValue(const QVariant &value) = 0;

@@ -10,12 +10,9 @@
 
 PlaceholderViewController::PlaceholderViewController(const QString &screenName, QWidget *parent)
     : FullScreenViewController(parent)
-    , m_screenName(screenName)
-{
-}
+    , m_screenName(screenName) {}
 
-void PlaceholderViewController::initInterface()
-{
+void PlaceholderViewController::initInterface() {
     if (title().isEmpty())
         setTitle(m_screenName);
     auto *name = new Label(m_screenName, this);
@@ -31,8 +28,7 @@ void PlaceholderViewController::initInterface()
     layout->addStretch();
 }
 
-void PlaceholderViewController::viewWillAppear(bool animated)
-{
+void PlaceholderViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     NavigationController *nav = navigationController();
     const bool isRoot = !nav || nav->viewControllers().value(0) == this;
@@ -42,8 +38,7 @@ void PlaceholderViewController::viewWillAppear(bool animated)
         tabs->setBottomBarHidden(!isRoot);
 }
 
-void PlaceholderViewController::leftAction()
-{
+void PlaceholderViewController::leftAction() {
     if (auto process = dismissProcess())
         process(2);
     FullScreenViewController::leftAction();

@@ -4,8 +4,7 @@
 
 // Stands for a screen that is not part of the app yet: it shows the screen's name, takes every hand-over and
 // reports "cancelled" (2) when the user leaves it.
-class PlaceholderViewController : public FullScreenViewController
-{
+class PlaceholderViewController : public FullScreenViewController {
     Q_OBJECT
 public:
     explicit PlaceholderViewController(const QString &screenName, QWidget *parent = nullptr);

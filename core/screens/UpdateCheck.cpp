@@ -10,8 +10,7 @@ bool done = false;
 bool alertShown = false;
 
 // The leading digits of each component; a component without digits counts as 0.
-QList<qulonglong> components(const QString &version)
-{
+QList<qulonglong> components(const QString &version) {
     QList<qulonglong> numbers;
     for (const QString &part : version.trimmed().split(QLatin1Char('.'))) {
         qsizetype digits = 0;
@@ -24,34 +23,28 @@ QList<qulonglong> components(const QString &version)
 
 } // namespace
 
-bool UpdateCheck::isDone()
-{
+bool UpdateCheck::isDone() {
     return done;
 }
 
-void UpdateCheck::setDone()
-{
+void UpdateCheck::setDone() {
     done = true;
 }
 
-bool UpdateCheck::mayShowAlert()
-{
+bool UpdateCheck::mayShowAlert() {
     return !alertShown;
 }
 
-void UpdateCheck::noteAlertShown()
-{
+void UpdateCheck::noteAlertShown() {
     alertShown = true;
 }
 
-void UpdateCheck::reset()
-{
+void UpdateCheck::reset() {
     done = false;
     alertShown = false;
 }
 
-bool UpdateCheck::isNewer(const QString &version, const QString &than)
-{
+bool UpdateCheck::isNewer(const QString &version, const QString &than) {
     const QList<qulonglong> a = components(version);
     const QList<qulonglong> b = components(than);
     for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
@@ -62,7 +55,6 @@ bool UpdateCheck::isNewer(const QString &version, const QString &than)
     return false;
 }
 
-bool UpdateCheck::mayOpen(const QUrl &url)
-{
+bool UpdateCheck::mayOpen(const QUrl &url) {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
 }

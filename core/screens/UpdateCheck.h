@@ -4,8 +4,7 @@
 #include <QUrl>
 
 // The version check every screen sends from viewDidLoad until one reply has been handled, and what it decides.
-class UpdateCheck
-{
+class UpdateCheck {
 public:
     // The version this build is; keep it in step with the release.
     static const QString BuiltInVersion;

@@ -15,21 +15,18 @@ const QString IsLoginKey = QStringLiteral("isLogin");
 const QString UserKey = QStringLiteral("user");
 } // namespace
 
-MobileSession *MobileSession::shareInstance()
-{
+MobileSession *MobileSession::shareInstance() {
     static MobileSession session;
     return &session;
 }
 
 MobileSession::MobileSession()
-    : m_user(User::shareInstance())
-{
+    : m_user(User::shareInstance()) {
     // An unreadable archive leaves a fresh, signed-out session.
     unarchive(Utils::getNSDataForKey(ArchiveKey));
 }
 
-QByteArray MobileSession::archive() const
-{
+QByteArray MobileSession::archive() const {
     QByteArray data;
     QDataStream stream(&data, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_6_0);
@@ -37,8 +34,7 @@ QByteArray MobileSession::archive() const
     return data;
 }
 
-bool MobileSession::unarchive(const QByteArray &data)
-{
+bool MobileSession::unarchive(const QByteArray &data) {
     const std::optional<QVariantMap> values = SessionArchiveReader::read(data);
     if (!values)
         return false;
@@ -47,7 +43,6 @@ bool MobileSession::unarchive(const QByteArray &data)
     return true;
 }
 
-void MobileSession::save() const
-{
+void MobileSession::save() const {
     Utils::setNSData(archive(), ArchiveKey);
 }

@@ -7,8 +7,7 @@ class User;
 
 // Whether a user is signed in, and the one signed-in User. Both survive restarts as the archive stored under
 // "mobileSessionData".
-class MobileSession
-{
+class MobileSession {
 public:
     static const QString ArchiveKey;
 

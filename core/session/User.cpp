@@ -5,19 +5,16 @@
 
 #include <QMetaProperty>
 
-User *User::shareInstance()
-{
+User *User::shareInstance() {
     static User user;
     return &user;
 }
 
-User::User()
-{
+User::User() {
     score = QStringLiteral("0");
 }
 
-void User::clear()
-{
+void User::clear() {
     const QString keptPhone = phone;
     const QString keptFirst = is_first;
     *this = User();
@@ -26,8 +23,7 @@ void User::clear()
     is_first = keptFirst;
 }
 
-QVariantMap User::encode() const
-{
+QVariantMap User::encode() const {
     QVariantMap values;
     const QMetaObject &meta = staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
@@ -38,8 +34,7 @@ QVariantMap User::encode() const
     return values;
 }
 
-void User::decode(const QVariantMap &values)
-{
+void User::decode(const QVariantMap &values) {
     const QMetaObject &meta = staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
@@ -48,11 +43,9 @@ void User::decode(const QVariantMap &values)
     }
 }
 
-bool User::setIstMindedSettingGesturePassword(bool minded) const
-{
+bool User::setIstMindedSettingGesturePassword(bool minded) const {
     IsMindedModel model;
     model.userID = userId;
     model.isMinded = minded ? QStringLiteral("minded") : QStringLiteral("notMindedYet");
-    return Utils::addObjects({QVariant::fromValue(model)}, QStringLiteral("IsMindedModel"),
-                             {QStringLiteral("userID")});
+    return Utils::addObjects({QVariant::fromValue(model)}, QStringLiteral("IsMindedModel"), {QStringLiteral("userID")});
 }

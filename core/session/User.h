@@ -5,8 +5,7 @@
 #include <QVariantMap>
 
 // The signed-in user's profile. Every field is text and never null; the session archive stores them by name.
-class User
-{
+class User {
     Q_GADGET
     Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QString nick MEMBER nick)
@@ -70,12 +69,11 @@ public:
     // Stores whether this user was reminded to set a gesture password; false when the store could not write it.
     bool setIstMindedSettingGesturePassword(bool minded) const;
 
-    QString userId, nick, sex, phone, email, headimg, name, bank_card, bank_name, acc_frofits, accountb,
-        accountuseable, profit, passwd_flag, email_verified, id_card, before_login, is_free_pw, bind_num, reg_time,
-        custody_acc_balance, custody_acc_status, income_acc_balance, income_acc_status, get_acc, passwod, telphone,
-        um_account_name, userAuthStr, openId, assets, bank_phone, msgCnt, score, haveBuy, device_token, followCnt,
-        fansCnt, publicCnt, person_sign, risk_level, card_no, user_mobile, is_follow, optionalCnt, headimgurl,
-        nickname, is_first;
+    QString userId, nick, sex, phone, email, headimg, name, bank_card, bank_name, acc_frofits, accountb, accountuseable,
+        profit, passwd_flag, email_verified, id_card, before_login, is_free_pw, bind_num, reg_time, custody_acc_balance,
+        custody_acc_status, income_acc_balance, income_acc_status, get_acc, passwod, telphone, um_account_name,
+        userAuthStr, openId, assets, bank_phone, msgCnt, score, haveBuy, device_token, followCnt, fansCnt, publicCnt,
+        person_sign, risk_level, card_no, user_mobile, is_follow, optionalCnt, headimgurl, nickname, is_first;
 
 private:
     User();

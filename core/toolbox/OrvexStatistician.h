@@ -4,8 +4,7 @@
 #include <QVariantMap>
 
 // The one door to the analytics kit: page views and events from every part of the app.
-class OrvexStatistician
-{
+class OrvexStatistician {
 public:
     OrvexStatistician() = delete;
 

@@ -13,8 +13,8 @@
 #include <QJsonValue>
 #include <QRect>
 #include <QSizeF>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -22,8 +22,7 @@ class QLabel;
 
 // The app's toolbox: class methods every subsystem calls. The implementation is split by job into the
 // Utils*.cpp files beside this header.
-class Utils
-{
+class Utils {
 public:
     Utils() = delete;
 
@@ -181,9 +180,9 @@ public:
     static QLabel *getMulitColorLabel(const QString &text, QLabel *label, const QColor &color, TextRange range);
     static QLabel *getMulitFontLabel(const QString &text, QLabel *label, int fontSize, TextRange range);
     // The colour on the range and, when strikeLength is at least 1, a line through that many characters.
-    static QLabel *getMulitColorWithStyleLabel(const QString &text, QLabel *label, const QColor &color,
-                                               TextRange range, const ParagraphStyle &style,
-                                               qsizetype strikeLocation, qsizetype strikeLength);
+    static QLabel *getMulitColorWithStyleLabel(const QString &text, QLabel *label, const QColor &color, TextRange range,
+                                               const ParagraphStyle &style, qsizetype strikeLocation,
+                                               qsizetype strikeLength);
     // The whole text in the colour and font, justified.
     static AttributedString attributedString(const QString &text, const QColor &color, const QFont &font);
     // A feed's text: HTML with links (text containing "href") becomes its plain text, the links' addresses and

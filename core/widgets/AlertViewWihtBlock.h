@@ -5,8 +5,7 @@
 #include <functional>
 
 // An alert that reports its answer to a block: 0 for the other button (index 1), 2 for any other.
-class AlertViewWihtBlock : public AlertView, public AlertViewDelegate
-{
+class AlertViewWihtBlock : public AlertView, public AlertViewDelegate {
     Q_OBJECT
 public:
     AlertViewWihtBlock(const QString &title, const QString &message, const QString &cancelTitle,
@@ -20,8 +19,7 @@ private:
 };
 
 // Builds and shows an alert in one call; only the first of the other titles becomes a button.
-class AlertViewQuick
-{
+class AlertViewQuick {
 public:
     static void showWithTitle(const QString &title, const QString &message, QObject *delegate,
                               const QString &cancelButtonTitle, const QStringList &otherButtonTitles);

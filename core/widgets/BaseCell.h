@@ -9,8 +9,7 @@ class Button;
 
 // Base of the app's cells: a button's tap goes to btnAction(), which hands it to the delegate (an
 // ActionInCellDelegate) with the cell and the index path the cell was last given.
-class BaseCell : public TableViewCell
-{
+class BaseCell : public TableViewCell {
     Q_OBJECT
 public:
     explicit BaseCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);

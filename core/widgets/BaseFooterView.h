@@ -7,8 +7,7 @@ class Button;
 
 // Base of footers and panels: every button's tap goes to btnAction(), which forwards it to the delegate
 // (an ActionInViewDelegate) with this view.
-class BaseFooterView : public QWidget
-{
+class BaseFooterView : public QWidget {
     Q_OBJECT
 public:
     explicit BaseFooterView(QWidget *parent = nullptr);

@@ -4,12 +4,9 @@
 #include "platform/Button.h"
 
 BaseTableHeaderView::BaseTableHeaderView(QWidget *parent)
-    : QWidget(parent)
-{
-}
+    : QWidget(parent) {}
 
-void BaseTableHeaderView::btnAction(Button *btn)
-{
+void BaseTableHeaderView::btnAction(Button *btn) {
     if (auto *target = dynamic_cast<ActionInViewDelegate *>(m_delegate.data()))
         target->didClickInView(btn, this);
 }

@@ -6,8 +6,7 @@
 #include <QWidget>
 
 // Base of table headers: like BaseFooterView, with the header's main button reachable as actionBtn.
-class BaseTableHeaderView : public QWidget
-{
+class BaseTableHeaderView : public QWidget {
     Q_OBJECT
 public:
     explicit BaseTableHeaderView(QWidget *parent = nullptr);

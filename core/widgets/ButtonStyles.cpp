@@ -5,15 +5,13 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 
-void Brassel::brasselStyle(Button *button)
-{
+void Brassel::brasselStyle(Button *button) {
     button->setBorder(1, button->borderColor().isValid() ? button->borderColor() : QColor(Qt::black));
     button->setCornerRadius(4);
     button->setFont(Fonts::system(18));
 }
 
-void Brassel::defaultStyle(Button *button)
-{
+void Brassel::defaultStyle(Button *button) {
     brasselStyle(button);
     button->setTitleColor(QColor(111, 167, 142), Button::Normal);
     button->setTitleColor(Qt::black, Button::Highlighted);
@@ -22,8 +20,7 @@ void Brassel::defaultStyle(Button *button)
     button->setBackgroundImage(buttonImageFromColor(button, QColor(235, 235, 235)), Button::Highlighted);
 }
 
-void Brassel::grayClickStyle(Button *button)
-{
+void Brassel::grayClickStyle(Button *button) {
     button->setCornerRadius(4);
     const QPixmap gray = buttonImageFromColor(button, Utils::getHexColor(QStringLiteral("dedede")));
     button->setBackgroundImage(gray, Button::Normal);
@@ -32,8 +29,7 @@ void Brassel::grayClickStyle(Button *button)
     button->setFont(Fonts::system(15));
 }
 
-void Brassel::blueClickStyle(Button *button)
-{
+void Brassel::blueClickStyle(Button *button) {
     button->setCornerRadius(4);
     button->setBackgroundImage(buttonImageFromColor(button, Utils::getHexColor(QStringLiteral("53a3ed"))),
                                Button::Normal);
@@ -43,8 +39,7 @@ void Brassel::blueClickStyle(Button *button)
     button->setFont(Fonts::system(15));
 }
 
-void Brassel::blueCenterStyle(Button *button)
-{
+void Brassel::blueCenterStyle(Button *button) {
     brasselStyle(button);
     button->setCornerRadius(2);
     button->setBackgroundColor(Qt::white);
@@ -57,8 +52,7 @@ void Brassel::blueCenterStyle(Button *button)
     button->setFont(Fonts::system(16));
 }
 
-void Brassel::blueWhiteStyle(Button *button)
-{
+void Brassel::blueWhiteStyle(Button *button) {
     brasselStyle(button);
     button->setCornerRadius(4);
     button->setBackgroundColor(Qt::transparent);
@@ -69,13 +63,11 @@ void Brassel::blueWhiteStyle(Button *button)
     button->setFont(Fonts::system(14));
 }
 
-void Brassel::setLabelFont(Button *button, const QFont &font)
-{
+void Brassel::setLabelFont(Button *button, const QFont &font) {
     button->setFont(font);
 }
 
-QPixmap Brassel::buttonImageFromColor(Button *button, const QColor &color)
-{
+QPixmap Brassel::buttonImageFromColor(Button *button, const QColor &color) {
     if (button->size().isEmpty())
         return {};
     QPixmap image(button->size());

@@ -8,8 +8,7 @@ class Button;
 
 // The app's few button looks, applied in one call once the button has its final size (the solid backgrounds
 // are images of that size).
-class Brassel
-{
+class Brassel {
 public:
     Brassel() = delete;
 

@@ -3,17 +3,13 @@
 #include <QPainter>
 
 CostomSlider::CostomSlider(QWidget *parent)
-    : QSlider(Qt::Horizontal, parent)
-{
-}
+    : QSlider(Qt::Horizontal, parent) {}
 
-QRect CostomSlider::trackRect() const
-{
+QRect CostomSlider::trackRect() const {
     return QRect(0, 0, width(), 15);
 }
 
-void CostomSlider::paintEvent(QPaintEvent *)
-{
+void CostomSlider::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = trackRect();

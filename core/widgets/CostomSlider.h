@@ -3,8 +3,7 @@
 #include <QSlider>
 
 // A horizontal slider whose track spans the whole slider, 15 points high.
-class CostomSlider : public QSlider
-{
+class CostomSlider : public QSlider {
     Q_OBJECT
 public:
     explicit CostomSlider(QWidget *parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "platform/NotificationCenter.h"
 
-void CustomTableView::tappedOutsideRows(const QPoint &)
-{
+void CustomTableView::tappedOutsideRows(const QPoint &) {
     NotificationCenter::defaultCenter()->post(QStringLiteral("hideKeyBoardNotifcation"));
 }

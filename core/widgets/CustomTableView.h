@@ -3,8 +3,7 @@
 #include "platform/TableView.h"
 
 // A table whose taps outside the rows (empty space, headers, footers) close the keyboard of the screen.
-class CustomTableView : public TableView
-{
+class CustomTableView : public TableView {
     Q_OBJECT
 public:
     using TableView::TableView;

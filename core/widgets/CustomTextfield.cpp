@@ -5,8 +5,7 @@
 
 CustomTextfield::CustomTextfield(QWidget *parent)
     : QLineEdit(parent)
-    , m_clearButton(new Button(QStringLiteral("×"), this))
-{
+    , m_clearButton(new Button(QStringLiteral("×"), this)) {
     setFont(Fonts::system(16));
     setFrame(false);
     QPalette pal = palette();
@@ -25,18 +24,15 @@ CustomTextfield::CustomTextfield(QWidget *parent)
     updateClearButton();
 }
 
-QRect CustomTextfield::clearButtonRect() const
-{
+QRect CustomTextfield::clearButtonRect() const {
     return QRect(width() - 25, height() / 2 - 15, 30, 30);
 }
 
-void CustomTextfield::resizeEvent(QResizeEvent *event)
-{
+void CustomTextfield::resizeEvent(QResizeEvent *event) {
     QLineEdit::resizeEvent(event);
     m_clearButton->setGeometry(clearButtonRect());
 }
 
-void CustomTextfield::updateClearButton()
-{
+void CustomTextfield::updateClearButton() {
     m_clearButton->setVisible(!text().isEmpty());
 }

@@ -5,8 +5,7 @@
 class Button;
 
 // A text field in the app's input colours with its clear button near the right edge.
-class CustomTextfield : public QLineEdit
-{
+class CustomTextfield : public QLineEdit {
     Q_OBJECT
 public:
     explicit CustomTextfield(QWidget *parent = nullptr);

@@ -3,8 +3,7 @@
 class Button;
 
 // A button of a form footer was tapped.
-class FooterViewDelegate
-{
+class FooterViewDelegate {
 public:
     virtual ~FooterViewDelegate() = default;
     virtual void footerBtnDidClick(Button *btn) = 0;

@@ -8,8 +8,7 @@ class QLineEdit;
 
 // The form row of the real-name, buy, sell and password screens: a title and an input. The screen sets the
 // title's width and the gap before the input.
-class AuthorStyleOneCell : public TableViewCell
-{
+class AuthorStyleOneCell : public TableViewCell {
     Q_OBJECT
 public:
     explicit AuthorStyleOneCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);
@@ -30,8 +29,7 @@ private:
 };
 
 // A plain cell with a title on the left.
-class HeaderCellTableViewCell : public TableViewCell
-{
+class HeaderCellTableViewCell : public TableViewCell {
     Q_OBJECT
 public:
     explicit HeaderCellTableViewCell(const QString &reuseIdentifier = {}, QWidget *parent = nullptr);

@@ -3,36 +3,29 @@
 #include <QPainter>
 
 LineLabel::LineLabel(QWidget *parent)
-    : Label(parent)
-{
-}
+    : Label(parent) {}
 
-void LineLabel::setShouldStrock(bool strock)
-{
+void LineLabel::setShouldStrock(bool strock) {
     m_shouldStrock = strock;
     update();
 }
 
-void LineLabel::setStartx(qreal x)
-{
+void LineLabel::setStartx(qreal x) {
     m_startx = x;
     update();
 }
 
-void LineLabel::setEndx(qreal length)
-{
+void LineLabel::setEndx(qreal length) {
     m_endx = length;
     update();
 }
 
-void LineLabel::setStrockColor(const QColor &color)
-{
+void LineLabel::setStrockColor(const QColor &color) {
     m_strockColor = color;
     update();
 }
 
-void LineLabel::paintEvent(QPaintEvent *event)
-{
+void LineLabel::paintEvent(QPaintEvent *event) {
     Label::paintEvent(event);
     if (!m_shouldStrock || m_startx == 0 || m_endx == 0)
         return;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QColor>
 #include "platform/Label.h"
+#include <QColor>
 
 // A label that strikes out a stretch of its text (an old fee rate): from startx, endx long, a quarter of the
 // way down.
-class LineLabel : public Label
-{
+class LineLabel : public Label {
     Q_OBJECT
 public:
     explicit LineLabel(QWidget *parent = nullptr);

@@ -5,8 +5,7 @@
 
 MoreFundHeadView::MoreFundHeadView(QWidget *parent)
     : QWidget(parent)
-    , m_titleLB(new Label(this))
-{
+    , m_titleLB(new Label(this)) {
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xf5f5f5));
@@ -15,19 +14,16 @@ MoreFundHeadView::MoreFundHeadView(QWidget *parent)
     m_titleLB->setTextColor(QColor(0x999999));
 }
 
-void MoreFundHeadView::setLeadConstrant(int lead)
-{
+void MoreFundHeadView::setLeadConstrant(int lead) {
     m_lead = lead;
     resizeEvent(nullptr);
 }
 
-void MoreFundHeadView::setTopConstraint(int top)
-{
+void MoreFundHeadView::setTopConstraint(int top) {
     m_top = top;
     resizeEvent(nullptr);
 }
 
-void MoreFundHeadView::resizeEvent(QResizeEvent *)
-{
+void MoreFundHeadView::resizeEvent(QResizeEvent *) {
     m_titleLB->setGeometry(m_lead, m_top, qMax(0, width() - 2 * m_lead), height() - m_top);
 }

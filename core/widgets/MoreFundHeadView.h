@@ -5,8 +5,7 @@
 #include <QWidget>
 
 // The common section header: a title on a light band. The title can be moved in from the left and down.
-class MoreFundHeadView : public QWidget
-{
+class MoreFundHeadView : public QWidget {
     Q_OBJECT
 public:
     explicit MoreFundHeadView(QWidget *parent = nullptr);

@@ -4,13 +4,11 @@
 #include <QMenu>
 
 NoPasteTextView::NoPasteTextView(QWidget *parent)
-    : QTextEdit(parent)
-{
+    : QTextEdit(parent) {
     setAcceptRichText(false);
 }
 
-QMenu *NoPasteTextView::createEditMenu(const QPoint &position)
-{
+QMenu *NoPasteTextView::createEditMenu(const QPoint &position) {
     QMenu *menu = createStandardContextMenu(position);
     for (QAction *action : menu->actions()) {
         if (action->objectName() == QLatin1String("edit-paste"))
@@ -19,17 +17,13 @@ QMenu *NoPasteTextView::createEditMenu(const QPoint &position)
     return menu;
 }
 
-bool NoPasteTextView::canInsertFromMimeData(const QMimeData *) const
-{
+bool NoPasteTextView::canInsertFromMimeData(const QMimeData *) const {
     return false;
 }
 
-void NoPasteTextView::insertFromMimeData(const QMimeData *)
-{
-}
+void NoPasteTextView::insertFromMimeData(const QMimeData *) {}
 
-void NoPasteTextView::contextMenuEvent(QContextMenuEvent *event)
-{
+void NoPasteTextView::contextMenuEvent(QContextMenuEvent *event) {
     QMenu *menu = createEditMenu(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());

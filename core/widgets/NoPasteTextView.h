@@ -5,8 +5,7 @@
 class QMenu;
 
 // A text view that never offers or accepts paste.
-class NoPasteTextView : public QTextEdit
-{
+class NoPasteTextView : public QTextEdit {
     Q_OBJECT
 public:
     explicit NoPasteTextView(QWidget *parent = nullptr);

@@ -3,32 +3,25 @@
 #include "core/toolbox/Utils.h"
 
 RedLabel::RedLabel(QWidget *parent)
-    : ColouredLabel("ef443d", parent)
-{
-}
+    : ColouredLabel("ef443d", parent) {}
 
-void RedLabel::up()
-{
+void RedLabel::up() {
     setTextColor(Utils::getHexColor(QStringLiteral("ef443b")));
 }
 
-void RedLabel::down()
-{
+void RedLabel::down() {
     setTextColor(Utils::getHexColor(QStringLiteral("3fae30")));
 }
 
-void RedLabel::zero()
-{
+void RedLabel::zero() {
     setTextColor(Utils::getHexColor(QStringLiteral("333333")));
 }
 
-double RedLabel::rounded(const char *format) const
-{
+double RedLabel::rounded(const char *format) const {
     return QString::asprintf(format, text().toDouble()).toDouble();
 }
 
-void RedLabel::toPercentLable()
-{
+void RedLabel::toPercentLable() {
     const double value = text().toDouble();
     const double r = rounded("%0.2f");
     if (r > 0) {
@@ -43,8 +36,7 @@ void RedLabel::toPercentLable()
         down();
 }
 
-void RedLabel::toPercentLableWihtZeroColor(const QColor &zeroColor)
-{
+void RedLabel::toPercentLableWihtZeroColor(const QColor &zeroColor) {
     const double value = text().toDouble();
     const double r = rounded("%+0.2f");
     if (r > 0) {
@@ -59,8 +51,7 @@ void RedLabel::toPercentLableWihtZeroColor(const QColor &zeroColor)
         down();
 }
 
-void RedLabel::toProfitLable()
-{
+void RedLabel::toProfitLable() {
     const double r = rounded("%0.2f");
     if (r > 0)
         up();
@@ -71,8 +62,7 @@ void RedLabel::toProfitLable()
     setText(Utils::toFormatPriceString(text()));
 }
 
-void RedLabel::toProfitLableWihtZeroColor(const QColor &zeroColor)
-{
+void RedLabel::toProfitLableWihtZeroColor(const QColor &zeroColor) {
     const double r = rounded("%0.2f");
     const QString amount = Utils::toFormatPriceString(text());
     if (r > 0) {
@@ -87,15 +77,13 @@ void RedLabel::toProfitLableWihtZeroColor(const QColor &zeroColor)
         down();
 }
 
-void RedLabel::setPercentText(const QString &text)
-{
+void RedLabel::setPercentText(const QString &text) {
     m_percentText = text;
     setText(text);
     toPercentLable();
 }
 
-void RedLabel::setProfitText(const QString &text)
-{
+void RedLabel::setProfitText(const QString &text) {
     m_profitText = text;
     setText(text);
     toProfitLable();

@@ -4,8 +4,7 @@
 
 // Shows a signed rate or amount coloured by its sign at two decimals: red for a rise, green for a fall, dark
 // for zero. Screens set the raw number as text and call one of the formatters, or use the two setters.
-class RedLabel : public ColouredLabel
-{
+class RedLabel : public ColouredLabel {
     Q_OBJECT
 public:
     explicit RedLabel(QWidget *parent = nullptr);

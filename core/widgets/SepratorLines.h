@@ -6,8 +6,7 @@
 // Hairlines drawn along a view's edge. The stroke is centred on the edge, so half of its width shows.
 
 // A solid line along one edge, in strokColor ("dedede" at first).
-class SepratorLine : public QWidget
-{
+class SepratorLine : public QWidget {
     Q_OBJECT
 public:
     QColor strokColor() const { return m_strokColor; }
@@ -23,24 +22,21 @@ private:
 };
 
 // Along the top edge.
-class SepratorLineHorizontal : public SepratorLine
-{
+class SepratorLineHorizontal : public SepratorLine {
     Q_OBJECT
 public:
     explicit SepratorLineHorizontal(QWidget *parent = nullptr);
 };
 
 // Along the left edge.
-class SepratorLineVertical : public SepratorLine
-{
+class SepratorLineVertical : public SepratorLine {
     Q_OBJECT
 public:
     explicit SepratorLineVertical(QWidget *parent = nullptr);
 };
 
 // A thin "666666" line along the top edge.
-class SeptarLine : public QWidget
-{
+class SeptarLine : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -50,8 +46,7 @@ protected:
 };
 
 // Dashes of 2 points with gaps of 2 along the top edge.
-class LlineOfDashesHorizontal : public QWidget
-{
+class LlineOfDashesHorizontal : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -61,8 +56,7 @@ protected:
 };
 
 // Dashes of 2 points with gaps of 2 along the left edge.
-class LineOfDashesVertical : public QWidget
-{
+class LineOfDashesVertical : public QWidget {
     Q_OBJECT
 public:
     using QWidget::QWidget;

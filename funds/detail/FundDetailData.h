@@ -9,8 +9,8 @@
 #include "funds/models/MoneyFundTypeInfo.h"
 #include "funds/models/SevenRateInfo.h"
 
-#include <QStringList>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <array>
 

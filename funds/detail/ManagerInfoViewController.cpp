@@ -5,12 +5,12 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/ManagerInfoTableViewCell.h"
-#include "core/net/ReplyModels.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/NavigationController.h"
 

@@ -26,9 +26,9 @@ MaxWithdrawView::MaxWithdrawView(QWidget *parent)
 
     auto *text =
         new Label(QStringLiteral("历史最大回撤是指在选定周期内任一历史时点往后推，基金净值走到最低点时收益率回撤"
-                                  "幅度的最大值。\n\n它描述的是买入基金后可能遇到的最糟糕情况，数值越小，"
-                                  "说明基金在下跌行情中控制回撤的能力越强，是衡量基金风险的重要指标。"),
-                   card);
+                                 "幅度的最大值。\n\n它描述的是买入基金后可能遇到的最糟糕情况，数值越小，"
+                                 "说明基金在下跌行情中控制回撤的能力越强，是衡量基金风险的重要指标。"),
+                  card);
     text->setFont(Fonts::system(14));
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #666666;"));

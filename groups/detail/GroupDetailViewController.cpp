@@ -55,8 +55,7 @@ qreal GroupDetailViewController::heightForRow(TableView *, const IndexPath &inde
     case Head:
         return GroupDeatailHeadCell::heightFor(Description, m_isExtendContent);
     case Profit:
-        return indexPath.row == 0 ? GroupDetailTotalProfileCell::RowHeight
-                                  : AttentionUserTableViewCell1_1::Height;
+        return indexPath.row == 0 ? GroupDetailTotalProfileCell::RowHeight : AttentionUserTableViewCell1_1::Height;
     default:
         return AttentionUserTableViewCell1_2::Height;
     }

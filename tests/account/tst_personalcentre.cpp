@@ -107,14 +107,13 @@ private Q_SLOTS:
         const QString phone = QStringLiteral("13912340000");
         m_fixture->server->answer({"POST", "account/GetCodeForRegister", {{"user_mobile", phone}}, {}});
         const QJsonObject registered =
-            QJsonDocument::fromJson(m_fixture->server
-                                        ->answer({"POST",
-                                                  "account/register",
-                                                  {{"user_mobile", phone},
-                                                   {"code", DevAccounts::DevelopmentSmsCode},
-                                                   {"pwd", "abc12345"}},
-                                                  {}})
-                                        .body)
+            QJsonDocument::fromJson(
+                m_fixture->server
+                    ->answer({"POST",
+                              "account/register",
+                              {{"user_mobile", phone}, {"code", DevAccounts::DevelopmentSmsCode}, {"pwd", "abc12345"}},
+                              {}})
+                    .body)
                 .object();
         const QString userId = registered["data"].toObject()["result"].toObject()["user_id"].toString();
         QVERIFY(!userId.isEmpty());

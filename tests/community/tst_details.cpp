@@ -73,7 +73,8 @@ private Q_SLOTS:
     void detailBuildsTheCommentTree() {
         // The viewer's own comment, praised by the viewer and one other.
         for (const QString &fan : {User::shareInstance()->userId, QString("30001")})
-            m_fixture->server->world().exec("INSERT INTO praises(user_id, item, created) VALUES (?, '80002', 0)", {fan});
+            m_fixture->server->world().exec("INSERT INTO praises(user_id, item, created) VALUES (?, '80002', 0)",
+                                            {fan});
         auto *screen = detailOf("70001");
         m_fixture->push(screen);
         WAIT_COMPARE(screen->comment_list().size(), 3);

@@ -70,8 +70,9 @@ private Q_SLOTS:
         WAIT_VERIFY(!screen->dataArray().isEmpty());
         const qsizetype before = screen->dataArray().size();
         const WorldSession me{*m_fixture->server, User::shareInstance()->userId, User::shareInstance()->userAuthStr};
-        QCOMPARE(me.post("comment/add", {{"type", "2"}, {"objId", "000001"}, {"content", "回撤时分批加仓，长期持有。"}}),
-                 QString("100 评论成功"));
+        QCOMPARE(
+            me.post("comment/add", {{"type", "2"}, {"objId", "000001"}, {"content", "回撤时分批加仓，长期持有。"}}),
+            QString("100 评论成功"));
         const qsizetype asked = m_fixture->requests("comment/getFeedByFundCode").size();
         Finger::drag(m_fixture->window.get(), {187, 200}, {187, 520}, 16);
         WAIT_COMPARE(m_fixture->requests("comment/getFeedByFundCode").size(), asked + 1);

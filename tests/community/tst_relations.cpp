@@ -115,9 +115,8 @@ private Q_SLOTS:
         // Each row's button is the viewer's relation to that person.
         for (int row = 0; row < screen->dataArray().size(); ++row) {
             const FanceInfo person = screen->row(row);
-            QCOMPARE(person.is_follow,
-                     QString::number(DevPeople::relation(m_fixture->server->world(), User::shareInstance()->userId,
-                                                         person.user_id)));
+            QCOMPARE(person.is_follow, QString::number(DevPeople::relation(
+                                           m_fixture->server->world(), User::shareInstance()->userId, person.user_id)));
         }
     }
 

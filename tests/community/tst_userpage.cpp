@@ -234,8 +234,9 @@ private Q_SLOTS:
         // 30001's titled posts, asked for as the page's user with the viewer's auth string.
         WAIT_VERIFY(page->segment(UserPageSegment::Viewpoints).items.size() >= 2);
         const qsizetype count = page->segment(UserPageSegment::Viewpoints).items.size();
-        QVERIFY(wasSent(m_fixture->requests("feed/getviewpoint"),
-                        {{"userId", "30001"}, {"userAuthStr", User::shareInstance()->userAuthStr}, {"tuserId", "30001"}}));
+        QVERIFY(
+            wasSent(m_fixture->requests("feed/getviewpoint"),
+                    {{"userId", "30001"}, {"userAuthStr", User::shareInstance()->userAuthStr}, {"tuserId", "30001"}}));
         const DynameicModel second = page->segment(UserPageSegment::Viewpoints).items.at(1).value<DynameicModel>();
         m_fixture->server->script(
             "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));

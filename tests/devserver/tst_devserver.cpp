@@ -4,14 +4,12 @@
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
-class tst_DevServer : public QObject
-{
+class tst_DevServer : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     // A stop that follows the start at once used to miss the listening loop and wait for it for ever.
-    void stopRightAfterStartReturns()
-    {
+    void stopRightAfterStartReturns() {
         for (int i = 0; i < 100; ++i) {
             DevServer server;
             QVERIFY(server.start());
@@ -22,8 +20,7 @@ private Q_SLOTS:
 
     // A client keeps its connection open after a reply; the server's worker for it used to hold the stop for the
     // whole keep-alive time of five seconds.
-    void stopEndsIdleConnections()
-    {
+    void stopEndsIdleConnections() {
         DevServer server;
         QVERIFY(server.start());
         QTcpSocket client;

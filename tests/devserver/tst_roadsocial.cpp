@@ -38,10 +38,10 @@
 #include "programmes/DepositionPlanViewController.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
-#include "tests/support/WorldSession.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
 
 #include <QAbstractNetworkCache>
 #include <QApplication>
@@ -329,9 +329,10 @@ void tst_RoadSocial::everyRowOfHomeSearchAndWatchListOpens() {
         search->searchBar()->setText(text);
         WAIT_COMPARE(search->gloabSearchText(), text);
         // The hits of this text, not those of the one before, which may answer later.
-        const QJsonObject hits = WorldSession::resultOf(*m_server, QStringLiteral("GET"), QStringLiteral("search/index"),
-                                                        {{QStringLiteral("text"), text}})
-                                     .toObject();
+        const QJsonObject hits =
+            WorldSession::resultOf(*m_server, QStringLiteral("GET"), QStringLiteral("search/index"),
+                                   {{QStringLiteral("text"), text}})
+                .toObject();
         QVERIFY(!hits.value(QLatin1String("data_user")).toArray().isEmpty() ||
                 !hits.value(QLatin1String("data_fund")).toArray().isEmpty());
         WAIT_VERIFY(search->userInfoInfoArray().size() == hits.value(QLatin1String("data_user")).toArray().size() &&

@@ -230,14 +230,13 @@ TestRoadTrade::Account TestRoadTrade::realAccount() {
     const auto row = [rich](int index) {
         return static_cast<MyRichTableCell *>(rich->tableView()->cellForRow({1, index}));
     };
-    waitOrFail(
-        [&] {
-            return cents(header()->totalStateLB()->text()) == cents(truth.value(QLatin1String("assets"))
-                                                                        .toObject()
-                                                                        .value(QLatin1String("countAmount"))
-                                                                        .toString()) &&
-                   cents(row(0)->amountLable()->text()) == cents(truth.value(QLatin1String("amount")).toString());
-        });
+    waitOrFail([&] {
+        return cents(header()->totalStateLB()->text()) == cents(truth.value(QLatin1String("assets"))
+                                                                    .toObject()
+                                                                    .value(QLatin1String("countAmount"))
+                                                                    .toString()) &&
+               cents(row(0)->amountLable()->text()) == cents(truth.value(QLatin1String("amount")).toString());
+    });
     const qint64 income =
         cents(WorldSession::resultOf(
                   *m_server, QStringLiteral("GET"), QStringLiteral("userassets/GetBbAssets"),

@@ -335,10 +335,10 @@ private Q_SLOTS:
         const Session me = Session::signIn(server);
         int checked = 0;
         for (int page = 1;; ++page) {
-            const QJsonArray listed = me.result(QStringLiteral("fundInfo/index"),
-                                                {{QStringLiteral("page"), QString::number(page)},
-                                                 {QStringLiteral("pageSize"), QStringLiteral("100")}})
-                                          .toArray();
+            const QJsonArray listed =
+                me.result(QStringLiteral("fundInfo/index"), {{QStringLiteral("page"), QString::number(page)},
+                                                             {QStringLiteral("pageSize"), QStringLiteral("100")}})
+                    .toArray();
             if (listed.isEmpty())
                 break;
             for (const QJsonValue &fund : listed) {
@@ -365,7 +365,8 @@ private Q_SLOTS:
         }
         // Every ordinary fund of the world.
         QCOMPARE(QString::number(checked),
-                 server.world().text(QStringLiteral("SELECT count(*) FROM funds WHERE money_type <> '1' AND type <> '10400'")));
+                 server.world().text(
+                     QStringLiteral("SELECT count(*) FROM funds WHERE money_type <> '1' AND type <> '10400'")));
     }
 
     // A money fund's page, its yield chart and the list show one latest yield and income.
@@ -983,7 +984,8 @@ private Q_SLOTS:
         });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("NOT NULL constraint failed")));
         const QJsonObject reply =
-            QJsonDocument::fromJson(server.answer({QStringLiteral("POST"), QStringLiteral("test/addManagers"), {}, {}}).body)
+            QJsonDocument::fromJson(
+                server.answer({QStringLiteral("POST"), QStringLiteral("test/addManagers"), {}, {}}).body)
                 .object();
         QVERIFY(reply.value(QLatin1String("code")).toString() != QLatin1String("100"));
         QVERIFY(!reply.value(QLatin1String("message")).toString().isEmpty());

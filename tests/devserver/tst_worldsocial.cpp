@@ -113,11 +113,12 @@ private Q_SLOTS:
         const Params page{{QStringLiteral("page"), QStringLiteral("1")}, {QStringLiteral("pageSize"), "50"}};
         QCOMPARE(field(find(me.result(QStringLiteral("feed/selfFeed"), page)["list"], "fid", "50000"), "praise_cnt"),
                  QString("6"));
-        QCOMPARE(field(other.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), QStringLiteral("50000")}})
-                           .toObject()
-                           .value(QLatin1String("detail")),
-                       "is_praise"),
-                 QString("0"));
+        QCOMPARE(
+            field(other.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), QStringLiteral("50000")}})
+                      .toObject()
+                      .value(QLatin1String("detail")),
+                  "is_praise"),
+            QString("0"));
         Params replies = page;
         replies.insert(QStringLiteral("commentId"), QStringLiteral("90001"));
         const QString replyId =

@@ -87,7 +87,8 @@ public:
         QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/home/data/home-index.json"));
         if (!file.open(QIODevice::ReadOnly))
             qFatal("the sample home page is missing");
-        return file.readAll().replace("http://127.0.0.1:8081", QStringLiteral("http://127.0.0.1:%1").arg(server.webPort()).toUtf8());
+        return file.readAll().replace("http://127.0.0.1:8081",
+                                      QStringLiteral("http://127.0.0.1:%1").arg(server.webPort()).toUtf8());
     }
 
     static QJsonObject samplePageResult(const DevServer &server) {

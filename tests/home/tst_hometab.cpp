@@ -181,7 +181,8 @@ void TestHomeTab::countsAndFeeLabel() {
 void TestHomeTab::absentKeysKeepTheirLists() {
     waitLoaded();
     // No notice and one banner: no marquee, no dots, the header 160 points high; the lists stay.
-    QJsonObject result{{"notice", ""}, {"banner", QJsonArray{HomeScreenFixture::samplePageResult(*m_fixture->server)["banner"][0]}}};
+    QJsonObject result{{"notice", ""},
+                       {"banner", QJsonArray{HomeScreenFixture::samplePageResult(*m_fixture->server)["banner"][0]}}};
     scriptIndex(result);
     m_page->refreshAction();
     WAIT_VERIFY(m_page->notice().isEmpty());
@@ -243,10 +244,9 @@ void TestHomeTab::praiseFindsTheFeedById() {
     QCOMPARE(feedField(0, "is_praise"), QString("1"));
     const DevServer::Request sent = m_fixture->requests("feed/praisefeed").first();
     QCOMPARE(sent.method, QString("POST"));
-    QCOMPARE(sent.params,
-             (QMap<QString, QString>{{"feedId", "90011"},
-                                     {"userId", User::shareInstance()->userId},
-                                     {"userAuthStr", User::shareInstance()->userAuthStr}}));
+    QCOMPARE(sent.params, (QMap<QString, QString>{{"feedId", "90011"},
+                                                  {"userId", User::shareInstance()->userId},
+                                                  {"userAuthStr", User::shareInstance()->userAuthStr}}));
     QVERIFY(Toast::history().contains("赞+1"));
 
     // The praise reply comes after a reload has moved the feed to another row.

@@ -121,7 +121,8 @@ private Q_SLOTS:
         WAIT_COMPARE(screen->datalist().size(), 4);
         const DevServer::Request sent = m_fixture->requests(OptionalApi::FundsPath).first();
         QCOMPARE(sent.method, QString("GET"));
-        QCOMPARE(sent.params, (QMap<QString, QString>{{"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
+        QCOMPARE(sent.params, (QMap<QString, QString>{{"userId", User::shareInstance()->userId},
+                                                      {"userAuthStr", User::shareInstance()->userAuthStr}}));
         QCOMPARE(cellAt(screen, 0)->nameLabel()->text(), QString("澄岚稳泰纯债债券A"));
         QCOMPARE(cellAt(screen, 0)->numberLabel()->text(), QString("960003"));
         QVERIFY(!screen->emptyView()->isVisible());

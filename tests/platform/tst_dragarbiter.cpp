@@ -16,26 +16,22 @@
 namespace {
 
 // A tall column of content.
-class Column : public ScrollView
-{
+class Column : public ScrollView {
 public:
     explicit Column(QWidget *parent = nullptr)
-        : ScrollView(parent)
-    {
+        : ScrollView(parent) {
         setContentHeight(2000);
     }
 
 protected:
-    void layoutContent() override
-    {
+    void layoutContent() override {
         for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             child->move(child->x(), child->property("contentY").toInt() - qRound(contentOffsetY()));
     }
 };
 
 // Pages side by side, `count` of them.
-PagingScrollView *pager(QWidget *parent, QRect frame, int count)
-{
+PagingScrollView *pager(QWidget *parent, QRect frame, int count) {
     auto *view = new PagingScrollView(parent);
     view->setProperty("contentY", frame.y());
     view->setGeometry(frame);
@@ -45,8 +41,7 @@ PagingScrollView *pager(QWidget *parent, QRect frame, int count)
 }
 
 // A control that reads a press and its release as a drag of its own, as a reorder handle does.
-class Handle : public QWidget
-{
+class Handle : public QWidget {
 public:
     using QWidget::QWidget;
     QPointF released;
@@ -56,52 +51,44 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override { released = event->position(); }
 };
 
-class Rows : public TableViewDataSource, public TableViewDelegate
-{
+class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     QList<IndexPath> selected;
     int numberOfRowsInSection(TableView *, int) override { return 40; }
-    TableViewCell *cellForRow(TableView *tableView, const IndexPath &) override
-    {
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &) override {
         auto *cell = tableView->dequeueReusableCell("row");
         return cell ? cell : new TableViewCell("row");
     }
     void didSelectRow(TableView *, const IndexPath &indexPath) override { selected.append(indexPath); }
 };
 
-class ListPage : public ViewController
-{
+class ListPage : public ViewController {
 public:
     Rows rows;
     TableView *table = nullptr;
 
 protected:
-    void viewDidLoad() override
-    {
+    void viewDidLoad() override {
         table = new TableView(this);
         table->setGeometry(rect());
         table->setDataSource(&rows);
         table->setDelegate(&rows);
         table->reloadData();
     }
-    void resizeEvent(QResizeEvent *) override
-    {
+    void resizeEvent(QResizeEvent *) override {
         if (table)
             table->setGeometry(rect());
     }
 };
 
-class Pages : public PageViewControllerDataSource
-{
+class Pages : public PageViewControllerDataSource {
 public:
     QList<ViewController *> pages;
-    ViewController *viewControllerBefore(PageViewController *, ViewController *page) override
-    {
+    ViewController *viewControllerBefore(PageViewController *, ViewController *page) override {
         const int i = int(pages.indexOf(page));
         return i > 0 ? pages.at(i - 1) : nullptr;
     }
-    ViewController *viewControllerAfter(PageViewController *, ViewController *page) override
-    {
+    ViewController *viewControllerAfter(PageViewController *, ViewController *page) override {
         const int i = int(pages.indexOf(page));
         return i + 1 < pages.size() ? pages.at(i + 1) : nullptr;
     }
@@ -109,15 +96,13 @@ public:
 
 } // namespace
 
-class tst_DragArbiter : public QObject
-{
+class tst_DragArbiter : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() { Animation::setInstant(true); }
 
-    void verticalDragOverAPagerScrollsTheColumn()
-    {
+    void verticalDragOverAPagerScrollsTheColumn() {
         Column column;
         column.resize(375, 600);
         PagingScrollView *charts = pager(&column, QRect(0, 100, 375, 250), 4);
@@ -139,8 +124,7 @@ private Q_SLOTS:
         QCOMPARE(column.contentOffsetY(), 200.0);
     }
 
-    void pagerAtItsEdgeHandsTheSwipeOutwards()
-    {
+    void pagerAtItsEdgeHandsTheSwipeOutwards() {
         QWidget window;
         window.resize(375, 400);
         PagingScrollView *outer = pager(&window, QRect(0, 0, 375, 400), 2);
@@ -156,8 +140,7 @@ private Q_SLOTS:
         QCOMPARE(outer->currentPage(), 1);
     }
 
-    void horizontalSwipeOverAListTurnsThePage()
-    {
+    void horizontalSwipeOverAListTurnsThePage() {
         Pages pages;
         auto *first = new ListPage;
         auto *second = new ListPage;
@@ -179,8 +162,7 @@ private Q_SLOTS:
         QCOMPARE(pager.scrollView()->currentPage(), 1);
     }
 
-    void controlsWithAGestureOfTheirOwnKeepTheirDrag()
-    {
+    void controlsWithAGestureOfTheirOwnKeepTheirDrag() {
         Column column;
         column.resize(375, 600);
         auto *slider = new QSlider(Qt::Horizontal, &column);
@@ -203,8 +185,7 @@ private Q_SLOTS:
         QCOMPARE(column.contentOffsetY(), 0.0);
     }
 
-    void tapOnACellInAPagerSelectsIt()
-    {
+    void tapOnACellInAPagerSelectsIt() {
         Pages pages;
         auto *only = new ListPage;
         pages.pages = {only};

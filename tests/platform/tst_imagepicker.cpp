@@ -3,15 +3,13 @@
 
 #include <QFileDialog>
 
-class tst_ImagePicker : public QObject
-{
+class tst_ImagePicker : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     // The screen that asked may go while the dialog is open (even inside the dialog's own nested loop): the dialog
     // stays whole and answers nobody.
-    void dialogOutlivesTheScreenThatAsked()
-    {
+    void dialogOutlivesTheScreenThatAsked() {
         QWidget window;
         auto *screen = new QWidget(&window);
         int answers = 0;
@@ -25,11 +23,11 @@ private Q_SLOTS:
         QCOMPARE(answers, 0);
     }
 
-    void cancelAnswersWithNoPicture()
-    {
+    void cancelAnswersWithNoPicture() {
         QWidget window;
         QImage answer(1, 1, QImage::Format_RGB32);
-        ImagePicker::present(&window, ImagePicker::SourceType::PhotoLibrary, [&answer](const QImage &image) { answer = image; });
+        ImagePicker::present(&window, ImagePicker::SourceType::PhotoLibrary,
+                             [&answer](const QImage &image) { answer = image; });
         QFileDialog *dialog = window.findChild<QFileDialog *>();
         QVERIFY(dialog);
         dialog->reject();

@@ -9,8 +9,7 @@
 
 #include <QLabel>
 
-class Answers : public QObject, public AlertViewDelegate, public ActionSheetDelegate
-{
+class Answers : public QObject, public AlertViewDelegate, public ActionSheetDelegate {
 public:
     QList<int> alertAnswers;
     QList<int> sheetAnswers;
@@ -18,20 +17,17 @@ public:
     void clickedButtonAtIndex(ActionSheet *, int index) override { sheetAnswers.append(index); }
 };
 
-class tst_Prompts : public QObject
-{
+class tst_Prompts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_window = std::make_unique<Window>();
         m_window->makeKeyAndVisible();
     }
     void cleanup() { m_window.reset(); }
 
-    void alertPutsCancelFirst()
-    {
+    void alertPutsCancelFirst() {
         Answers answers;
         auto *alert = new AlertView("消息提醒", "您有一条新消息是否查看?", &answers, "取消", {"确定"});
         alert->setTag(102);
@@ -47,8 +43,7 @@ private Q_SLOTS:
         WAIT_VERIFY(!guard);
     }
 
-    void alertGrowsForItsWrappedLines()
-    {
+    void alertGrowsForItsWrappedLines() {
         Fonts::install();
         auto *alert = new AlertView("提示",
                                     "账户余额自动申购Tessaline现金宝货币基金  000000 ，每日结息，随取随用。"
@@ -65,8 +60,7 @@ private Q_SLOTS:
         alert->clickButtonAtIndex(0);
     }
 
-    void sheetPutsCancelLast()
-    {
+    void sheetPutsCancelLast() {
         Answers answers;
         auto *sheet = new ActionSheet(QString(), &answers, "取消", {"保存图片到相册"});
         QList<int> called;
@@ -80,8 +74,7 @@ private Q_SLOTS:
         QCOMPARE(called, QList<int>{1});
     }
 
-    void toastLastsItsDuration()
-    {
+    void toastLastsItsDuration() {
         ManualClock clock;
         Toast::clearHistory();
         bool done = false;

@@ -8,8 +8,7 @@
 #include <QSet>
 
 // A list of numbered rows in sections, recording selections.
-class Rows : public TableViewDataSource, public TableViewDelegate
-{
+class Rows : public TableViewDataSource, public TableViewDelegate {
 public:
     QList<int> counts{10000};
     QList<IndexPath> selected;
@@ -17,8 +16,7 @@ public:
 
     int numberOfSections(TableView *) override { return int(counts.size()); }
     int numberOfRowsInSection(TableView *, int section) override { return counts.at(section); }
-    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override
-    {
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
         auto *cell = tableView->dequeueReusableCell("row");
         if (!cell) {
             ++cellsMade;
@@ -32,14 +30,12 @@ public:
     void didSelectRow(TableView *, const IndexPath &indexPath) override { selected.append(indexPath); }
 };
 
-class tst_TableView : public QObject
-{
+class tst_TableView : public QObject {
     Q_OBJECT
 
     static QString rowText(TableViewCell *cell) { return cell->findChild<QLabel *>()->text(); }
 
-    void drag(QWidget *widget, QPoint from, QPoint to)
-    {
+    void drag(QWidget *widget, QPoint from, QPoint to) {
         QTest::mousePress(widget, Qt::LeftButton, {}, from);
         const int steps = 10;
         for (int i = 1; i <= steps; ++i) {
@@ -54,8 +50,7 @@ class tst_TableView : public QObject
 private Q_SLOTS:
     void init() { Animation::setInstant(true); }
 
-    void onlyVisibleRowsAreWidgets()
-    {
+    void onlyVisibleRowsAreWidgets() {
         Rows rows;
         TableView table;
         table.resize(375, 667);
@@ -75,14 +70,11 @@ private Q_SLOTS:
     }
 
     // Rows that measure their text are measured as they come into view, so a reload costs the rows shown.
-    void estimatedRowsAreMeasuredAsTheyShow()
-    {
-        class Measured : public Rows
-        {
+    void estimatedRowsAreMeasuredAsTheyShow() {
+        class Measured : public Rows {
         public:
             QSet<int> measured;
-            qreal heightForRow(TableView *, const IndexPath &indexPath) override
-            {
+            qreal heightForRow(TableView *, const IndexPath &indexPath) override {
                 measured.insert(indexPath.row);
                 return 40 + indexPath.row % 3 * 20;
             }
@@ -114,8 +106,7 @@ private Q_SLOTS:
         QCOMPARE(last.height(), 40.0);
     }
 
-    void sectionsHeadersAndSelection()
-    {
+    void sectionsHeadersAndSelection() {
         Rows rows;
         rows.counts = {2, 3};
         TableView table;
@@ -134,8 +125,7 @@ private Q_SLOTS:
         QCOMPARE(rows.selected.size(), 1);
     }
 
-    void pullDownRefreshesUntilEnded()
-    {
+    void pullDownRefreshesUntilEnded() {
         Rows rows;
         rows.counts = {5};
         TableView table;
@@ -158,8 +148,7 @@ private Q_SLOTS:
         QCOMPARE(table.contentOffsetY(), 0.0);
     }
 
-    void refreshKeepsTheListsOwnInset()
-    {
+    void refreshKeepsTheListsOwnInset() {
         Rows rows;
         rows.counts = {5};
         TableView table;
@@ -176,8 +165,7 @@ private Q_SLOTS:
         QCOMPARE(table.contentOffsetY(), -10.0);
     }
 
-    void pullUpAtTheEndLoadsMore()
-    {
+    void pullUpAtTheEndLoadsMore() {
         Rows rows;
         rows.counts = {30};
         TableView table;

@@ -17,14 +17,12 @@
 #include <functional>
 
 // Writes every life-cycle call into a shared log as "<name> <event>".
-class Recorder : public ViewController
-{
+class Recorder : public ViewController {
     Q_OBJECT
 public:
     Recorder(const QString &name, QStringList *log)
         : m_name(name)
-        , m_log(log)
-    {
+        , m_log(log) {
         setTitle(name);
     }
 
@@ -33,8 +31,7 @@ public:
 protected:
     void viewDidLoad() override { m_log->append(m_name + " didLoad"); }
     void viewWillAppear(bool) override { m_log->append(m_name + " willAppear"); }
-    void viewDidAppear(bool) override
-    {
+    void viewDidAppear(bool) override {
         m_log->append(m_name + " didAppear");
         if (onDidAppear)
             onDidAppear();
@@ -49,8 +46,7 @@ private:
 
 // Builds a label while loading, as screens build their views; optionally shows a spinner on its stack's view
 // when it first appears, as a screen sending its first request does.
-class Builder : public ViewController
-{
+class Builder : public ViewController {
     Q_OBJECT
 public:
     QLabel *label = nullptr;
@@ -58,27 +54,23 @@ public:
     bool spinOnAppear = false;
 
 protected:
-    void viewDidLoad() override
-    {
+    void viewDidLoad() override {
         label = new QLabel(QStringLiteral("built"), this);
         label->setGeometry(10, 10, width() - 20, 30);
         if (spinOnAppear)
             hud = new ProgressHUD(navigationController());
     }
-    void viewWillAppear(bool) override
-    {
+    void viewWillAppear(bool) override {
         if (hud)
             hud->show(true);
     }
 };
 
-class tst_ViewControllers : public QObject
-{
+class tst_ViewControllers : public QObject {
     Q_OBJECT
 
     // The widget drawn at the centre of `host`, the spinner included though it lets touches through.
-    static QWidget *topmostChildAtCentre(QWidget *host)
-    {
+    static QWidget *topmostChildAtCentre(QWidget *host) {
         const auto children = host->children();
         for (auto it = children.crbegin(); it != children.crend(); ++it) {
             auto *widget = qobject_cast<QWidget *>(*it);
@@ -89,8 +81,7 @@ class tst_ViewControllers : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         Animation::setInstant(true);
         m_log.clear();
         m_window = std::make_unique<Window>();
@@ -103,8 +94,7 @@ private Q_SLOTS:
 
     void cleanup() { m_window.reset(); }
 
-    void pushCoversAndPopUncovers()
-    {
+    void pushCoversAndPopUncovers() {
         auto *b = new Recorder("B", &m_log);
         m_nav->pushViewController(b, true);
         QCOMPARE(m_log, (QStringList{"A willDisappear", "B didLoad", "B willAppear", "A didDisappear", "B didAppear"}));
@@ -122,8 +112,7 @@ private Q_SLOTS:
         QVERIFY(!m_nav->popViewController(true));
     }
 
-    void popToAnIndexSkipsTheScreensBetween()
-    {
+    void popToAnIndexSkipsTheScreensBetween() {
         auto *b = new Recorder("B", &m_log);
         auto *c = new Recorder("C", &m_log);
         m_nav->pushViewController(b, false);
@@ -135,8 +124,7 @@ private Q_SLOTS:
         QCOMPARE(m_nav->viewControllers().size(), 1);
     }
 
-    void replacingTheStackPushesTheNewTopAndDropsTheRest()
-    {
+    void replacingTheStackPushesTheNewTopAndDropsTheRest() {
         auto *b = new Recorder("B", &m_log);
         auto *c = new Recorder("C", &m_log);
         m_nav->pushViewController(b, false);
@@ -157,8 +145,7 @@ private Q_SLOTS:
         QVERIFY(!m_nav->navigationBar()->backButton()->isVisible());
     }
 
-    void animatedPushEndsAppeared()
-    {
+    void animatedPushEndsAppeared() {
         Animation::setInstant(false);
         auto *b = new Recorder("B", &m_log);
         m_nav->pushViewController(b, true);
@@ -174,8 +161,7 @@ private Q_SLOTS:
         WAIT_COMPARE(c->appearance(), ViewController::Appearance::Disappeared);
     }
 
-    void presentationCoversEverything()
-    {
+    void presentationCoversEverything() {
         auto *modal = new Recorder("M", &m_log);
         QPointer<NavigationController> sheet = new NavigationController(modal);
         bool presented = false;
@@ -195,8 +181,7 @@ private Q_SLOTS:
         WAIT_VERIFY(!sheet);
     }
 
-    void dismissingTakesEverythingPresentedAboveAlong()
-    {
+    void dismissingTakesEverythingPresentedAboveAlong() {
         QList<QPointer<ViewController>> sheets;
         for (const char *name : {"B", "C", "D", "E"}) {
             sheets.append(new Recorder(name, &m_log));
@@ -211,8 +196,7 @@ private Q_SLOTS:
     }
 
     // A screen that presents again as it reappears, as a suggestion shown until it is answered does.
-    void presentingAsADismissalEndsPresentsOnThePresenter()
-    {
+    void presentingAsADismissalEndsPresentsOnThePresenter() {
         QPointer<ViewController> first = new Recorder("M", &m_log);
         m_root->presentViewController(first, false);
         QPointer<ViewController> second = new Recorder("N", &m_log);
@@ -235,8 +219,7 @@ private Q_SLOTS:
         QVERIFY(!m_root->presentedViewController());
     }
 
-    void tabsSwitchTheirStacks()
-    {
+    void tabsSwitchTheirStacks() {
         QStringList log;
         auto *first = new Recorder("T0", &log);
         auto *second = new Recorder("T1", &log);
@@ -246,22 +229,21 @@ private Q_SLOTS:
         QCOMPARE(log, (QStringList{"T0 didLoad", "T0 willAppear", "T0 didAppear"}));
         log.clear();
         tabs->setSelectedIndex(1);
-        QCOMPARE(log, (QStringList{"T0 willDisappear", "T1 didLoad", "T1 willAppear", "T0 didDisappear", "T1 didAppear"}));
+        QCOMPARE(log,
+                 (QStringList{"T0 willDisappear", "T1 didLoad", "T1 willAppear", "T0 didDisappear", "T1 didAppear"}));
         QCOMPARE(second->tabBarController(), tabs);
         QVERIFY(second->isVisible());
         QVERIFY(!first->isVisible());
     }
 
-    void presentedScreenShowsWhatItBuiltWhileLoading()
-    {
+    void presentedScreenShowsWhatItBuiltWhileLoading() {
         auto *modal = new Builder;
         m_root->presentViewController(new NavigationController(modal), true);
         QVERIFY(modal->label->isVisible());
         QCOMPARE(modal->label->width(), Window::Width - 20);
     }
 
-    void firstTabRootShowsWhatItBuiltWhileLoading()
-    {
+    void firstTabRootShowsWhatItBuiltWhileLoading() {
         Window window;
         auto *root = new Builder;
         auto *tabs = new TabBarController;
@@ -272,8 +254,7 @@ private Q_SLOTS:
         QCOMPARE(root->label->width(), Window::Width - 20);
     }
 
-    void screenLoadedWhileVisibleShowsWhatItBuilt()
-    {
+    void screenLoadedWhileVisibleShowsWhatItBuilt() {
         auto *late = new Builder;
         late->setParent(m_root);
         late->resize(200, 100);
@@ -282,8 +263,7 @@ private Q_SLOTS:
         QVERIFY(late->label->isVisible());
     }
 
-    void spinnerStaysAboveThePushedScreenThatShowedIt()
-    {
+    void spinnerStaysAboveThePushedScreenThatShowedIt() {
         auto *screen = new Builder;
         screen->spinOnAppear = true;
         m_nav->pushViewController(screen, true);
@@ -298,8 +278,7 @@ private Q_SLOTS:
         QVERIFY(topmostChildAtCentre(m_nav) != screen->hud.data());
     }
 
-    void screenItemsShowInTheBar()
-    {
+    void screenItemsShowInTheBar() {
         auto *b = new Recorder("B", &m_log);
         auto *right = new QWidget;
         right->resize(30, 20);
@@ -320,16 +299,14 @@ private Q_SLOTS:
     // take it out of every stack: when a back tap dismisses the same screen again during the dismissal's animation
     // (its second end must leave the new screen in place), and when the dismissal starts while the screen still
     // slides in.
-    void presentingAsItReappearsStaysOnThePresenter_data()
-    {
+    void presentingAsItReappearsStaysOnThePresenter_data() {
         QTest::addColumn<bool>("slidesIn");
         QTest::addColumn<int>("dismissals");
         QTest::newRow("dismissed twice") << false << 2;
         QTest::newRow("dismissed while sliding in") << true << 1;
     }
 
-    void presentingAsItReappearsStaysOnThePresenter()
-    {
+    void presentingAsItReappearsStaysOnThePresenter() {
         QFETCH(bool, slidesIn);
         QFETCH(int, dismissals);
         Animation::setInstant(false);
@@ -353,8 +330,7 @@ private Q_SLOTS:
 
     // The bar adopts a screen's items while it shows them; they go with their screen, or every push would leave
     // buttons behind in the bar.
-    void poppedScreenTakesItsBarItemsAlong()
-    {
+    void poppedScreenTakesItsBarItemsAlong() {
         auto *b = new Recorder("B", &m_log);
         QPointer<QWidget> left = new QWidget;
         QPointer<QWidget> title = new QWidget;
@@ -368,8 +344,7 @@ private Q_SLOTS:
         QVERIFY(!title);
     }
 
-    void registryCreatesByNameOrAPlaceholder()
-    {
+    void registryCreatesByNameOrAPlaceholder() {
         ScreenRegistry registry;
         registry.registerScreen("KnownScreen", [] { return new ViewController; });
         ViewController *known = registry.create("KnownScreen");

@@ -107,9 +107,13 @@ private Q_SLOTS:
 
     void loadRightAfterARefusedCallStillFinishes() {
         // A feed call without its post, which the bridge refuses.
-        m_server->script(QStringLiteral("calls/index"),
-                         {200, "<html><body><a id='badFeed' href='thirdPartCallBack://dyname?fuserId=2001'>bad</a></body></html>",
-                          "text/html; charset=utf-8", 0, {}});
+        m_server->script(
+            QStringLiteral("calls/index"),
+            {200,
+             "<html><body><a id='badFeed' href='thirdPartCallBack://dyname?fuserId=2001'>bad</a></body></html>",
+             "text/html; charset=utf-8",
+             0,
+             {}});
         auto view = shownView(page(QStringLiteral("/calls/index")));
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
         m_navigations.clear();
@@ -152,8 +156,11 @@ private Q_SLOTS:
         // Only the first answer comes late, well after the time-out.
         auto late = std::make_shared<std::atomic<bool>>(true);
         m_server->page(QStringLiteral("slow"), [late](const DevServer::Request &) {
-            return DevServer::Reply{200, "<p id='shown'>shown</p>", "text/html; charset=utf-8",
-                                    late->exchange(false) ? WebView::LoadTimeout + 2000 : 0, {}};
+            return DevServer::Reply{200,
+                                    "<p id='shown'>shown</p>",
+                                    "text/html; charset=utf-8",
+                                    late->exchange(false) ? WebView::LoadTimeout + 2000 : 0,
+                                    {}};
         });
         WebView view;
         QSignalSpy failed(&view, &WebView::didFailLoad);

@@ -9,12 +9,9 @@
 SoakChaos::SoakChaos(DevServer &server, QRandomGenerator &random)
     : m_server(server)
     , m_random(random)
-    , m_hostName(Config::shareInstance()->hostName())
-{
-}
+    , m_hostName(Config::shareInstance()->hostName()) {}
 
-QString SoakChaos::shuffle()
-{
+QString SoakChaos::shuffle() {
     m_server.clearScripts();
     for (const DevServer::Request &request : m_server.requests())
         m_seen.insert(request.path);

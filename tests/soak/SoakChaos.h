@@ -9,8 +9,7 @@ class QRandomGenerator;
 // Makes the development server misbehave: each time it shuffles, every path the app has asked for so far gets,
 // at random, its normal reply, a failure code, "-800", a body that is not an object, HTTP 500 or a 3-second
 // delay; now and then the whole API refuses connections until the next shuffle.
-class SoakChaos
-{
+class SoakChaos {
 public:
     SoakChaos(DevServer &server, QRandomGenerator &random);
     // Returns what it did, for the event log.

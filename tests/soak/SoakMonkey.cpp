@@ -24,8 +24,7 @@
 
 namespace {
 
-bool isEditable(const QWidget *widget)
-{
+bool isEditable(const QWidget *widget) {
     if (!widget || !widget->isVisible() || !widget->isEnabled())
         return false;
     if (const auto *line = qobject_cast<const QLineEdit *>(widget))
@@ -37,8 +36,7 @@ bool isEditable(const QWidget *widget)
     return false;
 }
 
-void paste(QWidget *input, const QString &text)
-{
+void paste(QWidget *input, const QString &text) {
     if (auto *line = qobject_cast<QLineEdit *>(input))
         line->insert(text);
     else if (auto *edit = qobject_cast<QTextEdit *>(input))
@@ -48,8 +46,7 @@ void paste(QWidget *input, const QString &text)
 }
 
 // Key by key, each carrying its character, as a keyboard or an input method delivers it.
-void typeKeys(QWidget *input, const QString &text)
-{
+void typeKeys(QWidget *input, const QString &text) {
     for (const uint codePoint : text.toUcs4()) {
         const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
@@ -64,12 +61,9 @@ void typeKeys(QWidget *input, const QString &text)
 SoakMonkey::SoakMonkey(Window *window, QRandomGenerator &random, const QVariantMap &account)
     : m_window(window)
     , m_random(random)
-    , m_account(account)
-{
-}
+    , m_account(account) {}
 
-void SoakMonkey::step()
-{
+void SoakMonkey::step() {
     // The deeper the stacks, the likelier a user goes back.
     const int backWeight = 6 + 4 * stackDepth();
     const int roll = m_random.bounded(90 + backWeight);
@@ -88,8 +82,7 @@ void SoakMonkey::step()
     return back();
 }
 
-ViewController *SoakMonkey::front() const
-{
+ViewController *SoakMonkey::front() const {
     ViewController *controller = m_window->rootViewController();
     while (controller && controller->presentedViewController())
         controller = controller->presentedViewController();
@@ -98,16 +91,14 @@ ViewController *SoakMonkey::front() const
     return controller;
 }
 
-NavigationController *SoakMonkey::frontNavigation() const
-{
+NavigationController *SoakMonkey::frontNavigation() const {
     ViewController *controller = front();
     if (auto *navigation = qobject_cast<NavigationController *>(controller))
         return navigation;
     return controller ? controller->navigationController() : nullptr;
 }
 
-int SoakMonkey::stackDepth() const
-{
+int SoakMonkey::stackDepth() const {
     int depth = 0;
     for (ViewController *controller = m_window->rootViewController(); controller;
          controller = controller->presentedViewController()) {
@@ -122,8 +113,7 @@ int SoakMonkey::stackDepth() const
     return depth;
 }
 
-QWidget *SoakMonkey::surface() const
-{
+QWidget *SoakMonkey::surface() const {
     // A modal dialog or a popup takes every touch until it closes.
     if (QWidget *popup = QApplication::activePopupWidget())
         return popup;
@@ -132,13 +122,11 @@ QWidget *SoakMonkey::surface() const
     return m_window;
 }
 
-QString SoakMonkey::nameOf(const QWidget *widget)
-{
+QString SoakMonkey::nameOf(const QWidget *widget) {
     return QString::fromLatin1(widget->metaObject()->className());
 }
 
-void SoakMonkey::tap()
-{
+void SoakMonkey::tap() {
     QWidget *root = surface();
     const QPoint at(m_random.bounded(root->width()), m_random.bounded(root->height()));
     QWidget *target = Finger::under(root, at);
@@ -146,8 +134,7 @@ void SoakMonkey::tap()
     Finger::tap(root, at);
 }
 
-void SoakMonkey::drag()
-{
+void SoakMonkey::drag() {
     QWidget *root = surface();
     const QPoint from(m_random.bounded(root->width()), m_random.bounded(root->height()));
     const QPoint to(m_random.bounded(root->width()), m_random.bounded(root->height()));
@@ -161,14 +148,23 @@ void SoakMonkey::drag()
     Finger::drag(root, from, to, steps);
 }
 
-QString SoakMonkey::randomText()
-{
+QString SoakMonkey::randomText() {
     static const QStringList samples = {
-        QStringLiteral("0"),          QStringLiteral("1000"),       QStringLiteral("12.345"),
-        QStringLiteral("0.01"),       QStringLiteral("99999999"),   QStringLiteral("-5"),
-        QStringLiteral("abc Def"),    QStringLiteral("x@y.cn"),     QStringLiteral("13800138000"),
-        QStringLiteral("稳健增长基金"), QStringLiteral("定投收益怎么算？"), QStringLiteral("😀📈🚀"),
-        QStringLiteral("\t\b\x01\r\n"), QStringLiteral("' OR 1=1 --"), QStringLiteral("%s%n{}"),
+        QStringLiteral("0"),
+        QStringLiteral("1000"),
+        QStringLiteral("12.345"),
+        QStringLiteral("0.01"),
+        QStringLiteral("99999999"),
+        QStringLiteral("-5"),
+        QStringLiteral("abc Def"),
+        QStringLiteral("x@y.cn"),
+        QStringLiteral("13800138000"),
+        QStringLiteral("稳健增长基金"),
+        QStringLiteral("定投收益怎么算？"),
+        QStringLiteral("😀📈🚀"),
+        QStringLiteral("\t\b\x01\r\n"),
+        QStringLiteral("' OR 1=1 --"),
+        QStringLiteral("%s%n{}"),
     };
     if (m_random.bounded(8) == 0) {
         // A 5,000-character paste of mixed scripts.
@@ -181,8 +177,7 @@ QString SoakMonkey::randomText()
     return samples.at(m_random.bounded(int(samples.size())));
 }
 
-void SoakMonkey::type()
-{
+void SoakMonkey::type() {
     QWidget *root = surface();
     QWidget *input = QApplication::focusWidget();
     if (!isEditable(input) || !root->isAncestorOf(input)) {
@@ -204,7 +199,8 @@ void SoakMonkey::type()
                         .arg(text.size())
                         .arg(nameOf(input), returnAfter ? QStringLiteral(", then return") : QString()));
     // Long texts and control characters arrive as a paste: keys cannot carry them.
-    const bool typeable = text.size() <= 20 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+    const bool typeable =
+        text.size() <= 20 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
     if (typeable)
         typeKeys(input, text);
     else
@@ -213,8 +209,7 @@ void SoakMonkey::type()
         QTest::keyClick(input, Qt::Key_Return);
 }
 
-void SoakMonkey::back()
-{
+void SoakMonkey::back() {
     if (QWidget *root = surface(); root != m_window) {
         SoakLog::record(QStringLiteral("escape from ") + nameOf(root));
         QTest::keyClick(root, Qt::Key_Escape);
@@ -235,8 +230,7 @@ void SoakMonkey::back()
     SoakLog::record(QStringLiteral("back at the root"));
 }
 
-void SoakMonkey::switchTab()
-{
+void SoakMonkey::switchTab() {
     auto *shell = qobject_cast<ZOVTabBarViewController *>(m_window->rootViewController());
     if (surface() != m_window || !shell || shell->tabBarItemViewArr().isEmpty() || shell->presentedViewController()) {
         tap();
@@ -252,8 +246,7 @@ void SoakMonkey::switchTab()
     Finger::tap(m_window, item->mapTo(m_window, item->rect().center()));
 }
 
-void SoakMonkey::open()
-{
+void SoakMonkey::open() {
     const QStringList names = ScreenRegistry::shared()->classNames();
     NavigationController *navigation = frontNavigation();
     if (names.isEmpty() || !navigation || surface() != m_window) {
@@ -268,22 +261,26 @@ void SoakMonkey::open()
         // What screens are usually handed: a fund, a programme, a user, an order, an address.
         static const QList<QVariantMap> handOvers = {
             {},
-            {{QStringLiteral("fundcode"), QStringLiteral("000001")}, {QStringLiteral("code"), QStringLiteral("000001")},
-             {QStringLiteral("fund_code"), QStringLiteral("000001")}, {QStringLiteral("name"), QStringLiteral("稳健增长")}},
-            {{QStringLiteral("id"), QStringLiteral("1")}, {QStringLiteral("programId"), QStringLiteral("1")},
+            {{QStringLiteral("fundcode"), QStringLiteral("000001")},
+             {QStringLiteral("code"), QStringLiteral("000001")},
+             {QStringLiteral("fund_code"), QStringLiteral("000001")},
+             {QStringLiteral("name"), QStringLiteral("稳健增长")}},
+            {{QStringLiteral("id"), QStringLiteral("1")},
+             {QStringLiteral("programId"), QStringLiteral("1")},
              {QStringLiteral("type"), QStringLiteral("1")}},
             {{QStringLiteral("userId"), QStringLiteral("20001")}, {QStringLiteral("uid"), QStringLiteral("20002")}},
-            {{QStringLiteral("orderId"), QStringLiteral("1")}, {QStringLiteral("order_id"), QStringLiteral("1")},
+            {{QStringLiteral("orderId"), QStringLiteral("1")},
+             {QStringLiteral("order_id"), QStringLiteral("1")},
              {QStringLiteral("step"), QStringLiteral("1")}},
-            {{QStringLiteral("url"), QStringLiteral("/article/detail.html")}, {QStringLiteral("title"), QStringLiteral("文章")}},
+            {{QStringLiteral("url"), QStringLiteral("/article/detail.html")},
+             {QStringLiteral("title"), QStringLiteral("文章")}},
         };
         full->setPassDic(handOvers.at(handOver));
     }
     navigation->pushViewController(screen, true);
 }
 
-void SoakMonkey::signInOrOut()
-{
+void SoakMonkey::signInOrOut() {
     MobileSession *session = MobileSession::shareInstance();
     if (session->isLogin()) {
         SoakLog::record(QStringLiteral("sign out"));

@@ -11,8 +11,7 @@ class Window;
 
 // A random user: taps, drags and swipes, typed and pasted text of every kind, back, tab switches, screens opened
 // by name with plausible hand-overs, signing in and out. Each step is one event, drawn from the seeded generator.
-class SoakMonkey
-{
+class SoakMonkey {
 public:
     SoakMonkey(Window *window, QRandomGenerator &random, const QVariantMap &account);
 

@@ -37,8 +37,7 @@ constexpr int ChaosEvery = 300;
 constexpr int MemoryEvery = 10000;
 
 // Kilobytes of a "/proc/self/status" line such as "VmRSS:".
-qint64 statusKilobytes(const QByteArray &field)
-{
+qint64 statusKilobytes(const QByteArray &field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -50,11 +49,9 @@ qint64 statusKilobytes(const QByteArray &field)
 }
 
 // Spinners on show, each with the moment it was first seen so.
-class SpinnerWatch
-{
+class SpinnerWatch {
 public:
-    void check(Window *window, const QElapsedTimer &clock)
-    {
+    void check(Window *window, const QElapsedTimer &clock) {
         QList<Seen> still;
         for (ProgressHUD *spinner : window->findChildren<ProgressHUD *>()) {
             if (!spinner->isVisible())
@@ -81,8 +78,7 @@ private:
 };
 
 // Fails when the last four samples each grew by more than 2 %.
-void checkMemory(QList<qint64> &samples, qint64 kilobytes)
-{
+void checkMemory(QList<qint64> &samples, qint64 kilobytes) {
     samples.append(kilobytes);
     // Beside it what is alive, which tells leaked objects from memory the allocator merely keeps.
     const struct mallinfo2 heap = mallinfo2();
@@ -101,8 +97,7 @@ void checkMemory(QList<qint64> &samples, qint64 kilobytes)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // A home of the run's own: a soak of another build running at the same time must not empty or write its
     // store, settings and caches.
     QTemporaryDir home;

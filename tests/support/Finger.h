@@ -8,16 +8,14 @@
 // the touch. Points are in `root`'s coordinates.
 namespace Finger {
 
-inline QWidget *under(QWidget *root, QPoint at)
-{
+inline QWidget *under(QWidget *root, QPoint at) {
     QWidget *child = root->childAt(at);
     return child ? child : root;
 }
 
 // A touch ends early when what it touched, or the popup or dialog it began on, goes away under the finger. The
 // touched widget keeps the touch when it moves to another parent, so points go through the screen.
-inline void drag(QWidget *root, QPoint from, QPoint to, int steps = 8)
-{
+inline void drag(QWidget *root, QPoint from, QPoint to, int steps = 8) {
     const QPointer<QWidget> surface = root;
     QPointer<QWidget> target = under(root, from);
     const auto local = [&](QPoint p) { return target->mapFromGlobal(surface->mapToGlobal(p)); };
@@ -28,8 +26,7 @@ inline void drag(QWidget *root, QPoint from, QPoint to, int steps = 8)
         QTest::mouseRelease(target, Qt::LeftButton, {}, local(to));
 }
 
-inline void tap(QWidget *root, QPoint at)
-{
+inline void tap(QWidget *root, QPoint at) {
     QWidget *target = under(root, at);
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(root, at));
 }

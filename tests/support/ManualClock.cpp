@@ -2,23 +2,19 @@
 
 #include <algorithm>
 
-ManualClock::ManualClock()
-{
+ManualClock::ManualClock() {
     Clock::setShared(this);
 }
 
-ManualClock::~ManualClock()
-{
+ManualClock::~ManualClock() {
     Clock::setShared(nullptr);
 }
 
-void ManualClock::singleShot(int msec, QObject *context, std::function<void()> fn)
-{
+void ManualClock::singleShot(int msec, QObject *context, std::function<void()> fn) {
     m_timers.append({m_now + msec, context, std::move(fn)});
 }
 
-void ManualClock::advance(int msec)
-{
+void ManualClock::advance(int msec) {
     const qint64 until = m_now + msec;
     for (;;) {
         auto next = std::min_element(m_timers.begin(), m_timers.end(),

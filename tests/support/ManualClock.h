@@ -6,8 +6,7 @@
 #include <QPointer>
 
 // A clock that stands still until the test moves it; timers due by then fire in order. Installed while it lives.
-class ManualClock : public Clock
-{
+class ManualClock : public Clock {
 public:
     ManualClock();
     ~ManualClock() override;

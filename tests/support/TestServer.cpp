@@ -2,8 +2,7 @@
 
 #include "core/net/Config.h"
 
-TestServer::TestServer()
-{
+TestServer::TestServer() {
     if (!start())
         qFatal("cannot start the development server");
     Config::setLaunchWorkModel(Config::Development);
@@ -14,12 +13,10 @@ TestServer::TestServer()
     config->setWebBasePath(webBasePath());
 }
 
-QString TestServer::apiHost() const
-{
+QString TestServer::apiHost() const {
     return QStringLiteral("127.0.0.1:%1").arg(apiPort());
 }
 
-QString TestServer::webBasePath() const
-{
+QString TestServer::webBasePath() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(webPort());
 }

@@ -3,8 +3,7 @@
 #include "devserver/DevServer.h"
 
 // A development server on free loopback ports, with the app's Config pointed at it in development mode.
-class TestServer : public DevServer
-{
+class TestServer : public DevServer {
 public:
     TestServer();
     QString apiHost() const;

@@ -7,16 +7,15 @@
 
 // Like QTEST_MAIN, with standard paths in test mode under a name of the test's own, emptied before the run:
 // tests never touch a user's data nor each other's when CTest runs them in parallel.
-#define ORBELUNE_TEST_MAIN(TestObject)                                                                            \
-    int main(int argc, char **argv)                                                                               \
-    {                                                                                                             \
-        QStandardPaths::setTestModeEnabled(true);                                                                 \
-        QApplication app(argc, argv);                                                                             \
-        QApplication::setOrganizationName(QStringLiteral("Orbelune"));                                            \
-        QApplication::setApplicationName(QStringLiteral(#TestObject));                                            \
-        for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation})                    \
-            QDir(QStandardPaths::writableLocation(location)).removeRecursively();                                 \
-        TestObject tc;                                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                                     \
+#define ORBELUNE_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char **argv) {                                                                                  \
+        QStandardPaths::setTestModeEnabled(true);                                                                      \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setOrganizationName(QStringLiteral("Orbelune"));                                                 \
+        QApplication::setApplicationName(QStringLiteral(#TestObject));                                                 \
+        for (auto location : {QStandardPaths::AppDataLocation, QStandardPaths::CacheLocation})                         \
+            QDir(QStandardPaths::writableLocation(location)).removeRecursively();                                      \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

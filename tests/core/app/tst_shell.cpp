@@ -24,16 +24,13 @@
 #include <QFile>
 #include <QLabel>
 
-class tst_Shell : public QObject
-{
+class tst_Shell : public QObject {
     Q_OBJECT
 
-    ZOVTabBarViewController *shell() const
-    {
+    ZOVTabBarViewController *shell() const {
         return qobject_cast<ZOVTabBarViewController *>(m_delegate->window()->rootViewController());
     }
-    QList<int> highlighted() const
-    {
+    QList<int> highlighted() const {
         QList<int> items;
         for (int i = 0; i < shell()->tabBarItemViewArr().size(); ++i) {
             if (shell()->tabBarItemViewArr().at(i)->isHighlighted())
@@ -41,12 +38,10 @@ class tst_Shell : public QObject
         }
         return items;
     }
-    NavigationController *stack(int index) const
-    {
+    NavigationController *stack(int index) const {
         return qobject_cast<NavigationController *>(shell()->viewControllers().at(index));
     }
-    QStringList analyticsKinds(const QString &kind) const
-    {
+    QStringList analyticsKinds(const QString &kind) const {
         QFile file(AnalyticsKit::shared()->logFilePath());
         QStringList lines;
         if (file.open(QIODevice::ReadOnly)) {
@@ -59,29 +54,25 @@ class tst_Shell : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         m_server = std::make_unique<TestServer>();
     }
 
-    void init()
-    {
+    void init() {
         UpdateCheck::reset();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_delegate.reset();
         MobileSession::shareInstance()->setIsLogin(false);
         User::shareInstance()->userId.clear();
     }
 
-    void launchShowsTheFiveTabs()
-    {
+    void launchShowsTheFiveTabs() {
         QVERIFY(shell());
         QCOMPARE(shell()->tabBarTitleArr(), (QStringList{"首页", "自选", "买什么", "动态", "我的"}));
         QCOMPARE(shell()->selectedIndex(), 0);
@@ -98,8 +89,7 @@ private Q_SLOTS:
         renderToPng(m_delegate->window(), "shell-tab0");
     }
 
-    void tappingAnItemSwitchesTheTab()
-    {
+    void tappingAnItemSwitchesTheTab() {
         shell()->tabBarItemButtonArr().at(2)->click();
         QCOMPARE(shell()->selectedIndex(), 2);
         QCOMPARE(highlighted(), QList<int>{2});
@@ -126,16 +116,14 @@ private Q_SLOTS:
         QCOMPARE(stack(2)->topViewController(), root);
     }
 
-    void selectingFromCodeHighlightsTheItem()
-    {
+    void selectingFromCodeHighlightsTheItem() {
         shell()->setSelectedIndex(1);
         QCOMPARE(highlighted(), QList<int>{1});
         QCOMPARE(shell()->selectedViewController(), stack(1));
         QVERIFY(shell()->isMyBottomBarShown());
     }
 
-    void pushedScreensHideTheBarAndRootsBringItBack()
-    {
+    void pushedScreensHideTheBarAndRootsBringItBack() {
         ViewController *pushed = ScreenRegistry::shared()->create("StockAndFundsDetail2ViewController");
         stack(0)->pushViewController(pushed, true);
         QVERIFY(!shell()->isMyBottomBarShown());
@@ -181,14 +169,12 @@ private Q_SLOTS:
         QCOMPARE(root->mapTo(shell(), QPoint(0, root->height())).y(), shell()->tabBar()->y());
     }
 
-    void deviceTokenIsStoredAsHex()
-    {
+    void deviceTokenIsStoredAsHex() {
         m_delegate->didRegisterForRemoteNotificationsWithDeviceToken(QByteArray("\x01\xab", 2));
         QCOMPARE(AppDelegate::deviceTokenString(), QStringLiteral("01ab"));
     }
 
-    void analyticsStartAndSignIn_data()
-    {
+    void analyticsStartAndSignIn_data() {
         QTest::addColumn<bool>("isLogin");
         QTest::addColumn<QString>("userId");
         QTest::addColumn<bool>("signsIn");
@@ -197,8 +183,7 @@ private Q_SLOTS:
         QTest::newRow("signed out") << false << "42" << false;
     }
 
-    void analyticsStartAndSignIn()
-    {
+    void analyticsStartAndSignIn() {
         QFETCH(bool, isLogin);
         QFETCH(QString, userId);
         QFETCH(bool, signsIn);
@@ -216,28 +201,27 @@ private Q_SLOTS:
             QVERIFY(signIns.first().contains("\"provider\":\"Quibra\""));
     }
 
-    void kitKeysComeFromSettings()
-    {
+    void kitKeysComeFromSettings() {
         QCOMPARE(SocialKit::shared()->appKey(), KitSettings::defaultValue(KitSettings::SocialAppKey));
         QCOMPARE(SocialKit::shared()->activePlatforms().size(), 3);
-        UserDefaults::standardUserDefaults()->setValue(KitSettings::settingName(KitSettings::SocialAppKey), "0123456789ab");
+        UserDefaults::standardUserDefaults()->setValue(KitSettings::settingName(KitSettings::SocialAppKey),
+                                                       "0123456789ab");
         m_delegate->setUpSharingKit();
         QCOMPARE(SocialKit::shared()->appKey(), QStringLiteral("0123456789ab"));
         UserDefaults::standardUserDefaults()->remove(KitSettings::settingName(KitSettings::SocialAppKey));
     }
 
-    void launchOptionsNoteAPush()
-    {
+    void launchOptionsNoteAPush() {
         QVERIFY(!m_delegate->isLaunchedByNotification());
         m_delegate.reset();
         m_delegate = std::make_unique<AppDelegate>();
-        m_delegate->didFinishLaunchingWithOptions({{AppDelegate::RemoteNotificationKey, QVariantMap{{"relate_type", "2"}}}});
+        m_delegate->didFinishLaunchingWithOptions(
+            {{AppDelegate::RemoteNotificationKey, QVariantMap{{"relate_type", "2"}}}});
         QVERIFY(m_delegate->isLaunchedByNotification());
     }
 
     // The first-run guide covers the window: the tabs below it are built once its first frame is out.
-    void theGuideIsShownBeforeTheTabsAreBuilt()
-    {
+    void theGuideIsShownBeforeTheTabsAreBuilt() {
         m_delegate.reset();
         ScreenRegistry::shared()->registerScreen<ViewController>(QStringLiteral("IntroduceViewController"));
         Utils::setBool(false, QStringLiteral("everShow"));
@@ -254,8 +238,7 @@ private Q_SLOTS:
         Utils::setBool(true, QStringLiteral("everShow"));
     }
 
-    void urlsGoToTheWeChatClient()
-    {
+    void urlsGoToTheWeChatClient() {
         QVERIFY(m_delegate->handleOpenURL(QUrl("wx7c4e91a2b3d5f608://oauth?code=1")));
         QVERIFY(!m_delegate->handleOpenURL(QUrl("https://m.orbelune.cn/")));
     }

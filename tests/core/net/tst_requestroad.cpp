@@ -20,8 +20,7 @@
 #include <mutex>
 
 // Stands for a screen: builds tasks and records every delivery posted under its class name.
-class Screen : public QObject
-{
+class Screen : public QObject {
     Q_OBJECT
 public:
     struct Delivery {
@@ -32,8 +31,7 @@ public:
         bool success;
     };
 
-    Screen()
-    {
+    Screen() {
         NotificationCenter::defaultCenter()->addObserver(this, QStringLiteral("Screen"), [this](const Notification &n) {
             auto *task = qobject_cast<NetTask *>(n.object);
             deliveries.append(
@@ -41,8 +39,7 @@ public:
         });
     }
 
-    NetTask *send(const QString &method, const QString &path, QVariantMap params = {})
-    {
+    NetTask *send(const QString &method, const QString &path, QVariantMap params = {}) {
         NetTask *task = NetTask::construct(this, {path, params, method});
         DataCenter::datacenter()->requestServer(task);
         return task;
@@ -51,18 +48,13 @@ public:
     QList<Delivery> deliveries;
 };
 
-class tst_RequestRoad : public QObject
-{
+class tst_RequestRoad : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_server = std::make_unique<TestServer>();
-    }
+    void initTestCase() { m_server = std::make_unique<TestServer>(); }
 
-    void init()
-    {
+    void init() {
         HttpClient::shared()->setTransferTimeout(HttpClient::DefaultTransferTimeout);
         m_server->clearScripts();
         m_server->clearRequests();
@@ -87,13 +79,13 @@ private Q_SLOTS:
         QVERIFY(other->taskId != task->taskId);
     }
 
-    void successReachesTheScreen_data()
-    {
+    void successReachesTheScreen_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("code as string") << QByteArray(R"({"code":"100","message":"ok","systime":"1765000000"})")
-                                        << "100" << "ok";
+                                        << "100"
+                                        << "ok";
         QTest::newRow("code as number") << QByteArray(R"({"code":100,"message":"ok","systime":1765000000})") << "100"
                                         << "ok";
         QTest::newRow("server failure") << QByteArray(R"({"code":"201","message":"余额不足"})") << "201"
@@ -102,8 +94,7 @@ private Q_SLOTS:
                                      << "Json格式错误";
     }
 
-    void successReachesTheScreen()
-    {
+    void successReachesTheScreen() {
         QFETCH(QByteArray, body);
         QFETCH(QString, code);
         QFETCH(QString, message);
@@ -121,15 +112,13 @@ private Q_SLOTS:
         QCOMPARE(sent[0].params.value("fundCode"), QStringLiteral("000001"));
     }
 
-    void valuesArriveExactly_data()
-    {
+    void valuesArriveExactly_data() {
         QTest::addColumn<QString>("method");
         QTest::newRow("GET") << "GET";
         QTest::newRow("POST") << "POST";
     }
 
-    void valuesArriveExactly()
-    {
+    void valuesArriveExactly() {
         QFETCH(QString, method);
         const QString value = QStringLiteral("a+b c&d=e/%2B?#中文");
         m_server->script("account/login", DevServer::Reply::json(R"({"code":"100"})"));
@@ -142,8 +131,7 @@ private Q_SLOTS:
         QCOMPARE(sent[0].params.value("k+&="), QStringLiteral("v"));
     }
 
-    void getIsAnsweredFromCacheThenFresh()
-    {
+    void getIsAnsweredFromCacheThenFresh() {
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
         Screen first;
         first.send("GET", "fundInfo/fundList", {{"page", "1"}});
@@ -159,8 +147,7 @@ private Q_SLOTS:
         QVERIFY(!second.deliveries[1].fromCache);
     }
 
-    void freshCacheByExpiresSendsNothing()
-    {
+    void freshCacheByExpiresSendsNothing() {
         DevServer::Reply reply = DevServer::Reply::json(R"({"code":"100","message":"kept"})");
         const auto httpDate = [](const QDateTime &time) {
             return QLocale::c().toString(time, "ddd, dd MMM yyyy hh:mm:ss 'GMT'").toUtf8();
@@ -179,8 +166,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor("home/index").size(), 1);
     }
 
-    void transferFailuresBecomeJsonFormatError_data()
-    {
+    void transferFailuresBecomeJsonFormatError_data() {
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<int>("timeout");
         const int standard = HttpClient::DefaultTransferTimeout;
@@ -191,8 +177,7 @@ private Q_SLOTS:
         QTest::newRow("not json") << DevServer::Reply::json("<html>") << standard;
     }
 
-    void transferFailuresBecomeJsonFormatError()
-    {
+    void transferFailuresBecomeJsonFormatError() {
         QFETCH(DevServer::Reply, reply);
         QFETCH(int, timeout);
         HttpClient::shared()->setTransferTimeout(timeout);
@@ -205,16 +190,14 @@ private Q_SLOTS:
         QVERIFY(!screen.deliveries[0].reachable);
     }
 
-    void brokenReplyIsNeverReplayedFromCache_data()
-    {
+    void brokenReplyIsNeverReplayedFromCache_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::newRow("not json") << QByteArray("<html>");
         QTest::newRow("cut short") << QByteArray(R"({"code":"100","message":)");
         QTest::newRow("array") << QByteArray("[]");
     }
 
-    void brokenReplyIsNeverReplayedFromCache()
-    {
+    void brokenReplyIsNeverReplayedFromCache() {
         QFETCH(QByteArray, body);
         m_server->script("fundInfo/fundList", DevServer::Reply::json(body));
         Screen first;
@@ -230,8 +213,7 @@ private Q_SLOTS:
         QVERIFY(!second.deliveries[0].fromCache);
     }
 
-    void failureAfterCachedCopyKeepsReachable()
-    {
+    void failureAfterCachedCopyKeepsReachable() {
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100"})"));
         Screen first;
         first.send("GET", "fundInfo/fundList");
@@ -244,8 +226,7 @@ private Q_SLOTS:
         QVERIFY(second.deliveries[1].reachable);
     }
 
-    void offlinePostIsNeverSent()
-    {
+    void offlinePostIsNeverSent() {
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
         Screen screen;
@@ -259,8 +240,7 @@ private Q_SLOTS:
         QVERIFY(m_server->requestsFor("fundInfo/userBuyFund").isEmpty());
     }
 
-    void offlineGetGetsOfflineReplyThenCachedCopy()
-    {
+    void offlineGetGetsOfflineReplyThenCachedCopy() {
         m_server->script("fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"cached"})"));
         Screen first;
         first.send("GET", "fundInfo/fundList");
@@ -279,8 +259,7 @@ private Q_SLOTS:
         QCOMPARE(second.deliveries.size(), 2);
     }
 
-    void offlineInDevelopmentFailsAsTransfer()
-    {
+    void offlineInDevelopmentFailsAsTransfer() {
         Reachability::shared()->setOverride(false);
         m_server->script("fund/x", DevServer::Reply::httpError(500));
         Screen screen;
@@ -290,8 +269,7 @@ private Q_SLOTS:
         QVERIFY(!screen.deliveries[0].reachable);
     }
 
-    void serverClockIsKeptWhenAReplyHasNone()
-    {
+    void serverClockIsKeptWhenAReplyHasNone() {
         m_server->script("a", DevServer::Reply::json(R"({"code":"100","systime":"1765000123"})"));
         m_server->script("b", DevServer::Reply::json(R"({"code":"100"})"));
         Screen screen;
@@ -303,16 +281,14 @@ private Q_SLOTS:
         QCOMPARE(Utils::systemtimeInt().toString(), QStringLiteral("1765000123"));
     }
 
-    void leadingSlashReachesTheSameFixture()
-    {
+    void leadingSlashReachesTheSameFixture() {
         Screen screen;
         screen.send("POST", "/version/getVersion");
         WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, QStringLiteral("100"));
     }
 
-    void uploadSendsFilesUnderTheFieldName()
-    {
+    void uploadSendsFilesUnderTheFieldName() {
         QTemporaryDir dir;
         QFile picture(dir.filePath("a.jpg"));
         QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -334,17 +310,16 @@ private Q_SLOTS:
         QCOMPARE(sent[0].files[0].first, QStringLiteral("file[]"));
     }
 
-    void taskGoesAfterItsLastAnswer_data()
-    {
+    void taskGoesAfterItsLastAnswer_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<int>("answers");
         const auto ok = DevServer::Reply::json(R"({"code":"100"})");
         DevServer::Reply lasting = ok;
-        lasting.headers.insert("Expires", QLocale::c()
-                                              .toString(QDateTime::currentDateTimeUtc().addSecs(3600),
-                                                        "ddd, dd MMM yyyy hh:mm:ss 'GMT'")
-                                              .toUtf8());
+        lasting.headers.insert(
+            "Expires", QLocale::c()
+                           .toString(QDateTime::currentDateTimeUtc().addSecs(3600), "ddd, dd MMM yyyy hh:mm:ss 'GMT'")
+                           .toUtf8());
         QTest::newRow("reply") << "POST" << ok << 1;
         QTest::newRow("failure") << "POST" << DevServer::Reply::httpError(500) << 1;
         QTest::newRow("cached copy, then the fresh reply") << "GET" << ok << 2;
@@ -352,8 +327,7 @@ private Q_SLOTS:
     }
 
     // A screen that lives long must not keep every reply it was ever sent.
-    void taskGoesAfterItsLastAnswer()
-    {
+    void taskGoesAfterItsLastAnswer() {
         QFETCH(QString, method);
         QFETCH(DevServer::Reply, reply);
         QFETCH(int, answers);
@@ -371,12 +345,12 @@ private Q_SLOTS:
         QCOMPARE(screen.deliveries.size(), answers);
     }
 
-    void noReplyReachesAGoneScreen()
-    {
+    void noReplyReachesAGoneScreen() {
         m_server->script("slow", DevServer::Reply::delayed(200, R"({"code":"100"})"));
         int delivered = 0;
         QObject listener;
-        NotificationCenter::defaultCenter()->addObserver(&listener, "Screen", [&](const Notification &) { ++delivered; });
+        NotificationCenter::defaultCenter()->addObserver(&listener, "Screen",
+                                                         [&](const Notification &) { ++delivered; });
         {
             Screen screen;
             screen.send("POST", "slow");
@@ -390,15 +364,13 @@ private Q_SLOTS:
     }
 
     // A request still out when its session ends is aborted: its reply reaches no screen and nothing is cached.
-    void endedSessionsRequestIsAbortedUnanswered_data()
-    {
+    void endedSessionsRequestIsAbortedUnanswered_data() {
         QTest::addColumn<QString>("method");
         QTest::newRow("GET") << "GET";
         QTest::newRow("POST") << "POST";
     }
 
-    void endedSessionsRequestIsAbortedUnanswered()
-    {
+    void endedSessionsRequestIsAbortedUnanswered() {
         QFETCH(QString, method);
         m_server->route("fund/getValue", [this](const DevServer::Request &) {
             std::unique_lock lock(m_holdMutex);
@@ -428,8 +400,7 @@ private Q_SLOTS:
     }
 
 private:
-    void hold(bool holding)
-    {
+    void hold(bool holding) {
         {
             std::lock_guard lock(m_holdMutex);
             m_holding = holding;
@@ -442,7 +413,6 @@ private:
     std::condition_variable m_released;
     bool m_holding = false;
 };
-
 
 ORBELUNE_TEST_MAIN(tst_RequestRoad)
 #include "tst_requestroad.moc"

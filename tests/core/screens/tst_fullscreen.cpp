@@ -22,8 +22,7 @@
 #include "tests/support/TestSetup.h"
 
 // A screen that records what reaches its handlers.
-class ProbeScreen : public FullScreenViewController
-{
+class ProbeScreen : public FullScreenViewController {
     Q_OBJECT
 public:
     struct Call {
@@ -32,8 +31,7 @@ public:
         QString msgCntSeen;
     };
 
-    NetTask *send(const QString &method, const QString &path)
-    {
+    NetTask *send(const QString &method, const QString &path) {
         QVariantMap params{{"userId", "7"}};
         NetTask *task = constructNetTask({path, params, method});
         HUD()->show(true);
@@ -48,43 +46,36 @@ public:
     std::function<void()> onLoad;
 
 protected:
-    void viewDidLoad() override
-    {
+    void viewDidLoad() override {
         FullScreenViewController::viewDidLoad();
         if (onLoad)
             onLoad();
     }
     void initInterface() override { ++interfaceBuilt; }
-    void hideKeyBoardAction() override
-    {
+    void hideKeyBoardAction() override {
         FullScreenViewController::hideKeyBoardAction();
         ++keyboardHidden;
     }
-    void processTask(NetTask *task) override
-    {
+    void processTask(NetTask *task) override {
         FullScreenViewController::processTask(task);
         calls.append({true, task->ident, User::shareInstance()->msgCnt});
     }
-    void processTaskError(NetTask *task) override
-    {
+    void processTaskError(NetTask *task) override {
         FullScreenViewController::processTaskError(task);
         calls.append({false, task->ident, {}});
     }
 };
 
-class tst_FullScreen : public QObject
-{
+class tst_FullScreen : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         m_server = std::make_unique<TestServer>();
     }
 
-    void init()
-    {
+    void init() {
         UpdateCheck::reset();
         UpdateCheck::setDone();
         resetPromptsAndToasts();
@@ -100,8 +91,7 @@ private Q_SLOTS:
 
     void cleanup() { m_window.reset(); }
 
-    void successReachesProcessTaskAndHidesTheHud()
-    {
+    void successReachesProcessTaskAndHidesTheHud() {
         m_server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","message":"ok"})"));
         m_screen->send("POST", "fund/getFundInfo");
         QVERIFY(m_screen->HUD()->isShowing());
@@ -112,24 +102,22 @@ private Q_SLOTS:
         QVERIFY(Toast::history().isEmpty());
     }
 
-    void failuresShowTheirToast_data()
-    {
+    void failuresShowTheirToast_data() {
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QStringList>("toasts");
         const QStringList offline{QStringLiteral("网络不给力,请稍后再试")};
         QTest::newRow("server failure with message")
             << DevServer::Reply::json(R"({"code":"201","message":"余额不足"})") << false << QStringList{"余额不足"};
-        QTest::newRow("server failure without message") << DevServer::Reply::json(R"({"code":"201"})") << false
-                                                        << QStringList{};
+        QTest::newRow("server failure without message")
+            << DevServer::Reply::json(R"({"code":"201"})") << false << QStringList{};
         QTest::newRow("server -800") << DevServer::Reply::json(R"({"code":"-800","message":"内部"})") << false
                                      << QStringList{};
         QTest::newRow("transfer failure before any reply") << DevServer::Reply::httpError(500) << false << offline;
         QTest::newRow("offline") << DevServer::Reply::json(R"({"code":"100"})") << true << offline;
     }
 
-    void failuresShowTheirToast()
-    {
+    void failuresShowTheirToast() {
         QFETCH(DevServer::Reply, reply);
         QFETCH(bool, offline);
         QFETCH(QStringList, toasts);
@@ -145,8 +133,7 @@ private Q_SLOTS:
         QVERIFY(!m_screen->HUD()->isShowing());
     }
 
-    void toastGoesAfterOneSecond()
-    {
+    void toastGoesAfterOneSecond() {
         ManualClock clock;
         bool gone = false;
         m_screen->showAlert("已保存", [&] { gone = true; });
@@ -158,8 +145,7 @@ private Q_SLOTS:
         WAIT_VERIFY(Toast::visibleTexts().isEmpty());
     }
 
-    void newCntIsStoredBeforeTheScreensHandler()
-    {
+    void newCntIsStoredBeforeTheScreensHandler() {
         User::shareInstance()->msgCnt.clear();
         m_server->script("message/x", DevServer::Reply::json(R"({"code":"100","newCnt":3})"));
         m_screen->send("GET", "message/x");
@@ -169,16 +155,14 @@ private Q_SLOTS:
 
     // A fresh reply that says what the cached copy on show said, whatever the server's clock, builds nothing again;
     // one that says something else replaces it.
-    void aFreshReplyRepeatingTheCachedCopyIsNotHandledAgain_data()
-    {
+    void aFreshReplyRepeatingTheCachedCopyIsNotHandledAgain_data() {
         QTest::addColumn<QByteArray>("fresh");
         QTest::addColumn<int>("handled");
         QTest::newRow("the same") << QByteArray(R"({"code":"100","message":"a","systime":"1700000001"})") << 2;
         QTest::newRow("another") << QByteArray(R"({"code":"100","message":"b","systime":"1700000001"})") << 3;
     }
 
-    void aFreshReplyRepeatingTheCachedCopyIsNotHandledAgain()
-    {
+    void aFreshReplyRepeatingTheCachedCopyIsNotHandledAgain() {
         QFETCH(QByteArray, fresh);
         QFETCH(int, handled);
         HttpClient::shared()->clearCache();
@@ -198,16 +182,14 @@ private Q_SLOTS:
         QVERIFY(!m_screen->HUD()->isShowing());
     }
 
-    void coveredScreenGetsItsReplyWhenItShowsAgain_data()
-    {
+    void coveredScreenGetsItsReplyWhenItShowsAgain_data() {
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<bool>("success");
         QTest::newRow("success") << DevServer::Reply::delayed(150, R"({"code":"100"})") << true;
         QTest::newRow("failure") << DevServer::Reply::delayed(150, R"({"code":"201","message":"余额不足"})") << false;
     }
 
-    void coveredScreenGetsItsReplyWhenItShowsAgain()
-    {
+    void coveredScreenGetsItsReplyWhenItShowsAgain() {
         QFETCH(DevServer::Reply, reply);
         QFETCH(bool, success);
         m_server->script("slow", reply);
@@ -237,8 +219,7 @@ private Q_SLOTS:
     }
 
     // The spinner lies on the navigation stack's view, which outlives the screens it shows.
-    void theSpinnerGoesWithItsScreen()
-    {
+    void theSpinnerGoesWithItsScreen() {
         auto *second = new ProbeScreen;
         m_nav->pushViewController(second, false);
         const QPointer<ProgressHUD> hud = second->HUD();
@@ -249,8 +230,7 @@ private Q_SLOTS:
     }
 
     // A covered screen can still send, as a tap landing on it while it slides away or a flow's end does.
-    void requestSentWhileCoveredLeavesNoSpinner()
-    {
+    void requestSentWhileCoveredLeavesNoSpinner() {
         m_server->script("slow", DevServer::Reply::delayed(150, R"({"code":"100"})"));
         bool posted = false;
         QObject listener;
@@ -266,15 +246,15 @@ private Q_SLOTS:
         QCOMPARE(m_screen->calls.size(), 1);
     }
 
-    void repliesKeptWhileCoveredComeInTheirOrderBeforeALaterOne()
-    {
+    void repliesKeptWhileCoveredComeInTheirOrderBeforeALaterOne() {
         m_server->script("first", DevServer::Reply::json(R"({"code":"100"})"));
         m_server->script("second", DevServer::Reply::json(R"({"code":"100"})"));
         m_server->script("third", DevServer::Reply::delayed(150, R"({"code":"100"})"));
         m_nav->pushViewController(new ProbeScreen, false);
         int posts = 0;
         QObject listener;
-        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen", [&](const Notification &) { ++posts; });
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
+                                                         [&](const Notification &) { ++posts; });
         m_screen->send("POST", "first");
         WAIT_COMPARE(posts, 1);
         m_screen->send("POST", "second");
@@ -287,8 +267,7 @@ private Q_SLOTS:
         QCOMPARE(m_screen->calls[2].ident, QStringLiteral("third"));
     }
 
-    void aReplyKeptFromAnEndedSessionIsDropped()
-    {
+    void aReplyKeptFromAnEndedSessionIsDropped() {
         m_server->script("fund/w", DevServer::Reply::json(R"({"code":"100"})"));
         bool posted = false;
         QObject listener;
@@ -303,8 +282,7 @@ private Q_SLOTS:
         QVERIFY(m_screen->calls.isEmpty());
     }
 
-    void uncoveredScreenReceivesAgain()
-    {
+    void uncoveredScreenReceivesAgain() {
         m_nav->pushViewController(new ProbeScreen, false);
         m_nav->popViewController(false);
         m_server->script("fund/y", DevServer::Reply::json(R"({"code":"100"})"));
@@ -312,15 +290,13 @@ private Q_SLOTS:
         WAIT_COMPARE(m_screen->calls.size(), 1);
     }
 
-    void volatileScreenSkipsReplies_data()
-    {
+    void volatileScreenSkipsReplies_data() {
         QTest::addColumn<bool>("beforeLoading");
         QTest::newRow("set before loading") << true;
         QTest::newRow("set once loaded") << false;
     }
 
-    void volatileScreenSkipsReplies()
-    {
+    void volatileScreenSkipsReplies() {
         QFETCH(bool, beforeLoading);
         auto *screen = new ProbeScreen;
         screen->setIsVolatile(beforeLoading);
@@ -339,14 +315,14 @@ private Q_SLOTS:
         QVERIFY(screen->calls.isEmpty());
     }
 
-    void aChangeMadeElsewhereReloadsTheScreenWhenItShows_data()
-    {
+    void aChangeMadeElsewhereReloadsTheScreenWhenItShows_data() {
         QTest::addColumn<ChangeNotice::Kinds>("watched");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("reloads");
         const QByteArray ok = R"({"code":"100"})";
-        QTest::newRow("praise, watching feeds") << ChangeNotice::Kinds(ChangeNotice::Feeds) << "feed/praisefeed" << ok << 1;
+        QTest::newRow("praise, watching feeds")
+            << ChangeNotice::Kinds(ChangeNotice::Feeds) << "feed/praisefeed" << ok << 1;
         QTest::newRow("path as the server reads it")
             << ChangeNotice::Kinds(ChangeNotice::WatchList) << "/Optional/AddOptional" << ok << 1;
         QTest::newRow("a sign-in changes everything")
@@ -354,12 +330,10 @@ private Q_SLOTS:
         QTest::newRow("another kind") << ChangeNotice::Kinds(ChangeNotice::Money) << "feed/praisefeed" << ok << 0;
         QTest::newRow("a refused change") << ChangeNotice::Kinds(ChangeNotice::Feeds) << "feed/praisefeed"
                                           << QByteArray(R"({"code":"201","message":"已赞"})") << 0;
-        QTest::newRow("a path that changes nothing")
-            << ChangeNotice::Everything << "feed/selfFeed" << ok << 0;
+        QTest::newRow("a path that changes nothing") << ChangeNotice::Everything << "feed/selfFeed" << ok << 0;
     }
 
-    void aChangeMadeElsewhereReloadsTheScreenWhenItShows()
-    {
+    void aChangeMadeElsewhereReloadsTheScreenWhenItShows() {
         QFETCH(ChangeNotice::Kinds, watched);
         QFETCH(QString, path);
         QFETCH(QByteArray, reply);
@@ -380,8 +354,7 @@ private Q_SLOTS:
         QCOMPARE(reloaded, reloads);
     }
 
-    void theScreenThatMadeTheChangeIsNotReloadedAndOneOnShowIsAtOnce()
-    {
+    void theScreenThatMadeTheChangeIsNotReloadedAndOneOnShowIsAtOnce() {
         int reloaded = 0;
         m_screen->reloadOnChange(ChangeNotice::Feeds, [&] { ++reloaded; });
         m_server->script("feed/delfeed", DevServer::Reply::json(R"({"code":"100"})"));
@@ -393,8 +366,7 @@ private Q_SLOTS:
         QCOMPARE(reloaded, 1);
     }
 
-    void backButtonPopsOrDismisses()
-    {
+    void backButtonPopsOrDismisses() {
         auto *pushed = new ProbeScreen;
         m_nav->pushViewController(pushed, false);
         QPointer<ProbeScreen> guard(pushed);
@@ -413,8 +385,7 @@ private Q_SLOTS:
         WAIT_VERIFY(!presented);
     }
 
-    void hideKeyboardNotificationReachesTheScreensOwnAction()
-    {
+    void hideKeyboardNotificationReachesTheScreensOwnAction() {
         auto *covered = new ProbeScreen;
         m_nav->pushViewController(covered, false);
         auto *top = new ProbeScreen;
@@ -424,8 +395,7 @@ private Q_SLOTS:
         QCOMPARE(covered->keyboardHidden, 0);
     }
 
-    void networkErrorViewCoversTheScreenWithItsOwnBackground()
-    {
+    void networkErrorViewCoversTheScreenWithItsOwnBackground() {
         auto *error = new NetworkErrorView;
         m_screen->setNetworkErrorView(error);
         m_screen->nodataView()->show();
@@ -517,8 +487,7 @@ private Q_SLOTS:
         QCOMPARE(Toast::history(), QStringList{"余额不足"});
     }
 
-    void looksLikeTheAppsScreen()
-    {
+    void looksLikeTheAppsScreen() {
         m_screen->setNavTitle("基金详情");
         m_screen->showAlert("网络不给力,请稍后再试");
         const QString path = renderToPng(m_window.get(), "fullscreen-toast");

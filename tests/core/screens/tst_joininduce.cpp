@@ -16,20 +16,17 @@
 
 #include <algorithm>
 
-class MemberScreen : public FullScreenViewController
-{
+class MemberScreen : public FullScreenViewController {
     Q_OBJECT
 public:
     int signedIn = 0;
     void loginSucessProcess() override { ++signedIn; }
 };
 
-class tst_JoinInduce : public QObject
-{
+class tst_JoinInduce : public QObject {
     Q_OBJECT
 
-    JoinInduce *panel() const
-    {
+    JoinInduce *panel() const {
         const auto panels = m_window->findChildren<JoinInduce *>();
         for (JoinInduce *p : panels) {
             if (p->isVisible())
@@ -39,14 +36,12 @@ class tst_JoinInduce : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         UpdateCheck::setDone();
     }
 
-    void init()
-    {
+    void init() {
         m_delegate = std::make_unique<AppDelegate>();
         m_window = std::make_unique<Window>();
         m_screen = new MemberScreen;
@@ -55,14 +50,12 @@ private Q_SLOTS:
         m_window->makeKeyAndVisible();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_window.reset();
         m_delegate.reset();
     }
 
-    void panelCoversTheWindow()
-    {
+    void panelCoversTheWindow() {
         m_screen->showJoinInduceView();
         QVERIFY(panel());
         QCOMPARE(panel()->geometry(), m_window->rect());
@@ -71,8 +64,7 @@ private Q_SLOTS:
         renderToPng(m_window.get(), "join-induce");
     }
 
-    void aScreenInNoWindowLeavesNoPanelBehind()
-    {
+    void aScreenInNoWindowLeavesNoPanelBehind() {
         m_window.reset();
         auto screen = std::make_unique<MemberScreen>();
         screen->showJoinInduceView();
@@ -82,8 +74,7 @@ private Q_SLOTS:
                              [](QWidget *widget) { return qobject_cast<JoinInduce *>(widget); }));
     }
 
-    void registerPushesTheSignUpScreen()
-    {
+    void registerPushesTheSignUpScreen() {
         m_screen->showJoinInduceView();
         panel()->registerBtn()->click();
         QVERIFY(!panel());
@@ -97,16 +88,14 @@ private Q_SLOTS:
         QCOMPARE(m_screen->signedIn, 1);
     }
 
-    void signInPresentsTheSignInScreen_data()
-    {
+    void signInPresentsTheSignInScreen_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("signedIn");
         QTest::newRow("signed in") << 0 << 1;
         QTest::newRow("cancelled") << 2 << 0;
     }
 
-    void signInPresentsTheSignInScreen()
-    {
+    void signInPresentsTheSignInScreen() {
         QFETCH(int, status);
         QFETCH(int, signedIn);
         m_screen->showJoinInduceView();
@@ -120,8 +109,7 @@ private Q_SLOTS:
         QCOMPARE(m_screen->signedIn, signedIn);
     }
 
-    void leavingThePlaceholderSignInReportsCancelled()
-    {
+    void leavingThePlaceholderSignInReportsCancelled() {
         m_screen->showJoinInduceView();
         panel()->loginBtn()->click();
         auto *presented = qobject_cast<NavigationController *>(m_screen->presentedViewController());
@@ -131,8 +119,7 @@ private Q_SLOTS:
         QCOMPARE(m_screen->signedIn, 0);
     }
 
-    void blockReplacesTheDefaultAnswer()
-    {
+    void blockReplacesTheDefaultAnswer() {
         QList<int> tapped;
         m_screen->showJoinInduceViewWithProcess([&](Button *btn) { tapped.append(btn->tag()); });
         panel()->loginBtn()->click();
@@ -142,15 +129,13 @@ private Q_SLOTS:
         QCOMPARE(m_nav->viewControllers().size(), 1);
     }
 
-    void panelClosesWithoutAnAnswer_data()
-    {
+    void panelClosesWithoutAnAnswer_data() {
         QTest::addColumn<bool>("outside");
         QTest::newRow("tap outside the card") << true;
         QTest::newRow("close control") << false;
     }
 
-    void panelClosesWithoutAnAnswer()
-    {
+    void panelClosesWithoutAnAnswer() {
         QFETCH(bool, outside);
         QList<int> tapped;
         m_screen->showJoinInduceViewWithProcess([&](Button *btn) { tapped.append(btn->tag()); });

@@ -19,16 +19,14 @@
 
 // A list screen written the way every paged screen of the app is, with a second table paging the same list. It
 // keeps its items mapped, or as parsed rows the way the long lists keep them.
-class ListScreen : public PagedTableViewController
-{
+class ListScreen : public PagedTableViewController {
     Q_OBJECT
 public:
     int deliveries = 0;
     TableView *second = nullptr;
     bool parsedRows = false;
 
-    QStringList ids() const
-    {
+    QStringList ids() const {
         QStringList list;
         for (const QVariant &item : const_cast<ListScreen *>(this)->dataArray()) {
             list.append(parsedRows ? item.toJsonValue().toObject().value("id").toString()
@@ -39,21 +37,18 @@ public:
     int numberOfRowsInSection(TableView *, int) override { return int(dataArray().size()); }
 
 protected:
-    void initInterface() override
-    {
+    void initInterface() override {
         addPagedTable();
         second = new TableView(this);
         second->setDataSource(this);
         second->setDelegate(this);
         addPaging(second);
     }
-    void requestPage() override
-    {
+    void requestPage() override {
         QVariantMap params{{"page", QString::number(currentPage())}, {"pageSize", QString::number(pageSize())}};
         DataCenter::datacenter()->requestServer(constructNetTask({"fundInfo/fundList", params}));
     }
-    void processTask(NetTask *task) override
-    {
+    void processTask(NetTask *task) override {
         PagedTableViewController::processTask(task);
         if (task->ident != QLatin1String("fundInfo/fundList"))
             return;
@@ -65,27 +60,23 @@ protected:
     }
 };
 
-class tst_Paged : public QObject
-{
+class tst_Paged : public QObject {
     Q_OBJECT
 
-    static DevServer::Reply page(const QStringList &ids)
-    {
+    static DevServer::Reply page(const QStringList &ids) {
         QJsonArray items;
         for (const QString &id : ids)
             items.append(QJsonObject{{"id", id}});
         const QJsonObject body{{"code", "100"}, {"data", QJsonObject{{"result", items}}}};
         return DevServer::Reply::json(QJsonDocument(body).toJson(QJsonDocument::Compact));
     }
-    static QStringList range(int from, int count, const QString &prefix = "f")
-    {
+    static QStringList range(int from, int count, const QString &prefix = "f") {
         QStringList ids;
         for (int i = 0; i < count; ++i)
             ids.append(prefix + QString::number(from + i));
         return ids;
     }
-    QStringList sentPages() const
-    {
+    QStringList sentPages() const {
         QStringList pages;
         for (const auto &request : m_server->requestsFor("fundInfo/fundList"))
             pages.append(request.params.value("page"));
@@ -93,21 +84,18 @@ class tst_Paged : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase_data()
-    {
+    void initTestCase_data() {
         QTest::addColumn<bool>("parsedRows");
         QTest::newRow("mapped items") << false;
         QTest::newRow("parsed rows") << true;
     }
 
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         m_server = std::make_unique<TestServer>();
     }
 
-    void init()
-    {
+    void init() {
         UpdateCheck::setDone();
         resetPromptsAndToasts();
         HttpClient::shared()->manager()->cache()->clear();
@@ -123,8 +111,7 @@ private Q_SLOTS:
 
     void cleanup() { m_window.reset(); }
 
-    void refreshShowsTheFirstPage()
-    {
+    void refreshShowsTheFirstPage() {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->myTableView()->headerBeginRefreshing();
         QVERIFY(m_screen->myTableView()->isHeaderRefreshing());
@@ -135,8 +122,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor("fundInfo/fundList")[0].params.value("pageSize"), QStringLiteral("10"));
     }
 
-    void loadMoreAppendsTheNextPage()
-    {
+    void loadMoreAppendsTheNextPage() {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         WAIT_COMPARE(m_screen->ids().size(), 10);
@@ -147,8 +133,7 @@ private Q_SLOTS:
         QCOMPARE(sentPages(), (QStringList{"1", "2"}));
     }
 
-    void emptyLoadMoreKeepsTheListAndSaysNoMore()
-    {
+    void emptyLoadMoreKeepsTheListAndSaysNoMore() {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         WAIT_COMPARE(m_screen->ids().size(), 10);
@@ -183,15 +168,13 @@ private Q_SLOTS:
         QCOMPARE(Toast::history().size(), 2);
     }
 
-    void emptyRefreshEmptiesTheList_data()
-    {
+    void emptyRefreshEmptiesTheList_data() {
         QTest::addColumn<bool>("hadItems");
         QTest::newRow("list held items") << true;
         QTest::newRow("list was empty") << false;
     }
 
-    void emptyRefreshEmptiesTheList()
-    {
+    void emptyRefreshEmptiesTheList() {
         QFETCH(bool, hadItems);
         if (hadItems) {
             m_server->script("fundInfo/fundList", page(range(1, 3)));
@@ -209,20 +192,18 @@ private Q_SLOTS:
         QCOMPARE(m_screen->myTableView()->visibleCells().size(), 0);
     }
 
-    void shortLastPageIsAskedForAgain_data()
-    {
+    void shortLastPageIsAskedForAgain_data() {
         QTest::addColumn<QStringList>("again");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<int>("toasts");
         QTest::newRow("unchanged") << range(1, 4) << range(1, 4) << 1;
         QTest::newRow("grown") << range(1, 6) << range(1, 6) << 0;
         // As long as before but with other items: the new page replaces the short one.
-        QTest::newRow("same length, other items") << (QStringList{"f1", "f2", "f3", "f9"})
-                                                  << (QStringList{"f1", "f2", "f3", "f9"}) << 0;
+        QTest::newRow("same length, other items")
+            << (QStringList{"f1", "f2", "f3", "f9"}) << (QStringList{"f1", "f2", "f3", "f9"}) << 0;
     }
 
-    void shortLastPageIsAskedForAgain()
-    {
+    void shortLastPageIsAskedForAgain() {
         QFETCH(QStringList, again);
         QFETCH(QStringList, shown);
         QFETCH(int, toasts);
@@ -238,8 +219,7 @@ private Q_SLOTS:
         QCOMPARE(Toast::history().size(), toasts);
     }
 
-    void shortPageAfterFullPagesReplacesOnlyTheRemainder()
-    {
+    void shortPageAfterFullPagesReplacesOnlyTheRemainder() {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         WAIT_COMPARE(m_screen->ids().size(), 10);
@@ -252,8 +232,7 @@ private Q_SLOTS:
         QCOMPARE(sentPages(), (QStringList{"1", "2", "2"}));
     }
 
-    void cachedPageIsReplacedByTheFreshOne()
-    {
+    void cachedPageIsReplacedByTheFreshOne() {
         m_server->script("fundInfo/fundList", page(range(1, 10, "old")));
         m_screen->refresh();
         WAIT_COMPARE(m_screen->deliveries, 1);
@@ -264,8 +243,7 @@ private Q_SLOTS:
         QVERIFY(m_screen->pageSizeCacheArray().isEmpty());
     }
 
-    void eitherPagedTablePagesTheList_data()
-    {
+    void eitherPagedTablePagesTheList_data() {
         QTest::addColumn<bool>("onSecond");
         QTest::addColumn<bool>("footer");
         QTest::addColumn<QStringList>("pages");
@@ -275,8 +253,7 @@ private Q_SLOTS:
         QTest::newRow("second table, load more") << true << true << QStringList{"1", "2"};
     }
 
-    void eitherPagedTablePagesTheList()
-    {
+    void eitherPagedTablePagesTheList() {
         QFETCH(bool, onSecond);
         QFETCH(bool, footer);
         QFETCH(QStringList, pages);
@@ -292,15 +269,13 @@ private Q_SLOTS:
         WAIT_VERIFY(!table->isHeaderRefreshing() && !table->isFooterRefreshing());
     }
 
-    void listTableFollowsTheScreenSize()
-    {
+    void listTableFollowsTheScreenSize() {
         QCOMPARE(m_screen->myTableView()->geometry(), m_screen->rect());
         m_screen->resize(m_screen->width() - 40, m_screen->height() - 60);
         QCOMPARE(m_screen->myTableView()->geometry(), m_screen->rect());
     }
 
-    void failedLoadMoreKeepsTheListAndStopsTheFooter()
-    {
+    void failedLoadMoreKeepsTheListAndStopsTheFooter() {
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         WAIT_COMPARE(m_screen->ids().size(), 10);

@@ -16,14 +16,12 @@
 
 #include <QDesktopServices>
 
-class UpdateScreen : public FullScreenViewController
-{
+class UpdateScreen : public FullScreenViewController {
     Q_OBJECT
 };
 
 // Stands for the system: records the addresses the app asks it to open.
-class UrlOpener : public QObject
-{
+class UrlOpener : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
@@ -31,20 +29,18 @@ public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-class tst_UpdateCheck : public QObject
-{
+class tst_UpdateCheck : public QObject {
     Q_OBJECT
 
-    static DevServer::Reply versionReply(const QString &version, const QString &isUpdate, const QString &url)
-    {
-        return DevServer::Reply::json(QStringLiteral(R"({"code":"100","data":{"result":{"version":"%1","isUpdate":"%2","IOSUrl":"%3"}}})")
-                                          .arg(version, isUpdate, url)
-                                          .toUtf8());
+    static DevServer::Reply versionReply(const QString &version, const QString &isUpdate, const QString &url) {
+        return DevServer::Reply::json(
+            QStringLiteral(R"({"code":"100","data":{"result":{"version":"%1","isUpdate":"%2","IOSUrl":"%3"}}})")
+                .arg(version, isUpdate, url)
+                .toUtf8());
     }
 
     // Counts the replies the screens have had, each after the screen itself has handled it.
-    int watchReplies()
-    {
+    int watchReplies() {
         NotificationCenter::defaultCenter()->removeObserver(&m_opener, QStringLiteral("UpdateScreen"));
         NotificationCenter::defaultCenter()->addObserver(&m_opener, QStringLiteral("UpdateScreen"),
                                                          [this](const Notification &) { ++m_replies; });
@@ -52,24 +48,21 @@ class tst_UpdateCheck : public QObject
     }
 
     // A root screen with a pushed screen on top; only the pushed one is on screen when its check comes back.
-    UpdateScreen *pushScreen()
-    {
+    UpdateScreen *pushScreen() {
         auto *screen = new UpdateScreen;
         m_nav->pushViewController(screen, false);
         return screen;
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
+    void initTestCase() {
         prepareScreenTests();
         m_server = std::make_unique<TestServer>();
         QDesktopServices::setUrlHandler("https", &m_opener, "open");
         QDesktopServices::setUrlHandler("http", &m_opener, "open");
     }
 
-    void init()
-    {
+    void init() {
         resetPromptsAndToasts();
         m_opener.opened.clear();
         Reachability::shared()->setOverride(std::nullopt);
@@ -88,8 +81,7 @@ private Q_SLOTS:
 
     void cleanup() { m_window.reset(); }
 
-    void versionsCompareByComponent_data()
-    {
+    void versionsCompareByComponent_data() {
         QTest::addColumn<QString>("version");
         QTest::addColumn<bool>("newer");
         QTest::newRow("same") << "1.3.0" << false;
@@ -103,15 +95,13 @@ private Q_SLOTS:
         QTest::newRow("no digits") << "beta" << false;
     }
 
-    void versionsCompareByComponent()
-    {
+    void versionsCompareByComponent() {
         QFETCH(QString, version);
         QFETCH(bool, newer);
         QCOMPARE(UpdateCheck::isNewer(version), newer);
     }
 
-    void eachScreenChecksUntilAReplyIsHandled()
-    {
+    void eachScreenChecksUntilAReplyIsHandled() {
         m_server->script("version/getVersion", DevServer::Reply::json(R"({"code":"500","message":"维护中"})"));
         const int replies = watchReplies();
         pushScreen();
@@ -130,8 +120,7 @@ private Q_SLOTS:
         QCOMPARE(m_server->requestsFor("version/getVersion").size(), 2);
     }
 
-    void offlineCheckStaysSilent()
-    {
+    void offlineCheckStaysSilent() {
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
         const int replies = watchReplies();
@@ -141,8 +130,7 @@ private Q_SLOTS:
         QVERIFY(!UpdateCheck::isDone());
     }
 
-    void optionalUpdateOffersBothButtons()
-    {
+    void optionalUpdateOffersBothButtons() {
         m_server->script("version/getVersion", versionReply("1.10", "0", "https://m.orbelune.cn/download"));
         pushScreen();
         WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
@@ -157,8 +145,7 @@ private Q_SLOTS:
         QVERIFY(AlertView::visibleAlerts().isEmpty());
     }
 
-    void laterPopsThePushedScreen()
-    {
+    void laterPopsThePushedScreen() {
         m_server->script("version/getVersion", versionReply("1.3.1", "0", "https://m.orbelune.cn/download"));
         pushScreen();
         WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
@@ -167,8 +154,7 @@ private Q_SLOTS:
         QVERIFY(m_opener.opened.isEmpty());
     }
 
-    void requiredUpdateOffersOnlyUpdate()
-    {
+    void requiredUpdateOffersOnlyUpdate() {
         m_server->script("version/getVersion", versionReply("1.4.0", "1", "https://m.orbelune.cn/download"));
         pushScreen();
         WAIT_COMPARE(AlertView::visibleAlerts().size(), 1);
@@ -179,16 +165,14 @@ private Q_SLOTS:
         QCOMPARE(m_opener.opened.size(), 1);
     }
 
-    void onlyHttpsAddressesAreOpened_data()
-    {
+    void onlyHttpsAddressesAreOpened_data() {
         QTest::addColumn<QString>("address");
         QTest::newRow("http") << "http://m.orbelune.cn/download";
         QTest::newRow("other scheme") << "file:///etc/passwd";
         QTest::newRow("empty") << "";
     }
 
-    void onlyHttpsAddressesAreOpened()
-    {
+    void onlyHttpsAddressesAreOpened() {
         QFETCH(QString, address);
         m_server->script("version/getVersion", versionReply("1.4.0", "1", address));
         pushScreen();
@@ -197,8 +181,7 @@ private Q_SLOTS:
         QVERIFY(m_opener.opened.isEmpty());
     }
 
-    void atMostOneAlertPerRun()
-    {
+    void atMostOneAlertPerRun() {
         m_server->script("version/getVersion", versionReply("1.3.1", "0", "https://m.orbelune.cn/download"));
         Window other;
         auto *first = new NavigationController(new UpdateScreen);

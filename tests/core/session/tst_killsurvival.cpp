@@ -79,8 +79,8 @@ int archivedSeq() {
 
 bool storeIsWhole() {
     sqlite3 *db = nullptr;
-    bool whole = sqlite3_open((AppFolders::data() + QStringLiteral("/mySqliteDB.sqlite")).toUtf8().constData(),
-                              &db) == SQLITE_OK;
+    bool whole = sqlite3_open((AppFolders::data() + QStringLiteral("/mySqliteDB.sqlite")).toUtf8().constData(), &db) ==
+                 SQLITE_OK;
     sqlite3_stmt *statement = nullptr;
     whole = whole && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) == SQLITE_OK &&
             sqlite3_step(statement) == SQLITE_ROW &&
@@ -110,13 +110,11 @@ struct Lane {
 
 } // namespace
 
-class tst_KillSurvival : public QObject
-{
+class tst_KillSurvival : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void killedWritersLeaveOldOrNewContent()
-    {
+    void killedWritersLeaveOldOrNewContent() {
         QVERIFY(m_root.isValid());
         QList<Lane> lanes;
         for (int lane = 0; lane < Lanes; ++lane)
@@ -139,10 +137,13 @@ private Q_SLOTS:
                 // may take long to start it.
                 if (!writer.waitForReadyRead(60000)) {
                     const QByteArray error = writer.readAllStandardError().trimmed();
-                    QFAIL(qPrintable(writer.state() == QProcess::NotRunning
-                                         ? QStringLiteral("round %1: a writer ended before its first number (exit %2): %3")
-                                               .arg(round).arg(writer.exitCode()).arg(QString::fromUtf8(error))
-                                         : QStringLiteral("round %1: no number from a writer in 60 s").arg(round)));
+                    QFAIL(qPrintable(
+                        writer.state() == QProcess::NotRunning
+                            ? QStringLiteral("round %1: a writer ended before its first number (exit %2): %3")
+                                  .arg(round)
+                                  .arg(writer.exitCode())
+                                  .arg(QString::fromUtf8(error))
+                            : QStringLiteral("round %1: no number from a writer in 60 s").arg(round)));
                 }
                 QTest::qSleep(QRandomGenerator::global()->bounded(15));
                 writer.kill();
@@ -161,8 +162,9 @@ private Q_SLOTS:
                 const int last = lanes.at(lane).lastReported;
                 const int archived = archivedSeq();
                 const int stored = storedSeq();
-                QVERIFY2(archived == last || archived == last + 1,
-                         qPrintable(QStringLiteral("round %1: archive %2 after %3").arg(round).arg(archived).arg(last)));
+                QVERIFY2(
+                    archived == last || archived == last + 1,
+                    qPrintable(QStringLiteral("round %1: archive %2 after %3").arg(round).arg(archived).arg(last)));
                 QVERIFY2(stored == last || stored == last + 1,
                          qPrintable(QStringLiteral("round %1: store %2 after %3").arg(round).arg(stored).arg(last)));
             }
@@ -173,8 +175,7 @@ private:
     QTemporaryDir m_root;
 };
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Orbelune"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_KillSurvival"));

@@ -6,13 +6,11 @@
 
 #include <QFile>
 
-class tst_MobileSession : public QObject
-{
+class tst_MobileSession : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void firstLaunchIsSignedOutWithEmptyUser()
-    {
+    void firstLaunchIsSignedOutWithEmptyUser() {
         MobileSession *session = MobileSession::shareInstance();
         QVERIFY(!session->isLogin());
         QCOMPARE(session->user(), User::shareInstance());
@@ -24,8 +22,7 @@ private Q_SLOTS:
         }
     }
 
-    void archiveSurvivesARestart()
-    {
+    void archiveSurvivesARestart() {
         MobileSession *session = MobileSession::shareInstance();
         User *user = session->user();
         user->userId = "10086";
@@ -52,24 +49,21 @@ private Q_SLOTS:
         QVERIFY(User::shareInstance()->passwod.isEmpty());
     }
 
-    void archiveFileIsReadableByTheUserAlone()
-    {
+    void archiveFileIsReadableByTheUserAlone() {
         MobileSession::shareInstance()->save();
         const auto permissions = QFile::permissions(UserDefaults::standardUserDefaults()->fileName());
         QVERIFY(permissions & QFile::ReadOwner);
         QVERIFY(!(permissions & (QFile::ReadGroup | QFile::ReadOther)));
     }
 
-    void unreadableArchiveLeavesSessionAlone_data()
-    {
+    void unreadableArchiveLeavesSessionAlone_data() {
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("garbage") << QByteArray("not an archive at all");
         QTest::newRow("truncated") << MobileSession::shareInstance()->archive().left(9);
     }
 
-    void unreadableArchiveLeavesSessionAlone()
-    {
+    void unreadableArchiveLeavesSessionAlone() {
         QFETCH(QByteArray, data);
         MobileSession *session = MobileSession::shareInstance();
         session->setIsLogin(true);
@@ -79,8 +73,7 @@ private Q_SLOTS:
         QCOMPARE(session->user()->userId, QStringLiteral("keep"));
     }
 
-    void clearKeepsPhoneAndFirstRunMarker()
-    {
+    void clearKeepsPhoneAndFirstRunMarker() {
         User *user = User::shareInstance();
         user->phone = "13800000000";
         user->is_first = "2";
@@ -97,8 +90,7 @@ private Q_SLOTS:
         QVERIFY(user->risk_level.isEmpty());
     }
 
-    void settingsWrappers()
-    {
+    void settingsWrappers() {
         QCOMPARE(Utils::getStringForKey("missing"), QString());
         QVERIFY(!Utils::getBoolForKey("everShow"));
         Utils::setBool(true, "everShow");

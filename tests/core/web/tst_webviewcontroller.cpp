@@ -163,7 +163,8 @@ class tst_WebViewController : public QObject {
     }
 
     QString messagePage(const WorldSession &session) const {
-        return site("/message/index?userId=" + session.userId + "&&userAuthStr=" + QUrl::toPercentEncoding(session.auth));
+        return site("/message/index?userId=" + session.userId +
+                    "&&userAuthStr=" + QUrl::toPercentEncoding(session.auth));
     }
 
     // A page of another host (another port of this machine) and a site page that leads there, as an attacker
@@ -418,7 +419,8 @@ private Q_SLOTS:
         waitForPaint(page);
         renderToPng(m_window.get(), "what_to_buy");
         QString text;
-        page->webView()->evaluateJavaScript("document.body.textContent", [&text](const QVariant &v) { text = v.toString(); });
+        page->webView()->evaluateJavaScript("document.body.textContent",
+                                            [&text](const QVariant &v) { text = v.toString(); });
         WAIT_VERIFY(!text.isEmpty());
         QVERIFY(!text.contains("登录"));
         for (const char *code : {"960004", "960003"}) {
@@ -705,7 +707,8 @@ private Q_SLOTS:
     void feedCallOpensAFeedPage() {
         const WorldSession me = signInToTheWorld(*m_server);
         const WorldSession other = WorldSession::signIn(*m_server, "13800138001");
-        QCOMPARE(other.post("feed/comment", {{"feedId", "70002"}, {"content", "同感，继续定投。"}}), QString("100 评论成功"));
+        QCOMPARE(other.post("feed/comment", {{"feedId", "70002"}, {"content", "同感，继续定投。"}}),
+                 QString("100 评论成功"));
         WebViewController *page = open(messagePage(me), {{"step", "1"}}, "message");
         waitForPaint(page);
         renderToPng(m_window.get(), "message_centre_after_comment");
@@ -719,8 +722,8 @@ private Q_SLOTS:
         QVERIFY(feed && feed->isFeedPage());
         QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "fid"), QStringLiteral("70002"));
         QCOMPARE(HandOverModel::field(feed->passDic().value("dynameicModel"), "type"), QStringLiteral("1"));
-        QVERIFY(feed->reqUrlStr().startsWith(site("//dynamic/index?feedId=70002&fuserId=" + me.userId + "&userId=" +
-                                                  me.userId + "&userAuthStr=")));
+        QVERIFY(feed->reqUrlStr().startsWith(
+            site("//dynamic/index?feedId=70002&fuserId=" + me.userId + "&userId=" + me.userId + "&userAuthStr=")));
         waitForPage(feed);
         QCOMPARE(feed->title(), QStringLiteral("动态详情"));
         m_nav->popViewController(false);
@@ -737,11 +740,13 @@ private Q_SLOTS:
         const WorldSession other = WorldSession::signIn(*m_server, "13800138001");
         WebViewController *page = open(messagePage(other), {}, "message");
         QString text;
-        page->webView()->evaluateJavaScript("document.body.textContent", [&text](const QVariant &v) { text = v.toString(); });
+        page->webView()->evaluateJavaScript("document.body.textContent",
+                                            [&text](const QVariant &v) { text = v.toString(); });
         WAIT_VERIFY(text.contains("暂无消息"));
         QVERIFY(!text.contains("登录"));
         page = open(site("/message/index?userId=" + other.userId + "&&userAuthStr=wrong"), {}, "message");
-        page->webView()->evaluateJavaScript("document.body.textContent", [&text](const QVariant &v) { text = v.toString(); });
+        page->webView()->evaluateJavaScript("document.body.textContent",
+                                            [&text](const QVariant &v) { text = v.toString(); });
         WAIT_VERIFY(text.contains("登录后查看消息"));
     }
 
@@ -760,8 +765,10 @@ private Q_SLOTS:
             "pay/index",
             {200,
              "<html><head><title>支付</title><script src='/js/bridge.js'></script></head><body>"
-             "<a id='paid' href=\"javascript:appCall('thirdPartCallBack',{state:'1',hintMessage:'支付成功'})\">银行卡支付</a> "
-             "<a id='broken' href=\"javascript:location.href='thirdPartCallBack://'+location.hostname+'#not-json'\">旧版</a>"
+             "<a id='paid' "
+             "href=\"javascript:appCall('thirdPartCallBack',{state:'1',hintMessage:'支付成功'})\">银行卡支付</a> "
+             "<a id='broken' "
+             "href=\"javascript:location.href='thirdPartCallBack://'+location.hostname+'#not-json'\">旧版</a>"
              "</body></html>",
              "text/html; charset=utf-8",
              0,

@@ -21,8 +21,7 @@
 
 namespace {
 
-QImage render(QWidget *widget)
-{
+QImage render(QWidget *widget) {
     QImage image(widget->size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -30,27 +29,23 @@ QImage render(QWidget *widget)
 }
 
 // Antialiased hairlines blend a little; a colour within a step or two of the expected one is that colour.
-bool sameColour(const QColor &a, const QColor &b)
-{
+bool sameColour(const QColor &a, const QColor &b) {
     return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
 }
 
-QColor textColor(const QLabel &label)
-{
+QColor textColor(const QLabel &label) {
     return label.palette().color(QPalette::WindowText);
 }
 
 } // namespace
 
 // Records the taps cells forward.
-class CellOwner : public QObject, public ActionInCellDelegate, public TableViewDataSource
-{
+class CellOwner : public QObject, public ActionInCellDelegate, public TableViewDataSource {
 public:
     QList<IndexPath> taps;
     void didClickInView(Button *, QWidget *, const IndexPath &indexPath) override { taps.append(indexPath); }
     int numberOfRowsInSection(TableView *, int) override { return 3; }
-    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override
-    {
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
         auto *cell = static_cast<BaseCell *>(tableView->dequeueReusableCell("cell"));
         if (!cell)
             cell = new BaseCell("cell");
@@ -60,27 +55,34 @@ public:
     }
 };
 
-class tst_Widgets : public QObject
-{
+class tst_Widgets : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { prepareScreenTests(); }
 
-    void redLabelFormatsBySign_data()
-    {
+    void redLabelFormatsBySign_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("color");
-        QTest::newRow("rise") << "12.5" << "+12.50%" << "#ef443b";
-        QTest::newRow("fall") << "-3" << "-3.00%" << "#3fae30";
-        QTest::newRow("zero") << "0" << "0.00%" << "#333333";
-        QTest::newRow("rounds to zero") << "-0.001" << "-0.00%" << "#333333";
-        QTest::newRow("empty") << "" << "0.00%" << "#333333";
+        QTest::newRow("rise") << "12.5"
+                              << "+12.50%"
+                              << "#ef443b";
+        QTest::newRow("fall") << "-3"
+                              << "-3.00%"
+                              << "#3fae30";
+        QTest::newRow("zero") << "0"
+                              << "0.00%"
+                              << "#333333";
+        QTest::newRow("rounds to zero") << "-0.001"
+                                        << "-0.00%"
+                                        << "#333333";
+        QTest::newRow("empty") << ""
+                               << "0.00%"
+                               << "#333333";
     }
 
-    void redLabelFormatsBySign()
-    {
+    void redLabelFormatsBySign() {
         QFETCH(QString, value);
         QFETCH(QString, text);
         QFETCH(QString, color);
@@ -90,8 +92,7 @@ private Q_SLOTS:
         QCOMPARE(textColor(label).name(), color);
     }
 
-    void redLabelZeroColourAndAmounts()
-    {
+    void redLabelZeroColourAndAmounts() {
         RedLabel label;
         label.setText("0");
         label.toPercentLableWihtZeroColor(QColor("#999999"));
@@ -108,8 +109,7 @@ private Q_SLOTS:
         QCOMPARE(textColor(label).name(), QStringLiteral("#3fae30"));
     }
 
-    void colouredLabelsFixTheirColour()
-    {
+    void colouredLabelsFixTheirColour() {
         GrayLabel gray;
         QCOMPARE(textColor(gray).name(), QStringLiteral("#999999"));
         BlackLabel black;
@@ -118,16 +118,14 @@ private Q_SLOTS:
         QCOMPARE(textColor(black).name(), QStringLiteral("#333333"));
     }
 
-    void lineLabelStrikesOnlyWithAStart_data()
-    {
+    void lineLabelStrikesOnlyWithAStart_data() {
         QTest::addColumn<qreal>("startx");
         QTest::addColumn<bool>("struck");
         QTest::newRow("from 10") << 10.0 << true;
         QTest::newRow("from 0") << 0.0 << false;
     }
 
-    void lineLabelStrikesOnlyWithAStart()
-    {
+    void lineLabelStrikesOnlyWithAStart() {
         QFETCH(qreal, startx);
         QFETCH(bool, struck);
         LineLabel label;
@@ -139,8 +137,7 @@ private Q_SLOTS:
         QCOMPARE(image.pixelColor(20, 5) == QColor("#999999"), struck);
     }
 
-    void separatorTakesANewColour()
-    {
+    void separatorTakesANewColour() {
         SepratorLineHorizontal line;
         line.resize(320, 1);
         QColor drawn = render(&line).pixelColor(100, 0);
@@ -151,8 +148,7 @@ private Q_SLOTS:
         QVERIFY(sameColour(drawn, QColor("#53a3ed")));
     }
 
-    void dashesAreTwoOnTwoOff()
-    {
+    void dashesAreTwoOnTwoOff() {
         LlineOfDashesHorizontal line;
         line.resize(9, 2);
         const QImage image = render(&line);
@@ -164,8 +160,7 @@ private Q_SLOTS:
         QCOMPARE(inked, (QList<int>{0, 1, 4, 5, 8}));
     }
 
-    void reusedCellForwardsItsNewIndexPath()
-    {
+    void reusedCellForwardsItsNewIndexPath() {
         CellOwner owner;
         TableView table;
         table.resize(375, 88);
@@ -183,8 +178,7 @@ private Q_SLOTS:
         QCOMPARE(owner.taps.size(), 1);
     }
 
-    void tapOutsideRowsClosesTheKeyboard()
-    {
+    void tapOutsideRowsClosesTheKeyboard() {
         CellOwner owner;
         CustomTableView table;
         table.resize(375, 400);
@@ -201,8 +195,7 @@ private Q_SLOTS:
         QCOMPARE(posted, 1);
     }
 
-    void textFieldPlacesItsClearButton()
-    {
+    void textFieldPlacesItsClearButton() {
         CustomTextfield field;
         field.resize(300, 44);
         QCOMPARE(field.clearButtonRect(), QRect(275, 7, 30, 30));
@@ -212,8 +205,7 @@ private Q_SLOTS:
         QVERIFY(field.text().isEmpty());
     }
 
-    void textViewRefusesPaste()
-    {
+    void textViewRefusesPaste() {
         QApplication::clipboard()->setText("copied");
         NoPasteTextView view;
         view.setPlainText("typed");
@@ -226,8 +218,7 @@ private Q_SLOTS:
             QVERIFY(action->objectName() != QLatin1String("edit-paste"));
     }
 
-    void blueClickStyleNeedsTheFinalSize()
-    {
+    void blueClickStyleNeedsTheFinalSize() {
         Button unsized;
         unsized.resize(0, 0);
         Brassel::blueClickStyle(&unsized);
@@ -240,8 +231,7 @@ private Q_SLOTS:
         QCOMPARE(button.titleColor(Button::Normal), QColor(Qt::white));
     }
 
-    void defaultStyleDarkensTheTitleWhilePressed()
-    {
+    void defaultStyleDarkensTheTitleWhilePressed() {
         Button button("登录");
         button.resize(120, 40);
         Brassel::defaultStyle(&button);
@@ -250,16 +240,14 @@ private Q_SLOTS:
         QCOMPARE(button.currentTitleColor(), QColor(Qt::black));
     }
 
-    void blockAlertReportsFinishedOrCancelled_data()
-    {
+    void blockAlertReportsFinishedOrCancelled_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("status");
         QTest::newRow("评测") << 1 << 0;
         QTest::newRow("取消") << 0 << 2;
     }
 
-    void blockAlertReportsFinishedOrCancelled()
-    {
+    void blockAlertReportsFinishedOrCancelled() {
         QFETCH(int, index);
         QFETCH(int, status);
         Window window;
@@ -273,8 +261,7 @@ private Q_SLOTS:
         QCOMPARE(reported, QList<int>{status});
     }
 
-    void quickAlertShowsOnlyTheFirstOtherButton()
-    {
+    void quickAlertShowsOnlyTheFirstOtherButton() {
         Window window;
         window.makeKeyAndVisible();
         AlertViewQuick::showWithTitle("提示", "是否退出?", nullptr, "取消", {"确定", "再想想"});

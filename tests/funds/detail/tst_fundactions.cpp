@@ -94,8 +94,10 @@ void TestFundActions::watchListToggles() {
     WAIT_COMPARE(page->optionButton()->text(), QString("删除自选"));
     const DevServer::Request added = m_fixture->requests("optional/addoptional").first();
     QCOMPARE(added.method, QString("POST"));
-    QCOMPARE(added.params, (QMap<QString, QString>{
-                               {"code", "960004"}, {"type", "2"}, {"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}}));
+    QCOMPARE(added.params, (QMap<QString, QString>{{"code", "960004"},
+                                                   {"type", "2"},
+                                                   {"userId", User::shareInstance()->userId},
+                                                   {"userAuthStr", User::shareInstance()->userAuthStr}}));
     QCOMPARE(page->data().fundTypeInfo.attention, QString("1"));
 
     page->optionButton()->click();
@@ -105,7 +107,8 @@ void TestFundActions::watchListToggles() {
 
     const QList<QVariantMap> events = FundScreenFixture::events();
     QCOMPARE(FundScreenFixture::eventIds(), QStringList({"fundDetail", "focusedOnFund", "unFocusedOnFund"}));
-    QCOMPARE(events.at(1).value("attributes").toMap(), (QVariantMap{{"from", "fundDetailView"}, {"userID", User::shareInstance()->userId}}));
+    QCOMPARE(events.at(1).value("attributes").toMap(),
+             (QVariantMap{{"from", "fundDetailView"}, {"userID", User::shareInstance()->userId}}));
 }
 
 void TestFundActions::watchListFailureChangesNothing() {
@@ -204,10 +207,10 @@ void TestFundActions::buyPassesEveryGate() {
                                           {"step", "1"}}));
     const QVariantMap event = FundScreenFixture::events().last();
     QCOMPARE(event.value("id").toString(), QString("realFirmBuy"));
-    QCOMPARE(
-        event.value("attributes").toMap(),
-        (QVariantMap{
-            {"userID", User::shareInstance()->userId}, {"fundCode", "960004"}, {"fundName", "澄岚新兴动力股票"}, {"fundType", "unKnown"}}));
+    QCOMPARE(event.value("attributes").toMap(), (QVariantMap{{"userID", User::shareInstance()->userId},
+                                                             {"fundCode", "960004"},
+                                                             {"fundName", "澄岚新兴动力股票"},
+                                                             {"fundType", "unKnown"}}));
 }
 
 void TestFundActions::realNameThenRiskTest() {

@@ -1,5 +1,5 @@
-#include "funds/detail/FundDetailData.h"
 #include "core/net/ReplyModels.h"
+#include "funds/detail/FundDetailData.h"
 
 #include "devserver/DevServer.h"
 #include "tests/support/TestSetup.h"
@@ -87,7 +87,8 @@ void TestFundDetailData::periodRepliesFillTheirPage() {
     QVERIFY(!ordinary.periods[2].hsChangeProfit.isEmpty());
 
     FundDetailData money(fund("960001", "1"));
-    QCOMPARE(money.applySevenHisInfo(worldResult("/fund/GetSevenHisInfo", {{"fCode", "960001"}, {"changeDate", "12"}})), 3);
+    QCOMPARE(money.applySevenHisInfo(worldResult("/fund/GetSevenHisInfo", {{"fCode", "960001"}, {"changeDate", "12"}})),
+             3);
     QVERIFY(money.hasPeriod(3));
 }
 

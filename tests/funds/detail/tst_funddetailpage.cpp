@@ -134,8 +134,7 @@ void TestFundDetailPage::variants_data() {
     QTest::newRow("bond") << "960003"
                           << "澄岚稳泰纯债债券A"
                           << "0"
-                          << "10300" << QList<int>{5, 1, 5, 3} << "开放买入 开放卖出" << true << "加自选" << true
-                          << 2;
+                          << "10300" << QList<int>{5, 1, 5, 3} << "开放买入 开放卖出" << true << "加自选" << true << 2;
     QTest::newRow("suspended") << "960005"
                                << "澄岚医疗创新混合"
                                << "0"
@@ -218,10 +217,10 @@ void TestFundDetailPage::ordinaryFigures() {
     auto *year = cellAt<StockAndFundsDetail2TableViewCell0_1>(page, 0, 2);
     QCOMPARE(year->yearProfitLB->text(), "+" + income + "%");
     QCOMPARE(year->creatTimeLB->text(), QString("(已成立4.6年)"));
-    QCOMPARE(year->rankLB->text(),
-             world.text("SELECT count(*) + 1 " + stockFunds + " AND year_income <> '' AND CAST(year_income AS REAL) > ?",
-                        {income.toDouble()}) +
-                 "/" + world.text("SELECT count(*) " + stockFunds + " AND year_income <> ''"));
+    QCOMPARE(year->rankLB->text(), world.text("SELECT count(*) + 1 " + stockFunds +
+                                                  " AND year_income <> '' AND CAST(year_income AS REAL) > ?",
+                                              {income.toDouble()}) +
+                                       "/" + world.text("SELECT count(*) " + stockFunds + " AND year_income <> ''"));
     const QString chance = FundHistory(world, "960004").monthRiseChance();
     int ahead = 0;
     const QList<QJsonObject> peers = world.rows("SELECT code " + stockFunds);
@@ -243,11 +242,13 @@ void TestFundDetailPage::ordinaryFigures() {
     QCOMPARE(phase->startTimeLB->text(), dotted(days.at(0)) + "-");
     QCOMPARE(phase->endTimeLB->text(), dotted(days.at(63)));
     QVERIFY(QStringList({"熊市", "震荡市", "牛市"}).contains(phase->featureLB->text()));
-    const double rise = (days.at(63).value("net").toString().toDouble() / days.at(0).value("net").toString().toDouble() - 1) * 100;
+    const double rise =
+        (days.at(63).value("net").toString().toDouble() / days.at(0).value("net").toString().toDouble() - 1) * 100;
     QCOMPARE(phase->rangeLB->text().remove('%').toDouble(), std::round(rise * 100) / 100);
-    QVERIFY(phase->rankLB->text().endsWith("/" + world.text("SELECT count(*) FROM (SELECT code " + stockFunds +
-                                                               ") JOIN (SELECT code, count(*) AS n FROM fund_nets GROUP BY code) "
-                                                               "USING (code) WHERE n >= 253")));
+    QVERIFY(phase->rankLB->text().endsWith(
+        "/" + world.text("SELECT count(*) FROM (SELECT code " + stockFunds +
+                         ") JOIN (SELECT code, count(*) AS n FROM fund_nets GROUP BY code) "
+                         "USING (code) WHERE n >= 253")));
     QCOMPARE(phase->palette().color(QPalette::Window), QColor(0xffffff));
     QCOMPARE(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 2)->palette().color(QPalette::Window),
              QColor(0xf8f8f8));

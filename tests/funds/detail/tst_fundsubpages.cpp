@@ -70,15 +70,14 @@ private:
 
 // The world's funds keep their managers; a manager who left shows the day the tenure ended.
 void TestFundSubPages::formerManagerShowsTheLastDay() {
-    m_fixture->server->script(
-        "fund/GetManagerList",
-        DevServer::Reply::success(QJsonArray{QJsonObject{{"PERSONNAME", "顾远舟"},
-                                                         {"PERSONCODE", "M10088"},
-                                                         {"POSTSDATE", "1621267200"},
-                                                         {"POSTEDATE", "1677513600"},
-                                                         {"YIELDSINCES", "-8.37"},
-                                                         {"PICTURE", ""},
-                                                         {"SECURITYCODE", "960004"}}}));
+    m_fixture->server->script("fund/GetManagerList",
+                              DevServer::Reply::success(QJsonArray{QJsonObject{{"PERSONNAME", "顾远舟"},
+                                                                               {"PERSONCODE", "M10088"},
+                                                                               {"POSTSDATE", "1621267200"},
+                                                                               {"POSTEDATE", "1677513600"},
+                                                                               {"YIELDSINCES", "-8.37"},
+                                                                               {"PICTURE", ""},
+                                                                               {"SECURITYCODE", "960004"}}}));
     StockAndFundsDetail2ViewController *page = openFund("960004", "澄岚新兴动力股票", "0");
     page->tableView()->scrollToRow({3, 1}, false);
     page->tableView()->selectRow({3, 1});

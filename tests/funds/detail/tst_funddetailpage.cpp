@@ -505,7 +505,7 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
     StockAndFundsDetail2ViewController *page =
         openWithSlowHeader("960004", worldHeader("960004", "\"fund_status\":\"0\""));
     // While the header is out: the rows with empty figures, the spinner above the page, no buying.
-    QTRY_VERIFY(!page->tableView()->visibleCells().isEmpty());
+    WAIT_VERIFY(!page->tableView()->visibleCells().isEmpty());
     QVERIFY(page->data().header().fund_name.isEmpty());
     QVERIFY(page->HUD()->isShowing());
     QWidget *topmost = nullptr;

@@ -9,17 +9,15 @@
 #include "core/net/Config.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/UpdateCheck.h"
-#include "core/session/MobileSession.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/PageBridge.h"
-#include "devserver/DevAccounts.h"
 #include "devserver/DevServer.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/Settle.h"
 
 #include <QApplication>
@@ -275,17 +273,6 @@ void idleServerThreads() {
     }
 }
 
-void signIn(DevWorld &world, const QString &phone) {
-    DevAccounts accounts(world);
-    const QJsonObject seeded = accounts.byPhone(phone)->user;
-    User *user = User::shareInstance();
-    user->clear();
-    const QMetaObject &meta = User::staticMetaObject;
-    for (const char *key : {"userId", "userAuthStr", "nick", "id_card", "bank_card", "bank_name", "risk_level"})
-        meta.property(meta.indexOfProperty(key)).writeOnGadget(user, seeded.value(QLatin1String(key)).toString());
-    MobileSession::shareInstance()->setIsLogin(true);
-}
-
 // Before the application: offscreen, test-mode storage and the web page schemes.
 void beforeApplication() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -310,7 +297,7 @@ void startApp(DevServer &server) {
     config->setHostName(QStringLiteral("127.0.0.1:%1").arg(server.apiPort()));
     config->setWebBasePath(QStringLiteral("http://127.0.0.1:%1").arg(server.webPort()));
     HttpClient::shared()->clearCache();
-    signIn(server.world(), QStringLiteral("13800138000"));
+    signInSeeded(server.world(), QStringLiteral("13800138000"));
 }
 
 } // namespace

@@ -262,14 +262,19 @@ public:
         return placed;
     }
 
+    // What the fund page hands a buy or sale screen of the real account.
+    static QVariantMap realTrade(const QString &code) {
+        return {{QStringLiteral("code"), code},
+                {QStringLiteral("name"), code},
+                {QStringLiteral("state"), QStringLiteral("real")},
+                {QStringLiteral("fund_money_type"), QStringLiteral("0")},
+                {QStringLiteral("step"), QStringLiteral("0")}};
+    }
+
     // A fund bought on its buy screen, from the cash account or the card.
     Placed buy(const QString &code, qint64 money, bool cash) {
         auto *screen = new BuyFundInputViewController;
-        screen->setPassDic({{QStringLiteral("code"), code},
-                            {QStringLiteral("name"), code},
-                            {QStringLiteral("state"), QStringLiteral("real")},
-                            {QStringLiteral("fund_money_type"), QStringLiteral("0")},
-                            {QStringLiteral("step"), QStringLiteral("0")}});
+        screen->setPassDic(realTrade(code));
         start(screen);
         if (!waitUntil([screen] { return screen->tableView()->numberOfRowsInSection(0) == 3; }))
             return failed(QStringLiteral("the buy screen of %1 did not load").arg(code));
@@ -303,11 +308,7 @@ public:
     // Shares of a held fund sold on its sale screen; the estimate line promises when the money comes.
     Placed sell(const QString &code, qint64 shares) {
         auto *screen = new SaleFundInputViewController;
-        screen->setPassDic({{QStringLiteral("code"), code},
-                            {QStringLiteral("name"), code},
-                            {QStringLiteral("state"), QStringLiteral("real")},
-                            {QStringLiteral("fund_money_type"), QStringLiteral("0")},
-                            {QStringLiteral("step"), QStringLiteral("0")}});
+        screen->setPassDic(realTrade(code));
         start(screen);
         if (!waitUntil([screen] { return !screen->saleFundMin().share.isEmpty() && !screen->HUD()->isShowing(); }))
             return failed(QStringLiteral("the sale screen of %1 did not load").arg(code));

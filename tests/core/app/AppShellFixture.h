@@ -11,13 +11,13 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
-#include "devserver/DevAccounts.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WorldSession.h"
@@ -69,15 +69,7 @@ public:
 
     // As a stored session of the account brings it back at launch.
     void signIn(const QString &phone) const {
-        DevAccounts accounts(server->world());
-        const QJsonObject seeded = accounts.byPhone(phone)->user;
-        User *user = User::shareInstance();
-        user->clear();
-        const QMetaObject &meta = User::staticMetaObject;
-        for (const char *key : {"userId", "userAuthStr", "nick", "id_card", "bank_card", "bank_name", "risk_level"})
-            meta.property(meta.indexOfProperty(key)).writeOnGadget(user, seeded.value(QLatin1String(key)).toString());
-        user->phone = phone;
-        MobileSession::shareInstance()->setIsLogin(true);
+        signInSeeded(server->world(), phone);
         MobileSession::shareInstance()->save();
     }
 

@@ -8,11 +8,8 @@
 #include "core/screens/NoDataView.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/screens/UpdateCheck.h"
-#include "core/session/MobileSession.h"
-#include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/PageBridge.h"
-#include "devserver/DevAccounts.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/HttpClient.h"
 #include "platform/Image.h"
@@ -28,6 +25,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/Settle.h"
 #include "tests/support/ShownTexts.h"
 #include "tests/support/TestServer.h"
@@ -317,18 +315,6 @@ class tst_WalkScreens : public QObject {
             if (!stack(i)->viewControllers().isEmpty())
                 stack(i)->popToRootViewController(false);
         }
-    }
-
-    // The development server's ready account: real name, a bound card, a risk level, cash and holdings.
-    void signIn(const QString &phone) {
-        DevAccounts accounts(m_server->world());
-        const QJsonObject seeded = accounts.byPhone(phone)->user;
-        User *user = User::shareInstance();
-        user->clear();
-        const QMetaObject &meta = User::staticMetaObject;
-        for (const char *key : {"userId", "userAuthStr", "nick", "id_card", "bank_card", "bank_name", "risk_level"})
-            meta.property(meta.indexOfProperty(key)).writeOnGadget(user, seeded.value(QLatin1String(key)).toString());
-        MobileSession::shareInstance()->setIsLogin(true);
     }
 
     void seedWorld() {
@@ -775,7 +761,8 @@ private Q_SLOTS:
         UpdateCheck::setDone();
         Utils::setBool(true, QStringLiteral("everShow"));
         seedWorld();
-        signIn(QStringLiteral("13800138000"));
+        // The development server's ready account: real name, a bound card, a risk level, cash and holdings.
+        signInSeeded(m_server->world(), QStringLiteral("13800138000"));
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
         QVERIFY(QTest::qWaitForWindowExposed(window()));

@@ -33,7 +33,11 @@ void PlanMoneyInputViewController::viewDidLoad() {
     // The row and the footer are built once and live with the table.
     m_cell = new PlanMoneyInputTableViewCell(m_tableView);
     m_cell->hide();
-    TradeAmount::restrict(m_cell->buyPriceTF);
+    // The hint line says why an entry was refused until the next change rewrites it.
+    TradeAmount::restrict(m_cell->buyPriceTF, [this](const QString &reason) {
+        m_footer->hintLB->setText(reason);
+        m_footer->hintLB->show();
+    });
     connect(m_cell->buyPriceTF, &QLineEdit::textChanged, m_cell, [this] {
         updateHint();
         refreshConfirm();

@@ -1,25 +1,25 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
+
+class AmountValidator;
 class QLineEdit;
 
-// Takes each keystroke into a money field whole or refuses it whole. A refused keystroke leaves the text as it was,
-// and so does the typing after it until the user deletes or the text is set anew: otherwise "1e3" would read 13.
-// Full-width digits and point, as a Chinese keyboard types them, count as the digits and the point.
+// What a money field refuses is refused alone, and said: the field keeps taking keys, and `tell` gets the reason.
+// A paste or an input method's commit is taken as typing is, its own blanks around it dropped, so " 1000" pasted
+// after "5" reads 51000 rather than being refused for the blank.
 class AmountKeystrokes : public QObject {
     Q_OBJECT
 public:
-    // Watches `field` for as long as it lives.
-    explicit AmountKeystrokes(QLineEdit *field);
+    // Watches `field`, ruled by `validator`, for as long as it lives.
+    AmountKeystrokes(QLineEdit *field, const AmountValidator *validator, std::function<void(const QString &)> tell);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // True when the typed text was taken or refused here; false leaves the event to the field.
-    bool type(const QString &typed);
-
     QLineEdit *m_field;
-    bool m_refusing = false;
 };

@@ -184,8 +184,8 @@ void TestFollowBuy::amountFilter_data() {
                                               << "12.34";
     QTest::newRow("third decimal refused") << "12.345"
                                            << "12.34";
-    QTest::newRow("second point refused, and what follows") << "1.2.3"
-                                                            << "1.2";
+    QTest::newRow("second point refused alone") << "1.2.3"
+                                                << "1.23";
     QTest::newRow("letters refused") << "1000abc"
                                      << "1000";
 }

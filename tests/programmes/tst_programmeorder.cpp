@@ -77,23 +77,34 @@ void TestProgrammeOrder::amountRules_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("agreed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("hint");
+    QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("below the minimum") << "999.99" << true << "999.99" << true << false;
-    QTest::newRow("the minimum") << "1000" << true << "1000" << false << true;
-    QTest::newRow("without consent") << "1000" << false << "1000" << false << false;
-    QTest::newRow("empty") << "" << true << "" << false << false;
-    QTest::newRow("letters refused") << "abc" << true << "" << false << false;
-    QTest::newRow("trailing letters refused") << "1000abc" << true << "1000" << false << true;
-    QTest::newRow("third decimal refused") << "1200.345" << true << "1200.34" << false << true;
-    QTest::newRow("second point refused, and what follows") << "1000.5.5" << true << "1000.5" << false << true;
+    const QString minimum = "最低起购金额1000.00元";
+    QTest::newRow("below the minimum") << "999.99" << true << "999.99" << minimum << false;
+    QTest::newRow("the minimum") << "1000" << true << "1000"
+                                 << "" << true;
+    QTest::newRow("without consent") << "1000" << false << "1000"
+                                     << "" << false;
+    QTest::newRow("empty") << "" << true << ""
+                           << "" << false;
+    // The hint line says why the last key was refused, until the next change rewrites it.
+    QTest::newRow("letters refused") << "abc" << true << ""
+                                     << "只能输入数字和小数点" << false;
+    QTest::newRow("trailing letters refused") << "1000abc" << true << "1000"
+                                              << "只能输入数字和小数点" << true;
+    QTest::newRow("third decimal refused") << "1200.345" << true << "1200.34"
+                                           << "最多输入两位小数" << true;
+    QTest::newRow("second point refused alone") << "1000.5.5" << true << "1000.55"
+                                                << "" << true;
+    QTest::newRow("leading zeros count for nothing") << "0001000" << true << "1000"
+                                                     << "" << true;
 }
 
 void TestProgrammeOrder::amountRules() {
     QFETCH(QString, typed);
     QFETCH(bool, agreed);
     QFETCH(QString, shown);
-    QFETCH(bool, hint);
+    QFETCH(QString, hint);
     QFETCH(bool, enabled);
     PlanMoneyInputViewController *entry = openEntry();
     WAIT_COMPARE(entry->minPrice(), QString("1000.00"));
@@ -102,8 +113,8 @@ void TestProgrammeOrder::amountRules() {
         entry->footer()->agreeBtn->click();
     QTest::keyClicks(entry->cell()->buyPriceTF, typed);
     QCOMPARE(entry->cell()->buyPriceTF->text(), shown);
-    QCOMPARE(entry->footer()->hintLB->isVisibleTo(entry->footer()), hint);
-    QCOMPARE(entry->footer()->hintLB->text(), QString("最低起购金额1000.00元"));
+    QLabel *hintLine = entry->footer()->hintLB;
+    QCOMPARE(hintLine->isVisibleTo(entry->footer()) ? hintLine->text() : QString(), hint);
     QCOMPARE(entry->footer()->button->isEnabled(), enabled);
     if (enabled) {
         // Unticking the consent disables confirm whatever the amount.

@@ -177,9 +177,9 @@ void TestBuyFund::amountSentIsTheAmountShown_data() {
     QTest::newRow("full-width point") << "2000．5"
                                       << "2000.5"
                                       << "2000.50";
-    QTest::newRow("refused letter") << "2000e5"
-                                    << "2000"
-                                    << "2000.00";
+    QTest::newRow("refused letter alone") << "2000e5"
+                                          << "20005"
+                                          << "20005.00";
 }
 
 void TestBuyFund::amountSentIsTheAmountShown() {

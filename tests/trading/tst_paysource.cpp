@@ -68,17 +68,22 @@ void TestPaySource::amountRule_data() {
     QTest::newRow("second point refused") << "12."
                                           << "."
                                           << "12.";
-    // A refused keystroke leaves the amount as it was, and so does the typing after it: the digits after a
-    // refused character never make another amount.
-    QTest::newRow("letter refused, and what follows") << ""
-                                                      << "1a2"
-                                                      << "1";
-    QTest::newRow("exponent refused, and what follows") << ""
-                                                        << "1e3"
-                                                        << "1";
-    QTest::newRow("minus refused, and what follows") << ""
-                                                     << "-5"
-                                                     << "";
+    // A refused keystroke is refused alone: the field goes on taking the keys after it.
+    QTest::newRow("letter refused alone") << ""
+                                          << "1a2"
+                                          << "12";
+    QTest::newRow("exponent refused alone") << ""
+                                            << "1e3"
+                                            << "13";
+    QTest::newRow("minus refused alone") << ""
+                                         << "-5"
+                                         << "5";
+    QTest::newRow("leading zeros dropped") << ""
+                                           << "0050"
+                                           << "50";
+    QTest::newRow("zero before the point kept") << ""
+                                                << "00.5"
+                                                << "0.5";
     QTest::newRow("leading point") << ""
                                    << ".5"
                                    << ".5";
@@ -152,9 +157,12 @@ void TestPaySource::pastedAmount_data() {
     QTest::newRow("thousands comma refused") << ""
                                              << "1,000"
                                              << "";
-    QTest::newRow("blanks refused") << ""
-                                    << " 100"
-                                    << "";
+    QTest::newRow("blanks around dropped") << ""
+                                           << " 100 "
+                                           << "100";
+    QTest::newRow("blank inside refused") << ""
+                                          << "1 00"
+                                          << "";
 }
 
 void TestPaySource::pastedAmount() {
@@ -185,6 +193,8 @@ void TestPaySource::cents_data() {
     QTest::newRow("no number") << "abc" << qint64(0) << qint64(0) << "0.00";
     QTest::newRow("thirteen whole digits")
         << "9999999999999.99" << qint64(999999999999999) << qint64(999999999999999) << "9999999999999.99";
+    QTest::newRow("leading zeros count for nothing")
+        << QString(30, '0') + "100" << qint64(10000) << qint64(10000) << "100.00";
     QTest::newRow("fourteen whole digits are above every limit")
         << "12345678901234" << TradeAmount::TooLarge << qint64(0) << "100000000000000.00";
 }

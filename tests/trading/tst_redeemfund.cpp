@@ -79,6 +79,11 @@ void TestRedeemFund::shareRules_data() {
                                                       << "输入份额大于最大赎回份额990.00份" << false;
     QTest::newRow("empty") << ""
                            << "最低赎回10.00份" << false;
+    // The warning line says why a key was refused; the shares typed stay as they were, and may be redeemed.
+    QTest::newRow("third decimal refused") << "500.555"
+                                           << "最多输入两位小数" << true;
+    QTest::newRow("leading zeros count for nothing") << "000000000000000500"
+                                                     << "" << true;
 }
 
 void TestRedeemFund::shareRules() {

@@ -72,7 +72,7 @@ void BuyFundInputViewController::viewDidLoad() {
     m_titleView->titleLB()->setText(TradeFlow::shortFundName(passDic().value(QStringLiteral("name")).toString()));
     m_titleView->subTtitleLB()->setText(passDic().value(QStringLiteral("code")).toString());
     navigationItem()->setTitleView(m_titleView);
-    m_inputMoney = passDic().value(QStringLiteral("amount")).toString();
+    m_inputMoney = TradeAmount::normalised(passDic().value(QStringLiteral("amount")).toString());
     if (!TradeAmount::isValidText(m_inputMoney))
         m_inputMoney.clear();
     m_tableView->reloadData();
@@ -276,7 +276,7 @@ TableViewCell *BuyFundInputViewController::cellForRow(TableView *tableView, cons
             QLineEdit *field = cell->valueInput();
             field->setClearButtonEnabled(true);
             field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-            TradeAmount::restrict(field);
+            TradeAmount::restrict(field, [this](const QString &reason) { m_viewFooter->showWarning(reason); });
             field->setText(m_inputMoney);
             // The base screen rewires text signals aimed at the screen itself; these stay with their field.
             connect(field, &QLineEdit::textChanged, field, [this](const QString &text) {

@@ -169,7 +169,7 @@ TableViewCell *SaleFundInputViewController::cellForRow(TableView *tableView, con
             QLineEdit *field = cell->valueInput();
             field->setClearButtonEnabled(true);
             field->setTextMargins(0, 0, 64, 0);
-            TradeAmount::restrict(field);
+            TradeAmount::restrict(field, [this](const QString &reason) { showWarning(reason); });
             // The base screen rewires text signals aimed at the screen itself; these stay with their field.
             connect(field, &QLineEdit::textChanged, field, [this](const QString &text) {
                 m_typed = text;
@@ -235,12 +235,15 @@ QString SaleFundInputViewController::shareProblem(bool *allowed) const {
     return {};
 }
 
+void SaleFundInputViewController::showWarning(const QString &warning) {
+    m_viewFooter->warningLabel()->setText(warning);
+    m_viewFooter->warningLabel()->setVisible(!warning.isEmpty());
+    m_viewFooter->setTipConstraint(warning.isEmpty() ? 10 : 42);
+}
+
 void SaleFundInputViewController::liveCheck() {
     bool allowed = false;
-    const QString problem = shareProblem(&allowed);
-    m_viewFooter->warningLabel()->setText(problem);
-    m_viewFooter->warningLabel()->setVisible(!problem.isEmpty());
-    m_viewFooter->setTipConstraint(problem.isEmpty() ? 10 : 42);
+    showWarning(shareProblem(&allowed));
     m_viewFooter->sureButton()->setEnabled(allowed && !m_busy);
     if (auto *estimate = qobject_cast<BuyFundTipCell *>(m_tableView->cellForRow({0, 1})))
         fillEstimate(estimate);

@@ -54,6 +54,8 @@ private:
     // The warning the typed shares earn, empty when none; `allowed` tells whether they may be redeemed.
     QString shareProblem(bool *allowed) const;
     void liveCheck();
+    // The footer's warning line, or none when `warning` is empty.
+    void showWarning(const QString &warning);
     void fillEstimate(BuyFundTipCell *cell) const;
     void report(const QString &event) const;
 

@@ -3,5 +3,5 @@
 #include "core/toolbox/OutsideText.h"
 
 QString ProgrammeOrderTitle::of(const QString &name, const QString &orderSn) {
-    return orderSn.isEmpty() ? name : OutsideText::join(QStringLiteral("%1 %2"), name, orderSn.left(11));
+    return orderSn.isEmpty() ? name : OutsideText::join(QStringLiteral("%1%2"), name, orderSn.left(11));
 }

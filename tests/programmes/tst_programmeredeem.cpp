@@ -73,7 +73,7 @@ void TestProgrammeRedeem::rowsByState() {
     QCOMPARE(list->navigationItem()->title(), QString("赎回确认"));
     auto *head = static_cast<ReedHeadCell *>(list->tableView()->cellForRow({0, 0}));
     // The order's number stands apart from the programme's name.
-    QCOMPARE(seenText(head->nameLable->text()), QString("澄岚稳健增利组合 PO202600000"));
+    QCOMPARE(seenText(head->nameLable->text()), QString("澄岚稳健增利组合PO202600000"));
     QCOMPARE(row(list, 0)->valueLabel->text(), QString("987.65"));
     QCOMPARE(row(list, 0)->payButton->text(), QString("赎回"));
     QVERIFY(row(list, 0)->payButton->isEnabled());

@@ -160,7 +160,7 @@ void TestProgrammeHoldings::holdingsListFromTheServer() {
     const CaseModel newest = list->orders().first();
     QCOMPARE(newest.orderId, orderId);
     auto *card = static_cast<MyRichTableViewCell *>(list->tableView()->cellForRow({1, 0}));
-    QCOMPARE(seenText(card->nameLabel->text()), "澄岚稳健增利组合 " + newest.orderSn.left(11));
+    QCOMPARE(seenText(card->nameLabel->text()), "澄岚稳健增利组合" + newest.orderSn.left(11));
     QCOMPARE(card->planPriceLabel->text(), QString("1,000.00元"));
     QVERIFY(card->timeLabel->text().endsWith("计划购入"));
     QCOMPARE(list->headView()->totalPriceButton()->text(), Utils::toFormatPriceString(list->userAsset().countAmount));
@@ -202,14 +202,14 @@ void TestProgrammeHoldings::holdingsFigures_data() {
                                        << "0.00"
                                        << "333333"
                                        << "PO2026000001XYZAB"
-                                       << "明湾组合 PO202600000";
+                                       << "明湾组合PO202600000";
     QTest::newRow("gain, short serial") << "1234.5"
                                         << "+1,234.50"
                                         << "88"
                                         << "+88.00"
                                         << "ef443b"
                                         << "PO202612"
-                                        << "明湾组合 PO202612";
+                                        << "明湾组合PO202612";
     QTest::newRow("fall") << "0"
                           << "0.00"
                           << "-5"
@@ -491,8 +491,8 @@ void TestProgrammeHoldings::totalProfitFoldsOneDayAtATime() {
     QVERIFY(arrowUp(1));
     auto *first = static_cast<TotalProfitChildCell *>(table->cellForRow({1, 1}));
     auto *second = static_cast<TotalProfitChildCell *>(table->cellForRow({1, 2}));
-    QCOMPARE(seenText(first->titleLabel->text()), QString("澄岚组合 PO202600001"));
-    QCOMPARE(seenText(second->titleLabel->text()), QString("澄岚组合 PO202600000"));
+    QCOMPARE(seenText(first->titleLabel->text()), QString("澄岚组合PO202600001"));
+    QCOMPARE(seenText(second->titleLabel->text()), QString("澄岚组合PO202600000"));
     QCOMPARE(first->valueLabel->text(), QString("+3.50"));
     QCOMPARE(colour(second->valueLabel), QString("333333"));
     renderToPng(m_fixture->window.get(), "programme-total-profit");
@@ -546,7 +546,7 @@ void TestProgrammeHoldings::singleOrderProfit() {
     WAIT_VERIFY(!page->details().isEmpty());
     QCOMPARE(page->navigationItem()->title(), QString("收益明细"));
     QCOMPARE(m_fixture->requests("userAssets/getUserAssetsDetail").last().params.value("orderId"), orderId);
-    QVERIFY(seenText(page->headView()->nameLabel()->text()).startsWith("澄岚稳健增利组合 PO"));
+    QVERIFY(seenText(page->headView()->nameLabel()->text()).startsWith("澄岚稳健增利组合PO"));
     auto *day = static_cast<MyRichCaseStyleThreeCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(day->titleLable()->text().size(), 10);
     QCOMPARE(day->titleLable()->text(), page->details().first().profit_time.left(10));
@@ -572,7 +572,7 @@ void TestProgrammeHoldings::singleOrderProfit() {
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
     WAIT_COMPARE(page->details().size(), qsizetype(1));
-    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("澄岚组合 PO2026"));
+    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("澄岚组合PO2026"));
     QCOMPARE(page->headView()->countProfitLabel()->text(), QString("+15.50"));
     QCOMPARE(colour(page->headView()->countProfitLabel()), QString("ef443b"));
     day = static_cast<MyRichCaseStyleThreeCell *>(page->tableView()->cellForRow({0, 0}));

@@ -49,8 +49,8 @@ void TestTradeDetails::programmeOrderCancels() {
         m_fixture->open<DealRecordViewController>("DealRecordViewController", programmeRow("1", "0"), {}, "buy");
     WAIT_COMPARE(page->fundlist().size(), qsizetype(2));
     QCOMPARE(page->navigationItem()->title(), QString("交易明细"));
-    // The programme's name, then the order's number apart from it.
-    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("稳健配置组合 PO202600001"));
+    // The programme's name directly followed by the order's number, each in its own isolate and no blank between.
+    QCOMPARE(page->headView()->nameLabel()->text(), QStringLiteral("\u2068稳健配置组合\u2069\u2068PO202600001\u2069"));
     QCOMPARE(page->headView()->amountLabel()->text(), QString("￥5,000.00"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
     QCOMPARE(RecordsFixture::texts(page->tableView()->cellForRow({0, 0})),
@@ -105,7 +105,7 @@ void TestTradeDetails::programmeSaleRows() {
         m_fixture->open<DealRecordViewController>("DealRecordViewController", programmeRow("2", "0"), {}, "sale");
     WAIT_COMPARE(page->fundlist().size(), qsizetype(1));
     QCOMPARE(m_fixture->requests(AssetsApi::OrderFundDetailPath).first().params.value("type"), QString("2"));
-    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("稳健配置组合 PO12"));
+    QCOMPARE(seenText(page->headView()->nameLabel()->text()), QString("稳健配置组合PO12"));
     auto *row = qobject_cast<DealRecordCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(row->nameLabel()->text(), shown);
     QVERIFY(!row->cancelButton()->isVisible());

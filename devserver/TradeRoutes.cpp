@@ -115,12 +115,33 @@ bool bindingComplete(const DevServer::Request &request) {
     return true;
 }
 
+// The bank of the world's list that the binding names; empty when it names none, so no card is bound to no bank.
+QJsonObject boundBank(const DevWorld &world, const DevServer::Request &request) {
+    const QString id = request.params.value(QStringLiteral("paymentType"));
+    for (const QJsonValue &bank : world.reference(QStringLiteral("banks")).toArray()) {
+        if (bank.toObject().value(QStringLiteral("bank_id")).toString() == id)
+            return bank.toObject();
+    }
+    return {};
+}
+
+DevServer::Reply prepareBinding(const TradeBooks &books, const DevServer::Request &request) {
+    if (!bindingComplete(request))
+        return refuse(QStringLiteral("请填写完整的实名信息"));
+    if (boundBank(books.world(), request).isEmpty())
+        return refuse(QStringLiteral("请选择银行"));
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"));
+}
+
 DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) {
     DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
+    const QJsonObject bank = boundBank(books.world(), request);
+    if (bank.isEmpty())
+        return refuse(QStringLiteral("请选择银行"));
     if (request.params.value(QStringLiteral("verifyCode")) != BindCode)
         return refuse(QStringLiteral("验证码错误"));
     static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
@@ -132,6 +153,7 @@ DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) 
     user.insert(QStringLiteral("id_card"), request.params.value(QStringLiteral("id_number")));
     user.insert(QStringLiteral("name"), request.params.value(QStringLiteral("username")));
     user.insert(QStringLiteral("bank_card"), request.params.value(QStringLiteral("paymentNo")));
+    user.insert(QStringLiteral("bank_name"), bank.value(QStringLiteral("bank_name")));
     user.insert(QStringLiteral("bank_phone"), request.params.value(QStringLiteral("user_mobile")));
     books.book(*account);
     return DevServer::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
@@ -233,10 +255,8 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
     server.route(QStringLiteral("money/Withdraw"),
                  [books](const DevServer::Request &request) { return transfer(*books, request, false); });
     server.route(QStringLiteral("account/PrepareBandCard"),
-                 signedIn([](DevAccounts::Account &, const DevServer::Request &request) {
-                     return bindingComplete(request)
-                                ? DevServer::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"))
-                                : refuse(QStringLiteral("请填写完整的实名信息"));
+                 signedIn([books](DevAccounts::Account &, const DevServer::Request &request) {
+                     return prepareBinding(*books, request);
                  }));
     server.route(QStringLiteral("account/BandCard"),
                  [books](const DevServer::Request &request) { return bindCard(*books, request); });

@@ -27,8 +27,6 @@ PickerView::PickerView(const QStringList &titles, QWidget *parent)
                                          "QListWidget::item:selected { background: #e8f1fb; color: #333333; }"));
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setTextAlignment(Qt::AlignCenter);
-    if (!titles.isEmpty())
-        m_list->setCurrentRow(0);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -38,11 +36,17 @@ PickerView::PickerView(const QStringList &titles, QWidget *parent)
 }
 
 void PickerView::selectRow(int row) {
+    if (row < 0 || row >= m_list->count()) {
+        m_list->clearSelection();
+        return;
+    }
     m_list->setCurrentRow(row);
 }
 
 int PickerView::selectedRow() const {
-    return m_list->currentRow();
+    // The selected row, not the current one: focus alone makes a row current without showing it chosen.
+    const QList<QListWidgetItem *> chosen = m_list->selectedItems();
+    return chosen.isEmpty() ? -1 : m_list->row(chosen.first());
 }
 
 void PickerView::showOnKeyWindow() {
@@ -62,6 +66,6 @@ void PickerView::remove() {
 
 void PickerView::done() {
     const int row = selectedRow();
-    if (m_delegate && row >= 0 && row < m_titles.size())
-        m_delegate->toobarDonBtnHaveClick(this, m_titles.at(row));
+    if (m_delegate)
+        m_delegate->toobarDonBtnHaveClick(this, row >= 0 && row < m_titles.size() ? m_titles.at(row) : QString());
 }

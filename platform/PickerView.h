@@ -10,11 +10,12 @@ class QListWidget;
 class PickerViewDelegate {
 public:
     virtual ~PickerViewDelegate() = default;
-    // The done button was tapped with `result` chosen.
+    // The done button was tapped with `result` chosen; empty when no row was.
     virtual void toobarDonBtnHaveClick(PickerView *picker, const QString &result) = 0;
 };
 
-// A wheel of titles with a done button, shown at the bottom of the key window over everything.
+// A list of titles with a done button, shown at the bottom of the key window over everything. No row is chosen until
+// one is tapped or selected, so nothing looks chosen that is not.
 class PickerView : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +25,9 @@ public:
 
     void setDelegate(PickerViewDelegate *delegate) { m_delegate = delegate; }
     QStringList titles() const { return m_titles; }
+    // Chooses the row; -1 chooses none.
     void selectRow(int row);
+    // The chosen row, -1 when none is.
     int selectedRow() const;
     Button *doneButton() const { return m_done; }
 

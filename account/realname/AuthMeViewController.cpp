@@ -126,7 +126,7 @@ void AuthMeViewController::processTask(NetTask *task) {
     ViewOwner::tie(m_pickview, this);
     m_pickview->setDelegate(this);
     if (wasShowing)
-        m_pickview->showOnKeyWindow();
+        showPicker();
 }
 
 void AuthMeViewController::processTaskError(NetTask *task) {
@@ -137,7 +137,19 @@ void AuthMeViewController::openBankPicker() {
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
     if (m_pickview)
-        m_pickview->showOnKeyWindow();
+        showPicker();
+}
+
+void AuthMeViewController::showPicker() {
+    // The picker shows the bank the form holds, or none: a row tapped and left without "完成" is not chosen.
+    const QString chosen = m_authorModel.bank.bank_id;
+    int row = -1;
+    for (int i = 0; i < m_banks.size() && !chosen.isEmpty(); ++i) {
+        if (m_banks.at(i).bank_id == chosen)
+            row = i;
+    }
+    m_pickview->selectRow(row);
+    m_pickview->showOnKeyWindow();
 }
 
 void AuthMeViewController::mousePressEvent(QMouseEvent *event) {

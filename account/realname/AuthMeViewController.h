@@ -54,6 +54,7 @@ private:
     void requestBankList();
     void updateNextButton();
     void removePicker();
+    void showPicker();
 
     QString m_authorStyle;
     AuthorModel m_authorModel;

@@ -80,6 +80,7 @@ void TestBuyRoad::everyGateThenTheBuyScreen() {
     QTest::keyClicks(form->phoneInput(), "13800138001");
     WAIT_VERIFY(form->pickview());
     form->bankCell()->tapped();
+    form->pickview()->selectRow(0);
     form->pickview()->doneButton()->click();
     form->rightBtn()->click();
     // The card-binding screen of the trading folder finishes the road: the card is bound, the block gets 0.

@@ -29,6 +29,8 @@ private Q_SLOTS:
 
     void formRulesAndHandOver();
     void nextNeedsABank();
+    void untouchedPickerChoosesNothing();
+    void pickerShowsTheChosenBank();
     void phoneFieldCapAllowsDeletion();
     void bankListTwiceListsEachBankOnce();
     void leavingTheFormReportsCancelled();
@@ -112,6 +114,39 @@ void TestRealName::nextNeedsABank() {
     form->rightBtn()->click();
     QCOMPARE(Toast::history(), QStringList{"请选择银行"});
     QCOMPARE(m_fixture->presented(), form);
+}
+
+// Nothing is chosen until a bank is: the picker opens with no row looking chosen, and its "完成" then chooses none.
+void TestRealName::untouchedPickerChoosesNothing() {
+    AuthMeViewController *form = presentForm();
+    fill(form);
+    WAIT_VERIFY(form->pickview());
+    form->bankCell()->tapped();
+    QVERIFY(form->pickview()->isShowing());
+    QCOMPARE(form->pickview()->selectedRow(), -1);
+    renderToPng(m_fixture->window.get(), "realname-untouched-picker");
+    form->pickview()->doneButton()->click();
+    QVERIFY(!form->pickview()->isShowing());
+    QCOMPARE(form->bankCell()->valueLabel()->text(), QString("银行"));
+    QVERIFY(form->footerView()->bankLimit()->isHidden());
+    form->rightBtn()->click();
+    QCOMPARE(Toast::history(), QStringList{"请选择银行"});
+    QCOMPARE(m_fixture->presented(), form);
+}
+
+// The picker shows the bank the form holds: a row tapped and left without "完成" is not the bank.
+void TestRealName::pickerShowsTheChosenBank() {
+    AuthMeViewController *form = presentForm();
+    chooseBank(form, 1);
+    form->bankCell()->tapped();
+    QCOMPARE(form->pickview()->selectedRow(), 1);
+    form->pickview()->selectRow(3);
+    QTest::mouseClick(form, Qt::LeftButton, {}, QPoint(10, form->height() - 10));
+    QVERIFY(!form->pickview()->isShowing());
+    QCOMPARE(form->authorModel().bank.bank_id, QString("102"));
+    form->bankCell()->tapped();
+    QCOMPARE(form->pickview()->selectedRow(), 1);
+    QCOMPARE(form->bankCell()->valueLabel()->text(), QString("星河商业银行"));
 }
 
 void TestRealName::phoneFieldCapAllowsDeletion() {

@@ -30,24 +30,26 @@ private Q_SLOTS:
     void localChecksSendNothing_data();
     void localChecksSendNothing();
     void bindingAuthenticatesAndReportsOnce();
+    void noCardIsBoundToNoBank();
     void pushedFlowReturnsToItsStep();
     void reloadsMakeNoNewSectionViews();
 
 private:
-    static QVariant author() {
+    // The form's model with a bank of the world's list, or with a bank the world does not have.
+    static QVariant author(const QString &bankId = "101") {
         AuthorModel model;
         model.name = "苏明远";
         model.cardId = "440301199203154321";
         model.phone = "13900139000";
-        model.bank.bank_id = "7";
+        model.bank.bank_id = bankId;
         model.bank.bank_name = "澄岚银行";
         model.cardno = "6222020000123456789";
         return QVariant::fromValue(model);
     }
     // The screen presented in its own stack, as the real-name form's "下一步" leaves it.
-    SetDealPwdViewController *present(int *reports) {
+    SetDealPwdViewController *present(int *reports, const QString &bankId = "101") {
         auto *screen = new SetDealPwdViewController;
-        screen->setPassValue(author());
+        screen->setPassValue(author(bankId));
         screen->setDismissProcess([reports](int status) {
             QCOMPARE(status, 0);
             ++*reports;
@@ -76,7 +78,7 @@ void TestSetDealPwd::codeIsRequestedAtOnceAndCountsDown() {
     const DevServer::Request prepare = m_fixture->requests("account/PrepareBandCard").first();
     QCOMPARE(prepare.method, QString("POST"));
     QCOMPARE(prepare.params.value("username"), QString("苏明远"));
-    QCOMPARE(prepare.params.value("paymentType"), QString("7"));
+    QCOMPARE(prepare.params.value("paymentType"), QString("101"));
     QCOMPARE(prepare.params.value("paymentNo"), QString("6222020000123456789"));
     QCOMPARE(prepare.params.value("id_number"), QString("440301199203154321"));
     QCOMPARE(prepare.params.value("user_mobile"), QString("13900139000"));
@@ -165,12 +167,32 @@ void TestSetDealPwd::bindingAuthenticatesAndReportsOnce() {
     QVERIFY(!archive.contains("246802"));
     QVERIFY(!archive.contains(QByteArray::fromRawData(reinterpret_cast<const char *>(u"246802"), 12)));
 
+    // The server keeps the bank too, so the pages that ask it name the card's bank.
+    QCOMPARE(m_fixture->truth("account/userInfo").value("bank_name").toString(), QString("澄岚银行"));
+    QCOMPARE(m_fixture->truth("money/GetWithdrawData").value("payment_name").toString(), QString("澄岚银行"));
+
     // The details page right after shows what was just bound.
     auto *details = new AuthorInfoViewController;
     m_fixture->nav->pushViewController(details, false);
     QCOMPARE(details->nameCell()->valueLabel()->text(), QString("苏明远"));
     QCOMPARE(details->cardCell()->bankNameLabel()->text(), QString("澄岚银行"));
     QVERIFY(details->cardCell()->bankCardNoLabel()->text().endsWith("6789"));
+}
+
+// A bank the server does not know binds no card: the code is not sent, and the binding is refused with the form's
+// own words.
+void TestSetDealPwd::noCardIsBoundToNoBank() {
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports, "999");
+    WAIT_VERIFY(Toast::history().contains("请选择银行"));
+    fill(screen, "246810", "246802", "246802");
+    screen->regBtn()->click();
+    WAIT_COMPARE(m_fixture->requests("account/BandCard").size(), 1);
+    WAIT_COMPARE(Toast::history().count("请选择银行"), 2);
+    QCOMPARE(reports, 0);
+    QVERIFY(User::shareInstance()->id_card.isEmpty());
+    QVERIFY(m_fixture->truth("account/userInfo").value("id_number").toString().isEmpty());
+    QVERIFY(m_fixture->truth("account/userInfo").value("bank_name").toString().isEmpty());
 }
 
 void TestSetDealPwd::pushedFlowReturnsToItsStep() {

@@ -2,6 +2,16 @@
 # library (tests, benches and fuzzers) and into the app program.
 set(ORBELUNE_PRECOMPILED ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 
+# The program's own plugins lie at one place relative to the program's folder: in the installed layout, and so in
+# the build folder too, whose programs are each one folder below it as the installed program is below the prefix.
+file(RELATIVE_PATH ORBELUNE_PLUGIN_FOLDER ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/orbelune/plugins)
+cmake_path(ABSOLUTE_PATH ORBELUNE_PLUGIN_FOLDER BASE_DIRECTORY ${PROJECT_BINARY_DIR}/app NORMALIZE
+           OUTPUT_VARIABLE ORBELUNE_BUILT_PLUGINS)
+cmake_path(IS_PREFIX PROJECT_BINARY_DIR ${ORBELUNE_BUILT_PLUGINS} NORMALIZE plugins_in_build)
+if(NOT plugins_in_build)
+    message(FATAL_ERROR "The plugins folder ${ORBELUNE_PLUGIN_FOLDER} must lie below the program's folder's parent")
+endif()
+
 # orbelune_library(name DEPENDS lib...): the objects of every source below the current folder, except folders with
 # a CMakeLists.txt of their own, which build their own targets. DEPENDS gives usage requirements only.
 function(orbelune_library name)

@@ -1,8 +1,8 @@
 // Draws the SVG pictures the first screen shows at build time, exactly as Image::named draws them, so start-up
 // neither renders an SVG nor loads an image decoder. Each is written as its width and height (32-bit, this
-// machine's byte order) followed by its premultiplied ARGB32 pixels, which Image::named uses as they are stored.
-// Arguments: the output folder, then "svg-file width height ratio name" groups; a width and height of 0 keep the
-// picture's own size.
+// machine's byte order) followed by its premultiplied ARGB32 pixels, which Image::named uses as they are stored;
+// a name ending in .png is written as a PNG file instead (the application icon's sizes). Arguments: the output
+// folder, then "svg-file width height ratio name" groups; a width and height of 0 keep the picture's own size.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -33,8 +33,16 @@ int main(int argc, char **argv) {
         QPainter painter(&picture);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)));
         painter.end();
+        const QString name = args.at(1) + u'/' + args.at(i + 4);
+        if (name.endsWith(QLatin1String(".png"))) {
+            if (!picture.save(name)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                return 1;
+            }
+            continue;
+        }
         const quint32 size[] = {quint32(picture.width()), quint32(picture.height())};
-        QFile out(args.at(1) + u'/' + args.at(i + 4));
+        QFile out(name);
         if (!out.open(QIODevice::WriteOnly) || out.write(reinterpret_cast<const char *>(size), sizeof size) < 0 ||
             out.write(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()) < 0) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.fileName()));

@@ -2,11 +2,14 @@
 #include "core/app/AppDelegate.h"
 #include "core/net/Config.h"
 #include "core/web/PageBridge.h"
+#include "platform/FirstFrame.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char **argv) {
@@ -14,6 +17,8 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
     QApplication::setOrganizationName(QStringLiteral("Orbelune"));
+    // Ties the window to the installed desktop entry, whose name and icon the desktop shows for it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORBELUNE_APP_ID));
     Fonts::install();
 
     QCommandLineParser parser;
@@ -37,6 +42,13 @@ int main(int argc, char **argv) {
                              delegate.applicationWillEnterForeground();
                      });
     delegate.didFinishLaunchingWithOptions({});
+    // Decoding the icon's pictures is no part of the first frame.
+    FirstFrame::after(delegate.window(), &app, [] {
+        QIcon icon;
+        for (const QFileInfo &size : QDir(QStringLiteral(":/icon")).entryInfoList())
+            icon.addFile(size.filePath());
+        QApplication::setWindowIcon(icon);
+    });
 
     if (parser.isSet(screenshot)) {
         // Give the first screen time to receive its replies before it is captured.

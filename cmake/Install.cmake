@@ -1,0 +1,51 @@
+# What `cmake --install` puts under the prefix, in two components: `app`, the program with its plugins, desktop
+# entry, icon and metainfo, and `devserver`, the development server. `cpack` makes a Debian package of each.
+
+set(ORBELUNE_PROGRAM orbelune)
+set(desktop_folder ${PROJECT_BINARY_DIR}/app/desktop)
+configure_file(app/desktop/entry.desktop.in ${desktop_folder}/${ORBELUNE_APP_ID}.desktop @ONLY)
+configure_file(app/desktop/metainfo.xml.in ${desktop_folder}/${ORBELUNE_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS orbelune RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT app)
+# Where the program looks for them (ORBELUNE_PLUGIN_FOLDER, relative to the program's folder).
+install(TARGETS orbelune_network orbelune_webengine
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orbelune/plugins COMPONENT app)
+install(FILES ${desktop_folder}/${ORBELUNE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        COMPONENT app)
+install(FILES ${desktop_folder}/${ORBELUNE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+        COMPONENT app)
+install(FILES app/desktop/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${ORBELUNE_APP_ID}.svg COMPONENT app)
+foreach(size ${ORBELUNE_ICON_SIZES})
+    install(FILES ${ORBELUNE_ICON_FOLDER}/${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${ORBELUNE_APP_ID}.png COMPONENT app)
+endforeach()
+
+# The server carries its fixtures in its resources; its library is private to it and found relative to it.
+file(RELATIVE_PATH devserver_library_folder ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/orbelune)
+set_target_properties(orbelune-devserver PROPERTIES INSTALL_RPATH "$ORIGIN/${devserver_library_folder}")
+install(TARGETS orbelune-devserver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT devserver)
+install(TARGETS devserver LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orbelune COMPONENT devserver)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_VENDOR Orbelune)
+set(CPACK_PACKAGE_CONTACT "Orbelune developers <dev@orbelune.cn>")
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL app devserver)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_STRIP_FILES ON)
+# The libraries the programs and plugins link, as dpkg-shlibdeps names their packages; what the app opens by name is
+# added by hand: SQLite (the local store), the SVG image plugin (libqt6svg6) and the one font every label is set in.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_APP_PACKAGE_NAME orbelune)
+set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "libsqlite3-0, libqt6svg6, fonts-noto-cjk")
+set(CPACK_COMPONENT_APP_DESCRIPTION "Fund investing for retail investors in mainland China
+Discover, follow, buy and hold mutual funds and ready-made fund portfolios, and talk
+about them with other investors, in a phone-sized window.")
+set(CPACK_DEBIAN_DEVSERVER_PACKAGE_NAME orbelune-devserver)
+set(CPACK_COMPONENT_DEVSERVER_DESCRIPTION "Development server for Orbelune
+Serves Orbelune's API and mobile web pages on 127.0.0.1 from one development world
+kept in SQLite; orbelune --work-mode 0 uses it.")
+include(CPack)

@@ -30,8 +30,9 @@ protected:
 };
 
 QPixmap deleteCircle() {
-    QPixmap pixmap(22 * 2, 22 * 2);
-    pixmap.setDevicePixelRatio(2);
+    const qreal density = Image::density();
+    QPixmap pixmap((QSizeF(22, 22) * density).toSize());
+    pixmap.setDevicePixelRatio(density);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);

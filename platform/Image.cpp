@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageIOPlugin>
 #include <QPixmapCache>
 #include <QPluginLoader>
 #include <QResource>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -106,6 +108,10 @@ QPixmap Image::named(const QString &name, QSize size, qreal devicePixelRatio) {
     if (!pixmap.isNull())
         QPixmapCache::insert(key, pixmap);
     return pixmap;
+}
+
+qreal Image::density() {
+    return std::max(2.0, qGuiApp->devicePixelRatio());
 }
 
 bool Image::exists(const QString &name) {

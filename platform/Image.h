@@ -9,10 +9,14 @@
 // as an SVG first, then as a PNG; an extension in the name is ignored.
 class Image {
 public:
-    // The image at its natural size, or at `size` when given (SVGs render sharp at any size, by default for a
-    // screen of twice the density).
-    static QPixmap named(const QString &name, QSize size = {}, qreal devicePixelRatio = 2);
+    // The image at its natural size, or at `size` when given (SVGs render sharp at any size, by default at the
+    // screens' density).
+    static QPixmap named(const QString &name, QSize size = {}, qreal devicePixelRatio = density());
     static bool exists(const QString &name);
+
+    // The density pictures are drawn at: that of the densest screen, and at least 2, the density the first
+    // screen's pictures are drawn for at build time (a screen of 1 shows them halved).
+    static qreal density();
 
     // Names asked of named() that no resource answers, in the order first asked; checks of the screens read them.
     static QStringList unresolvedNames();

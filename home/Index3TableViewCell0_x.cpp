@@ -16,7 +16,7 @@ Index3TableViewCell0_x::Index3TableViewCell0_x(QWidget *parent)
     potraitImageView = new ImageView(this);
     potraitImageView->setGeometry(15, 12, 40, 40);
     potraitImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
-    potraitImageView->setMask(QRegion(0, 0, 40, 40, QRegion::Ellipse));
+    potraitImageView->setCornerRadius(20);
     titleLB = CellKit::label(this, QRect(65, 12, 170, 20), 15);
     titleLB->setStyleSheet(QStringLiteral("color: #333333;"));
     tagLB = CellKit::label(this, QRect(65, 35, 80, 16), 11, Qt::AlignCenter);

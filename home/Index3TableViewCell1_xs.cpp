@@ -35,7 +35,7 @@ Index3TableViewCell1_xs::Index3TableViewCell1_xs(QWidget *parent)
     recommendLB->setStyleSheet(QStringLiteral("color: #666666;"));
     potraitImageView = new ImageView(this);
     potraitImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
-    potraitImageView->setMask(QRegion(0, 0, 22, 22, QRegion::Ellipse));
+    potraitImageView->setCornerRadius(11);
     recommUserLB = CellKit::label(this, QRect(), 12);
     recommUserLB->setStyleSheet(QStringLiteral("color: #999999;"));
     critiqueBtn = new Button(QStringLiteral("看讨论"), this);

@@ -81,7 +81,7 @@ Index3TableViewCellL0_x::Index3TableViewCellL0_x(QWidget *parent)
     potraitImageView = new ImageView(this);
     potraitImageView->setGeometry(15, 12, 36, 36);
     potraitImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
-    potraitImageView->setMask(QRegion(0, 0, 36, 36, QRegion::Ellipse));
+    potraitImageView->setCornerRadius(18);
     userNameLB = CellKit::label(this, QRect(60, 12, 220, 18), 14);
     userNameLB->setStyleSheet(QStringLiteral("color: #4a91d3;"));
     timeLB = CellKit::label(this, QRect(60, 32, 220, 16), 11);

@@ -1,6 +1,7 @@
 #include "platform/ImageView.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 ImageView::ImageView(QWidget *parent)
     : QWidget(parent) {}
@@ -13,6 +14,11 @@ void ImageView::setImage(const QPixmap &image) {
 
 void ImageView::setContentMode(ContentMode mode) {
     m_contentMode = mode;
+    update();
+}
+
+void ImageView::setCornerRadius(qreal radius) {
+    m_cornerRadius = radius;
     update();
 }
 
@@ -56,6 +62,14 @@ void ImageView::paintEvent(QPaintEvent *) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRect(rect());
+    if (m_cornerRadius > 0) {
+        // An antialiased clip: the edge pixels take part of the picture, where a mask would cut whole pixels.
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        painter.setClipPath(outline);
+    } else {
+        painter.setClipRect(rect());
+    }
     painter.drawPixmap(imageRect(), m_image, QRectF(m_image.rect()));
 }

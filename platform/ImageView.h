@@ -18,6 +18,9 @@ public:
     void setImage(const QPixmap &image);
     ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
+    // Clips the picture to a rectangle with corners of this radius, its edge antialiased; half the side makes a
+    // round avatar.
+    void setCornerRadius(qreal radius);
 
     // Shows `placeholder` until the picture at `url` has loaded, and keeps it when loading fails. `completion`
     // gets the loaded picture, or a null image on failure.
@@ -33,5 +36,6 @@ protected:
 private:
     QPixmap m_image;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
+    qreal m_cornerRadius = 0;
     quint64 m_request = 0;
 };

@@ -4,7 +4,6 @@
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
 
-#include <QRegion>
 #include <QVBoxLayout>
 
 UserCenterHeaderView::UserCenterHeaderView(QWidget *parent)
@@ -16,7 +15,7 @@ UserCenterHeaderView::UserCenterHeaderView(QWidget *parent)
     setStyleSheet(QStringLiteral("UserCenterHeaderView { background: white; }"));
     m_headImage->setFixedSize(70, 70);
     m_headImage->setContentMode(ImageView::ContentMode::ScaleAspectFill);
-    m_headImage->setMask(QRegion(0, 0, 70, 70, QRegion::Ellipse));
+    m_headImage->setCornerRadius(35);
     m_nameLable->setFont(Fonts::system(17));
     m_nameLable->setAlignment(Qt::AlignCenter);
     auto *caption = new GrayLabel(this);

@@ -6,8 +6,6 @@
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 
-#include <QPainterPath>
-
 using namespace CellKit;
 
 MoreGroupTableViewCell::MoreGroupTableViewCell(QWidget *parent)
@@ -18,9 +16,7 @@ MoreGroupTableViewCell::MoreGroupTableViewCell(QWidget *parent)
     hintImageView->setGeometry(15, 15, 70, 70);
     hintImageView->setImage(Image::named(QStringLiteral("组合卡片"), QSize(70, 70)));
     // The picture is clipped to a rounded square, a circle at this size.
-    QPainterPath corner;
-    corner.addRoundedRect(QRectF(hintImageView->rect()), PictureRadius, PictureRadius);
-    hintImageView->setMask(QRegion(corner.toFillPolygon().toPolygon()));
+    hintImageView->setCornerRadius(PictureRadius);
 
     caption(this, QStringLiteral("稳中求进 · 股债均衡"), QRect(100, 18, 170, 22), 15, "333333");
     caption(this, QStringLiteral("近一年收益"), QRect(100, 58, 70, 22), 12);

@@ -11,7 +11,7 @@ SearchTableViewCell3_x::SearchTableViewCell3_x(QWidget *parent)
     potraitImageView = new ImageView(this);
     potraitImageView->setGeometry(15, 14, 45, 45);
     potraitImageView->setContentMode(ImageView::ContentMode::ScaleAspectFill);
-    potraitImageView->setMask(QRegion(0, 0, 45, 45, QRegion::Ellipse));
+    potraitImageView->setCornerRadius(22.5);
     userNameLB = CellKit::label(this, QRect(72, 0, 200, 73), 15);
     userNameLB->setStyleSheet(QStringLiteral("color: #333333;"));
     addBtn = new Button(this);

@@ -117,8 +117,11 @@ void TestGroupScreens::groupCardsAreRoundAndInert() {
     auto *card = qobject_cast<MoreGroupTableViewCell *>(table->cellForRow({0, 0}));
     QVERIFY(card);
     // Corners of the 70-point picture are cut away, its centre stays.
-    QVERIFY(!card->hintImageView->mask().contains(QPoint(2, 2)));
-    QVERIFY(card->hintImageView->mask().contains(QPoint(35, 35)));
+    QImage picture(70, 70, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    card->hintImageView->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(qAlpha(picture.pixel(2, 2)), 0);
+    QCOMPARE(qAlpha(picture.pixel(35, 35)), 255);
     QTest::mouseClick(card->attentionBtn, Qt::LeftButton);
     table->selectRow({0, 0});
     QCOMPARE(m_fixture->top(), cards);

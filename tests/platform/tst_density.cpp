@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 #include "core/app/TabItemView.h"
 #include "platform/Image.h"
+#include "platform/ImageView.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 
@@ -84,6 +85,47 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 sharp steps at 3x, %2 enlarged from 1x")
                                 .arg(sharpSteps(shownIcon))
                                 .arg(sharpSteps(enlarged))));
+    }
+
+    // A round avatar's edge takes part of the picture in its edge pixels (not a cut of whole pixels), and the
+    // picture inside lies where it would lie unclipped.
+    void roundAvatarsHaveAntialiasedEdges() {
+        // Four quarters of four colours, at the density pictures are drawn at.
+        QPixmap picture(120, 120);
+        picture.fill(Qt::red);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(60, 0, 60, 60, Qt::green);
+            painter.fillRect(0, 60, 60, 60, Qt::blue);
+            painter.fillRect(60, 60, 60, 60, Qt::yellow);
+        }
+        picture.setDevicePixelRatio(Density);
+
+        ImageView avatar;
+        avatar.resize(40, 40);
+        avatar.setCornerRadius(20);
+        avatar.setImage(picture);
+        const QImage image = shown(&avatar);
+        QCOMPARE(image.size(), QSize(120, 120));
+        renderToPng(&avatar, QStringLiteral("density_avatar@3x"));
+
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(119, 119)), 0);
+        QCOMPARE(image.pixelColor(35, 35), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(85, 35), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(35, 85), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(85, 85), QColor(Qt::yellow));
+
+        // Along the circle (a circumference of about 377 pixels) most rows and columns cross an edge pixel that is
+        // only partly covered.
+        int partial = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                partial += alpha > 0 && alpha < 255;
+            }
+        }
+        QVERIFY2(partial > 200, qPrintable(QString::number(partial)));
     }
 };
 

@@ -100,6 +100,7 @@ void FundCriticleDetailViewController::openEditor(int section, int row) {
         self->m_criticleInfo.comment_cnt = QString::number(self->m_criticleInfo.comment_cnt.toInt() + 1);
         self->refresh();
     });
+    reloadsAfter(editor);
     presentViewController(new NavigationController(editor), true);
 }
 

@@ -187,6 +187,7 @@ void FeedListViewController::openComment(const DynameicModel &model) {
         self->showAlert(QStringLiteral("评论成功"));
         self->refresh();
     });
+    reloadsAfter(editor);
     presentViewController(new NavigationController(editor), true);
 }
 

@@ -132,6 +132,7 @@ void FundCriticleTableViewCellViewController::loginSucessProcess() {
         self->refresh();
         self->report(QStringLiteral("fundCriticle"));
     });
+    reloadsAfter(editor);
     presentViewController(new NavigationController(editor), true);
 }
 

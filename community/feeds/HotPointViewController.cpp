@@ -96,6 +96,7 @@ void HotPointViewController::rightAction() {
         if (self && status == 0)
             self->refresh();
     });
+    reloadsAfter(editor);
     presentViewController(new NavigationController(editor), true);
 }
 

@@ -353,6 +353,7 @@ void AttentionUserViewController::openAsk() {
         self->selectSegment(UserPageSegment::Questions);
         self->showFollowBar(false);
     });
+    reloadsAfter(editor);
     presentViewController(new NavigationController(editor), true);
 }
 

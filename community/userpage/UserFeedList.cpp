@@ -161,6 +161,7 @@ void UserFeedList::openComment(const DynameicModel &item) {
         screen->showAlert(QStringLiteral("评论成功"));
         screen->refreshAction();
     });
+    m_screen.reloadsAfter(editor);
     m_screen.presentViewController(new NavigationController(editor), true);
 }
 

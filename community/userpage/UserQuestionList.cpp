@@ -94,5 +94,6 @@ void UserQuestionList::openAnswer(const QString &qid) {
         screen->showAlert(QStringLiteral("回复成功"));
         screen->questions().request();
     });
+    m_screen.reloadsAfter(editor);
     m_screen.presentViewController(new NavigationController(editor), true);
 }

@@ -277,9 +277,14 @@ void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::fu
             Qt::UniqueConnection);
 }
 
+void FullScreenViewController::reloadsAfter(FullScreenViewController *screen) {
+    screen->m_changeReloader = this;
+}
+
 void FullScreenViewController::noteChange(ChangeNotice::Kinds kinds, const QObject *origin) {
-    // The screen that made the change has shown it.
-    if (!(kinds & m_changeKinds) || origin == this)
+    // The screen that made the change has shown it, and the opener it reports back to reloads on that report.
+    const auto *maker = qobject_cast<const FullScreenViewController *>(origin);
+    if (!(kinds & m_changeKinds) || origin == this || (maker && maker->m_changeReloader == this))
         return;
     m_stale = true;
     if (isOnScreen())

@@ -93,6 +93,9 @@ public:
     // What of the user's this screen shows: a change of it made elsewhere, or a new session, runs `reload` at once
     // while the screen is on show, else when it next appears.
     void reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload);
+    // `screen`, opened by this one, reports back when it has made its change, and this screen reloads then by
+    // itself: the notice of that change does not reload it a second time.
+    void reloadsAfter(FullScreenViewController *screen);
 
     void checkVersion();
 
@@ -180,5 +183,7 @@ private:
     QHash<QString, ShownCopy> m_shownCachedCopies;
     ChangeNotice::Kinds m_changeKinds;
     std::function<void()> m_changeReload;
+    // The opener that reloads after this screen's changes.
+    QPointer<FullScreenViewController> m_changeReloader;
     bool m_stale = false;
 };

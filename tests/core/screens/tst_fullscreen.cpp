@@ -366,6 +366,27 @@ private Q_SLOTS:
         QCOMPARE(reloaded, 1);
     }
 
+    // An editor's opener reloads when the editor reports back: the notice of the editor's change does not reload it
+    // again, while a screen that did not open the editor still reloads.
+    void anOpenerThatReloadsAfterItsEditorIsNotReloadedByTheNotice() {
+        int reloaded = 0;
+        m_screen->reloadOnChange(ChangeNotice::Feeds, [&] { ++reloaded; });
+        auto *other = new ProbeScreen;
+        int otherReloaded = 0;
+        other->reloadOnChange(ChangeNotice::Feeds, [&] { ++otherReloaded; });
+        m_nav->pushViewController(other, false);
+        auto *editor = new ProbeScreen;
+        other->reloadsAfter(editor);
+        m_screen->presentViewController(new NavigationController(editor), false);
+        m_server->script("feed/comment", DevServer::Reply::json(R"({"code":"100"})"));
+        editor->send("POST", "feed/comment");
+        WAIT_COMPARE(editor->calls.size(), 1);
+        m_screen->dismissViewController(false);
+        m_nav->popViewController(false);
+        QCOMPARE(otherReloaded, 0);
+        QCOMPARE(reloaded, 1);
+    }
+
     void backButtonPopsOrDismisses() {
         auto *pushed = new ProbeScreen;
         m_nav->pushViewController(pushed, false);

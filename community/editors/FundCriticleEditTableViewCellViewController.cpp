@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 
 namespace {
 constexpr int ToolbarHeight = 40;
@@ -42,6 +41,7 @@ void FundCriticleEditTableViewCellViewController::viewDidLoad() {
     m_limitNumLB->setStyleSheet(QStringLiteral("color: #999999;"));
     m_limitNumLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_toolbar = createToolbar();
+    m_landing = new LandingCheck(this);
     m_toolbar->hide();
     resizeEvent(nullptr);
 }
@@ -147,23 +147,48 @@ void FundCriticleEditTableViewCellViewController::sendComment(const QString &typ
 
 void FundCriticleEditTableViewCellViewController::send(const NetRequest &request) {
     m_sending = true;
-    DataCenter::datacenter()->requestServer(constructNetTask(request));
+    // What shows before the text goes tells a lost reply's text from an earlier one like it.
+    m_landing->before(request, [this, request] {
+        m_sent = constructNetTask(request);
+        DataCenter::datacenter()->requestServer(m_sent);
+    });
 }
 
 void FundCriticleEditTableViewCellViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != CommunityApi::FeedCommentPath && task->ident != CommunityApi::AddCommentPath)
+    if (task != m_sent)
         return;
+    m_sent = nullptr;
     m_sending = false;
     close(true);
 }
 
 void FundCriticleEditTableViewCellViewController::processTaskError(NetTask *task) {
+    if (task != m_sent) {
+        FullScreenViewController::processTaskError(task);
+        return;
+    }
+    m_sent = nullptr;
+    // A text sent without an answer may have been taken: it is looked for before "发送" works again.
+    if (task->isOutcomeUnknown()) {
+        m_landing->after([this](LandingCheck::Outcome outcome) { landed(outcome); });
+        return;
+    }
     FullScreenViewController::processTaskError(task);
     m_sending = false;
 }
 
+void FundCriticleEditTableViewCellViewController::landed(LandingCheck::Outcome outcome) {
+    m_sending = false;
+    if (outcome == LandingCheck::Outcome::Landed) {
+        close(true);
+        return;
+    }
+    showAlert(LandingCheck::wordFor(outcome));
+}
+
 void FundCriticleEditTableViewCellViewController::leftAction() {
+    m_landing->stop();
     close(false);
 }
 

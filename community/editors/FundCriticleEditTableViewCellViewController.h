@@ -1,6 +1,9 @@
 #pragma once
 
+#include "community/editors/LandingCheck.h"
 #include "core/screens/FullScreenViewController.h"
+
+#include <QPointer>
 
 class QLabel;
 class QPlainTextEdit;
@@ -40,11 +43,15 @@ private:
     void sendComment(const QString &type, bool allowEmpty);
     void send(const NetRequest &request);
     void close(bool sent);
+    void landed(LandingCheck::Outcome outcome);
 
     QPlainTextEdit *m_textView = nullptr;
     QLabel *m_limitNumLB = nullptr;
     QLabel *m_hintLabel = nullptr;
     QWidget *m_toolbar = nullptr;
     QWidget *m_doneButton = nullptr;
+    // From the tap on "发送" until its reply, or until a lost reply has been looked for.
     bool m_sending = false;
+    QPointer<NetTask> m_sent;
+    LandingCheck *m_landing = nullptr;
 };

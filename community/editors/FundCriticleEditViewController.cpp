@@ -44,6 +44,7 @@ void FundCriticleEditViewController::viewDidLoad() {
     setNavTitle(builder() == QLatin1String("question") ? QStringLiteral("提问") : QStringLiteral("发表评论"));
     m_keyboardHeight = Window::Height * 0.4767616191904048;
     m_myQuillbar = new Quillbar({QStringLiteral("插入基金按钮")}, this);
+    m_landing = new LandingCheck(this);
 
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
@@ -174,6 +175,10 @@ void FundCriticleEditViewController::textDidChange() {
     hintLabel()->setVisible(m_textView->plainText().isEmpty());
 }
 
+bool FundCriticleEditViewController::isSending() const {
+    return !m_sending.isNull() || (m_landing && m_landing->isRunning());
+}
+
 void FundCriticleEditViewController::rightAction() {
     if (isSending())
         return;
@@ -213,9 +218,12 @@ QString FundCriticleEditViewController::content(const QString &text) const {
 void FundCriticleEditViewController::send(const NetRequest &request) {
     if (HUD())
         HUD()->show(true);
-    m_sending = constructNetTask(request);
     rightBtn()->setEnabled(false);
-    DataCenter::datacenter()->requestServer(m_sending);
+    // What shows before the text goes tells a lost reply's text from an earlier one like it.
+    m_landing->before(request, [this, request] {
+        m_sending = constructNetTask(request);
+        DataCenter::datacenter()->requestServer(m_sending);
+    });
 }
 
 void FundCriticleEditViewController::sendReqestData() {
@@ -261,6 +269,10 @@ void FundCriticleEditViewController::processTask(NetTask *task) {
     if (task != m_sending)
         return;
     m_sending = nullptr;
+    complete();
+}
+
+void FundCriticleEditViewController::complete() {
     rightBtn()->setEnabled(true);
     m_textView->clearFocus();
     QPointer<FundCriticleEditViewController> self(this);
@@ -274,6 +286,12 @@ void FundCriticleEditViewController::processTask(NetTask *task) {
 }
 
 void FundCriticleEditViewController::processTaskError(NetTask *task) {
+    // A text sent without an answer may have been taken: it is looked for before "发送" works again.
+    if (task == m_sending && task->isOutcomeUnknown()) {
+        m_sending = nullptr;
+        m_landing->after([this](LandingCheck::Outcome outcome) { landed(outcome); });
+        return;
+    }
     FullScreenViewController::processTaskError(task);
     if (task != m_sending)
         return;
@@ -281,7 +299,18 @@ void FundCriticleEditViewController::processTaskError(NetTask *task) {
     rightBtn()->setEnabled(true);
 }
 
+void FundCriticleEditViewController::landed(LandingCheck::Outcome outcome) {
+    hideHUD();
+    if (outcome == LandingCheck::Outcome::Landed) {
+        complete();
+        return;
+    }
+    showAlert(LandingCheck::wordFor(outcome));
+    rightBtn()->setEnabled(true);
+}
+
 void FundCriticleEditViewController::leftAction() {
+    m_landing->stop();
     m_textView->clearFocus();
     passDic().clear();
     dismissViewController(true);

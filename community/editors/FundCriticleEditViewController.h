@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/editors/LandingCheck.h"
 #include "core/screens/FullScreenViewController.h"
 #include "home/search/SearchFundInfo.h"
 
@@ -28,7 +29,8 @@ public:
     Quillbar *myQuillbar() const { return m_myQuillbar; }
     const QList<SearchFundInfo> &insertFunds() const { return m_insertFunds; }
     TableView *tableView() const { return m_tableView; }
-    bool isSending() const { return !m_sending.isNull(); }
+    // From the tap on "发送" until its reply, or until a lost reply has been looked for.
+    bool isSending() const;
 
     void finishAction();
     void insertFundInfoToTextView(SearchFundInfo fund);
@@ -61,6 +63,9 @@ private:
     bool filteredText(const QString &emptyToast, QString *text);
     QString content(const QString &text) const;
     void send(const NetRequest &request);
+    // The server took the text: the screen closes and reports back.
+    void complete();
+    void landed(LandingCheck::Outcome outcome);
 
     TableView *m_tableView = nullptr;
     QPointer<EditorTextCell> m_cell;
@@ -70,4 +75,5 @@ private:
     qreal m_keyboardHeight = 0;
     bool m_shouldDoIt = true;
     QPointer<NetTask> m_sending;
+    LandingCheck *m_landing = nullptr;
 };

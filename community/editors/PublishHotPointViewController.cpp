@@ -122,6 +122,7 @@ void PublishHotPointViewController::viewDidLoad() {
     });
     connect(m_contentTV, &EditorTextView::didBeginEditing, this, [this] { m_toolView->show(); });
 
+    m_landing = new LandingCheck(this);
     m_contentTV->setFocus(Qt::OtherFocusReason);
     if (passDic().contains(QStringLiteral("insertFundInfo"))) {
         insertFundInfoToTextView(passDic().value(QStringLiteral("insertFundInfo")).value<InsertFundInfo>());
@@ -343,6 +344,10 @@ void PublishHotPointViewController::removeEmoji() {
     }
 }
 
+bool PublishHotPointViewController::isSending() const {
+    return !m_sending.isNull() || (m_landing && m_landing->isRunning());
+}
+
 void PublishHotPointViewController::rightAction() {
     if (isSending())
         return;
@@ -367,15 +372,18 @@ void PublishHotPointViewController::sendDynaicContent() {
     }
     // With pictures the text is always escaped, so a "<image0>" the user typed never reads as a picture.
     const QString content = PublishInfo::withMarkers(FundLinkText::content(text, funds, !paths.isEmpty()));
-    NetTask *task =
-        constructNetTask(CommunityApi::publish(m_titleTF->text(), content, codes.join(u','), !paths.isEmpty()));
-    if (!paths.isEmpty()) {
-        task->filepaths = paths;
-        task->keyForFile = QStringLiteral("file[]");
-    }
-    m_sending = task;
+    const NetRequest request = CommunityApi::publish(m_titleTF->text(), content, codes.join(u','), !paths.isEmpty());
     rightBtn()->setEnabled(false);
-    DataCenter::datacenter()->requestServer(task);
+    // What shows of the writer's before the post goes tells a lost reply's post from an earlier one like it.
+    m_landing->before(request, [this, request, paths] {
+        NetTask *task = constructNetTask(request);
+        if (!paths.isEmpty()) {
+            task->filepaths = paths;
+            task->keyForFile = QStringLiteral("file[]");
+        }
+        m_sending = task;
+        DataCenter::datacenter()->requestServer(task);
+    });
 }
 
 void PublishHotPointViewController::processTask(NetTask *task) {
@@ -383,7 +391,11 @@ void PublishHotPointViewController::processTask(NetTask *task) {
     if (task != m_sending)
         return;
     m_sending = nullptr;
-    showAlert(task->message);
+    complete(task->message);
+}
+
+void PublishHotPointViewController::complete(const QString &message) {
+    showAlert(message);
     rightBtn()->setEnabled(true);
     Utils::saveTitle(QString(""));
     Utils::saveContent(QString(""));
@@ -396,6 +408,12 @@ void PublishHotPointViewController::processTask(NetTask *task) {
 }
 
 void PublishHotPointViewController::processTaskError(NetTask *task) {
+    // A post sent without an answer may have been made: it is looked for before "发布" works again.
+    if (task == m_sending && task->isOutcomeUnknown()) {
+        m_sending = nullptr;
+        m_landing->after([this](LandingCheck::Outcome outcome) { landed(outcome); });
+        return;
+    }
     PagedTableViewController::processTaskError(task);
     if (task != m_sending)
         return;
@@ -403,7 +421,18 @@ void PublishHotPointViewController::processTaskError(NetTask *task) {
     rightBtn()->setEnabled(true);
 }
 
+void PublishHotPointViewController::landed(LandingCheck::Outcome outcome) {
+    hideHUD();
+    if (outcome == LandingCheck::Outcome::Landed) {
+        complete(QStringLiteral("发布成功"));
+        return;
+    }
+    showAlert(LandingCheck::wordFor(outcome));
+    rightBtn()->setEnabled(true);
+}
+
 void PublishHotPointViewController::leftAction() {
+    m_landing->stop();
     Utils::saveTitle(m_titleTF->text());
     // The draft is text only: the pictures and their files do not outlive the screen.
     Utils::saveContent(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "community/editors/LandingCheck.h"
 #include "community/models/InsertFundInfo.h"
 #include "core/screens/PagedTableViewController.h"
 #include "platform/ActionSheet.h"
@@ -35,7 +36,8 @@ public:
     int bottomConstraint() const { return m_bottomConstraint; }
     const QList<InsertFundInfo> &insertFunds() const { return m_insertFunds; }
     const QStringList &imagePaths() const { return m_imagePaths; }
-    bool isSending() const { return !m_sending.isNull(); }
+    // From the tap on "发布" until its reply, or until a lost reply has been looked for.
+    bool isSending() const;
 
     void btnAction(int tag);
     void finishAction();
@@ -66,6 +68,9 @@ private:
     int pictureCount() const;
     void removeEmoji();
     void removePictureFiles();
+    // Sent and taken by the server: the draft goes and the screen closes.
+    void complete(const QString &message);
+    void landed(LandingCheck::Outcome outcome);
 
     QLineEdit *m_titleTF = nullptr;
     EditorTextView *m_contentTV = nullptr;
@@ -77,5 +82,6 @@ private:
     QList<InsertFundInfo> m_insertFunds;
     QStringList m_imagePaths;
     QPointer<NetTask> m_sending;
+    LandingCheck *m_landing = nullptr;
     QMetaObject::Connection m_focusConnection;
 };

@@ -32,6 +32,9 @@ public:
     QString host() const;
     // Paths compare without their leading slashes and regardless of case, as the server reads them.
     void drop(const QString &path, Moment moment = Moment::AfterBody);
+    // The path's requests and replies pass unchanged again; every path's, without one.
+    void restore(const QString &path) { m_dropped.remove(key(path)); }
+    void restoreAll() { m_dropped.clear(); }
     // Requests of the path whose head came in, dropped or not.
     int received(const QString &path) const { return m_received.value(key(path)); }
     // Closes every connection at once, so the server behind can stop without waiting for them.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/net/NetRequest.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class NetTask;
+
+// Whether a post or comment whose reply was lost after sending reached the server. Before the text goes it reads
+// where the text would show and notes the writer's items with the same text there already; after a lost reply it
+// reads again for one that was not there. A kind with nowhere to read, or a read that fails, cannot be known.
+class LandingCheck : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Landed, Missing, Unknown };
+
+    // Our own words: the server gives none for a reply that never came.
+    static const QString UnknownMessage;
+
+    explicit LandingCheck(QObject *parent);
+
+    // Reading, before or after a send.
+    bool isRunning() const { return bool(m_done); }
+    // Notes what shows before `sent` goes, then runs `send`, whatever the read gave.
+    void before(const NetRequest &sent, std::function<void()> send);
+    // Reads again after the reply to the send was lost. A text that landed is told to every screen as the send's
+    // own reply would have told it, made by the editor that owns this check.
+    void after(std::function<void(Outcome)> done);
+    // Forgets a read under way: its reply runs nothing, so a text whose editor was left is not sent after all.
+    void stop();
+    // What the writer is told of a text that did not land or may have.
+    static QString wordFor(Outcome outcome);
+
+private:
+    // A list where a kind of text shows: the request, where the items are in its result and their keys.
+    struct Reading {
+        NetRequest request;
+        // The key of the list in the result; empty where the result is the list.
+        QString listKey;
+        QString idKey;
+        QString writerKey;
+        // A page of an oldest-first list that is full may not reach the newest item.
+        int fullPage = 0;
+    };
+    static std::optional<Reading> readingFor(const NetRequest &sent);
+
+    void read(std::function<void(const NetTask *)> done);
+    void take(NetTask *task);
+    // The ids of the writer's items with the sent text in a reply, or nothing when the read failed.
+    std::optional<QSet<QString>> likeSent(const NetTask *task, bool *fullPage) const;
+
+    std::optional<Reading> m_reading;
+    QString m_sentPath;
+    QString m_writer;
+    QString m_content;
+    std::optional<QString> m_title;
+    std::optional<QSet<QString>> m_before;
+    QPointer<NetTask> m_task;
+    std::function<void(const NetTask *)> m_done;
+};

@@ -1,0 +1,281 @@
+#include "CommunityTesting.h"
+
+#include "community/editors/EditorTextView.h"
+#include "community/editors/FundCriticleEditTableViewCellViewController.h"
+#include "community/editors/FundCriticleEditViewController.h"
+#include "community/editors/LandingCheck.h"
+#include "community/editors/PublishHotPointViewController.h"
+#include "core/net/Config.h"
+#include "core/net/NetTask.h"
+#include "platform/Button.h"
+#include "platform/NotificationCenter.h"
+#include "platform/Toast.h"
+#include "tests/support/DroppingProxy.h"
+#include "tests/support/WorldSession.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+// Typed as a keyboard that writes Chinese does it.
+void type(QWidget *widget, const QString &text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+const QString Text = QStringLiteral("逢低再加一点");
+
+// One of the editors, as an opener sets it up, and where its text shows once sent.
+struct Kind {
+    QString screen;
+    QString builder;
+    QVariantMap passDic;
+    // The request that sends the text, and the same fields for the world to take the text straight.
+    QString path;
+    WorldSession::Params fields;
+    // Where the text shows, and the key of the list in that reply's result (empty: the result is the list).
+    QString read;
+    WorldSession::Params readFields;
+    QString listKey;
+};
+
+const Kind Post{"PublishHotPointViewController",
+                {},
+                {},
+                "feed/publish",
+                {{"title", ""}, {"content", Text}, {"fundCodes", ""}},
+                "feed/getFeedByUserId",
+                {{"page", "1"}, {"pageSize", "50"}},
+                "list"};
+const Kind Comment{"FundCriticleEditViewController",
+                   "dynameic",
+                   {{"userId", "30001"}, {"feedId", "50000"}},
+                   "feed/comment",
+                   {{"feedId", "50000"}, {"content", Text}},
+                   "feed/detail",
+                   {{"feedId", "50000"}},
+                   "comment_list"};
+const Kind Reply{"FundCriticleEditViewController",
+                 "fund",
+                 {{"objId", "000001"}, {"pid", "90001"}},
+                 "comment/add",
+                 {{"type", "2"}, {"objId", "000001"}, {"pid", "90001"}, {"content", Text}},
+                 "comment/GetListByCommentId",
+                 {{"commentId", "90001"}, {"page", "1"}, {"pageSize", "50"}},
+                 ""};
+const Kind Critique{"FundCriticleEditTableViewCellViewController",
+                    "fund",
+                    {{"objId", "000001"}},
+                    "comment/add",
+                    {{"type", "2"}, {"objId", "000001"}, {"content", Text}},
+                    "comment/getFeedByFundCode",
+                    {{"fundCode", "000001"}, {"page", "1"}, {"pageSize", "50"}},
+                    "list"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+// A post or comment whose reply is lost after it was sent is looked for where it would show before "发布" works
+// again: found, the editor completes as on success; not there, the writer is told and may send again, once; an
+// earlier one with the same text is not taken for it; and where it cannot be known the editor says so plainly.
+class tst_LostAnswers : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_fixture = std::make_unique<CommunityScreenFixture>();
+        // Every request goes through the proxy, pointed at before the first one leaves.
+        m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
+        Config::shareInstance()->setHostName(m_proxy->host());
+    }
+    void init() {
+        m_proxy->closeAll();
+        m_proxy->restoreAll();
+        m_fixture->reset();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        m_fixture->server->clearScripts();
+        CommunityScreenFixture::signIn();
+        Utils::saveTitle(QString());
+        Utils::saveContent(QString());
+        m_completions.clear();
+    }
+    void cleanup() { m_fixture->close(); }
+
+    void aTextTakenWhoseAnswerWasLostCompletesOnce_data() { editors(); }
+    void aTextTakenWhoseAnswerWasLostCompletesOnce() {
+        QFETCH(Kind, kind);
+        FullScreenViewController *editor = open(kind);
+        m_proxy->drop(kind.path, DroppingProxy::Moment::HalfReply);
+        const int before = m_proxy->received(kind.path);
+        // Taps while the text is looked for, as soon as the editor has heard its reply was lost, send nothing.
+        QPointer<FullScreenViewController> guard(editor);
+        int tapsWhileLooking = 0;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, kind.screen, [&](const Notification &heard) {
+            const auto *task = qobject_cast<NetTask *>(heard.object);
+            if (guard && task && task->ident == kind.path && task->isOutcomeUnknown()) {
+                guard->rightBtn()->click();
+                ++tapsWhileLooking;
+            }
+        });
+        editor->rightBtn()->click();
+        editor->rightBtn()->click();
+        WAIT_COMPARE(m_completions, QList<int>{0});
+        QCOMPARE(tapsWhileLooking, 1);
+        QCOMPARE(m_proxy->received(kind.path) - before, 1);
+        QCOMPARE(shown(kind), 1);
+        // Read once before the text went and once after its reply was lost.
+        QCOMPARE(m_fixture->requests(kind.read).size(), 2);
+        QVERIFY(!Toast::history().contains(LandingCheck::UnknownMessage));
+        if (kind.path == Post.path)
+            QVERIFY(Toast::history().contains("发布成功"));
+    }
+
+    void aTextNeverTakenSaysSoAndGoesOnceWhenSentAgain_data() { editors(); }
+    void aTextNeverTakenSaysSoAndGoesOnceWhenSentAgain() {
+        QFETCH(Kind, kind);
+        FullScreenViewController *editor = open(kind);
+        m_proxy->drop(kind.path, DroppingProxy::Moment::AfterBody);
+        const int before = m_proxy->received(kind.path);
+        editor->rightBtn()->click();
+        WAIT_VERIFY(Toast::history().contains(FullScreenViewController::OfflineMessage));
+        QVERIFY(m_completions.isEmpty());
+        QCOMPARE(shown(kind), 0);
+        QCOMPARE(typed(editor), Text);
+        QVERIFY(editor->rightBtn()->isEnabled());
+        QVERIFY(!editor->HUD()->isShowing());
+
+        m_proxy->restore(kind.path);
+        editor->rightBtn()->click();
+        WAIT_COMPARE(m_completions, QList<int>{0});
+        QCOMPARE(m_proxy->received(kind.path) - before, 2);
+        QCOMPARE(shown(kind), 1);
+    }
+
+    void anEarlierTextLikeItIsNotTakenForTheLostOne_data() { editors(); }
+    void anEarlierTextLikeItIsNotTakenForTheLostOne() {
+        QFETCH(Kind, kind);
+        const WorldSession writer{*m_fixture->server, User::shareInstance()->userId,
+                                  User::shareInstance()->userAuthStr};
+        QCOMPARE(writer.post(kind.path, kind.fields).left(3), QString("100"));
+        QCOMPARE(shown(kind), 1);
+        FullScreenViewController *editor = open(kind);
+        m_proxy->drop(kind.path, DroppingProxy::Moment::AfterBody);
+        editor->rightBtn()->click();
+        WAIT_VERIFY(Toast::history().contains(FullScreenViewController::OfflineMessage));
+        QVERIFY(m_completions.isEmpty());
+        QVERIFY(!Toast::history().contains("发布成功"));
+        QCOMPARE(shown(kind), 1);
+        QCOMPARE(typed(editor), Text);
+    }
+
+    void whereItCannotBeKnownTheEditorSaysSoPlainly_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("dropRead");
+        QTest::newRow("a post whose list fails") << Post << true;
+        QTest::newRow("a comment whose post fails") << Comment << true;
+        Kind question{"FundCriticleEditViewController",
+                      "question",
+                      {{"auserId", "30001"}},
+                      "userqa/question",
+                      {},
+                      QString(),
+                      {},
+                      QString()};
+        QTest::newRow("a question, with no list to read") << question << false;
+        Kind programme{"FundCriticleEditTableViewCellViewController",
+                       "programme",
+                       {{"objId", "P0001"}},
+                       "comment/add",
+                       {},
+                       QString(),
+                       {},
+                       QString()};
+        QTest::newRow("a programme critique, with no list to read") << programme << false;
+    }
+
+    void whereItCannotBeKnownTheEditorSaysSoPlainly() {
+        QFETCH(Kind, kind);
+        QFETCH(bool, dropRead);
+        FullScreenViewController *editor = open(kind);
+        if (dropRead)
+            m_proxy->drop(kind.read, DroppingProxy::Moment::AfterBody);
+        m_proxy->drop(kind.path, DroppingProxy::Moment::HalfReply);
+        const int before = m_proxy->received(kind.path);
+        editor->rightBtn()->click();
+        WAIT_VERIFY(Toast::history().contains(LandingCheck::UnknownMessage));
+        renderToPng(m_fixture->window.get(),
+                    "lostanswer_unknown_" + QString(QTest::currentDataTag()).replace(' ', '_').replace(',', ""));
+        QVERIFY(m_completions.isEmpty());
+        QCOMPARE(m_proxy->received(kind.path) - before, 1);
+        QCOMPARE(typed(editor), Text);
+        QVERIFY(editor->rightBtn()->isEnabled());
+        QVERIFY(!editor->HUD()->isShowing());
+    }
+
+private:
+    static void editors() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("a post") << Post;
+        QTest::newRow("a comment on a post") << Comment;
+        QTest::newRow("a reply to a critique") << Reply;
+        QTest::newRow("a critique in the older editor") << Critique;
+    }
+
+    FullScreenViewController *open(const Kind &kind) {
+        auto *editor = qobject_cast<FullScreenViewController *>(ScreenRegistry::shared()->create(kind.screen));
+        editor->setBuilder(kind.builder);
+        editor->setPassDic(kind.passDic);
+        editor->setDismissProcess([this](int status) { m_completions.append(status); });
+        m_fixture->opener->presentViewController(new NavigationController(editor), false);
+        type(textOf(editor), Text);
+        return editor;
+    }
+
+    static QWidget *textOf(FullScreenViewController *editor) {
+        if (auto *post = qobject_cast<PublishHotPointViewController *>(editor))
+            return post->contentTV();
+        if (auto *compose = qobject_cast<FundCriticleEditViewController *>(editor))
+            return compose->textView();
+        return qobject_cast<FundCriticleEditTableViewCellViewController *>(editor)->textView();
+    }
+
+    static QString typed(FullScreenViewController *editor) {
+        QWidget *text = textOf(editor);
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(text))
+            return plain->toPlainText();
+        return qobject_cast<QTextEdit *>(text)->toPlainText();
+    }
+
+    // How many of the writer's items with the text the world shows where the kind's text shows.
+    int shown(const Kind &kind) const {
+        const QString writer = User::shareInstance()->userId;
+        WorldSession::Params fields = kind.readFields;
+        if (kind.path == Post.path)
+            fields.insert("tuserId", writer);
+        const WorldSession session{*m_fixture->server, writer, User::shareInstance()->userAuthStr};
+        const QJsonValue result = session.result(kind.read, fields);
+        const QJsonArray items = (kind.listKey.isEmpty() ? result : result.toObject().value(kind.listKey)).toArray();
+        int count = 0;
+        for (const QJsonValue &item : items) {
+            const QJsonObject object = item.toObject();
+            const QString author = object.value(object.contains("uid") ? "uid" : "user_id").toString();
+            if (author == writer && object.value("content").toString() == Text)
+                ++count;
+        }
+        return count;
+    }
+
+    std::unique_ptr<CommunityScreenFixture> m_fixture;
+    std::unique_ptr<DroppingProxy> m_proxy;
+    QList<int> m_completions;
+};
+
+QTEST_MAIN(tst_LostAnswers)
+#include "tst_lostanswers.moc"

@@ -212,6 +212,7 @@ void HotPointDetailViewController::processTask(NetTask *task) {
     } else if (task->ident == CommunityApi::RestCommentsPath) {
         takeRest(task);
     } else if (task->ident == CommunityApi::FeedDetailPath) {
+        rightBtn()->show();
         takeDetail(task);
     }
 }
@@ -219,6 +220,8 @@ void HotPointDetailViewController::processTask(NetTask *task) {
 void HotPointDetailViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     m_busy.remove(task->backs.value(QStringLiteral("busy")).toString());
+    // The menu acts on the post, which a failed page does not show.
+    rightBtn()->setVisible(!networkErrorView()->isVisible());
 }
 
 void HotPointDetailViewController::takeDetail(NetTask *task) {

@@ -74,6 +74,10 @@ Button *AttentionUserViewController::rightActionBtn() const {
     return m_bar ? m_bar->followButton() : nullptr;
 }
 
+Button *AttentionUserViewController::backButton() const {
+    return m_bar ? m_bar->backButton() : nullptr;
+}
+
 QWidget *AttentionUserViewController::navBackView() const {
     return m_bar ? m_bar->backdrop() : nullptr;
 }
@@ -94,6 +98,8 @@ void AttentionUserViewController::viewDidLoad() {
     table->show();
 
     m_bar = new UserPageBar(this);
+    // The opener's name for the user stands until the profile names them.
+    m_bar->setTitle(HandOverModel::field(m_intelegent, QStringLiteral("nickname")));
     connect(table, &ScrollView::didScroll, this, [this] { m_bar->fade(myTableView()->contentOffsetY()); });
     connect(m_bar->backButton(), &QAbstractButton::clicked, this, [this] {
         if (navigationController())
@@ -195,6 +201,7 @@ void AttentionUserViewController::passValue(const QVariant &value) {
     if (!isViewLoaded())
         return;
     m_intelegent = passValue();
+    m_bar->setTitle(HandOverModel::field(m_intelegent, QStringLiteral("nickname")));
     reloadUser();
 }
 
@@ -232,8 +239,9 @@ void AttentionUserViewController::showFollowBar(bool shown) {
 void AttentionUserViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     m_pending.remove(task->ident + task->backs.value(QStringLiteral("key")).toString());
-    // The page draws its own back button, which stays above the error view.
-    m_bar->backButton()->raise();
+    // The page draws its own bar, which stays readable above the error view.
+    if (networkErrorView() && networkErrorView()->isVisible())
+        m_bar->setOpaque(true);
 }
 
 void AttentionUserViewController::processTask(NetTask *task) {
@@ -272,6 +280,7 @@ void AttentionUserViewController::takeProfile(NetTask *task) {
                                            {QStringLiteral("profit_rise_rate"), QStringLiteral("ProfitRiseRate")}});
     if (m_account.person_sign.isEmpty())
         m_account.person_sign = DefaultSign;
+    m_bar->setOpaque(false);
     m_bar->show(m_account);
     myTableView()->reloadData();
 }

@@ -35,6 +35,7 @@ public:
     QWidget *followView() const { return m_followView; }
     Button *followButton() const { return m_followButton; }
     Button *rightActionBtn() const;
+    Button *backButton() const;
     QWidget *navBackView() const;
 
     void refreshAction();

@@ -40,13 +40,32 @@ void UserPageBar::layout(int width) {
 }
 
 void UserPageBar::show(const OtherAccount &account) {
-    m_titleLB->setText(account.nickname);
+    setTitle(account.nickname);
     const QString follow = AttentionUserTableViewCell::matchRightTitleInt(account.is_follow);
     m_followButton->setBackgroundImage(follow.isEmpty() ? QPixmap() : Image::named(follow, {80, 28}));
 }
 
+void UserPageBar::setTitle(const QString &title) {
+    m_titleLB->setText(title);
+}
+
+void UserPageBar::setOpaque(bool opaque) {
+    if (opaque) {
+        m_backdrop->raise();
+        m_backButton->raise();
+    }
+    if (m_opaque == opaque)
+        return;
+    m_opaque = opaque;
+    // The profile that ends the failure shows from its top, where the bar is clear.
+    m_fadeTarget = opaque ? 1 : 0;
+    static_cast<QGraphicsOpacityEffect *>(m_backdrop->graphicsEffect())->setOpacity(m_fadeTarget);
+}
+
 // The bar is clear over the profile and opaque once the profile has scrolled away.
 void UserPageBar::fade(qreal offset) {
+    if (m_opaque)
+        return;
     auto *effect = static_cast<QGraphicsOpacityEffect *>(m_backdrop->graphicsEffect());
     const qreal target = offset > 130 ? 1 : 0;
     if (m_fadeTarget == target)

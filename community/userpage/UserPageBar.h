@@ -23,7 +23,12 @@ public:
     void layout(int width);
     // The user's name and the follow button's look for the viewer's relation.
     void show(const OtherAccount &account);
+    void setTitle(const QString &title);
     void fade(qreal offset);
+    // Over the error view of a page whose profile failed the bar is opaque, so its title and back button show on
+    // the view's grey; the follow button, which needs the profile, stays under the view.
+    void setOpaque(bool opaque);
+    bool isOpaque() const { return m_opaque; }
 
 private:
     QWidget *m_backdrop;
@@ -31,4 +36,5 @@ private:
     Button *m_backButton;
     Button *m_followButton;
     qreal m_fadeTarget = 0;
+    bool m_opaque = false;
 };

@@ -153,6 +153,9 @@ void WebViewController::reportLoadToBase() {
 
 void WebViewController::webViewDidFinishLoad() {
     hideNetworkError();
+    // A post's menu acts on the post, which only a page that loaded shows.
+    if (isFeedPage())
+        rightBtn()->show();
     reportLoadToBase();
     QPointer<WebViewController> self(this);
     m_webView->evaluateJavaScript(QStringLiteral("document.title"), [self](const QVariant &result) {
@@ -166,6 +169,8 @@ void WebViewController::webViewDidFinishLoad() {
 void WebViewController::didFailLoadWithError() {
     reportLoadToBase();
     setTitle(QStringLiteral("加载失败"));
+    if (isFeedPage())
+        rightBtn()->hide();
     showLoadFailure(OfflineMessage);
 }
 

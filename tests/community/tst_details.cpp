@@ -225,6 +225,22 @@ private Q_SLOTS:
         WAIT_VERIFY(Toast::history().contains("已举报"));
     }
 
+    // The menu acts on the post: a page that failed to show it offers none until the post comes.
+    void aPostWhoseDetailFailedOffersNoMenu() {
+        m_fixture->server->script("feed/detail", DevServer::Reply::httpError(500));
+        auto *screen = detailOf("70001");
+        m_fixture->push(screen);
+        WAIT_VERIFY(screen->networkErrorView() && screen->networkErrorView()->isVisible());
+        QVERIFY(!screen->rightBtn()->isVisible());
+        renderToPng(m_fixture->window.get(), "feed_detail_failed");
+
+        m_fixture->server->clearScripts();
+        screen->networkErrorView()->refreshNetworkBtn()->click();
+        WAIT_COMPARE(screen->comment_list().size(), 3);
+        QVERIFY(!screen->networkErrorView()->isVisible());
+        QVERIFY(screen->rightBtn()->isVisible());
+    }
+
     void signedOutActionsAskForSignIn() {
         CommunityScreenFixture::signOut();
         auto *screen = detailOf("70001");

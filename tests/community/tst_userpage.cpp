@@ -20,6 +20,7 @@
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
+#include "tests/support/Settle.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -318,6 +319,31 @@ private Q_SLOTS:
         WAIT_COMPARE(m_fixture->requests("userqa/getlist").size(), 1);
         QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("userId"), QString("30003"));
         QCOMPARE(m_fixture->requests("userqa/getlist").first().params.value("page"), QString("1"));
+    }
+
+    // Over the error view of a page whose profile failed, the bar is opaque with the opener's name for the user and
+    // a back button that shows; the profile, once it comes, leaves the bar clear again.
+    void aFailedPageKeepsItsTitleAndBackButton() {
+        m_fixture->server->script("account/OtherUserInfo", DevServer::Reply::httpError(500));
+        AttentionUserViewController *page = open("30001", {}, QStringLiteral("青屿慢投"));
+        WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+        QVERIFY(settle());
+        renderToPng(m_fixture->window.get(), "userpage_failed");
+        const QImage shown = m_fixture->window->grab().toImage();
+        const auto at = [&](QWidget *widget, QPoint point) {
+            return shown.pixelColor(widget->mapTo(m_fixture->window.get(), point));
+        };
+        // The bar's own colour behind the title, and the back button on top where it is tapped.
+        QCOMPARE(at(page->navBackView(), QPoint(2, 2)), QColor(0x2b3a4e));
+        const QLabel *title = page->navBackView()->findChild<QLabel *>();
+        QCOMPARE(title->text(), QString("青屿慢投"));
+        QCOMPARE(page->childAt(page->backButton()->geometry().center()), page->backButton());
+
+        m_fixture->server->clearScripts();
+        page->networkErrorView()->refreshNetworkBtn()->click();
+        WAIT_VERIFY(!page->networkErrorView()->isVisible() && settle());
+        QCOMPARE(qobject_cast<QGraphicsOpacityEffect *>(page->navBackView()->graphicsEffect())->opacity(), 0.0);
+        QCOMPARE(title->text(), QString("青屿慢投"));
     }
 
 private:

@@ -326,6 +326,23 @@ private Q_SLOTS:
         QCOMPARE(requestsFor("fundinfo/company"), 2);
     }
 
+    // The menu of a post acts on the post: a page that failed to show it offers none until it loads.
+    void aPostWhosePageFailedOffersNoMenu() {
+        m_server->script("dynamic/index", DevServer::Reply::httpError(500));
+        WebViewController *page = open(
+            site(FeedPage),
+            {{"WEB_USEAGE", "hotPoint"},
+             {"dynameicModel", HandOverModel::make("DynameicModel", {{"fid", "50001"}, {"user_id", FeedAuthor}})}});
+        QCOMPARE(page->title(), QStringLiteral("加载失败"));
+        QVERIFY(!page->rightBtn()->isVisible());
+        renderToPng(m_window.get(), "webview_feed_failed");
+
+        m_server->clearScripts();
+        QTest::mouseClick(page->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+        WAIT_VERIFY(page->title() != QStringLiteral("加载失败") && !page->networkErrorView()->isVisible());
+        QVERIFY(page->rightBtn()->isVisible());
+    }
+
     void anArticleOverATabGoesBackWithoutTheBar() {
         ZOVTabBarViewController *shell = ZOVTabBarViewController::shareInstance();
         m_window->setRootViewController(shell);

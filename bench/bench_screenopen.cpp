@@ -7,8 +7,9 @@
 // server on another machine would not.
 #include "bench/ScreenOpening.h"
 #include "community/UserPageOpener.h"
+#include "core/screens/FundPageOpener.h"
+#include "core/screens/TradeScreenOpener.h"
 #include "funds/detail/FundScreens.h"
-#include "home/FundPageHandOver.h"
 #include "home/funds/AllFundPagedViewController.h"
 #include "platform/ScreenRegistry.h"
 
@@ -25,7 +26,7 @@ QList<Road> roads() {
         {"empty push", 0, [](FullScreenViewController *from) { return pushed(from, new FullScreenViewController); }},
         {"fund page", 0,
          [=](FullScreenViewController *from) {
-             FundPageHandOver::push(from->navigationController(), heldCode, heldName, QStringLiteral("0"));
+             FundPageOpener::open(from->navigationController(), heldCode, heldName, QStringLiteral("0"));
              return from->navigationController()->topViewController();
          }},
         {"programme page", 0,
@@ -51,13 +52,9 @@ QList<Road> roads() {
          }},
         {"buy screen", 0,
          [=](FullScreenViewController *from) {
-             FullScreenViewController *input = createScreen(QStringLiteral("BuyFundInputViewController"));
-             input->setPassDic({{QStringLiteral("code"), heldCode},
-                                {QStringLiteral("name"), heldName},
-                                {QStringLiteral("state"), QStringLiteral("real")},
-                                {QStringLiteral("fund_money_type"), QStringLiteral("0")},
-                                {QStringLiteral("step"), QStringLiteral("0")}});
-             return pushed(from, input);
+             TradeScreenOpener::open(from->navigationController(), TradeScreenOpener::Buy,
+                                     {.code = heldCode, .name = heldName, .fundMoneyType = QStringLiteral("0")});
+             return from->navigationController()->topViewController();
          }},
         {"实盘账户", 4,
          [](FullScreenViewController *from) {

@@ -7,6 +7,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -18,7 +19,6 @@
 #include "core/widgets/SJAvatarBrowser.h"
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/IndexTableHeaderView.h"
 #include "home/search/SearchBar.h"
 #include "platform/Button.h"
@@ -282,13 +282,6 @@ bool Index3ViewController::isOwnUser(const QString &userId) const {
     return !userId.isEmpty() && userId == User::shareInstance()->userId;
 }
 
-void Index3ViewController::openFund(const DepositionPlan_FundInfo &info) {
-    FullScreenViewController *page = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
-    if (page)
-        page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
-    push(page);
-}
-
 void Index3ViewController::openUserPage(const QString &userId, const QString &nickname, QVariantMap passDic) {
     FullScreenViewController *page = createScreen(QStringLiteral("AttentionUserViewController"));
     if (!page)
@@ -303,12 +296,10 @@ void Index3ViewController::openUserPage(const QString &userId, const QString &ni
 
 void Index3ViewController::openFeedLink(const QString &address) {
     const QVariantMap query = Utils::dictionaryFromQuery(QUrl(address).query(QUrl::FullyEncoded));
-    DepositionPlan_FundInfo info;
-    info.fundCode = query.value(QStringLiteral("code")).toString();
-    info.fundName = query.value(QStringLiteral("fund_name")).toString();
-    info.fund_money_type = query.value(QStringLiteral("fund_money_type")).toString();
-    info.changeDate = query.value(QStringLiteral("changeDate")).toString();
-    openFund(info);
+    FundPageOpener::open(navigationController(), query.value(QStringLiteral("code")).toString(),
+                         query.value(QStringLiteral("fund_name")).toString(),
+                         query.value(QStringLiteral("fund_money_type")).toString(),
+                         query.value(QStringLiteral("changeDate")).toString());
 }
 
 void Index3ViewController::foucusImageFrame(GlimmerdeckFrame *, const GlimmerdeckItem *item) {
@@ -320,15 +311,10 @@ void Index3ViewController::foucusImageFrame(GlimmerdeckFrame *, const Glimmerdec
         return;
     const IndexBanner &banner = m_bannerArray.at(index);
     switch (banner.type.toInt()) {
-    case 1: {
-        DepositionPlan_FundInfo info;
-        info.fundCode = banner.code;
-        info.fundName = banner.fund_name;
-        info.fund_money_type = banner.fund_money_type;
-        info.changeDate = banner.changeDate;
-        openFund(info);
+    case 1:
+        FundPageOpener::open(navigationController(), banner.code, banner.fund_name, banner.fund_money_type,
+                             banner.changeDate);
         break;
-    }
     case 2: {
         FullScreenViewController *page = createScreen(QStringLiteral("DepositionPlanViewController"));
         if (page)

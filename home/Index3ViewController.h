@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/GlimmerdeckFrame.h"
 #include "home/models/IndexBanner.h"
 #include "home/models/RecommendFund.h"
@@ -70,7 +69,6 @@ private:
     qreal bannerHeight() const;
     qreal noticeHeight() const;
     void push(FullScreenViewController *screen);
-    void openFund(const DepositionPlan_FundInfo &info);
     void openUserPage(const QString &userId, const QString &nickname, QVariantMap passDic);
     void openFeedLink(const QString &address);
     void feedButton(int tag, int row);

@@ -1,5 +1,6 @@
 #include "home/Index3ViewController.h"
 
+#include "core/screens/FundPageOpener.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -13,7 +14,6 @@
 #include "core/widgets/SJAvatarBrowser.h"
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/Index3TableViewCell0_x.h"
 #include "home/Index3TableViewCell1_xs.h"
 #include "home/Index3TableViewCellL0_x.h"
@@ -188,12 +188,8 @@ void Index3ViewController::didSelectRow(TableView *, const IndexPath &indexPath)
         OrvexStatistician::event(QStringLiteral("clickGroupInIndex"), {{QStringLiteral("userID"), userId}});
     } else if (indexPath.section == FundSection) {
         const RecommendFund fund = m_recommendFundArray.value(indexPath.row);
-        DepositionPlan_FundInfo info;
-        info.fundCode = fund.fundCode;
-        info.fundName = fund.fundName;
-        info.fund_money_type = fund.fund_money_type;
-        info.changeDate = fund.changeDate;
-        openFund(info);
+        FundPageOpener::open(navigationController(), fund.fundCode, fund.fundName, fund.fund_money_type,
+                             fund.changeDate);
         OrvexStatistician::event(QStringLiteral("clickFundInIndex"), {{QStringLiteral("userID"), userId}});
     } else {
         const QVariantMap feed = feedAt(indexPath.row);

@@ -6,12 +6,12 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "funds/detail/FundScreens.h"
 #include "home/EditOptionsViewController.h"
-#include "home/FundPageHandOver.h"
 #include "home/OptionTableCell.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -293,7 +293,7 @@ void OptionsViewController::didSelectRow(TableView *, const IndexPath &indexPath
     const OptionFundModel &item = m_datalist.at(indexPath.row);
     NavigationController *nav = navigationController();
     if (!m_option) {
-        FundPageHandOver::push(nav, item.code, item.name, item.fund_money_type);
+        FundPageOpener::open(nav, item.code, item.name, item.fund_money_type);
         return;
     }
     FullScreenViewController *programme = nav ? createScreen(QStringLiteral("DepositionPlanViewController")) : nullptr;

@@ -5,6 +5,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/screens/MoneyGate.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -462,11 +463,7 @@ void DepositionPlanViewController::didSelectRow(TableView *, const IndexPath &in
             showJoinInduceView();
             return;
         }
-        FullScreenViewController *fund = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
-        if (!fund)
-            return;
-        fund->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(m_fundInfoList.at(indexPath.row - 1))}});
-        nav->pushViewController(fund, true);
+        FundPageOpener::openReference(nav, QVariant::fromValue(m_fundInfoList.at(indexPath.row - 1)));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/screens/MoneyGate.h"
 #include "core/screens/SectionView.h"
 #include "core/toolbox/Utils.h"
@@ -16,7 +17,6 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
@@ -301,40 +301,26 @@ void MyFoundDetailViewController::loadeMoreAction() {
 }
 
 void MyFoundDetailViewController::clickAction(Button *btn) {
-    const QString screen = btn->tag() == HeldFundTradeBar::BuyTag ? QStringLiteral("BuyFundInputViewController")
-                                                                  : QStringLiteral("SaleFundInputViewController");
+    const TradeScreenOpener::Trade trade =
+        btn->tag() == HeldFundTradeBar::BuyTag ? TradeScreenOpener::Buy : TradeScreenOpener::Sale;
     // Buying and selling pass the one money gate: signed in, real name, risk level.
-    MoneyGate::pass(this, [this, screen] { openTrade(screen); },
+    MoneyGate::pass(this, [this, trade] { openTrade(trade); },
                     {MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push});
 }
 
-void MyFoundDetailViewController::openTrade(const QString &className) {
+void MyFoundDetailViewController::openTrade(TradeScreenOpener::Trade trade) {
     NavigationController *nav = navigationController();
     if (!nav)
         return;
-    ViewController *trade = ScreenRegistry::shared()->create(className);
-    if (auto *screen = qobject_cast<FullScreenViewController *>(trade)) {
-        screen->setPassDic({{QStringLiteral("code"), m_fundModel.code},
-                            {QStringLiteral("name"), m_fundModel.name},
-                            {QStringLiteral("state"), QStringLiteral("real")},
-                            {QStringLiteral("fund_money_type"), m_fundModel.fund_money_type},
-                            {QStringLiteral("step"), QString::number(nav->viewControllers().size() - 1)}});
-    }
-    nav->pushViewController(trade, true);
+    TradeScreenOpener::open(nav, trade,
+                            {.code = m_fundModel.code,
+                             .name = m_fundModel.name,
+                             .fundMoneyType = m_fundModel.fund_money_type,
+                             .step = int(nav->viewControllers().size()) - 1});
 }
 
 void MyFoundDetailViewController::rightAction() {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    DepositionPlan_FundInfo info;
-    info.fundCode = m_fundModel.code;
-    info.fundName = m_fundModel.name;
-    info.fund_money_type = m_fundModel.fund_money_type;
-    ViewController *page = ScreenRegistry::shared()->create(QStringLiteral("StockAndFundsDetail2ViewController"));
-    if (auto *screen = qobject_cast<FullScreenViewController *>(page))
-        screen->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
-    nav->pushViewController(page, true);
+    FundPageOpener::open(navigationController(), m_fundModel.code, m_fundModel.name, m_fundModel.fund_money_type);
 }
 
 int MyFoundDetailViewController::numberOfLineInTrendChartView(TrendChartProfitViews *) {

@@ -3,6 +3,7 @@
 #include "assets/funds/HeldFundTradeBar.h"
 #include "assets/funds/MyFundModel.h"
 #include "core/screens/PagedTableViewController.h"
+#include "core/screens/TradeScreenOpener.h"
 #include "funds/charts/TrendChartProfitViews.h"
 #include "trading/models/DealItemModel.h"
 
@@ -70,7 +71,7 @@ private:
     void requestRecords();
     void fillHead();
     void fillFundRow(FundDetailTableCell *cell);
-    void openTrade(const QString &className);
+    void openTrade(TradeScreenOpener::Trade trade);
 
     TableView *m_tableView = nullptr;
     std::unique_ptr<HeldFundTradeBar> m_tradeBar;

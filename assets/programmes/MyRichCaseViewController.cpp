@@ -8,6 +8,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/screens/SectionView.h"
 #include "core/session/BuyGate.h"
 #include "core/session/User.h"
@@ -16,7 +17,6 @@
 #include "core/widgets/ColouredLabels.h"
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -388,12 +388,7 @@ void MyRichCaseViewController::push(const QString &className, const QVariantMap 
 }
 
 void MyRichCaseViewController::openFund(const FundModel &fund) {
-    DepositionPlan_FundInfo info;
-    info.fundCode = fund.fundCode;
-    info.fundName = fund.fundName;
-    info.fund_money_type = fund.fundMoneyType;
-    push(QStringLiteral("StockAndFundsDetail2ViewController"),
-         {{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
+    FundPageOpener::open(navigationController(), fund.fundCode, fund.fundName, fund.fundMoneyType);
 }
 
 void MyRichCaseViewController::topay(int row) {

@@ -7,9 +7,9 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/MoneyGate.h"
+#include "core/screens/TradeScreenOpener.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
-#include "funds/detail/FundScreens.h"
 #include "platform/NavigationController.h"
 
 #include <QJsonObject>
@@ -80,17 +80,12 @@ void HoldShareModifyViewController::follow(const HoldShareModifyInfo &change) {
     NavigationController *nav = navigationController();
     if (!nav || (type != 1 && type != 2))
         return;
-    FullScreenViewController *input = createScreen(type == 1 ? QStringLiteral("BuyFundInputViewController")
-                                                             : QStringLiteral("SaleFundInputViewController"));
-    if (!input)
-        return;
-    input->setPassDic({{QStringLiteral("code"), change.fund_code},
-                       {QStringLiteral("name"), change.fund_name},
-                       {QStringLiteral("state"), QStringLiteral("real")},
-                       {QStringLiteral("amount"), change.amount},
-                       {QStringLiteral("fund_money_type"), change.fund_money_type},
-                       {QStringLiteral("step"), QString::number(nav->viewControllers().indexOf(this))}});
-    nav->pushViewController(input, true);
+    TradeScreenOpener::open(nav, type == 1 ? TradeScreenOpener::Buy : TradeScreenOpener::Sale,
+                            {.code = change.fund_code,
+                             .name = change.fund_name,
+                             .fundMoneyType = change.fund_money_type,
+                             .step = int(nav->viewControllers().indexOf(this)),
+                             .amount = change.amount});
     OrvexStatistician::event(type == 1 ? QStringLiteral("fellowInvestInAlterShareHoldBuy")
                                        : QStringLiteral("fellowInvestInAlterShareHoldSale"),
                              {{QStringLiteral("userID"), User::shareInstance()->userId}});

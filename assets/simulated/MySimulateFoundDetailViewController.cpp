@@ -4,13 +4,13 @@
 #include "assets/ProfitTexts.h"
 #include "assets/funds/FundDetailTableCell.h"
 #include "assets/funds/MyFoundDetailHeadView.h"
-#include "assets/simulated/FundPageLink.h"
 #include "assets/simulated/SimulateTableViewCell0.h"
 #include "core/api/SimulationApi.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -194,5 +194,5 @@ TableViewCell *MySimulateFoundDetailViewController::figuresRow() {
 
 void MySimulateFoundDetailViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
     if (indexPath.section == 0 && indexPath.row == 0)
-        FundPageLink::push(this, m_fundModel.code, m_fundModel.name, m_fundModel.fund_money_type);
+        FundPageOpener::open(navigationController(), m_fundModel.code, m_fundModel.name, m_fundModel.fund_money_type);
 }

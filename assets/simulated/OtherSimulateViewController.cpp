@@ -2,7 +2,6 @@
 
 #include "assets/funds/MyFoundDetailHeadView.h"
 #include "assets/simulated/EmptyResultView.h"
-#include "assets/simulated/FundPageLink.h"
 #include "assets/simulated/SimulateRecordCellTableViewCell.h"
 #include "assets/simulated/SimulateTableViewCell0.h"
 #include "assets/simulated/SimulateTableViewCell1_x.h"
@@ -11,6 +10,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -242,9 +242,9 @@ void OtherSimulateViewController::didSelectRow(TableView *, const IndexPath &ind
         return;
     if (m_changeState) {
         const SimulateDealItem deal = m_recordsAry.at(item).value<SimulateDealItem>();
-        FundPageLink::push(this, deal.fund_code, deal.fund_name, deal.fund_money_type);
+        FundPageOpener::open(navigationController(), deal.fund_code, deal.fund_name, deal.fund_money_type);
         return;
     }
     const SimulateFundModel holding = m_simulateAccount.holding(item);
-    FundPageLink::push(this, holding.fund_code, holding.fund_name, holding.fund_money_type);
+    FundPageOpener::open(navigationController(), holding.fund_code, holding.fund_name, holding.fund_money_type);
 }

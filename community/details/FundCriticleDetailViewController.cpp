@@ -1,7 +1,7 @@
 #include "community/details/FundCriticleDetailViewController.h"
 
 #include "community/CommunitySession.h"
-#include "community/FundPageOpener.h"
+#include "community/FundLinkOpener.h"
 #include "community/details/FundCriticleDeatilCellStyleOne.h"
 #include "community/details/FundCriticleDetailCellStyleTwo.h"
 #include "community/details/NoCommentsView.h"
@@ -168,7 +168,7 @@ TableViewCell *FundCriticleDetailViewController::cellForRow(TableView *, const I
     cell->resize(int(tableWidth()), int(heightForRow(myTableView(), indexPath)));
     cell->fill(indexPath.section == 0 ? m_criticleInfo : reply(indexPath.row), indexPath.section > 0);
     connect(cell, &FundCriticleDeatilCellStyleOne::linkTapped, this,
-            [this](const QString &address) { FundPageOpener::openLink(this, address); });
+            [this](const QString &address) { FundLinkOpener::open(this, address); });
     return cell;
 }
 

@@ -1,7 +1,7 @@
 #include "community/details/HotPointDetailViewController.h"
 
 #include "community/CommunitySession.h"
-#include "community/FundPageOpener.h"
+#include "community/FundLinkOpener.h"
 #include "community/UserPageOpener.h"
 #include "community/details/HotPointDetailHeaderTableViewCell.h"
 #include "community/details/HotPointDetailLayout.h"
@@ -15,11 +15,11 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Drapemenu.h"
 #include "core/widgets/SepratorLines.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/ActionSheet.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -327,11 +327,7 @@ void HotPointDetailViewController::openEditor(const DynameicModel &item) {
 
 void HotPointDetailViewController::openOrder() {
     const DynameicOrder order = m_dynameicModel.order_info.value<DynameicOrder>();
-    DepositionPlan_FundInfo fund;
-    fund.fundCode = order.fund_code;
-    fund.fundName = order.fund_name;
-    fund.fund_money_type = order.fund_money_type;
-    FundPageOpener::open(this, fund);
+    FundPageOpener::open(navigationController(), order.fund_code, order.fund_name, order.fund_money_type);
 }
 
 void HotPointDetailViewController::rightAction() {
@@ -447,7 +443,7 @@ TableViewCell *HotPointDetailViewController::cellForRow(TableView *, const Index
         cell->resize(int(width), height);
         cell->fillPost(m_dynameicModel);
         connect(cell, &HotPointDetailTableViewCell0::linkTapped, this,
-                [this](const QString &address) { FundPageOpener::openLink(this, address); });
+                [this](const QString &address) { FundLinkOpener::open(this, address); });
         connect(cell, &HotPointDetailTableViewCell0::orderTapped, this, &HotPointDetailViewController::openOrder);
         return cell;
     }
@@ -460,7 +456,7 @@ TableViewCell *HotPointDetailViewController::cellForRow(TableView *, const Index
         cell->resize(int(width), height);
         cell->fillComment(comment);
         connect(cell, &HotPointDetailTableViewCell0::linkTapped, this,
-                [this](const QString &address) { FundPageOpener::openLink(this, address); });
+                [this](const QString &address) { FundLinkOpener::open(this, address); });
         return cell;
     }
     if (indexPath.row <= replies) {
@@ -468,7 +464,7 @@ TableViewCell *HotPointDetailViewController::cellForRow(TableView *, const Index
         cell->resize(int(width), height);
         cell->fill(comment.second_list.at(indexPath.row - 1).value<DynameicModel>());
         connect(cell, &HotPointDetailTableViewCellx::linkTapped, this,
-                [this](const QString &address) { FundPageOpener::openLink(this, address); });
+                [this](const QString &address) { FundLinkOpener::open(this, address); });
         return cell;
     }
     if (comment.comment_cnt.toInt() > replies) {

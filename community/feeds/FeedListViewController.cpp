@@ -1,6 +1,6 @@
 #include "community/feeds/FeedListViewController.h"
 
-#include "community/FundLinkText.h"
+#include "community/FundLinkOpener.h"
 #include "community/feeds/Index3TableViewCell1_x.h"
 #include "community/models/FeedItemReader.h"
 #include "core/api/CommunityApi.h"
@@ -209,14 +209,7 @@ void FeedListViewController::openPicture(const DynameicModel &model) {
 }
 
 void FeedListViewController::openLink(const QString &address) {
-    const std::optional<DepositionPlan_FundInfo> fund = FundLinkText::fundForLink(address);
-    if (!fund || !navigationController())
-        return;
-    FullScreenViewController *page = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
-    if (!page)
-        return;
-    page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(*fund)}});
-    navigationController()->pushViewController(page, true);
+    FundLinkOpener::open(this, address);
 }
 
 void FeedListViewController::pictureLoaded(const QString &fid, bool quoted, const QSize &size) {

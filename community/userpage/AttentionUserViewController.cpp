@@ -1,6 +1,6 @@
 #include "community/userpage/AttentionUserViewController.h"
 
-#include "community/FundLinkText.h"
+#include "community/FundLinkOpener.h"
 #include "community/userpage/AttentionUserTableViewCell.h"
 #include "community/userpage/UserPageBar.h"
 #include "core/api/CommunityApi.h"
@@ -16,7 +16,6 @@
 #include "core/web/HandOverModel.h"
 #include "core/widgets/SJAvatarBrowser.h"
 #include "funds/detail/FundScreens.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
@@ -376,13 +375,7 @@ void AttentionUserViewController::openFans() {
 }
 
 void AttentionUserViewController::openFundLink(const QString &address) {
-    const std::optional<DepositionPlan_FundInfo> fund = FundLinkText::fundForLink(address);
-    FullScreenViewController *page =
-        fund ? createScreen(QStringLiteral("StockAndFundsDetail2ViewController")) : nullptr;
-    if (!page || !navigationController())
-        return;
-    page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(*fund)}});
-    navigationController()->pushViewController(page, true);
+    FundLinkOpener::open(this, address);
 }
 
 // A feed row's picture reports to the segment on show: the rows are shared by both feed segments.

@@ -8,10 +8,10 @@
 #include "core/api/CommunityApi.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/screens/SectionView.h"
 #include "core/widgets/MoreFundHeadView.h"
 #include "funds/detail/FundScreens.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 
@@ -124,13 +124,5 @@ void UserPortfolioSegment::openFund(int row) {
     const AttenHoldFundInfo fund = m_holdings.funds().at(row);
     if (fund.fund_money_type.toInt() == -1)
         return;
-    FullScreenViewController *page = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
-    if (!page)
-        return;
-    DepositionPlan_FundInfo info;
-    info.fundCode = fund.fund_code;
-    info.fundName = fund.fund_name;
-    info.fund_money_type = fund.fund_money_type;
-    page->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
-    m_screen.navigationController()->pushViewController(page, true);
+    FundPageOpener::open(m_screen.navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
 }

@@ -3,6 +3,7 @@
 #include "core/app/PushPayload.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/screens/FullScreenViewController.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -51,11 +52,7 @@ void AppDelegate::pushToViewControllerFromNotification() {
             page->setPassDic(passDic);
         }
     } else if (relateType == 2) {
-        screen = ScreenRegistry::shared()->create(QStringLiteral("StockAndFundsDetail2ViewController"));
-        if (auto *page = qobject_cast<FullScreenViewController *>(screen))
-            page->setPassDic(
-                {{QStringLiteral("FundInfo"), HandOverModel::make(QStringLiteral("DepositionPlan_FundInfo"),
-                                                                  {{QStringLiteral("fundCode"), content}})}});
+        FundPageOpener::open(nav, content, QString(), QString());
     } else if (relateType == 1) {
         auto *page = new WebViewController;
         page->setBuilder(QStringLiteral("message"));

@@ -1,7 +1,9 @@
 #include "core/web/WebViewBridge.h"
 
 #include "core/net/Config.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/screens/MoneyGate.h"
+#include "core/screens/TradeScreenOpener.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -248,14 +250,9 @@ bool WebViewBridge::openPage(const BridgeRequest &request) {
 }
 
 void WebViewBridge::openFund(const BridgeRequest &request) {
-    QVariantMap fields;
-    for (const char *key : {"fundCode", "fundName", "fund_money_type", "changeDate"})
-        fields.insert(QLatin1String(key), request.param(QLatin1String(key)));
-    ViewController *page = create(QStringLiteral("StockAndFundsDetail2ViewController"));
-    if (auto *full = qobject_cast<FullScreenViewController *>(page))
-        full->setPassDic(
-            {{QStringLiteral("FundInfo"), HandOverModel::make(QStringLiteral("DepositionPlan_FundInfo"), fields)}});
-    pushScreen(page);
+    FundPageOpener::open(screen()->navigationController(), request.param(QStringLiteral("fundCode")),
+                         request.param(QStringLiteral("fundName")), request.param(QStringLiteral("fund_money_type")),
+                         request.param(QStringLiteral("changeDate")));
 }
 
 // The page comes back with the signed-in user's credentials.
@@ -289,23 +286,18 @@ void WebViewBridge::showBigImage(const BridgeRequest &request) {
 void WebViewBridge::buyFund(const BridgeRequest &request) {
     hideProgress();
     record(QStringLiteral("realFirmBuyInBuyWhat"));
-    const QVariantMap order{{QStringLiteral("code"), request.param(QStringLiteral("fundCode"))},
-                            {QStringLiteral("name"), request.param(QStringLiteral("fundName"))},
-                            {QStringLiteral("state"), QStringLiteral("real")},
-                            {QStringLiteral("fund_money_type"), request.param(QStringLiteral("fund_money_type"))}};
+    const TradeScreenOpener::Order order{.code = request.param(QStringLiteral("fundCode")),
+                                         .name = request.param(QStringLiteral("fundName")),
+                                         .fundMoneyType = request.param(QStringLiteral("fund_money_type"))};
     PageBridgeHost *host = m_host;
     MoneyGate::Style style{MoneyGate::SignIn::SignInScreen, MoneyGate::Open::Push, [host] { host->riskTestClosed(); }};
     // The gate runs the blocks only while the host's screen exists, and the bridge lives as long as its host.
     MoneyGate::pass(
         screen(),
         [this, order] {
-            ViewController *buy = create(QStringLiteral("BuyFundInputViewController"));
-            if (auto *full = qobject_cast<FullScreenViewController *>(buy)) {
-                QVariantMap handOver = order;
-                handOver.insert(QStringLiteral("step"), QString::number(indexInNavigationStack()));
-                full->setPassDic(handOver);
-            }
-            pushScreen(buy);
+            TradeScreenOpener::Order buy = order;
+            buy.step = indexInNavigationStack();
+            TradeScreenOpener::open(screen()->navigationController(), TradeScreenOpener::Buy, buy);
         },
         style);
 }

@@ -150,7 +150,7 @@ private:
     void showCritiques();
     void pushCritiques();
     void report(const QString &event, bool withFund);
-    QString stackIndex() const;
+    int stackIndex() const;
 
     FundDetailData m_data;
     TableView *m_tableView = nullptr;

@@ -3,6 +3,7 @@
 
 #include "core/api/OptionalApi.h"
 #include "core/screens/MoneyGate.h"
+#include "core/screens/TradeScreenOpener.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -106,22 +107,16 @@ void StockAndFundsDetail2ViewController::goAhead() {
     MoneyGate::pass(this, [this] { toBuyInput(); }, {MoneyGate::SignIn::InvitationPanel, MoneyGate::Open::Present});
 }
 
-QString StockAndFundsDetail2ViewController::stackIndex() const {
+int StockAndFundsDetail2ViewController::stackIndex() const {
     NavigationController *nav = navigationController();
-    return QString::number(nav ? nav->viewControllers().size() - 1 : 0);
+    return nav ? int(nav->viewControllers().size()) - 1 : 0;
 }
 
 void StockAndFundsDetail2ViewController::toBuyInput() {
-    FullScreenViewController *screen = createScreen(QStringLiteral("BuyFundInputViewController"));
-    if (!screen)
-        return;
     const DepositionPlan_FundInfo &fund = m_data.fundInfo;
-    screen->setPassDic({{QStringLiteral("code"), fund.fundCode},
-                        {QStringLiteral("name"), fund.fundName},
-                        {QStringLiteral("state"), QStringLiteral("real")},
-                        {QStringLiteral("fund_money_type"), fund.fund_money_type},
-                        {QStringLiteral("step"), stackIndex()}});
-    navigationController()->pushViewController(screen, true);
+    TradeScreenOpener::open(
+        navigationController(), TradeScreenOpener::Buy,
+        {.code = fund.fundCode, .name = fund.fundName, .fundMoneyType = fund.fund_money_type, .step = stackIndex()});
     report(QStringLiteral("realFirmBuy"), true);
 }
 
@@ -135,7 +130,7 @@ void StockAndFundsDetail2ViewController::toSimulateBuyInput() {
                         {QStringLiteral("name"), fund.fundName},
                         {QStringLiteral("state"), QStringLiteral("virtual")},
                         {QStringLiteral("money_type"), fund.fund_money_type},
-                        {QStringLiteral("step"), stackIndex()}});
+                        {QStringLiteral("step"), QString::number(stackIndex())}});
     navigationController()->pushViewController(screen, true);
 }
 

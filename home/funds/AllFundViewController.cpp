@@ -5,7 +5,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "home/FundPageHandOver.h"
+#include "core/screens/FundPageOpener.h"
 #include "home/funds/AllFundChipsView.h"
 #include "home/funds/AllFundLeftTableViewCell.h"
 #include "home/funds/AllFundLeftTitleView.h"
@@ -195,7 +195,7 @@ void AllFundViewController::didSelectRow(TableView *, const IndexPath &indexPath
     if (indexPath.row < 0 || indexPath.row >= m_funds.size())
         return;
     const MoreAllFundInfo &fund = m_funds.at(indexPath.row);
-    FundPageHandOver::push(navigationController(), fund.code, fund.fund_name, fund.fund_money_type);
+    FundPageOpener::open(navigationController(), fund.code, fund.fund_name, fund.fund_money_type);
 }
 
 // A press lights the row in both tables; the release, or a drag, puts it out.

@@ -5,9 +5,9 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/screens/SectionView.h"
 #include "funds/charts/PercentLB.h"
-#include "home/FundPageHandOver.h"
 #include "home/funds/AllFundChipsView.h"
 #include "home/funds/AllFundViewController.h"
 #include "home/funds/AllMoneyFundHeaderView.h"
@@ -130,5 +130,5 @@ void AllMoneyFundViewController::didSelectRow(TableView *, const IndexPath &inde
         return;
     const AllMoneyFundInfo fund = dataArray().at(indexPath.row).value<AllMoneyFundInfo>();
     // Every fund of this list is a money fund, whatever the reply says.
-    FundPageHandOver::push(navigationController(), fund.code, fund.fund_name, QStringLiteral("1"));
+    FundPageOpener::open(navigationController(), fund.code, fund.fund_name, QStringLiteral("1"));
 }

@@ -5,9 +5,9 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/MoreFundHeadView.h"
-#include "home/FundPageHandOver.h"
 #include "home/funds/AllFundPagedViewController.h"
 #include "home/funds/IndexFundTableViewCell0_x.h"
 #include "home/funds/IndexFundTableViewCell12_x.h"
@@ -172,5 +172,5 @@ void IndexViewController::didSelectRow(TableView *, const IndexPath &indexPath) 
         return;
     const auto group = dataArray().at(indexPath.section).value<IndexFundsInfo>();
     const auto fund = group.fundList.value(indexPath.row - TitleRows).value<IndexFundInfo>();
-    FundPageHandOver::push(navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
+    FundPageOpener::open(navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
 }

@@ -5,9 +5,9 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/widgets/MoreFundHeadView.h"
 #include "funds/detail/MaxWithdrawView.h"
-#include "home/FundPageHandOver.h"
 #include "home/funds/AllFundPagedViewController.h"
 #include "home/funds/IndexFundTableViewCell0_x.h"
 #include "home/models/MoreFundInfo.h"
@@ -165,5 +165,5 @@ void MoreFundViewController::didSelectRow(TableView *, const IndexPath &indexPat
         return;
     const IndexFundInfo fund =
         dataArray().at(indexPath.section).value<MoreFundInfo>().fundInfoArray.value(indexPath.row);
-    FundPageHandOver::push(navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
+    FundPageOpener::open(navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
 }

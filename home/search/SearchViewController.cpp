@@ -7,6 +7,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/FundPageOpener.h"
 #include "core/screens/NetworkErrorView.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -15,7 +16,6 @@
 #include "core/web/HandOverModel.h"
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
-#include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/search/SearchBar.h"
 #include "home/search/SearchHistoryPanel.h"
 #include "home/search/SearchHistoryStore.h"
@@ -295,13 +295,7 @@ void SearchViewController::openHit(const IndexPath &indexPath) {
                                                                        {QStringLiteral("is_follow"), user.is_follow}}));
     } else if (indexPath.section == FundSection) {
         const SearchFundInfo &fund = m_fundInfoArray.at(hit);
-        DepositionPlan_FundInfo info;
-        info.fundCode = fund.code;
-        info.fundName = fund.fund_name;
-        info.fund_money_type = fund.fund_money_type;
-        screen = createScreen(QStringLiteral("StockAndFundsDetail2ViewController"));
-        if (screen)
-            screen->setPassDic({{QStringLiteral("FundInfo"), QVariant::fromValue(info)}});
+        FundPageOpener::open(navigationController(), fund.code, fund.fund_name, fund.fund_money_type);
     } else {
         const SearchCombInfo &comb = m_combInfoArray.at(hit);
         screen = createScreen(QStringLiteral("DepositionPlanViewController"));

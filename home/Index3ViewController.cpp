@@ -136,7 +136,7 @@ void Index3ViewController::leftAction() {
 
 void Index3ViewController::rightAction() {
     auto *web = new WebViewController;
-    web->setReqUrlStr(config()->webBasePath() + QStringLiteral("/Recommend/index"));
+    web->setReqUrlStr(WebAddress::whatToBuyPage());
     push(web);
 }
 

@@ -194,9 +194,7 @@ void Index3ViewController::didSelectRow(TableView *, const IndexPath &indexPath)
     } else {
         const QVariantMap feed = feedAt(indexPath.row);
         auto *web = new WebViewController;
-        web->setReqUrlStr(WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                               WebAddress::Query{{QStringLiteral("feedId"), field(feed, "fid")}} +
-                                                   WebAddress::credentials()));
+        web->setReqUrlStr(WebAddress::feedPage(field(feed, "fid")));
         web->setPassDic({{QStringLiteral("dynameicModel"), HandOverModel::make(QStringLiteral("DynameicModel"), feed)},
                          {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
         push(web);

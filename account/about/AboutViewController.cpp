@@ -6,6 +6,7 @@
 #include "core/net/Config.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/toolbox/Utils.h"
+#include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
@@ -103,7 +104,7 @@ void AboutViewController::didSelectRow(TableView *, const IndexPath &indexPath) 
         return;
     auto *web = new WebViewController;
     web->setBuilder(QStringLiteral("proct"));
-    web->setReqUrlStr(config()->webBasePath() + QStringLiteral("/Wx/Agreement"));
+    web->setReqUrlStr(WebAddress::agreementPage());
     if (NavigationController *nav = navigationController())
         nav->pushViewController(web, true);
     else

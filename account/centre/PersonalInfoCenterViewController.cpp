@@ -18,6 +18,7 @@
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
+#include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -160,8 +161,7 @@ void PersonalInfoCenterViewController::rightAction() {
     const User *user = User::shareInstance();
     auto *web = new WebViewController;
     web->setBuilder(QStringLiteral("message"));
-    web->setReqUrlStr(QStringLiteral("%1/message/index?userId=%2&&userAuthStr=%3")
-                          .arg(config()->webBasePath(), user->userId, user->userAuthStr));
+    web->setReqUrlStr(WebAddress::messagePage());
     push(web);
     OrvexStatistician::event(QStringLiteral("clickMessageBtn"), {{QStringLiteral("userID"), user->userId}});
 }

@@ -17,6 +17,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
+#include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/ColouredLabels.h"
@@ -134,7 +135,7 @@ void RegistCommitViewController::regBtnDidClick(Button *btn) {
     case registFooterView::AgreementTag: {
         auto *web = new WebViewController;
         web->setBuilder(QStringLiteral("proct"));
-        web->setReqUrlStr(config()->webBasePath() + QStringLiteral("/Wx/Agreement"));
+        web->setReqUrlStr(WebAddress::agreementPage());
         if (NavigationController *nav = navigationController())
             nav->pushViewController(web, true);
         else

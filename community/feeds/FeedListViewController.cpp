@@ -289,8 +289,6 @@ void FeedListViewController::didSelectRow(TableView *, const IndexPath &indexPat
         return;
     page->setPassDic({{QStringLiteral("dynameicModel"), QVariant::fromValue(model)},
                       {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
-    page->setReqUrlStr(
-        WebAddress::sitePage(QStringLiteral("dynamic/index"),
-                             WebAddress::Query{{QStringLiteral("feedId"), model.fid}} + WebAddress::credentials()));
+    page->setReqUrlStr(WebAddress::feedPage(model.fid));
     navigationController()->pushViewController(page, true);
 }

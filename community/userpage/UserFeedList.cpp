@@ -97,9 +97,7 @@ void UserFeedList::didSelectRow(int row) {
         return;
     page->setPassDic({{QStringLiteral("dynameicModel"), QVariant::fromValue(shown)},
                       {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
-    page->setReqUrlStr(
-        WebAddress::sitePage(QStringLiteral("dynamic/index"),
-                             WebAddress::Query{{QStringLiteral("feedId"), shown.fid}} + WebAddress::credentials()));
+    page->setReqUrlStr(WebAddress::feedPage(shown.fid));
     navigation->pushViewController(page, true);
 }
 

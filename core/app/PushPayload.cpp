@@ -11,6 +11,5 @@ PushPayload PushPayload::fromPayload(const QVariantMap &payload) {
 }
 
 QString PushPayload::feedAddress() const {
-    return WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                WebAddress::Query{{QStringLiteral("feedId"), content}} + WebAddress::credentials());
+    return WebAddress::feedPage(content);
 }

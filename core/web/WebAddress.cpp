@@ -46,6 +46,25 @@ WebAddress::Query WebAddress::credentials() {
     return {{QStringLiteral("userId"), user->userId}, {QStringLiteral("userAuthStr"), user->userAuthStr}};
 }
 
+QString WebAddress::whatToBuyPage() {
+    return Config::shareInstance()->webBasePath() + QStringLiteral("/Recommend/index");
+}
+
+QString WebAddress::agreementPage() {
+    return Config::shareInstance()->webBasePath() + QStringLiteral("/Wx/Agreement");
+}
+
+QString WebAddress::feedPage(const QString &feedId, const Query &more) {
+    return sitePage(QStringLiteral("/dynamic/index"), Query{{QStringLiteral("feedId"), feedId}} + more + credentials());
+}
+
+QString WebAddress::messagePage() {
+    const User *user = MobileSession::shareInstance()->user();
+    // The site's message page takes its credentials after a doubled "&".
+    return sitePage(QStringLiteral("message/index"), {{QStringLiteral("userId"), user->userId}}) +
+           QStringLiteral("&&userAuthStr=") + Utils::URLEncodedString(user->userAuthStr);
+}
+
 namespace {
 
 QRegularExpression credentialPattern(const QString &key) {

@@ -24,6 +24,15 @@ public:
     static QString sitePage(const QString &path, const Query &query = {});
     // The signed-in user's "userId" and "userAuthStr", for pages of the site only.
     static Query credentials();
+
+    // The what-to-buy page.
+    static QString whatToBuyPage();
+    // The usage agreement.
+    static QString agreementPage();
+    // A post's page as the signed-in user sees it: the post's id, then `more`, then the credentials.
+    static QString feedPage(const QString &feedId, const Query &more = {});
+    // The signed-in user's messages.
+    static QString messagePage();
     // Whether the address carries credentials, and the address with those of the user signed in now.
     static bool hasCredentials(const QString &address);
     static QString withCredentials(QString address);

@@ -174,10 +174,7 @@ WebViewController *WebViewBridge::feedPage(const BridgeRequest &request) {
     page->setPassDic(
         {{QStringLiteral("dynameicModel"), feed}, {QStringLiteral("WEB_USEAGE"), QStringLiteral("hotPoint")}});
     page->setReqUrlStr(
-        WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                             WebAddress::Query{{QStringLiteral("feedId"), feedId},
-                                               {QStringLiteral("fuserId"), values.value(QStringLiteral("fuserId"))}} +
-                                 WebAddress::credentials()));
+        WebAddress::feedPage(feedId, {{QStringLiteral("fuserId"), values.value(QStringLiteral("fuserId"))}}));
     return page;
 }
 

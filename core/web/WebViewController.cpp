@@ -22,8 +22,6 @@
 #include "platform/WebView.h"
 #include "platform/Window.h"
 
-const QString WebViewController::WhatToBuyPath = QStringLiteral("/Recommend/index");
-
 namespace {
 const QString FeedUsage = QStringLiteral("hotPoint");
 } // namespace
@@ -93,7 +91,7 @@ void WebViewController::loadDataForWebView() {
         // Only the what-to-buy tab has nowhere to go back to; the same page pushed, or an article, does.
         if (isTabRoot())
             leftbtn()->hide();
-        m_reqUrlStr = config()->webBasePath() + WhatToBuyPath;
+        m_reqUrlStr = WebAddress::whatToBuyPage();
         m_webView->setPullToRefreshEnabled(true);
         connect(m_webView, &WebView::refreshRequested, m_webView, &WebView::reload, Qt::UniqueConnection);
     }
@@ -101,9 +99,7 @@ void WebViewController::loadDataForWebView() {
         if (isFeedPage()) {
             const QString fid =
                 HandOverModel::field(passDic().value(QStringLiteral("dynameicModel")), QStringLiteral("fid"));
-            m_reqUrlStr =
-                WebAddress::sitePage(QStringLiteral("/dynamic/index"),
-                                     WebAddress::Query{{QStringLiteral("feedId"), fid}} + WebAddress::credentials());
+            m_reqUrlStr = WebAddress::feedPage(fid);
         } else {
             const QString articleId = passDic().value(QStringLiteral("article_id")).toString();
             m_reqUrlStr =

@@ -17,7 +17,6 @@ class WebViewBridge;
 class WebViewController : public FullScreenViewController, public ActionSheetDelegate, public PageBridgeHost {
     Q_OBJECT
 public:
-    static const QString WhatToBuyPath;
     // The web view is the screen's view made this much shorter, so no bar covers the end of a page.
     static constexpr int WebViewInset = 64;
 

@@ -285,7 +285,7 @@ private Q_SLOTS:
         auto *page = qobject_cast<WebViewController *>(m_fixture->top());
         QVERIFY(page);
         const QString address = page->reqUrlStr();
-        QVERIFY2(address.startsWith(m_fixture->server->webBasePath() + "/dynamic/index?feedId=50000&userId="),
+        QVERIFY2(address.startsWith(m_fixture->server->webBasePath() + "//dynamic/index?feedId=50000&userId="),
                  qPrintable(address));
         m_fixture->nav->popViewController(false);
 

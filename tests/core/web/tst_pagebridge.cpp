@@ -53,6 +53,20 @@ private Q_SLOTS:
         QCOMPARE(QUrl(address).host(), QStringLiteral("m.orbelune.cn"));
     }
 
+    // As the site has always been asked for them: one slash or two after the base, the messages' doubled "&".
+    void namedPagesOfTheSite() {
+        QCOMPARE(WebAddress::whatToBuyPage(), QStringLiteral("https://m.orbelune.cn/Recommend/index"));
+        QCOMPARE(WebAddress::agreementPage(), QStringLiteral("https://m.orbelune.cn/Wx/Agreement"));
+        QCOMPARE(
+            WebAddress::feedPage("7#x"),
+            QStringLiteral("https://m.orbelune.cn//dynamic/index?feedId=7%23x&userId=42&userAuthStr=a%26b%3Dc%20d"));
+        QCOMPARE(WebAddress::feedPage("7", {{"fuserId", "9"}}),
+                 QStringLiteral(
+                     "https://m.orbelune.cn//dynamic/index?feedId=7&fuserId=9&userId=42&userAuthStr=a%26b%3Dc%20d"));
+        QCOMPARE(WebAddress::messagePage(),
+                 QStringLiteral("https://m.orbelune.cn/message/index?userId=42&&userAuthStr=a%26b%3Dc%20d"));
+    }
+
     void sitePage_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("workModel");

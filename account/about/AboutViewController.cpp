@@ -2,12 +2,12 @@
 
 #include "account/about/AboutFooterView.h"
 #include "account/about/AboutTableViewCell.h"
+#include "account/common/AgreementPageOpener.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
-#include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
@@ -102,11 +102,5 @@ TableViewCell *AboutViewController::cellForRow(TableView *, const IndexPath &ind
 void AboutViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
     if (indexPath.section != 0)
         return;
-    auto *web = new WebViewController;
-    web->setBuilder(QStringLiteral("proct"));
-    web->setReqUrlStr(WebAddress::agreementPage());
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(web, true);
-    else
-        web->deleteLater();
+    AgreementPageOpener::open(navigationController(), WebAddress::agreementPage());
 }

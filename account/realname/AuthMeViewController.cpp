@@ -1,5 +1,6 @@
 #include "account/realname/AuthMeViewController.h"
 
+#include "account/common/AgreementPageOpener.h"
 #include "account/common/FlowEnd.h"
 #include "account/common/LaidOutWidgets.h"
 #include "account/realname/AuthorFooterView.h"
@@ -12,7 +13,6 @@
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
-#include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
 #include "platform/Button.h"
@@ -194,10 +194,7 @@ void AuthMeViewController::footerBtnDidClick(Button *btn) {
         updateNextButton();
         return;
     }
-    auto *web = new WebViewController;
-    web->setBuilder(QStringLiteral("proct"));
-    web->setReqUrlStr(config()->webBasePath() + QStringLiteral("/wx/ymagreement"));
-    navigationController()->pushViewController(web, true);
+    AgreementPageOpener::open(navigationController(), config()->webBasePath() + QStringLiteral("/wx/ymagreement"));
 }
 
 void AuthMeViewController::rightAction() {

@@ -1,6 +1,7 @@
 #include "account/regist/RegistCommitViewController.h"
 
 #include "account/common/AccountField.h"
+#include "account/common/AgreementPageOpener.h"
 #include "account/common/FlowEnd.h"
 #include "account/common/LaidOutWidgets.h"
 #include "account/common/SmsCountdown.h"
@@ -18,7 +19,6 @@
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
-#include "core/web/WebViewController.h"
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -132,16 +132,9 @@ void RegistCommitViewController::regBtnDidClick(Button *btn) {
         else
             findPwd();
         break;
-    case registFooterView::AgreementTag: {
-        auto *web = new WebViewController;
-        web->setBuilder(QStringLiteral("proct"));
-        web->setReqUrlStr(WebAddress::agreementPage());
-        if (NavigationController *nav = navigationController())
-            nav->pushViewController(web, true);
-        else
-            delete web;
+    case registFooterView::AgreementTag:
+        AgreementPageOpener::open(navigationController(), WebAddress::agreementPage());
         break;
-    }
     case registFooterView::AgreeTag:
         updateSubmitButton(2);
         break;

@@ -1,0 +1,110 @@
+#include "devserver/DevServer.h"
+#include "devserver/DevWorld.h"
+#include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTimeZone>
+
+#include <cmath>
+
+// The world tells one figure wherever it shows it: the site's fund lists and the fund pages at any clock, one fund
+// to a name, a money fund's seven-day yield as the industry reckons it, the cash account's estimate of today's
+// income, a fund's trading state, and the clock every reply gives.
+class tst_WorldFigures : public QObject {
+    Q_OBJECT
+
+    using Session = WorldSession;
+
+    static QString field(const QJsonValue &object, const char *key) {
+        return object.toObject().value(QLatin1String(key)).toString();
+    }
+
+    static qint64 cents(const QJsonValue &object, const char *key) {
+        return std::llround(field(object, key).toDouble() * 100);
+    }
+
+    // A moment in Shanghai, "yyyy-MM-dd HH:mm".
+    static qint64 shanghai(const char *time) {
+        QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
+        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+        return moment.toSecsSinceEpoch();
+    }
+
+    // The body of a page of the server's web port.
+    static QString webPage(const DevServer &server, const QString &path) {
+        QTcpSocket client;
+        client.connectToHost(QStringLiteral("127.0.0.1"), server.webPort());
+        if (!client.waitForConnected())
+            return {};
+        client.write("GET " + path.toUtf8() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
+        while (client.waitForReadyRead(5000)) {
+        }
+        const QByteArray reply = client.readAll();
+        return QString::fromUtf8(reply.mid(reply.indexOf("\r\n\r\n") + 4));
+    }
+
+    // The fund rows of a site page, each as "code type figure caption".
+    static QStringList siteRows(const DevServer &server, const QString &path) {
+        static const QRegularExpression row(
+            QStringLiteral("<small>(\\d{6}) · ([^<]*)</small></a>\n<div class=\"rate\">([^<]*)<small>([^<]*)</small>"));
+        QStringList rows;
+        for (const QRegularExpressionMatch &match : row.globalMatch(webPage(server, path)))
+            rows.append(QStringList{match.captured(1), match.captured(2), match.captured(3), match.captured(4)}.join(
+                QLatin1Char(' ')));
+        return rows;
+    }
+
+    // The same row as the fund's own page shows the fund: its first tag names its type; a money fund shows its
+    // seven-day yield, any other its year's rise.
+    static QString pageRow(const Session &me, const QString &code, const QString &caption) {
+        const bool money = caption == QStringLiteral("七日年化");
+        const QJsonObject page =
+            me.result(money ? QStringLiteral("fund/GetMoneyFundInfo") : QStringLiteral("fund/getFundInfo"),
+                      {{QStringLiteral("fCode"), code}})
+                .toObject();
+        const QJsonObject header = page.value(QLatin1String("fundTypeInfo")).toObject();
+        QString figure;
+        if (money) {
+            figure =
+                QString::number(field(page.value(QLatin1String("sevenRateInfo")), "YIELD7DAY").toDouble(), 'f', 2) +
+                u'%';
+        } else {
+            const QString rise = field(header, "year_income");
+            figure = (rise.toDouble() > 0 ? QStringLiteral("+") : QString()) + rise + u'%';
+        }
+        return QStringList{code, header.value(QLatin1String("type")).toArray().first().toString(), figure, caption}
+            .join(QLatin1Char(' '));
+    }
+
+private Q_SLOTS:
+    // A fund's name names one fund: searching it finds that fund alone.
+    void everyFundNameNamesOneFund() {
+        DevServer server;
+        QStringList shared;
+        for (const QJsonObject &row :
+             server.world().rows(QStringLiteral("SELECT name FROM funds GROUP BY name HAVING count(*) > 1")))
+            shared.append(row.value(QLatin1String("name")).toString());
+        QCOMPARE(shared, QStringList());
+        for (const QString &name : {QStringLiteral("澄岚新兴动力股票"), QStringLiteral("澄岚医疗创新混合"),
+                                    QStringLiteral("青屿稳健增利债券A")}) {
+            QStringList named;
+            for (const QJsonValue &hit : Session::resultOf(server, QStringLiteral("GET"), QStringLiteral("search/Fund"),
+                                                           {{QStringLiteral("text"), name}})
+                                             .toArray()) {
+                if (field(hit, "fund_name") == name)
+                    named.append(field(hit, "code"));
+            }
+            QCOMPARE(named.size(), 1);
+        }
+    }
+
+};
+
+ORBELUNE_TEST_MAIN(tst_WorldFigures)
+#include "tst_worldfigures.moc"

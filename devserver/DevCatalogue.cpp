@@ -16,6 +16,17 @@ QJsonObject DevCatalogue::fund(const DevWorld &world, const QString &code) {
     return row;
 }
 
+QString DevCatalogue::typeName(const DevWorld &world, const QString &type, const QString &moneyType) {
+    if (moneyType == QLatin1String("2"))
+        return QStringLiteral("保本型");
+    return world.reference(QStringLiteral("fundTypes"))
+        .toObject()
+        .value(type)
+        .toObject()
+        .value(QLatin1String("name"))
+        .toString();
+}
+
 bool DevCatalogue::programmeExists(const DevWorld &world, const QString &id) {
     return !world.text(QStringLiteral("SELECT id FROM programmes WHERE id = ?"), {id}).isNull();
 }

@@ -1,5 +1,6 @@
 #include "devserver/DevFundFacts.h"
 
+#include "devserver/DevCatalogue.h"
 #include "devserver/DevWorld.h"
 
 #include <QDate>
@@ -50,7 +51,7 @@ void DevFundFacts::add(DevWorld &world, const QJsonObject &fund) {
     QJsonArray labels = fund.value(QLatin1String("labels")).toArray();
     if (labels.isEmpty())
         labels = {
-            type.value(QLatin1String("name")),
+            DevCatalogue::typeName(world, field(fund, "type"), field(fund, "moneyType")),
             world.reference(QStringLiteral("riskNames")).toObject().value(field(fund, "risk", QStringLiteral("3")))};
 
     const QJsonObject holdings = fund.value(QLatin1String("holdings")).toObject();

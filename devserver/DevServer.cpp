@@ -161,6 +161,11 @@ struct DevServer::Private {
             return;
         }
         if (page) {
+            // A page is made from the world as the clock stands, as a route's reply is.
+            {
+                std::lock_guard routing(routeMutex);
+                world->keepUp();
+            }
             send(page(request), res);
             return;
         }

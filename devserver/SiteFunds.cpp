@@ -2,15 +2,16 @@
 
 #include "devserver/DevCatalogue.h"
 #include "devserver/DevWorld.h"
+#include "devserver/FundHistory.h"
 #include "devserver/SitePage.h"
 
 #include <QJsonObject>
 
 void SiteFunds::addRow(const QString &code, const QString &id, bool buyable) {
+    // The figures the fund's own page shows.
     const QJsonObject fund = DevCatalogue::fund(m_world, code);
     if (fund.value(QLatin1String("money_type")).toString() == QLatin1String("1")) {
-        const QString yield = m_world.text(
-            QStringLiteral("SELECT yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+        const QString yield = FundHistory(m_world, code).sevenRate().value(QLatin1String("YIELD7DAY")).toString();
         add(code, id, QString::number(yield.toDouble(), 'f', 2) + u'%', QStringLiteral("七日年化"), buyable);
         return;
     }
@@ -31,12 +32,7 @@ void SiteFunds::add(const QString &code, const QString &id, const QString &figur
         return;
     const QString name = fund.value(QLatin1String("name")).toString();
     const QString moneyType = fund.value(QLatin1String("money_type")).toString();
-    const QString typeName = m_world.reference(QStringLiteral("fundTypes"))
-                                 .toObject()
-                                 .value(fund.value(QLatin1String("type")).toString())
-                                 .toObject()
-                                 .value(QLatin1String("name"))
-                                 .toString();
+    const QString typeName = DevCatalogue::typeName(m_world, fund.value(QLatin1String("type")).toString(), moneyType);
     const QString n = QString::number(m_funds.size());
     m_funds.append(QJsonObject{
         {QStringLiteral("fundCode"), code},

@@ -83,6 +83,42 @@ class tst_WorldFigures : public QObject {
     }
 
 private Q_SLOTS:
+    // The site's lists show each fund as its page does, whether the test moved the clock or the clock moved on by
+    // itself, as the system's does, with no request in between; a guaranteed fund is named one on both.
+    void siteListsShowTheFundPagesFigures_data() {
+        QTest::addColumn<QString>("move");
+        QTest::newRow("as seeded") << "none";
+        QTest::newRow("two days on, moved by the test") << "set";
+        QTest::newRow("two days on, moved by itself") << "itself";
+    }
+    void siteListsShowTheFundPagesFigures() {
+        QFETCH(QString, move);
+        DevServer server;
+        QVERIFY(server.start());
+        server.startOver(shanghai("2026-12-15 10:00"));
+        const Session me = Session::signIn(server);
+        const qint64 later = shanghai("2026-12-17 10:00");
+        if (move == QLatin1String("set"))
+            server.world().setNow(later);
+        else if (move == QLatin1String("itself"))
+            QCOMPARE(server.world().exec(QStringLiteral("UPDATE clock SET now = ?"), {later}), 1);
+
+        QStringList guaranteed;
+        for (const char *path : {"/Recommend/index", "/Recommend/rank?risk=high", "/Recommend/rank?risk=middle",
+                                 "/Recommend/guaranteed"}) {
+            // The site first: a fund page would bring the world on to the clock itself.
+            const QStringList site = siteRows(server, QLatin1String(path));
+            QVERIFY2(!site.isEmpty(), path);
+            QStringList pages;
+            for (const QString &row : site)
+                pages.append(pageRow(me, row.section(QLatin1Char(' '), 0, 0), row.section(QLatin1Char(' '), 3)));
+            QCOMPARE(site, pages);
+            if (QLatin1String(path).endsWith(QLatin1String("guaranteed")))
+                guaranteed = site;
+        }
+        QVERIFY(guaranteed.first().startsWith(QStringLiteral("960002 保本型 ")));
+    }
+
     // A fund's name names one fund: searching it finds that fund alone.
     void everyFundNameNamesOneFund() {
         DevServer server;

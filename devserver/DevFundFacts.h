@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 class DevWorld;
@@ -11,5 +12,8 @@ namespace DevFundFacts {
 
 // Called once the fund's net values are in the world.
 void add(DevWorld &world, const QJsonObject &fund);
+// The fund's tags as its pages and search show them: the seed's, and "暂停申购" while its trading state (the
+// "fund_status" its page reads) stops buying, so the tags and the page's state never disagree.
+QJsonArray labels(const DevWorld &world, const QString &code);
 
 } // namespace DevFundFacts

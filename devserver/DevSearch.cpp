@@ -1,10 +1,10 @@
 #include "devserver/DevSearch.h"
 
 #include "devserver/DevCatalogue.h"
+#include "devserver/DevFundFacts.h"
 #include "devserver/DevPeople.h"
 #include "devserver/DevWorld.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -40,7 +40,7 @@ QJsonArray DevSearch::funds(const QString &searched) const {
     const QJsonObject types = m_world.reference(QStringLiteral("fundTypes")).toObject();
     const QJsonValue tags = m_world.reference(QStringLiteral("fundTags"));
     const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT code, labels, subtype, subject FROM funds JOIN fund_facts USING (code) WHERE "
+        QStringLiteral("SELECT code, subtype, subject FROM funds JOIN fund_facts USING (code) WHERE "
                        "instr(code, ?1) OR instr(upper(name), ?1) OR instr(upper(pinyin), ?1) ORDER BY %1, %2, %3, "
                        "seq")
             .arg(QString::fromLatin1(Closest).arg(QLatin1String("code")),
@@ -64,7 +64,7 @@ QJsonArray DevSearch::funds(const QString &searched) const {
                         {QStringLiteral("level"), text(fund, "risk_level")},
                         {QStringLiteral("notion"), tagName(tags, text(row, "subject"))},
                         {QStringLiteral("fund_money_type"), text(fund, "money_type")},
-                        {QStringLiteral("label"), QJsonDocument::fromJson(text(row, "labels").toUtf8()).array()}};
+                        {QStringLiteral("label"), DevFundFacts::labels(m_world, code)}};
         hit.insert(QStringLiteral("isAdd"), watched(QStringLiteral("2"), code));
         hits.append(hit);
     }

@@ -1,12 +1,12 @@
 #include "devserver/FundProfile.h"
 
 #include "devserver/DevCatalogue.h"
+#include "devserver/DevFundFacts.h"
 #include "devserver/DevWorld.h"
 #include "devserver/FundHistory.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonDocument>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -77,7 +77,7 @@ QJsonObject FundProfile::header(int critiques) const {
                      {QStringLiteral("fund_name"), text(m_fund, "name")},
                      {QStringLiteral("fund_status"), text(m_fund, "status")},
                      {QStringLiteral("messageNum"), QString::number(critiques)},
-                     {QStringLiteral("type"), QJsonDocument::fromJson(text(m_facts, "labels").toUtf8()).array()},
+                     {QStringLiteral("type"), DevFundFacts::labels(m_world, m_code)},
                      {QStringLiteral("year_num"), QString::number(std::max(0.0, years), 'f', 1)},
                      {QStringLiteral("ta_name"), text(m_fund, "company")},
                      {QStringLiteral("manager_name"), text(m_fund, "managers")},

@@ -1,6 +1,7 @@
 #include "devserver/FundSitePages.h"
 
 #include "devserver/DevCatalogue.h"
+#include "devserver/DevFundFacts.h"
 #include "devserver/DevServer.h"
 #include "devserver/DevWorld.h"
 #include "devserver/FundHistory.h"
@@ -38,10 +39,9 @@ Reply guaranteed(const DevWorld &world, const QString &code) {
     const QJsonObject fund = DevCatalogue::fund(world, code);
     if (fund.isEmpty())
         return missing(QStringLiteral("保本基金"));
-    const QJsonObject facts = world.row(QStringLiteral("SELECT * FROM fund_facts WHERE code = ?"), {code});
     const FundHistory history(world, code);
     QStringList labels;
-    for (const QJsonValue &label : QJsonDocument::fromJson(text(facts, "labels").toUtf8()).array())
+    for (const QJsonValue &label : DevFundFacts::labels(world, code))
         labels.append(label.toString());
     const QList<QJsonObject> posts =
         world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "

@@ -140,6 +140,38 @@ private Q_SLOTS:
         }
     }
 
+    // A fund's tags tell its trading state as its page's state does: a fund open for buying is not tagged
+    // "暂停申购", one whose buying stopped is, on its page and in search.
+    void tradingStateTagFollowsTheFundsState_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("tagged");
+        QTest::newRow("open, as the world sells it") << "0" << false;
+        QTest::newRow("buying and selling stopped") << "2" << true;
+        QTest::newRow("only selling stopped") << "6" << false;
+    }
+    void tradingStateTagFollowsTheFundsState() {
+        QFETCH(QString, status);
+        QFETCH(bool, tagged);
+        DevServer server;
+        if (status != QLatin1String("0"))
+            QCOMPARE(server.world().exec(QStringLiteral("UPDATE funds SET status = ? WHERE code = '960005'"), {status}),
+                     1);
+        const Session me = Session::signIn(server);
+        const QJsonObject header =
+            me.result(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("960005")}})
+                .toObject()
+                .value(QLatin1String("fundTypeInfo"))
+                .toObject();
+        QCOMPARE(field(header, "fund_status"), status);
+        QCOMPARE(header.value(QLatin1String("type")).toArray().contains(QStringLiteral("暂停申购")), tagged);
+        const QJsonArray hits =
+            me.result(QStringLiteral("search/index"), {{QStringLiteral("text"), QStringLiteral("960005")}})
+                .toObject()
+                .value(QLatin1String("data_fund"))
+                .toArray();
+        QCOMPARE(hits.first().toObject().value(QLatin1String("label")), header.value(QLatin1String("type")));
+    }
+
 };
 
 ORBELUNE_TEST_MAIN(tst_WorldFigures)

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeDatabase>
+#include <QScopedValueRollback>
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -66,6 +67,13 @@ void shutDownConnections(std::initializer_list<int> ports) {
             getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0)
             shutdown(fd, SHUT_RDWR);
     }
+}
+
+// The world whose route is answering on this thread: its replies carry its clock, which a test may have moved.
+thread_local const DevWorld *answering = nullptr;
+
+QString systime() {
+    return QString::number(answering ? answering->now() : QDateTime::currentSecsSinceEpoch());
 }
 
 } // namespace
@@ -217,15 +225,14 @@ DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
 DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QString &message) {
     const QJsonObject reply{{QStringLiteral("code"), QStringLiteral("100")},
                             {QStringLiteral("message"), message},
-                            {QStringLiteral("systime"), QString::number(QDateTime::currentSecsSinceEpoch())},
+                            {QStringLiteral("systime"), systime()},
                             {QStringLiteral("data"), QJsonObject{{QStringLiteral("result"), result}}}};
     return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
 DevServer::Reply DevServer::Reply::failure(const QString &code, const QString &message) {
-    const QJsonObject reply{{QStringLiteral("code"), code},
-                            {QStringLiteral("message"), message},
-                            {QStringLiteral("systime"), QString::number(QDateTime::currentSecsSinceEpoch())}};
+    const QJsonObject reply{
+        {QStringLiteral("code"), code}, {QStringLiteral("message"), message}, {QStringLiteral("systime"), systime()}};
     return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
@@ -374,6 +381,7 @@ DevServer::Reply DevServer::answer(const Request &request) {
     if (!handler)
         return Reply::httpError(404);
     const quint64 failedBefore = d->world->failedChanges();
+    const QScopedValueRollback<const DevWorld *> clock(answering, d->world.get());
     Reply reply = handler(request);
     // A change that did not hold is no success, whatever the route went on to say.
     if (d->world->failedChanges() != failedBefore)

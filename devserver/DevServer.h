@@ -37,7 +37,8 @@ public:
         static Reply delayed(int delayMs, const QByteArray &body) {
             return Reply{200, body, "application/json; charset=utf-8", delayMs, {}};
         }
-        // The API's envelope: {"code": "100", "message", "systime", "data": {"result": result}}.
+        // The API's envelope: {"code": "100", "message", "systime", "data": {"result": result}}; a route's reply
+        // gives its world's clock as "systime".
         static Reply success(const QJsonValue &result, const QString &message = QString());
         static Reply failure(const QString &code, const QString &message);
     };

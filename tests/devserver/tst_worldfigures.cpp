@@ -172,6 +172,24 @@ private Q_SLOTS:
         QCOMPARE(hits.first().toObject().value(QLatin1String("label")), header.value(QLatin1String("type")));
     }
 
+    // Every reply gives the world's clock as its time, a refusal's too, and moves with it.
+    void repliesGiveTheWorldsClock() {
+        DevServer server;
+        server.startOver(shanghai("2026-12-18 10:00"));
+        const Session me = Session::signIn(server);
+        const auto systime = [&me](const QString &path, const WorldSession::Params &params) {
+            return me.reply(QStringLiteral("POST"), path, params).value(QLatin1String("systime")).toString();
+        };
+        QCOMPARE(systime(QStringLiteral("fund/getFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("960004")}}),
+                 QString::number(shanghai("2026-12-18 10:00")));
+        server.world().advance(3 * 3600);
+        const QString refused =
+            systime(QStringLiteral("fundInfo/userBuyFund"), {{QStringLiteral("fundCode"), QStringLiteral("960004")},
+                                                             {QStringLiteral("price"), QStringLiteral("100.00")},
+                                                             {QStringLiteral("payType"), QStringLiteral("1")},
+                                                             {QStringLiteral("password"), QStringLiteral("000000")}});
+        QCOMPARE(refused, QString::number(shanghai("2026-12-18 13:00")));
+    }
 };
 
 ORBELUNE_TEST_MAIN(tst_WorldFigures)

@@ -217,11 +217,10 @@ private:
             m_heldThrough.insert(it.key(), it->shares + it->selling);
     }
 
-    // A day's income, for the calendar days until the next trading day, at the cash fund's income of the day.
+    // A day's income, for the calendar days until the next trading day, at the cash fund's payment of the day.
     void payIncome(const QDate &day) {
-        const double days = day.daysTo(next(day));
         const qint64 cents =
-            std::llround(double(m_earning.value(day)) * m_prices.income(FundPrices::CashFund, day) * days / 10000.0);
+            std::llround(double(m_earning.value(day)) * m_prices.payment(FundPrices::CashFund, day) / 10000.0);
         m_state.cash += cents;
         m_state.incomes.append({day, TradingCalendar::openingOf(next(day)), cents});
     }

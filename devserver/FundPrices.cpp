@@ -39,7 +39,13 @@ qint64 FundPrices::netAt(const QString &code, qint64 moment) const {
 }
 
 double FundPrices::income(const QString &code, const QDate &day) const {
-    return series(code).incomes.value(day).first;
+    const QMap<QDate, std::pair<double, QString>> &incomes = series(code).incomes;
+    const auto after = incomes.upperBound(day);
+    return after == incomes.cbegin() ? 0 : std::prev(after)->first;
+}
+
+double FundPrices::payment(const QString &code, const QDate &day) const {
+    return income(code, day) * day.daysTo(TradingCalendar::next(day));
 }
 
 QList<std::pair<QDate, QString>> FundPrices::yields(const QString &code, int count) const {

@@ -21,8 +21,11 @@ public:
     qint64 net(const QString &code, const QDate &day) const;
     // The latest net value published at `moment`.
     qint64 netAt(const QString &code, qint64 moment) const;
-    // A money fund's income per 10,000 shares on `day`, in yuan; 0 for a day without one.
+    // A money fund's income per 10,000 shares for `day`, in yuan: a day that is no trading day earns what the trading
+    // day before it paid; 0 before the fund's first day.
     double income(const QString &code, const QDate &day) const;
+    // What the trading day `day` pays per 10,000 shares: its income for itself and for each day until the next.
+    double payment(const QString &code, const QDate &day) const;
     // The last `count` days of a money fund's seven-day yield, oldest first, with the yield as stored.
     QList<std::pair<QDate, QString>> yields(const QString &code, int count) const;
     // The buy fee in ten-thousandths of the money, and the fee of a buy of `cents` rounded to the cent.

@@ -1,6 +1,7 @@
 #include "devserver/FundSeries.h"
 
 #include "devserver/DevWorld.h"
+#include "devserver/MoneyYield.h"
 #include "devserver/TradingCalendar.h"
 
 #include <cmath>
@@ -86,22 +87,39 @@ QList<double> netHistory(const QJsonObject &fund, int days) {
     return nets;
 }
 
-double yieldOf(const QList<double> &incomes, qsizetype first) {
-    return std::accumulate(incomes.begin() + first, incomes.begin() + first + 7, 0.0) / 7 * 3.65;
+// Incomes are kept to four decimals, and every yield is read off them as kept.
+double kept(double income) {
+    return std::round(income * 10000) / 10000;
 }
 
-// A money fund's income per 10,000 shares, newest first, and its seven-day annual yield: the mean of the last seven
-// days' income over a year. Scaled so that the latest yield is the seed's.
-QList<std::pair<double, double>> moneyYields(const QJsonObject &fund, int days) {
-    const double latestYield = field(fund, "yield7", QStringLiteral("1.8000")).toDouble();
+QString yieldText(double yield) {
+    return QString::number(yield, 'f', 4);
+}
+
+// A money fund's income per 10,000 shares on `days` trading days back from `lastDay`, newest first, with each day's
+// seven-day yield. Scaled so that the latest yield is the seed's; the latest income takes up what rounding leaves.
+QList<std::pair<double, double>> moneyYields(const QJsonObject &fund, const QDate &lastDay, int days) {
+    const QString target = yieldText(field(fund, "yield7", QStringLiteral("1.8000")).toDouble());
     Walk walk(field(fund, "code"));
-    QList<double> incomes;
-    for (int n = 0; n < days + 6; ++n)
-        incomes.append(latestYield / 3.65 * (1 + walk.step(IncomeMove)));
-    const double scale = latestYield / yieldOf(incomes, 0);
+    // Six trading days more than are kept, so that the oldest kept one has its week.
+    QList<QDate> tradingDays;
+    QMap<QDate, double> incomes;
+    for (QDate day = lastDay; tradingDays.size() < days + 6; day = TradingCalendar::previous(day)) {
+        tradingDays.append(day);
+        incomes.insert(day, target.toDouble() / 3.65 * (1 + walk.step(IncomeMove)));
+    }
+    const double scale = target.toDouble() / MoneyYield::sevenDay(incomes, lastDay);
+    for (double &income : incomes)
+        income = kept(income * scale);
+    for (int n = 0; n < 1000; ++n) {
+        const QString latest = yieldText(MoneyYield::sevenDay(incomes, lastDay));
+        if (latest == target)
+            break;
+        incomes[lastDay] = kept(incomes.value(lastDay) + (latest.toDouble() < target.toDouble() ? 1e-4 : -1e-4));
+    }
     QList<std::pair<double, double>> yields;
     for (int n = 0; n < days; ++n)
-        yields.append({incomes.at(n) * scale, yieldOf(incomes, n) * scale});
+        yields.append({incomes.value(tradingDays.at(n)), MoneyYield::sevenDay(incomes, tradingDays.at(n))});
     return yields;
 }
 
@@ -130,12 +148,14 @@ void extend(DevWorld &world, const QString &code, const QDate &from, const QDate
     const bool money = fund.value(QLatin1String("money_type")).toString() == QLatin1String("1");
     const double move = DevWorld::dailyMove(fund.value(QLatin1String("type")).toString());
     double net = world.fundNet(code).toDouble();
-    // Oldest first: the last six days' income and the latest yield.
-    QList<double> incomes;
+    // The last six trading days' income, which the new days' weeks reach back to, and the latest yield.
+    QMap<QDate, double> incomes;
     double yield = 0;
     for (const QJsonObject &row : world.rows(
-             QStringLiteral("SELECT wan, yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 6"), {code})) {
-        incomes.prepend(row.value(QLatin1String("wan")).toString().toDouble());
+             QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 6"),
+             {code})) {
+        incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
+                       row.value(QLatin1String("wan")).toString().toDouble());
         if (yield == 0)
             yield = row.value(QLatin1String("yield7")).toString().toDouble();
     }
@@ -146,11 +166,10 @@ void extend(DevWorld &world, const QString &code, const QDate &from, const QDate
         if (!money)
             net = std::round(net * (1 + FundSeries::dayStep(fundSeed(code), day, move)) * 10000) / 10000;
         netRows.append({code, date, netText(net)});
-        if (money && incomes.size() == 6) {
-            incomes.append(yield / 3.65 * (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove)));
-            yield = yieldOf(incomes, 0);
-            incomes.removeFirst();
-            yieldRows.append({code, date, QString::number(yield, 'f', 4), QString::number(incomes.last(), 'f', 4)});
+        if (money && !incomes.isEmpty()) {
+            incomes.insert(day, kept(yield / 3.65 * (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove))));
+            yield = MoneyYield::sevenDay(incomes, day);
+            yieldRows.append({code, date, yieldText(yield), QString::number(incomes.value(day), 'f', 4)});
         }
     }
     world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
@@ -175,7 +194,7 @@ void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &las
     const int days = fund.value(QLatin1String("historyDays")).toInt(HistoryDays);
     const QList<double> nets = netHistory(fund, days);
     const QList<std::pair<double, double>> yields =
-        money ? moneyYields(fund, days) : QList<std::pair<double, double>>();
+        money ? moneyYields(fund, lastDay, days) : QList<std::pair<double, double>>();
     // Trading days only, back from the latest.
     QList<QVariantList> netRows;
     QList<QVariantList> yieldRows;
@@ -184,8 +203,7 @@ void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &las
         const QString date = day.toString(Qt::ISODate);
         netRows.append({code, date, netText(nets.at(n))});
         if (money)
-            yieldRows.append({code, date, QString::number(yields.at(n).second, 'f', 4),
-                              QString::number(yields.at(n).first, 'f', 4)});
+            yieldRows.append({code, date, yieldText(yields.at(n).second), QString::number(yields.at(n).first, 'f', 4)});
     }
     world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
     world.execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), yieldRows);

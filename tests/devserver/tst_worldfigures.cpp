@@ -140,6 +140,108 @@ private Q_SLOTS:
         }
     }
 
+    // A money fund's seven-day yield over seven calendar days, each day that is no trading day at the income the
+    // trading day before it paid for it, compounded over a year; the seven trading days the world once averaged
+    // give another figure. Days the world was seeded with and days it reached as the clock moved alike.
+    void sevenDayYieldIsOverCalendarDays_data() {
+        QTest::addColumn<QString>("day");
+        // The trading day whose income each of the seven days earns, oldest first.
+        QTest::addColumn<QStringList>("paidBy");
+        QTest::newRow("Monday: the weekend at Friday's income")
+            << "2026-12-21" << QStringList{"12-15", "12-16", "12-17", "12-18", "12-18", "12-18", "12-21"};
+        QTest::newRow("Friday: the weekend before at the Friday before's")
+            << "2026-12-18" << QStringList{"12-11", "12-11", "12-14", "12-15", "12-16", "12-17", "12-18"};
+        QTest::newRow("a seeded Monday") << "2026-12-14"
+                                         << QStringList{"12-08", "12-09", "12-10", "12-11", "12-11", "12-11", "12-14"};
+        QTest::newRow("after the National Day holidays")
+            << "2026-10-08" << QStringList{"09-30", "09-30", "09-30", "09-30", "09-30", "09-30", "10-08"};
+    }
+    void sevenDayYieldIsOverCalendarDays() {
+        QFETCH(QString, day);
+        QFETCH(QStringList, paidBy);
+        DevServer server;
+        server.startOver(shanghai("2026-12-16 10:00"));
+        server.world().setNow(shanghai("2026-12-22 10:00"));
+        const Session me = Session::signIn(server);
+        // The fund's published days: income per 10,000 shares and seven-day yield.
+        QMap<QDate, std::pair<double, QString>> published;
+        for (const QJsonValue &row :
+             me.result(QStringLiteral("fund/GetSevenHisInfo"),
+                       {{QStringLiteral("fCode"), QStringLiteral("960001")}, {QStringLiteral("changeDate"), "6"}})
+                 .toObject()
+                 .value(QLatin1String("moneyFundInfo"))
+                 .toArray())
+            published.insert(QDateTime::fromSecsSinceEpoch(field(row, "DATE").toLongLong(), QTimeZone(8 * 3600)).date(),
+                             {field(row, "PERNAV").toDouble(), field(row, "YIELD7DAY")});
+        const QDate last = QDate::fromString(day, Qt::ISODate);
+        QVERIFY(published.contains(last));
+
+        QStringList payers;
+        double growth = 1;
+        for (QDate covered = last.addDays(-6); covered <= last; covered = covered.addDays(1)) {
+            const auto payer = std::prev(published.upperBound(covered));
+            payers.append(payer.key().toString(QStringLiteral("MM-dd")));
+            growth *= 1 + payer->first / 10000;
+        }
+        QCOMPARE(payers, paidBy);
+        const QString calendarDays = QString::number((std::pow(growth, 365.0 / 7) - 1) * 100, 'f', 4);
+        double sum = 0;
+        auto it = published.find(last);
+        for (int n = 0; n < 7; ++n, --it)
+            sum += it->first;
+        const QString tradingDays = QString::number(sum / 7 * 3.65, 'f', 4);
+
+        QCOMPARE(published.value(last).second, calendarDays);
+        QVERIFY2(tradingDays != calendarDays, qPrintable(tradingDays));
+    }
+
+    // Today's income comes with its trading day's payment: on a Friday the estimate is three days' income at the
+    // latest published, over the weekend three days' at Friday's, which Monday's opening then pays; on a Monday one
+    // day's.
+    void todaysEstimateCoversTheDaysItsPaymentCovers_data() {
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<int>("days");
+        QTest::newRow("Friday") << "2026-12-18 10:00"
+                                << "2026-12-17" << 3;
+        QTest::newRow("Saturday") << "2026-12-19 10:00"
+                                  << "2026-12-18" << 3;
+        QTest::newRow("Monday") << "2026-12-21 10:00"
+                                << "2026-12-18" << 1;
+        QTest::newRow("the last day before the National Day holidays") << "2026-09-30 10:00"
+                                                                       << "2026-09-29" << 8;
+    }
+    void todaysEstimateCoversTheDaysItsPaymentCovers() {
+        QFETCH(QString, now);
+        QFETCH(QString, published);
+        QFETCH(int, days);
+        DevServer server;
+        server.startOver(shanghai(qPrintable(now)));
+        const Session me = Session::signIn(server);
+        const QJsonObject cash = me.result(QStringLiteral("userassets/GetBbAssets")).toObject();
+        const QJsonObject latest =
+            me.result(QStringLiteral("fund/GetMoneyFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("000000")}})
+                .toObject()
+                .value(QLatin1String("sevenRateInfo"))
+                .toObject();
+        QCOMPARE(QDateTime::fromSecsSinceEpoch(field(latest, "CHANGEDATE").toLongLong(), QTimeZone(8 * 3600))
+                     .date()
+                     .toString(Qt::ISODate),
+                 published);
+        const double income = field(latest, "NVGR52W").toDouble();
+        QCOMPARE(cents(cash, "esteday"), std::llround(double(cents(cash, "amount")) * (income * days) / 10000));
+    }
+
+    void weekendsEstimateIsWhatMondayPays() {
+        DevServer server;
+        server.startOver(shanghai("2026-12-19 10:00"));
+        const Session me = Session::signIn(server);
+        const qint64 estimate = cents(me.result(QStringLiteral("userassets/GetBbAssets")), "esteday");
+        QVERIFY(estimate > 0);
+        server.world().setNow(shanghai("2026-12-21 10:00"));
+        QCOMPARE(cents(me.result(QStringLiteral("userassets/GetBbAssets")), "yesincome"), estimate);
+    }
+
     // A fund's tags tell its trading state as its page's state does: a fund open for buying is not tagged
     // "暂停申购", one whose buying stopped is, on its page and in search.
     void tradingStateTagFollowsTheFundsState_data() {

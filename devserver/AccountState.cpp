@@ -71,6 +71,7 @@ public:
 
 private:
     void play(const Event &event) {
+        m_playing = event.order;
         switch (event.kind) {
         case Event::DayEnds:
             endDay(event.day);
@@ -90,10 +91,27 @@ private:
         }
     }
 
-    // Money leaves the cash account, or comes from the card.
-    void pay(const Order &order, qint64 cents) {
+    // Money into (positive) or out of the cash account, by the order being played. What one order, or one
+    // follow-buy's orders, move at one moment is one movement.
+    void move(CashMovement::Kind kind, qint64 at, qint64 cents, const QDate &day = QDate()) {
+        m_state.cash += cents;
+        QList<CashMovement> &movements = m_state.movements;
+        if (!movements.isEmpty() && m_playing >= 0) {
+            CashMovement &last = movements.last();
+            const QString &follow = m_orders.at(m_playing).followId;
+            if (last.kind == kind && last.at == at && last.order >= 0 &&
+                (last.order == m_playing || (!follow.isEmpty() && m_orders.at(last.order).followId == follow))) {
+                last.cents += cents;
+                return;
+            }
+        }
+        movements.append({kind, at, cents, m_playing, day});
+    }
+
+    // Money leaves the cash account, or comes from the card; a negative sum goes back where it came from.
+    void pay(const Order &order, qint64 at, qint64 cents) {
         if (order.paidFromCash())
-            m_state.cash -= cents;
+            move(cents > 0 ? CashMovement::Payment : CashMovement::Refund, at, -cents);
         else
             m_state.invested += cents;
     }
@@ -113,11 +131,11 @@ private:
     void place(const Order &order) {
         const qint64 cents = order.cents;
         if (order.amountType == u"3") {
-            m_state.cash += cents;
+            move(CashMovement::TopUp, order.created, cents);
             m_state.invested += cents;
             m_topUps.append({order.timeline().tradeDay, cents});
         } else if (order.amountType == u"4") {
-            m_state.cash -= cents;
+            move(CashMovement::Withdraw, order.created, -cents);
             m_state.invested -= cents;
         } else if (order.failed) {
             return;
@@ -125,7 +143,7 @@ private:
             for (const OrderFund &fund : order.funds) {
                 ProgrammePart &bought = part(order, fund.fundCode);
                 if (order.buying()) {
-                    pay(order, fund.cents);
+                    pay(order, order.created, fund.cents);
                     bought.state = ProgrammePart::Buying;
                     bought.paid = fund.cents;
                     bought.boughtOn = order.timeline().tradeDay;
@@ -135,7 +153,7 @@ private:
                 }
             }
         } else if (order.buying()) {
-            pay(order, cents);
+            pay(order, order.created, cents);
             m_state.funds[order.fundCode].buying += cents;
         } else {
             // A sale takes its shares at once, and their part of the cost with them.
@@ -166,7 +184,7 @@ private:
                     const qint64 gross = held.shares * net / 10000;
                     held.state = ProgrammePart::Sold;
                     held.proceeds = gross - gross * SaleFee / 10000;
-                    m_state.cash += held.proceeds;
+                    move(CashMovement::Proceeds, settled, held.proceeds);
                 }
             }
             return;
@@ -182,7 +200,7 @@ private:
         } else {
             const qint64 gross = order.cents * net / 10000;
             holding.selling -= order.cents;
-            m_state.cash += gross - gross * SaleFee / 10000;
+            move(CashMovement::Proceeds, settled, gross - gross * SaleFee / 10000);
         }
     }
 
@@ -202,7 +220,7 @@ private:
                    std::any_of(order.funds.cbegin(), order.funds.cend(),
                                [&part](const OrderFund &fund) { return fund.fundCode == part.fundCode; });
         });
-        pay(order, -order.cents);
+        pay(order, order.cancelled, -order.cents);
     }
 
     // As a day ends, what the cash account earned that day, and the shares its moves counted on. Money topped up
@@ -221,8 +239,7 @@ private:
     void payIncome(const QDate &day) {
         const qint64 cents =
             std::llround(double(m_earning.value(day)) * m_prices.payment(FundPrices::CashFund, day) / 10000.0);
-        m_state.cash += cents;
-        m_state.incomes.append({day, TradingCalendar::openingOf(next(day)), cents});
+        move(CashMovement::Income, TradingCalendar::openingOf(next(day)), cents, day);
     }
 
     void finish() {
@@ -248,6 +265,8 @@ private:
     QHash<qint64, qint64> m_saleCosts;
     QHash<QDate, qint64> m_earning;
     QHash<QString, qint64> m_heldThrough;
+    // The order of the event being played; -1 for the calendar's.
+    qsizetype m_playing = -1;
 };
 
 template <class Item, class Figure> qint64 sum(const Item &items, Figure figure) {
@@ -312,8 +331,17 @@ qint64 AccountState::pending() const {
            });
 }
 
+qint64 AccountState::lastIncome() const {
+    for (auto it = movements.crbegin(); it != movements.crend(); ++it) {
+        if (it->kind == CashMovement::Income)
+            return it->cents;
+    }
+    return 0;
+}
+
 qint64 AccountState::income() const {
-    return sum(incomes, [](const IncomeCredit &credit) { return credit.cents; });
+    return sum(movements,
+               [](const CashMovement &movement) { return movement.kind == CashMovement::Income ? movement.cents : 0; });
 }
 
 QList<ProgrammePart> AccountState::partsOf(const QString &orderId) const {

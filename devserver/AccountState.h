@@ -62,11 +62,17 @@ struct ProgrammePart {
     qint64 profitOn(const QDate &day, const FundPrices &prices) const;
 };
 
-// A day's income of the cash account, paid as the next trading day opens.
-struct IncomeCredit {
-    QDate day;
-    qint64 credited = 0;
+// One movement of the cash account, in (positive) or out (negative). A day's income is paid as the next trading day
+// opens; the money a movement brings earns from the end of the first trading day it is in the account.
+struct CashMovement {
+    enum Kind { TopUp, Withdraw, Payment, Refund, Proceeds, Income };
+    Kind kind = Payment;
+    qint64 at = 0;
     qint64 cents = 0;
+    // The order that moved it, the first of a follow-buy's; -1 for income.
+    qsizetype order = -1;
+    // The trading day an income was earned on.
+    QDate day;
 };
 
 // What one account's books come to at a moment: its cash, holdings, programme parts, pending money and income, each
@@ -78,8 +84,9 @@ struct AccountState {
     qint64 invested = 0;
     QMap<QString, FundHolding> funds;
     QList<ProgrammePart> parts;
-    // Every trading day's income from the account's first day on, oldest first.
-    QList<IncomeCredit> incomes;
+    // Every movement of the cash account, oldest first, each trading day's income included: they add up to `cash`.
+    // A payment of several funds at once, or of a follow-buy's orders, is one movement.
+    QList<CashMovement> movements;
 
     static AccountState of(const QList<Order> &orders, const FundPrices &prices, qint64 at);
 
@@ -95,7 +102,7 @@ struct AccountState {
     qint64 pending() const;
     qint64 total() const { return cash + fundValue() + programmeValue() + pending(); }
     // The latest day's income, and all of it.
-    qint64 lastIncome() const { return incomes.isEmpty() ? 0 : incomes.last().cents; }
+    qint64 lastIncome() const;
     qint64 income() const;
     qint64 lastProfit() const { return fundLastProfit() + programmeLastProfit() + lastIncome(); }
     qint64 countProfit() const { return total() - invested; }

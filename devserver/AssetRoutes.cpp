@@ -1,5 +1,6 @@
 #include "devserver/AssetRoutes.h"
 
+#include "devserver/CashRecords.h"
 #include "devserver/DevCatalogue.h"
 #include "devserver/DevMoney.h"
 #include "devserver/DevServer.h"
@@ -83,78 +84,19 @@ Reply cashAssets(const Book &money) {
                                       {QStringLiteral("sevenyear"), sevenyear}});
 }
 
-// A transfer as the list and the record detail send it. A top-up earns from its second step and pays its first
-// income at its third; a withdraw is a request until it has reached the card.
-QJsonObject transfer(qint64 now, const Order &order, const QString &bank) {
-    const TradingCalendar::Timeline steps = order.timeline();
-    QJsonObject record{{QStringLiteral("recordId"), order.detailId},
-                       {QStringLiteral("create_date"), QString::number(order.created)},
-                       {QStringLiteral("amount"), decimal(order.cents)},
-                       {QStringLiteral("t1"), QString::number(steps.settled)},
-                       {QStringLiteral("t2"), QString::number(steps.followed)}};
-    if (order.amountType == u"3") {
-        record.insert(QStringLiteral("amount_name"), QStringLiteral("银行卡转入"));
-        record.insert(QStringLiteral("name"), QStringLiteral("转入zev"));
-        record.insert(QStringLiteral("amount_type"), QStringLiteral("2"));
-        record.insert(QStringLiteral("newhere"),
-                      QString::number(1 + int(now >= steps.settled) + int(now >= steps.followed)));
-    } else {
-        const bool arrived = now >= steps.settled;
-        record.insert(QStringLiteral("amount_name"), QStringLiteral("转出到银行卡"));
-        record.insert(QStringLiteral("name"), QStringLiteral("转出到银行卡"));
-        record.insert(QStringLiteral("amount_type"), arrived ? QStringLiteral("1") : QStringLiteral("5"));
-        record.insert(QStringLiteral("bankname"), bank);
-        record.insert(QStringLiteral("newhere"), arrived ? QStringLiteral("2") : QStringLiteral("1"));
-    }
-    return record;
-}
-
-QJsonObject income(const IncomeCredit &credit) {
-    return {{QStringLiteral("recordId"), QStringLiteral("IN%1").arg(credit.day.toString(QStringLiteral("yyyyMMdd")))},
-            {QStringLiteral("create_date"), QString::number(credit.credited)},
-            {QStringLiteral("amount"), decimal(credit.cents)},
-            {QStringLiteral("amount_name"), QStringLiteral("每日结息")},
-            {QStringLiteral("name"), QStringLiteral("每日结息")},
-            {QStringLiteral("amount_type"), QStringLiteral("3")}};
-}
-
-// The movements of one type, newest first: `type` 1 in, 2 out, 3 income.
-QJsonArray movements(const DevAccounts::Account &account, const Book &money, int type) {
-    QJsonArray list;
-    if (type == 3) {
-        for (auto it = money.state.incomes.crbegin(); it != money.state.incomes.crend(); ++it) {
-            if (it->cents != 0)
-                list.append(income(*it));
-        }
-        return list;
-    }
-    const QString card = account.user.value(QStringLiteral("bank_card")).toString();
-    const QString bank =
-        account.user.value(QStringLiteral("bank_name")).toString() + QStringLiteral(" 尾号") + card.right(4);
-    const QString kind = type == 1 ? QStringLiteral("3") : QStringLiteral("4");
-    for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
-        if (it->amountType == kind && it->created <= money.state.at)
-            list.append(transfer(money.state.at, *it, bank));
-    }
-    return list;
-}
-
-Reply movementList(const DevAccounts::Account &account, const Book &money, const Request &request) {
+Reply movementList(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
+                   const Request &request) {
     const int type = request.params.value(QStringLiteral("type")).toInt();
     if (type < 1 || type > 3)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
-    return Reply::success(page(movements(account, money, type), request, 20));
+    return Reply::success(page(CashRecords(books, account, money).list(type), request, 20));
 }
 
-Reply movementRecord(const DevAccounts::Account &account, const Book &money, const Request &request) {
-    const QString id = request.params.value(QStringLiteral("recordId"));
-    for (int type : {1, 2, 3}) {
-        for (const QJsonValue &item : movements(account, money, type)) {
-            if (item.toObject().value(QStringLiteral("recordId")).toString() == id)
-                return Reply::success(item);
-        }
-    }
-    return Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
+Reply movementRecord(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
+                     const Request &request) {
+    const std::optional<QJsonObject> found =
+        CashRecords(books, account, money).find(request.params.value(QStringLiteral("recordId")));
+    return found ? Reply::success(*found) : Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
 }
 
 // The funds the account holds or is buying, by code.
@@ -296,12 +238,12 @@ void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &bo
     signedIn(QStringLiteral("userassets/GetBbAssets"), [](const TradeBooks &, DevAccounts::Account &, const Book &money,
                                                           const Request &) { return cashAssets(money); });
     signedIn(QStringLiteral("userassets/GetBbLog"),
-             [](const TradeBooks &, DevAccounts::Account &account, const Book &money, const Request &request) {
-                 return movementList(account, money, request);
+             [](const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
+                 return movementList(books, account, money, request);
              });
     signedIn(QStringLiteral("userassets/recordInfo"),
-             [](const TradeBooks &, DevAccounts::Account &account, const Book &money, const Request &request) {
-                 return movementRecord(account, money, request);
+             [](const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
+                 return movementRecord(books, account, money, request);
              });
     signedIn(QStringLiteral("userassets/getFundAssets"),
              [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {

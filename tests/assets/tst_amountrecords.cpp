@@ -80,8 +80,9 @@ void TestAmountRecords::eachTypeKeepsItsList() {
     QCOMPARE(page->titleView()->titleBtn()->text(), QString("转入"));
     WAIT_VERIFY(!page->records(1).isEmpty());
     QCOMPARE(asked().last().params.value("type"), QString("1"));
+    // The newest money in is what the seeded sale brought.
     auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
-    QCOMPARE(row->titleLB()->text(), QString("银行卡转入"));
+    QCOMPARE(row->titleLB()->text(), QString("赎回澄岚新兴动力股票"));
     QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$").match(row->subTitleLB()->text()).hasMatch());
     WAIT_VERIFY(!page->selectViewIsShow());
     const qsizetype before = asked().size();

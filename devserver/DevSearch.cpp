@@ -101,11 +101,12 @@ QJsonArray DevSearch::users(const QString &searched) const {
     QJsonArray hits;
     if (searched.isEmpty())
         return hits;
+    // Users to follow: the searcher is none of them.
     const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT id, nickname, avatar, level FROM users WHERE nickname <> '' AND instr(upper(nickname), "
-                       "?1) ORDER BY %1, CAST(id AS INTEGER)")
+                       "?1) AND id <> ?2 ORDER BY %1, CAST(id AS INTEGER)")
             .arg(QString::fromLatin1(Closest).arg(QLatin1String("nickname"))),
-        {searched.toUpper()});
+        {searched.toUpper(), m_viewer});
     for (const QJsonObject &row : rows) {
         QJsonObject hit{{QStringLiteral("user_id"), text(row, "id")},
                         {QStringLiteral("nickname"), text(row, "nickname")},

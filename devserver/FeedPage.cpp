@@ -65,6 +65,12 @@ QString pictureAddress(const QString &address) {
     return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https") ? address : QString();
 }
 
+// An author without a picture of their own shows the site's default one.
+QString avatarAddress(const QString &address) {
+    const QString picture = pictureAddress(address);
+    return picture.isEmpty() ? QStringLiteral("/img/avatar.png") : picture;
+}
+
 // A relayed post, and the one it relayed in turn.
 QString quotedHtml(const QJsonObject &post, QJsonArray &funds) {
     if (post.isEmpty())
@@ -122,7 +128,7 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
         QStringLiteral("<div class=\"feed\">\n<div class=\"who\">\n"
                        "<a id=\"author\" href=\"javascript:hybrid('othersUserInfoIndex',{destId:page.userId})\">"
                        "<img src=\"%1\" alt=\"\"></a>\n<div>%2<small>%3</small></div>\n</div>\n")
-            .arg(pictureAddress(field(post, "headimgurl")).toHtmlEscaped(), escaped(field(post, "nickname")),
+            .arg(avatarAddress(field(post, "headimgurl")).toHtmlEscaped(), escaped(field(post, "nickname")),
                  timeText(field(post, "create_time")));
     if (!title.isEmpty())
         body += QStringLiteral("<h1>%1</h1>\n").arg(escaped(title));

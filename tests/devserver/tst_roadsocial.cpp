@@ -328,10 +328,12 @@ void tst_RoadSocial::everyRowOfHomeSearchAndWatchListOpens() {
                                 QStringLiteral("禾"), QStringLiteral("溪")}) {
         search->searchBar()->setText(text);
         WAIT_COMPARE(search->gloabSearchText(), text);
-        // The hits of this text, not those of the one before, which may answer later.
+        // The signed-in user's hits of this text, not those of the one before, which may answer later.
         const QJsonObject hits =
             WorldSession::resultOf(*m_server, QStringLiteral("GET"), QStringLiteral("search/index"),
-                                   {{QStringLiteral("text"), text}})
+                                   {{QStringLiteral("text"), text},
+                                    {QStringLiteral("userId"), User::shareInstance()->userId},
+                                    {QStringLiteral("userAuthStr"), User::shareInstance()->userAuthStr}})
                 .toObject();
         QVERIFY(!hits.value(QLatin1String("data_user")).toArray().isEmpty() ||
                 !hits.value(QLatin1String("data_fund")).toArray().isEmpty());

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -31,8 +32,8 @@ class tst_WorldSocial : public QObject {
         return object.toObject().value(QLatin1String(key)).toString();
     }
 
-    // The body of a page of the server's web port.
-    static QString webPage(const DevServer &server, const QString &path) {
+    // The body of a file or page of the server's web port.
+    static QByteArray webFile(const DevServer &server, const QString &path) {
         QTcpSocket client;
         client.connectToHost(QStringLiteral("127.0.0.1"), server.webPort());
         if (!client.waitForConnected())
@@ -41,7 +42,11 @@ class tst_WorldSocial : public QObject {
         while (client.waitForReadyRead(5000)) {
         }
         const QByteArray reply = client.readAll();
-        return QString::fromUtf8(reply.mid(reply.indexOf("\r\n\r\n") + 4));
+        return reply.mid(reply.indexOf("\r\n\r\n") + 4);
+    }
+
+    static QString webPage(const DevServer &server, const QString &path) {
+        return QString::fromUtf8(webFile(server, path));
     }
 
     // A feed of the invented stream, the reply list of a critique and a question, each changed once.
@@ -218,6 +223,48 @@ private Q_SLOTS:
 
         QCOMPARE(me.post(QStringLiteral("feed/delfeed"), {{QStringLiteral("feedId"), fid}}), QString("100 删除成功"));
         QVERIFY(page({}).contains(QStringLiteral("该动态不存在或已删除")));
+    }
+
+    // An author without a picture of their own shows the site's default one, which the site serves.
+    void aPostsAuthorWithoutPictureShowsTheDefault() {
+        DevServer server;
+        QVERIFY(server.start());
+        const Session me = Session::signIn(server);
+        QCOMPARE(field(me.result(QStringLiteral("account/userInfo")), "headimgurl"), QString());
+        const QString fid = field(
+            me.posted(QStringLiteral("feed/publish"), {{QStringLiteral("content"), QStringLiteral("你好")}}), "fid");
+        static const QRegularExpression author(QStringLiteral("id=\"author\"[^>]*><img src=\"([^\"]*)\""));
+        const QString picture =
+            author.match(webPage(server, QStringLiteral("/dynamic/index?feedId=") + fid)).captured(1);
+        QCOMPARE(picture, QString("/img/avatar.png"));
+        QVERIFY(webFile(server, picture).startsWith("\x89PNG"));
+    }
+
+    // Searching users finds people to follow: the searcher is none of them, whatever name is searched; a guest
+    // finds everyone.
+    void userSearchLeavesOutTheSearcher() {
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const QString nickname = field(me.result(QStringLiteral("account/userInfo")), "nickname");
+        QVERIFY(!nickname.isEmpty());
+        const auto users = [&server](const Params &params) {
+            QStringList ids;
+            for (const QJsonValue &user :
+                 Session::resultOf(server, QStringLiteral("GET"), QStringLiteral("search/index"), params)
+                     .toObject()
+                     .value(QLatin1String("data_user"))
+                     .toArray())
+                ids.append(field(user, "user_id"));
+            return ids;
+        };
+        Params mine{{QStringLiteral("text"), nickname},
+                    {QStringLiteral("userId"), me.userId},
+                    {QStringLiteral("userAuthStr"), me.auth}};
+        QCOMPARE(users(mine), QStringList());
+        QCOMPARE(users({{QStringLiteral("text"), nickname}}), QStringList{me.userId});
+        mine.insert(QStringLiteral("text"), nickname.left(2));
+        QVERIFY(!users(mine).isEmpty());
+        QVERIFY(!users(mine).contains(me.userId));
     }
 
     // A fund linked in a post opens the fund's page through the app; its name stays text, even one that would end

@@ -149,9 +149,10 @@ void TestSearch::typingSearchesAndFoldsSections() {
     TableView *table = m_screen->tableView();
     // The world's order: 960001 to 960008 first; each fund with the tags its page shows.
     QCOMPARE(m_screen->fundInfoArray().at(3).label, (QStringList{"股票型", "高风险", "新兴产业", "可定投"}));
-    // Two users named so, then five of the many funds and programmes with a more row each.
-    QCOMPARE(m_screen->userInfoInfoArray().size(), 2);
-    QCOMPARE(table->numberOfRowsInSection(0), 3);
+    // One user named so besides the searcher, whom a search of people to follow leaves out, then five of the many
+    // funds and programmes with a more row each.
+    QCOMPARE(m_screen->userInfoInfoArray().size(), 1);
+    QCOMPARE(table->numberOfRowsInSection(0), 2);
     QCOMPARE(table->numberOfRowsInSection(1), 7);
     QCOMPARE(table->numberOfRowsInSection(2), 7);
     QCOMPARE(m_screen->heightForRow(table, {1, 0}), 25.0);
@@ -182,7 +183,7 @@ void TestSearch::typingSearchesAndFoldsSections() {
 
     // Users: the follow state decides the button's picture.
     type("岚");
-    WAIT_COMPARE(m_screen->userInfoInfoArray().size(), 4);
+    WAIT_COMPARE(m_screen->userInfoInfoArray().size(), 3);
     QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(1), QString("+关注"));
     QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(2), QString("已关注"));
     QCOMPARE(SearchTableViewCell3_x::matchRightTitleInt(3), QString("相互关注"));

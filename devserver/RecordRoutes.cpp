@@ -68,7 +68,8 @@ QJsonObject row(const TradeBooks &books, const Book &money, const Order &order) 
             {QStringLiteral("canRevoke"), order.cancellableAt(now) ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("isFinish"), text(order.stateAt(now))},
             {QStringLiteral("cancel_price_msg"), order.stateAt(now) == -1 ? order.failMessage : QString()},
-            {QStringLiteral("odStatus"), text(order.markingAt(now))}};
+            {QStringLiteral("odStatus"), text(order.markingAt(now))},
+            {QStringLiteral("payType"), order.payType}};
 }
 
 // One page of the account's orders, newest first, narrowed by `keep`.
@@ -152,7 +153,8 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
              buying && order.cents <= NoticeLimit ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("establish_date"), text(at - 400 * Day)},
             {QStringLiteral("buy_fail_msg"), order.failMessage},
-            {QStringLiteral("status_msg"), statusMessage(order)}};
+            {QStringLiteral("status_msg"), statusMessage(order)},
+            {QStringLiteral("payType"), order.payType}};
 }
 
 QString stateName(int state) {

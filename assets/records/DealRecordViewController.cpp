@@ -168,6 +168,7 @@ void DealRecordViewController::rightAction() {
                                  {{QStringLiteral("share"), m_dealItemModel.amount},
                                   {QStringLiteral("amountType"), m_dealItemModel.amountType},
                                   {QStringLiteral("tyyid"), m_dealItemModel.ttyId},
-                                  {QStringLiteral("orderId"), m_dealItemModel.orderId}},
+                                  {QStringLiteral("orderId"), m_dealItemModel.orderId},
+                                  {QStringLiteral("payType"), m_dealItemModel.payType}},
                                  nullptr);
 }

@@ -39,6 +39,7 @@ struct FundDealDetailModel {
     Q_PROPERTY(QString establish_date MEMBER establish_date)
     Q_PROPERTY(QString buy_fail_msg MEMBER buy_fail_msg)
     Q_PROPERTY(QString status_msg MEMBER status_msg)
+    Q_PROPERTY(QString payType MEMBER payType)
 
 public:
     QString fund_code;
@@ -71,5 +72,7 @@ public:
     QString establish_date;
     QString buy_fail_msg;
     QString status_msg;
+    // How a buy was paid: "1" from the cash account, "2" by the bank card, where a cancel returns its money.
+    QString payType;
 };
 ORBELUNE_MODEL(FundDealDetailModel);

@@ -88,7 +88,8 @@ void FundDealDetailViewController::rightAction() {
     RecordNavigation::openCancel(this,
                                  {{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
                                   {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
-                                  {QStringLiteral("tyyid"), m_itemModel.ttyId}},
+                                  {QStringLiteral("tyyid"), m_itemModel.ttyId},
+                                  {QStringLiteral("payType"), detail(&FundDealDetailModel::payType)}},
                                  this);
 }
 

@@ -222,13 +222,24 @@ void TestPayment::refusedCancelStays() {
     QCOMPARE(opener.calls, 0);
 }
 
+// The money of a buy goes back where it came from: the card when the card paid it, else the cash account "zev",
+// where a sale's shares come back too.
 void TestPayment::cancelRows_data() {
     QTest::addColumn<QVariantMap>("passDic");
     QTest::addColumn<QString>("row");
-    QTest::newRow("fund buy") << QVariantMap{{"share", "500"}, {"amount_type", "1"}} << "撤销金额|500元";
-    QTest::newRow("fund sale") << QVariantMap{{"share", "500"}, {"amount_type", "2"}} << "撤销份额|500份";
-    QTest::newRow("programme buy") << QVariantMap{{"share", "500"}, {"amountType", "1"}, {"orderId", "P1"}}
-                                   << "撤销金额|500元";
+    QTest::addColumn<bool>("toCard");
+    QTest::newRow("fund buy from cash") << QVariantMap{{"share", "500"}, {"amount_type", "1"}, {"payType", "1"}}
+                                        << "撤销金额|500元" << false;
+    QTest::newRow("fund buy by card") << QVariantMap{{"share", "500"}, {"amount_type", "1"}, {"payType", "2"}}
+                                      << "撤销金额|500元" << true;
+    QTest::newRow("fund sale") << QVariantMap{{"share", "500"}, {"amount_type", "2"}, {"payType", ""}}
+                               << "撤销份额|500份" << false;
+    QTest::newRow("programme buy by card")
+        << QVariantMap{{"share", "500"}, {"amountType", "1"}, {"orderId", "P1"}, {"payType", "2"}} << "撤销金额|500元"
+        << true;
+    QTest::newRow("programme buy from cash")
+        << QVariantMap{{"share", "500"}, {"amountType", "1"}, {"orderId", "P1"}, {"payType", "1"}} << "撤销金额|500元"
+        << false;
 }
 
 void TestPayment::cancelRows() {
@@ -236,8 +247,15 @@ void TestPayment::cancelRows() {
     QFETCH(QString, row);
     PayMentViewController *screen = open("cancel", passDic);
     QCOMPARE(screen->navigationItem()->title(), QString("撤销"));
+    QFETCH(bool, toCard);
     QCOMPARE(rowText(screen, 0), row);
-    QCOMPARE(rowText(screen, 1), QString("到账方式|zev"));
+    // The card as the account's balance reply names it.
+    const QJsonObject card = m_fixture->truthOf("money/GetWithdrawData").toObject();
+    const QString arrival = toCard
+                                ? QString("%1 (%2)").arg(card["payment_name"].toString(), card["tail_nuber"].toString())
+                                : QString("zev");
+    WAIT_COMPARE(seenText(rowText(screen, 1)), QString("到账方式|") + arrival);
+    QCOMPARE(m_fixture->requests("money/GetWithdrawData").isEmpty(), !toCard);
     QVERIFY(screen->confirmButton()->isEnabled());
 }
 

@@ -25,6 +25,7 @@ struct DealItemModel {
     Q_PROPERTY(QString isFinish MEMBER isFinish)
     Q_PROPERTY(QString cancel_price_msg MEMBER cancel_price_msg)
     Q_PROPERTY(QString odStatus MEMBER odStatus)
+    Q_PROPERTY(QString payType MEMBER payType)
 
 public:
     QString amountType;
@@ -44,6 +45,8 @@ public:
     QString isFinish;
     QString cancel_price_msg;
     QString odStatus;
+    // How a programme order was paid: "1" from the cash account, "2" by the bank card.
+    QString payType;
 
     // Paged lists tell a page they already show by its items.
     friend bool operator==(const DealItemModel &, const DealItemModel &) = default;

@@ -104,6 +104,8 @@ void PayMentViewController::viewDidLoad() {
     if (isMode("buy")) {
         checkUserBank();
         checkUserBanlance();
+    } else if (returnsToCard()) {
+        checkUserBanlance();
     }
 }
 
@@ -196,8 +198,7 @@ TableViewCell *PayMentViewController::cellForRow(TableView *, const IndexPath &i
             cell->titleLabel()->setText(QStringLiteral("购买金额"));
             setRedNumber(cell->valueLabel(), Utils::toFormatPriceString(pass("price")) + QStringLiteral("元"));
         } else if (isMode("cancel")) {
-            const QString type = hasOrderId() ? pass("amountType") : pass("amount_type");
-            const bool money = type == QLatin1String("1");
+            const bool money = cancelledType() == QLatin1String("1");
             cell->titleLabel()->setText(money ? QStringLiteral("撤销金额") : QStringLiteral("撤销份额"));
             setRedNumber(cell->valueLabel(), pass("share") + (money ? QStringLiteral("元") : QStringLiteral("份")));
         } else {
@@ -228,12 +229,28 @@ TableViewCell *PayMentViewController::cellForRow(TableView *, const IndexPath &i
     if (indexPath.row == 1) {
         auto *cell = new PayMentTableCell;
         cell->titleLabel()->setText(QStringLiteral("到账方式"));
-        cell->valueLabel()->setText(QStringLiteral("zev"));
+        cell->valueLabel()->setText(arrival());
         return cell;
     }
     auto *cell = new PayMentTipCell;
     cell->tipLabel()->setText(payProblem());
     return cell;
+}
+
+QString PayMentViewController::cancelledType() const {
+    return hasOrderId() ? pass("amountType") : pass("amount_type");
+}
+
+bool PayMentViewController::returnsToCard() const {
+    return isMode("cancel") && cancelledType() == QLatin1String("1") && pass("payType") == QLatin1String("2");
+}
+
+QString PayMentViewController::arrival() const {
+    if (!returnsToCard())
+        return QStringLiteral("zev");
+    if (!m_hasUserAsset)
+        return QStringLiteral("--");
+    return OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber);
 }
 
 void PayMentViewController::didSelectRow(TableView *, const IndexPath &indexPath) {

@@ -53,6 +53,12 @@ private:
     // Why the chosen source cannot pay, or empty.
     QString payProblem() const;
     QString resultBuilder() const;
+    // The type of the order a cancel names: "1" a buy, in money.
+    QString cancelledType() const;
+    // A cancelled buy paid by card returns its money to the card; anything else comes back to the cash account.
+    bool returnsToCard() const;
+    // What the "到账方式" row names: where the money goes, the card as the pay-source row names it.
+    QString arrival() const;
     void requestUserInfo();
     void checkUserBank();
     void checkUserBanlance();

@@ -7,6 +7,9 @@
 #include "assets/records/PurchaseRecordViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SeenText.h"
+#include "tests/support/Settle.h"
+#include "trading/pay/PayMentCells.h"
 #include "trading/pay/PayMentViewController.h"
 #include "trading/pay/PaySelectView.h"
 #include "trading/sheet/WithDrawFooterView.h"
@@ -26,6 +29,7 @@ private Q_SLOTS:
     void stoppedOrders();
     void confirmedSale();
     void cardBuySaysTheBankWasDebited();
+    void cardBuyCancelsBackToTheCard();
     void refusedDetailSaysSoAndOffersARetry();
     void backGoesToTheStep_data();
     void backGoesToTheStep();
@@ -252,6 +256,9 @@ void TestOrderProgress::freshBuyShowsItsProgressAndCancels() {
     QCOMPARE(cancel->passDic().value("share").toString(), QString("300.00"));
     QCOMPARE(cancel->passDic().value("amount_type").toString(), QString("1"));
     QCOMPARE(cancel->passDic().value("tyyid").toString(), page->itemModel().ttyId);
+    QCOMPARE(cancel->passDic().value("payType").toString(), QString("1"));
+    QCOMPARE(static_cast<PayMentTableCell *>(cancel->tableView()->cellForRow({0, 1}))->valueLabel()->text(),
+             QString("zev"));
     TradingFixture::type(cancel->sheet(), TradingFixture::TradePassword);
     cancel->confirmButton()->click();
 
@@ -330,6 +337,30 @@ void TestOrderProgress::cardBuySaysTheBankWasDebited() {
     QCOMPARE(first->bankStateLabel()->text(), QString("银行扣款成功"));
     QCOMPARE(page->fundDetailModel()->marking_status, QString("2"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 2);
+}
+
+// A fresh buy paid by card is cancelled back to the card, and the cancel page names the card where the money goes.
+void TestOrderProgress::cardBuyCancelsBackToTheCard() {
+    auto *buy = m_fixture->push(new PayMentViewController,
+                                {{"price", "300"}, {"fundCode", "960004"}, {"share", "300"}, {"step", "0"}}, "buy");
+    WAIT_VERIFY(buy->confirmButton()->isEnabled());
+    TradingFixture::type(buy->sheet(), TradingFixture::TradePassword);
+    buy->confirmButton()->click();
+    WAIT_VERIFY(qobject_cast<PurchaseRecordViewController *>(m_fixture->top()));
+    auto *page = qobject_cast<PurchaseRecordViewController *>(m_fixture->top());
+    WAIT_VERIFY(page->rightBtn()->isVisible());
+    page->rightBtn()->click();
+    WAIT_VERIFY(qobject_cast<PayMentViewController *>(m_fixture->top()));
+    auto *cancel = qobject_cast<PayMentViewController *>(m_fixture->top());
+    QCOMPARE(cancel->passDic().value("payType").toString(), QString("2"));
+    const QJsonObject card = m_fixture->truthOf("money/GetWithdrawData").toObject();
+    QVERIFY(!card["payment_name"].toString().isEmpty());
+    const auto arrival = [cancel] {
+        return seenText(static_cast<PayMentTableCell *>(cancel->tableView()->cellForRow({0, 1}))->valueLabel()->text());
+    };
+    WAIT_COMPARE(arrival(), QString("%1 (%2)").arg(card["payment_name"].toString(), card["tail_nuber"].toString()));
+    QVERIFY(settle());
+    renderToPng(m_fixture->window.get(), "cancel-card-buy");
 }
 
 void TestOrderProgress::refusedDetailSaysSoAndOffersARetry() {

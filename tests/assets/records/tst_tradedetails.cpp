@@ -226,11 +226,12 @@ void TestTradeDetails::compactDetail() {
 }
 
 void TestTradeDetails::compactDetailCancelHandOver() {
-    m_fixture->server->script(
-        "userassets/transactionDetail",
-        TradingFixture::reply(
-            "100",
-            QJsonObject{{"amount", "800.00"}, {"amount_type", "1"}, {"is_cancel", "1"}, {"marking_status", "1"}}));
+    m_fixture->server->script("userassets/transactionDetail",
+                              TradingFixture::reply("100", QJsonObject{{"amount", "800.00"},
+                                                                       {"amount_type", "1"},
+                                                                       {"is_cancel", "1"},
+                                                                       {"marking_status", "1"},
+                                                                       {"payType", "2"}}));
     auto *page = m_fixture->open<FundDealDetailViewController>("FundDealDetailViewController",
                                                                RecordsFixture::deal("1", "TT3", "70003"));
     WAIT_VERIFY(page->rightBtn()->isVisible());
@@ -238,7 +239,8 @@ void TestTradeDetails::compactDetailCancelHandOver() {
     WAIT_VERIFY(qobject_cast<PayMentViewController *>(m_fixture->top()));
     auto *cancel = qobject_cast<PayMentViewController *>(m_fixture->top());
     QCOMPARE(cancel->builder(), QString("cancel"));
-    QCOMPARE(cancel->passDic(), QVariantMap({{"share", "800.00"}, {"amount_type", "1"}, {"tyyid", "TT3"}}));
+    QCOMPARE(cancel->passDic(),
+             QVariantMap({{"share", "800.00"}, {"amount_type", "1"}, {"tyyid", "TT3"}, {"payType", "2"}}));
     QCOMPARE(cancel->passDelegate(), static_cast<PassValueDelegate *>(page));
     cancel->passDelegate()->passValue(QVariant());
     WAIT_COMPARE(m_fixture->requests("userassets/transactionDetail").size(), qsizetype(2));

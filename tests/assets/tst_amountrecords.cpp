@@ -85,6 +85,8 @@ void TestAmountRecords::eachTypeKeepsItsList() {
     QCOMPARE(row->titleLB()->text(), QString("赎回澄岚新兴动力股票"));
     QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$").match(row->subTitleLB()->text()).hasMatch());
     WAIT_VERIFY(!page->selectViewIsShow());
+    QVERIFY(settle());
+    renderToPng(m_fixture->window.get(), "cash-movements-in");
     const qsizetype before = asked().size();
     page->chooseRow(0);
     QCOMPARE(page->typeBussiness(), 3);

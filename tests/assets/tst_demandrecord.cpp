@@ -4,8 +4,11 @@
 #include "assets/cash/DemandRecordViewController.h"
 #include "assets/cash/PurchaseRecordTableViewCell4.h"
 #include "assets/records/PurchaseRecordTableViewCell2.h"
+#include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
+#include "tests/support/Settle.h"
+#include "trading/models/AmountRecordInfo.h"
 
 class TestDemandRecord : public QObject {
     Q_OBJECT
@@ -18,6 +21,8 @@ private Q_SLOTS:
     void handedRecordThenTheServersCopy();
     void requestedTransferOut();
     void failedReplyKeepsTheHandedRecord();
+    void paymentsAndMoneyBackOpenOnTheirSteps_data();
+    void paymentsAndMoneyBackOpenOnTheirSteps();
 
 private:
     DemandRecordViewController *open(const QString &recordId, const QString &created) {
@@ -93,6 +98,49 @@ void TestDemandRecord::failedReplyKeepsTheHandedRecord() {
     QCOMPARE(page->networkErrorView()->message(), QString("记录不存在"));
     QCOMPARE(page->amountRecordInfo().recordId, QString("nothing"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 2);
+}
+
+// The world's own records of a payment from the cash account and of money back into it open on their steps: money
+// out is out at once, money in earns from its day and pays its first income the trading day after.
+void TestDemandRecord::paymentsAndMoneyBackOpenOnTheirSteps_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("a buy paid from cash") << 2 << "购买澄岚医疗创新混合" << QStringList{"转出"};
+    QTest::newRow("a sale's money") << 1 << "赎回澄岚新兴动力股票"
+                                    << QStringList{"12-08 转入", "开始计算收益", "第一笔收益到账"};
+}
+
+void TestDemandRecord::paymentsAndMoneyBackOpenOnTheirSteps() {
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QStringList, steps);
+    const User *user = User::shareInstance();
+    QCOMPARE(WorldSession({*m_fixture->server, user->userId, user->userAuthStr})
+                 .post("fundInfo/userBuyFund",
+                       {{"fundCode", "960005"}, {"price", "1000.00"}, {"payType", "1"}, {"password", "135790"}}),
+             QString("100 购买成功"));
+    AmountRecordInfo record;
+    for (const QJsonValue &row :
+         m_fixture->truthOf("userassets/GetBbLog", {{"type", QString::number(type)}}).toArray()) {
+        if (row["amount_name"].toString() == name) {
+            record = Utils::objectWithDictionary<AmountRecordInfo>(row);
+            break;
+        }
+    }
+    QVERIFY(!record.recordId.isEmpty());
+    DemandRecordViewController *page = m_fixture->push(new DemandRecordViewController, QVariant::fromValue(record));
+    WAIT_COMPARE(page->tableView()->numberOfRowsInSection(0), steps.size() + 1);
+    QCOMPARE(summary(page)->nameLabel()->text(), name);
+    QStringList shown;
+    for (int row = 1; row <= steps.size(); ++row) {
+        auto *step = static_cast<PurchaseRecordTableViewCell2 *>(page->tableView()->cellForRow({0, row}));
+        QCOMPARE(step->titleColor().name(), QString("#3fae30"));
+        shown.append(row == 1 ? step->titleLB()->text() : step->timeLB()->text());
+    }
+    QCOMPARE(shown, steps);
+    QVERIFY(settle());
+    renderToPng(m_fixture->window.get(), QStringLiteral("cash-record-%1").arg(type == 1 ? "money-back" : "payment"));
 }
 
 ORBELUNE_TEST_MAIN(TestDemandRecord)

@@ -10,6 +10,7 @@
 #include "core/web/WebViewController.h"
 #include "core/widgets/Drapemenu.h"
 #include "core/widgets/SJAvatarBrowser.h"
+#include "devserver/DevWorld.h"
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
 #include "platform/AnalyticsKit.h"
@@ -429,31 +430,40 @@ private Q_SLOTS:
         QVERIFY(!WorldSession::resultOf(*m_server, "GET", "fund/getFundInfo", {{"fCode", first}}).isUndefined());
     }
 
-    // The what-to-buy page shows each fund with the type and the year's rise its own page shows, and offers no
-    // sign-in.
+    // The what-to-buy page shows each fund with the type and the figure its own page shows, a money fund's
+    // seven-day yield included, also once the world's clock has moved on two days; it offers no sign-in.
     void whatToBuyShowsTheWorldsFunds() {
-        WebViewController *page = open(site("/Recommend/index"));
-        waitForPaint(page);
-        renderToPng(m_window.get(), "what_to_buy");
-        QString text;
-        page->webView()->evaluateJavaScript("document.body.textContent",
-                                            [&text](const QVariant &v) { text = v.toString(); });
-        WAIT_VERIFY(!text.isEmpty());
-        QVERIFY(!text.contains("登录"));
-        for (const char *code : {"960004", "960003"}) {
-            const QJsonObject header = WorldSession::resultOf(*m_server, "GET", "fund/getFundInfo", {{"fCode", code}})
-                                           .toObject()
-                                           .value("fundTypeInfo")
-                                           .toObject();
-            QString row;
-            page->webView()->evaluateJavaScript(
-                QStringLiteral("(function(){for(var i=0;i<page.funds.length;++i)if(page.funds[i].fundCode=='%1')"
-                               "return document.getElementById('fund'+(i+1)).parentNode.textContent;return '';})()")
-                    .arg(QLatin1String(code)),
-                [&row](const QVariant &v) { row = v.toString(); });
-            WAIT_VERIFY(!row.isEmpty());
-            QVERIFY2(row.contains(header.value("type").toArray().first().toString()), qPrintable(row));
-            QVERIFY2(row.contains(header.value("year_income").toString() + "%"), qPrintable(row));
+        for (const QString &shot : {QStringLiteral("what_to_buy"), QStringLiteral("what_to_buy-clock-moved")}) {
+            if (shot.endsWith("moved"))
+                m_server->world().advance(2 * 86400);
+            WebViewController *page = open(site("/Recommend/index"));
+            waitForPaint(page);
+            renderToPng(m_window.get(), shot);
+            QString text;
+            page->webView()->evaluateJavaScript("document.body.textContent",
+                                                [&text](const QVariant &v) { text = v.toString(); });
+            WAIT_VERIFY(!text.isEmpty());
+            QVERIFY(!text.contains("登录"));
+            for (const char *code : {"960004", "960003", "960001"}) {
+                const bool money = QLatin1String(code) == QLatin1String("960001");
+                const QJsonObject reply =
+                    WorldSession::resultOf(*m_server, "GET", money ? "fund/GetMoneyFundInfo" : "fund/getFundInfo",
+                                           {{"fCode", code}})
+                        .toObject();
+                const QJsonObject header = reply.value("fundTypeInfo").toObject();
+                const QString figure =
+                    money ? QString::number(reply.value("sevenRateInfo")["YIELD7DAY"].toString().toDouble(), 'f', 2)
+                          : header.value("year_income").toString();
+                QString row;
+                page->webView()->evaluateJavaScript(
+                    QStringLiteral("(function(){for(var i=0;i<page.funds.length;++i)if(page.funds[i].fundCode=='%1')"
+                                   "return document.getElementById('fund'+(i+1)).parentNode.textContent;return '';})()")
+                        .arg(QLatin1String(code)),
+                    [&row](const QVariant &v) { row = v.toString(); });
+                WAIT_VERIFY(!row.isEmpty());
+                QVERIFY2(row.contains(header.value("type").toArray().first().toString()), qPrintable(row));
+                QVERIFY2(row.contains(figure + "%"), qPrintable(row));
+            }
         }
     }
 

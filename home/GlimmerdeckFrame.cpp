@@ -134,12 +134,18 @@ void GlimmerdeckFrame::singleTapGestureRecognizer() {
 
 bool GlimmerdeckFrame::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_scrollView) {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::MouseButtonPress) {
             m_pressPosition = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        else if (event->type() == QEvent::MouseButtonRelease &&
-                 (static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_pressPosition).manhattanLength() <
-                     TapSlop)
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   (static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_pressPosition).manhattanLength() <
+                       TapSlop) {
+            // The delegate may take the carousel away with the header it rebuilds; then the release ends here,
+            // since nothing is left to deliver it to.
+            const QPointer<GlimmerdeckFrame> alive(this);
             singleTapGestureRecognizer();
+            if (!alive)
+                return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

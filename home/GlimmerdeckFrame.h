@@ -13,7 +13,7 @@ class PagingScrollView;
 class GlimmerdeckFrameDelegate {
 public:
     virtual ~GlimmerdeckFrameDelegate() = default;
-    // A page was tapped; `item` is null when the tap named no item.
+    // A page was tapped; `item` is null when the tap named no item. The carousel may be deleted here.
     virtual void foucusImageFrame(GlimmerdeckFrame *frame, const GlimmerdeckItem *item) {
         Q_UNUSED(frame)
         Q_UNUSED(item)

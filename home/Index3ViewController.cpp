@@ -210,8 +210,13 @@ void Index3ViewController::showIndexReply(const QJsonObject &result) {
 }
 
 void Index3ViewController::rebuildCarousel(const QStringList &pictures) {
-    // The old carousel goes with its pending advance.
-    delete m_pageView;
+    // The old carousel goes with its pending advance once the event loop is back: a tap on it may have brought this
+    // page in, its push ending the slide back to this screen, which shows the page that waited off screen.
+    if (m_pageView) {
+        m_pageView->setDelegate(nullptr);
+        m_pageView->hide();
+        m_pageView->deleteLater();
+    }
     QList<GlimmerdeckItem> items;
     if (pictures.size() >= 2)
         items << GlimmerdeckItem(QString(), pictures.last(), QString());

@@ -6,10 +6,12 @@
 #include "platform/ImageView.h"
 #include "platform/PageControl.h"
 #include "platform/PagingScrollView.h"
+#include "tests/support/Finger.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -27,6 +29,15 @@ struct Recorder : GlimmerdeckFrameDelegate {
     void currentItem(GlimmerdeckFrame *, int page) override { pages << page; }
     QList<int> taps;
     QList<int> pages;
+};
+
+// Takes the carousel away on a tap, as an owner that rebuilds the header holding it may.
+struct Remover : GlimmerdeckFrameDelegate {
+    void foucusImageFrame(GlimmerdeckFrame *frame, const GlimmerdeckItem *) override {
+        delete frame;
+        ++taps;
+    }
+    int taps = 0;
 };
 
 // The looping list of the home tab: the last picture, all pictures, the first picture.
@@ -57,6 +68,7 @@ private Q_SLOTS:
     void autoAdvanceLoopsToTheFirstPicture();
     void pagingBackFromTheFirstJumpsToTheLast();
     void tapReportsTheItemUnderTheOffset();
+    void tapMayTakeTheCarouselAway();
     void dragEndGoesOnUnlessFlicked_data();
     void dragEndGoesOnUnlessFlicked();
     void laterAdvanceCancelsTheEarlier();
@@ -143,6 +155,18 @@ void TestBanners::tapReportsTheItemUnderTheOffset() {
     empty.show();
     QTest::mouseClick(empty.scrollView(), Qt::LeftButton, {}, QPoint(100, 60));
     QCOMPARE(recorder.taps, (QList<int>{1, 0, -1}));
+}
+
+void TestBanners::tapMayTakeTheCarouselAway() {
+    Remover remover;
+    QWidget host;
+    host.resize(W, H);
+    const QPointer<GlimmerdeckFrame> frame =
+        new GlimmerdeckFrame(QRect(0, 0, W, H), &remover, looping({"a", "b"}), false, 15, &host);
+    host.show();
+    Finger::tap(&host, QPoint(100, 60));
+    QCOMPARE(remover.taps, 1);
+    QVERIFY(!frame);
 }
 
 void TestBanners::dragEndGoesOnUnlessFlicked_data() {

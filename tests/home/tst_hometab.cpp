@@ -10,19 +10,23 @@
 #include "home/Index3TableViewCellL0_x.h"
 #include "home/Index3ViewController.h"
 #include "home/IndexTableHeaderView.h"
+#include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/HyperlinkLabel.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationItem.h"
 #include "platform/PageControl.h"
+#include "platform/ProgressHUD.h"
 #include "platform/Toast.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/Finger.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/Settle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -73,6 +77,7 @@ private Q_SLOTS:
     void rowsAndButtonsOpenTheirScreens();
     void bannerTaps_data();
     void bannerTaps();
+    void bannerTapThatEndsTheReturnShowsTheWaitingPage();
     void followSuggestionsOnFirstSignIn();
     void aFailedFirstLoadSaysSoWithoutAToast();
 
@@ -432,6 +437,40 @@ void TestHomeTab::bannerTaps() {
         QCOMPARE(screen->passDic(), (QVariantMap{{"programmeId", "960004"}, {"programmeName", "澄岚新兴动力股票"}}));
     if (type == "3")
         QCOMPARE(screen->builder(), QString("shouldLogin"));
+}
+
+void TestHomeTab::bannerTapThatEndsTheReturnShowsTheWaitingPage() {
+    waitLoaded();
+    // A new page comes while another screen covers the home, and waits for it.
+    QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
+    const QJsonValue programme = result["banner"].toArray().at(1);
+    result["banner"] = QJsonArray{programme, programme};
+    scriptIndex(result);
+    // No cached copy comes first: the fresh reply is the one that waits.
+    HttpClient::shared()->manager()->cache()->clear();
+    m_fixture->push(new FullScreenViewController);
+    m_page->refreshAction();
+    // Off screen the spinner goes as the reply comes.
+    WAIT_VERIFY(!m_page->HUD()->isShowing());
+    QCOMPARE(m_page->bannerArray().size(), 4);
+
+    // Back on the home, a tap on its banner before the slide has moved: the push of the banner's fund ends the slide,
+    // which shows the waiting page and replaces the carousel under the finger.
+    Animation::setInstant(false);
+    const auto instantAgain = qScopeGuard([] { Animation::setInstant(true); });
+    m_fixture->nav->popViewController(true);
+    QCOMPARE(m_page->appearance(), ViewController::Appearance::Appearing);
+    const QPointer<GlimmerdeckFrame> tapped = m_page->pageView();
+    Finger::tap(tapped, tapped->rect().center());
+
+    auto *fund = qobject_cast<FullScreenViewController *>(m_fixture->top());
+    QCOMPARE(HomeScreenFixture::screenName(fund), QString("StockAndFundsDetail2ViewController"));
+    QCOMPARE(fund->passDic().value("FundInfo").value<DepositionPlan_FundInfo>().fundCode, QString("960004"));
+    QCOMPARE(m_page->bannerArray().size(), 2);
+    QCOMPARE(m_page->pageView()->items().size(), 4);
+    // The tapped carousel goes once its event is over.
+    QVERIFY(tapped && tapped->isHidden());
+    WAIT_VERIFY(!tapped);
 }
 
 void TestHomeTab::followSuggestionsOnFirstSignIn() {

@@ -33,6 +33,9 @@ void ModifyUserInfoViewController::viewDidLoad() {
     // Tapping "提交" leaves the field editing, so a too-long name is cut by the tap itself and only sent by the next.
     rightBtn()->setFocusPolicy(Qt::NoFocus);
     rightBtn()->show();
+    // The fields exist before the table first lays out its rows, so "提交" always has them to read.
+    for (int row = 0; row < rowTitles().size(); ++row)
+        makeField(row)->setParent(this);
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

@@ -260,6 +260,34 @@ private Q_SLOTS:
                  QStringLiteral("一二三四五六七八"));
     }
 
+    // A tap on "提交" can come before the table has laid out its rows, as on a screen still sliding in.
+    void submitBeforeTheRowsAreLaidOutReadsTheFields_data() {
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("nick") << "nick" << QString();
+        QTest::newRow("pwd") << "pwd"
+                             << "请输入新密码";
+        QTest::newRow("dpwd") << "dpwd"
+                              << "请输入6位数字";
+    }
+
+    void submitBeforeTheRowsAreLaidOutReadsTheFields() {
+        QFETCH(QString, builder);
+        QFETCH(QString, toast);
+        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        ModifyUserInfoViewController editor;
+        editor.setBuilder(builder);
+        editor.loadViewIfNeeded();
+        QLineEdit *first = builder == "nick" ? editor.nickNameTF() : editor.pwdTF();
+        QVERIFY(first);
+        first->setText(builder == "nick" ? QStringLiteral("新昵称") : QStringLiteral("135790"));
+        editor.rightAction();
+        if (toast.isEmpty())
+            WAIT_COMPARE(m_fixture->requests(AccountApi::ChangeNickPath).size(), 1);
+        else
+            QCOMPARE(Toast::history(), QStringList{toast});
+    }
+
     void nicknameHintIsMadeOnce() {
         CentreFixture::signInSeeded(QStringLiteral("20002"));
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");

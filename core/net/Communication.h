@@ -38,10 +38,11 @@ public:
                                    QObject *context, ResponseBlock completion, ErrorBlock error);
 
     static QJsonObject offlineReply();
+    // Whether a call of `path` changes the server's state: the user's own action, never a background load.
+    static bool isStateChanging(const QString &path);
 
 private:
     Communication();
-    static bool isStateChanging(const QString &path);
     // Only a GET of a path listed as cacheable is answered from the cache or kept in it.
     static bool isCacheable(const QString &path);
     static bool handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,

@@ -1,6 +1,7 @@
 #include "core/screens/FullScreenViewController.h"
 
 #include "core/api/VersionApi.h"
+#include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -146,7 +147,8 @@ void FullScreenViewController::initProcessHubSimple() {
 }
 
 void FullScreenViewController::hideHUD() {
-    if (m_HUD)
+    // A retry's spinner stays until the last load request it asked again has answered.
+    if (m_HUD && m_retried.isEmpty())
         m_HUD->hide(true);
 }
 
@@ -178,6 +180,7 @@ void FullScreenViewController::viewWillDisappear(bool animated) {
     NotificationCenter *center = NotificationCenter::defaultCenter();
     center->removeObserver(this, HideKeyBoardNotification);
     watchTextFields(false);
+    m_retried.clear();
     hideHUD();
     if (m_shouldRecordInSuperVC)
         OrvexStatistician::endLogPageView(m_clzname);
@@ -192,6 +195,8 @@ void FullScreenViewController::watchTextFields(bool watch) {
 }
 
 NetTask *FullScreenViewController::constructNetTask(const NetRequest &request) {
+    if (m_retrying && m_loadIdents.contains(request.path))
+        m_retried.insert(request.path);
     return NetTask::construct(this, request);
 }
 
@@ -231,21 +236,25 @@ void FullScreenViewController::deliverHeldReplies() {
 }
 
 void FullScreenViewController::handleReply(NetTask *task) {
+    m_retried.remove(task->ident);
     if (task->code.toInt() != 100) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != VersionApi::VersionPath)
             processTaskError(task);
         return;
     }
-    // A screen that names its content's requests keeps saying its content failed until one of them succeeds.
     const bool fillsTheScreen = m_loadIdents.contains(task->ident);
-    if (m_networkErrorView && (m_loadIdents.isEmpty() || fillsTheScreen))
-        hideNetworkError();
-    if (fillsTheScreen && !m_loadedIdents.contains(task->ident)) {
+    const bool firstTime = fillsTheScreen && !m_loadedIdents.contains(task->ident);
+    if (firstTime)
         m_loadedIdents.append(task->ident);
-        // The content is there: the spinner of a retry ends, whatever the screen does with the reply.
+    // A screen that names its content's requests keeps saying its content failed until each that failed has come.
+    if (fillsTheScreen)
+        m_failedLoads.remove(task->ident);
+    if (m_networkErrorView && (m_loadIdents.isEmpty() || (fillsTheScreen && m_failedLoads.isEmpty())))
+        hideNetworkError();
+    // The content is there: the spinner of a retry ends, whatever the screen does with the reply.
+    if (firstTime)
         hideHUD();
-    }
     // The fresh reply that repeats the cached copy on show would only build the same screen again.
     if (repeatsShownCopy(task))
         return;
@@ -315,14 +324,18 @@ void FullScreenViewController::processTask(NetTask *task) {
 
 void FullScreenViewController::processTaskError(NetTask *task) {
     hideHUD();
-    if (m_loadIdents.contains(task->ident) && !m_loadedIdents.contains(task->ident))
+    if (m_loadIdents.contains(task->ident) && !m_loadedIdents.contains(task->ident)) {
+        m_failedLoads.insert(task->ident);
         showLoadFailure(task);
-    else if (!task->isNetWorkReachable)
+    } else if (!task->isNetWorkReachable)
         showAlert(OfflineMessage);
     else if (task->code.toInt() != -800 && !task->message.isEmpty())
         showAlert(task->message);
-    else
-        showNetworkError();
+    else if (m_networkErrorView)
+        showLoadFailure(task);
+    // Silence after the user's own action would read as done; a background request stays silent.
+    else if (Communication::isStateChanging(task->ident))
+        showAlert(OfflineMessage);
 }
 
 void FullScreenViewController::showAlert(const QString &text, std::function<void()> completion) {
@@ -346,6 +359,7 @@ void FullScreenViewController::showNetworkError() {
 void FullScreenViewController::setLoadRequests(const QStringList &idents, std::function<void()> reload) {
     m_loadIdents = idents;
     m_loadedIdents.clear();
+    m_failedLoads.clear();
     if (!m_networkErrorView) {
         m_networkErrorView = new NetworkErrorView(this);
         m_networkErrorView->hide();
@@ -354,7 +368,9 @@ void FullScreenViewController::setLoadRequests(const QStringList &idents, std::f
     m_networkErrorView->setRefreshPrecessBlock([this, reload = std::move(reload)] {
         if (m_HUD)
             m_HUD->show(true);
+        m_retrying = true;
         reload();
+        m_retrying = false;
     });
 }
 

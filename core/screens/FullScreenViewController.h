@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 #include <QVariantMap>
 
 #include <functional>
@@ -83,10 +84,12 @@ public:
     void setNavTitle(const QString &title);
     void showNetworkError();
     void hideNetworkError();
-    // The requests that fill this screen. Until one of them has succeeded, its failure covers the screen with the
-    // error view saying what went wrong (in place of a toast), and a tap on that view runs `reload` under the
-    // spinner. Set again when the screen has let its content go, as for another segment.
+    // The requests that fill this screen. Until each of them has succeeded, its failure covers the screen with the
+    // error view saying what went wrong (in place of a toast), which stays until every one that failed has come; a
+    // tap on it runs `reload` under the spinner, which ends when the requests it asked again have answered. Set
+    // again when the screen has let its content go, as for another segment.
     void setLoadRequests(const QStringList &idents, std::function<void()> reload);
+    const QStringList &loadRequests() const { return m_loadIdents; }
     // Covers the screen with the error view of setLoadRequests() saying `message`, for content that comes other
     // than by a request of the API, such as a web page.
     void showLoadFailure(const QString &message);
@@ -173,6 +176,11 @@ private:
     QWidget *m_nodataView = nullptr;
     QStringList m_loadIdents;
     QStringList m_loadedIdents;
+    // Those that failed before they ever came: the error view stays until each has come.
+    QSet<QString> m_failedLoads;
+    // While the error view's retry runs, and the load requests it asked again that have not answered yet.
+    bool m_retrying = false;
+    QSet<QString> m_retried;
     // Copies of the replies that came while the screen was off screen, oldest first.
     QList<QPointer<NetTask>> m_heldReplies;
     // The cached copy last handled for each path, and its task, until that task's fresh reply comes.

@@ -3,6 +3,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/screens/FullScreenViewController.h"
+#include "core/screens/NetworkErrorView.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/User.h"
 #include "platform/Button.h"
@@ -102,22 +103,34 @@ private Q_SLOTS:
         QVERIFY(Toast::history().isEmpty());
     }
 
+    // A request in the background fails silently without a message; the user's own action never does, or its
+    // silence would read as done.
     void failuresShowTheirToast_data() {
+        QTest::addColumn<QString>("path");
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QStringList>("toasts");
         const QStringList offline{QStringLiteral("网络不给力,请稍后再试")};
+        const QString background = QStringLiteral("fund/x");
+        const QString tap = QStringLiteral("feed/praisefeed");
         QTest::newRow("server failure with message")
-            << DevServer::Reply::json(R"({"code":"201","message":"余额不足"})") << false << QStringList{"余额不足"};
+            << background << DevServer::Reply::json(R"({"code":"201","message":"余额不足"})") << false
+            << QStringList{"余额不足"};
         QTest::newRow("server failure without message")
-            << DevServer::Reply::json(R"({"code":"201"})") << false << QStringList{};
-        QTest::newRow("server -800") << DevServer::Reply::json(R"({"code":"-800","message":"内部"})") << false
-                                     << QStringList{};
-        QTest::newRow("transfer failure before any reply") << DevServer::Reply::httpError(500) << false << offline;
-        QTest::newRow("offline") << DevServer::Reply::json(R"({"code":"100"})") << true << offline;
+            << background << DevServer::Reply::json(R"({"code":"201"})") << false << QStringList{};
+        QTest::newRow("server -800") << background << DevServer::Reply::json(R"({"code":"-800","message":"内部"})")
+                                     << false << QStringList{};
+        QTest::newRow("a tap's failure without message")
+            << tap << DevServer::Reply::json(R"({"code":"201"})") << false << offline;
+        QTest::newRow("a tap's -800") << tap << DevServer::Reply::json(R"({"code":"-800","message":"内部"})") << false
+                                      << offline;
+        QTest::newRow("transfer failure before any reply")
+            << background << DevServer::Reply::httpError(500) << false << offline;
+        QTest::newRow("offline") << background << DevServer::Reply::json(R"({"code":"100"})") << true << offline;
     }
 
     void failuresShowTheirToast() {
+        QFETCH(QString, path);
         QFETCH(DevServer::Reply, reply);
         QFETCH(bool, offline);
         QFETCH(QStringList, toasts);
@@ -125,8 +138,8 @@ private Q_SLOTS:
             Config::shareInstance()->setWorkModel(Config::Production);
             Reachability::shared()->setOverride(false);
         }
-        m_server->script("fund/x", reply);
-        m_screen->send("POST", "fund/x");
+        m_server->script(path, reply);
+        m_screen->send("POST", path);
         WAIT_COMPARE(m_screen->calls.size(), 1);
         QVERIFY(!m_screen->calls[0].success);
         QCOMPARE(Toast::history(), toasts);
@@ -482,6 +495,43 @@ private Q_SLOTS:
         WAIT_COMPARE(m_screen->calls.size(), 3);
         QVERIFY(!error->isVisible());
         QCOMPARE(Toast::history(), QStringList{"余额不足"});
+    }
+
+    // A screen filled by two requests says so while either is missing, whichever fails and whenever the other
+    // comes; its retry's spinner ends with the last request it asked again.
+    void aScreenFilledByTwoRequestsSaysSoUntilBothHaveCome_data() {
+        QTest::addColumn<int>("failedAfter");
+        QTest::addColumn<int>("cameAfter");
+        QTest::newRow("refused before the other comes") << 0 << 150;
+        QTest::newRow("refused after the other came") << 150 << 0;
+    }
+
+    void aScreenFilledByTwoRequestsSaysSoUntilBothHaveCome() {
+        QFETCH(int, failedAfter);
+        QFETCH(int, cameAfter);
+        const auto load = [this] {
+            m_screen->send("POST", "fund/a");
+            m_screen->send("POST", "fund/b");
+        };
+        m_screen->setLoadRequests({"fund/a", "fund/b"}, load);
+        m_server->script("fund/a", DevServer::Reply::delayed(failedAfter, R"({"code":"201","message":"服务器忙"})"));
+        m_server->script("fund/b", DevServer::Reply::delayed(cameAfter, R"({"code":"100"})"));
+        load();
+        WAIT_COMPARE(m_screen->calls.size(), 2);
+        NetworkErrorView *error = m_screen->networkErrorView();
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->message(), QStringLiteral("服务器忙"));
+        QVERIFY(!m_screen->HUD()->isShowing());
+
+        m_server->script("fund/a", DevServer::Reply::json(R"({"code":"100"})"));
+        m_server->script("fund/b", DevServer::Reply::delayed(300, R"({"code":"100"})"));
+        QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
+        WAIT_COMPARE(m_screen->calls.size(), 3);
+        QCOMPARE(m_screen->calls.last().ident, QStringLiteral("fund/a"));
+        QVERIFY(m_screen->HUD()->isShowing());
+        WAIT_COMPARE(m_screen->calls.size(), 4);
+        QVERIFY(!error->isVisible());
+        QVERIFY(!m_screen->HUD()->isShowing());
     }
 
     // Offline the reply comes without the network, yet not before the screen that asked as it loaded shows.

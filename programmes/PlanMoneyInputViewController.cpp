@@ -52,6 +52,12 @@ void PlanMoneyInputViewController::viewDidLoad() {
     refreshConfirm();
     m_tableView->reloadData();
 
+    // Nothing is ordered without the minimum: until it has come, its failure says so.
+    setLoadRequests({ProgrammeApi::CheckMinPricePath}, [this] { requestMinPrice(); });
+    requestMinPrice();
+}
+
+void PlanMoneyInputViewController::requestMinPrice() {
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(
         constructNetTask(ProgrammeApi::checkMinPrice(passDic().value(QStringLiteral("programmeId")).toString())));

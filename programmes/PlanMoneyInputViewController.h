@@ -39,6 +39,7 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
+    void requestMinPrice();
     QString typed() const;
     qint64 minimumCents() const;
     void updateHint();

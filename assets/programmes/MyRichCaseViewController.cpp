@@ -82,6 +82,12 @@ void MyRichCaseViewController::viewWillAppear(bool animated) {
     m_unpayfunds.clear();
     m_salefunds.clear();
     m_tableView->reloadData();
+    // The funds are let go: until the order has come again, its failure says so.
+    setLoadRequests({AssetsApi::UserProgrammePath}, [this] { requestOrder(); });
+    requestOrder();
+}
+
+void MyRichCaseViewController::requestOrder() {
     // The order is private: the id and authorisation pair goes with it.
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::userProgramme(m_userCaseModel.orderId)));

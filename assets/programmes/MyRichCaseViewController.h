@@ -48,6 +48,7 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
+    void requestOrder();
     QString boughtValue(const FundModel &fund) const;
     void push(const QString &className, const QVariantMap &passDic, const QVariant &passValue = {});
     void openFund(const FundModel &fund);

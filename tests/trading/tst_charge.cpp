@@ -1,7 +1,11 @@
 #include "TradingTesting.h"
 
+#include "core/screens/NetworkErrorView.h"
+#include "platform/ProgressHUD.h"
 #include "platform/TableView.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
+#include "tests/support/Settle.h"
 #include "trading/cash/ChargeViewController.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/models/AmountRecordInfo.h"
@@ -26,6 +30,7 @@ private Q_SLOTS:
     void topUpChecksBeforeTheLimitCall_data();
     void topUpChecksBeforeTheLimitCall();
     void refusedLimitShowsItsMessage();
+    void aLimitThatFailedSaysSoUntilTheRetryBringsIt();
     void topUpOpensTheRecord();
     void withdrawBounds_data();
     void withdrawBounds();
@@ -126,6 +131,29 @@ void TestCharge::refusedLimitShowsItsMessage() {
     screen->footerView()->confirmBtn()->click();
     WAIT_VERIFY(Toast::history().contains("该卡暂不支持转入"));
     QVERIFY(!screen->sheet()->passwordInputView());
+}
+
+// The balance that comes after the card's limit failed leaves the failure on show, and the confirm takes an amount
+// once the retry has brought the limit.
+void TestCharge::aLimitThatFailedSaysSoUntilTheRetryBringsIt() {
+    m_fixture->server->script("Money/GetBankLimit", TradingFixture::reply("101", QJsonValue(), "服务器忙,请稍后再试"));
+    const qsizetype asked = m_fixture->requests("money/GetWithdrawData").size();
+    auto *screen = m_fixture->push(new ChargeViewController, {}, "charge");
+    WAIT_VERIFY(m_fixture->requests("money/GetWithdrawData").size() == asked + 1 && !screen->HUD()->isShowing() &&
+                pendingReplies("money/GetWithdrawData") == 0);
+    QVERIFY(settle());
+    NetworkErrorView *error = screen->networkErrorView();
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->message(), QString("服务器忙,请稍后再试"));
+
+    m_fixture->server->clearScripts();
+    error->refreshNetworkBtn()->click();
+    QVERIFY(screen->HUD()->isShowing());
+    WAIT_VERIFY(!error->isVisible());
+    QVERIFY(settle());
+    QVERIFY(plain(screen->infoLabel()).contains("该卡本次最多可转入50000.00元"));
+    typeAmount(screen, "800");
+    QVERIFY(screen->footerView()->confirmBtn()->isEnabled());
 }
 
 void TestCharge::topUpOpensTheRecord() {

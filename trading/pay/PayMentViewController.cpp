@@ -102,6 +102,11 @@ void PayMentViewController::viewDidLoad() {
     if (User::shareInstance()->bank_card.isEmpty())
         requestUserInfo();
     if (isMode("buy")) {
+        // What the card and the account can pay decides the confirm: until each has come, its failure says so.
+        setLoadRequests({TradingApi::BankLimitPath, TradingApi::BalancePath}, [this] {
+            checkUserBank();
+            checkUserBanlance();
+        });
         checkUserBank();
         checkUserBanlance();
     } else if (returnsToCard()) {

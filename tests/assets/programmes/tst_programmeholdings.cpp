@@ -17,6 +17,7 @@
 #include "assets/programmes/SingleDetailHeadView.h"
 #include "assets/programmes/TotalProfitCells.h"
 #include "assets/programmes/TotalProfitDetailViewController.h"
+#include "core/screens/NetworkErrorView.h"
 #include "core/screens/NoDataView.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -438,7 +439,9 @@ void TestProgrammeHoldings::orderNeedsItsOwner() {
     QVERIFY(!orderId.isEmpty());
     User::shareInstance()->userAuthStr = QStringLiteral("forged");
     MyRichCaseViewController *page = openOrder(orderId);
-    WAIT_VERIFY(Toast::history().contains("请先登录"));
+    // The refusal takes the order's place.
+    WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());
+    QCOMPARE(page->networkErrorView()->message(), QStringLiteral("请先登录"));
     QVERIFY(page->unpayfunds().isEmpty());
     QVERIFY(!page->redeemButton()->isEnabled());
 }

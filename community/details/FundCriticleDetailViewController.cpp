@@ -44,6 +44,9 @@ void FundCriticleDetailViewController::viewDidLoad() {
     m_bar->hide();
     m_emptyFooter = new NoCommentsView(this);
     m_emptyFooter->hide();
+    // The critique shows at once; until its replies have come, their failure says so.
+    myTableView()->reloadData();
+    setListRequests({CommunityApi::RepliesPath});
     // The critique's comments and the viewer's praise of them.
     reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Session, [this] { refresh(); });
     refresh();
@@ -142,8 +145,12 @@ void FundCriticleDetailViewController::processTask(NetTask *task) {
     QVariantList items;
     for (const CriticleInfo &item : ReplyModels::listOf<CriticleInfo>(ReplyModels::result(task->datas)))
         items.append(QVariant::fromValue(item));
-    if (items.isEmpty())
+    m_repliesCame = true;
+    if (items.isEmpty()) {
+        // Without replies the empty mark shows below the critique.
+        myTableView()->reloadData();
         return;
+    }
     if (!configPagedInfo(items, task))
         appendPage(items, task);
 }
@@ -191,9 +198,13 @@ QWidget *FundCriticleDetailViewController::viewForHeader(TableView *, int sectio
 qreal FundCriticleDetailViewController::heightForFooter(TableView *, int section) {
     if (section == 0)
         return 10;
-    return replyCount() == 0 ? NoCommentsView::Height : Tiny;
+    return saysNoReplies() ? NoCommentsView::Height : Tiny;
 }
 
 QWidget *FundCriticleDetailViewController::viewForFooter(TableView *, int section) {
-    return section == 1 && replyCount() == 0 ? m_emptyFooter : nullptr;
+    return section == 1 && saysNoReplies() ? m_emptyFooter : nullptr;
+}
+
+bool FundCriticleDetailViewController::saysNoReplies() const {
+    return m_repliesCame && replyCount() == 0;
 }

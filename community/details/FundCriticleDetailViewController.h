@@ -45,11 +45,14 @@ private:
     void praise(int section, int row);
     void openEditor(int section, int row);
     qreal tableWidth() const;
+    // The empty mark is a fact only once the replies have come.
+    bool saysNoReplies() const;
 
     CriticleInfo m_criticleInfo;
     FundDetailTitleView *m_titleView = nullptr;
     FundCriticleDetailCellStyleTwo *m_bar = nullptr;
     NoCommentsView *m_emptyFooter = nullptr;
+    bool m_repliesCame = false;
     // Items whose praise call is out: a second tap waits.
     QSet<QString> m_praising;
 };

@@ -11,6 +11,7 @@
 #include "community/details/HotPointDetailTableViewCell0.h"
 #include "community/details/HotPointDetailTableViewCell_L.h"
 #include "community/details/HotPointDetailViewController.h"
+#include "community/details/NoCommentsView.h"
 #include "community/editors/FundCriticleEditTableViewCellViewController.h"
 #include "community/feeds/FeedTextLabel.h"
 #include "core/widgets/ColouredLabels.h"
@@ -23,6 +24,7 @@
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/ShownTexts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -365,6 +367,9 @@ private Q_SLOTS:
         WAIT_VERIFY(!screen->HUD()->isVisible());
         QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 0);
         QCOMPARE(screen->heightForFooter(screen->tableView(), 1), 260.0);
+        // The critique shows, and the mark below it.
+        WAIT_VERIFY(screen->findChild<NoCommentsView *>()->isVisible());
+        QVERIFY(ShownTexts::isShown(screen->bar(), m_fixture->window.get()));
         renderToPng(m_fixture->window.get(), "critique_empty");
     }
 

@@ -130,8 +130,11 @@ void UserCenterViewController::showSignedInHeader() {
 }
 
 void UserCenterViewController::sendReqestData() {
-    if (mobileSession()->isLogin())
-        requestUserInfo();
+    if (!mobileSession()->isLogin())
+        return;
+    // The header lets the assets go each time: until the user's reply has come again, its failure says so.
+    setLoadRequests({AccountApi::UserInfoPath}, [this] { requestUserInfo(); });
+    requestUserInfo();
 }
 
 void UserCenterViewController::requestUserInfo() {

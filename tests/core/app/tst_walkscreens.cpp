@@ -2,6 +2,7 @@
 #include "community/models/FundIntelegent.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/NetworkErrorView.h"
@@ -85,6 +86,14 @@ QString field(const QVariant &item, const char *name) {
                      : meta->property(index).readOnGadget(item.constData()).toString();
 }
 
+// A path as the server reads it: without regard to case or leading slashes.
+QString pathKey(const QString &path) {
+    qsizetype start = 0;
+    while (start < path.size() && path.at(start) == u'/')
+        ++start;
+    return path.mid(start).toLower();
+}
+
 bool isProgrammeOrder(const QVariant &item) {
     return field(item, "programmeId").toInt() != 0;
 }
@@ -116,6 +125,15 @@ struct Loaded {
     bool saysEmpty = false;
     // The screen closes itself as it loads, as the sign-in screen does for a signed-in user.
     bool closes = false;
+    // The screen's own texts and the hints of its empty fields, by place.
+    QList<std::pair<QString, QString>> own;
+    // What the screen asked of the server as it loaded, changes of state left out.
+    QStringList asked;
+    // The requests the screen names as its content's and asked for: where there are two or more, each also fails
+    // alone.
+    QStringList loads;
+    // Where its money actions showed enabled.
+    QStringList moneyActions;
 };
 
 } // namespace
@@ -228,7 +246,17 @@ QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
     add("FundCriticleTableViewCellViewController", "FundCriticleTableViewCellViewController",
         {0, {}, {{"fundCode", "000001"}, {"fundName", "澄岚成长&价值混合"}}});
     add("FundCriticleDetailViewController", "FundCriticleDetailViewController",
-        {0, {}, {}, QVariantMap{{"code", "000001"}, {"fund_name", "澄岚成长&价值混合"}, {"comment_id", "1"}}});
+        {0,
+         {},
+         {{"objId", "000001"}},
+         QVariantMap{{"code", "000001"},
+                     {"fund_name", "澄岚成长&价值混合"},
+                     {"comment_id", "90001"},
+                     {"nickname", "青屿慢投"},
+                     {"content", "经理风格稳定，回撤时分批加仓。"},
+                     {"comment_cnt", "13"},
+                     {"praise_cnt", "0"},
+                     {"haveZan", "0"}}});
     add("HotPointDetailViewController", "HotPointDetailViewController",
         {3, {}, {}, QVariantMap{{"fid", "70001"}, {"user_id", "30001"}, {"nickname", "青屿慢投"}}});
     add("PublishHotPointViewController", "PublishHotPointViewController", {3, {}, {}, {}, true});
@@ -370,6 +398,7 @@ class tst_WalkScreens : public QObject {
         if (root && !beforeOpen)
             return stack(road.tab)->topViewController();
         if (root) {
+            m_server->clearRequests();
             beforeOpen();
             ViewController *fresh = ScreenRegistry::shared()->create(screen);
             stack(road.tab)->setViewControllers({fresh}, false);
@@ -398,6 +427,8 @@ class tst_WalkScreens : public QObject {
                 return nullptr;
             }
         }
+        // What the server is asked from here on is the screen's.
+        m_server->clearRequests();
         if (beforeOpen)
             beforeOpen();
         ViewController *opened = ScreenRegistry::shared()->create(screen);
@@ -619,7 +650,40 @@ class tst_WalkScreens : public QObject {
         loaded.content = loaded.texts.contentCount() + pageLines(screen);
         loaded.title = titleOf(screen);
         loaded.saysEmpty = saysEmpty(screen, loaded.texts);
+        loaded.asked = askedPaths();
+        if (auto *full = qobject_cast<const FullScreenViewController *>(screen)) {
+            for (const QString &path : full->loadRequests()) {
+                if (loaded.asked.contains(pathKey(path)))
+                    loaded.loads << path;
+            }
+        }
+        loaded.own = placeholders(screen);
+        for (const ShownTexts::Item &item : loaded.texts.items()) {
+            if (item.widget && screen->isAncestorOf(item.widget) && !item.text.isEmpty())
+                loaded.own.append({item.place, item.text});
+            auto *button = qobject_cast<QAbstractButton *>(item.widget.data());
+            if (button && screen->isAncestorOf(button) && button->isEnabled() && ShownTexts::isMoneyAction(item.text))
+                loaded.moneyActions << item.place;
+        }
         return loaded;
+    }
+
+    // What the screen of `row` shows loaded, read once: false with `reason` set when its road leads nowhere.
+    bool readLoadedOnce(const QString &row, const QString &screen, const Road &road, QString *reason) {
+        if (m_loaded.contains(row))
+            return true;
+        closeEverything();
+        QPointer<ViewController> loaded = open(screen, road, reason);
+        if (!loaded)
+            return false;
+        if (!settle()) {
+            *reason = QStringLiteral("%1 stays busy as it loads").arg(screen);
+            return false;
+        }
+        Loaded closing;
+        closing.closes = !loaded;
+        m_loaded.insert(row, loaded ? readLoaded(loaded) : closing);
+        return true;
     }
 
     static QStringList markupShown(QWidget *window) {
@@ -630,6 +694,16 @@ class tst_WalkScreens : public QObject {
                 flaws << QStringLiteral("markup shown: %1 \"%2\"").arg(describe(item.widget), item.text.left(60));
         }
         return flaws;
+    }
+
+    // The paths the server was asked for, as it reads them, except those of calls that change its state.
+    QStringList askedPaths() const {
+        QStringList paths;
+        for (const DevServer::Request &request : m_server->requests()) {
+            if (!Communication::isStateChanging(request.path) && !paths.contains(pathKey(request.path)))
+                paths << pathKey(request.path);
+        }
+        return paths;
     }
 
     // The error views `screen` shows.
@@ -643,11 +717,16 @@ class tst_WalkScreens : public QObject {
         return shown;
     }
 
-    void startFailing(Failure failure) {
+    // Fails every request the way `failure` says, or only requests of `alone`, refused.
+    void startFailing(Failure failure, const QString &alone) {
         HttpClient::shared()->clearCache();
         m_server->clearRequests();
         Toast::clearHistory();
         using Reply = DevServer::Reply;
+        if (!alone.isEmpty()) {
+            m_server->script(alone, Reply::failure(QStringLiteral("101"), QStringLiteral("服务器忙,请稍后再试")));
+            return;
+        }
         switch (failure) {
         case Failure::HttpError:
             m_server->scriptEveryPath(Reply::httpError(500), Reply::httpError(500));
@@ -678,7 +757,44 @@ class tst_WalkScreens : public QObject {
         HttpClient::shared()->setTransferTimeout(HttpClient::DefaultTransferTimeout);
     }
 
-    QStringList failureFlaws(const ViewController *screen, const Loaded &loaded, bool requested) const {
+    // The texts the loaded screen showed that the failed one does not show as they were.
+    QStringList lostTexts(const ViewController *screen, const Loaded &loaded, const ShownTexts &failed) const {
+        const QList<std::pair<QString, QString>> hints = placeholders(screen);
+        QStringList lost;
+        for (const auto &was : loaded.own) {
+            const auto hint = std::find_if(hints.cbegin(), hints.cend(),
+                                           [&was](const auto &shown) { return shown.first == was.first; });
+            if (failed.textAt(was.first) != was.second && (hint == hints.cend() || hint->second != was.second))
+                lost << QStringLiteral("\"%1\"").arg(was.second.left(20));
+        }
+        return lost;
+    }
+
+    // The hints that the empty fields of `screen` show, by place.
+    QList<std::pair<QString, QString>> placeholders(const ViewController *screen) const {
+        QList<std::pair<QString, QString>> hints;
+        const auto fields = screen->findChildren<QLineEdit *>();
+        for (const QLineEdit *field : fields) {
+            if (field->text().isEmpty() && !field->placeholderText().isEmpty() && ShownTexts::isShown(field, window()))
+                hints.append(
+                    {QStringLiteral("hint of ") + ShownTexts::placeOf(field, window()), field->placeholderText()});
+        }
+        return hints;
+    }
+
+    // Whether the failed screen shows "--" where the loaded one showed a value.
+    static bool saysUnknown(const ViewController *screen, const Loaded &loaded, const ShownTexts &failed) {
+        for (const ShownTexts::Item &item : failed.items()) {
+            const QString was = loaded.texts.textAt(item.place);
+            if (item.widget && screen->isAncestorOf(item.widget) && ShownTexts::isUnknown(item.text) &&
+                !was.isEmpty() && !ShownTexts::isUnknown(was))
+                return true;
+        }
+        return false;
+    }
+
+    QStringList failureFlaws(const ViewController *screen, const Loaded &loaded, bool requested, bool loadsData,
+                             const QString &alone) const {
         QStringList flaws;
         const ShownTexts failed(window(), const_cast<ViewController *>(screen));
         const bool error = !errorViews(screen).isEmpty();
@@ -690,6 +806,20 @@ class tst_WalkScreens : public QObject {
                          .arg(loaded.content);
         if (empty && !loaded.saysEmpty)
             flaws << QStringLiteral("says it has no data where the load failed");
+        // A toast goes and leaves a screen that passes for loaded: what its requests did not bring is said where it
+        // would be, by the error view or by "--" there. One of the requests that fill a screen failing alone covers
+        // it with the error view until all have come.
+        const QStringList toasts = Toast::history();
+        const QString words = toasts.isEmpty()
+                                  ? QStringLiteral("and not a word")
+                                  : QStringLiteral("only a toast: \"%1\"").arg(toasts.join(QStringLiteral("\", \"")));
+        const QStringList lost = lostTexts(screen, loaded, failed);
+        if (!alone.isEmpty() && !error)
+            flaws << QStringLiteral("no error view after %1 failed, %2").arg(alone, words);
+        else if (alone.isEmpty() && loadsData && !error && !empty && !lost.isEmpty() &&
+                 !saysUnknown(screen, loaded, failed))
+            flaws << QStringLiteral("no error view where %1 was, %2")
+                         .arg(lost.mid(0, 3).join(QStringLiteral(", ")), words);
         if (!loaded.title.isEmpty() && titleOf(screen).isEmpty())
             flaws << QStringLiteral("the title \"%1\" is gone").arg(loaded.title);
         // What the screen shows, its bar included; the screens under an overlay or a presented stack are not its own.
@@ -749,6 +879,9 @@ class tst_WalkScreens : public QObject {
             if (item.widget && ShownTexts::isUnknown(item.text) && !was.isEmpty() && !ShownTexts::isUnknown(was))
                 flaws << QStringLiteral("unknown after the retry: %1 (loaded: \"%2\")")
                              .arg(describe(item.widget), was.left(40));
+            auto *button = qobject_cast<QAbstractButton *>(item.widget.data());
+            if (button && !button->isEnabled() && loaded.moneyActions.contains(item.place))
+                flaws << QStringLiteral("money action still disabled after the retry: %1").arg(describe(button));
         }
         return flaws;
     }
@@ -815,38 +948,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<Road>("road");
         QTest::addColumn<Failure>("failure");
+        QTest::addColumn<QString>("alone");
         // Every screen is refused by the API, and fails in one of the three ways below it, in turn: the walk stays
         // as cheap as two, and every way meets every kind of screen.
         const Failure below[] = {Failure::HttpError, Failure::TimeOut, Failure::Offline};
         int turn = 0;
-        forEachRoad([&below, &turn](const QString &row, const QString &screen, const Road &road) {
+        forEachRoad([this, &below, &turn](const QString &row, const QString &screen, const Road &road) {
             for (Failure failure : {Failure::Envelope, below[turn++ % 3]})
-                QTest::addRow("%s %s", qPrintable(row), failureName(failure)) << row << screen << road << failure;
+                QTest::addRow("%s %s", qPrintable(row), failureName(failure))
+                    << row << screen << road << failure << QString();
+            // A screen filled by several requests is refused each of them alone, while the others come.
+            QString reason;
+            if (!readLoadedOnce(row, screen, road, &reason))
+                return;
+            const QStringList loads = m_loaded.value(row).loads;
+            if (loads.size() < 2)
+                return;
+            for (const QString &path : loads)
+                QTest::addRow("%s %s alone %s", qPrintable(row), qPrintable(path), failureName(Failure::Envelope))
+                    << row << screen << road << Failure::Envelope << path;
         });
     }
 
-    // Each screen opened with every request failing: it says so, shows no figure it does not have, offers no
-    // money action, and loads once the server answers again.
+    // Each screen opened with every request failing, or one of those that fill it: it says so where its content
+    // would be, shows no figure it does not have, offers no money action, and loads once the server answers again,
+    // its money actions usable as they were.
     void everyScreenFailsHonestly() {
         QFETCH(QString, row);
         QFETCH(QString, screen);
         QFETCH(Road, road);
         QFETCH(Failure, failure);
+        QFETCH(QString, alone);
         QString reason;
-        if (!m_loaded.contains(row)) {
-            closeEverything();
-            QPointer<ViewController> loaded = open(screen, road, &reason);
-            QVERIFY2(loaded, qPrintable(reason));
-            QVERIFY(settle());
-            Loaded closing;
-            closing.closes = !loaded;
-            m_loaded.insert(row, loaded ? readLoaded(loaded) : closing);
-        }
+        QVERIFY2(readLoadedOnce(row, screen, road, &reason), qPrintable(reason));
         const Loaded &loaded = m_loaded[row];
         if (loaded.closes)
             QSKIP("the screen closes itself as it loads");
         closeEverything();
-        QPointer<ViewController> opened = open(screen, road, &reason, [this, failure] { startFailing(failure); });
+        QPointer<ViewController> opened =
+            open(screen, road, &reason, [this, failure, alone] { startFailing(failure, alone); });
         QVERIFY2(opened, qPrintable(reason));
         QStringList flaws;
         if (!settle())
@@ -856,15 +996,20 @@ private Q_SLOTS:
             QVERIFY2(!Toast::history().isEmpty(), "the screen closed on the failure without a word");
             return;
         }
-        renderToPng(window(), QStringLiteral("fail-%1").arg(QString::fromUtf8(QTest::currentDataTag())));
+        // A path in the row's name is no folder.
+        const QString picture = QString::fromUtf8(QTest::currentDataTag()).replace(u'/', u'-');
+        renderToPng(window(), QStringLiteral("fail-%1").arg(picture));
         // Offline nothing reaches the server: the word the app gives shows the screen asked all the same.
-        flaws += failureFlaws(opened, loaded, !m_server->requests().isEmpty() || !Toast::history().isEmpty());
+        flaws += failureFlaws(opened, loaded, !m_server->requests().isEmpty() || !Toast::history().isEmpty(),
+                              !loaded.asked.isEmpty() || !askedPaths().isEmpty(), alone);
         stopFailing();
         if (retry(opened)) {
             if (!settle())
                 flaws << QStringLiteral("still busy after the retry: a spinner or a request outlives it");
-            if (opened)
+            if (opened) {
+                renderToPng(window(), QStringLiteral("retried-%1").arg(picture));
                 flaws += retryFlaws(opened, loaded);
+            }
         }
         flaws.removeDuplicates();
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));

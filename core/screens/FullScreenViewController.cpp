@@ -366,6 +366,9 @@ void FullScreenViewController::setLoadRequests(const QStringList &idents, std::f
     }
     // The error view stays until the content is there; the spinner says the retry is under way.
     m_networkErrorView->setRefreshPrecessBlock([this, reload = std::move(reload)] {
+        // A retry under way is not asked for twice.
+        if (!m_retried.isEmpty())
+            return;
         if (m_HUD)
             m_HUD->show(true);
         m_retrying = true;

@@ -86,8 +86,8 @@ public:
     void hideNetworkError();
     // The requests that fill this screen. Until each of them has succeeded, its failure covers the screen with the
     // error view saying what went wrong (in place of a toast), which stays until every one that failed has come; a
-    // tap on it runs `reload` under the spinner, which ends when the requests it asked again have answered. Set
-    // again when the screen has let its content go, as for another segment.
+    // tap on it runs `reload` under the spinner, which ends when the requests it asked again have answered (until
+    // then a tap asks nothing). Set again when the screen has let its content go, as for another segment.
     void setLoadRequests(const QStringList &idents, std::function<void()> reload);
     const QStringList &loadRequests() const { return m_loadIdents; }
     // Covers the screen with the error view of setLoadRequests() saying `message`, for content that comes other

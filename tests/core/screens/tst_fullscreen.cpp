@@ -509,7 +509,9 @@ private Q_SLOTS:
     void aScreenFilledByTwoRequestsSaysSoUntilBothHaveCome() {
         QFETCH(int, failedAfter);
         QFETCH(int, cameAfter);
-        const auto load = [this] {
+        int loads = 0;
+        const auto load = [this, &loads] {
+            ++loads;
             m_screen->send("POST", "fund/a");
             m_screen->send("POST", "fund/b");
         };
@@ -529,6 +531,9 @@ private Q_SLOTS:
         WAIT_COMPARE(m_screen->calls.size(), 3);
         QCOMPARE(m_screen->calls.last().ident, QStringLiteral("fund/a"));
         QVERIFY(m_screen->HUD()->isShowing());
+        // Under way, the retry is not asked for again.
+        QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
+        QCOMPARE(loads, 2);
         WAIT_COMPARE(m_screen->calls.size(), 4);
         QVERIFY(!error->isVisible());
         QVERIFY(!m_screen->HUD()->isShowing());

@@ -195,9 +195,16 @@ void FullScreenViewController::watchTextFields(bool watch) {
 }
 
 NetTask *FullScreenViewController::constructNetTask(const NetRequest &request) {
-    if (m_retrying && m_loadIdents.contains(request.path))
-        m_retried.insert(request.path);
-    return NetTask::construct(this, request);
+    NetTask *task = NetTask::construct(this, request);
+    if (m_retrying && m_loadIdents.contains(request.path)) {
+        m_retried.insert(task->taskId);
+        // A task let go unanswered, as when its session ends, has done its work all the same.
+        connect(task, &QObject::destroyed, m_retryWatch.get(), [this, id = task->taskId] {
+            if (m_retried.remove(id))
+                hideHUD();
+        });
+    }
+    return task;
 }
 
 void FullScreenViewController::receiveData(NetTask *task) {
@@ -236,7 +243,7 @@ void FullScreenViewController::deliverHeldReplies() {
 }
 
 void FullScreenViewController::handleReply(NetTask *task) {
-    m_retried.remove(task->ident);
+    m_retried.remove(task->taskId);
     if (task->code.toInt() != 100) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != VersionApi::VersionPath)

@@ -18,6 +18,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class Config;
 class JoinInduce;
@@ -178,9 +179,11 @@ private:
     QStringList m_loadedIdents;
     // Those that failed before they ever came: the error view stays until each has come.
     QSet<QString> m_failedLoads;
-    // While the error view's retry runs, and the load requests it asked again that have not answered yet.
+    // While the error view's retry runs, and the tasks of the load requests it asked again that have not answered.
     bool m_retrying = false;
     QSet<QString> m_retried;
+    // Hears those tasks go; it goes before the screen's children do, so no task reports to a screen half gone.
+    std::unique_ptr<QObject> m_retryWatch = std::make_unique<QObject>();
     // Copies of the replies that came while the screen was off screen, oldest first.
     QList<QPointer<NetTask>> m_heldReplies;
     // The cached copy last handled for each path, and its task, until that task's fresh reply comes.

@@ -539,6 +539,33 @@ private Q_SLOTS:
         QVERIFY(!m_screen->HUD()->isShowing());
     }
 
+    // A retry whose request the session's end lets go unanswered leaves no spinner behind.
+    void aRetryCutShortByTheSessionsEndLeavesNoSpinner() {
+        m_screen->setLoadRequests({"fund/a"}, [this] { m_screen->send("POST", "fund/a"); });
+        m_server->script("fund/a", DevServer::Reply::json(R"({"code":"201","message":"服务器忙"})"));
+        m_screen->send("POST", "fund/a");
+        WAIT_COMPARE(m_screen->calls.size(), 1);
+        m_server->script("fund/a", DevServer::Reply::delayed(300, R"({"code":"100"})"));
+        QTest::mouseClick(m_screen->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+        QVERIFY(m_screen->HUD()->isShowing());
+        DataCenter::datacenter()->endGeneration();
+        WAIT_VERIFY(!m_screen->HUD()->isShowing());
+        QVERIFY(settle());
+        QCOMPARE(m_screen->calls.size(), 1);
+    }
+
+    // A screen that goes while its retry is under way is told nothing by the tasks that go with it.
+    void aScreenThatGoesWhileItsRetryIsUnderWay() {
+        m_screen->setLoadRequests({"fund/a"}, [this] { m_screen->send("POST", "fund/a"); });
+        m_server->script("fund/a", DevServer::Reply::json(R"({"code":"201","message":"服务器忙"})"));
+        m_screen->send("POST", "fund/a");
+        WAIT_COMPARE(m_screen->calls.size(), 1);
+        m_server->script("fund/a", DevServer::Reply::delayed(300, R"({"code":"100"})"));
+        QTest::mouseClick(m_screen->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+        m_window.reset();
+        QVERIFY(settle());
+    }
+
     // Offline the reply comes without the network, yet not before the screen that asked as it loaded shows.
     void aLoadAskedForOfflineAsTheScreenLoadsSaysSo() {
         Config::shareInstance()->setWorkModel(Config::Production);

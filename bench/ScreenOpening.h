@@ -11,7 +11,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/PageBridge.h"
-#include "devserver/DevServer.h"
+#include "devserver/http/DevServer.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
 #include "platform/HttpClient.h"

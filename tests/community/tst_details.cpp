@@ -16,7 +16,7 @@
 #include "community/feeds/FeedTextLabel.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Drapemenu.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/ActionSheet.h"

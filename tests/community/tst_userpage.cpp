@@ -12,7 +12,7 @@
 #include "core/screens/MoneyGate.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
-#include "devserver/DevPeople.h"
+#include "devserver/world/DevPeople.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"

@@ -1,4 +1,4 @@
-#include "devserver/DevServer.h"
+#include "devserver/http/DevServer.h"
 #include "tests/support/TestSetup.h"
 
 #include <QElapsedTimer>

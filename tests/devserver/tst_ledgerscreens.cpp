@@ -2,7 +2,7 @@
 
 #include "app/AppScreens.h"
 #include "assets/funds/MyFoundDetailViewController.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"

@@ -24,7 +24,7 @@
 #include "core/session/User.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"

@@ -1,4 +1,4 @@
-#include "devserver/TradingCalendar.h"
+#include "devserver/world/TradingCalendar.h"
 #include "tests/support/TestSetup.h"
 
 #include <QDateTime>

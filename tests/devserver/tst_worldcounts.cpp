@@ -1,6 +1,6 @@
-#include "devserver/DevAccounts.h"
-#include "devserver/DevServer.h"
-#include "devserver/DevWorld.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 

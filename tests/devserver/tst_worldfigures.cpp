@@ -1,5 +1,5 @@
-#include "devserver/DevServer.h"
-#include "devserver/DevWorld.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 

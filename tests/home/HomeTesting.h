@@ -7,7 +7,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
-#include "devserver/DevAccounts.h"
+#include "devserver/world/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "home/HomeScreens.h"
 #include "platform/AnalyticsKit.h"

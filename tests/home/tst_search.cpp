@@ -2,8 +2,8 @@
 
 #include "core/web/HandOverModel.h"
 #include "core/widgets/ColouredLabels.h"
-#include "devserver/DevAccounts.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWorld.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/search/SearchBar.h"
 #include "home/search/SearchHistoryPanel.h"

@@ -6,7 +6,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "devserver/DevAccounts.h"
+#include "devserver/world/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "home/HomeScreens.h"
 #include "platform/AlertView.h"

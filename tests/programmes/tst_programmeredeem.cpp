@@ -2,7 +2,7 @@
 
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "platform/NavigationItem.h"
 #include "platform/Toast.h"
 #include "programmes/BuyProResultViewController.h"

@@ -10,7 +10,7 @@
 #include "app/AppScreens.h"
 #include "core/app/AppDelegate.h"
 #include "core/web/PageBridge.h"
-#include "devserver/DevAccounts.h"
+#include "devserver/world/DevAccounts.h"
 #include "platform/Fonts.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"

@@ -4,7 +4,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "devserver/DevAccounts.h"
+#include "devserver/world/DevAccounts.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"

@@ -2,8 +2,8 @@
 
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "devserver/DevAccounts.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWorld.h"
 
 #include <QJsonObject>
 #include <QMetaProperty>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/DevServer.h"
+#include "devserver/http/DevServer.h"
 #include "platform/HttpClient.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "tests/programmes/ProgrammeOrderTesting.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ReadyAccountFixture.h"

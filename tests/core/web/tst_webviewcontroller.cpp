@@ -10,7 +10,7 @@
 #include "core/web/WebViewController.h"
 #include "core/widgets/Drapemenu.h"
 #include "core/widgets/SJAvatarBrowser.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
 #include "platform/AnalyticsKit.h"

@@ -2,7 +2,7 @@
 
 #include "core/screens/JoinInduce.h"
 #include "core/web/WebViewController.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "platform/ActionSheet.h"
 #include "platform/AlertView.h"
 #include "platform/HttpClient.h"

@@ -2,8 +2,8 @@
 
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
-#include "devserver/DevWorld.h"
-#include "devserver/FundHistory.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/charts/TrendChartPlusViw.h"
 #include "funds/charts/TrendChartView1.h"

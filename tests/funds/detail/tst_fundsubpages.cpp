@@ -7,7 +7,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
-#include "devserver/DevWorld.h"
+#include "devserver/world/DevWorld.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/detail/DepositionPlanTableViewCell0.h"
 #include "funds/detail/FundDepositionPagedViewController.h"

@@ -1,0 +1,400 @@
+#include "devserver/http/DevServer.h"
+
+#include <httplib.h>
+
+#include "devserver/routes/Routes.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeDatabase>
+#include <QScopedValueRollback>
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+QString normalizedPath(QString path) {
+    while (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
+bool isSafeRelativePath(const QString &path) {
+    const auto segments = path.split(QLatin1Char('/'));
+    return !path.isEmpty() && !segments.contains(QStringLiteral("..")) && !path.contains(QLatin1Char('\\'));
+}
+
+QByteArray readFile(const QString &fileName, bool *found) {
+    QFile file(fileName);
+    *found = file.open(QIODevice::ReadOnly);
+    return *found ? file.readAll() : QByteArray();
+}
+
+void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &done) {
+    while (!server.is_running() && !done)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+// A worker waits out the keep-alive time of its idle connection before it sees the server stop, and clients keep
+// theirs open. httplib keeps the accepted sockets to itself, so they are found by their local port and shut down;
+// closing them stays with httplib.
+void shutDownConnections(std::initializer_list<int> ports) {
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString &name : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const int fd = name.toInt();
+        sockaddr_in local{};
+        socklen_t size = sizeof local;
+        sockaddr_in peer{};
+        socklen_t peerSize = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) == 0 && local.sin_family == AF_INET &&
+            std::find(ports.begin(), ports.end(), ntohs(local.sin_port)) != ports.end() &&
+            getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0)
+            shutdown(fd, SHUT_RDWR);
+    }
+}
+
+// The world whose route is answering on this thread: its replies carry its clock, which a test may have moved.
+thread_local const DevWorld *answering = nullptr;
+
+QString systime() {
+    return QString::number(answering ? answering->now() : QDateTime::currentSecsSinceEpoch());
+}
+
+} // namespace
+
+struct DevServer::Private {
+    QString fixtureRoot;
+    std::unique_ptr<DevWorld> world;
+    httplib::Server api;
+    httplib::Server web;
+    std::thread apiThread;
+    std::thread webThread;
+    std::atomic<bool> apiDone{false};
+    std::atomic<bool> webDone{false};
+    int apiPort = 0;
+    int webPort = 0;
+
+    mutable std::mutex mutex;
+    std::condition_variable stopping;
+    std::atomic<bool> stopped{false};
+    QMap<QString, Reply> scripts;
+    std::optional<Reply> everyApiPath;
+    std::optional<Reply> everyWebPath;
+    QHash<QString, Handler> routes;
+    QHash<QString, Handler> pages;
+    // Routes share the server's state; one at a time keeps it simple.
+    std::mutex routeMutex;
+    QList<Request> requests;
+
+    // A fresh world with the routes installed on it, its clock at `now` (the system's when 0). An in-memory world
+    // starts from a copy of the first one this process seeded with net values ending on the same day: a year of net
+    // values for every fund takes a quarter of a second to seed, a copy milliseconds.
+    void newWorld(DevServer &server, const QString &dataDir, qint64 now = 0) {
+        if (!dataDir.isEmpty()) {
+            world = std::make_unique<DevWorld>(dataDir);
+            installRoutes(server);
+            return;
+        }
+        static std::mutex seeding;
+        static QHash<QDate, QByteArray> seeded;
+        std::lock_guard lock(seeding);
+        const QDate lastDay = TradingCalendar::lastPricedDay(now ? now : QDateTime::currentSecsSinceEpoch());
+        world = std::make_unique<DevWorld>(QString(), seeded.value(lastDay), now);
+        installRoutes(server);
+        if (!seeded.contains(lastDay))
+            seeded.insert(lastDay, world->image());
+    }
+
+    Request record(const httplib::Request &req) {
+        Request request;
+        request.method = QString::fromStdString(req.method);
+        request.path = normalizedPath(QString::fromStdString(req.path));
+        for (const auto &[key, value] : req.params)
+            request.params.insert(QString::fromStdString(key), QString::fromStdString(value));
+        for (const auto &[key, file] : req.files) {
+            if (file.filename.empty())
+                request.params.insert(QString::fromStdString(key), QString::fromStdString(file.content));
+            else
+                request.files.append({QString::fromStdString(key), QString::fromStdString(file.filename)});
+        }
+        std::lock_guard lock(mutex);
+        requests.append(request);
+        return request;
+    }
+
+    void send(const Reply &reply, httplib::Response &res) {
+        if (reply.delayMs > 0) {
+            std::unique_lock lock(mutex);
+            stopping.wait_for(lock, std::chrono::milliseconds(reply.delayMs), [this] { return stopped.load(); });
+        }
+        res.status = reply.status;
+        for (auto it = reply.headers.cbegin(); it != reply.headers.cend(); ++it)
+            res.set_header(it.key().toStdString(), it.value().toStdString());
+        res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
+    }
+
+    void serveApi(const httplib::Request &req, httplib::Response &res) { send(owner->answer(record(req)), res); }
+
+    void serveWeb(const httplib::Request &req, httplib::Response &res) {
+        const Request request = record(req);
+        const QString path = request.path.isEmpty() ? QStringLiteral("index") : request.path;
+        std::optional<Reply> scripted;
+        Handler page;
+        {
+            std::lock_guard lock(mutex);
+            if (scripts.contains(path))
+                scripted = scripts.value(path);
+            else
+                scripted = everyWebPath;
+            page = pages.value(path);
+        }
+        if (scripted) {
+            send(*scripted, res);
+            return;
+        }
+        if (page) {
+            // A page is made from the world as the clock stands, as a route's reply is.
+            {
+                std::lock_guard routing(routeMutex);
+                world->keepUp();
+            }
+            send(page(request), res);
+            return;
+        }
+        if (!isSafeRelativePath(path)) {
+            send(Reply::httpError(404), res);
+            return;
+        }
+        const QString base = fixtureRoot + QStringLiteral("/web/") + path;
+        for (const QString &candidate :
+             QStringList{base, base + QStringLiteral(".html"), base + QStringLiteral("/index.html")}) {
+            if (QFileInfo(candidate).isDir())
+                continue;
+            bool found = false;
+            const QByteArray body = readFile(candidate, &found);
+            if (found) {
+                const QByteArray type =
+                    QMimeDatabase().mimeTypeForFile(candidate, QMimeDatabase::MatchExtension).name().toUtf8();
+                send(Reply{200, body, type + "; charset=utf-8", 0, {}}, res);
+                return;
+            }
+        }
+        send(Reply::httpError(404), res);
+    }
+
+    DevServer *owner = nullptr;
+};
+
+DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
+    : d(std::make_unique<Private>()) {
+    d->fixtureRoot = fixtureRoot;
+    d->owner = this;
+    const auto api = [this](const httplib::Request &req, httplib::Response &res) { d->serveApi(req, res); };
+    const auto web = [this](const httplib::Request &req, httplib::Response &res) { d->serveWeb(req, res); };
+    // Replies go out in several writes; without TCP_NODELAY each waits for the client's delayed ACK.
+    for (httplib::Server *server : {&d->api, &d->web}) {
+        server->set_socket_options([](socket_t sock) {
+            const int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+            setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        });
+    }
+    d->api.Get(".*", api);
+    d->api.Post(".*", api);
+    d->web.Get(".*", web);
+    d->web.Post(".*", web);
+    d->newWorld(*this, dataDir);
+}
+
+DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QString &message) {
+    const QJsonObject reply{{QStringLiteral("code"), QStringLiteral("100")},
+                            {QStringLiteral("message"), message},
+                            {QStringLiteral("systime"), systime()},
+                            {QStringLiteral("data"), QJsonObject{{QStringLiteral("result"), result}}}};
+    return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+}
+
+DevServer::Reply DevServer::Reply::failure(const QString &code, const QString &message) {
+    const QJsonObject reply{
+        {QStringLiteral("code"), code}, {QStringLiteral("message"), message}, {QStringLiteral("systime"), systime()}};
+    return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
+}
+
+void DevServer::route(const QString &path, Handler handler) {
+    std::lock_guard lock(d->mutex);
+    d->routes.insert(normalizedPath(path), std::move(handler));
+}
+
+void DevServer::page(const QString &path, Handler handler) {
+    std::lock_guard lock(d->mutex);
+    d->pages.insert(normalizedPath(path), std::move(handler));
+}
+
+DevServer::~DevServer() {
+    stop();
+}
+
+bool DevServer::start(quint16 apiPort, quint16 webPort) {
+    const auto bind = [](httplib::Server &server, quint16 port) {
+        return port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    };
+    d->apiPort = bind(d->api, apiPort);
+    d->webPort = bind(d->web, webPort);
+    if (d->apiPort <= 0 || d->webPort <= 0)
+        return false;
+    d->stopped = false;
+    d->apiDone = false;
+    d->webDone = false;
+    d->apiThread = std::thread([this] {
+        d->api.listen_after_bind();
+        d->apiDone = true;
+    });
+    d->webThread = std::thread([this] {
+        d->web.listen_after_bind();
+        d->webDone = true;
+    });
+    // The sockets already listen, so a connection made before the accept loops run simply waits. A server stops
+    // only once its loop runs, so wait for that: a stop() right after would otherwise be missed and its join hang.
+    waitUntilRunning(d->api, d->apiDone);
+    waitUntilRunning(d->web, d->webDone);
+    return true;
+}
+
+void DevServer::stop() {
+    {
+        std::lock_guard lock(d->mutex);
+        d->stopped = true;
+    }
+    d->stopping.notify_all();
+    d->api.stop();
+    d->web.stop();
+    shutDownConnections({d->apiPort, d->webPort});
+    if (d->apiThread.joinable())
+        d->apiThread.join();
+    if (d->webThread.joinable())
+        d->webThread.join();
+}
+
+void DevServer::startOver(qint64 now) {
+    std::lock_guard routing(d->routeMutex);
+    {
+        std::lock_guard lock(d->mutex);
+        d->scripts.clear();
+        d->everyApiPath.reset();
+        d->everyWebPath.reset();
+        d->routes.clear();
+        d->pages.clear();
+        d->requests.clear();
+    }
+    d->newWorld(*this, QString(), now);
+}
+
+DevWorld &DevServer::world() const {
+    return *d->world;
+}
+
+quint16 DevServer::apiPort() const {
+    return quint16(d->apiPort);
+}
+
+quint16 DevServer::webPort() const {
+    return quint16(d->webPort);
+}
+
+void DevServer::script(const QString &path, const Reply &reply) {
+    std::lock_guard lock(d->mutex);
+    d->scripts.insert(normalizedPath(path), reply);
+}
+
+void DevServer::scriptEveryPath(const Reply &api, const Reply &web) {
+    std::lock_guard lock(d->mutex);
+    d->everyApiPath = api;
+    d->everyWebPath = web;
+}
+
+void DevServer::clearScripts() {
+    std::lock_guard lock(d->mutex);
+    d->scripts.clear();
+    d->everyApiPath.reset();
+    d->everyWebPath.reset();
+}
+
+QList<DevServer::Request> DevServer::requests() const {
+    std::lock_guard lock(d->mutex);
+    return d->requests;
+}
+
+QList<DevServer::Request> DevServer::requestsFor(const QString &path) const {
+    const QString wanted = normalizedPath(path);
+    QList<Request> matching;
+    std::lock_guard lock(d->mutex);
+    for (const Request &request : std::as_const(d->requests)) {
+        if (request.path == wanted)
+            matching.append(request);
+    }
+    return matching;
+}
+
+void DevServer::clearRequests() {
+    std::lock_guard lock(d->mutex);
+    d->requests.clear();
+}
+
+DevServer::Reply DevServer::answer(const Request &request) {
+    const QString path = normalizedPath(request.path);
+    bool routed = false;
+    {
+        std::lock_guard lock(d->mutex);
+        if (d->scripts.contains(path))
+            return d->scripts.value(path);
+        if (d->everyApiPath)
+            return *d->everyApiPath;
+        routed = d->routes.contains(path);
+    }
+    // A path the server does not answer never waits behind a handler. A handler is taken under the route lock, so it
+    // never outlives the world startOver() replaces.
+    if (!routed)
+        return Reply::httpError(404);
+    std::lock_guard routing(d->routeMutex);
+    d->world->keepUp();
+    Handler handler;
+    {
+        std::lock_guard lock(d->mutex);
+        handler = d->routes.value(path);
+    }
+    if (!handler)
+        return Reply::httpError(404);
+    const quint64 failedBefore = d->world->failedChanges();
+    const QScopedValueRollback<const DevWorld *> clock(answering, d->world.get());
+    Reply reply = handler(request);
+    // A change that did not hold is no success, whatever the route went on to say.
+    if (d->world->failedChanges() != failedBefore)
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试"));
+    return reply;
+}
+
+QStringList DevServer::apiPaths() const {
+    QStringList paths;
+    {
+        std::lock_guard lock(d->mutex);
+        paths = d->routes.keys();
+    }
+    paths.sort();
+    return paths;
+}

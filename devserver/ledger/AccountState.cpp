@@ -1,0 +1,356 @@
+#include "devserver/ledger/AccountState.h"
+
+#include "devserver/world/FundPrices.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace DevTrade {
+
+namespace {
+
+using TradingCalendar::next;
+using TradingCalendar::previous;
+
+// What happens to the books at a moment, in the order it happens when moments meet: a day ends before anything
+// else, confirmations and payouts come as the exchanges open, then income, then what the user does.
+struct Event {
+    enum Kind { DayEnds, Settles, IncomePaid, Cancelled, Placed };
+    qint64 time = 0;
+    Kind kind = Placed;
+    qsizetype order = -1;
+    QDate day;
+};
+
+// Plays the books' events in time order.
+class Replay {
+public:
+    Replay(const QList<Order> &orders, const FundPrices &prices, AccountState &state)
+        : m_orders(orders)
+        , m_prices(prices)
+        , m_state(state) {}
+
+    void run() {
+        QList<Event> events;
+        QDate firstDay;
+        for (qsizetype i = 0; i < m_orders.size(); ++i) {
+            const Order &order = m_orders.at(i);
+            if (order.created > m_state.at)
+                continue;
+            if (!firstDay.isValid() || TradingCalendar::dayOf(order.created) < firstDay)
+                firstDay = TradingCalendar::dayOf(order.created);
+            events.append({order.created, Event::Placed, i, {}});
+            if (order.failed || order.amountType.toInt() > 2)
+                continue;
+            const bool cancelled = order.cancelled > 0 && order.cancelled <= m_state.at;
+            if (cancelled)
+                events.append({order.cancelled, Event::Cancelled, i, {}});
+            const qint64 settled = order.timeline().settled;
+            if (settled <= m_state.at && !(cancelled && order.cancelled <= settled))
+                events.append({settled, Event::Settles, i, {}});
+        }
+        if (firstDay.isValid()) {
+            QDate day = TradingCalendar::isTradingDay(firstDay) ? firstDay : next(firstDay);
+            for (; TradingCalendar::startOf(day.addDays(1)) <= m_state.at; day = next(day)) {
+                events.append({TradingCalendar::startOf(day.addDays(1)), Event::DayEnds, -1, day});
+                const qint64 paid = TradingCalendar::openingOf(next(day));
+                if (paid <= m_state.at)
+                    events.append({paid, Event::IncomePaid, -1, day});
+            }
+        }
+        std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
+            return a.time != b.time ? a.time < b.time : a.kind < b.kind;
+        });
+        for (const Event &event : std::as_const(events))
+            play(event);
+        finish();
+    }
+
+private:
+    void play(const Event &event) {
+        m_playing = event.order;
+        switch (event.kind) {
+        case Event::DayEnds:
+            endDay(event.day);
+            break;
+        case Event::IncomePaid:
+            payIncome(event.day);
+            break;
+        case Event::Settles:
+            settle(m_orders.at(event.order));
+            break;
+        case Event::Cancelled:
+            cancel(m_orders.at(event.order));
+            break;
+        case Event::Placed:
+            place(m_orders.at(event.order));
+            break;
+        }
+    }
+
+    // Money into (positive) or out of the cash account, by the order being played. What one order, or one
+    // follow-buy's orders, move at one moment is one movement.
+    void move(CashMovement::Kind kind, qint64 at, qint64 cents, const QDate &day = QDate()) {
+        m_state.cash += cents;
+        QList<CashMovement> &movements = m_state.movements;
+        if (!movements.isEmpty() && m_playing >= 0) {
+            CashMovement &last = movements.last();
+            const QString &follow = m_orders.at(m_playing).followId;
+            if (last.kind == kind && last.at == at && last.order >= 0 &&
+                (last.order == m_playing || (!follow.isEmpty() && m_orders.at(last.order).followId == follow))) {
+                last.cents += cents;
+                return;
+            }
+        }
+        movements.append({kind, at, cents, m_playing, day});
+    }
+
+    // Money leaves the cash account, or comes from the card; a negative sum goes back where it came from.
+    void pay(const Order &order, qint64 at, qint64 cents) {
+        if (order.paidFromCash())
+            move(cents > 0 ? CashMovement::Payment : CashMovement::Refund, at, -cents);
+        else
+            m_state.invested += cents;
+    }
+
+    ProgrammePart &part(const Order &order, const QString &code) {
+        for (ProgrammePart &part : m_state.parts) {
+            if (part.orderId == order.orderId && part.fundCode == code)
+                return part;
+        }
+        ProgrammePart part;
+        part.orderId = order.orderId;
+        part.fundCode = code;
+        m_state.parts.append(part);
+        return m_state.parts.last();
+    }
+
+    void place(const Order &order) {
+        const qint64 cents = order.cents;
+        if (order.amountType == u"3") {
+            move(CashMovement::TopUp, order.created, cents);
+            m_state.invested += cents;
+            m_topUps.append({order.timeline().tradeDay, cents});
+        } else if (order.amountType == u"4") {
+            move(CashMovement::Withdraw, order.created, -cents);
+            m_state.invested -= cents;
+        } else if (order.failed) {
+            return;
+        } else if (!order.programmeId.isEmpty()) {
+            for (const OrderFund &fund : order.funds) {
+                ProgrammePart &bought = part(order, fund.fundCode);
+                if (order.buying()) {
+                    pay(order, order.created, fund.cents);
+                    bought.state = ProgrammePart::Buying;
+                    bought.paid = fund.cents;
+                    bought.boughtOn = order.timeline().tradeDay;
+                } else {
+                    bought.state = ProgrammePart::Selling;
+                    bought.soldOn = order.timeline().tradeDay;
+                }
+            }
+        } else if (order.buying()) {
+            pay(order, order.created, cents);
+            m_state.funds[order.fundCode].buying += cents;
+        } else {
+            // A sale takes its shares at once, and their part of the cost with them.
+            FundHolding &holding = m_state.funds[order.fundCode];
+            const qint64 shares = qMin(cents, holding.shares);
+            const qint64 cost = holding.shares > 0 ? holding.cost * shares / holding.shares : 0;
+            holding.shares -= shares;
+            holding.cost -= cost;
+            holding.selling += shares;
+            m_saleCosts.insert(order.seq, cost);
+        }
+    }
+
+    // Confirmed at the net value of the trade day: a buy's money less its fee becomes shares, a sale's shares
+    // become money less the sale fee, paid into the cash account. A programme's funds are bought without a fee.
+    void settle(const Order &order) {
+        const QDate day = order.timeline().tradeDay;
+        const qint64 settled = order.timeline().settled;
+        if (!order.programmeId.isEmpty()) {
+            for (const OrderFund &fund : order.funds) {
+                ProgrammePart &held = part(order, fund.fundCode);
+                const qint64 net = m_prices.net(fund.fundCode, day);
+                if (order.buying()) {
+                    held.state = ProgrammePart::Held;
+                    held.confirmed = settled;
+                    held.shares = fund.cents * 10000 / net;
+                } else {
+                    const qint64 gross = held.shares * net / 10000;
+                    held.state = ProgrammePart::Sold;
+                    held.proceeds = gross - gross * SaleFee / 10000;
+                    move(CashMovement::Proceeds, settled, held.proceeds);
+                }
+            }
+            return;
+        }
+        FundHolding &holding = m_state.funds[order.fundCode];
+        const qint64 net = m_prices.net(order.fundCode, day);
+        if (order.buying()) {
+            holding.buying -= order.cents;
+            holding.shares += (order.cents - m_prices.buyFeeOf(order.fundCode, order.cents)) * 10000 / net;
+            holding.cost += order.cents;
+            if (holding.firstConfirmed == 0)
+                holding.firstConfirmed = settled;
+        } else {
+            const qint64 gross = order.cents * net / 10000;
+            holding.selling -= order.cents;
+            move(CashMovement::Proceeds, settled, gross - gross * SaleFee / 10000);
+        }
+    }
+
+    // Undoes what the order took: a buy's money goes back where it came from, a sale's shares come back.
+    void cancel(const Order &order) {
+        if (order.fundOrder() && !order.buying()) {
+            FundHolding &holding = m_state.funds[order.fundCode];
+            holding.selling -= order.cents;
+            holding.shares += order.cents;
+            holding.cost += m_saleCosts.value(order.seq);
+            return;
+        }
+        if (order.fundOrder())
+            m_state.funds[order.fundCode].buying -= order.cents;
+        m_state.parts.removeIf([&order](const ProgrammePart &part) {
+            return part.orderId == order.orderId &&
+                   std::any_of(order.funds.cbegin(), order.funds.cend(),
+                               [&part](const OrderFund &fund) { return fund.fundCode == part.fundCode; });
+        });
+        pay(order, order.cancelled, -order.cents);
+    }
+
+    // As a day ends, what the cash account earned that day, and the shares its moves counted on. Money topped up
+    // earns from the day after its trade day.
+    void endDay(const QDate &day) {
+        qint64 waiting = 0;
+        for (const auto &[tradeDay, cents] : std::as_const(m_topUps))
+            waiting += tradeDay >= day ? cents : 0;
+        m_earning.insert(day, qMax<qint64>(0, m_state.cash - waiting));
+        m_heldThrough.clear();
+        for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)
+            m_heldThrough.insert(it.key(), it->shares + it->selling);
+    }
+
+    // A day's income, for the calendar days until the next trading day, at the cash fund's payment of the day.
+    void payIncome(const QDate &day) {
+        const qint64 cents =
+            std::llround(double(m_earning.value(day)) * m_prices.payment(FundPrices::CashFund, day) / 10000.0);
+        move(CashMovement::Income, TradingCalendar::openingOf(next(day)), cents, day);
+    }
+
+    void finish() {
+        const QDate last = TradingCalendar::lastPricedDay(m_state.at);
+        const auto move = [&](const QString &code, qint64 shares) {
+            return shares * (m_prices.net(code, last) - m_prices.net(code, previous(last))) / 10000;
+        };
+        for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it) {
+            it->net = m_prices.netAt(it.key(), m_state.at);
+            it->lastProfit = move(it.key(), m_heldThrough.value(it.key()));
+        }
+        for (ProgrammePart &part : m_state.parts) {
+            part.net = m_prices.netAt(part.fundCode, m_state.at);
+            part.lastProfit = part.state == ProgrammePart::Held ? part.profitOn(last, m_prices) : 0;
+        }
+    }
+
+    const QList<Order> &m_orders;
+    const FundPrices &m_prices;
+    AccountState &m_state;
+    // Top-ups placed, by trade day.
+    QList<std::pair<QDate, qint64>> m_topUps;
+    QHash<qint64, qint64> m_saleCosts;
+    QHash<QDate, qint64> m_earning;
+    QHash<QString, qint64> m_heldThrough;
+    // The order of the event being played; -1 for the calendar's.
+    qsizetype m_playing = -1;
+};
+
+template <class Item, class Figure> qint64 sum(const Item &items, Figure figure) {
+    return std::transform_reduce(items.cbegin(), items.cend(), qint64(0), std::plus<>(), figure);
+}
+
+} // namespace
+
+bool ProgrammePart::heldOn(const QDate &day) const {
+    if (state == Buying || confirmed == 0 || TradingCalendar::dayOf(confirmed) > day)
+        return false;
+    return state == Held || soldOn >= day;
+}
+
+qint64 ProgrammePart::profitOn(const QDate &day, const FundPrices &prices) const {
+    if (!heldOn(day))
+        return 0;
+    const qint64 before =
+        TradingCalendar::dayOf(confirmed) == day ? paid : shares * prices.net(fundCode, previous(day)) / 10000;
+    return shares * prices.net(fundCode, day) / 10000 - before;
+}
+
+AccountState AccountState::of(const QList<Order> &orders, const FundPrices &prices, qint64 at) {
+    AccountState state;
+    state.at = at;
+    Replay(orders, prices, state).run();
+    return state;
+}
+
+qint64 AccountState::fundValue() const {
+    return sum(funds, [](const FundHolding &holding) { return holding.value(); });
+}
+
+qint64 AccountState::fundLastProfit() const {
+    return sum(funds, [](const FundHolding &holding) { return holding.lastProfit; });
+}
+
+qint64 AccountState::fundCountProfit() const {
+    return sum(funds, [](const FundHolding &holding) { return holding.countProfit(); });
+}
+
+qint64 AccountState::fundBuying() const {
+    return sum(funds, [](const FundHolding &holding) { return holding.buying; });
+}
+
+qint64 AccountState::programmeValue() const {
+    return sum(parts, [](const ProgrammePart &part) { return part.value(); });
+}
+
+qint64 AccountState::programmeLastProfit() const {
+    return sum(parts, [](const ProgrammePart &part) { return part.lastProfit; });
+}
+
+qint64 AccountState::programmeCountProfit() const {
+    return sum(parts, [](const ProgrammePart &part) { return part.countProfit(); });
+}
+
+qint64 AccountState::pending() const {
+    return fundBuying() + sum(funds, [](const FundHolding &holding) { return holding.sellingValue(); }) +
+           sum(parts, [](const ProgrammePart &part) {
+               return (part.state == ProgrammePart::Buying ? part.paid : 0) + part.sellingValue();
+           });
+}
+
+qint64 AccountState::lastIncome() const {
+    for (auto it = movements.crbegin(); it != movements.crend(); ++it) {
+        if (it->kind == CashMovement::Income)
+            return it->cents;
+    }
+    return 0;
+}
+
+qint64 AccountState::income() const {
+    return sum(movements,
+               [](const CashMovement &movement) { return movement.kind == CashMovement::Income ? movement.cents : 0; });
+}
+
+QList<ProgrammePart> AccountState::partsOf(const QString &orderId) const {
+    QList<ProgrammePart> found;
+    for (const ProgrammePart &part : parts) {
+        if (part.orderId == orderId)
+            found.append(part);
+    }
+    return found;
+}
+
+} // namespace DevTrade

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "devserver/ledger/Order.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class FundPrices;
+
+namespace DevTrade {
+
+// One fund held outside the programmes, in hundredths of a share and cents.
+struct FundHolding {
+    // Confirmed and not sold.
+    qint64 shares = 0;
+    // What those shares cost.
+    qint64 cost = 0;
+    // The money of buys awaiting their shares.
+    qint64 buying = 0;
+    // The shares of sales awaiting their money.
+    qint64 selling = 0;
+    // The latest net value, in ten-thousandths.
+    qint64 net = 10000;
+    // What the last priced day's move made on the shares held through it.
+    qint64 lastProfit = 0;
+    // When its first shares were confirmed; 0 before.
+    qint64 firstConfirmed = 0;
+
+    qint64 value() const { return shares * net / 10000; }
+    qint64 sellingValue() const { return selling * net / 10000; }
+    qint64 countProfit() const { return value() - cost; }
+};
+
+// One fund of a programme order, from its payment on.
+struct ProgrammePart {
+    enum State { Buying, Held, Selling, Sold };
+
+    QString orderId;
+    QString fundCode;
+    State state = Buying;
+    // The money paid, and the trade day whose net value buys the shares.
+    qint64 paid = 0;
+    QDate boughtOn;
+    // When the shares were confirmed, and how many.
+    qint64 confirmed = 0;
+    qint64 shares = 0;
+    // The sale's trade day, and its money less the fee once paid.
+    QDate soldOn;
+    qint64 proceeds = 0;
+    // The latest net value, and what the last priced day's move made on the part.
+    qint64 net = 10000;
+    qint64 lastProfit = 0;
+
+    qint64 value() const { return state == Held ? shares * net / 10000 : 0; }
+    qint64 sellingValue() const { return state == Selling ? shares * net / 10000 : 0; }
+    qint64 countProfit() const { return state == Held ? value() - paid : 0; }
+    // Whether the day's move counted on its shares: from the day they were confirmed to the day they were sold.
+    bool heldOn(const QDate &day) const;
+    // What the day's move made on it: the first day's from the money paid, later days' from the day before's value.
+    qint64 profitOn(const QDate &day, const FundPrices &prices) const;
+};
+
+// One movement of the cash account, in (positive) or out (negative). A day's income is paid as the next trading day
+// opens; the money a movement brings earns from the end of the first trading day it is in the account.
+struct CashMovement {
+    enum Kind { TopUp, Withdraw, Payment, Refund, Proceeds, Income };
+    Kind kind = Payment;
+    qint64 at = 0;
+    qint64 cents = 0;
+    // The order that moved it, the first of a follow-buy's; -1 for income.
+    qsizetype order = -1;
+    // The trading day an income was earned on.
+    QDate day;
+};
+
+// What one account's books come to at a moment: its cash, holdings, programme parts, pending money and income, each
+// read off the rows placed, settled or cancelled by then and the funds' net values published by then.
+struct AccountState {
+    qint64 at = 0;
+    qint64 cash = 0;
+    // Money brought in from the bank card and not taken back to it.
+    qint64 invested = 0;
+    QMap<QString, FundHolding> funds;
+    QList<ProgrammePart> parts;
+    // Every movement of the cash account, oldest first, each trading day's income included: they add up to `cash`.
+    // A payment of several funds at once, or of a follow-buy's orders, is one movement.
+    QList<CashMovement> movements;
+
+    static AccountState of(const QList<Order> &orders, const FundPrices &prices, qint64 at);
+
+    qint64 fundValue() const;
+    qint64 fundLastProfit() const;
+    qint64 fundCountProfit() const;
+    // The money of fund buys awaiting their shares.
+    qint64 fundBuying() const;
+    qint64 programmeValue() const;
+    qint64 programmeLastProfit() const;
+    qint64 programmeCountProfit() const;
+    // Money on its way: buys awaiting their shares, and sales awaiting their money at their value.
+    qint64 pending() const;
+    qint64 total() const { return cash + fundValue() + programmeValue() + pending(); }
+    // The latest day's income, and all of it.
+    qint64 lastIncome() const;
+    qint64 income() const;
+    qint64 lastProfit() const { return fundLastProfit() + programmeLastProfit() + lastIncome(); }
+    qint64 countProfit() const { return total() - invested; }
+    // The parts of a programme order paid so far, in the order they were paid.
+    QList<ProgrammePart> partsOf(const QString &orderId) const;
+};
+
+} // namespace DevTrade

@@ -1,0 +1,179 @@
+#include "devserver/ledger/ProgrammeOrders.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/world/DevWorld.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+
+using DevMoney::decimal;
+using DevTrade::ProgrammePart;
+
+namespace {
+
+const ProgrammePart *paidPart(const QList<ProgrammePart> &paid, const QString &code) {
+    for (const ProgrammePart &part : paid) {
+        if (part.fundCode == code)
+            return &part;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ProgrammeOrders::ProgrammeOrders(DevWorld &world)
+    : m_world(world) {
+    m_world.exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS programme_plans(id TEXT PRIMARY KEY, sn TEXT NOT NULL, user_id TEXT NOT NULL, "
+        "programme_id TEXT NOT NULL, programme_name TEXT NOT NULL, introduction TEXT NOT NULL, planned INTEGER NOT "
+        "NULL, created TEXT NOT NULL, program_rate REAL NOT NULL, is_remind TEXT NOT NULL, reduce INTEGER NOT NULL, "
+        "rise INTEGER NOT NULL)"));
+    m_world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS programme_plan_parts(order_id TEXT NOT NULL, position "
+                                "INTEGER NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL, proportion REAL NOT NULL, "
+                                "cents INTEGER NOT NULL, PRIMARY KEY(order_id, position))"));
+    load();
+}
+
+void ProgrammeOrders::load() {
+    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT * FROM programme_plans ORDER BY id"))) {
+        const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+        const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
+        Order order{text("id"),
+                    text("sn"),
+                    text("user_id"),
+                    text("programme_id"),
+                    text("programme_name"),
+                    text("introduction"),
+                    number("planned"),
+                    {},
+                    QDate::fromString(text("created"), Qt::ISODate),
+                    row.value(QLatin1String("program_rate")).toDouble(),
+                    text("is_remind"),
+                    int(number("reduce")),
+                    int(number("rise"))};
+        for (const QJsonObject &part : m_world.rows(
+                 QStringLiteral("SELECT * FROM programme_plan_parts WHERE order_id = ? ORDER BY position"), {order.id}))
+            order.parts.append({part.value(QLatin1String("code")).toString(),
+                                part.value(QLatin1String("name")).toString(),
+                                part.value(QLatin1String("proportion")).toDouble(),
+                                qint64(part.value(QLatin1String("cents")).toDouble())});
+        m_orders.insert(order.id, order);
+    }
+}
+
+void ProgrammeOrders::save(const Order &order) {
+    m_world.transaction([&] {
+        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO programme_plans(id, sn, user_id, programme_id, "
+                                    "programme_name, introduction, planned, created, program_rate, is_remind, reduce, "
+                                    "rise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {order.id, order.sn, order.userId, order.programmeId, order.programmeName, order.introduction,
+                      order.planned, order.created.toString(Qt::ISODate), order.programRate, order.isRemind,
+                      order.reduce, order.rise});
+        m_world.exec(QStringLiteral("DELETE FROM programme_plan_parts WHERE order_id = ?"), {order.id});
+        int position = 0;
+        for (const Part &part : order.parts)
+            m_world.exec(QStringLiteral("INSERT INTO programme_plan_parts(order_id, position, code, name, "
+                                        "proportion, cents) VALUES (?, ?, ?, ?, ?, ?)"),
+                         {order.id, ++position, part.code, part.name, part.proportion, part.cents});
+    });
+    m_orders.insert(order.id, order);
+}
+
+void ProgrammeOrders::split(QList<Part> &parts, qint64 cents) {
+    if (parts.isEmpty())
+        return;
+    qint64 given = 0;
+    qsizetype largest = 0;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        parts[i].cents = qint64(std::floor(double(cents) * parts[i].proportion / 100.0));
+        given += parts[i].cents;
+        if (parts[i].proportion > parts[largest].proportion)
+            largest = i;
+    }
+    parts[largest].cents += cents - given;
+}
+
+ProgrammeOrders::Order *ProgrammeOrders::create(const QString &userId, const QString &programmeId, qint64 cents,
+                                                const QDate &created) {
+    const QJsonObject programme =
+        m_world.row(QStringLiteral("SELECT name, descriptions, year_rate FROM programmes WHERE id = ?"), {programmeId});
+    if (programme.isEmpty())
+        return nullptr;
+    QList<Part> parts;
+    for (const QJsonObject &fund : m_world.rows(
+             QStringLiteral("SELECT funds.code, funds.name, weight FROM programme_funds JOIN funds ON funds.code = "
+                            "programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
+             {programmeId}))
+        parts.append({fund.value(QLatin1String("code")).toString(), fund.value(QLatin1String("name")).toString(),
+                      fund.value(QLatin1String("weight")).toDouble(), 0});
+    split(parts, cents);
+    const int next = int(m_orders.size()) + 1;
+    Order order;
+    order.id = QString::number(880000 + next);
+    order.sn = QStringLiteral("PO%1%2").arg(created.year()).arg(next, 5, 10, QLatin1Char('0'));
+    order.userId = userId;
+    order.programmeId = programmeId;
+    order.programmeName = programme.value(QLatin1String("name")).toString();
+    order.introduction = programme.value(QLatin1String("descriptions")).toString();
+    order.planned = cents;
+    order.parts = parts;
+    order.created = created;
+    order.programRate = programme.value(QLatin1String("year_rate")).toDouble();
+    save(order);
+    return &m_orders[order.id];
+}
+
+ProgrammeOrders::Order *ProgrammeOrders::find(const QString &userId, const QString &orderId) {
+    auto found = m_orders.find(orderId);
+    return found == m_orders.end() || found->userId != userId ? nullptr : &*found;
+}
+
+QList<const ProgrammeOrders::Order *> ProgrammeOrders::ofUser(const QString &userId) {
+    QList<const Order *> mine;
+    for (const Order &order : std::as_const(m_orders)) {
+        if (order.userId == userId)
+            mine.append(&order);
+    }
+    std::stable_sort(mine.begin(), mine.end(), [](const Order *a, const Order *b) { return a->created < b->created; });
+    return mine;
+}
+
+QJsonObject ProgrammeOrders::redemptionList(const Order &order, const QList<ProgrammePart> &paid) {
+    QJsonArray funds;
+    for (qsizetype i = 0; i < order.parts.size(); ++i) {
+        const Part &part = order.parts.at(i);
+        const ProgrammePart *held = paidPart(paid, part.code);
+        static const int statuses[] = {0, 3, 4, 5};
+        const int status = held ? statuses[held->state] : 0;
+        funds.append(QJsonObject{{QStringLiteral("fundName"), part.name},
+                                 {QStringLiteral("fundCode"), part.code},
+                                 {QStringLiteral("orderFundId"), QStringLiteral("%1-%2").arg(order.id).arg(i + 1)},
+                                 {QStringLiteral("share"), decimal(status > 0 ? held->shares : 0)},
+                                 {QStringLiteral("status"), QString::number(status)}});
+    }
+    return {{QStringLiteral("orderId"), order.id},
+            {QStringLiteral("programmeName"), order.programmeName},
+            {QStringLiteral("orderSn"), order.sn},
+            {QStringLiteral("fundList"), funds}};
+}
+
+QJsonObject ProgrammeOrders::detail(const Order &order, const QList<ProgrammePart> &paid, bool redemption) {
+    QJsonArray funds;
+    for (const Part &part : order.parts) {
+        const ProgrammePart *held = paidPart(paid, part.code);
+        const bool selling = held && (held->state == ProgrammePart::Selling || held->state == ProgrammePart::Sold);
+        if (redemption && !selling)
+            continue;
+        funds.append(QJsonObject{{QStringLiteral("fundName"), part.name},
+                                 {QStringLiteral("fundCode"), part.code},
+                                 {QStringLiteral("is_pay"), held ? QStringLiteral("1") : QStringLiteral("0")},
+                                 {QStringLiteral("price"), decimal(part.cents)},
+                                 {QStringLiteral("fundAmount"), decimal(part.cents)}});
+    }
+    return {
+        {QStringLiteral("programmeId"), order.programmeId},   {QStringLiteral("programmeName"), order.programmeName},
+        {QStringLiteral("programmeOrderId"), order.id},       {QStringLiteral("programmeOrderSn"), order.sn},
+        {QStringLiteral("introduction"), order.introduction}, {QStringLiteral("fundList"), funds}};
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "devserver/ledger/AccountState.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class DevWorld;
+
+// The development server's programme orders: each user's plan of a programme with the part of the planned amount
+// that goes to every fund, and its reminder settings. Money in cents. What was paid and sold of them is the trade
+// books'. They live in the development world, so a folder keeps them.
+class ProgrammeOrders {
+public:
+    struct Part {
+        QString code;
+        QString name;
+        double proportion = 0;
+        qint64 cents = 0;
+    };
+
+    struct Order {
+        QString id;
+        QString sn;
+        QString userId;
+        QString programmeId;
+        QString programmeName;
+        QString introduction;
+        qint64 planned = 0;
+        QList<Part> parts;
+        QDate created;
+        // The programme's expected yearly rate, percent.
+        double programRate = 0;
+        // The reminder settings the order page saves.
+        QString isRemind = QStringLiteral("0");
+        int reduce = 10;
+        int rise = 20;
+    };
+
+    // Reads the orders the world keeps.
+    explicit ProgrammeOrders(DevWorld &world);
+
+    // Splits `cents` by the parts' proportions (percent); the rounding remainder goes to the largest part so the
+    // parts add up to the whole.
+    static void split(QList<Part> &parts, qint64 cents);
+
+    // A new order of the world's programme for `cents`, its funds and rate as the programme has them now; null for
+    // a programme the world does not hold.
+    Order *create(const QString &userId, const QString &programmeId, qint64 cents, const QDate &created);
+    // Writes what changed in an order back to the world.
+    void save(const Order &order);
+    // The user's order, or null; change it through save().
+    Order *find(const QString &userId, const QString &orderId);
+    // The user's orders, oldest first by the day they were made.
+    QList<const Order *> ofUser(const QString &userId);
+
+    // The order as its detail and record replies carry it, with whether each fund is paid; a redemption's record
+    // lists what is sold.
+    static QJsonObject detail(const Order &order, const QList<DevTrade::ProgrammePart> &paid, bool redemption = false);
+    // The order's funds as the redemption list shows them, with their shares: "status" 3 redeemable, 4 in progress,
+    // 5 redeemed, 0 not held yet.
+    static QJsonObject redemptionList(const Order &order, const QList<DevTrade::ProgrammePart> &paid);
+
+private:
+    void load();
+
+    DevWorld &m_world;
+    QMap<QString, Order> m_orders;
+};

@@ -1,0 +1,288 @@
+#include "devserver/ledger/TradeBooks.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevWorld.h"
+
+#include <QJsonArray>
+
+namespace DevTrade {
+
+using DevMoney::decimal;
+
+namespace {
+
+constexpr qint64 Hour = 3600;
+
+qint64 integer(const QJsonObject &row, const char *key) {
+    return qint64(row.value(QLatin1String(key)).toDouble());
+}
+
+QString string(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+const Order *Book::find(const std::function<bool(const Order &)> &wanted) const {
+    const auto found = std::find_if(orders.cbegin(), orders.cend(), wanted);
+    return found == orders.cend() ? nullptr : &*found;
+}
+
+TradeBooks::TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<ProgrammeOrders> plans)
+    : m_accounts(std::move(accounts))
+    , m_plans(std::move(plans)) {
+    createTables();
+}
+
+void TradeBooks::createTables() {
+    world().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ledger_accounts(user_id TEXT PRIMARY KEY)"));
+    world().exec(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, "
+        "tty_id TEXT NOT NULL, detail_id TEXT NOT NULL, fund_code TEXT NOT NULL, amount_type TEXT NOT NULL, "
+        "cents INTEGER NOT NULL, pay_type TEXT NOT NULL, created INTEGER NOT NULL, cancelled INTEGER NOT NULL, "
+        "failed INTEGER NOT NULL, fail_message TEXT NOT NULL, programme_id TEXT NOT NULL, programme_name TEXT NOT "
+        "NULL, order_id TEXT NOT NULL, follow_id TEXT NOT NULL)"));
+    world().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ledger_order_funds(order_seq INTEGER NOT NULL, position "
+                                "INTEGER NOT NULL, fund_code TEXT NOT NULL, cents INTEGER NOT NULL, PRIMARY "
+                                "KEY(order_seq, position))"));
+}
+
+Book TradeBooks::book(DevAccounts::Account &account) {
+    const QString userId = account.user.value(QStringLiteral("userId")).toString();
+    world().transaction([&] {
+        if (world().text(QStringLiteral("SELECT user_id FROM ledger_accounts WHERE user_id = ?"), {userId}).isNull())
+            seed(userId, DevAccounts::hasHistory(account));
+    });
+    Book money;
+    money.userId = userId;
+    money.orders = orders(userId);
+    money.prices = std::make_shared<FundPrices>(world());
+    money.state = money.at(world().now());
+    return money;
+}
+
+QList<Order> TradeBooks::orders(const QString &userId) const {
+    QList<Order> list;
+    for (const QJsonObject &row :
+         world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId})) {
+        Order order;
+        order.seq = integer(row, "seq");
+        order.ttyId = string(row, "tty_id");
+        order.detailId = string(row, "detail_id");
+        order.fundCode = string(row, "fund_code");
+        order.amountType = string(row, "amount_type");
+        order.cents = integer(row, "cents");
+        order.payType = string(row, "pay_type");
+        order.created = integer(row, "created");
+        order.cancelled = integer(row, "cancelled");
+        order.failed = integer(row, "failed") != 0;
+        order.failMessage = string(row, "fail_message");
+        order.programmeId = string(row, "programme_id");
+        order.programmeName = string(row, "programme_name");
+        order.orderId = string(row, "order_id");
+        order.followId = string(row, "follow_id");
+        if (!order.programmeId.isEmpty()) {
+            for (const QJsonObject &fund : world().rows(
+                     QStringLiteral(
+                         "SELECT fund_code, cents FROM ledger_order_funds WHERE order_seq = ? ORDER BY position"),
+                     {order.seq}))
+                order.funds.append({string(fund, "fund_code"), integer(fund, "cents")});
+        }
+        list.append(order);
+    }
+    return list;
+}
+
+Order TradeBooks::store(const QString &userId, Order order) {
+    world().exec(
+        QStringLiteral("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, amount_type, cents, pay_type, "
+                       "created, cancelled, failed, fail_message, programme_id, programme_name, order_id, follow_id) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {userId, order.ttyId, order.detailId, order.fundCode, order.amountType, order.cents, order.payType,
+         order.created, order.cancelled, order.failed, order.failMessage, order.programmeId, order.programmeName,
+         order.orderId, order.followId});
+    order.seq = world().text(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    int position = 0;
+    for (const OrderFund &fund : order.funds)
+        world().exec(
+            QStringLiteral("INSERT INTO ledger_order_funds(order_seq, position, fund_code, cents) VALUES (?, ?, ?, ?)"),
+            {order.seq, ++position, fund.fundCode, fund.cents});
+    return order;
+}
+
+// The fully set-up account's history, numbered apart so that new orders are numbered from the first: money topped
+// up forty days ago, a fund bought by card and partly sold, a withdraw, a buy the bank refused and one cancelled, a
+// buy of yesterday and a programme paid by card last evening. Each settles by the calendar like a new one.
+void TradeBooks::seed(const QString &userId, bool ready) {
+    world().exec(QStringLiteral("INSERT INTO ledger_accounts(user_id) VALUES (?)"), {userId});
+    if (!ready)
+        return;
+    const qint64 now = world().now();
+    int serial = 0;
+    int transfers = 0;
+    // Fund and programme orders are numbered TH1, TH2...; transfers TR1, TR2...
+    const auto past = [&](const QString &fundCode, const QString &amountType, qint64 cents, qint64 hoursAgo) {
+        const bool transfer = amountType.toInt() > 2;
+        const int number = transfer ? ++transfers : ++serial;
+        Order order;
+        order.ttyId = (transfer ? QStringLiteral("TR%1") : QStringLiteral("TH%1")).arg(number);
+        order.detailId = QString::number((transfer ? 50000 : 60000) + number);
+        order.fundCode = fundCode;
+        order.amountType = amountType;
+        order.cents = cents;
+        order.payType = amountType == u"1" ? QStringLiteral("2") : QString();
+        order.created = now - hoursAgo * Hour;
+        return order;
+    };
+    const QString growth = QStringLiteral("960004");
+    store(userId, past(QString(), QStringLiteral("3"), 1000000, 40 * 24));
+    const Order bought = store(userId, past(growth, QStringLiteral("1"), 540000, 20 * 24));
+    store(userId, past(QString(), QStringLiteral("4"), 50000, 12 * 24));
+    // The sale leaves 1,000.00 shares of what the buy was confirmed.
+    const FundPrices prices(world());
+    const qint64 shares =
+        (bought.cents - prices.buyFeeOf(growth, bought.cents)) * 10000 / prices.net(growth, bought.timeline().tradeDay);
+    store(userId, past(growth, QStringLiteral("2"), shares - 100000, 10 * 24));
+    Order failed = past(QStringLiteral("960003"), QStringLiteral("1"), 50000, 7 * 24);
+    failed.failed = true;
+    failed.failMessage = QStringLiteral("银行卡余额不足,扣款未成功");
+    store(userId, failed);
+    Order cancelled = past(growth, QStringLiteral("1"), 30000, 5 * 24);
+    cancelled.cancelled = cancelled.created + 600;
+    cancelled.failMessage = QStringLiteral("撤销金额将于1-3个工作日退回原支付账户");
+    store(userId, cancelled);
+    Order programme = past(QString(), QStringLiteral("1"), 500000, 16);
+    if (const ProgrammeOrders::Order *plan = m_plans->create(userId, QStringLiteral("3107"), programme.cents,
+                                                             TradingCalendar::dayOf(programme.created))) {
+        programme.programmeId = plan->programmeId;
+        programme.programmeName = plan->programmeName;
+        programme.orderId = plan->id;
+        for (const ProgrammeOrders::Part &part : plan->parts)
+            programme.funds.append({part.code, part.cents});
+        store(userId, programme);
+    }
+    store(userId, past(QStringLiteral("960002"), QStringLiteral("1"), 80000, 24));
+}
+
+QJsonObject TradeBooks::asset(DevAccounts::Account &account) {
+    const Book money = book(account);
+    const QString card = account.user.value(QStringLiteral("bank_card")).toString();
+    // A top-up's first income comes when a withdraw made with it reaches the card: the forms of both promise it.
+    const qint64 promised = TradingCalendar::timeline(TradingCalendar::Movement::TopUp, world().now()).followed;
+    return {{QStringLiteral("amount"), decimal(money.state.cash)},
+            {QStringLiteral("unfirm"), QStringLiteral("0.00")},
+            {QStringLiteral("freezing_amount"), QStringLiteral("0.00")},
+            {QStringLiteral("payment_name"), account.user.value(QStringLiteral("bank_name")).toString()},
+            {QStringLiteral("tail_nuber"), card.right(4)},
+            {QStringLiteral("logo"), QString()},
+            {QStringLiteral("income_time"), QString::number(promised)}};
+}
+
+QJsonObject TradeBooks::limit(qint64 cents) {
+    const bool pass = cents <= CardLimit;
+    return {{QStringLiteral("max_per_txn"), decimal(CardLimit)},
+            {QStringLiteral("pass"), pass ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("error_msg"), pass ? QString() : QStringLiteral("超出银行卡单笔支付限额")}};
+}
+
+QJsonObject TradeBooks::terms(const QString &fundCode) const {
+    const QJsonObject fund = DevCatalogue::fund(world(), fundCode);
+    return {{QStringLiteral("fundCode"), fundCode},
+            {QStringLiteral("min_price"), decimal(minPrice(fundCode))},
+            {QStringLiteral("max_price"), decimal(maxPrice(fundCode))},
+            {QStringLiteral("fee_rate"), fund.value(QLatin1String("fee_rate"))},
+            {QStringLiteral("old_rate"), fund.value(QLatin1String("old_rate"))},
+            {QStringLiteral("discount"), fund.value(QLatin1String("discount"))},
+            {QStringLiteral("fund_net"), fund.value(QLatin1String("net"))},
+            {QStringLiteral("fund_status"), fund.value(QLatin1String("status"))},
+            {QStringLiteral("depict"), QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
+                                                  QStringLiteral("T+1日确认份额,T+2日可查看收益"),
+                                                  QStringLiteral("赎回到账时间以基金公司为准")}}};
+}
+
+qint64 TradeBooks::minPrice(const QString &fundCode) const {
+    return DevMoney::hundredths(world().text(QStringLiteral("SELECT min_price FROM funds WHERE code = ?"), {fundCode}));
+}
+
+qint64 TradeBooks::maxPrice(const QString &fundCode) const {
+    return DevMoney::hundredths(world().text(QStringLiteral("SELECT max_price FROM funds WHERE code = ?"), {fundCode}));
+}
+
+DevAccounts::Account *TradeBooks::trader(const DevServer::Request &request, const QString &key,
+                                         DevServer::Reply *refusal) {
+    DevAccounts::Account *account = m_accounts->authorised(request);
+    if (!account) {
+        *refusal = DevAccounts::notSignedIn();
+        return nullptr;
+    }
+    if (account->tradePassword.isEmpty() || request.params.value(key) != account->tradePassword) {
+        *refusal = DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+        return nullptr;
+    }
+    return account;
+}
+
+Order TradeBooks::numbered(const QString &amountType, qint64 cents, const QString &payType) const {
+    const int number =
+        world().text(QStringLiteral("SELECT count(*) FROM ledger_orders WHERE tty_id LIKE 'TT%'")).toInt() + 1;
+    Order order;
+    order.ttyId = QStringLiteral("TT%1").arg(number);
+    order.detailId = QString::number(70000 + number);
+    order.amountType = amountType;
+    order.cents = cents;
+    order.payType = payType;
+    order.created = world().now();
+    return order;
+}
+
+Order TradeBooks::placeFund(const QString &userId, const QString &fundCode, const QString &amountType, qint64 cents,
+                            const QString &payType, const QString &followId) {
+    Order order = numbered(amountType, cents, payType);
+    order.fundCode = fundCode;
+    order.followId = followId;
+    return store(userId, order);
+}
+
+Order TradeBooks::placeTransfer(const QString &userId, const QString &amountType, qint64 cents) {
+    return store(userId, numbered(amountType, cents, QString()));
+}
+
+Order TradeBooks::placeProgramme(const QString &userId, const QString &amountType, const QString &programmeId,
+                                 const QString &programmeName, const QString &orderId, const QList<OrderFund> &funds,
+                                 const QString &payType) {
+    qint64 cents = 0;
+    for (const OrderFund &fund : funds)
+        cents += fund.cents;
+    Order order = numbered(amountType, cents, payType);
+    order.programmeId = programmeId;
+    order.programmeName = programmeName;
+    order.orderId = orderId;
+    order.funds = funds;
+    return store(userId, order);
+}
+
+bool TradeBooks::cancel(const Order &order) {
+    const qint64 now = world().now();
+    if (!order.cancellableAt(now))
+        return false;
+    QString message = QStringLiteral("撤销份额已退回持有份额");
+    if (order.buying())
+        message = order.paidFromCash() ? QStringLiteral("撤销金额已退回zev账户")
+                                       : QStringLiteral("撤销金额将于1-3个工作日退回原支付账户");
+    world().exec(QStringLiteral("UPDATE ledger_orders SET cancelled = ?, fail_message = ? WHERE seq = ?"),
+                 {now, message, order.seq});
+    return true;
+}
+
+QString TradeBooks::fundName(const QString &fundCode) const {
+    const QString name = world().text(QStringLiteral("SELECT name FROM funds WHERE code = ?"), {fundCode});
+    return name.isNull() ? fundCode : name;
+}
+
+DevWorld &TradeBooks::world() const {
+    return m_accounts->world();
+}
+
+} // namespace DevTrade

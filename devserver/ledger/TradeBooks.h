@@ -1,0 +1,84 @@
+#pragma once
+
+#include "devserver/ledger/AccountState.h"
+#include "devserver/ledger/Order.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/FundPrices.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ProgrammeOrders;
+
+// The money of every development account as one ledger: each movement is a row (fund orders by card or cash, their
+// cancellations, top-ups, withdrawals, programme payments and sales, a follow-buy's fund orders), and cash,
+// holdings, pending amounts, income and every history are computed from the rows, the trading calendar and the
+// funds' net values, so no figure is kept twice. It lives in the development world, so `--data` keeps it.
+namespace DevTrade {
+
+constexpr qint64 CardLimit = 5000000;
+constexpr qint64 MinHolding = 1000;
+constexpr qint64 MinRedeem = 1000;
+
+// One account's books as the server's clock stands: its orders and what they come to.
+struct Book {
+    QString userId;
+    QList<Order> orders;
+    std::shared_ptr<FundPrices> prices;
+    AccountState state;
+
+    // The same books as they stood at an earlier moment.
+    AccountState at(qint64 moment) const { return AccountState::of(orders, *prices, moment); }
+    const Order *find(const std::function<bool(const Order &)> &wanted) const;
+};
+
+class TradeBooks {
+public:
+    TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<ProgrammeOrders> plans);
+
+    // The account's books; the fully set-up account starts with a history of its own.
+    Book book(DevAccounts::Account &account);
+    // The cash balance with the bound card, as "money/GetWithdrawData" answers it.
+    QJsonObject asset(DevAccounts::Account &account);
+    static QJsonObject limit(qint64 cents);
+    // A fund's buy terms: its fee, net value and limits as the fund page shows them.
+    QJsonObject terms(const QString &fundCode) const;
+    // The fund's smallest and largest buy, in cents.
+    qint64 minPrice(const QString &fundCode) const;
+    qint64 maxPrice(const QString &fundCode) const;
+
+    // The signed-in account whose trade password the request carries, or a refusal.
+    DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal);
+    // A fund bought ("1") or sold ("2"), money or hundredths of a share; a follow-buy names its record.
+    Order placeFund(const QString &userId, const QString &fundCode, const QString &amountType, qint64 cents,
+                    const QString &payType, const QString &followId = QString());
+    // Money into ("3") or out of ("4") the cash account.
+    Order placeTransfer(const QString &userId, const QString &amountType, qint64 cents);
+    // A programme order's payment ("1", each fund with its money) or sale ("2", each fund with its shares).
+    Order placeProgramme(const QString &userId, const QString &amountType, const QString &programmeId,
+                         const QString &programmeName, const QString &orderId, const QList<OrderFund> &funds,
+                         const QString &payType);
+    // Cancels a fund order that has not been priced; false when it can no longer be cancelled.
+    bool cancel(const Order &order);
+    QString fundName(const QString &fundCode) const;
+
+    DevWorld &world() const;
+    std::shared_ptr<DevAccounts> accounts() const { return m_accounts; }
+    std::shared_ptr<ProgrammeOrders> plans() const { return m_plans; }
+
+private:
+    void createTables();
+    void seed(const QString &userId, bool ready);
+    Order store(const QString &userId, Order order);
+    // A new order numbered after the last, made now.
+    Order numbered(const QString &amountType, qint64 cents, const QString &payType) const;
+    QList<Order> orders(const QString &userId) const;
+
+    std::shared_ptr<DevAccounts> m_accounts;
+    std::shared_ptr<ProgrammeOrders> m_plans;
+};
+
+} // namespace DevTrade

@@ -1,0 +1,202 @@
+#include "devserver/routes/AccountRoutes.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+const QString Phone = QStringLiteral("user_mobile");
+
+QString param(const Request &request, const char *key) {
+    return request.params.value(QLatin1String(key));
+}
+
+bool isMobile(const QString &phone) {
+    static const QRegularExpression pattern(QStringLiteral("^1[34578][0-9]{9}$"));
+    return pattern.match(phone).hasMatch();
+}
+
+bool isPassword(const QString &password) {
+    static const QRegularExpression pattern(QStringLiteral("^[@A-Za-z0-9!#$%^&*.~]{6,18}$"));
+    return pattern.match(password).hasMatch();
+}
+
+Reply wrongCode() {
+    return Reply::failure(QStringLiteral("102"), QStringLiteral("验证码错误"));
+}
+
+// The user as the sign-in calls send it.
+QJsonObject loginResult(const DevAccounts::Account &account) {
+    const QJsonObject &user = account.user;
+    auto text = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
+    return QJsonObject{{QStringLiteral("user_id"), text("userId")},
+                       {QStringLiteral("userAuthStr"), text("userAuthStr")},
+                       {QStringLiteral("nickname"), text("nick")},
+                       {QStringLiteral("headimgurl"), text("headimg")},
+                       {QStringLiteral("sex"), text("sex")},
+                       {QStringLiteral("risk_level"), text("risk_level")},
+                       {QStringLiteral("id_number"), text("id_card")},
+                       {QStringLiteral("openId"), text("openId")},
+                       {Phone, text("phone")}};
+}
+
+// Each answer counts its option's position; the sum places the user in one of three levels.
+QJsonObject riskResultForLevel(int level) {
+    if (level <= 1)
+        return {{QStringLiteral("riskLevel"), QStringLiteral("1")},
+                {QStringLiteral("riskDesc"),
+                 QStringLiteral("您的风险承受能力较低,适合货币基金、短期理财债券基金等低风险产品,"
+                                "追求本金安全与稳定的收益。")}};
+    if (level == 2)
+        return {
+            {QStringLiteral("riskLevel"), QStringLiteral("2")},
+            {QStringLiteral("riskDesc"), QStringLiteral("您能承受一定的波动,适合债券基金、偏债混合基金等中低风险产品,"
+                                                        "在控制回撤的同时追求稳健增值。")}};
+    return {{QStringLiteral("riskLevel"), QStringLiteral("3")},
+            {QStringLiteral("riskDesc"), QStringLiteral("您能承受较大的波动,适合股票基金、偏股混合基金等较高风险产品,"
+                                                        "以长期投资获取更高的收益。")}};
+}
+
+QJsonObject riskResult(int total) {
+    return riskResultForLevel(total <= 20 ? 1 : total <= 32 ? 2 : 3);
+}
+
+constexpr int QuestionCount = 11;
+constexpr int OptionCount = 4;
+
+} // namespace
+
+void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    server.route(QStringLiteral("account/GetCodeForRegister"), [accounts](const Request &request) {
+        const QString phone = param(request, "user_mobile");
+        if (!isMobile(phone))
+            return Reply::failure(QStringLiteral("101"), QStringLiteral("手机号格式不正确"));
+        // WeChat sign-up binds a number that no other account may hold.
+        if (accounts->byPhone(phone))
+            return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
+        accounts->noteCodeSent(phone);
+        return Reply::success(QJsonValue(), QStringLiteral("验证码已发送"));
+    });
+
+    server.route(QStringLiteral("account/GetCodeForForget"), [accounts](const Request &request) {
+        const QString phone = param(request, "user_mobile");
+        if (!accounts->byPhone(phone))
+            return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
+        accounts->noteCodeSent(phone);
+        return Reply::success(QJsonValue(), QStringLiteral("验证码已发送"));
+    });
+
+    server.route(QStringLiteral("account/register"), [accounts](const Request &request) {
+        const QString phone = param(request, "user_mobile");
+        if (accounts->byPhone(phone))
+            return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
+        if (!isPassword(param(request, "pwd")))
+            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+        if (!accounts->takeCode(phone, param(request, "code")))
+            return wrongCode();
+        DevAccounts::Account &account = accounts->create(phone, param(request, "pwd"));
+        return Reply::success(QJsonObject{{QStringLiteral("user_id"), account.user.value(QStringLiteral("userId"))}});
+    });
+
+    server.route(QStringLiteral("account/login"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->byPhone(param(request, "user_mobile"));
+        if (!account || account->password.isEmpty() || account->password != param(request, "pwd"))
+            return Reply::failure(QStringLiteral("106"), QStringLiteral("手机号或密码错误"));
+        return Reply::success(loginResult(*account));
+    });
+
+    server.route(QStringLiteral("account/forgetPwd"), [accounts](const Request &request) {
+        const QString phone = param(request, "user_mobile");
+        DevAccounts::Account *account = accounts->byPhone(phone);
+        if (!account)
+            return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
+        if (!isPassword(param(request, "new_pwd")))
+            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+        if (!accounts->takeCode(phone, param(request, "code")))
+            return wrongCode();
+        account->password = param(request, "new_pwd");
+        return Reply::success(QJsonValue());
+    });
+
+    server.route(QStringLiteral("account/loginWx"), [accounts](const Request &request) {
+        const QString openId = param(request, "open_id");
+        if (param(request, "access_token").isEmpty() || openId.isEmpty())
+            return Reply::failure(QStringLiteral("107"), QStringLiteral("微信授权失败"));
+        DevAccounts::Account *account = accounts->byOpenId(openId);
+        if (!account) {
+            // A WeChat user seen for the first time gets an account without a number until sign-up binds one.
+            account = &accounts->create(QString(), QString());
+            account->user.insert(QStringLiteral("openId"), openId);
+            account->user.insert(QStringLiteral("nick"), QStringLiteral("微信用户"));
+            accounts->publish(*account);
+        }
+        return Reply::success(loginResult(*account));
+    });
+
+    server.route(QStringLiteral("account/WxRegisterStep2"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        const QString nick = param(request, "nickname");
+        if (nick.isEmpty() || nick.size() > 16)
+            return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
+        account->user.insert(QStringLiteral("nick"), nick);
+        accounts->publish(*account);
+        return Reply::success(QJsonValue());
+    });
+
+    server.route(QStringLiteral("account/WxRegisterStep3"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        const QString phone = param(request, "user_mobile");
+        if (accounts->byPhone(phone))
+            return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
+        if (!isPassword(param(request, "pwd")))
+            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+        if (!accounts->takeCode(phone, param(request, "code")))
+            return wrongCode();
+        account->user.insert(QStringLiteral("phone"), phone);
+        account->user.insert(QStringLiteral("nick"), param(request, "nickname"));
+        account->password = param(request, "pwd");
+        accounts->publish(*account);
+        return Reply::success(QJsonValue());
+    });
+
+    server.route(QStringLiteral("userassets/fraction"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        const QStringList answers = param(request, "answerText").split(QLatin1Char(','));
+        int total = 0;
+        for (const QString &answer : answers) {
+            const int option = answer.toInt();
+            if (option < 1 || option > OptionCount)
+                return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
+            total += option;
+        }
+        if (answers.size() != QuestionCount)
+            return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
+        const QJsonObject result = riskResult(total);
+        account->user.insert(QStringLiteral("risk_level"), result.value(QStringLiteral("riskLevel")));
+        account->user.insert(QStringLiteral("score"), param(request, "answerText"));
+        return Reply::success(result);
+    });
+
+    // The level of the last questionnaire, with its description.
+    server.route(QStringLiteral("userassets/getRiskLevel"), [accounts](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        const int level = account->user.value(QStringLiteral("risk_level")).toString().toInt();
+        if (level < 1)
+            return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还未进行风险测评"));
+        return Reply::success(riskResultForLevel(level));
+    });
+}

@@ -1,0 +1,264 @@
+#include "devserver/routes/AssetRoutes.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/CashRecords.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace DevTrade;
+using DevMoney::decimal;
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+// The asset chart's days, today's included.
+constexpr int ChartDays = 30;
+
+QString dateText(qint64 seconds, const QString &pattern) {
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).toString(pattern);
+}
+
+qint64 pageOf(const Request &request, const char *key, qint64 fallback) {
+    bool ok = false;
+    const qint64 value = request.params.value(QLatin1String(key)).toLongLong(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+QJsonArray page(const QJsonArray &items, const Request &request, qint64 defaultSize) {
+    const qint64 size = pageOf(request, "pageSize", defaultSize);
+    const qint64 first = (pageOf(request, "page", 1) - 1) * size;
+    QJsonArray slice;
+    for (qint64 i = first; i < items.size() && i < first + size; ++i)
+        slice.append(items.at(i));
+    return slice;
+}
+
+QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
+    return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
+}
+
+Reply userAssets(const Book &money) {
+    const AccountState &state = money.state;
+    QJsonObject assets = figures(state.total(), state.lastProfit());
+    assets.insert(QStringLiteral("countProfit"), decimal(state.countProfit()));
+    return Reply::success(
+        QJsonObject{{QStringLiteral("assets"), assets},
+                    {QStringLiteral("amount"), decimal(state.cash)},
+                    {QStringLiteral("unfirm"), decimal(state.pending())},
+                    {QStringLiteral("category"),
+                     QJsonObject{{QStringLiteral("fund"), figures(state.fundValue(), state.fundLastProfit())},
+                                 {QStringLiteral("pro"), figures(state.programmeValue(), state.programmeLastProfit())},
+                                 {QStringLiteral("bb"), figures(state.cash, state.lastIncome())}}}});
+}
+
+// The cash account: its balance and income, and the seven-day yield of the money fund it is invested in.
+Reply cashAssets(const Book &money) {
+    const AccountState &state = money.state;
+    QJsonArray sevenyear;
+    for (const auto &[day, yield] : money.prices->yields(FundPrices::CashFund, 7))
+        sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(TradingCalendar::startOf(day))},
+                                     {QStringLiteral("YIELD7DAY"), yield}});
+    // Today's income comes with its trading day's payment, which covers the days until the next trading day; it is
+    // estimated at the latest income published.
+    const QDate today = TradingCalendar::dayOf(state.at);
+    const QDate payer = TradingCalendar::isTradingDay(today) ? today : TradingCalendar::previous(today);
+    const double income = money.prices->income(FundPrices::CashFund, TradingCalendar::lastPricedDay(state.at));
+    const qint64 estimate =
+        std::llround(double(state.cash) * (income * payer.daysTo(TradingCalendar::next(payer))) / 10000.0);
+    return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(state.cash)},
+                                      {QStringLiteral("yesincome"), decimal(state.lastIncome())},
+                                      {QStringLiteral("totalincome"), decimal(state.income())},
+                                      {QStringLiteral("esteday"), decimal(estimate)},
+                                      {QStringLiteral("sevenyear"), sevenyear}});
+}
+
+Reply movementList(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
+                   const Request &request) {
+    const int type = request.params.value(QStringLiteral("type")).toInt();
+    if (type < 1 || type > 3)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
+    return Reply::success(page(CashRecords(books, account, money).list(type), request, 20));
+}
+
+Reply movementRecord(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
+                     const Request &request) {
+    const std::optional<QJsonObject> found =
+        CashRecords(books, account, money).find(request.params.value(QStringLiteral("recordId")));
+    return found ? Reply::success(*found) : Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
+}
+
+// The funds the account holds or is buying, by code.
+QList<QString> heldCodes(const AccountState &state) {
+    QList<QString> codes;
+    for (auto it = state.funds.cbegin(); it != state.funds.cend(); ++it) {
+        if (it->shares > 0 || it->buying > 0)
+            codes.append(it.key());
+    }
+    return codes;
+}
+
+QJsonObject heldFund(const TradeBooks &books, const QString &code, const FundHolding &holding) {
+    const QJsonObject fund = DevCatalogue::fund(books.world(), code);
+    const auto field = [&fund](const char *key) { return fund.value(QLatin1String(key)).toString(); };
+    return {{QStringLiteral("code"), code},
+            {QStringLiteral("name"), field("name")},
+            {QStringLiteral("fund_money_type"), field("money_type")},
+            {QStringLiteral("fundType"), field("type")},
+            {QStringLiteral("countAmount"), decimal(holding.value())},
+            {QStringLiteral("haveAmount"), decimal(holding.cost)},
+            {QStringLiteral("unconfirm"), decimal(holding.buying)},
+            {QStringLiteral("share"), decimal(holding.shares)},
+            {QStringLiteral("lastProfit"), decimal(holding.lastProfit)},
+            {QStringLiteral("countProfit"), decimal(holding.countProfit())},
+            {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
+            {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
+            {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
+            {QStringLiteral("fundNetTime"),
+             QString::number(TradingCalendar::startOf(QDate::fromString(field("net_day"), Qt::ISODate)) + 15 * 3600)},
+            {QStringLiteral("lastRise"), field("last_rise")},
+            {QStringLiteral("fundStatus"), QStringLiteral("0")}};
+}
+
+Reply fundAssets(const TradeBooks &books, const Book &money, const Request &request) {
+    const AccountState &state = money.state;
+    QJsonObject assets = figures(state.fundValue(), state.fundLastProfit());
+    assets.insert(QStringLiteral("countProfit"), decimal(state.fundCountProfit()));
+    assets.insert(QStringLiteral("buying"), decimal(state.fundBuying()));
+    QJsonArray list;
+    for (const QString &code : heldCodes(state))
+        list.append(heldFund(books, code, state.funds.value(code)));
+    return Reply::success(
+        QJsonObject{{QStringLiteral("assets"), assets}, {QStringLiteral("list"), page(list, request, 10)}});
+}
+
+// The holding's profit over what it cost as each trading day closed, from the day its first shares were confirmed,
+// and as it stands now.
+QJsonArray profitChart(const Book &money, const QString &code) {
+    QJsonArray chart;
+    const FundHolding now = money.state.funds.value(code);
+    if (now.firstConfirmed == 0)
+        return chart;
+    const QDate last = TradingCalendar::lastPricedDay(money.state.at);
+    for (QDate day = TradingCalendar::dayOf(now.firstConfirmed); day <= last; day = TradingCalendar::next(day)) {
+        const FundHolding closed = money.at(TradingCalendar::startOf(day.addDays(1))).funds.value(code);
+        chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(day))},
+                                 {QStringLiteral("YIELD7DAY"), decimal(closed.countProfit())}});
+    }
+    chart.append(QJsonObject{
+        {QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(TradingCalendar::dayOf(money.state.at)))},
+        {QStringLiteral("YIELD7DAY"), decimal(now.countProfit())}});
+    return chart;
+}
+
+Reply fundDetail(const TradeBooks &books, const Book &money, const Request &request) {
+    const QString code = request.params.value(QStringLiteral("fundCode"));
+    if (!heldCodes(money.state).contains(code))
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("未持有该基金"));
+    QJsonObject detail = heldFund(books, code, money.state.funds.value(code));
+    detail.insert(QStringLiteral("profitChart"), profitChart(money, code));
+    return Reply::success(detail);
+}
+
+// The fund's orders, newest first, as rows of the trade records.
+Reply fundOrders(const TradeBooks &books, const Book &money, const Request &request) {
+    const QString code = request.params.value(QStringLiteral("fundCode"));
+    QJsonArray list;
+    for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
+        if (it->fundCode != code || !it->fundOrder())
+            continue;
+        list.append(
+            QJsonObject{{QStringLiteral("amountType"), it->amountType},
+                        {QStringLiteral("createDate"), dateText(it->created, QStringLiteral("yyyy-MM-dd HH:mm"))},
+                        {QStringLiteral("fundName"), books.fundName(code)},
+                        {QStringLiteral("amount"), decimal(it->cents)},
+                        {QStringLiteral("ttyId"), it->ttyId},
+                        {QStringLiteral("detailId"), it->detailId},
+                        {QStringLiteral("programmeId"), QStringLiteral("0")},
+                        {QStringLiteral("isFinish"), QString::number(it->stateAt(money.state.at))}});
+    }
+    return Reply::success(page(list, request, 20));
+}
+
+// The account's value as each day closed, from the day of its first movement and at most a month back, and as it
+// stands now; an account that never moved money starts today.
+Reply assetsProfit(const Book &money) {
+    const AccountState &state = money.state;
+    const QDate today = TradingCalendar::dayOf(state.at);
+    const QDate first = money.orders.isEmpty()
+                            ? today
+                            : qMax(today.addDays(1 - ChartDays), TradingCalendar::dayOf(money.orders.first().created));
+    QJsonArray points;
+    double low = state.total() / 100.0;
+    double high = low;
+    for (QDate day = first; day <= today; day = day.addDays(1)) {
+        const qint64 value = day == today ? state.total() : money.at(TradingCalendar::startOf(day.addDays(1))).total();
+        low = std::min(low, value / 100.0);
+        high = std::max(high, value / 100.0);
+        points.append(QJsonObject{{QStringLiteral("dateTime"), day.toString(QStringLiteral("yyyy-MM-dd 15:00:00"))},
+                                  {QStringLiteral("profitPrice"), decimal(value)}});
+    }
+    // The axis in whole thousands, a thousand high at least, so a flat line has a scale.
+    const qint64 bottom = qint64(std::floor(low / 1000)) * 1000;
+    const qint64 top = qMax(qint64(std::ceil(high / 1000)) * 1000, bottom + 1000);
+    return Reply::success(QJsonObject{{QStringLiteral("countInvestment"), decimal(state.invested)},
+                                      {QStringLiteral("marketCap"), decimal(state.total())},
+                                      {QStringLiteral("countProfit"), decimal(state.countProfit())},
+                                      {QStringLiteral("todayProfit"), decimal(state.lastProfit())},
+                                      {QStringLiteral("max"), QString::number(top)},
+                                      {QStringLiteral("min"), QString::number(bottom)},
+                                      {QStringLiteral("dataList"), points}});
+}
+
+} // namespace
+
+void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books) {
+    // Every asset path is private: the id/auth pair must match a signed-in account.
+    const auto signedIn = [&server, books](const QString &path, auto answer) {
+        server.route(path, [books, answer](const Request &request) {
+            DevAccounts::Account *account = books->accounts()->authorised(request);
+            return account ? answer(*books, *account, books->book(*account), request) : DevAccounts::notSignedIn();
+        });
+    };
+    signedIn(QStringLiteral("userAssets/getUserAssets"),
+             [](const TradeBooks &, DevAccounts::Account &, const Book &money, const Request &) {
+                 return userAssets(money);
+             });
+    signedIn(QStringLiteral("userassets/GetBbAssets"), [](const TradeBooks &, DevAccounts::Account &, const Book &money,
+                                                          const Request &) { return cashAssets(money); });
+    signedIn(QStringLiteral("userassets/GetBbLog"),
+             [](const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
+                 return movementList(books, account, money, request);
+             });
+    signedIn(QStringLiteral("userassets/recordInfo"),
+             [](const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
+                 return movementRecord(books, account, money, request);
+             });
+    signedIn(QStringLiteral("userassets/getFundAssets"),
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
+                 return fundAssets(books, money, request);
+             });
+    signedIn(QStringLiteral("userassets/fundDetail"),
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
+                 return fundDetail(books, money, request);
+             });
+    signedIn(QStringLiteral("userAssets/GetBuyOrderFund"),
+             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
+                 return fundOrders(books, money, request);
+             });
+    signedIn(QStringLiteral("userAssets/getUserAssetsProfit"),
+             [](const TradeBooks &, DevAccounts::Account &, const Book &money, const Request &) {
+                 return assetsProfit(money);
+             });
+}

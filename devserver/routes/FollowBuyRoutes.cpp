@@ -1,0 +1,245 @@
+#include "devserver/routes/FollowBuyRoutes.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundPrices.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+using DevMoney::decimal;
+
+constexpr qint64 MinimumCents = 100000;
+
+struct Holding {
+    QString code;
+    QString name;
+    qint64 basisPoints = 0;
+    QString feeRate;
+};
+
+// The user's portfolio as the user page shows it, each fund's part in basis points; the remainder of the rounding
+// goes to the largest. The cash fund charges no fee.
+QList<Holding> portfolioOf(const DevWorld &world, const QString &userId) {
+    const QList<QJsonObject> rows = world.rows(
+        QStringLiteral("SELECT portfolios.code, portfolios.amount, funds.name, funds.fee_rate FROM portfolios JOIN "
+                       "funds ON funds.code = portfolios.code WHERE user_id = ? ORDER BY portfolios.seq"),
+        {userId});
+    qint64 total = 0;
+    for (const QJsonObject &row : rows)
+        total += DevMoney::hundredths(row.value(QLatin1String("amount")).toString());
+    QList<Holding> holdings;
+    qint64 given = 0;
+    for (const QJsonObject &row : rows) {
+        const QString code = row.value(QLatin1String("code")).toString();
+        const qint64 part = total > 0
+                                ? std::llround(DevMoney::hundredths(row.value(QLatin1String("amount")).toString()) *
+                                               10000.0 / double(total))
+                                : 0;
+        given += part;
+        holdings.append({code, row.value(QLatin1String("name")).toString(), part,
+                         code == FundPrices::CashFund ? QString() : row.value(QLatin1String("fee_rate")).toString()});
+    }
+    if (!holdings.isEmpty())
+        holdings[0].basisPoints += 10000 - given;
+    return holdings;
+}
+
+struct Record {
+    QString id;
+    QString userId;
+    QString tuserId;
+    QString herName;
+    QList<Holding> portfolio;
+    qint64 cents = 0;
+    QString payType;
+    qint64 createdAt = 0;
+};
+
+QString fundName(const Record &record, const QString &code) {
+    for (const Holding &holding : record.portfolio) {
+        if (holding.code == code)
+            return holding.name;
+    }
+    return code;
+}
+
+QString nameOf(const DevWorld &world, const QString &userId) {
+    return world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
+}
+
+QJsonObject portfolio(const QString &herName, const QList<Holding> &holdings) {
+    QJsonArray funds;
+    for (const Holding &holding : holdings)
+        funds.append(QJsonObject{{QStringLiteral("fund_code"), holding.code},
+                                 {QStringLiteral("fund_name"), holding.name},
+                                 {QStringLiteral("hold_rate"), decimal(holding.basisPoints)},
+                                 {QStringLiteral("fee_rate"), holding.feeRate}});
+    return {{QStringLiteral("min_pic"), decimal(MinimumCents)},
+            {QStringLiteral("her_name"), herName},
+            {QStringLiteral("fund_list"), funds}};
+}
+
+// The record's funds with their parts: the remainder of the split on the largest holding. From the cash account
+// the cash fund is skipped, as the cash account is invested in it already.
+QList<std::pair<Holding, qint64>> parts(const Record &record) {
+    QList<std::pair<Holding, qint64>> split;
+    qint64 given = 0;
+    for (const Holding &holding : record.portfolio) {
+        split.append({holding, record.cents * holding.basisPoints / 10000});
+        given += split.last().second;
+    }
+    if (!split.isEmpty())
+        split[0].second += record.cents - given;
+    return split;
+}
+
+bool skipped(const Record &record, const Holding &holding) {
+    return record.payType == QLatin1String("1") && holding.code == FundPrices::CashFund;
+}
+
+// The record's fund orders with their states, then the parts it skipped, stated as such.
+QJsonObject detail(const DevTrade::Book &money, const Record &record) {
+    QJsonArray info;
+    qint64 total = 0;
+    int bought = 0;
+    for (const DevTrade::Order &order : money.orders) {
+        if (order.followId != record.id)
+            continue;
+        ++bought;
+        total += order.cents;
+        const int state = order.stateAt(money.state.at);
+        info.append(QJsonObject{{QStringLiteral("fund_code"), order.fundCode},
+                                {QStringLiteral("fund_name"), fundName(record, order.fundCode)},
+                                {QStringLiteral("amount"), decimal(order.cents)},
+                                {QStringLiteral("status_name"), state == 1    ? QStringLiteral("确认成功")
+                                                                : state == -1 ? QStringLiteral("已撤销")
+                                                                              : QStringLiteral("确认中")}});
+    }
+    for (const auto &[holding, cents] : parts(record)) {
+        if (skipped(record, holding))
+            info.append(QJsonObject{{QStringLiteral("fund_code"), holding.code},
+                                    {QStringLiteral("fund_name"), holding.name},
+                                    {QStringLiteral("amount"), decimal(cents)},
+                                    {QStringLiteral("status_name"), QStringLiteral("已在zev中,不重复买入")}});
+    }
+    return {{QStringLiteral("allAmount"), decimal(total)},
+            {QStringLiteral("sum"), QString::number(bought)},
+            {QStringLiteral("her_name"), record.herName},
+            {QStringLiteral("create_time"), QString::number(record.createdAt)},
+            {QStringLiteral("info"), info}};
+}
+
+// Follow-buy records live in the world, so a folder keeps them; each keeps the portfolio it bought.
+void createRecords(DevWorld &world) {
+    world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS follow_buys(id TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
+                              "tuser_id TEXT NOT NULL, her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER "
+                              "NOT NULL, pay_type TEXT NOT NULL, created INTEGER NOT NULL)"));
+}
+
+void store(DevWorld &world, const Record &record) {
+    QJsonArray funds;
+    for (const Holding &holding : record.portfolio)
+        funds.append(QJsonArray{holding.code, holding.name, double(holding.basisPoints), holding.feeRate});
+    world.exec(QStringLiteral("INSERT INTO follow_buys(id, user_id, tuser_id, her_name, portfolio, cents, pay_type, "
+                              "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+               {record.id, record.userId, record.tuserId, record.herName,
+                QString::fromUtf8(QJsonDocument(funds).toJson(QJsonDocument::Compact)), record.cents, record.payType,
+                record.createdAt});
+}
+
+std::optional<Record> stored(const DevWorld &world, const QString &id) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM follow_buys WHERE id = ?"), {id});
+    if (row.isEmpty())
+        return std::nullopt;
+    const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    QList<Holding> portfolio;
+    for (const QJsonValue &fund : QJsonDocument::fromJson(text("portfolio").toUtf8()).array()) {
+        const QJsonArray item = fund.toArray();
+        portfolio.append(
+            {item.at(0).toString(), item.at(1).toString(), qint64(item.at(2).toDouble()), item.at(3).toString()});
+    }
+    return Record{text("id"),       text("user_id"),
+                  text("tuser_id"), text("her_name"),
+                  portfolio,        qint64(row.value(QLatin1String("cents")).toDouble()),
+                  text("pay_type"), qint64(row.value(QLatin1String("created")).toDouble())};
+}
+
+} // namespace
+
+void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+    DevWorld &world = server.world();
+    const std::shared_ptr<DevAccounts> accounts = books->accounts();
+    createRecords(world);
+    server.route(QStringLiteral("account/buyOtherPlan"), [&world, accounts](const Request &request) {
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString owner = request.params.value(QStringLiteral("tuserId"));
+        const QList<Holding> holdings = portfolioOf(world, owner);
+        if (holdings.isEmpty())
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
+        return Reply::success(portfolio(nameOf(world, owner), holdings));
+    });
+    // The order becomes one fund order per fund bought, paid from the card or the cash account.
+    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts, books](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        if (account->tradePassword.isEmpty() ||
+            request.params.value(QStringLiteral("password")) != account->tradePassword)
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+        const QString payType = request.params.value(QStringLiteral("payType"));
+        if (payType != QLatin1String("1") && payType != QLatin1String("2"))
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
+        const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
+        if (amount < MinimumCents)
+            return Reply::failure(QStringLiteral("201"),
+                                  QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
+        const QString tuserId = request.params.value(QStringLiteral("vuserId"));
+        const QList<Holding> holdings = portfolioOf(world, tuserId);
+        if (holdings.isEmpty())
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
+        const int number = world.text(QStringLiteral("SELECT count(*) FROM follow_buys")).toInt();
+        const Record record{QString::number(660001 + number),
+                            account->user.value(QStringLiteral("userId")).toString(),
+                            tuserId,
+                            nameOf(world, tuserId),
+                            holdings,
+                            amount,
+                            payType,
+                            world.now()};
+        qint64 charged = 0;
+        for (const auto &[holding, cents] : parts(record))
+            charged += skipped(record, holding) ? 0 : cents;
+        if (payType == QLatin1String("1") && charged > books->book(*account).state.cash)
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+        world.transaction([&] {
+            store(world, record);
+            for (const auto &[holding, cents] : parts(record)) {
+                if (!skipped(record, holding))
+                    books->placeFund(record.userId, holding.code, QStringLiteral("1"), cents, payType, record.id);
+            }
+        });
+        return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));
+    });
+    server.route(QStringLiteral("userassets/BuyGroupInfo"), [&world, accounts, books](const Request &request) {
+        DevAccounts::Account *account = accounts->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        const std::optional<Record> found = stored(world, request.params.value(QStringLiteral("recordId")));
+        if (!found || found->userId != account->user.value(QStringLiteral("userId")).toString())
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+        return Reply::success(detail(books->book(*account), *found));
+    });
+}

@@ -1,0 +1,263 @@
+#include "devserver/routes/FundListRoutes.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTimeZone>
+
+#include <functional>
+
+namespace {
+
+const QString MoneyType = QStringLiteral("10400");
+
+QString text(const QJsonObject &row, const char *key) {
+    const QJsonValue value = row.value(QLatin1String(key));
+    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+}
+
+int number(const DevServer::Request &request, const QString &key, int fallback) {
+    bool ok = false;
+    const int value = request.params.value(key).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+// The page the request asks for; past the end an empty page.
+template <typename T> QList<T> pageOf(const QList<T> &items, const DevServer::Request &request, int defaultSize) {
+    const int size = qMin(number(request, QStringLiteral("pageSize"), defaultSize), 100);
+    const qsizetype from = qsizetype(number(request, QStringLiteral("page"), 1) - 1) * size;
+    return items.mid(qMin(from, items.size()), size);
+}
+
+QJsonArray array(const QList<QJsonObject> &items) {
+    QJsonArray shown;
+    for (const QJsonObject &item : items)
+        shown.append(item);
+    return shown;
+}
+
+// Every fund of the world with what the lists and the filter read of it: its figures and facts, and its first
+// manager's sex and first year in the trade.
+QList<QJsonObject> funds(const DevWorld &world) {
+    return world.rows(QStringLiteral(
+        "SELECT funds.*, fund_facts.scale, fund_facts.subtype, fund_facts.subject, fund_facts.style, (SELECT "
+        "managers.sex FROM fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = "
+        "funds.code ORDER BY seq LIMIT 1) AS manager_sex, (SELECT managers.career FROM fund_managers JOIN managers "
+        "ON managers.id = manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS manager_career "
+        "FROM funds JOIN fund_facts USING (code) ORDER BY seq"));
+}
+
+// A fund as the lists by type and the filter show it, its rises and falls read off its history as its page reads
+// them.
+QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
+    const QString code = text(fund, "code");
+    QJsonObject shown{{QStringLiteral("fund_name"), text(fund, "name")},
+                      {QStringLiteral("code"), code},
+                      {QStringLiteral("fund_type"), text(fund, "type")}};
+    if (text(fund, "type") == MoneyType) {
+        const QJsonObject latest = world.row(
+            QStringLiteral("SELECT yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+        shown.insert(QStringLiteral("yield_7day"), text(latest, "yield7"));
+        shown.insert(QStringLiteral("wan_per_nav"), text(latest, "wan"));
+        shown.insert(QStringLiteral("fund_type_name"), QStringLiteral("货币型"));
+        shown.insert(QStringLiteral("pid"), code);
+        return shown;
+    }
+    const FundHistory history(world, code);
+    const int days = world.text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = ?"), {code}).toInt();
+    shown.insert(QStringLiteral("fund_net"), world.fundNet(code));
+    shown.insert(QStringLiteral("year_income"), text(fund, "year_income"));
+    shown.insert(QStringLiteral("month_rise"), text(fund, "month_rise"));
+    shown.insert(QStringLiteral("month_rate_3"), history.rise(3));
+    shown.insert(QStringLiteral("month_rate_6"), history.rise(6));
+    // A fund younger than a year has no year's figure.
+    shown.insert(QStringLiteral("year_rate_1"), days > 252 ? history.rise(12) : QString());
+    shown.insert(QStringLiteral("fund_money_type"), text(fund, "money_type"));
+    shown.insert(QStringLiteral("maxinum"), history.maxDrawdown());
+    shown.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
+    return shown;
+}
+
+// The filter's tag of a fund for one of its keys, and the tags above it in the filter's tree.
+class FilterTags {
+public:
+    explicit FilterTags(const DevWorld &world)
+        : m_now(QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date()) {
+        const QJsonObject tags = world.reference(QStringLiteral("fundTags")).toObject();
+        for (auto it = tags.begin(); it != tags.end(); ++it) {
+            for (const QJsonValue &tag : it.value().toArray()) {
+                for (const QJsonValue &child : tag.toObject().value(QLatin1String("child")).toArray())
+                    m_parents.insert(text(child.toObject(), "tagid"), text(tag.toObject(), "tagid"));
+            }
+        }
+    }
+
+    bool matches(const QJsonObject &fund, const DevServer::Request &request) const {
+        const auto wanted = [&request](const char *key) { return request.params.value(QLatin1String(key)); };
+        const auto fits = [this](const QString &want, const QString &own) {
+            return want.isEmpty() || want == own || want == m_parents.value(own);
+        };
+        const QString type = wanted("type");
+        return (type.isEmpty() || type == text(fund, "type") || type == text(fund, "subtype")) &&
+               fits(wanted("subject"), text(fund, "subject")) && fits(wanted("style"), text(fund, "style")) &&
+               fits(wanted("scale"), scaleTag(fund.value(QLatin1String("scale")).toDouble())) &&
+               fits(wanted("sex"), text(fund, "manager_sex") == QLatin1String("2") ? QStringLiteral("50102")
+                                                                                   : QStringLiteral("50101")) &&
+               fits(wanted("year"), yearTag(text(fund, "manager_career")));
+    }
+
+private:
+    static QString scaleTag(double yuan) {
+        const double yi = yuan / 1e8;
+        return yi < 2    ? QStringLiteral("40101")
+               : yi < 10 ? QStringLiteral("40102")
+               : yi < 50 ? QStringLiteral("40103")
+                         : QStringLiteral("40104");
+    }
+
+    QString yearTag(const QString &career) const {
+        const double years = QDate::fromString(career, Qt::ISODate).daysTo(m_now) / 365.25;
+        return years < 3 ? QStringLiteral("60101") : years <= 5 ? QStringLiteral("60102") : QStringLiteral("60103");
+    }
+
+    QDate m_now;
+    QHash<QString, QString> m_parents;
+};
+
+// A recommended fund as the what-to-buy and subject lists show it: its year, its deepest fall, its fee discount and
+// its first manager's years in the trade.
+QJsonObject recommended(const DevWorld &world, const QString &code, const QStringList &tags) {
+    const QJsonObject fund = world.row(
+        QStringLiteral("SELECT funds.*, (SELECT managers.career FROM fund_managers JOIN managers ON managers.id = "
+                       "manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS career FROM funds WHERE "
+                       "code = ?"),
+        {code});
+    const int years = int(QDate::fromString(text(fund, "career"), Qt::ISODate)
+                              .daysTo(QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date()) /
+                          365.25);
+    return {{QStringLiteral("fund_code"), code},
+            {QStringLiteral("fund_name"), text(fund, "name")},
+            {QStringLiteral("year_income"), text(fund, "year_income")},
+            {QStringLiteral("maxinum"), FundHistory(world, code).maxDrawdown()},
+            {QStringLiteral("discount"), text(fund, "discount").remove(QStringLiteral("折"))},
+            {QStringLiteral("describe"),
+             QStringLiteral("基金经理从业%1年，%2。").arg(qMax(1, years)).arg(text(fund, "company"))},
+            {QStringLiteral("tags"), tags.join(QLatin1Char(','))},
+            {QStringLiteral("fund_money_type"), text(fund, "money_type")}};
+}
+
+// The site's dated recommendations, each with the funds it names.
+QList<QJsonObject> recommendations(const DevWorld &world) {
+    QList<QJsonObject> groups;
+    for (const QJsonValue &value : world.reference(QStringLiteral("recommendations")).toArray()) {
+        const QJsonObject chosen = value.toObject();
+        QJsonObject group{{QStringLiteral("describe"), chosen.value(QLatin1String("describe"))},
+                          {QStringLiteral("descrip"), QString()},
+                          {QStringLiteral("add_time"), text(chosen, "added")}};
+        // Now and then a recommendation carries no funds.
+        if (chosen.contains(QLatin1String("funds"))) {
+            QJsonArray list;
+            for (const QJsonValue &fund : chosen.value(QLatin1String("funds")).toArray()) {
+                QStringList tags;
+                for (const QJsonValue &tag : fund.toObject().value(QLatin1String("tags")).toArray())
+                    tags.append(tag.toString());
+                list.append(recommended(world, text(fund.toObject(), "code"), tags));
+            }
+            group.insert(QStringLiteral("fundList"), list);
+        }
+        groups.append(group);
+    }
+    return groups;
+}
+
+// Each subject with the best of its funds over the year: the funds of its tag, its style or its type.
+QList<QJsonObject> subjects(const DevWorld &world) {
+    QList<QJsonObject> groups;
+    const QJsonArray subjects = world.reference(QStringLiteral("subjects")).toArray();
+    for (int s = 0; s < subjects.size(); ++s) {
+        const QJsonObject subject = subjects.at(s).toObject();
+        const QList<QJsonObject> best = world.rows(
+            QStringLiteral("SELECT code FROM funds JOIN fund_facts USING (code) WHERE year_income <> '' AND (subject "
+                           "= ?1 OR style = ?2 OR type = ?3) ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?4"),
+            {text(subject, "subject").isEmpty() ? QStringLiteral("-") : text(subject, "subject"),
+             text(subject, "style").isEmpty() ? QStringLiteral("-") : text(subject, "style"),
+             text(subject, "type").isEmpty() ? QStringLiteral("-") : text(subject, "type"), 2 + s % 3});
+        QJsonArray list;
+        for (const QJsonObject &fund : best)
+            list.append(recommended(world, text(fund, "code"), {}));
+        groups.append({{QStringLiteral("subject_name"), subject.value(QLatin1String("name"))},
+                       {QStringLiteral("fundList"), list}});
+    }
+    return groups;
+}
+
+QList<QJsonObject> articles(const DevWorld &world) {
+    static const QStringList categories{QStringLiteral("市场观察"), QStringLiteral("基金学堂"),
+                                        QStringLiteral("经理访谈"), QStringLiteral("债"),
+                                        QStringLiteral("海外资产配置研究")};
+    QList<QJsonObject> list;
+    for (const QJsonValue &value : world.reference(QStringLiteral("articles")).toArray()) {
+        const QJsonObject article = value.toObject();
+        list.append(
+            {{QStringLiteral("article_id"), text(article, "id")},
+             {QStringLiteral("title"), text(article, "title")},
+             {QStringLiteral("img_url"), QString()},
+             {QStringLiteral("category_name"), text(article, "category")},
+             {QStringLiteral("category_id"), QString::number(categories.indexOf(text(article, "category")) + 1)},
+             {QStringLiteral("add_time"), text(article, "added")},
+             {QStringLiteral("fund_type_name"), QString()},
+             {QStringLiteral("fund_type"), QString()},
+             {QStringLiteral("fund_money_type"), QString()}});
+    }
+    return list;
+}
+
+// One page of the world's funds that `keep` accepts, as the lists show them.
+DevServer::Reply fundPage(const DevWorld &world, const DevServer::Request &request,
+                          const std::function<bool(const QJsonObject &)> &keep) {
+    QList<QJsonObject> matching;
+    for (const QJsonObject &fund : funds(world)) {
+        if (keep(fund))
+            matching.append(fund);
+    }
+    QJsonArray shown;
+    for (const QJsonObject &fund : pageOf(matching, request, 20))
+        shown.append(listed(world, fund));
+    return DevServer::Reply::success(shown);
+}
+
+} // namespace
+
+void installFundListRoutes(DevServer &server) {
+    DevWorld &world = server.world();
+    // The funds of a type, the ordinary ones when none is named.
+    server.route(QStringLiteral("fundInfo/index"), [&world](const DevServer::Request &request) {
+        const QString type = request.params.value(QStringLiteral("fundType"));
+        return fundPage(world, request, [&type](const QJsonObject &fund) {
+            return type.isEmpty() ? text(fund, "type") != MoneyType : text(fund, "type") == type;
+        });
+    });
+    server.route(QStringLiteral("fund/FundFilter"), [&world](const DevServer::Request &request) {
+        const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
+        const FilterTags tags(world);
+        return fundPage(world, request, [&](const QJsonObject &fund) {
+            return (text(fund, "type") == MoneyType) == money && tags.matches(fund, request);
+        });
+    });
+    server.route(QStringLiteral("home/index"), [&world](const DevServer::Request &request) {
+        return DevServer::Reply::success(
+            QJsonObject{{QStringLiteral("fund"), array(pageOf(recommendations(world), request, 6))}});
+    });
+    server.route(QStringLiteral("fundInfo/fundList"), [&world](const DevServer::Request &request) {
+        return DevServer::Reply::success(array(pageOf(subjects(world), request, 3)));
+    });
+    server.route(QStringLiteral("article/index"), [&world](const DevServer::Request &request) {
+        return DevServer::Reply::success(array(pageOf(articles(world), request, 20)));
+    });
+}

@@ -1,0 +1,112 @@
+#include "devserver/routes/FundPageRoutes.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
+#include "devserver/world/FundPeers.h"
+#include "devserver/world/FundProfile.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+Reply unknownFund() {
+    return Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+}
+
+} // namespace
+
+void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    DevWorld &world = server.world();
+    const auto feeds = std::make_shared<DevFeeds>(world, server);
+    const auto peers = std::make_shared<FundPeers>(world);
+    // The detail page's header, its market phases, its opening month and the holdings it is sent along.
+    for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
+        server.route(path, [&world, accounts, feeds, peers](const Request &request) {
+            const QString code = request.params.value(QStringLiteral("fCode"));
+            if (DevCatalogue::fund(world, code).isEmpty())
+                return unknownFund();
+            const FundProfile profile(world, *peers, code);
+            QJsonObject info = profile.header(feeds->countAbout(code));
+            // Only the viewer may learn what they watch; anyone else reads it as not watched.
+            const DevAccounts::Account *viewer = accounts->authorised(request);
+            info.insert(QStringLiteral("attention"),
+                        viewer && DevCatalogue::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
+                                                        QStringLiteral("2"), code)
+                            ? QStringLiteral("1")
+                            : QStringLiteral("0"));
+            const FundHistory history(world, code);
+            const QJsonObject holdings = profile.portfolio();
+            QJsonObject result{
+                {QStringLiteral("fundTypeInfo"), info},
+                {QStringLiteral("fundCowInfo"), profile.marketPhases()},
+                {QStringLiteral("tenStock"), holdings.value(QLatin1String("tenStock"))},
+                {QStringLiteral("fundConfigInfo"), holdings.value(QLatin1String("fundConfigInfo"))},
+                {QStringLiteral("fundAssetInfo"), QJsonArray{holdings.value(QLatin1String("fundAssetInfo"))}}};
+            // The month the page opens on, as the period routes tell it.
+            if (info.value(QLatin1String("fund_money_type")).toString() == QLatin1String("1")) {
+                result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
+                result.insert(QStringLiteral("oneMonthData"),
+                              QJsonObject{{QStringLiteral("moneyFundInfo"), history.moneyYields(1)}});
+            } else {
+                result.insert(QStringLiteral("oneMonthData"), history.profitTrend(1));
+            }
+            return Reply::success(result, QStringLiteral("成功"));
+        });
+    }
+
+    // The series behind the page's charts and its net-value history.
+    const auto fundRoute = [&server,
+                            &world](const QString &path, const QString &codeKey,
+                                    const std::function<QJsonValue(const FundHistory &, const Request &)> &reply) {
+        server.route(path, [&world, codeKey, reply](const Request &request) {
+            const QString code = request.params.value(codeKey);
+            if (DevCatalogue::fund(world, code).isEmpty())
+                return unknownFund();
+            return Reply::success(reply(FundHistory(world, code), request));
+        });
+    };
+    const auto months = [](const Request &request) {
+        return request.params.value(QStringLiteral("changeDate")).toInt();
+    };
+    fundRoute(QStringLiteral("fund/GetHisNet"), QStringLiteral("fCode"),
+              [](const FundHistory &history, const Request &request) {
+                  const QString pageSize = request.params.value(QStringLiteral("pageNum"));
+                  return history.netPage(request.params.value(QStringLiteral("Page")).toInt(),
+                                         pageSize.isEmpty() ? 15 : pageSize.toInt());
+              });
+    fundRoute(QStringLiteral("fund/GetHisData"), QStringLiteral("fCode"),
+              [months](const FundHistory &history, const Request &request) {
+                  QJsonObject trend = history.profitTrend(months(request));
+                  trend.insert(QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate")));
+                  return trend;
+              });
+    fundRoute(QStringLiteral("fund/GetSevenHisInfo"), QStringLiteral("fCode"),
+              [months](const FundHistory &history, const Request &request) {
+                  return QJsonObject{{QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate"))},
+                                     {QStringLiteral("moneyFundInfo"), history.moneyYields(months(request))}};
+              });
+    fundRoute(QStringLiteral("fund/getValue"), QStringLiteral("fundCode"),
+              [](const FundHistory &history, const Request &) { return history.estimate(); });
+
+    // The profile, the portfolio and the managers' pages.
+    const auto profileRoute = [&server, &world, peers](const QString &path,
+                                                       const std::function<QJsonValue(const FundProfile &)> &reply) {
+        server.route(path, [&world, peers, reply](const Request &request) {
+            const QString code = request.params.value(QStringLiteral("fCode"));
+            if (DevCatalogue::fund(world, code).isEmpty())
+                return unknownFund();
+            return Reply::success(reply(FundProfile(world, *peers, code)), QStringLiteral("成功"));
+        });
+    };
+    profileRoute(QStringLiteral("fund/GetManagerList"), [](const FundProfile &profile) { return profile.managers(); });
+    profileRoute(QStringLiteral("fund/GetPortfolio"), [](const FundProfile &profile) { return profile.portfolio(); });
+    profileRoute(QStringLiteral("fund/GetFundBasic"), [](const FundProfile &profile) { return profile.basic(); });
+}

@@ -1,0 +1,267 @@
+#include "devserver/routes/HoldingRoutes.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+#include <numeric>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+using Order = ProgrammeOrders::Order;
+using DevMoney::decimal;
+using DevTrade::Book;
+using DevTrade::ProgrammePart;
+
+// One order with what the books hold of it.
+struct Holding {
+    const Order *order = nullptr;
+    QList<ProgrammePart> parts;
+
+    qint64 paid() const {
+        return sum([](const ProgrammePart &part) { return part.paid; });
+    }
+    qint64 value() const {
+        return sum([](const ProgrammePart &part) { return part.value(); });
+    }
+    qint64 countProfit() const {
+        return sum([](const ProgrammePart &part) { return part.countProfit(); });
+    }
+    qint64 lastProfit() const {
+        return sum([](const ProgrammePart &part) { return part.lastProfit; });
+    }
+    // The day's profit of the parts still held, which their profit so far adds up.
+    qint64 profitOn(const QDate &day, const FundPrices &prices) const {
+        return sum([&](const ProgrammePart &part) {
+            return part.state == ProgrammePart::Held ? part.profitOn(day, prices) : 0;
+        });
+    }
+    // The first day a part's shares counted, invalid before.
+    QDate firstDay() const {
+        QDate first;
+        for (const ProgrammePart &part : parts) {
+            if (part.confirmed > 0 && (!first.isValid() || TradingCalendar::dayOf(part.confirmed) < first))
+                first = TradingCalendar::dayOf(part.confirmed);
+        }
+        return first;
+    }
+
+    template <class Figure> qint64 sum(Figure figure) const {
+        return std::transform_reduce(parts.cbegin(), parts.cend(), qint64(0), std::plus<>(), figure);
+    }
+};
+
+QString percent(qint64 part, qint64 whole) {
+    return QString::number(whole > 0 ? double(part) * 100.0 / double(whole) : 0.0, 'f', 2);
+}
+
+QJsonObject summary(const Holding &holding, qint64 now) {
+    const Order &order = *holding.order;
+    const qint64 paid = holding.paid();
+    const qint64 profit = holding.countProfit();
+    const QDate first = holding.firstDay();
+    return {
+        {QStringLiteral("orderId"), order.id},
+        {QStringLiteral("orderSn"), order.sn},
+        {QStringLiteral("programmeId"), order.programmeId},
+        {QStringLiteral("name"), order.programmeName},
+        {QStringLiteral("programmeName"), order.programmeName},
+        {QStringLiteral("addTime"), order.created.toString(Qt::ISODate)},
+        {QStringLiteral("planPrice"), decimal(order.planned)},
+        {QStringLiteral("haveBuy"), decimal(paid)},
+        {QStringLiteral("countAmount"), decimal(holding.value())},
+        {QStringLiteral("countProfit"), decimal(profit)},
+        {QStringLiteral("lastProfit"), decimal(holding.lastProfit())},
+        {QStringLiteral("profitRate"), percent(profit, paid)},
+        {QStringLiteral("programRate"), QString::number(order.programRate, 'f', 2)},
+        {QStringLiteral("days"), QString::number(first.isValid() ? first.daysTo(TradingCalendar::dayOf(now)) + 1 : 0)},
+        {QStringLiteral("isRemind"), order.isRemind},
+        {QStringLiteral("reduce"), QString::number(order.reduce)},
+        {QStringLiteral("rise"), QString::number(order.rise)}};
+}
+
+// The orders something was paid of, newest first.
+QList<Holding> boughtOrders(ProgrammeOrders &orders, const Book &money) {
+    QList<Holding> list;
+    for (const Order *order : orders.ofUser(money.userId)) {
+        const QList<ProgrammePart> parts = money.state.partsOf(order->id);
+        if (!parts.isEmpty())
+            list.prepend({order, parts});
+    }
+    return list;
+}
+
+QString moneyType(const ProgrammeOrders::Part &part) {
+    return part.code == FundPrices::CashFund ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QJsonObject oneOrder(const Holding &holding, qint64 now) {
+    QJsonArray buy;
+    QJsonArray unpay;
+    QJsonArray sale;
+    bool canSale = false;
+    for (const ProgrammeOrders::Part &planned : holding.order->parts) {
+        QJsonObject fund{{QStringLiteral("fundName"), planned.name},
+                         {QStringLiteral("fundCode"), planned.code},
+                         {QStringLiteral("fundMoneyType"), moneyType(planned)}};
+        const auto part = std::find_if(holding.parts.cbegin(), holding.parts.cend(),
+                                       [&](const ProgrammePart &paid) { return paid.fundCode == planned.code; });
+        if (part == holding.parts.cend()) {
+            fund.insert(QStringLiteral("price"), decimal(planned.cents));
+            unpay.append(fund);
+        } else if (part->state == ProgrammePart::Selling || part->state == ProgrammePart::Sold) {
+            fund.insert(QStringLiteral("buyStatus"),
+                        part->state == ProgrammePart::Selling ? QStringLiteral("4") : QStringLiteral("5"));
+            sale.append(fund);
+        } else {
+            canSale = canSale || part->state == ProgrammePart::Held;
+            const qint64 worth = part->state == ProgrammePart::Held ? part->value() : part->paid;
+            fund.insert(QStringLiteral("currentPrice"), decimal(worth));
+            fund.insert(QStringLiteral("buyRate"), QString::number(planned.proportion, 'f', 2));
+            fund.insert(QStringLiteral("share"), decimal(part->shares));
+            fund.insert(QStringLiteral("profitRate"), percent(part->countProfit(), part->paid));
+            buy.append(fund);
+        }
+    }
+    QJsonObject result = summary(holding, now);
+    result.insert(QStringLiteral("canSale"), canSale ? QStringLiteral("1") : QStringLiteral("0"));
+    result.insert(
+        QStringLiteral("detail"),
+        QJsonObject{{QStringLiteral("buy"), buy}, {QStringLiteral("unpay"), unpay}, {QStringLiteral("sale"), sale}});
+    return result;
+}
+
+QJsonObject holdings(const QList<Holding> &list, const Book &money, const Request &request) {
+    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    QJsonArray items;
+    for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
+        items.append(summary(list.at(i), money.state.at));
+    return {{QStringLiteral("assets"),
+             QJsonObject{{QStringLiteral("countAmount"), decimal(money.state.programmeValue())},
+                         {QStringLiteral("lastProfit"), decimal(money.state.programmeLastProfit())},
+                         {QStringLiteral("countProfit"), decimal(money.state.programmeCountProfit())}}},
+            {QStringLiteral("list"), items}};
+}
+
+// The trading days the orders' shares counted on, newest first, from the first day a part's shares counted to the
+// last day priced.
+QList<QDate> profitDays(const QList<Holding> &list, qint64 now) {
+    QDate first;
+    for (const Holding &holding : list) {
+        const QDate day = holding.firstDay();
+        if (day.isValid() && (!first.isValid() || day < first))
+            first = day;
+    }
+    QList<QDate> days;
+    for (QDate day = TradingCalendar::lastPricedDay(now); first.isValid() && day >= first;
+         day = TradingCalendar::previous(day))
+        days.append(day);
+    return days;
+}
+
+// Newest day first; each day lists the orders with their profit of that day.
+QJsonObject profitDays(const QList<Holding> &list, const Book &money) {
+    if (list.isEmpty())
+        return {};
+    qint64 total = 0;
+    QJsonArray days;
+    for (const QDate &day : profitDays(list, money.state.at)) {
+        qint64 sum = 0;
+        QJsonArray orders;
+        for (const Holding &holding : list) {
+            const qint64 profit = holding.profitOn(day, *money.prices);
+            sum += profit;
+            orders.append(QJsonObject{{QStringLiteral("orderId"), holding.order->id},
+                                      {QStringLiteral("orderSn"), holding.order->sn},
+                                      {QStringLiteral("programmeName"), holding.order->programmeName},
+                                      {QStringLiteral("profit"), decimal(profit)}});
+        }
+        total += sum;
+        days.append(QJsonObject{{QStringLiteral("date"), day.toString(Qt::ISODate)},
+                                {QStringLiteral("dayProfit"), decimal(sum)},
+                                {QStringLiteral("dataList"), orders}});
+    }
+    return {{QStringLiteral("countProfit"), decimal(total)}, {QStringLiteral("detail"), days}};
+}
+
+QJsonObject orderDays(const Holding &holding, const Book &money) {
+    QJsonArray days;
+    for (const QDate &day : profitDays({holding}, money.state.at))
+        days.append(QJsonObject{{QStringLiteral("profit_time"), QString(day.toString(Qt::ISODate) + u" 15:00:00")},
+                                {QStringLiteral("price"), decimal(holding.profitOn(day, *money.prices))}});
+    return {{QStringLiteral("orderId"), holding.order->id},
+            {QStringLiteral("orderSn"), holding.order->sn},
+            {QStringLiteral("programmeName"), holding.order->programmeName},
+            {QStringLiteral("orderProfit"), decimal(holding.countProfit())},
+            {QStringLiteral("detail"), days}};
+}
+
+// A whole number from 0 to 100, or -1.
+int percentSetting(const QString &text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 0 && value <= 100 ? value : -1;
+}
+
+Reply saveReminder(ProgrammeOrders &orders, Order &order, const Request &request) {
+    const QString isRemind = request.params.value(QStringLiteral("isRemind"));
+    const int reduce = percentSetting(request.params.value(QStringLiteral("reduce")));
+    const int rise = percentSetting(request.params.value(QStringLiteral("rise")));
+    if ((isRemind != QLatin1String("0") && isRemind != QLatin1String("1")) || reduce < 0 || rise < 0)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("提醒设置有误"));
+    order.isRemind = isRemind;
+    order.reduce = reduce;
+    order.rise = rise;
+    orders.save(order);
+    return Reply::success(QJsonObject(), QStringLiteral("保存成功"));
+}
+
+} // namespace
+
+void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+    using Handler = std::function<Reply(const Book &money, const Request &request)>;
+    // Every path answers only a matching id and authorisation pair, about that user's own orders.
+    const auto privately = [books](Handler handler) {
+        return [books, handler](const Request &request) {
+            DevAccounts::Account *account = books->accounts()->authorised(request);
+            return account ? handler(books->book(*account), request) : DevAccounts::notSignedIn();
+        };
+    };
+    const auto ownOrder = [books](const std::function<Reply(Order &, const Book &, const Request &)> &handler) {
+        return [books, handler](const Book &money, const Request &request) {
+            Order *order = books->plans()->find(money.userId, request.params.value(QStringLiteral("orderId")));
+            return order ? handler(*order, money, request)
+                         : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+        };
+    };
+    server.route(QStringLiteral("userassets/getProAssets"),
+                 privately([books](const Book &money, const Request &request) {
+                     return Reply::success(holdings(boughtOrders(*books->plans(), money), money, request));
+                 }));
+    server.route(QStringLiteral("userAssets/getUserAssetsCountDetail"),
+                 privately([books](const Book &money, const Request &) {
+                     return Reply::success(profitDays(boughtOrders(*books->plans(), money), money));
+                 }));
+    server.route(QStringLiteral("userAssets/getUserAssetsDetail"),
+                 privately(ownOrder([](Order &order, const Book &money, const Request &) {
+                     return Reply::success(orderDays({&order, money.state.partsOf(order.id)}, money));
+                 })));
+    server.route(QStringLiteral("userAssets/findUserProgramme"),
+                 privately(ownOrder([](Order &order, const Book &money, const Request &) {
+                     return Reply::success(oneOrder({&order, money.state.partsOf(order.id)}, money.state.at));
+                 })));
+    server.route(QStringLiteral("userAssets/updateOrder"),
+                 privately(ownOrder([books](Order &order, const Book &, const Request &request) {
+                     return saveReminder(*books->plans(), order, request);
+                 })));
+}

@@ -1,0 +1,162 @@
+#include "devserver/routes/HomeRoutes.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevPeople.h"
+#include "devserver/world/DevSearch.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+QString text(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toString();
+}
+
+// A user of the world as the home tab shows them: id, nickname and avatar.
+QJsonObject person(const DevServer &server, const QString &userId) {
+    const QJsonObject user =
+        server.world().row(QStringLiteral("SELECT nickname, avatar FROM users WHERE id = ?"), {userId});
+    return {{QStringLiteral("userId"), userId},
+            {QStringLiteral("nickname"), user.value(QLatin1String("nickname"))},
+            {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), text(user, "avatar"))}};
+}
+
+QJsonObject with(QJsonObject object, const QJsonObject &extra) {
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+// The banners the site runs, each naming a fund, a programme, an article or a page of the site as the world holds it.
+QJsonArray banners(const DevServer &server, const QJsonArray &chosen) {
+    QJsonArray shown;
+    for (const QJsonValue &value : chosen) {
+        QJsonObject banner = value.toObject();
+        const QString type = text(banner, "type");
+        banner.insert(QStringLiteral("image_url"), DevCatalogue::picture(server.webPort(), text(banner, "image")));
+        banner.remove(QStringLiteral("image"));
+        if (type == QLatin1String("1")) {
+            const QJsonObject fund = DevCatalogue::fund(server.world(), text(banner, "code"));
+            banner.insert(QStringLiteral("fund_name"), fund.value(QLatin1String("name")));
+            banner.insert(QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type")));
+        } else if (type == QLatin1String("2")) {
+            banner.insert(QStringLiteral("fund_name"),
+                          server.world().text(QStringLiteral("SELECT name FROM programmes WHERE id = ?"),
+                                              {text(banner, "code")}));
+        } else if (type == QLatin1String("4")) {
+            banner.insert(QStringLiteral("h5_url"), DevCatalogue::picture(server.webPort(), text(banner, "page")));
+            banner.remove(QStringLiteral("page"));
+        }
+        shown.append(banner);
+    }
+    return shown;
+}
+
+// The recommended funds with their names, fee discounts and rises over the period each names, as their pages and
+// charts show them.
+QJsonArray recommendedFunds(const DevServer &server, const QJsonArray &chosen) {
+    static const QHash<QString, int> months{
+        {QStringLiteral("1"), 1}, {QStringLiteral("3"), 3}, {QStringLiteral("6"), 6}, {QStringLiteral("12"), 12}};
+    static const QHash<int, QString> periods{{1, QStringLiteral("近一月")},
+                                             {3, QStringLiteral("近三月")},
+                                             {6, QStringLiteral("近六月")},
+                                             {12, QStringLiteral("近一年")}};
+    QJsonArray shown;
+    for (const QJsonValue &value : chosen) {
+        const QJsonObject choice = value.toObject();
+        const QString code = text(choice, "fundCode");
+        const QJsonObject fund = DevCatalogue::fund(server.world(), code);
+        const int period = months.value(text(choice, "changeDate"), 12);
+        shown.append(with(person(server, text(choice, "userId")),
+                          {{QStringLiteral("fundCode"), code},
+                           {QStringLiteral("fid"), code},
+                           {QStringLiteral("fundName"), fund.value(QLatin1String("name"))},
+                           {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))},
+                           {QStringLiteral("whyRecommend"), choice.value(QLatin1String("whyRecommend"))},
+                           {QStringLiteral("discount"), text(fund, "discount").remove(QStringLiteral("折"))},
+                           {QStringLiteral("riseName"), periods.value(period)},
+                           {QStringLiteral("riseNum"), FundHistory(server.world(), code).rise(period)},
+                           {QStringLiteral("changeDate"), text(choice, "changeDate")}}));
+    }
+    return shown;
+}
+
+// The investors whose portfolios the site recommends, with their rates and followers as their pages show them.
+QJsonArray recommendedProgrammes(const DevServer &server, const QJsonArray &chosen) {
+    QJsonArray shown;
+    for (const QJsonValue &value : chosen) {
+        const QJsonObject choice = value.toObject();
+        const QString userId = text(choice, "userId");
+        const QJsonObject rates =
+            server.world().row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {userId});
+        shown.append(with(
+            person(server, userId),
+            {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
+             {QStringLiteral("createTime"), choice.value(QLatin1String("createTime"))},
+             {QStringLiteral("followNum"), DevPeople::counts(server.world(), userId).value(QLatin1String("fansCnt"))},
+             {QStringLiteral("monthRise"), rates.value(QLatin1String("month_rate"))},
+             {QStringLiteral("totalRise"), rates.value(QLatin1String("total_rate"))}}));
+    }
+    return shown;
+}
+
+// The experts, with their fans and posts as their pages count them.
+QJsonArray experts(const DevServer &server) {
+    QJsonArray shown;
+    for (const QJsonObject &expert : server.world().rows(
+             QStringLiteral("SELECT id FROM users WHERE expert ORDER BY CAST(id AS INTEGER) LIMIT 2"))) {
+        const QString userId = text(expert, "id");
+        const QJsonObject counts = DevPeople::counts(server.world(), userId);
+        shown.append(
+            with(person(server, userId), {{QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
+                                          {QStringLiteral("publishCnt"), counts.value(QLatin1String("publicCnt"))}}));
+    }
+    return shown;
+}
+
+constexpr int HomePosts = 4;
+
+} // namespace
+
+void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
+    server.route(QStringLiteral("Index/index"), [&server, accounts, feeds](const DevServer::Request &request) {
+        const QJsonObject home = server.world().reference(QStringLiteral("home")).toObject();
+        // The community's latest posts, as the timeline shows them to the viewer.
+        const QString viewer =
+            accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
+        QJsonArray posts;
+        for (const QJsonObject &post : feeds->latest(HomePosts, viewer))
+            posts.append(post);
+        return DevServer::Reply::success(QJsonObject{
+            {QStringLiteral("notice"), home.value(QLatin1String("notice"))},
+            {QStringLiteral("banner"), banners(server, home.value(QLatin1String("banners")).toArray())},
+            {QStringLiteral("daren"), experts(server)},
+            {QStringLiteral("recommendProgramme"),
+             recommendedProgrammes(server, home.value(QLatin1String("programmes")).toArray())},
+            {QStringLiteral("recommendFund"), recommendedFunds(server, home.value(QLatin1String("funds")).toArray())},
+            {QStringLiteral("feed"), posts}});
+    });
+
+    // Users, funds and programmes; watch and follow marks only for the viewer, who alone may learn them.
+    server.route(QStringLiteral("search/index"), [&server, accounts](const DevServer::Request &request) {
+        const DevAccounts::Account *viewer = accounts->authorised(request);
+        const DevSearch search(server.world(), server.webPort(),
+                               viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
+        const QString text = request.params.value(QStringLiteral("text")).trimmed();
+        return DevServer::Reply::success(QJsonObject{{QStringLiteral("data_user"), search.users(text)},
+                                                     {QStringLiteral("data_fund"), search.funds(text)},
+                                                     {QStringLiteral("data_programme"), search.programmes(text)}});
+    });
+    // The fund picker's search, the same over funds alone.
+    server.route(QStringLiteral("search/Fund"), [&server](const DevServer::Request &request) {
+        const DevSearch search(server.world(), server.webPort(), QString());
+        return DevServer::Reply::success(search.funds(request.params.value(QStringLiteral("text")).trimmed()));
+    });
+}

@@ -1,0 +1,417 @@
+#include "devserver/routes/ProgrammeRoutes.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/routes/HoldingRoutes.h"
+#include "devserver/routes/RecordRoutes.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevPeople.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+struct Fund {
+    QString code;
+    QString name;
+    QString moneyType;
+    double proportion;
+};
+
+struct Programme {
+    QString id;
+    QString name;
+    QString introduction;
+    QString descriptions;
+    QString deadline;
+    int riskLevel;
+    double yearRate;
+    double drawdown;
+    double minPrice;
+    int buyers;
+    QList<Fund> funds;
+    // The last trading day its funds have a net value for, where its trend ends.
+    QDate lastDay;
+};
+
+// A period's trend: points per period and a smooth, fixed curve per programme.
+QJsonObject trend(const Programme &programme, int period) {
+    static const int points[] = {0, 22, 60, 120, 240};
+    const int count = points[period];
+    const double scale = programme.yearRate / 10.0 * period;
+    QJsonArray dataList;
+    double pg = 0;
+    double hs = 0;
+    QList<QDate> days{programme.lastDay};
+    while (days.size() < count)
+        days.prepend(TradingCalendar::previous(days.first()));
+    for (int i = 0; i < count; ++i) {
+        pg = scale * (i * 1.2 / count + 0.8 * std::sin(i * 0.35 + programme.yearRate));
+        hs = scale * (i * 0.6 / count - 1.1 * std::sin(i * 0.22));
+        dataList.append(QJsonObject{{QStringLiteral("dateTime"), days.at(i).toString(Qt::ISODate)},
+                                    {QStringLiteral("hsProfit"), QString::number(hs, 'f', 2)},
+                                    {QStringLiteral("pgProfit"), QString::number(pg, 'f', 2)},
+                                    {QStringLiteral("fundType"), QStringLiteral("1")}});
+    }
+    return {{QStringLiteral("dateParam"), QString::number(period)},
+            {QStringLiteral("HS300Profit"), QString::number(hs, 'f', 2)},
+            {QStringLiteral("programmeProfit"), QString::number(pg, 'f', 2)},
+            {QStringLiteral("dataList"), dataList}};
+}
+
+// Twenty generated programmes per risk level follow the written ones, shaped after the first three.
+void addGenerated(DevWorld &world) {
+    const QStringList houses{QStringLiteral("澄岚"), QStringLiteral("青屿"), QStringLiteral("明湾"),
+                             QStringLiteral("远帆"), QStringLiteral("禾丰")};
+    const QStringList styles{QStringLiteral("安享"), QStringLiteral("均衡"), QStringLiteral("进取")};
+    const QList<QJsonObject> templates =
+        world.rows(QStringLiteral("SELECT * FROM programmes WHERE id IN ('1001', '1002', '1003') ORDER BY id"));
+    if (templates.size() != 3)
+        return;
+    world.transaction([&] {
+        for (int i = 0; i < 60; ++i) {
+            const QJsonObject &shape = templates.at(i % 3);
+            QJsonArray funds;
+            for (const QJsonObject &part :
+                 world.rows(QStringLiteral("SELECT code, weight FROM programme_funds WHERE programme = ? ORDER BY seq"),
+                            {shape.value(QLatin1String("id")).toString()}))
+                funds.append(QJsonArray{part.value(QLatin1String("code")), part.value(QLatin1String("weight"))});
+            world.addProgramme({{QStringLiteral("id"), QString::number(1101 + i)},
+                                {QStringLiteral("name"), QString(houses.at(i % 5) + styles.at(i % 3) +
+                                                                 QStringLiteral("%1号组合").arg(i / 3 + 1))},
+                                {QStringLiteral("introduction"), shape.value(QLatin1String("introduction"))},
+                                {QStringLiteral("descriptions"), shape.value(QLatin1String("descriptions"))},
+                                {QStringLiteral("deadline"), QString::number(i % 4 + 1)},
+                                {QStringLiteral("risk"), i % 3 + 1},
+                                {QStringLiteral("yearRate"), 4 + (i % 9) * 1.1},
+                                {QStringLiteral("drawdown"), shape.value(QLatin1String("drawdown"))},
+                                {QStringLiteral("minPrice"), shape.value(QLatin1String("min_price"))},
+                                {QStringLiteral("buyers"), 50 + i * 7},
+                                {QStringLiteral("funds"), funds}});
+        }
+    });
+}
+
+Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
+    const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+    Programme programme{text("id"),
+                        text("name"),
+                        text("introduction"),
+                        text("descriptions"),
+                        text("deadline"),
+                        row.value(QLatin1String("risk_level")).toInt(),
+                        row.value(QLatin1String("year_rate")).toDouble(),
+                        row.value(QLatin1String("drawdown")).toDouble(),
+                        row.value(QLatin1String("min_price")).toDouble(),
+                        row.value(QLatin1String("buyers")).toInt(),
+                        {},
+                        TradingCalendar::lastPricedDay(world.now())};
+    for (const QJsonObject &part : world.rows(
+             QStringLiteral("SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds "
+                            "ON funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
+             {programme.id}))
+        programme.funds.append(
+            {part.value(QLatin1String("code")).toString(), part.value(QLatin1String("name")).toString(),
+             part.value(QLatin1String("money_type")).toString(), part.value(QLatin1String("weight")).toDouble()});
+    return programme;
+}
+
+QList<Programme> programmes(const DevWorld &world, int level = 0) {
+    QList<Programme> list;
+    // Programmes closed to new buyers open on their own page but are left out of the lists.
+    const QString sql = level ? QStringLiteral("SELECT * FROM programmes WHERE listed AND risk_level = ? ORDER BY seq")
+                              : QStringLiteral("SELECT * FROM programmes WHERE listed ORDER BY seq");
+    for (const QJsonObject &row : world.rows(sql, level ? QVariantList{level} : QVariantList{}))
+        list.append(programmeOf(world, row));
+    return list;
+}
+
+std::optional<Programme> find(const DevWorld &world, const QString &id) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM programmes WHERE id = ?"), {id});
+    if (row.isEmpty())
+        return std::nullopt;
+    return programmeOf(world, row);
+}
+
+QJsonObject item(const Programme &programme) {
+    const QJsonObject month = trend(programme, 1);
+    return {{QStringLiteral("programmeId"), programme.id},
+            {QStringLiteral("programmeName"), programme.name},
+            {QStringLiteral("descriptions"), programme.descriptions},
+            {QStringLiteral("one_months"), month.value(QStringLiteral("programmeProfit"))},
+            {QStringLiteral("six_months"), QString::number(programme.yearRate / 2 - 2, 'f', 2)},
+            {QStringLiteral("year_rate"), QString::number(programme.yearRate, 'f', 2)},
+            {QStringLiteral("minPrice"), QString::number(programme.minPrice, 'f', 2)},
+            {QStringLiteral("deadline"), programme.deadline}};
+}
+
+// One page of a list: "page" from 1, "pageSize" items.
+QJsonObject listPage(const QList<Programme> &list, const Request &request) {
+    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    QJsonArray items;
+    for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
+        items.append(item(list.at(i)));
+    return {{QStringLiteral("dataList"), items}};
+}
+
+QJsonObject page(const Programme &programme) {
+    QJsonArray funds;
+    for (const Fund &fund : programme.funds)
+        funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.code},
+                                 {QStringLiteral("fundName"), fund.name},
+                                 {QStringLiteral("fund_money_type"), fund.moneyType},
+                                 {QStringLiteral("proportion"), QString::number(fund.proportion, 'f', 2)}});
+    const QJsonObject month = trend(programme, 1);
+    return {{QStringLiteral("programmeId"), programme.id},
+            {QStringLiteral("programmeName"), programme.name},
+            {QStringLiteral("introduction"), programme.introduction},
+            {QStringLiteral("lastDayProfit"), QStringLiteral("0.12")},
+            {QStringLiteral("monthProfit"), month.value(QStringLiteral("programmeProfit"))},
+            {QStringLiteral("sixMonthProfit"), QString::number(programme.yearRate / 2, 'f', 2)},
+            {QStringLiteral("countBuy"), QString::number(programme.buyers)},
+            {QStringLiteral("yearRate"), QString::number(programme.yearRate, 'f', 2)},
+            {QStringLiteral("countCancel"), QString::number(programme.drawdown, 'f', 2)},
+            {QStringLiteral("minPrice"), QString::number(programme.minPrice, 'f', 2)},
+            {QStringLiteral("fundList"), funds},
+            {QStringLiteral("profit"), month}};
+}
+
+QString userIdOf(const DevAccounts::Account &account) {
+    return account.user.value(QStringLiteral("userId")).toString();
+}
+
+Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &accounts, const Request &request) {
+    const DevAccounts::Account *account = accounts.authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
+    if (!programme)
+        return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
+    const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("buyPrice")));
+    if (amount < qint64(std::llround(programme->minPrice * 100)))
+        return Reply::failure(QStringLiteral("201"),
+                              QStringLiteral("购买金额不能低于%1元").arg(QString::number(programme->minPrice, 'f', 2)));
+    const ProgrammeOrders::Order *order =
+        orders.create(userIdOf(*account), programme->id, amount, TradingCalendar::dayOf(world.now()));
+    return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order->id},
+                                      {QStringLiteral("programmeName"), order->programmeName}});
+}
+
+// Whether the part of `code` is the one asked for, all of them when `fundCode` is empty.
+bool asked(const QString &fundCode, const QString &code) {
+    return fundCode.isEmpty() || fundCode == code;
+}
+
+Reply payProgramme(DevTrade::TradeBooks &books, const Request &request) {
+    DevAccounts::Account *account = books.accounts()->authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    if (account->tradePassword.isEmpty() || request.params.value(QStringLiteral("password")) != account->tradePassword)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+    const QString payType = request.params.value(QStringLiteral("payType"));
+    if (payType != QLatin1String("1") && payType != QLatin1String("2"))
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
+    const ProgrammeOrders::Order *order =
+        books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+    if (!order)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    const DevTrade::Book money = books.book(*account);
+    const QList<DevTrade::ProgrammePart> paid = money.state.partsOf(order->id);
+    QList<DevTrade::OrderFund> funds;
+    qint64 charged = 0;
+    for (const ProgrammeOrders::Part &part : order->parts) {
+        const bool unpaid = std::none_of(paid.cbegin(), paid.cend(), [&part](const DevTrade::ProgrammePart &done) {
+            return done.fundCode == part.code;
+        });
+        if (unpaid && asked(fundCode, part.code)) {
+            funds.append({part.code, part.cents});
+            charged += part.cents;
+        }
+    }
+    if (funds.isEmpty())
+        return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
+                                                                        : QStringLiteral("该基金已支付或不在订单中"));
+    // From the cash account the money leaves it at once; the card's is the bank's to refuse.
+    if (payType == QLatin1String("1") && charged > money.state.cash)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+    books.placeProgramme(money.userId, QStringLiteral("1"), order->programmeId, order->programmeName, order->id, funds,
+                         payType);
+    return Reply::success(QJsonObject(), QStringLiteral("支付成功"));
+}
+
+// The order's detail with what the trade books hold of it: the record's money, time and state, and each fund's money
+// and state as they moved it; a fund they never moved is unpaid.
+QJsonObject recorded(QJsonObject detail, const std::optional<QJsonObject> &record) {
+    QHash<QString, QJsonObject> moved;
+    if (record) {
+        for (auto it = record->begin(); it != record->end(); ++it) {
+            if (it.key() != QLatin1String("fundList"))
+                detail.insert(it.key(), it.value());
+        }
+        for (const QJsonValue &fund : record->value(QLatin1String("fundList")).toArray())
+            moved.insert(fund.toObject().value(QLatin1String("fundCode")).toString(), fund.toObject());
+    }
+    QJsonArray funds;
+    for (const QJsonValue &value : detail.value(QLatin1String("fundList")).toArray()) {
+        QJsonObject fund = value.toObject();
+        const QJsonObject done = moved.value(fund.value(QLatin1String("fundCode")).toString());
+        fund.insert(QStringLiteral("status"),
+                    done.isEmpty() ? QStringLiteral("未支付") : done.value(QLatin1String("status")));
+        if (!done.isEmpty())
+            fund.insert(QStringLiteral("fundAmount"), done.value(QLatin1String("fundAmount")));
+        funds.append(fund);
+    }
+    detail.insert(QStringLiteral("fundList"), funds);
+    return detail;
+}
+
+// The funds held leave the programme as one sale in the trade books, of all their shares.
+Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Request &request) {
+    DevAccounts::Account *account = books.accounts()->authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    const ProgrammeOrders::Order *order =
+        books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+    if (!order)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    if (fundCode.isEmpty() && (account->tradePassword.isEmpty() ||
+                               request.params.value(QStringLiteral("password")) != account->tradePassword))
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+    const DevTrade::Book money = books.book(*account);
+    QList<DevTrade::OrderFund> funds;
+    for (const DevTrade::ProgrammePart &part : money.state.partsOf(order->id)) {
+        if (part.state == DevTrade::ProgrammePart::Held && asked(fundCode, part.fundCode))
+            funds.append({part.fundCode, part.shares});
+    }
+    if (funds.isEmpty())
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
+    books.placeProgramme(money.userId, QStringLiteral("2"), order->programmeId, order->programmeName, order->id, funds,
+                         QString());
+    if (fundCode.isEmpty())
+        return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
+    return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")
+                              .arg(server.webPort())
+                              .arg(request.params.value(QStringLiteral("orderFundId"))));
+}
+
+} // namespace
+
+void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
+                            const std::shared_ptr<DevTrade::TradeBooks> &books) {
+    DevWorld &world = server.world();
+    const std::shared_ptr<ProgrammeOrders> orders = books->plans();
+    addGenerated(world);
+    server.route(QStringLiteral("programme/getProgramme"), [&world, accounts](const Request &request) {
+        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
+        if (!programme)
+            return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
+        // The watch state is private: only a matching id and authorisation pair may learn it.
+        QJsonObject result = page(*programme);
+        const DevAccounts::Account *account = accounts->authorised(request);
+        const bool watching =
+            account && DevCatalogue::watches(world, userIdOf(*account), QStringLiteral("1"), programme->id);
+        result.insert(QStringLiteral("attention"), watching ? "1" : "0");
+        return Reply::success(result);
+    });
+    // Anyone's watched programmes may be read.
+    server.route(QStringLiteral("optional/getOptionalProgramme"), [&world](const Request &request) {
+        const QString userId = request.params.value(QStringLiteral("userId"));
+        if (!DevPeople::exists(world, userId))
+            return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        QJsonArray rows;
+        for (const QJsonObject &watched :
+             world.rows(QStringLiteral("SELECT programme FROM watch_programmes WHERE user_id = ? ORDER BY position"),
+                        {userId})) {
+            const std::optional<Programme> programme =
+                find(world, watched.value(QLatin1String("programme")).toString());
+            if (!programme)
+                continue;
+            const QJsonObject shown = page(*programme);
+            rows.append(QJsonObject{{QStringLiteral("name"), programme->name},
+                                    {QStringLiteral("code"), programme->id},
+                                    {QStringLiteral("fund_net"), QString()},
+                                    {QStringLiteral("last_rise"), shown.value(QLatin1String("lastDayProfit"))},
+                                    {QStringLiteral("month_rise"), shown.value(QLatin1String("monthProfit"))},
+                                    {QStringLiteral("year_rate"), QString::number(programme->yearRate, 'f', 4)},
+                                    {QStringLiteral("fund_money_type"), QString()}});
+        }
+        return Reply::success(rows, QStringLiteral("成功"));
+    });
+    server.route(QStringLiteral("programme/getProgrammeList"),
+                 [&world](const Request &request) { return Reply::success(listPage(programmes(world), request)); });
+    server.route(QStringLiteral("programme/getUserProgramme"), [&world](const Request &request) {
+        const int level = request.params.value(QStringLiteral("level")).toInt();
+        return Reply::success(listPage(level > 0 ? programmes(world, level) : QList<Programme>(), request));
+    });
+    server.route(QStringLiteral("programme/programmeProfit"), [&world](const Request &request) {
+        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
+        const int period = request.params.value(QStringLiteral("dateParam")).toInt();
+        if (!programme || period < 1 || period > 4)
+            return Reply::failure(QStringLiteral("101"), QStringLiteral("参数错误"));
+        return Reply::success(trend(*programme, period));
+    });
+
+    // Programme orders: created by the amount entry, paid fund by fund or as a whole, read back by their owner.
+    server.route(QStringLiteral("programme/checkMinPrice"), [&world](const Request &request) {
+        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
+        if (!programme)
+            return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
+        return Reply::success(QJsonObject{{QStringLiteral("minPrice"), QString::number(programme->minPrice, 'f', 2)}});
+    });
+    server.route(QStringLiteral("programme/userBuyProgramme"), [&world, orders, accounts](const Request &request) {
+        return buyProgramme(world, *orders, *accounts, request);
+    });
+    server.route(QStringLiteral("programme/payProgrammeFund"),
+                 [books](const Request &request) { return payProgramme(*books, request); });
+    for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
+                                    std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
+        server.route(path, [orders, accounts, books, key = key](const Request &request) {
+            DevAccounts::Account *account = accounts->authorised(request);
+            if (!account)
+                return DevAccounts::notSignedIn();
+            const QString orderId = request.params.value(QLatin1String(key));
+            // "type" "2" asks for the order's redemption record.
+            const bool redemption = request.params.value(QStringLiteral("type")) == QLatin1String("2");
+            const DevTrade::Book money = books->book(*account);
+            const std::optional<QJsonObject> record =
+                programmeRecord(*books, money, orderId, redemption ? QStringLiteral("2") : QStringLiteral("1"));
+            const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
+            if (!order)
+                return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+            return Reply::success(
+                recorded(ProgrammeOrders::detail(*order, money.state.partsOf(orderId), redemption), record));
+        });
+    }
+    server.route(QStringLiteral("userAssets/redemptionOrderFundList"), [books](const Request &request) {
+        DevAccounts::Account *account = books->accounts()->authorised(request);
+        if (!account)
+            return DevAccounts::notSignedIn();
+        const ProgrammeOrders::Order *order =
+            books->plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+        if (!order)
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+        return Reply::success(ProgrammeOrders::redemptionList(*order, books->book(*account).state.partsOf(order->id)));
+    });
+    // One fund is redeemed on the partner's page (its address is the reply); the whole order with the trade
+    // password.
+    server.route(QStringLiteral("userAssets/postRedemptionOrderFund"),
+                 [&server, books](const Request &request) { return redeemProgramme(server, *books, request); });
+    installHoldingRoutes(server, books);
+}

@@ -1,0 +1,236 @@
+#include "devserver/routes/RecordRoutes.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace {
+
+using namespace DevTrade;
+using DevMoney::decimal;
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+constexpr qint64 Day = 86400;
+// Buys up to this many hundredths carry the small-order notice.
+constexpr qint64 NoticeLimit = 50000;
+
+QString text(qint64 value) {
+    return QString::number(value);
+}
+
+QString displayTime(qint64 seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// The list filters: "-1" everything, "0" still confirming, "1" buys, "2" sales.
+bool matches(const Order &order, const QString &type, qint64 now) {
+    if (type == QLatin1String("0"))
+        return order.stateAt(now) == 0;
+    if (type == QLatin1String("1") || type == QLatin1String("2"))
+        return order.amountType == type;
+    return true;
+}
+
+// A programme order's serial as its plan has it.
+QString serialOf(const TradeBooks &books, const QString &userId, const Order &order) {
+    const ProgrammeOrders::Order *plan = books.plans()->find(userId, order.orderId);
+    return plan ? plan->sn : QString();
+}
+
+QJsonObject row(const TradeBooks &books, const Book &money, const Order &order) {
+    const bool programme = !order.programmeId.isEmpty();
+    const qint64 now = money.state.at;
+    return {{QStringLiteral("amountType"), order.amountType},
+            {QStringLiteral("createDate"), displayTime(order.created)},
+            {QStringLiteral("buyTime"), displayTime(order.created)},
+            {QStringLiteral("buy_status"), text(order.stateAt(now))},
+            {QStringLiteral("orderSn"), programme ? serialOf(books, money.userId, order) : QString()},
+            {QStringLiteral("fundName"), programme ? order.programmeName : books.fundName(order.fundCode)},
+            {QStringLiteral("programmeName"), order.programmeName},
+            {QStringLiteral("share"), decimal(order.cents)},
+            {QStringLiteral("amount"), decimal(order.cents)},
+            {QStringLiteral("orderId"), order.orderId},
+            {QStringLiteral("programmeId"), programme ? order.programmeId : QStringLiteral("0")},
+            {QStringLiteral("ttyId"), order.ttyId},
+            {QStringLiteral("detailId"), order.detailId},
+            {QStringLiteral("canRevoke"), order.cancellableAt(now) ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("isFinish"), text(order.stateAt(now))},
+            {QStringLiteral("cancel_price_msg"), order.stateAt(now) == -1 ? order.failMessage : QString()},
+            {QStringLiteral("odStatus"), text(order.markingAt(now))},
+            {QStringLiteral("payType"), order.payType}};
+}
+
+// One page of the account's orders, newest first, narrowed by `keep`.
+template <class Keep> Reply page(const TradeBooks &books, const Book &money, const Request &request, Keep keep) {
+    QList<const Order *> chosen;
+    for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
+        if ((it->amountType == u"1" || it->amountType == u"2") && keep(*it))
+            chosen.append(&*it);
+    }
+    const int size = qBound(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("10")).toInt(), 50);
+    const int number = qMax(1, request.params.value(QStringLiteral("page"), QStringLiteral("1")).toInt());
+    QJsonArray items;
+    for (qsizetype i = qsizetype(number - 1) * size; i < chosen.size() && items.size() < size; ++i)
+        items.append(row(books, money, *chosen.at(i)));
+    return Reply::success(items);
+}
+
+// The bank's line of a buy: the card's bank was debited, or the cash account was.
+QString statusMessage(const Order &order) {
+    if (order.failed)
+        return QStringLiteral("银行扣款失败");
+    if (!order.buying())
+        return QStringLiteral("赎回申请已提交");
+    return order.paidFromCash() ? QStringLiteral("zev账户扣款成功") : QStringLiteral("银行扣款成功");
+}
+
+// What the partner knows of a single-fund order so far, as the progress pages read it: the figures at the net
+// value of its trade day once that is known, an estimate at the latest net value before. Every date is the one
+// the trading calendar gives its step.
+QJsonObject detail(const TradeBooks &books, const Book &money, const Order &order) {
+    const qint64 now = money.state.at;
+    const bool buying = order.buying();
+    const int state = order.stateAt(now);
+    const int step = state == 0 || state == 1 ? order.markingAt(now) : 1;
+    const TradingCalendar::Timeline steps = order.timeline();
+    const bool known = step >= 2;
+    const bool confirmed = step >= 3;
+    const qint64 netValue =
+        known ? money.prices->net(order.fundCode, steps.tradeDay) : money.prices->netAt(order.fundCode, now);
+    const QString netText = QString::number(netValue / 10000.0, 'f', 4);
+    qint64 fee = 0;
+    qint64 amount = order.cents;
+    qint64 shares = order.cents;
+    if (buying) {
+        fee = money.prices->buyFeeOf(order.fundCode, order.cents);
+        shares = (order.cents - fee) * 10000 / netValue;
+    } else {
+        const qint64 gross = order.cents * netValue / 10000;
+        fee = gross * SaleFee / 10000;
+        amount = gross - fee;
+    }
+    const qint64 at = order.created;
+    const qint64 priced = TradingCalendar::startOf(steps.tradeDay);
+    return {{QStringLiteral("fund_code"), order.fundCode},
+            {QStringLiteral("fund_name"), books.fundName(order.fundCode)},
+            {QStringLiteral("amount_type"), order.amountType},
+            {QStringLiteral("amount"), decimal(order.cents)},
+            {QStringLiteral("create_date"), text(at)},
+            {QStringLiteral("third_part_order_id"), order.ttyId},
+            {QStringLiteral("is_cancel"), order.cancellableAt(now) ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("status"), state == -1 ? QStringLiteral("2") : QStringLiteral("1")},
+            {QStringLiteral("confirm_date"), text(steps.settled)},
+            {QStringLiteral("profit_date"), text(steps.settled)},
+            {QStringLiteral("confirm_amount"), confirmed ? decimal(amount) : QString()},
+            {QStringLiteral("confirm_share"), confirmed ? decimal(shares) : QString()},
+            {QStringLiteral("fund_net_date"), text(priced)},
+            {QStringLiteral("marking_status"), text(step)},
+            {QStringLiteral("fund_net"), netText},
+            {QStringLiteral("confirm_net"), confirmed ? netText : QString()},
+            {QStringLiteral("poundage"), confirmed ? decimal(fee) : QString()},
+            {QStringLiteral("reckon_confirm_date"), text(steps.settled)},
+            {QStringLiteral("reckon_profit_date"), text(steps.settled)},
+            {QStringLiteral("reckon_fund_net"), known ? netText : QString()},
+            {QStringLiteral("reckon_fund_net_date"), text(priced)},
+            {QStringLiteral("reckon_fund_net_share"), known && buying ? decimal(shares) : QString()},
+            {QStringLiteral("reckon_income_date"), text(steps.followed)},
+            {QStringLiteral("reckon_fund_money"), known && !buying ? decimal(amount) : QString()},
+            {QStringLiteral("cancel_price_msg"), state == -1 ? order.failMessage : QString()},
+            {QStringLiteral("trade_type"), QStringLiteral("022")},
+            {QStringLiteral("is_message"),
+             buying && order.cents <= NoticeLimit ? QStringLiteral("1") : QStringLiteral("0")},
+            {QStringLiteral("establish_date"), text(at - 400 * Day)},
+            {QStringLiteral("buy_fail_msg"), order.failMessage},
+            {QStringLiteral("status_msg"), statusMessage(order)},
+            {QStringLiteral("payType"), order.payType}};
+}
+
+QString stateName(int state) {
+    switch (state) {
+    case -2:
+        return QStringLiteral("交易失败");
+    case -1:
+        return QStringLiteral("已撤销");
+    case 1:
+        return QStringLiteral("确认成功");
+    default:
+        return QStringLiteral("确认中");
+    }
+}
+
+} // namespace
+
+void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+    // Private paths: the id/auth pair names the account whose books are read.
+    const auto signedIn = [books](auto answer) {
+        return [books, answer](const Request &request) {
+            DevAccounts::Account *account = books->accounts()->authorised(request);
+            return account ? answer(*books, books->book(*account), request) : DevAccounts::notSignedIn();
+        };
+    };
+    server.route(QStringLiteral("userAssets/getBuyOrderFund"),
+                 signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
+                     const QString type = request.params.value(QStringLiteral("type"), QStringLiteral("-1"));
+                     return page(books, money, request,
+                                 [&](const Order &order) { return matches(order, type, money.state.at); });
+                 }));
+    server.route(QStringLiteral("userassets/transactionDetail"),
+                 signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
+                     const QString detailId = request.params.value(QStringLiteral("detailId"));
+                     const QString ttyId = request.params.value(QStringLiteral("ttyId"));
+                     const Order *found = money.find([&](const Order &order) {
+                         return order.fundOrder() && order.detailId == detailId && order.ttyId == ttyId;
+                     });
+                     return found ? Reply::success(detail(books, money, *found))
+                                  : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+                 }));
+}
+
+// A payment's funds at the money paid; a sale's at what they brought, or are worth until they are paid out.
+std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &book, const QString &orderId,
+                                           const QString &amountType) {
+    const Order *latest = nullptr;
+    qint64 cents = 0;
+    QJsonArray funds;
+    const QList<ProgrammePart> parts = book.state.partsOf(orderId);
+    for (const Order &order : book.orders) {
+        if (order.programmeId.isEmpty() || order.orderId != orderId || order.amountType != amountType)
+            continue;
+        latest = &order;
+        for (const OrderFund &fund : order.funds) {
+            qint64 money = fund.cents;
+            if (!order.buying()) {
+                const auto part = std::find_if(parts.cbegin(), parts.cend(), [&](const ProgrammePart &part) {
+                    return part.fundCode == fund.fundCode;
+                });
+                money = part == parts.cend()                 ? 0
+                        : part->state == ProgrammePart::Sold ? part->proceeds
+                                                             : fund.cents * part->net / 10000;
+            }
+            cents += money;
+            funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.fundCode},
+                                     {QStringLiteral("fundName"), books.fundName(fund.fundCode)},
+                                     {QStringLiteral("fundAmount"), decimal(money)},
+                                     {QStringLiteral("status"), stateName(order.stateAt(book.state.at))}});
+        }
+    }
+    if (!latest)
+        return std::nullopt;
+    QJsonObject result = row(books, book, *latest);
+    result.insert(QStringLiteral("amount"), decimal(cents));
+    result.insert(QStringLiteral("share"), decimal(cents));
+    result.insert(QStringLiteral("fundList"), funds);
+    return result;
+}

@@ -1,0 +1,147 @@
+#include "devserver/routes/RelationRoutes.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevPeople.h"
+#include "devserver/world/DevWorld.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStringList>
+
+namespace {
+
+// A person of a list, with the viewer's relation to them.
+QJsonObject row(const DevServer &server, const QJsonObject &person, const QString &viewer) {
+    const QString id = person.value(QLatin1String("id")).toString();
+    return {{QStringLiteral("user_id"), id},
+            {QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
+            {QStringLiteral("headimgurl"),
+             DevCatalogue::picture(server.webPort(), person.value(QLatin1String("avatar")).toString())},
+            {QStringLiteral("level"), person.value(QLatin1String("level"))},
+            {QStringLiteral("earn_rate"), person.value(QLatin1String("total_rate"))},
+            {QStringLiteral("is_follow"), QString::number(DevPeople::relation(server.world(), viewer, id))}};
+}
+
+// One page of `all`; page sizes outside 1 to 50 are refused.
+DevServer::Reply page(const DevServer::Request &request, const QJsonArray &all) {
+    const int page = request.params.value(QStringLiteral("page")).toInt();
+    const int size = request.params.value(QStringLiteral("pageSize")).toInt();
+    if (page < 1 || size < 1 || size > 50)
+        return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
+    QJsonArray items;
+    for (int i = (page - 1) * size; i < qMin<int>(int(all.size()), page * size); ++i)
+        items.append(all.at(i));
+    return DevServer::Reply::success(items);
+}
+
+// The viewer's messages of one type ("0" for all), newest first, as the world keeps them.
+QJsonArray messages(const DevWorld &world, const QString &userId, const QString &type) {
+    QJsonArray all;
+    const QList<QJsonObject> rows =
+        world.rows(QStringLiteral("SELECT * FROM messages WHERE user_id = ? AND (? = '0' OR type = ?) ORDER BY id"),
+                   {userId, type, type});
+    for (const QJsonObject &message : rows)
+        all.append(
+            QJsonObject{{QStringLiteral("content"), message.value(QLatin1String("content"))},
+                        {QStringLiteral("create_time"), message.value(QLatin1String("time"))},
+                        {QStringLiteral("type"), message.value(QLatin1String("type"))},
+                        {QStringLiteral("read_status"),
+                         message.value(QLatin1String("read")).toInt() ? QStringLiteral("1") : QStringLiteral("0")}});
+    return all;
+}
+
+// The featured experts with the viewer's relation to each, their rates as their pages show them and the latest
+// trade each of them posted.
+QJsonArray experts(const DevServer &server, const DevFeeds &feeds, const QString &viewer) {
+    QJsonArray all;
+    for (const QJsonObject &expert :
+         server.world().rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)"))) {
+        QJsonObject shown = row(server, expert, viewer);
+        shown.remove(QStringLiteral("earn_rate"));
+        shown.insert(QStringLiteral("total_profit_rate"), expert.value(QLatin1String("total_rate")));
+        shown.insert(QStringLiteral("month_rise_rate"), expert.value(QLatin1String("month_rate")));
+        shown.insert(QStringLiteral("last_op"), feeds.lastTrade(expert.value(QLatin1String("id")).toString()));
+        all.append(shown);
+    }
+    return all;
+}
+
+} // namespace
+
+void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    // The viewer's own lists and another user's, as the world's follows hold them.
+    const QStringList lists{QStringLiteral("relate/followlist"), QStringLiteral("relate/tafollowlist"),
+                            QStringLiteral("relate/fanslist"), QStringLiteral("relate/tafanslist")};
+    for (const QString &path : lists) {
+        const bool other = path.contains(QLatin1String("/ta"));
+        const bool fans = path.contains(QLatin1String("fans"));
+        server.route(path, [&server, accounts, other, fans](const DevServer::Request &request) {
+            if (!accounts->authorised(request))
+                return DevAccounts::notSignedIn();
+            const QString viewer = request.params.value(QStringLiteral("userId"));
+            const QString owner = other ? request.params.value(QStringLiteral("tuserId")) : viewer;
+            if (!DevPeople::exists(server.world(), owner))
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+            QJsonArray all;
+            for (const QJsonObject &person : DevPeople::related(server.world(), owner, fans))
+                all.append(row(server, person, viewer));
+            return page(request, all);
+        });
+    }
+
+    // The users the world suggests to a newcomer, as their pages show them.
+    server.route(QStringLiteral("account/GetDefaultFollow"), [&server](const DevServer::Request &) {
+        QJsonArray users;
+        for (const QJsonObject &person :
+             server.world().rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)"))) {
+            const QString id = person.value(QLatin1String("id")).toString();
+            QJsonObject user = DevPeople::counts(server.world(), id);
+            user.insert(QStringLiteral("userId"), id);
+            user.insert(QStringLiteral("nickname"), person.value(QLatin1String("nickname")));
+            user.insert(QStringLiteral("headimgurl"),
+                        DevCatalogue::picture(server.webPort(), person.value(QLatin1String("avatar")).toString()));
+            user.insert(QStringLiteral("person_sign"), person.value(QLatin1String("sign")));
+            users.append(user);
+        }
+        return DevServer::Reply::success(users);
+    });
+
+    DevWorld &world = server.world();
+    server.route(QStringLiteral("Relate/Follows"), [&world, accounts](const DevServer::Request &request) {
+        if (request.method != QLatin1String("POST"))
+            return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString viewer = request.params.value(QStringLiteral("userId"));
+        const QStringList ids =
+            request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &id : ids) {
+            if (id == viewer || !DevPeople::exists(world, id))
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        }
+        world.transaction([&] {
+            for (const QString &id : ids)
+                DevPeople::follow(world, viewer, id, true);
+        });
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
+    });
+
+    // Readable signed out; a reader who names a viewer must be that viewer.
+    const auto feeds = std::make_shared<DevFeeds>(world, server);
+    server.route(QStringLiteral("Account/FundDaren"), [&server, accounts, feeds](const DevServer::Request &request) {
+        const QString viewer = request.params.value(QStringLiteral("userId"));
+        if (!viewer.isEmpty() && !accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        return DevServer::Reply::success(experts(server, *feeds, viewer));
+    });
+
+    server.route(QStringLiteral("message/list"), [&world, accounts](const DevServer::Request &request) {
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        return page(request, messages(world, request.params.value(QStringLiteral("userId")),
+                                      request.params.value(QStringLiteral("type"))));
+    });
+}

@@ -1,0 +1,64 @@
+#include "devserver/routes/Routes.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/routes/AccountRoutes.h"
+#include "devserver/routes/AssetRoutes.h"
+#include "devserver/routes/CommunityRoutes.h"
+#include "devserver/routes/DetailRoutes.h"
+#include "devserver/routes/EditorRoutes.h"
+#include "devserver/routes/FollowBuyRoutes.h"
+#include "devserver/routes/FundListRoutes.h"
+#include "devserver/routes/FundPageRoutes.h"
+#include "devserver/routes/HomeRoutes.h"
+#include "devserver/routes/ProfileRoutes.h"
+#include "devserver/routes/ProgrammeRoutes.h"
+#include "devserver/routes/RecordRoutes.h"
+#include "devserver/routes/ReferenceRoutes.h"
+#include "devserver/routes/RelationRoutes.h"
+#include "devserver/routes/SimulatedRoutes.h"
+#include "devserver/routes/TradeRoutes.h"
+#include "devserver/routes/UserPageRoutes.h"
+#include "devserver/routes/WatchListRoutes.h"
+#include "devserver/site/ArticlePage.h"
+#include "devserver/site/FeedPage.h"
+#include "devserver/site/FundSitePages.h"
+#include "devserver/site/MessagePage.h"
+#include "devserver/site/WhatToBuyPage.h"
+#include "devserver/world/DevAccounts.h"
+
+#include <memory>
+
+void installRoutes(DevServer &server) {
+    // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
+    // later replies say.
+    const auto accounts = std::make_shared<DevAccounts>(server.world());
+    // The trade books, with the programme orders they pay and redeem, are shared the same way: a buy or a transfer
+    // shows on the asset pages.
+    const auto books =
+        std::make_shared<DevTrade::TradeBooks>(accounts, std::make_shared<ProgrammeOrders>(server.world()));
+    installAccountRoutes(server, accounts);
+    installAssetRoutes(server, books);
+    installFollowBuyRoutes(server, books);
+    installFundListRoutes(server);
+    installRecordRoutes(server, books);
+    installTradeRoutes(server, books);
+    installHomeRoutes(server, accounts);
+    installFundPageRoutes(server, accounts);
+    installWatchListRoutes(server, accounts);
+    installProgrammeRoutes(server, accounts, books);
+    installCommunityRoutes(server, accounts);
+    installEditorRoutes(server, accounts);
+    installUserPageRoutes(server, accounts);
+    installRelationRoutes(server, accounts);
+    installDetailRoutes(server, accounts);
+    installReferenceRoutes(server);
+    installFeedPage(server);
+    installMessagePage(server);
+    installArticlePage(server);
+    installFundSitePages(server);
+    installWhatToBuyPages(server);
+    // The personal centre shows the real and the simulated account's figures as their own pages report them.
+    installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, accounts));
+}

@@ -1,0 +1,266 @@
+#include "devserver/routes/TradeRoutes.h"
+
+#include "devserver/http/DevMoney.h"
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+using namespace DevTrade;
+using DevMoney::decimal;
+using DevMoney::hundredths;
+
+// The code every binding SMS carries on the development server.
+const QString BindCode = QStringLiteral("246810");
+
+DevServer::Reply refuse(const QString &message) {
+    return DevServer::Reply::failure(QStringLiteral("201"), message);
+}
+
+QString userIdOf(const DevAccounts::Account &account) {
+    return account.user.value(QStringLiteral("userId")).toString();
+}
+
+DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
+    if (!account)
+        return refusal;
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
+    const QString payType = request.params.value(QStringLiteral("payType"));
+    if (DevCatalogue::fund(books.world(), fundCode).isEmpty())
+        return refuse(QStringLiteral("基金不存在"));
+    if (cents < books.minPrice(fundCode))
+        return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(books.minPrice(fundCode))));
+    if (cents > books.maxPrice(fundCode))
+        return refuse(QStringLiteral("已超出最大购买金额"));
+    if (payType == QLatin1String("1")) {
+        if (cents > books.book(*account).state.cash)
+            return refuse(QStringLiteral("账户余额不足"));
+    } else if (payType == QLatin1String("2")) {
+        if (cents > CardLimit)
+            return refuse(QStringLiteral("超出银行卡单笔支付限额"));
+    } else {
+        return refuse(QStringLiteral("支付方式错误"));
+    }
+    const Order order = books.placeFund(userIdOf(*account), fundCode, QStringLiteral("1"), cents, payType);
+    return DevServer::Reply::success(
+        QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},
+        QStringLiteral("购买成功"));
+}
+
+QJsonObject holding(const Book &money, const QString &fundCode) {
+    const qint64 held = money.state.funds.value(fundCode).shares;
+    return {
+        {QStringLiteral("share"), decimal(held)},
+        {QStringLiteral("maxShare"), decimal(qMax<qint64>(0, held - MinHolding))},
+        {QStringLiteral("minShare"), decimal(MinRedeem)},
+        {QStringLiteral("yDate"),
+         QString::number(TradingCalendar::timeline(TradingCalendar::Movement::Sale, money.state.at).settled)},
+        {QStringLiteral("fund_net"), QString::number(money.prices->netAt(fundCode, money.state.at) / 10000.0, 'f', 4)},
+        {QStringLiteral("message"), QString()},
+        {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
+}
+
+DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
+    if (!account)
+        return refusal;
+    const QString fundCode = request.params.value(QStringLiteral("fundCode"));
+    const qint64 held = books.book(*account).state.funds.value(fundCode).shares;
+    const qint64 share = hundredths(request.params.value(QStringLiteral("share")));
+    if (share <= 0 || share > held)
+        return refuse(QStringLiteral("赎回份额超出持有份额"));
+    if (share < MinRedeem || (share != held && share > held - MinHolding))
+        return refuse(QStringLiteral("赎回份额不符合规则"));
+    const Order order = books.placeFund(userIdOf(*account), fundCode, QStringLiteral("2"), share, QString());
+    return DevServer::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
+                                                 {QStringLiteral("order_detail_id"), order.detailId}},
+                                     QStringLiteral("赎回申请已提交"));
+}
+
+DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
+    if (!account)
+        return refusal;
+    // A programme order is named by its order id, a single-fund order by the partner's number.
+    const QString orderId = request.params.value(QStringLiteral("orderId"));
+    const QString ttyId = request.params.value(QStringLiteral("third_part_order_id"));
+    for (const Order &order : books.book(*account).orders) {
+        const bool named = orderId.isEmpty() ? order.programmeId.isEmpty() && !ttyId.isEmpty() && order.ttyId == ttyId
+                                             : order.orderId == orderId;
+        if (named && books.cancel(order))
+            return DevServer::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
+    }
+    return refuse(QStringLiteral("订单不存在或不可撤销"));
+}
+
+// The binding form's fields, all required.
+bool bindingComplete(const DevServer::Request &request) {
+    for (const char *key : {"username", "paymentType", "paymentNo", "id_number", "user_mobile"}) {
+        if (request.params.value(QLatin1String(key)).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The bank of the world's list that the binding names; empty when it names none, so no card is bound to no bank.
+QJsonObject boundBank(const DevWorld &world, const DevServer::Request &request) {
+    const QString id = request.params.value(QStringLiteral("paymentType"));
+    for (const QJsonValue &bank : world.reference(QStringLiteral("banks")).toArray()) {
+        if (bank.toObject().value(QStringLiteral("bank_id")).toString() == id)
+            return bank.toObject();
+    }
+    return {};
+}
+
+DevServer::Reply prepareBinding(const TradeBooks &books, const DevServer::Request &request) {
+    if (!bindingComplete(request))
+        return refuse(QStringLiteral("请填写完整的实名信息"));
+    if (boundBank(books.world(), request).isEmpty())
+        return refuse(QStringLiteral("请选择银行"));
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"));
+}
+
+DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) {
+    DevAccounts::Account *account = books.accounts()->authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    if (!bindingComplete(request))
+        return refuse(QStringLiteral("请填写完整的实名信息"));
+    const QJsonObject bank = boundBank(books.world(), request);
+    if (bank.isEmpty())
+        return refuse(QStringLiteral("请选择银行"));
+    if (request.params.value(QStringLiteral("verifyCode")) != BindCode)
+        return refuse(QStringLiteral("验证码错误"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    const QString tradePassword = request.params.value(QStringLiteral("trade_password"));
+    if (!sixDigits.match(tradePassword).hasMatch())
+        return refuse(QStringLiteral("交易密码应为6位数字"));
+    account->tradePassword = tradePassword;
+    QJsonObject &user = account->user;
+    user.insert(QStringLiteral("id_card"), request.params.value(QStringLiteral("id_number")));
+    user.insert(QStringLiteral("name"), request.params.value(QStringLiteral("username")));
+    user.insert(QStringLiteral("bank_card"), request.params.value(QStringLiteral("paymentNo")));
+    user.insert(QStringLiteral("bank_name"), bank.value(QStringLiteral("bank_name")));
+    user.insert(QStringLiteral("bank_phone"), request.params.value(QStringLiteral("user_mobile")));
+    books.book(*account);
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
+}
+
+// A new trade password for whoever proves the identity number and the bound card; only in the body of a POST.
+DevServer::Reply resetTradePassword(DevAccounts &accounts, const DevServer::Request &request) {
+    DevAccounts::Account *account = accounts.authorised(request);
+    if (!account)
+        return DevAccounts::notSignedIn();
+    if (request.method != QLatin1String("POST"))
+        return refuse(QStringLiteral("请求方式错误"));
+    const QJsonObject &user = account->user;
+    const auto matches = [&](const char *key, const char *field) {
+        const QString sent = request.params.value(QLatin1String(key));
+        return !sent.isEmpty() && sent == user.value(QLatin1String(field)).toString();
+    };
+    if (!matches("id_number", "id_card") || !matches("card_no", "bank_card"))
+        return refuse(QStringLiteral("证件号或银行卡号与绑定信息不符"));
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    const QString password = request.params.value(QStringLiteral("new_pwd"));
+    if (!sixDigits.match(password).hasMatch())
+        return refuse(QStringLiteral("交易密码应为6位数字"));
+    account->tradePassword = password;
+    return DevServer::Reply::success(QJsonObject(), QStringLiteral("密码已重置"));
+}
+
+DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, bool charge) {
+    DevServer::Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("pwd"), &refusal);
+    if (!account)
+        return refusal;
+    const qint64 cents =
+        hundredths(request.params.value(charge ? QStringLiteral("reChargeMoney") : QStringLiteral("withdrawMoney")));
+    if (charge && (cents < 50000 || cents > CardLimit))
+        return refuse(QStringLiteral("转入金额须不少于500元且不超过银行卡单笔限额"));
+    if (!charge && (cents <= 0 || cents > books.book(*account).state.cash))
+        return refuse(QStringLiteral("转出金额超出可用余额"));
+    const Order order =
+        books.placeTransfer(userIdOf(*account), charge ? QStringLiteral("3") : QStringLiteral("4"), cents);
+    return DevServer::Reply::success(
+        QJsonObject{
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), order.detailId},
+                                                 {QStringLiteral("createDate"), QString::number(order.created)}}}},
+        charge ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
+}
+
+} // namespace
+
+void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+    const auto signedIn = [books](auto answer) {
+        return [books, answer](const DevServer::Request &request) {
+            DevAccounts::Account *account = books->accounts()->authorised(request);
+            return account ? answer(*account, request) : DevAccounts::notSignedIn();
+        };
+    };
+    server.route(QStringLiteral("money/MergeBuyApi"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                     return DevServer::Reply::success(
+                         QJsonObject{{QStringLiteral("withdraw"), books->asset(account)},
+                                     {QStringLiteral("getBankLimit"), TradeBooks::limit(0)},
+                                     {QStringLiteral("fundMinPrice"), books->terms(request.params.value("fundCode"))}});
+                 }));
+    // A follow-buy's terms are its last fund's, with how the order is split.
+    server.route(QStringLiteral("fundInfo/fundMinPrice"), [books](const DevServer::Request &request) {
+        const QString code = request.params.value(QStringLiteral("fundCode"));
+        if (DevCatalogue::fund(books->world(), code).isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+        QJsonObject terms = books->terms(code);
+        QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();
+        // In place of the fund's redemption line, how the order is split.
+        lines.removeLast();
+        lines.append(QStringLiteral("组合内各基金按持仓比例分别下单"));
+        return DevServer::Reply::success(
+            QJsonObject{{QStringLiteral("fundMinPrice"), terms}, {QStringLiteral("depict"), lines}});
+    });
+    server.route(QStringLiteral("money/GetWithdrawData"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &) {
+                     return DevServer::Reply::success(books->asset(account));
+                 }));
+    server.route(QStringLiteral("Money/GetBankLimit"),
+                 signedIn([](DevAccounts::Account &, const DevServer::Request &request) {
+                     const qint64 cents = hundredths(request.params.value(QStringLiteral("money")));
+                     return DevServer::Reply::success(TradeBooks::limit(qMax<qint64>(0, cents)));
+                 }));
+    server.route(QStringLiteral("fundinfo/checkFundShare"),
+                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
+                     return DevServer::Reply::success(
+                         holding(books->book(account), request.params.value(QStringLiteral("fundCode"))));
+                 }));
+    server.route(QStringLiteral("fundInfo/userBuyFund"),
+                 [books](const DevServer::Request &request) { return buy(*books, request); });
+    server.route(QStringLiteral("fundInfo/redemptionFund"),
+                 [books](const DevServer::Request &request) { return redeem(*books, request); });
+    server.route(QStringLiteral("userAssets/cancel"),
+                 [books](const DevServer::Request &request) { return cancel(*books, request); });
+    server.route(QStringLiteral("money/ReCharge"),
+                 [books](const DevServer::Request &request) { return transfer(*books, request, true); });
+    server.route(QStringLiteral("money/Withdraw"),
+                 [books](const DevServer::Request &request) { return transfer(*books, request, false); });
+    server.route(QStringLiteral("account/PrepareBandCard"),
+                 signedIn([books](DevAccounts::Account &, const DevServer::Request &request) {
+                     return prepareBinding(*books, request);
+                 }));
+    server.route(QStringLiteral("account/BandCard"),
+                 [books](const DevServer::Request &request) { return bindCard(*books, request); });
+    server.route(QStringLiteral("account/ForgetTradePwd"), [books](const DevServer::Request &request) {
+        return resetTradePassword(*books->accounts(), request);
+    });
+}

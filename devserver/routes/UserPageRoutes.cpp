@@ -1,0 +1,274 @@
+#include "devserver/routes/UserPageRoutes.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevPeople.h"
+#include "devserver/world/DevWorld.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace {
+
+class UserPages {
+public:
+    explicit UserPages(const DevServer &server)
+        : m_world(server.world())
+        , m_server(server) {}
+
+    QString nickname(const QString &userId) const {
+        return m_world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
+    }
+
+    bool exists(const QString &userId) const { return !userId.isEmpty() && !nickname(userId).isNull(); }
+
+    int relation(const QString &viewer, const QString &user) const {
+        return DevPeople::relation(m_world, viewer, user);
+    }
+
+    // Applied once: following twice changes nothing.
+    void follow(const QString &viewer, const QString &user, bool on) { DevPeople::follow(m_world, viewer, user, on); }
+
+    QJsonObject profile(const QString &viewer, const QString &user) {
+        const QJsonObject person = m_world.row(
+            QStringLiteral(
+                "SELECT users.*, (SELECT count(*) FROM watch_funds WHERE user_id = users.id) + (SELECT "
+                "count(*) FROM watch_programmes WHERE user_id = users.id) AS watched FROM users WHERE id = ?"),
+            {user});
+        const QJsonObject counts = DevPeople::counts(m_world, user);
+        const bool own = viewer == user;
+        const QString unanswered =
+            m_world.text(QStringLiteral("SELECT count(*) FROM questions WHERE asked = ? AND answer = ''"), {user});
+        return {{QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
+                {QStringLiteral("headimgurl"),
+                 DevCatalogue::picture(m_server.webPort(), person.value(QLatin1String("avatar")).toString())},
+                {QStringLiteral("sex"), person.value(QLatin1String("sex"))},
+                {QStringLiteral("person_sign"), person.value(QLatin1String("sign"))},
+                {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
+                {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
+                {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
+                {QStringLiteral("questionCnt"), own ? unanswered : QStringLiteral("0")},
+                {QStringLiteral("optionalCnt"), QString::number(person.value(QLatin1String("watched")).toInt())},
+                {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},
+                {QStringLiteral("level"), person.value(QLatin1String("level"))},
+                {QStringLiteral("TotalProfitRate"), person.value(QLatin1String("total_rate"))},
+                {QStringLiteral("TotalHs300Rate"), person.value(QLatin1String("hs300_rate"))}};
+    }
+
+    QJsonObject holdings(const QString &user) const {
+        const QList<QJsonObject> held = m_world.rows(
+            QStringLiteral("SELECT portfolios.*, funds.name, funds.money_type FROM portfolios JOIN funds ON "
+                           "funds.code = portfolios.code WHERE user_id = ? ORDER BY seq"),
+            {user});
+        // An investor without a portfolio has nothing to show.
+        if (held.isEmpty())
+            return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
+        // The rates the home tab and the user's profile show; the portfolio's line ends on the total.
+        const QJsonObject rates =
+            m_world.row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {user});
+        const QString totalRate = rates.value(QLatin1String("total_rate")).toString();
+        const double lineEnd = totalRate.toDouble();
+        QJsonArray hs300;
+        QJsonArray own;
+        for (int day = 0; day < 30; ++day) {
+            const QString date = QStringLiteral("11-%1").arg(day + 1, 2, 10, QLatin1Char('0'));
+            hs300.append(QJsonObject{{QStringLiteral("Date"), date},
+                                     {QStringLiteral("hspoint"), QString::number(day * 0.15 - 1.2, 'f', 2)},
+                                     {QStringLiteral("Close"), QString::number(3900 + day * 6)}});
+            // The portfolio's own series is two days shorter.
+            if (day < 28)
+                own.append(
+                    QJsonObject{{QStringLiteral("Date"), date},
+                                {QStringLiteral("point"), QString::number(day * (lineEnd + 0.8) / 27 - 0.8, 'f', 2)}});
+        }
+        double total = 0;
+        for (const QJsonObject &holding : held)
+            total += holding.value(QLatin1String("amount")).toString().toDouble();
+        QJsonArray funds;
+        for (const QJsonObject &holding : held) {
+            const double amount = holding.value(QLatin1String("amount")).toString().toDouble();
+            funds.append(QJsonObject{
+                {QStringLiteral("fund_name"), holding.value(QLatin1String("name"))},
+                {QStringLiteral("fund_code"), holding.value(QLatin1String("code"))},
+                {QStringLiteral("amount"), holding.value(QLatin1String("amount"))},
+                {QStringLiteral("hold_rate"),
+                 QString::number(amount * 100 / total, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")))},
+                {QStringLiteral("fund_last_profit"), holding.value(QLatin1String("last_profit"))},
+                {QStringLiteral("fund_money_type"), holding.value(QLatin1String("money_type"))}});
+        }
+        // A plan that was wound up stays listed, without a fund page.
+        funds.append(QJsonObject{{QStringLiteral("fund_name"), QStringLiteral("已清盘理财计划")},
+                                 {QStringLiteral("fund_code"), QStringLiteral("--")},
+                                 {QStringLiteral("amount"), QStringLiteral("0")},
+                                 {QStringLiteral("hold_rate"), QStringLiteral("0")},
+                                 {QStringLiteral("fund_last_profit"), QStringLiteral("0")},
+                                 {QStringLiteral("fund_money_type"), QStringLiteral("-1")}});
+        return {{QStringLiteral("first_time"), QStringLiteral("1735660800")},
+                {QStringLiteral("count_profit"), totalRate},
+                {QStringLiteral("last_profit"), QStringLiteral("1288.6")},
+                {QStringLiteral("month_profit"), rates.value(QLatin1String("month_rate"))},
+                {QStringLiteral("hs_profit"), QStringLiteral("3.15")},
+                {QStringLiteral("last_time"), QStringLiteral("1765400000")},
+                {QStringLiteral("unread"), user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0")},
+                {QStringLiteral("fund_list"), funds},
+                {QStringLiteral("hs300"), hs300},
+                {QStringLiteral("profit_rise_rate"), own}};
+    }
+
+    void addQuestion(const QString &asker, const QString &asked, const QString &text) {
+        m_world.exec(QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
+                     {asker, asked, m_world.now(), text});
+    }
+
+    // The user a question was put to; null when there is no such question.
+    QString askedOf(const QString &qid) const {
+        return m_world.text(QStringLiteral("SELECT asked FROM questions WHERE qid = ?"), {qid});
+    }
+
+    void answer(const QString &qid, const QString &text) {
+        m_world.exec(QStringLiteral("UPDATE questions SET answer = ? WHERE qid = ?"), {text, qid});
+    }
+
+    void remove(const QString &qid) { m_world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {qid}); }
+
+    // Newest first.
+    QJsonArray questions(const QString &user, int page, int size) const {
+        QJsonArray list;
+        const QList<QJsonObject> rows = m_world.rows(
+            QStringLiteral("SELECT questions.*, users.nickname, users.avatar FROM questions JOIN users ON users.id = "
+                           "asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
+            {user, size, (page - 1) * size});
+        for (const QJsonObject &row : rows) {
+            const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
+            const QString qid = QString::number(qint64(row.value(QLatin1String("qid")).toDouble()));
+            const QString created = QString::number(qint64(row.value(QLatin1String("created")).toDouble()));
+            QJsonObject object{
+                {QStringLiteral("qid"), qid},
+                {QStringLiteral("question"), text("text")},
+                {QStringLiteral("create_time"), created},
+                {QStringLiteral("quser_id"), text("asker")},
+                {QStringLiteral("auser_id"), user},
+                {QStringLiteral("nickname"), text("nickname")},
+                {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), text("avatar"))},
+                {QStringLiteral("status"), text("answer").isEmpty() ? "0" : "1"}};
+            if (!text("answer").isEmpty())
+                object.insert(QStringLiteral("answer"), QJsonObject{{QStringLiteral("aid"), QString(u'9' + qid)},
+                                                                    {QStringLiteral("answer"), text("answer")},
+                                                                    {QStringLiteral("answer_time"), created},
+                                                                    {QStringLiteral("user_id"), user},
+                                                                    {QStringLiteral("qid"), qid}});
+            list.append(object);
+        }
+        return list;
+    }
+
+private:
+    DevWorld &m_world;
+    // Pictures are addressed on the server's web port, known once it started.
+    const DevServer &m_server;
+};
+
+bool isPost(const DevServer::Request &request) {
+    return request.method == QLatin1String("POST");
+}
+
+DevServer::Reply wrongMethod() {
+    return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+}
+
+// A reader who names a viewer must be that viewer; a reader who names none reads as a guest.
+bool readerAllowed(DevAccounts &accounts, const DevServer::Request &request) {
+    return request.params.value(QStringLiteral("userId")).isEmpty() || accounts.authorised(request);
+}
+
+} // namespace
+
+void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto pages = std::make_shared<UserPages>(server);
+
+    server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevServer::Request &request) {
+        if (!readerAllowed(*accounts, request))
+            return DevAccounts::notSignedIn();
+        const QString user = request.params.value(QStringLiteral("destId"));
+        if (!pages->exists(user))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        return DevServer::Reply::success(pages->profile(request.params.value(QStringLiteral("userId")), user));
+    });
+
+    for (const bool on : {true, false}) {
+        const QString path = on ? QStringLiteral("relate/follow") : QStringLiteral("relate/unfollow");
+        server.route(path, [accounts, pages, on](const DevServer::Request &request) {
+            if (!isPost(request))
+                return wrongMethod();
+            if (!accounts->authorised(request))
+                return DevAccounts::notSignedIn();
+            const QString viewer = request.params.value(QStringLiteral("userId"));
+            const QString user = request.params.value(QStringLiteral("fuserId"));
+            if (user == viewer || !pages->exists(user))
+                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+            pages->follow(viewer, user, on);
+            return DevServer::Reply::success(
+                QJsonObject{{QStringLiteral("relation"), QString::number(pages->relation(viewer, user))}},
+                on ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
+        });
+    }
+
+    server.route(QStringLiteral("account/GetUserHoldFund"), [accounts, pages](const DevServer::Request &request) {
+        // "userId" is the page's user here; the viewer and their pair come as "myUserId" and "userAuthStr".
+        DevServer::Request reader = request;
+        reader.params.insert(QStringLiteral("userId"), request.params.value(QStringLiteral("myUserId")));
+        if (!readerAllowed(*accounts, reader))
+            return DevAccounts::notSignedIn();
+        const QString user = request.params.value(QStringLiteral("userId"));
+        if (!pages->exists(user))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        return DevServer::Reply::success(pages->holdings(user));
+    });
+
+    // Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
+    server.route(QStringLiteral("userqa/getlist"), [pages](const DevServer::Request &request) {
+        const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+        const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+        return DevServer::Reply::success(pages->questions(request.params.value(QStringLiteral("userId")), page, size));
+    });
+
+    server.route(QStringLiteral("userqa/question"), [accounts, pages](const DevServer::Request &request) {
+        if (!isPost(request))
+            return wrongMethod();
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString asked = request.params.value(QStringLiteral("auserId"));
+        const QString text = request.params.value(QStringLiteral("content"));
+        if (!pages->exists(asked) || text.isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("提问失败"));
+        pages->addQuestion(request.params.value(QStringLiteral("userId")), asked, text);
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
+    });
+
+    server.route(QStringLiteral("userqa/answer"), [accounts, pages](const DevServer::Request &request) {
+        if (!isPost(request))
+            return wrongMethod();
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString qid = request.params.value(QStringLiteral("qid"));
+        const QString text = request.params.value(QStringLiteral("content"));
+        if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+        pages->answer(qid, text);
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
+    });
+
+    server.route(QStringLiteral("userqa/del"), [accounts, pages](const DevServer::Request &request) {
+        if (!isPost(request))
+            return wrongMethod();
+        if (!accounts->authorised(request))
+            return DevAccounts::notSignedIn();
+        const QString qid = request.params.value(QStringLiteral("qid"));
+        if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")))
+            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+        pages->remove(qid);
+        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
+    });
+}

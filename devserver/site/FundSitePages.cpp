@@ -1,0 +1,198 @@
+#include "devserver/site/FundSitePages.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/site/SiteFunds.h"
+#include "devserver/site/SitePage.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevFundFacts.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
+#include "devserver/world/FundProfile.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimeZone>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+QString text(const QJsonObject &row, const char *key) {
+    const QJsonValue value = row.value(QLatin1String(key));
+    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+}
+
+Reply missing(const QString &title) {
+    return SitePage::document(title, QStringLiteral("<p class=\"empty\">该基金不存在</p>\n"));
+}
+
+QDate today(const DevWorld &world) {
+    return QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date();
+}
+
+// The guaranteed fund: its figures, its purchase, and the posts about it, each opening its page, the latest open to
+// a comment.
+Reply guaranteed(const DevWorld &world, const QString &code) {
+    const QJsonObject fund = DevCatalogue::fund(world, code);
+    if (fund.isEmpty())
+        return missing(QStringLiteral("保本基金"));
+    const FundHistory history(world, code);
+    QStringList labels;
+    for (const QJsonValue &label : DevFundFacts::labels(world, code))
+        labels.append(label.toString());
+    const QList<QJsonObject> posts =
+        world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
+                                  "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
+                                  "code = ? AND NOT deleted ORDER BY feeds.created DESC LIMIT 3"),
+                   {code});
+    QString related;
+    for (const QJsonObject &post : posts) {
+        const QString title = text(post, "title").isEmpty()
+                                  ? SitePage::plainText(text(post, "content")).simplified().left(30)
+                                  : text(post, "title");
+        related += QStringLiteral("<a href=\"%1\">%2：%3</a>\n")
+                       .arg(QStringLiteral("thirdPartCallBack://dyname?feedId=%1&amp;fuserId=%2")
+                                .arg(text(post, "fid"), text(post, "user_id")),
+                            SitePage::escaped(text(post, "nickname")), SitePage::escaped(title));
+    }
+    QString actions = QStringLiteral("<a id=\"buy\" href=\"%1\">立即购买</a>\n")
+                          .arg(SitePage::hybridLink(QStringLiteral("buyFundInput"), QStringLiteral("page.buy")));
+    if (!posts.isEmpty())
+        actions +=
+            QStringLiteral("<a id=\"comment\" href=\"%1\">发表评论</a>\n")
+                .arg(SitePage::hybridLink(QStringLiteral("commentHotPoint"), QStringLiteral("{feedId:page.post}")));
+    const QString body =
+        QStringLiteral(
+            "<div class=\"banner\"><h1>%1</h1><p>%2</p></div>\n"
+            "<div class=\"section\"><h2>产品亮点</h2>\n"
+            "<div class=\"row\"><div class=\"name\">单位净值<small>%3</small></div><div class=\"rate\">%4</div></div>\n"
+            "<div class=\"row\"><div class=\"name\">近一月</div><div class=\"rate\">%5%</div></div>\n"
+            "<div class=\"row\"><div class=\"name\">成立以来最大回撤</div><div class=\"rate\">%6%</div></div>\n"
+            "<div class=\"links\">\n%7</div>\n</div>\n"
+            "<div class=\"section\"><h2>相关动态</h2>\n<div class=\"links\">\n%8</div>\n</div>\n")
+            .arg(SitePage::escaped(text(fund, "name")), SitePage::escaped(labels.join(QStringLiteral(" · "))),
+                 text(fund, "net_day"), text(fund, "net"), history.rise(1), history.maxDrawdown(), actions,
+                 related.isEmpty() ? QStringLiteral("<p class=\"empty\">暂无动态</p>\n") : related);
+    return SitePage::document(
+        QStringLiteral("保本基金"), body,
+        {{QStringLiteral("buy"), QJsonObject{{QStringLiteral("fundCode"), code},
+                                             {QStringLiteral("fundName"), text(fund, "name")},
+                                             {QStringLiteral("fund_money_type"), text(fund, "money_type")}}},
+         {QStringLiteral("post"), posts.isEmpty() ? QString() : text(posts.first(), "fid")}});
+}
+
+// The fund's company: how many funds it runs in the world and their size, and the largest of them.
+Reply company(const DevWorld &world, const QString &code) {
+    const QJsonObject fund = DevCatalogue::fund(world, code);
+    if (fund.isEmpty())
+        return missing(QStringLiteral("基金公司"));
+    const QString name = text(fund, "company");
+    const QJsonObject size = world.row(
+        QStringLiteral(
+            "SELECT count(*) AS funds, sum(scale) AS scale FROM funds JOIN fund_facts USING (code) WHERE company = ?"),
+        {name});
+    SiteFunds funds(world);
+    int n = 0;
+    for (const QJsonObject &largest : world.rows(
+             QStringLiteral(
+                 "SELECT code FROM funds JOIN fund_facts USING (code) WHERE company = ? ORDER BY scale DESC LIMIT 10"),
+             {name}))
+        funds.addRow(text(largest, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
+    const QString body =
+        QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">旗下基金 %2 只 · 管理规模 %3</div>\n"
+                       "</div>\n<div class=\"section\"><h2>旗下基金</h2>\n%4</div>\n")
+            .arg(SitePage::escaped(name), text(size, "funds"),
+                 FundProfile::scaleText(size.value(QLatin1String("scale")).toDouble()), funds.takeHtml());
+    return SitePage::document(QStringLiteral("基金公司"), body, {{QStringLiteral("funds"), funds.funds()}});
+}
+
+// A manager of the fund: their years in the trade, the funds they run and their story.
+Reply manager(const DevWorld &world, const QString &code, const QString &id) {
+    const QJsonObject person =
+        world.row(QStringLiteral(
+                      "SELECT managers.* FROM managers JOIN fund_managers ON fund_managers.manager = managers.id WHERE "
+                      "managers.id = ? AND fund_managers.code = ?"),
+                  {id, code});
+    if (person.isEmpty())
+        return SitePage::document(QStringLiteral("基金经理"),
+                                  QStringLiteral("<p class=\"empty\">该基金经理不存在</p>\n"));
+    SiteFunds funds(world);
+    int n = 0;
+    for (const QJsonObject &run : world.rows(QStringLiteral("SELECT fund_managers.code FROM fund_managers JOIN funds "
+                                                            "USING (code) WHERE manager = ? ORDER BY funds.seq"),
+                                             {id}))
+        funds.addRow(text(run, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
+    const int years = int(QDate::fromString(text(person, "career"), Qt::ISODate).daysTo(today(world)) / 365.25);
+    const QString body =
+        QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">从业 %2 年 · 现任基金 %3 只</div>\n"
+                       "<p>%4</p>\n</div>\n<div class=\"section\"><h2>现任基金</h2>\n%5</div>\n")
+            .arg(SitePage::escaped(text(person, "name")), QString::number(qMax(1, years)), QString::number(n),
+                 SitePage::escaped(text(person, "resume")), funds.takeHtml());
+    return SitePage::document(QStringLiteral("基金经理"), body, {{QStringLiteral("funds"), funds.funds()}});
+}
+
+// The fund's evaluation against the funds of its type: how high it rose, how little it fell and how often its
+// months rose, each a score from 60 to 100 by its place among them.
+Reply score(const DevWorld &world, const QString &code) {
+    const QJsonObject fund = DevCatalogue::fund(world, code);
+    if (fund.isEmpty() || text(fund, "money_type") == QLatin1String("1"))
+        return missing(QStringLiteral("基金测评"));
+    QList<double> rises;
+    QList<double> falls;
+    QList<double> chances;
+    double ownRise = 0;
+    double ownFall = 0;
+    double ownChance = 0;
+    for (const QJsonObject &peer :
+         world.rows(QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1'"),
+                    {text(fund, "type")})) {
+        const FundHistory history(world, text(peer, "code"));
+        rises.append(text(peer, "year_income").toDouble());
+        falls.append(-history.maxDrawdown().toDouble());
+        chances.append(history.monthRiseChance().toDouble());
+        if (text(peer, "code") == code) {
+            ownRise = rises.last();
+            ownFall = falls.last();
+            ownChance = chances.last();
+        }
+    }
+    const auto mark = [](double own, const QList<double> &all) {
+        const auto below = std::count_if(all.begin(), all.end(), [own](double other) { return other < own; });
+        return 60 + int(40.0 * double(below) / double(qMax<qsizetype>(1, all.size() - 1)));
+    };
+    const int income = mark(ownRise, rises);
+    const int safety = mark(ownFall, falls);
+    const int picking = mark(ownChance, chances);
+    const QString body =
+        QStringLiteral(
+            "<div class=\"banner\"><h1>基金测评 %1 分</h1><p>%2：收益能力、抗风险能力与选股能力的综合评分</p></div>\n"
+            "<div class=\"section\"><h2>分项得分</h2>\n"
+            "<div class=\"row\"><div class=\"name\">收益能力</div><div class=\"rate\">%3</div></div>\n"
+            "<div class=\"row\"><div class=\"name\">抗风险能力</div><div class=\"rate\">%4</div></div>\n"
+            "<div class=\"row\"><div class=\"name\">选股能力</div><div class=\"rate\">%5</div></div>\n</div>\n")
+            .arg(QString::number((income + safety + picking + 1) / 3), SitePage::escaped(text(fund, "name")),
+                 QString::number(income), QString::number(safety), QString::number(picking));
+    return SitePage::document(QStringLiteral("基金测评"), body);
+}
+
+} // namespace
+
+void installFundSitePages(DevServer &server) {
+    const DevWorld &world = server.world();
+    server.page(QStringLiteral("guarantee/GuaraFundDetail.html"), [&world](const Request &request) {
+        return guaranteed(world, request.params.value(QStringLiteral("code")));
+    });
+    server.page(QStringLiteral("fundinfo/company"), [&world](const Request &request) {
+        return company(world, request.params.value(QStringLiteral("fCode")));
+    });
+    server.page(QStringLiteral("fundinfo/manager"), [&world](const Request &request) {
+        return manager(world, request.params.value(QStringLiteral("fCode")),
+                       request.params.value(QStringLiteral("personCode")));
+    });
+    server.page(QStringLiteral("wx/FundScore"), [&world](const Request &request) {
+        return score(world, request.params.value(QStringLiteral("fCode")));
+    });
+}

@@ -1,0 +1,57 @@
+#include "devserver/site/SiteFunds.h"
+
+#include "devserver/site/SitePage.h"
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
+
+#include <QJsonObject>
+
+void SiteFunds::addRow(const QString &code, const QString &id, bool buyable) {
+    // The figures the fund's own page shows.
+    const QJsonObject fund = DevCatalogue::fund(m_world, code);
+    if (fund.value(QLatin1String("money_type")).toString() == QLatin1String("1")) {
+        const QString yield = FundHistory(m_world, code).sevenRate().value(QLatin1String("YIELD7DAY")).toString();
+        add(code, id, QString::number(yield.toDouble(), 'f', 2) + u'%', QStringLiteral("七日年化"), buyable);
+        return;
+    }
+    const QString rise = fund.value(QLatin1String("year_income")).toString();
+    add(code, id,
+        rise.isEmpty() ? QStringLiteral("--") : (rise.toDouble() > 0 ? QStringLiteral("+") : QString()) + rise + u'%',
+        QStringLiteral("近一年"), buyable);
+}
+
+void SiteFunds::addRow(const QString &code, const QString &id, const QString &figure, const QString &caption) {
+    add(code, id, figure, caption, false);
+}
+
+void SiteFunds::add(const QString &code, const QString &id, const QString &figure, const QString &caption,
+                    bool buyable) {
+    const QJsonObject fund = DevCatalogue::fund(m_world, code);
+    if (fund.isEmpty())
+        return;
+    const QString name = fund.value(QLatin1String("name")).toString();
+    const QString moneyType = fund.value(QLatin1String("money_type")).toString();
+    const QString typeName = DevCatalogue::typeName(m_world, fund.value(QLatin1String("type")).toString(), moneyType);
+    const QString n = QString::number(m_funds.size());
+    m_funds.append(QJsonObject{
+        {QStringLiteral("fundCode"), code},
+        {QStringLiteral("fundName"), name},
+        {QStringLiteral("fund_money_type"), moneyType},
+        {QStringLiteral("changeDate"), moneyType == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("12")}});
+    QString row =
+        QStringLiteral("<div class=\"row\">\n<a class=\"name\" id=\"%1\" href=\"%2\">%3<small>%4 · %5</small></a>\n"
+                       "<div class=\"rate\">%6<small>%7</small></div>\n")
+            .arg(id, SitePage::hybridLink(QStringLiteral("goFundDetail"), QStringLiteral("page.funds[%1]").arg(n)),
+                 SitePage::escaped(name), code, SitePage::escaped(typeName), figure, caption);
+    if (buyable) {
+        const QString buy = QString::number(m_buys.size());
+        m_buys.append(QJsonObject{{QStringLiteral("fundCode"), code},
+                                  {QStringLiteral("fundName"), name},
+                                  {QStringLiteral("fund_money_type"), moneyType}});
+        row += QStringLiteral("<a class=\"btn\" id=\"buy%1\" href=\"%2\">购买</a>\n")
+                   .arg(QString(id).remove(QStringLiteral("fund")),
+                        SitePage::hybridLink(QStringLiteral("buyFundInput"), QStringLiteral("page.buys[%1]").arg(buy)));
+    }
+    m_html += row + QStringLiteral("</div>\n");
+}

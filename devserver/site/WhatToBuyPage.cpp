@@ -1,0 +1,150 @@
+#include "devserver/site/WhatToBuyPage.h"
+
+#include "devserver/http/DevServer.h"
+#include "devserver/site/SiteFunds.h"
+#include "devserver/site/SitePage.h"
+#include "devserver/world/DevWorld.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using Request = DevServer::Request;
+using Reply = DevServer::Reply;
+
+// A tile records its event, then opens its page of the site.
+QString tile(const QString &id, const QString &event, int page, const QString &colour, const QString &mark,
+             const QString &title) {
+    return QStringLiteral("<a class=\"tile\" id=\"%1\" href=\"%2\"><b style=\"background:%3\">%4</b>%5</a>\n")
+        .arg(id,
+             SitePage::statisticLink(event, SitePage::hybridLink(QStringLiteral("goNewWebPage"),
+                                                                 QStringLiteral("{reqUrl:page.tiles[%1]}").arg(page))),
+             colour, mark, title);
+}
+
+Reply whatToBuy(const DevWorld &world) {
+    SiteFunds funds(world);
+    int n = 0;
+    for (const QJsonValue &code :
+         world.reference(QStringLiteral("whatToBuy")).toObject().value(QLatin1String("featured")).toArray())
+        funds.addRow(code.toString(), QStringLiteral("fund%1").arg(++n));
+    const QString featured = funds.takeHtml();
+    const QString first = world.text(QStringLiteral("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq"));
+    if (!first.isNull())
+        funds.addRow(first, QStringLiteral("reservedDetail"), false);
+    const QJsonArray tiles{QStringLiteral("Recommend/rank?risk=high"), QStringLiteral("Recommend/rank?risk=middle"),
+                           QStringLiteral("Recommend/newfund"), QStringLiteral("Recommend/theme"),
+                           QStringLiteral("Recommend/guaranteed")};
+    const QString body =
+        QStringLiteral("<div class=\"banner\"><h1>今天买什么</h1><p>按风险偏好为你挑选的基金</p></div>\n"
+                       "<div class=\"tiles\">\n%1%2%3%4</div>\n"
+                       "<div class=\"section\">\n<h2>精选基金<span>近一年收益</span></h2>\n%5</div>\n"
+                       "<div class=\"section\">\n<h2>保本专区<span>到期保本</span></h2>\n"
+                       "<div class=\"row\"><a class=\"name\" id=\"reservedTheme\" href=\"%6\">保本基金专题"
+                       "<small>本金安全 · 稳健增值</small></a></div>\n%7</div>\n"
+                       "<p class=\"note\">基金有风险，投资需谨慎。过往业绩不代表未来表现。</p>\n"
+                       "<script>setTimeout(function () { statistic('showBuyWhat'); }, 0);</script>\n")
+            .arg(tile(QStringLiteral("riskHigh"), QStringLiteral("clickRiskHeighLevelRank"), 0,
+                      QStringLiteral("#ef443d"), QStringLiteral("高"), QStringLiteral("高风险排行")),
+                 tile(QStringLiteral("riskMiddle"), QStringLiteral("clickRiskMiddleLevelRank"), 1,
+                      QStringLiteral("#fb9402"), QStringLiteral("中"), QStringLiteral("稳健排行")),
+                 tile(QStringLiteral("newRelease"), QStringLiteral("clickNewReleaseFund"), 2, QStringLiteral("#53a3ed"),
+                      QStringLiteral("新"), QStringLiteral("新发基金")),
+                 tile(QStringLiteral("theme"), QStringLiteral("clickInvestmentTheme"), 3, QStringLiteral("#19ac2a"),
+                      QStringLiteral("题"), QStringLiteral("投资主题")),
+                 featured,
+                 SitePage::statisticLink(
+                     QStringLiteral("clickReservedFundTheme"),
+                     SitePage::hybridLink(QStringLiteral("goNewWebPage"), QStringLiteral("{reqUrl:page.tiles[4]}"))),
+                 funds.takeHtml());
+    return SitePage::document(QStringLiteral("买什么"), body,
+                              {{QStringLiteral("funds"), funds.funds()},
+                               {QStringLiteral("buys"), funds.buys()},
+                               {QStringLiteral("tiles"), tiles}});
+}
+
+// A list page of funds under its title.
+Reply fundList(const QString &title, const QString &caption, SiteFunds &funds) {
+    QString rows = funds.takeHtml();
+    if (rows.isEmpty())
+        rows = QStringLiteral("<p class=\"empty\">暂无数据</p>\n");
+    return SitePage::document(
+        title,
+        QStringLiteral("<div class=\"section\">\n<h2>%1<span>%2</span></h2>\n%3</div>\n").arg(title, caption, rows),
+        {{QStringLiteral("funds"), funds.funds()}, {QStringLiteral("buys"), funds.buys()}});
+}
+
+constexpr int Listed = 20;
+
+} // namespace
+
+void installWhatToBuyPages(DevServer &server) {
+    const DevWorld &world = server.world();
+    server.page(QStringLiteral("Recommend/index"), [&world](const Request &) { return whatToBuy(world); });
+
+    // The ordinary funds of a risk band, by their year's rise.
+    server.page(QStringLiteral("Recommend/rank"), [&world](const Request &request) {
+        const bool high = request.params.value(QStringLiteral("risk")) == QLatin1String("high");
+        SiteFunds funds(world);
+        int n = 0;
+        for (const QJsonObject &fund :
+             world.rows(QStringLiteral("SELECT code FROM funds WHERE money_type = '0' AND year_income <> '' AND "
+                                       "CAST(risk_level AS INTEGER) BETWEEN ? AND ? ORDER BY CAST(year_income AS REAL) "
+                                       "DESC, seq LIMIT ?"),
+                        {high ? 4 : 2, high ? 5 : 3, Listed}))
+            funds.addRow(fund.value(QLatin1String("code")).toString(), QStringLiteral("fund%1").arg(++n));
+        return fundList(high ? QStringLiteral("高风险排行") : QStringLiteral("稳健排行"), QStringLiteral("近一年收益"),
+                        funds);
+    });
+
+    // The funds founded last, with their founding days.
+    server.page(QStringLiteral("Recommend/newfund"), [&world](const Request &) {
+        SiteFunds funds(world);
+        int n = 0;
+        for (const QJsonObject &fund :
+             world.rows(QStringLiteral("SELECT code, founded FROM fund_facts JOIN funds USING (code) ORDER BY founded "
+                                       "DESC, seq LIMIT ?"),
+                        {Listed}))
+            funds.addRow(fund.value(QLatin1String("code")).toString(), QStringLiteral("fund%1").arg(++n),
+                         fund.value(QLatin1String("founded")).toString(), QStringLiteral("成立日期"));
+        return fundList(QStringLiteral("新发基金"), QStringLiteral("最近成立"), funds);
+    });
+
+    server.page(QStringLiteral("Recommend/guaranteed"), [&world](const Request &) {
+        SiteFunds funds(world);
+        int n = 0;
+        for (const QJsonObject &fund :
+             world.rows(QStringLiteral("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq")))
+            funds.addRow(fund.value(QLatin1String("code")).toString(), QStringLiteral("fund%1").arg(++n));
+        return fundList(QStringLiteral("保本基金专题"), QStringLiteral("到期保本"), funds);
+    });
+
+    // Each theme with its best funds over the year, as the subject list groups them.
+    server.page(QStringLiteral("Recommend/theme"), [&server](const Request &) {
+        const QJsonObject reply =
+            QJsonDocument::fromJson(server
+                                        .answer({QStringLiteral("GET"),
+                                                 QStringLiteral("fundInfo/fundList"),
+                                                 {{QStringLiteral("page"), QStringLiteral("1")},
+                                                  {QStringLiteral("pageSize"), QStringLiteral("50")}},
+                                                 {}})
+                                        .body)
+                .object();
+        SiteFunds funds(server.world());
+        QString sections;
+        int n = 0;
+        for (const QJsonValue &value :
+             reply.value(QLatin1String("data")).toObject().value(QLatin1String("result")).toArray()) {
+            const QJsonObject subject = value.toObject();
+            for (const QJsonValue &fund : subject.value(QLatin1String("fundList")).toArray())
+                funds.addRow(fund.toObject().value(QLatin1String("fund_code")).toString(),
+                             QStringLiteral("fund%1").arg(++n), false);
+            sections +=
+                QStringLiteral("<div class=\"section\">\n<h2>%1<span>近一年收益</span></h2>\n%2</div>\n")
+                    .arg(SitePage::escaped(subject.value(QLatin1String("subject_name")).toString()), funds.takeHtml());
+        }
+        return SitePage::document(QStringLiteral("投资主题"), sections, {{QStringLiteral("funds"), funds.funds()}});
+    });
+}

@@ -1,0 +1,193 @@
+#include "devserver/world/DevAccounts.h"
+
+#include "devserver/world/DevWorld.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+
+const QString DevAccounts::DevelopmentSmsCode = QStringLiteral("246810");
+
+DevAccounts::DevAccounts()
+    : DevAccounts(std::make_unique<DevWorld>()) {}
+
+namespace {
+
+QByteArray record(const DevAccounts::Account &account) {
+    return QJsonDocument(account.user).toJson(QJsonDocument::Compact);
+}
+
+QByteArray snapshot(const DevAccounts::Account &account) {
+    return record(account) + '\n' + account.password.stored().toLatin1() + '\n' +
+           account.tradePassword.stored().toLatin1();
+}
+
+} // namespace
+
+DevAccounts::DevAccounts(std::unique_ptr<DevWorld> world)
+    : m_ownWorld(std::move(world))
+    , m_world(*m_ownWorld) {
+    seedAccounts();
+    keepChanges();
+}
+
+DevAccounts::~DevAccounts() {
+    keepChanges();
+}
+
+DevAccounts::DevAccounts(DevWorld &world)
+    : m_world(world) {
+    if (!loadAccounts())
+        seedAccounts();
+    keepChanges();
+}
+
+bool DevAccounts::loadAccounts() {
+    const QList<QJsonObject> rows =
+        m_world.rows(QStringLiteral("SELECT * FROM accounts ORDER BY CAST(user_id AS INTEGER)"));
+    for (const QJsonObject &row : rows) {
+        const QJsonObject user =
+            QJsonDocument::fromJson(row.value(QLatin1String("record")).toString().toUtf8()).object();
+        m_accounts.push_back(Account{user, DevSecret::fromStored(row.value(QLatin1String("password")).toString()),
+                                     DevSecret::fromStored(row.value(QLatin1String("trade_password")).toString())});
+        m_kept.append(snapshot(m_accounts.back()));
+        m_nextId = qMax(m_nextId, user.value(QStringLiteral("userId")).toString().toInt() + 1);
+    }
+    return !rows.isEmpty();
+}
+
+void DevAccounts::keepChanges() {
+    for (qsizetype i = 0; i < qsizetype(m_accounts.size()); ++i) {
+        const Account &account = m_accounts.at(size_t(i));
+        const QByteArray now = snapshot(account);
+        if (i < m_kept.size() && m_kept.at(i) == now)
+            continue;
+        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {account.user.value(QStringLiteral("userId")).toString(), QString::fromUtf8(record(account)),
+                      account.password.stored(), account.tradePassword.stored()});
+        if (i < m_kept.size())
+            m_kept[i] = now;
+        else
+            m_kept.append(now);
+    }
+}
+
+void DevAccounts::seedAccounts() {
+    Account &ready = create(QStringLiteral("13800138000"), QStringLiteral("abc12345"));
+    ready.user.insert(QStringLiteral("nick"), QStringLiteral("澄岚投资者"));
+    ready.user.insert(QStringLiteral("name"), QStringLiteral("林澄岚"));
+    ready.user.insert(QStringLiteral("id_card"), QStringLiteral("330106199001011234"));
+    ready.user.insert(QStringLiteral("bank_card"), QStringLiteral("6217000010001234567"));
+    ready.user.insert(QStringLiteral("bank_name"), QStringLiteral("澄岚银行"));
+    ready.user.insert(QStringLiteral("bank_phone"), QStringLiteral("13800138000"));
+    ready.user.insert(QStringLiteral("risk_level"), QStringLiteral("3"));
+    ready.user.insert(QStringLiteral("openId"), QStringLiteral("wx-open-13800138000"));
+    ready.tradePassword = QStringLiteral("135790");
+    ready.user.insert(QStringLiteral("history"), QStringLiteral("1"));
+    Account &fresh = create(QStringLiteral("13800138001"), QStringLiteral("abc12345"));
+    fresh.user.insert(QStringLiteral("nick"), QStringLiteral("新手小岚"));
+    publish(ready);
+    publish(fresh);
+}
+
+void DevAccounts::publish(const Account &account) {
+    const auto field = [&account](const char *key) { return account.user.value(QLatin1String(key)).toString(); };
+    m_world.exec(QStringLiteral("UPDATE users SET nickname = ?, sex = ?, sign = ? WHERE id = ?"),
+                 {field("nick"), field("sex").isEmpty() ? QStringLiteral("0") : field("sex"), field("person_sign"),
+                  field("userId")});
+}
+
+DevAccounts::Account *DevAccounts::byUserId(const QString &userId) {
+    keepChanges();
+    for (Account &account : m_accounts) {
+        if (account.user.value(QStringLiteral("userId")).toString() == userId)
+            return &account;
+    }
+    return nullptr;
+}
+
+DevAccounts::Account *DevAccounts::byPhone(const QString &phone) {
+    keepChanges();
+    if (phone.isEmpty())
+        return nullptr;
+    for (Account &account : m_accounts) {
+        if (account.user.value(QStringLiteral("phone")).toString() == phone)
+            return &account;
+    }
+    return nullptr;
+}
+
+DevAccounts::Account *DevAccounts::byOpenId(const QString &openId) {
+    keepChanges();
+    if (openId.isEmpty())
+        return nullptr;
+    for (Account &account : m_accounts) {
+        if (account.user.value(QStringLiteral("openId")).toString() == openId)
+            return &account;
+    }
+    return nullptr;
+}
+
+void DevAccounts::noteCodeSent(const QString &phone) {
+    if (!m_codesSent.contains(phone))
+        m_codesSent.append(phone);
+}
+
+bool DevAccounts::takeCode(const QString &phone, const QString &code) {
+    if (code != DevelopmentSmsCode || !m_codesSent.contains(phone))
+        return false;
+    m_codesSent.removeAll(phone);
+    return true;
+}
+
+DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request) {
+    Account *account = byUserId(request.params.value(QStringLiteral("userId")));
+    const QString auth = request.params.value(QStringLiteral("userAuthStr"));
+    if (!account || auth.isEmpty() || account->user.value(QStringLiteral("userAuthStr")).toString() != auth)
+        return nullptr;
+    return account;
+}
+
+DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request) {
+    keepChanges();
+    const QString auth = request.params.value(QStringLiteral("userAuthStr"));
+    for (Account &account : m_accounts) {
+        if (!auth.isEmpty() && account.user.value(QStringLiteral("userAuthStr")).toString() == auth)
+            return &account;
+    }
+    return nullptr;
+}
+
+DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &password) {
+    const QString userId = QString::number(m_nextId++);
+    const QString nick = phone.size() == 11 ? phone.left(3) + QStringLiteral("****") + phone.mid(8) : QString();
+    const QString auth = QString::fromLatin1(
+        QCryptographicHash::hash((QStringLiteral("orbelune-dev-") + userId).toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(24));
+    QJsonObject user{{QStringLiteral("userId"), userId},
+                     {QStringLiteral("userAuthStr"), auth},
+                     {QStringLiteral("phone"), phone},
+                     {QStringLiteral("nick"), nick},
+                     {QStringLiteral("id_card"), QString()},
+                     {QStringLiteral("risk_level"), QString()},
+                     {QStringLiteral("bank_card"), QString()},
+                     {QStringLiteral("bank_name"), QString()},
+                     {QStringLiteral("headimg"), QString()},
+                     {QStringLiteral("is_first"), QStringLiteral("1")},
+                     {QStringLiteral("score"), QStringLiteral("0")},
+                     {QStringLiteral("haveBuy"), QStringLiteral("0")}};
+    m_accounts.push_back(Account{user, password, DevSecret()});
+    // A newcomer has done nothing yet: no posts, follows or returns; others see the masked number until a
+    // nickname is chosen.
+    m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)"), {userId, nick});
+    return m_accounts.back();
+}
+
+bool DevAccounts::hasHistory(const Account &account) {
+    return account.user.value(QStringLiteral("history")).toString() == QLatin1String("1");
+}
+
+DevServer::Reply DevAccounts::notSignedIn() {
+    return DevServer::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "devserver/http/DevServer.h"
+#include "devserver/world/DevSecret.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+
+class DevWorld;
+
+// The development server's users. Each account holds the user record the API sends (the app's `User` keys) and
+// the secrets the server checks. Two accounts exist from the start:
+//   "13800138000" / "abc12345": real-name done, bank card bound, trade password "135790", risk level 3;
+//   "13800138001" / "abc12345": signed up only.
+// The first is also bound to the WeChat user "wx-open-13800138000". Every SMS code the server sends is
+// DevelopmentSmsCode, so tests can type it.
+class DevAccounts {
+public:
+    struct Account {
+        QJsonObject user;
+        DevSecret password;
+        DevSecret tradePassword;
+    };
+
+    static const QString DevelopmentSmsCode;
+
+    // Every account is also a user of `world`, seen on user pages and in searches. The accounts are kept in the
+    // world too: real name, card, risk level and passwords (as hashes) outlive the server when the world does.
+    explicit DevAccounts(DevWorld &world);
+    // The seeded accounts on their own, in a world of their own: for reading their ids and secrets.
+    DevAccounts();
+    ~DevAccounts();
+
+    Account *byUserId(const QString &userId);
+    Account *byPhone(const QString &phone);
+    Account *byOpenId(const QString &openId);
+    // The account whose "userId" and "userAuthStr" the request carries, or null when the pair does not match.
+    Account *authorised(const DevServer::Request &request);
+    // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
+    Account *asker(const DevServer::Request &request);
+    // A new account starts empty; its nickname is the masked number until the user chooses one.
+    Account &create(const QString &phone, const QString &password);
+    // Whether the account starts with a history of orders and money: only the ready development account does.
+    static bool hasHistory(const Account &account);
+    // Writes what others see of the account (nickname, sex, signature) into the world.
+    void publish(const Account &account);
+
+    // An SMS code went to `phone`; a code typed for it is good once, when one was sent.
+    void noteCodeSent(const QString &phone);
+    bool takeCode(const QString &phone, const QString &code);
+
+    DevWorld &world() const { return m_world; }
+
+    // The reply a private path gives when its id/auth pair is missing or wrong.
+    static DevServer::Reply notSignedIn();
+
+private:
+    explicit DevAccounts(std::unique_ptr<DevWorld> world);
+    void seedAccounts();
+    bool loadAccounts();
+    // Writes what changed since the last write. Routes change an account through the pointer they were given, so
+    // every lookup first keeps what the call before changed.
+    void keepChanges();
+
+    std::unique_ptr<DevWorld> m_ownWorld;
+    DevWorld &m_world;
+    // A deque, so that an account a route holds stays where it is when another signs up.
+    std::deque<Account> m_accounts;
+    // What was last written of each account, as text: a copy of its own, never sharing the accounts' storage.
+    QList<QByteArray> m_kept;
+    QStringList m_codesSent;
+    int m_nextId = 20001;
+};

@@ -1,0 +1,180 @@
+#include "devserver/world/DevFeeds.h"
+
+#include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevWorld.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QString text(const QJsonObject &row, const char *key) {
+    const QJsonValue value = row.value(QLatin1String(key));
+    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
+}
+
+// A relay shows what it relays, and that one what it relayed in turn; no deeper.
+constexpr int QuotedLevels = 2;
+
+} // namespace
+
+QString DevFeeds::nextId(const DevWorld &world) {
+    return world.text(QStringLiteral("SELECT max((SELECT coalesce(max(CAST(fid AS INTEGER)), 0) FROM feeds), (SELECT "
+                                     "coalesce(max(cid), 0) FROM comments), 100000) + 1"));
+}
+
+QString DevFeeds::publish(const QString &userId, const QString &title, const QString &content, const QString &type,
+                          const QString &critiqueOf) {
+    QString fid;
+    m_world.transaction([&] {
+        fid = nextId(m_world);
+        const bool picture = type == QLatin1String("16");
+        m_world.addPost({{QStringLiteral("fid"), fid},
+                         {QStringLiteral("user"), userId},
+                         {QStringLiteral("created"), m_world.now()},
+                         {QStringLiteral("title"), title},
+                         {QStringLiteral("content"), content},
+                         {QStringLiteral("type"), type.isEmpty() ? QStringLiteral("0") : type},
+                         {QStringLiteral("picture"), picture ? QStringLiteral("img/photo.png") : QString()},
+                         {QStringLiteral("critique"), critiqueOf}});
+    });
+    return fid;
+}
+
+DevFeeds::Removal DevFeeds::remove(const QString &userId, const QString &fid) {
+    const QString author = authorOf(fid);
+    if (author.isNull())
+        return Removal::Unknown;
+    if (author != userId)
+        return Removal::NotOwn;
+    m_world.exec(QStringLiteral("UPDATE feeds SET deleted = 1 WHERE fid = ?"), {fid});
+    return Removal::Removed;
+}
+
+bool DevFeeds::exists(const QString &fid) const {
+    return !authorOf(fid).isNull();
+}
+
+QString DevFeeds::authorOf(const QString &fid) const {
+    return m_world.text(QStringLiteral("SELECT user_id FROM feeds WHERE fid = ? AND NOT deleted"), {fid});
+}
+
+QList<QJsonObject> DevFeeds::timeline(const QString &viewer) const {
+    return shown(
+        QStringLiteral("feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)"),
+        {viewer, viewer}, viewer);
+}
+
+QList<QJsonObject> DevFeeds::byAuthor(const QString &author, const QString &viewer, bool titledOnly) const {
+    return shown(titledOnly ? QStringLiteral("feeds.user_id = ? AND feeds.title <> ''")
+                            : QStringLiteral("feeds.user_id = ?"),
+                 {author}, viewer);
+}
+
+QList<QJsonObject> DevFeeds::byFund(const QString &fundCode, const QString &viewer) const {
+    return shown(QStringLiteral("feeds.fid IN (SELECT fid FROM feed_funds WHERE code = ?)"), {fundCode}, viewer);
+}
+
+int DevFeeds::countAbout(const QString &fundCode) const {
+    return m_world
+        .text(QStringLiteral("SELECT count(*) FROM feed_funds JOIN feeds USING (fid) WHERE code = ? AND NOT deleted"),
+              {fundCode})
+        .toInt();
+}
+
+QList<QJsonObject> DevFeeds::latest(int count, const QString &viewer) const {
+    return shown(QStringLiteral("1"), {}, viewer).mid(0, count);
+}
+
+QJsonObject DevFeeds::detail(const QString &fid, const QString &viewer) const {
+    const QList<QJsonObject> found = shown(QStringLiteral("feeds.fid = ?"), {fid}, viewer);
+    return found.isEmpty() ? QJsonObject() : found.first();
+}
+
+QJsonObject DevFeeds::lastTrade(const QString &author) const {
+    const QJsonObject row =
+        m_world.row(QStringLiteral("SELECT * FROM feeds WHERE user_id = ? AND order_code <> '' AND NOT deleted ORDER "
+                                   "BY created DESC, CAST(fid AS INTEGER) DESC LIMIT 1"),
+                    {author});
+    if (row.isEmpty())
+        return row;
+    QJsonObject card = orderCard(row);
+    card.insert(QStringLiteral("create_date"), text(row, "created"));
+    return card;
+}
+
+QJsonObject DevFeeds::page(const DevServer::Request &request, const QList<QJsonObject> &items) {
+    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    QJsonArray list;
+    for (qsizetype i = qsizetype(page - 1) * size; i < qMin<qsizetype>(items.size(), qsizetype(page) * size); ++i)
+        list.append(items.at(i));
+    return {{QStringLiteral("list"), list}};
+}
+
+void DevFeeds::praise(const QString &viewer, const QString &id, bool on) {
+    if (on)
+        m_world.exec(QStringLiteral("INSERT OR IGNORE INTO praises(user_id, item, created) VALUES (?, ?, ?)"),
+                     {viewer, id, m_world.now()});
+    else
+        m_world.exec(QStringLiteral("DELETE FROM praises WHERE user_id = ? AND item = ?"), {viewer, id});
+}
+
+int DevFeeds::praiseCount(const QString &id) const {
+    return m_world.text(QStringLiteral("SELECT count(*) FROM praises WHERE item = ?"), {id}).toInt();
+}
+
+bool DevFeeds::praised(const QString &viewer, const QString &id) const {
+    return !viewer.isEmpty() &&
+           !m_world.text(QStringLiteral("SELECT 1 FROM praises WHERE user_id = ? AND item = ?"), {viewer, id}).isNull();
+}
+
+QJsonObject DevFeeds::orderCard(const QJsonObject &row) const {
+    const QJsonObject fund = DevCatalogue::fund(m_world, text(row, "order_code"));
+    return {{QStringLiteral("amount"), text(row, "order_amount")},
+            {QStringLiteral("fund_code"), text(row, "order_code")},
+            {QStringLiteral("fund_name"), fund.value(QLatin1String("name"))},
+            {QStringLiteral("amount_type"), text(row, "order_type")},
+            {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))}};
+}
+
+QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer,
+                                   int depth) const {
+    QList<QJsonObject> list;
+    const QList<QJsonObject> rows = m_world.rows(
+        QStringLiteral("SELECT feeds.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
+                       "feeds.fid) AS praise_count, (SELECT count(*) FROM comments WHERE target = feeds.fid) AS "
+                       "comment_count, (SELECT count(*) FROM feeds AS relays WHERE relays.relayed = feeds.fid AND NOT "
+                       "relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item = feeds.fid AND "
+                       "user_id = ?) AS praised FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT "
+                       "feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC")
+            .arg(where),
+        QVariantList{viewer} + values);
+    for (const QJsonObject &row : rows) {
+        const quint16 port = m_server.webPort();
+        QJsonObject item{{QStringLiteral("fid"), text(row, "fid")},
+                         {QStringLiteral("user_id"), text(row, "user_id")},
+                         {QStringLiteral("nickname"), text(row, "nickname")},
+                         {QStringLiteral("headimgurl"), DevCatalogue::picture(port, text(row, "avatar"))},
+                         {QStringLiteral("create_time"), text(row, "created")},
+                         {QStringLiteral("praise_cnt"), text(row, "praise_count")},
+                         {QStringLiteral("is_praise"),
+                          text(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
+                         {QStringLiteral("comment_cnt"), text(row, "comment_count")},
+                         {QStringLiteral("relay_cnt"), text(row, "relay_count")},
+                         {QStringLiteral("type"), text(row, "type")},
+                         {QStringLiteral("title"), text(row, "title")},
+                         {QStringLiteral("content"), text(row, "content")},
+                         {QStringLiteral("index_img_min"), DevCatalogue::picture(port, text(row, "thumb"))},
+                         {QStringLiteral("index_img_big"), DevCatalogue::picture(port, text(row, "picture"))}};
+        if (!text(row, "order_code").isEmpty())
+            item.insert(QStringLiteral("order_info"), orderCard(row));
+        if (!text(row, "relayed").isEmpty() && depth < QuotedLevels) {
+            const QList<QJsonObject> quoted =
+                shown(QStringLiteral("feeds.fid = ?"), {text(row, "relayed")}, viewer, depth + 1);
+            if (!quoted.isEmpty())
+                item.insert(QStringLiteral("old"), quoted.first());
+        }
+        list.append(item);
+    }
+    return list;
+}

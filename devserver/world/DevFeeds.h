@@ -1,0 +1,62 @@
+#pragma once
+
+#include "devserver/http/DevServer.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+class DevWorld;
+
+// The posts of the world, each the same wherever it shows (the timelines, an author's page, a fund's critiques, its
+// own detail and the site's page), counted from the world's rows: its praise, its comments and its relays. Praise is
+// kept per viewer for posts and comments alike.
+class DevFeeds {
+public:
+    DevFeeds(DevWorld &world, const DevServer &server)
+        : m_world(world)
+        , m_server(server) {}
+
+    // The id the next post or comment takes: above every id the world holds, posts and comments sharing one range,
+    // since the feed paths name either by the same key.
+    static QString nextId(const DevWorld &world);
+
+    // The new post's id; a critique names the fund it is about.
+    QString publish(const QString &userId, const QString &title, const QString &content, const QString &type,
+                    const QString &critiqueOf = QString());
+    enum class Removal { Removed, NotOwn, Unknown };
+    Removal remove(const QString &userId, const QString &fid);
+    bool exists(const QString &fid) const;
+    // The author of a post the world holds; null otherwise.
+    QString authorOf(const QString &fid) const;
+
+    // Newest first, as `viewer` sees them: the posts of `viewer` and of those they follow.
+    QList<QJsonObject> timeline(const QString &viewer) const;
+    // The posts of `author`; viewpoints are the titled ones.
+    QList<QJsonObject> byAuthor(const QString &author, const QString &viewer, bool titledOnly = false) const;
+    // The posts about a fund: its critiques and the posts that link it.
+    QList<QJsonObject> byFund(const QString &fundCode, const QString &viewer) const;
+    int countAbout(const QString &fundCode) const;
+    QList<QJsonObject> latest(int count, const QString &viewer) const;
+    // The post as its detail shows it; empty when the world does not hold it.
+    QJsonObject detail(const QString &fid, const QString &viewer) const;
+    // The latest trade notice of `author`, in the shape of an order card; empty when they posted none.
+    QJsonObject lastTrade(const QString &author) const;
+
+    // One page of `items` as the lists answer it: {"list": [...]}.
+    static QJsonObject page(const DevServer::Request &request, const QList<QJsonObject> &items);
+
+    // Praise of a post or a comment, held per viewer: a repeated call changes nothing.
+    void praise(const QString &viewer, const QString &id, bool on);
+    int praiseCount(const QString &id) const;
+    bool praised(const QString &viewer, const QString &id) const;
+
+private:
+    QList<QJsonObject> shown(const QString &where, const QVariantList &values, const QString &viewer,
+                             int depth = 0) const;
+    QJsonObject orderCard(const QJsonObject &row) const;
+
+    DevWorld &m_world;
+    // Pictures are addressed on the server's web port, known once it started.
+    const DevServer &m_server;
+};

@@ -1,0 +1,498 @@
+#include "devserver/world/DevWorld.h"
+
+#include "devserver/world/DevFundFacts.h"
+#include "devserver/world/FundSeries.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <cstring>
+
+namespace {
+
+const char *const Schema = R"(
+CREATE TABLE IF NOT EXISTS clock(id INTEGER PRIMARY KEY CHECK (id = 1), now INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, nickname TEXT NOT NULL, avatar TEXT NOT NULL DEFAULT '',
+    sign TEXT NOT NULL DEFAULT '', sex TEXT NOT NULL DEFAULT '0', level TEXT NOT NULL DEFAULT '1',
+    total_rate TEXT NOT NULL DEFAULT '', month_rate TEXT NOT NULL DEFAULT '', hs300_rate TEXT NOT NULL DEFAULT '',
+    expert INTEGER NOT NULL DEFAULT 0, suggested INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS follows(follower TEXT NOT NULL, followee TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY(follower, followee));
+CREATE TABLE IF NOT EXISTS managers(id TEXT PRIMARY KEY, name TEXT NOT NULL, sex TEXT NOT NULL DEFAULT '1',
+    career TEXT NOT NULL DEFAULT '', resume TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS fund_facts(code TEXT PRIMARY KEY, full_name TEXT NOT NULL, founded TEXT NOT NULL,
+    scale REAL NOT NULL, custodian TEXT NOT NULL, labels TEXT NOT NULL, idea TEXT NOT NULL, strategy TEXT NOT NULL,
+    subtype TEXT NOT NULL, subject TEXT NOT NULL, style TEXT NOT NULL, stock_share REAL NOT NULL,
+    bond_share REAL NOT NULL);
+CREATE TABLE IF NOT EXISTS fund_holdings(code TEXT NOT NULL, kind TEXT NOT NULL, seq INTEGER NOT NULL,
+    name TEXT NOT NULL, security TEXT NOT NULL, share REAL NOT NULL, PRIMARY KEY(code, kind, seq));
+CREATE TABLE IF NOT EXISTS reference(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS funds(code TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
+    pinyin TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', money_type TEXT NOT NULL DEFAULT '0',
+    risk_level TEXT NOT NULL DEFAULT '3', fee_rate TEXT NOT NULL DEFAULT '0.15', old_rate TEXT NOT NULL DEFAULT '1.50',
+    discount TEXT NOT NULL DEFAULT '1折', min_price TEXT NOT NULL DEFAULT '10.00',
+    max_price TEXT NOT NULL DEFAULT '1000000.00', status TEXT NOT NULL DEFAULT '0',
+    company TEXT NOT NULL DEFAULT '澄岚基金管理有限公司', last_rise TEXT NOT NULL DEFAULT '',
+    week_rise TEXT NOT NULL DEFAULT '', month_rise TEXT NOT NULL DEFAULT '', year_income TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS fund_managers(code TEXT NOT NULL, manager TEXT NOT NULL, seq INTEGER NOT NULL,
+    PRIMARY KEY(code, manager));
+CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net TEXT NOT NULL, PRIMARY KEY(code, day))
+    WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS money_yields(code TEXT NOT NULL, day TEXT NOT NULL, yield7 TEXT NOT NULL,
+    wan TEXT NOT NULL, PRIMARY KEY(code, day)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS programmes(id TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
+    introduction TEXT NOT NULL DEFAULT '', descriptions TEXT NOT NULL DEFAULT '', deadline TEXT NOT NULL DEFAULT '1',
+    risk_level INTEGER NOT NULL DEFAULT 1, year_rate REAL NOT NULL DEFAULT 0, drawdown REAL NOT NULL DEFAULT 0,
+    min_price REAL NOT NULL DEFAULT 1000, buyers INTEGER NOT NULL DEFAULT 0, pinyin TEXT NOT NULL DEFAULT '',
+    listed INTEGER NOT NULL DEFAULT 1);
+CREATE TABLE IF NOT EXISTS programme_funds(programme TEXT NOT NULL, code TEXT NOT NULL, weight REAL NOT NULL,
+    seq INTEGER NOT NULL, PRIMARY KEY(programme, code));
+CREATE TABLE IF NOT EXISTS watch_funds(user_id TEXT NOT NULL, code TEXT NOT NULL, position INTEGER NOT NULL,
+    PRIMARY KEY(user_id, code));
+CREATE TABLE IF NOT EXISTS watch_programmes(user_id TEXT NOT NULL, programme TEXT NOT NULL,
+    position INTEGER NOT NULL, PRIMARY KEY(user_id, programme));
+CREATE TABLE IF NOT EXISTS portfolios(user_id TEXT NOT NULL, code TEXT NOT NULL, seq INTEGER NOT NULL,
+    amount TEXT NOT NULL, last_profit TEXT NOT NULL, PRIMARY KEY(user_id, code));
+CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, created INTEGER NOT NULL,
+    title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '0',
+    picture TEXT NOT NULL DEFAULT '', thumb TEXT NOT NULL DEFAULT '', relayed TEXT NOT NULL DEFAULT '',
+    order_code TEXT NOT NULL DEFAULT '', order_amount TEXT NOT NULL DEFAULT '', order_type TEXT NOT NULL DEFAULT '',
+    deleted INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS feed_funds(fid TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY(fid, code));
+CREATE TABLE IF NOT EXISTS comments(cid INTEGER PRIMARY KEY, target TEXT NOT NULL, reply_to TEXT NOT NULL DEFAULT '',
+    user_id TEXT NOT NULL, created INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS praises(user_id TEXT NOT NULL, item TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY(user_id, item));
+CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NULL, asked TEXT NOT NULL,
+    created INTEGER NOT NULL, text TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
+    trade_password TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
+    content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
+)";
+
+void bind(sqlite3_stmt *statement, const QVariantList &values) {
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(statement, i + 1, value.toDouble());
+            break;
+        default:
+            if (value.isNull() && value.typeId() != QMetaType::QString) {
+                sqlite3_bind_null(statement, i + 1);
+            } else {
+                const QByteArray text = value.toString().toUtf8();
+                sqlite3_bind_text(statement, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+    }
+}
+
+QJsonValue column(sqlite3_stmt *statement, int index) {
+    switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(statement, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, index);
+    case SQLITE_NULL:
+        return QJsonValue(QJsonValue::Null);
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, index)),
+                                 sqlite3_column_bytes(statement, index));
+    }
+}
+
+QString field(const QJsonObject &object, const char *key, const QString &fallback = QString()) {
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isDouble())
+        return QString::number(value.toDouble());
+    return value.isString() ? value.toString() : fallback;
+}
+
+} // namespace
+
+DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now) {
+    QString file = QStringLiteral(":memory:");
+    if (!dataDir.isEmpty()) {
+        QDir().mkpath(dataDir);
+        file = QDir(dataDir).filePath(QStringLiteral("world.sqlite"));
+    }
+    if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
+        qFatal("cannot open the development world in %s", qPrintable(file));
+    if (dataDir.isEmpty() && !image.isEmpty()) {
+        // SQLite owns the copy and frees it with the connection.
+        auto *copy = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(image.size())));
+        std::memcpy(copy, image.constData(), size_t(image.size()));
+        if (sqlite3_deserialize(m_db, "main", copy, image.size(), image.size(),
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK)
+            qFatal("cannot copy the development world: %s", sqlite3_errmsg(m_db));
+        // The copy keeps its own clock only when it is given one.
+        exec(QStringLiteral("DELETE FROM clock"));
+    } else {
+        createSchema();
+    }
+    if (now)
+        setNow(now);
+    if (text(QStringLiteral("SELECT count(*) FROM funds")) == QLatin1String("0"))
+        transaction([this] { seed(); });
+    keepUp();
+}
+
+DevWorld::~DevWorld() {
+    sqlite3_close(m_db);
+}
+
+QByteArray DevWorld::image() const {
+    std::lock_guard lock(m_mutex);
+    sqlite3_int64 size = 0;
+    unsigned char *data = sqlite3_serialize(m_db, "main", &size, 0);
+    const QByteArray copy(reinterpret_cast<const char *>(data), qsizetype(size));
+    sqlite3_free(data);
+    return copy;
+}
+
+QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values) const {
+    std::lock_guard lock(m_mutex);
+    QList<QJsonObject> result;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+        return result;
+    }
+    bind(statement, values);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        QJsonObject row;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            row.insert(QString::fromUtf8(sqlite3_column_name(statement, i)), column(statement, i));
+        result.append(row);
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+QJsonObject DevWorld::row(const QString &sql, const QVariantList &values) const {
+    const QList<QJsonObject> found = rows(sql, values);
+    return found.isEmpty() ? QJsonObject() : found.first();
+}
+
+QString DevWorld::text(const QString &sql, const QVariantList &values) const {
+    const QJsonObject first = row(sql, values);
+    if (first.isEmpty())
+        return QString();
+    const QJsonValue value = first.begin().value();
+    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString(QStringLiteral(""));
+}
+
+int DevWorld::exec(const QString &sql, const QVariantList &values) {
+    std::lock_guard lock(m_mutex);
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        noteFailure(sql);
+        return -1;
+    }
+    bind(statement, values);
+    const int step = sqlite3_step(statement);
+    if (step != SQLITE_DONE && step != SQLITE_ROW) {
+        noteFailure(sql);
+        sqlite3_finalize(statement);
+        return -1;
+    }
+    sqlite3_finalize(statement);
+    return sqlite3_changes(m_db);
+}
+
+bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
+    std::lock_guard lock(m_mutex);
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        noteFailure(sql);
+        return false;
+    }
+    bool done = true;
+    for (const QVariantList &values : rows) {
+        bind(statement, values);
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            noteFailure(sql);
+            done = false;
+        }
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    return done;
+}
+
+bool DevWorld::transaction(const std::function<void()> &work) {
+    std::lock_guard lock(m_mutex);
+    if (m_transactions > 0) {
+        ++m_transactions;
+        work();
+        --m_transactions;
+        return !m_transactionFailed;
+    }
+    if (!command("BEGIN"))
+        return false;
+    m_transactions = 1;
+    m_transactionFailed = false;
+    work();
+    m_transactions = 0;
+    if (!m_transactionFailed && command("COMMIT"))
+        return true;
+    // A commit that failed may have ended the transaction already.
+    if (!sqlite3_get_autocommit(m_db))
+        command("ROLLBACK");
+    return false;
+}
+
+quint64 DevWorld::failedChanges() const {
+    std::lock_guard lock(m_mutex);
+    return m_failedChanges;
+}
+
+bool DevWorld::command(const char *sql) {
+    char *error = nullptr;
+    const bool done = sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK;
+    if (!done) {
+        qWarning("development world: %s in %s", error, sql);
+        ++m_failedChanges;
+    }
+    sqlite3_free(error);
+    return done;
+}
+
+void DevWorld::noteFailure(const QString &sql) {
+    qWarning("development world: %s in %s", sqlite3_errmsg(m_db), qPrintable(sql));
+    ++m_failedChanges;
+    if (m_transactions > 0)
+        m_transactionFailed = true;
+}
+
+qint64 DevWorld::now() const {
+    const QString set = text(QStringLiteral("SELECT now FROM clock WHERE id = 1"));
+    return set.isNull() ? QDateTime::currentSecsSinceEpoch() : set.toLongLong();
+}
+
+void DevWorld::setNow(qint64 seconds) {
+    std::lock_guard lock(m_mutex);
+    exec(QStringLiteral("INSERT OR REPLACE INTO clock(id, now) VALUES (1, ?)"), {seconds});
+    keepUp();
+}
+
+void DevWorld::advance(qint64 seconds) {
+    std::lock_guard lock(m_mutex);
+    setNow(now() + seconds);
+}
+
+void DevWorld::keepUp() {
+    std::lock_guard lock(m_mutex);
+    const QDate lastDay = TradingCalendar::lastPricedDay(now());
+    if (!m_pricedThrough.isValid())
+        m_pricedThrough = FundSeries::lastDay(*this);
+    if (!m_pricedThrough.isValid() || m_pricedThrough == lastDay)
+        return;
+    transaction([&] {
+        for (const QJsonObject &fund : rows(QStringLiteral("SELECT code FROM funds")))
+            FundSeries::bringTo(*this, fund.value(QLatin1String("code")).toString(), lastDay);
+    });
+    m_pricedThrough = lastDay;
+}
+
+double DevWorld::dailyMove(const QString &type) {
+    // Shares, mixed, bonds; commodities and funds abroad move like mixed ones.
+    static const QHash<QString, double> moves{
+        {QStringLiteral("10100"), 0.012}, {QStringLiteral("10200"), 0.009}, {QStringLiteral("10300"), 0.0015}};
+    return moves.value(type, 0.009);
+}
+
+QString DevWorld::fundNet(const QString &code) const {
+    return text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+}
+
+QJsonValue DevWorld::reference(const QString &name) const {
+    // Kept as a one-element array, so that any kind of value is a JSON document.
+    const QString value = text(QStringLiteral("SELECT value FROM reference WHERE name = ?"), {name});
+    return QJsonDocument::fromJson(value.toUtf8()).array().at(0);
+}
+
+QString DevWorld::fundNetDay(const QString &code) const {
+    return text(QStringLiteral("SELECT day FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+}
+
+void DevWorld::createSchema() {
+    char *error = nullptr;
+    if (sqlite3_exec(m_db, Schema, nullptr, nullptr, &error) != SQLITE_OK) {
+        qWarning("development world: %s", error);
+        sqlite3_free(error);
+    }
+}
+
+void DevWorld::seed() {
+    QFile file(QStringLiteral(":/fixtures/world.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the development world's seed is missing");
+    const QJsonObject world = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject references = world.value(QLatin1String("reference")).toObject();
+    for (auto it = references.begin(); it != references.end(); ++it)
+        exec(QStringLiteral("INSERT INTO reference(name, value) VALUES (?, ?)"),
+             {it.key(), QString::fromUtf8(QJsonDocument(QJsonArray{it.value()}).toJson(QJsonDocument::Compact))});
+
+    for (const QJsonValue &value : world.value(QLatin1String("users")).toArray()) {
+        const QJsonObject user = value.toObject();
+        exec(QStringLiteral("INSERT INTO users(id, nickname, avatar, sign, sex, level, total_rate, month_rate, "
+                            "hs300_rate, expert, suggested) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             {field(user, "id"), field(user, "nickname"), field(user, "avatar"), field(user, "sign"),
+              field(user, "sex", QStringLiteral("0")), field(user, "level", QStringLiteral("1")),
+              field(user, "totalRate"), field(user, "monthRate"), field(user, "hs300Rate"),
+              user.value(QLatin1String("expert")).toBool(), user.value(QLatin1String("suggested")).toBool()});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("follows")).toArray()) {
+        const QJsonArray follow = value.toArray();
+        exec(QStringLiteral("INSERT INTO follows(follower, followee, created) VALUES (?, ?, ?)"),
+             {follow.at(0).toString(), follow.at(1).toString(), follow.at(2).toInteger()});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("managers")).toArray()) {
+        const QJsonObject manager = value.toObject();
+        exec(QStringLiteral("INSERT INTO managers(id, name, sex, career, resume) VALUES (?, ?, ?, ?, ?)"),
+             {field(manager, "id"), field(manager, "name"), field(manager, "sex", QStringLiteral("1")),
+              field(manager, "career"), field(manager, "resume")});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("funds")).toArray())
+        addFund(value.toObject());
+    for (const QJsonValue &value : world.value(QLatin1String("programmes")).toArray())
+        addProgramme(value.toObject());
+    const QJsonObject watches = world.value(QLatin1String("watchLists")).toObject();
+    for (auto it = watches.begin(); it != watches.end(); ++it) {
+        const QJsonObject lists = it.value().toObject();
+        int position = 0;
+        for (const QJsonValue &code : lists.value(QLatin1String("funds")).toArray())
+            exec(QStringLiteral("INSERT INTO watch_funds(user_id, code, position) VALUES (?, ?, ?)"),
+                 {it.key(), code.toString(), ++position});
+        position = 0;
+        for (const QJsonValue &id : lists.value(QLatin1String("programmes")).toArray())
+            exec(QStringLiteral("INSERT INTO watch_programmes(user_id, programme, position) VALUES (?, ?, ?)"),
+                 {it.key(), id.toString(), ++position});
+    }
+    const QJsonObject portfolios = world.value(QLatin1String("portfolios")).toObject();
+    for (auto it = portfolios.begin(); it != portfolios.end(); ++it) {
+        int position = 0;
+        for (const QJsonValue &value : it.value().toArray()) {
+            const QJsonObject holding = value.toObject();
+            exec(
+                QStringLiteral(
+                    "INSERT INTO portfolios(user_id, code, seq, amount, last_profit) VALUES (?, ?, ?, ?, ?)"),
+                {it.key(), field(holding, "code"), ++position, field(holding, "amount"), field(holding, "lastProfit")});
+        }
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("posts")).toArray())
+        addPost(value.toObject());
+    for (const QJsonValue &value : world.value(QLatin1String("comments")).toArray()) {
+        const QJsonObject comment = value.toObject();
+        exec(QStringLiteral("INSERT INTO comments(cid, target, reply_to, user_id, created, title, content) VALUES (?, "
+                            "?, ?, ?, ?, ?, ?)"),
+             {field(comment, "cid").toLongLong(), field(comment, "on"), field(comment, "replyTo"),
+              field(comment, "user"), comment.value(QLatin1String("created")).toInteger(), field(comment, "title"),
+              field(comment, "content")});
+    }
+    for (const QJsonValue &value : world.value(QLatin1String("praises")).toArray()) {
+        const QJsonArray praise = value.toArray();
+        exec(QStringLiteral("INSERT INTO praises(user_id, item, created) VALUES (?, ?, ?)"),
+             {praise.at(0).toString(), praise.at(1).toString(), praise.at(2).toInteger()});
+    }
+    // Questions from 80000 on, each seeded one two hours before the one listed above it.
+    qint64 qid = 80000;
+    for (const QJsonValue &value : world.value(QLatin1String("questions")).toArray()) {
+        const QJsonObject question = value.toObject();
+        exec(
+            QStringLiteral("INSERT INTO questions(qid, asker, asked, created, text, answer) VALUES (?, ?, ?, ?, ?, ?)"),
+            {qid, field(question, "asker"), field(question, "asked"), 1765480000 - (qid - 79999) * 7200,
+             field(question, "text"), field(question, "answer")});
+        ++qid;
+    }
+    const QJsonObject messages = world.value(QLatin1String("messages")).toObject();
+    for (auto it = messages.begin(); it != messages.end(); ++it) {
+        for (const QJsonValue &value : it.value().toArray()) {
+            const QJsonObject message = value.toObject();
+            exec(QStringLiteral("INSERT INTO messages(user_id, type, content, time, read) VALUES (?, ?, ?, ?, ?)"),
+                 {it.key(), field(message, "type"), field(message, "content"), field(message, "time"),
+                  message.value(QLatin1String("read")).toBool()});
+        }
+    }
+}
+
+void DevWorld::addFund(const QJsonObject &fund) {
+    const QString code = field(fund, "code");
+    std::lock_guard lock(m_mutex);
+    if (!text(QStringLiteral("SELECT code FROM funds WHERE code = ?"), {code}).isNull())
+        return;
+    exec(QStringLiteral("INSERT INTO funds(code, seq, name, pinyin, type, money_type, risk_level, fee_rate, old_rate, "
+                        "discount, min_price, status, company, last_rise, week_rise, month_rise, year_income) VALUES "
+                        "(?, (SELECT count(*) + 1 FROM funds), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {code, field(fund, "name"), field(fund, "pinyin"), field(fund, "type"),
+          field(fund, "moneyType", QStringLiteral("0")), field(fund, "risk", QStringLiteral("3")),
+          field(fund, "fee", QStringLiteral("0.15")), field(fund, "oldFee", QStringLiteral("1.50")),
+          field(fund, "discount", QStringLiteral("1折")), field(fund, "minPrice", QStringLiteral("10.00")),
+          field(fund, "status", QStringLiteral("0")), field(fund, "company", QStringLiteral("澄岚基金管理有限公司")),
+          field(fund, "lastRise"), field(fund, "weekRise"), field(fund, "monthRise"), field(fund, "yearIncome")});
+    int managerSeq = 0;
+    for (const QJsonValue &manager : fund.value(QLatin1String("managers")).toArray())
+        exec(QStringLiteral("INSERT INTO fund_managers(code, manager, seq) VALUES (?, ?, ?)"),
+             {code, manager.toString(), ++managerSeq});
+    FundSeries::seed(*this, fund, TradingCalendar::lastPricedDay(now()));
+    DevFundFacts::add(*this, fund);
+}
+
+void DevWorld::addProgramme(const QJsonObject &programme) {
+    const QString id = field(programme, "id");
+    std::lock_guard lock(m_mutex);
+    if (!text(QStringLiteral("SELECT id FROM programmes WHERE id = ?"), {id}).isNull())
+        return;
+    exec(QStringLiteral("INSERT INTO programmes(id, seq, name, introduction, descriptions, deadline, risk_level, "
+                        "year_rate, drawdown, min_price, buyers, pinyin, listed) VALUES (?, (SELECT count(*) + 1 FROM "
+                        "programmes), ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {id, field(programme, "name"), field(programme, "introduction"), field(programme, "descriptions"),
+          field(programme, "deadline", QStringLiteral("1")), programme.value(QLatin1String("risk")).toInt(1),
+          programme.value(QLatin1String("yearRate")).toDouble(), programme.value(QLatin1String("drawdown")).toDouble(),
+          programme.value(QLatin1String("minPrice")).toDouble(1000), programme.value(QLatin1String("buyers")).toInt(),
+          field(programme, "pinyin"), programme.value(QLatin1String("listed")).toBool(true)});
+    int fundSeq = 0;
+    for (const QJsonValue &part : programme.value(QLatin1String("funds")).toArray())
+        exec(QStringLiteral("INSERT INTO programme_funds(programme, code, weight, seq) VALUES (?, ?, ?, ?)"),
+             {id, part.toArray().at(0).toString(), part.toArray().at(1).toDouble(), ++fundSeq});
+}
+
+void DevWorld::addPost(const QJsonObject &post) {
+    static const QRegularExpression fundLink(QStringLiteral("/fundInfo/fundInfoPc\\?(?:[^\"]*&)?code=([^&\"]+)"));
+    const QString fid = field(post, "fid");
+    const QJsonObject order = post.value(QLatin1String("order")).toObject();
+    std::lock_guard lock(m_mutex);
+    exec(QStringLiteral("INSERT INTO feeds(fid, user_id, created, title, content, type, picture, thumb, relayed, "
+                        "order_code, order_amount, order_type) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+         {fid, field(post, "user"), post.value(QLatin1String("created")).toInteger(), field(post, "title"),
+          field(post, "content"), field(post, "type", QStringLiteral("0")), field(post, "picture"),
+          field(post, "thumb", field(post, "picture")), field(post, "relays"), field(order, "code"),
+          field(order, "amount"), field(order, "type")});
+    // A post is about the fund it critiques and every fund its text links.
+    QStringList codes;
+    if (!field(post, "critique").isEmpty())
+        codes.append(field(post, "critique"));
+    for (const QRegularExpressionMatch &link : fundLink.globalMatch(field(post, "content")))
+        codes.append(link.captured(1));
+    for (const QString &code : std::as_const(codes))
+        exec(QStringLiteral("INSERT OR IGNORE INTO feed_funds(fid, code) VALUES (?, ?)"), {fid, code});
+}

@@ -1,0 +1,183 @@
+#include "devserver/world/FundHistory.h"
+
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundSeries.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Trading days in a month, as the fund's rises count them.
+constexpr int MonthDays = 21;
+// The CSI 300's seed; a fund's peers take its type's.
+constexpr quint32 IndexSeed = 300;
+
+QString percent(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+QString text(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toString();
+}
+
+// The start of a day in Shanghai.
+qint64 dayStart(const QDate &day) {
+    return QDateTime(day, QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch();
+}
+
+int periodDays(int months) {
+    return std::clamp(months, 1, 12) * MonthDays + 1;
+}
+
+} // namespace
+
+FundHistory::FundHistory(const DevWorld &world, const QString &code)
+    : m_world(world)
+    , m_code(code) {}
+
+QJsonArray FundHistory::netPage(int page, int pageSize) const {
+    QJsonArray days;
+    if (page < 1 || pageSize < 1)
+        return days;
+    const QList<QJsonObject> rows =
+        m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ? OFFSET ?"),
+                     {m_code, pageSize + 1, (page - 1) * pageSize});
+    for (int n = 0; n + 1 < rows.size(); ++n) {
+        const QString net = text(rows.at(n), "net");
+        const double before = text(rows.at(n + 1), "net").toDouble();
+        days.append(QJsonObject{{QStringLiteral("DATE"), text(rows.at(n), "day")},
+                                {QStringLiteral("PERNAV"), net},
+                                {QStringLiteral("ACCUNAV"), net},
+                                {QStringLiteral("daygain"), percent((net.toDouble() / before - 1) * 100)}});
+    }
+    return days;
+}
+
+QJsonObject FundHistory::profitTrend(int months) const {
+    QList<QJsonObject> rows =
+        m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ?"),
+                     {m_code, periodDays(months)});
+    std::reverse(rows.begin(), rows.end());
+    const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
+    const quint32 peerSeed = type.toUInt() * 7919u;
+    const double peerMove = DevWorld::dailyMove(type) * 0.75;
+    QJsonArray profits;
+    double base = 0;
+    double index = 1;
+    double peers = 1;
+    QString fund = percent(0);
+    for (const QJsonObject &row : std::as_const(rows)) {
+        const QDate day = QDate::fromString(text(row, "day"), Qt::ISODate);
+        const double net = text(row, "net").toDouble();
+        if (profits.isEmpty()) {
+            base = net;
+        } else {
+            index *= 1 + FundSeries::dayStep(IndexSeed, day, 0.012);
+            peers *= 1 + FundSeries::dayStep(peerSeed, day, peerMove);
+        }
+        fund = percent((net / base - 1) * 100);
+        profits.append(QJsonObject{{QStringLiteral("date"), text(row, "day")},
+                                   {QStringLiteral("ljProfit"), fund},
+                                   {QStringLiteral("hzProfit"), percent((index - 1) * 100)},
+                                   {QStringLiteral("tlProfit"), percent((peers - 1) * 100)}});
+    }
+    return {{QStringLiteral("profitArr"), profits},
+            {QStringLiteral("ljChangeProfit"), fund},
+            {QStringLiteral("hsChangeProfit"), percent((index - 1) * 100)},
+            {QStringLiteral("tlChangeProfit"), percent((peers - 1) * 100)}};
+}
+
+QString FundHistory::rise(int months) const {
+    const QJsonObject ends = m_world.row(
+        QStringLiteral(
+            "SELECT (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS latest, (SELECT "
+            "net FROM (SELECT day, net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT ?2) ORDER BY "
+            "day LIMIT 1) AS base"),
+        {m_code, periodDays(months)});
+    return percent((text(ends, "latest").toDouble() / text(ends, "base").toDouble() - 1) * 100);
+}
+
+QString FundHistory::maxDrawdown() const {
+    double high = 0;
+    double deepest = 0;
+    for (const QJsonObject &row :
+         m_world.rows(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day"), {m_code})) {
+        const double net = text(row, "net").toDouble();
+        high = std::max(high, net);
+        deepest = std::max(deepest, 1 - net / high);
+    }
+    return percent(deepest * 100);
+}
+
+QString FundHistory::monthRiseChance() const {
+    const QList<QJsonObject> rows =
+        m_world.rows(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code});
+    int months = 0;
+    int rising = 0;
+    for (int end = 0; end + MonthDays < rows.size(); end += MonthDays, ++months) {
+        if (text(rows.at(end), "net").toDouble() > text(rows.at(end + MonthDays), "net").toDouble())
+            ++rising;
+    }
+    return months ? percent(100.0 * rising / months) : QString();
+}
+
+QJsonArray FundHistory::moneyYields(int months) const {
+    QList<QJsonObject> rows = m_world.rows(
+        QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT ?"),
+        {m_code, periodDays(months)});
+    std::reverse(rows.begin(), rows.end());
+    QJsonArray days;
+    for (const QJsonObject &row : std::as_const(rows))
+        days.append(QJsonObject{
+            {QStringLiteral("DATE"), QString::number(dayStart(QDate::fromString(text(row, "day"), Qt::ISODate)))},
+            {QStringLiteral("PERNAV"), text(row, "wan")},
+            {QStringLiteral("YIELD7DAY"), text(row, "yield7")}});
+    return days;
+}
+
+QJsonObject FundHistory::sevenRate() const {
+    const QJsonObject latest = m_world.row(
+        QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {m_code});
+    // The page shows WANPERNAV as the year's rise and NVGR52W as the day's income.
+    return {
+        {QStringLiteral("CHANGEDATE"), QString::number(dayStart(QDate::fromString(text(latest, "day"), Qt::ISODate)))},
+        {QStringLiteral("YIELD7DAY"), text(latest, "yield7")},
+        {QStringLiteral("WANPERNAV"),
+         m_world.text(QStringLiteral("SELECT year_income FROM funds WHERE code = ?"), {m_code})},
+        {QStringLiteral("NVGR52W"), text(latest, "wan")}};
+}
+
+QJsonObject FundHistory::estimate() const {
+    const QList<QJsonObject> rows = m_world.rows(
+        QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 2"), {m_code});
+    if (rows.isEmpty())
+        return {};
+    const QDate day = QDate::fromString(text(rows.first(), "day"), Qt::ISODate);
+    const double latest = text(rows.first(), "net").toDouble();
+    const double before = rows.size() > 1 ? text(rows.last(), "net").toDouble() : latest;
+    // 09:30 to 11:30 and 13:01 to 15:00: a walk bent to end on the day's net value.
+    constexpr int Minutes = 241;
+    QList<double> wander{0};
+    for (int k = 1; k < Minutes; ++k)
+        wander.append(wander.last() + FundSeries::dayStep(quint32(m_code.toUInt() + k), day, 0.0008));
+    const double drift = std::log(latest / before);
+    const qint64 open = dayStart(day) + (9 * 60 + 30) * 60;
+    QJsonArray minutes;
+    for (int k = 0; k < Minutes; ++k) {
+        const double share = double(k) / (Minutes - 1);
+        const double value = before * std::exp(share * drift + wander.at(k) - share * wander.last());
+        const qint64 time = open + (k <= 120 ? k : k + 90) * 60;
+        minutes.append(QJsonObject{{QStringLiteral("rate"), percent((value / before - 1) * 100)},
+                                   {QStringLiteral("value"), QString::number(value, 'f', 4)},
+                                   {QStringLiteral("create_time"), QString::number(time)}});
+    }
+    return {{QStringLiteral("currentValue"), text(rows.first(), "net")},
+            {QStringLiteral("currentRate"), percent((latest / before - 1) * 100)},
+            {QStringLiteral("date"), QString(day.toString(Qt::ISODate) + QStringLiteral(" 15:00"))},
+            {QStringLiteral("list"), minutes}};
+}

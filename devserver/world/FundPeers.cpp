@@ -1,0 +1,87 @@
+#include "devserver/world/FundPeers.h"
+
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+// A year of trading days in four phases of a quarter each.
+constexpr int PhaseDays = 63;
+constexpr int Phases = 4;
+// How far the CSI 300 must move in a phase to call it a bull or a bear market, in percent.
+constexpr double Trend = 3;
+
+// Each day of a fund's year and its rise since the year's first day, in percent.
+QHash<QString, double> yearRises(const QJsonArray &profits, const char *key) {
+    QHash<QString, double> rises;
+    for (const QJsonValue &day : profits)
+        rises.insert(day.toObject().value(QLatin1String("date")).toString(),
+                     day.toObject().value(QLatin1String(key)).toString().toDouble());
+    return rises;
+}
+
+double change(double from, double to) {
+    return ((1 + to / 100) / (1 + from / 100) - 1) * 100;
+}
+
+} // namespace
+
+void FundPeers::keepCurrent() {
+    const QString lastDay = m_world.text(QStringLiteral("SELECT max(day) FROM fund_nets"));
+    if (lastDay == m_lastDay)
+        return;
+    m_lastDay = lastDay;
+    m_byType.clear();
+    m_phases.clear();
+}
+
+QList<FundPeers::Phase> FundPeers::phases() {
+    keepCurrent();
+    if (!m_phases.isEmpty())
+        return m_phases;
+    // The calendar of a fund with a whole year, whose CSI 300 line every fund shares.
+    const QString code = m_world.text(
+        QStringLiteral("SELECT code FROM fund_nets GROUP BY code ORDER BY count(*) DESC, min(day) LIMIT 1"));
+    const QJsonArray profits = FundHistory(m_world, code).profitTrend(12).value(QLatin1String("profitArr")).toArray();
+    if (profits.size() <= Phases * PhaseDays)
+        return m_phases;
+    const QHash<QString, double> index = yearRises(profits, "hzProfit");
+    for (int phase = 0; phase < Phases; ++phase) {
+        const QString from = profits.at(phase * PhaseDays).toObject().value(QLatin1String("date")).toString();
+        const QString to = profits.at((phase + 1) * PhaseDays).toObject().value(QLatin1String("date")).toString();
+        const double rise = change(index.value(from), index.value(to));
+        m_phases.append({from, to,
+                         rise > Trend    ? QStringLiteral("1")
+                         : rise < -Trend ? QStringLiteral("-1")
+                                         : QStringLiteral("0")});
+    }
+    return m_phases;
+}
+
+QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
+    keepCurrent();
+    if (m_byType.contains(type))
+        return m_byType.value(type);
+    const QList<Phase> year = phases();
+    QList<Figures> figures;
+    for (const QJsonObject &fund : m_world.rows(
+             QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1' ORDER BY "
+                            "seq"),
+             {type})) {
+        const QString code = fund.value(QLatin1String("code")).toString();
+        const FundHistory history(m_world, code);
+        const QHash<QString, double> rises =
+            yearRises(history.profitTrend(12).value(QLatin1String("profitArr")).toArray(), "ljProfit");
+        Figures own{code, fund.value(QLatin1String("year_income")).toString(), history.monthRiseChance(), {}};
+        for (const Phase &phase : year)
+            own.phaseRises.append(rises.contains(phase.from) && rises.contains(phase.to)
+                                      ? QString::number(change(rises.value(phase.from), rises.value(phase.to)), 'f', 2)
+                                      : QString());
+        figures.append(own);
+    }
+    m_byType.insert(type, figures);
+    return figures;
+}

@@ -1,0 +1,67 @@
+#include "devserver/world/FundPrices.h"
+
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
+
+#include <cmath>
+
+const QString FundPrices::CashFund = QStringLiteral("000000");
+
+FundPrices::FundPrices(const DevWorld &world)
+    : m_world(world) {}
+
+const FundPrices::Series &FundPrices::series(const QString &code) const {
+    auto found = m_series.constFind(code);
+    if (found != m_series.cend())
+        return *found;
+    Series series;
+    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?"), {code}))
+        series.nets.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
+                           std::llround(row.value(QLatin1String("net")).toString().toDouble() * 10000));
+    for (const QJsonObject &row :
+         m_world.rows(QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ?"), {code}))
+        series.incomes.insert(
+            QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
+            {row.value(QLatin1String("wan")).toString().toDouble(), row.value(QLatin1String("yield7")).toString()});
+    const QString rate = m_world.text(QStringLiteral("SELECT fee_rate FROM funds WHERE code = ?"), {code});
+    series.fee = std::llround(rate.toDouble() * 100);
+    return *m_series.insert(code, series);
+}
+
+qint64 FundPrices::net(const QString &code, const QDate &day) const {
+    const QMap<QDate, qint64> &nets = series(code).nets;
+    auto after = nets.upperBound(day);
+    return after == nets.cbegin() ? (nets.isEmpty() ? 10000 : nets.first()) : *std::prev(after);
+}
+
+qint64 FundPrices::netAt(const QString &code, qint64 moment) const {
+    return net(code, TradingCalendar::lastPricedDay(moment));
+}
+
+double FundPrices::income(const QString &code, const QDate &day) const {
+    const QMap<QDate, std::pair<double, QString>> &incomes = series(code).incomes;
+    const auto after = incomes.upperBound(day);
+    return after == incomes.cbegin() ? 0 : std::prev(after)->first;
+}
+
+double FundPrices::payment(const QString &code, const QDate &day) const {
+    return income(code, day) * day.daysTo(TradingCalendar::next(day));
+}
+
+QList<std::pair<QDate, QString>> FundPrices::yields(const QString &code, int count) const {
+    const QMap<QDate, std::pair<double, QString>> &incomes = series(code).incomes;
+    QList<std::pair<QDate, QString>> last;
+    for (auto it = incomes.cend(); it != incomes.cbegin() && last.size() < count;) {
+        --it;
+        last.prepend({it.key(), it->second});
+    }
+    return last;
+}
+
+qint64 FundPrices::buyFee(const QString &code) const {
+    return series(code).fee;
+}
+
+qint64 FundPrices::buyFeeOf(const QString &code, qint64 cents) const {
+    return (cents * buyFee(code) + 5000) / 10000;
+}

@@ -25,14 +25,6 @@ const ProgrammePart *paidPart(const QList<ProgrammePart> &paid, const QString &c
 
 ProgrammeOrders::ProgrammeOrders(DevWorld &world)
     : m_world(world) {
-    m_world.exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS programme_plans(id TEXT PRIMARY KEY, sn TEXT NOT NULL, user_id TEXT NOT NULL, "
-        "programme_id TEXT NOT NULL, programme_name TEXT NOT NULL, introduction TEXT NOT NULL, planned INTEGER NOT "
-        "NULL, created TEXT NOT NULL, program_rate REAL NOT NULL, is_remind TEXT NOT NULL, reduce INTEGER NOT NULL, "
-        "rise INTEGER NOT NULL)"));
-    m_world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS programme_plan_parts(order_id TEXT NOT NULL, position "
-                                "INTEGER NOT NULL, code TEXT NOT NULL, name TEXT NOT NULL, proportion REAL NOT NULL, "
-                                "cents INTEGER NOT NULL, PRIMARY KEY(order_id, position))"));
     load();
 }
 

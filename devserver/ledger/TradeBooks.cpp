@@ -32,22 +32,7 @@ const Order *Book::find(const std::function<bool(const Order &)> &wanted) const 
 
 TradeBooks::TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<ProgrammeOrders> plans)
     : m_accounts(std::move(accounts))
-    , m_plans(std::move(plans)) {
-    createTables();
-}
-
-void TradeBooks::createTables() {
-    world().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ledger_accounts(user_id TEXT PRIMARY KEY)"));
-    world().exec(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, "
-        "tty_id TEXT NOT NULL, detail_id TEXT NOT NULL, fund_code TEXT NOT NULL, amount_type TEXT NOT NULL, "
-        "cents INTEGER NOT NULL, pay_type TEXT NOT NULL, created INTEGER NOT NULL, cancelled INTEGER NOT NULL, "
-        "failed INTEGER NOT NULL, fail_message TEXT NOT NULL, programme_id TEXT NOT NULL, programme_name TEXT NOT "
-        "NULL, order_id TEXT NOT NULL, follow_id TEXT NOT NULL)"));
-    world().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS ledger_order_funds(order_seq INTEGER NOT NULL, position "
-                                "INTEGER NOT NULL, fund_code TEXT NOT NULL, cents INTEGER NOT NULL, PRIMARY "
-                                "KEY(order_seq, position))"));
-}
+    , m_plans(std::move(plans)) {}
 
 Book TradeBooks::book(DevAccounts::Account &account) {
     const QString userId = account.user.value(QStringLiteral("userId")).toString();

@@ -70,7 +70,6 @@ public:
     std::shared_ptr<ProgrammeOrders> plans() const { return m_plans; }
 
 private:
-    void createTables();
     void seed(const QString &userId, bool ready);
     Order store(const QString &userId, Order order);
     // A new order numbered after the last, made now.

@@ -142,12 +142,6 @@ QJsonObject detail(const DevTrade::Book &money, const Record &record) {
 }
 
 // Follow-buy records live in the world, so a folder keeps them; each keeps the portfolio it bought.
-void createRecords(DevWorld &world) {
-    world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS follow_buys(id TEXT PRIMARY KEY, user_id TEXT NOT NULL, "
-                              "tuser_id TEXT NOT NULL, her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER "
-                              "NOT NULL, pay_type TEXT NOT NULL, created INTEGER NOT NULL)"));
-}
-
 void store(DevWorld &world, const Record &record) {
     QJsonArray funds;
     for (const Holding &holding : record.portfolio)
@@ -181,7 +175,6 @@ std::optional<Record> stored(const DevWorld &world, const QString &id) {
 void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     DevWorld &world = server.world();
     const std::shared_ptr<DevAccounts> accounts = books->accounts();
-    createRecords(world);
     server.route(QStringLiteral("account/buyOtherPlan"), [&world, accounts](const Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();

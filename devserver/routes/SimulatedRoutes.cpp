@@ -86,15 +86,7 @@ struct SimulatedBook {
 class SimulatedBooks {
 public:
     explicit SimulatedBooks(DevWorld &world)
-        : m_world(world) {
-        m_world.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS simulated_accounts(user_id TEXT PRIMARY KEY, cash "
-                                    "INTEGER NOT NULL)"));
-        m_world.exec(QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS simulated_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT "
-            "NULL, fund_code TEXT NOT NULL, amount_type TEXT NOT NULL, cents INTEGER NOT NULL, shares INTEGER NOT "
-            "NULL, net INTEGER NOT NULL, created INTEGER NOT NULL, old_rate INTEGER NOT NULL, now_rate INTEGER NOT "
-            "NULL)"));
-    }
+        : m_world(world) {}
 
     // The book of a development account or of an investor of the world; null for anyone else.
     std::optional<SimulatedBook> bookOf(DevAccounts &accounts, const QString &userId) {

@@ -1,0 +1,91 @@
+#include "devserver/world/WorldSchema.h"
+
+const char *const WorldSchema::Tables = R"(
+-- The world's clock, its people and their follows, and fund managers.
+CREATE TABLE IF NOT EXISTS clock(id INTEGER PRIMARY KEY CHECK (id = 1), now INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, nickname TEXT NOT NULL, avatar TEXT NOT NULL DEFAULT '',
+    sign TEXT NOT NULL DEFAULT '', sex TEXT NOT NULL DEFAULT '0', level TEXT NOT NULL DEFAULT '1',
+    total_rate TEXT NOT NULL DEFAULT '', month_rate TEXT NOT NULL DEFAULT '', hs300_rate TEXT NOT NULL DEFAULT '',
+    expert INTEGER NOT NULL DEFAULT 0, suggested INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS follows(follower TEXT NOT NULL, followee TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY(follower, followee));
+CREATE TABLE IF NOT EXISTS managers(id TEXT PRIMARY KEY, name TEXT NOT NULL, sex TEXT NOT NULL DEFAULT '1',
+    career TEXT NOT NULL DEFAULT '', resume TEXT NOT NULL DEFAULT '');
+-- Funds: their rows, facts and holdings, managers, and daily series of net values and a money fund's yields.
+CREATE TABLE IF NOT EXISTS fund_facts(code TEXT PRIMARY KEY, full_name TEXT NOT NULL, founded TEXT NOT NULL,
+    scale REAL NOT NULL, custodian TEXT NOT NULL, labels TEXT NOT NULL, idea TEXT NOT NULL, strategy TEXT NOT NULL,
+    subtype TEXT NOT NULL, subject TEXT NOT NULL, style TEXT NOT NULL, stock_share REAL NOT NULL,
+    bond_share REAL NOT NULL);
+CREATE TABLE IF NOT EXISTS fund_holdings(code TEXT NOT NULL, kind TEXT NOT NULL, seq INTEGER NOT NULL,
+    name TEXT NOT NULL, security TEXT NOT NULL, share REAL NOT NULL, PRIMARY KEY(code, kind, seq));
+-- The seed's reference data (fund types, tags, banks, the version...), each kept as a one-element JSON array.
+CREATE TABLE IF NOT EXISTS reference(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS funds(code TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
+    pinyin TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '', money_type TEXT NOT NULL DEFAULT '0',
+    risk_level TEXT NOT NULL DEFAULT '3', fee_rate TEXT NOT NULL DEFAULT '0.15', old_rate TEXT NOT NULL DEFAULT '1.50',
+    discount TEXT NOT NULL DEFAULT '1折', min_price TEXT NOT NULL DEFAULT '10.00',
+    max_price TEXT NOT NULL DEFAULT '1000000.00', status TEXT NOT NULL DEFAULT '0',
+    company TEXT NOT NULL DEFAULT '澄岚基金管理有限公司', last_rise TEXT NOT NULL DEFAULT '',
+    week_rise TEXT NOT NULL DEFAULT '', month_rise TEXT NOT NULL DEFAULT '', year_income TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS fund_managers(code TEXT NOT NULL, manager TEXT NOT NULL, seq INTEGER NOT NULL,
+    PRIMARY KEY(code, manager));
+CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net TEXT NOT NULL, PRIMARY KEY(code, day))
+    WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS money_yields(code TEXT NOT NULL, day TEXT NOT NULL, yield7 TEXT NOT NULL,
+    wan TEXT NOT NULL, PRIMARY KEY(code, day)) WITHOUT ROWID;
+-- Programmes and the funds they hold; watch lists; the portfolios investors' pages show.
+CREATE TABLE IF NOT EXISTS programmes(id TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
+    introduction TEXT NOT NULL DEFAULT '', descriptions TEXT NOT NULL DEFAULT '', deadline TEXT NOT NULL DEFAULT '1',
+    risk_level INTEGER NOT NULL DEFAULT 1, year_rate REAL NOT NULL DEFAULT 0, drawdown REAL NOT NULL DEFAULT 0,
+    min_price REAL NOT NULL DEFAULT 1000, buyers INTEGER NOT NULL DEFAULT 0, pinyin TEXT NOT NULL DEFAULT '',
+    listed INTEGER NOT NULL DEFAULT 1);
+CREATE TABLE IF NOT EXISTS programme_funds(programme TEXT NOT NULL, code TEXT NOT NULL, weight REAL NOT NULL,
+    seq INTEGER NOT NULL, PRIMARY KEY(programme, code));
+CREATE TABLE IF NOT EXISTS watch_funds(user_id TEXT NOT NULL, code TEXT NOT NULL, position INTEGER NOT NULL,
+    PRIMARY KEY(user_id, code));
+CREATE TABLE IF NOT EXISTS watch_programmes(user_id TEXT NOT NULL, programme TEXT NOT NULL,
+    position INTEGER NOT NULL, PRIMARY KEY(user_id, programme));
+CREATE TABLE IF NOT EXISTS portfolios(user_id TEXT NOT NULL, code TEXT NOT NULL, seq INTEGER NOT NULL,
+    amount TEXT NOT NULL, last_profit TEXT NOT NULL, PRIMARY KEY(user_id, code));
+-- Posts, the funds they are about, comments, praise and questions.
+CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, created INTEGER NOT NULL,
+    title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL DEFAULT '', type TEXT NOT NULL DEFAULT '0',
+    picture TEXT NOT NULL DEFAULT '', thumb TEXT NOT NULL DEFAULT '', relayed TEXT NOT NULL DEFAULT '',
+    order_code TEXT NOT NULL DEFAULT '', order_amount TEXT NOT NULL DEFAULT '', order_type TEXT NOT NULL DEFAULT '',
+    deleted INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS feed_funds(fid TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY(fid, code));
+CREATE TABLE IF NOT EXISTS comments(cid INTEGER PRIMARY KEY, target TEXT NOT NULL, reply_to TEXT NOT NULL DEFAULT '',
+    user_id TEXT NOT NULL, created INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS praises(user_id TEXT NOT NULL, item TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY(user_id, item));
+CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NULL, asked TEXT NOT NULL,
+    created INTEGER NOT NULL, text TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '');
+-- The development accounts (passwords as hashes) and their messages.
+CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
+    trade_password TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
+    content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
+-- The books of money: every movement of a development account's money is a row, from which every figure is read.
+CREATE TABLE IF NOT EXISTS ledger_accounts(user_id TEXT PRIMARY KEY);
+CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
+    tty_id TEXT NOT NULL, detail_id TEXT NOT NULL, fund_code TEXT NOT NULL, amount_type TEXT NOT NULL,
+    cents INTEGER NOT NULL, pay_type TEXT NOT NULL, created INTEGER NOT NULL, cancelled INTEGER NOT NULL,
+    failed INTEGER NOT NULL, fail_message TEXT NOT NULL, programme_id TEXT NOT NULL, programme_name TEXT NOT NULL,
+    order_id TEXT NOT NULL, follow_id TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ledger_order_funds(order_seq INTEGER NOT NULL, position INTEGER NOT NULL,
+    fund_code TEXT NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(order_seq, position));
+CREATE TABLE IF NOT EXISTS programme_plans(id TEXT PRIMARY KEY, sn TEXT NOT NULL, user_id TEXT NOT NULL,
+    programme_id TEXT NOT NULL, programme_name TEXT NOT NULL, introduction TEXT NOT NULL, planned INTEGER NOT NULL,
+    created TEXT NOT NULL, program_rate REAL NOT NULL, is_remind TEXT NOT NULL, reduce INTEGER NOT NULL,
+    rise INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS programme_plan_parts(order_id TEXT NOT NULL, position INTEGER NOT NULL, code TEXT NOT NULL,
+    name TEXT NOT NULL, proportion REAL NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(order_id, position));
+CREATE TABLE IF NOT EXISTS follow_buys(id TEXT PRIMARY KEY, user_id TEXT NOT NULL, tuser_id TEXT NOT NULL,
+    her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER NOT NULL, pay_type TEXT NOT NULL,
+    created INTEGER NOT NULL);
+-- The simulated accounts: virtual cash and the orders that make their holdings.
+CREATE TABLE IF NOT EXISTS simulated_accounts(user_id TEXT PRIMARY KEY, cash INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS simulated_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
+    fund_code TEXT NOT NULL, amount_type TEXT NOT NULL, cents INTEGER NOT NULL, shares INTEGER NOT NULL,
+    net INTEGER NOT NULL, created INTEGER NOT NULL, old_rate INTEGER NOT NULL, now_rate INTEGER NOT NULL);
+)";

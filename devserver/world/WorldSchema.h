@@ -1,0 +1,10 @@
+#pragma once
+
+// Every table of the development world in one place: its clock and reference data, the people, funds and their
+// series, programmes, watch lists, posts and accounts, the books of money and the simulated accounts.
+namespace WorldSchema {
+
+// The statements that create whichever of the tables a world lacks.
+extern const char *const Tables;
+
+} // namespace WorldSchema

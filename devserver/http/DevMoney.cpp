@@ -16,3 +16,7 @@ QString DevMoney::decimal(qint64 value) {
         return QLatin1Char('-') + decimal(-value);
     return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
 }
+
+QString DevMoney::fourDecimals(double value) {
+    return QString::number(value, 'f', 4);
+}

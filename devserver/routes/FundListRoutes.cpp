@@ -1,5 +1,6 @@
 #include "devserver/routes/FundListRoutes.h"
 
+#include "devserver/http/DevMoney.h"
 #include "devserver/http/DevServer.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
@@ -63,8 +64,10 @@ QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
     if (text(fund, "type") == MoneyType) {
         const QJsonObject latest = world.row(
             QStringLiteral("SELECT yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
-        shown.insert(QStringLiteral("yield_7day"), text(latest, "yield7"));
-        shown.insert(QStringLiteral("wan_per_nav"), text(latest, "wan"));
+        for (const auto &[key, column] : {std::pair{"yield_7day", "yield7"}, std::pair{"wan_per_nav", "wan"}})
+            shown.insert(QLatin1String(key),
+                         latest.isEmpty() ? QString()
+                                          : DevMoney::fourDecimals(latest.value(QLatin1String(column)).toDouble()));
         shown.insert(QStringLiteral("fund_type_name"), QStringLiteral("货币型"));
         shown.insert(QStringLiteral("pid"), code);
         return shown;

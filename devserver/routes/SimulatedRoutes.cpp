@@ -181,10 +181,10 @@ public:
 
     // The net value of a fund, `daysAgo` trading days before its latest, in ten-thousandths.
     qint64 net(const QString &fundCode, int daysAgo = 0) const {
-        const QString text =
-            m_world.text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1 OFFSET ?"),
-                         {fundCode, daysAgo});
-        return text.isEmpty() ? 10000 : qint64(std::llround(text.toDouble() * 10000));
+        const QJsonObject row =
+            m_world.row(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1 OFFSET ?"),
+                        {fundCode, daysAgo});
+        return row.isEmpty() ? 10000 : std::llround(row.value(QLatin1String("net")).toDouble() * 10000);
     }
 
     DevWorld &world() const { return m_world; }

@@ -1,5 +1,6 @@
 #include "devserver/world/DevWorld.h"
 
+#include "devserver/http/DevMoney.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/TradingCalendar.h"
@@ -13,8 +14,10 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -73,9 +76,17 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now) 
         QDir().mkpath(dataDir);
         file = QDir(dataDir).filePath(QStringLiteral("world.sqlite"));
     }
-    if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
-        qFatal("cannot open the development world in %s", qPrintable(file));
+    open(file);
+    if (!dataDir.isEmpty() && !isOfThisLayout()) {
+        // Read as this layout, its rows would say what they never meant; it stays beside the new one.
+        sqlite3_close(m_db);
+        QFile::remove(file + QStringLiteral(".old"));
+        QFile::rename(file, file + QStringLiteral(".old"));
+        qWarning("development world: %s was kept by a server of another layout; it is set aside as %s.old and a "
+                 "fresh world begins",
+                 qPrintable(file), qPrintable(file));
+        open(file);
+    }
     if (dataDir.isEmpty() && !image.isEmpty()) {
         // SQLite owns the copy and frees it with the connection.
         auto *copy = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(image.size())));
@@ -97,6 +108,17 @@ DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now) 
 
 DevWorld::~DevWorld() {
     sqlite3_close(m_db);
+}
+
+void DevWorld::open(const QString &file) {
+    if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
+        qFatal("cannot open the development world in %s", qPrintable(file));
+}
+
+bool DevWorld::isOfThisLayout() const {
+    return text(QStringLiteral("SELECT count(*) FROM sqlite_master")) == QLatin1String("0") ||
+           text(QStringLiteral("PRAGMA user_version")).toInt() == WorldSchema::Version;
 }
 
 QByteArray DevWorld::image() const {
@@ -137,7 +159,11 @@ QString DevWorld::text(const QString &sql, const QVariantList &values) const {
     if (first.isEmpty())
         return QString();
     const QJsonValue value = first.begin().value();
-    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString(QStringLiteral(""));
+    if (!value.isDouble())
+        return value.toString(QStringLiteral(""));
+    const double number = value.toDouble();
+    return number == std::trunc(number) ? QString::number(qint64(number))
+                                        : QString::number(number, 'g', QLocale::FloatingPointShortest);
 }
 
 int DevWorld::exec(const QString &sql, const QVariantList &values) {
@@ -261,7 +287,9 @@ double DevWorld::dailyMove(const QString &type) {
 }
 
 QString DevWorld::fundNet(const QString &code) const {
-    return text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+    const QJsonObject latest =
+        row(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+    return latest.isEmpty() ? QString() : DevMoney::fourDecimals(latest.value(QLatin1String("net")).toDouble());
 }
 
 QJsonValue DevWorld::reference(const QString &name) const {
@@ -280,6 +308,7 @@ void DevWorld::createSchema() {
         qWarning("development world: %s", error);
         sqlite3_free(error);
     }
+    exec(QStringLiteral("PRAGMA user_version = %1").arg(WorldSchema::Version));
 }
 
 void DevWorld::seed() {

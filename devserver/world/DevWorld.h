@@ -29,7 +29,7 @@ public:
     QList<QJsonObject> rows(const QString &sql, const QVariantList &values = {}) const;
     // The first row, or an empty object.
     QJsonObject row(const QString &sql, const QVariantList &values = {}) const;
-    // The first column of the first row as text; null when there is no row.
+    // The first column of the first row as text, a number in its shortest form; null when there is no row.
     QString text(const QString &sql, const QVariantList &values = {}) const;
     // Runs a statement; the number of rows it changed, -1 when it failed.
     int exec(const QString &sql, const QVariantList &values = {});
@@ -59,7 +59,7 @@ public:
     // The most a fund of the type (`funds.type`) moves in a day, as a fraction of its net value.
     static double dailyMove(const QString &type);
 
-    // The latest net value of a fund and its day ("yyyy-MM-dd"); empty when the fund has none.
+    // The latest net value of a fund ("1.2345") and its day ("yyyy-MM-dd"); empty when the fund has none.
     QString fundNet(const QString &code) const;
     QString fundNetDay(const QString &code) const;
 
@@ -74,6 +74,9 @@ public:
     void addPost(const QJsonObject &post);
 
 private:
+    void open(const QString &file);
+    // Whether the world was made with this server's tables, or is new.
+    bool isOfThisLayout() const;
     void createSchema();
     void seed();
     bool command(const char *sql);

@@ -1,5 +1,6 @@
 #include "devserver/world/FundHistory.h"
 
+#include "devserver/http/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundSeries.h"
 
@@ -25,6 +26,15 @@ QString text(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toString();
 }
 
+double number(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toDouble();
+}
+
+// A net value, yield or income of a row as the pages show it; empty where there is no row.
+QString shown(const QJsonObject &row, const char *key) {
+    return row.contains(QLatin1String(key)) ? DevMoney::fourDecimals(number(row, key)) : QString();
+}
+
 // The start of a day in Shanghai.
 qint64 dayStart(const QDate &day) {
     return QDateTime(day, QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch();
@@ -48,12 +58,11 @@ QJsonArray FundHistory::netPage(int page, int pageSize) const {
         m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ? OFFSET ?"),
                      {m_code, pageSize + 1, (page - 1) * pageSize});
     for (int n = 0; n + 1 < rows.size(); ++n) {
-        const QString net = text(rows.at(n), "net");
-        const double before = text(rows.at(n + 1), "net").toDouble();
+        const double before = number(rows.at(n + 1), "net");
         days.append(QJsonObject{{QStringLiteral("DATE"), text(rows.at(n), "day")},
-                                {QStringLiteral("PERNAV"), net},
-                                {QStringLiteral("ACCUNAV"), net},
-                                {QStringLiteral("daygain"), percent((net.toDouble() / before - 1) * 100)}});
+                                {QStringLiteral("PERNAV"), shown(rows.at(n), "net")},
+                                {QStringLiteral("ACCUNAV"), shown(rows.at(n), "net")},
+                                {QStringLiteral("daygain"), percent((number(rows.at(n), "net") / before - 1) * 100)}});
     }
     return days;
 }
@@ -73,7 +82,7 @@ QJsonObject FundHistory::profitTrend(int months) const {
     QString fund = percent(0);
     for (const QJsonObject &row : std::as_const(rows)) {
         const QDate day = QDate::fromString(text(row, "day"), Qt::ISODate);
-        const double net = text(row, "net").toDouble();
+        const double net = number(row, "net");
         if (profits.isEmpty()) {
             base = net;
         } else {
@@ -99,7 +108,7 @@ QString FundHistory::rise(int months) const {
             "net FROM (SELECT day, net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT ?2) ORDER BY "
             "day LIMIT 1) AS base"),
         {m_code, periodDays(months)});
-    return percent((text(ends, "latest").toDouble() / text(ends, "base").toDouble() - 1) * 100);
+    return percent((number(ends, "latest") / number(ends, "base") - 1) * 100);
 }
 
 QString FundHistory::maxDrawdown() const {
@@ -107,7 +116,7 @@ QString FundHistory::maxDrawdown() const {
     double deepest = 0;
     for (const QJsonObject &row :
          m_world.rows(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day"), {m_code})) {
-        const double net = text(row, "net").toDouble();
+        const double net = number(row, "net");
         high = std::max(high, net);
         deepest = std::max(deepest, 1 - net / high);
     }
@@ -120,7 +129,7 @@ QString FundHistory::monthRiseChance() const {
     int months = 0;
     int rising = 0;
     for (int end = 0; end + MonthDays < rows.size(); end += MonthDays, ++months) {
-        if (text(rows.at(end), "net").toDouble() > text(rows.at(end + MonthDays), "net").toDouble())
+        if (number(rows.at(end), "net") > number(rows.at(end + MonthDays), "net"))
             ++rising;
     }
     return months ? percent(100.0 * rising / months) : QString();
@@ -135,8 +144,8 @@ QJsonArray FundHistory::moneyYields(int months) const {
     for (const QJsonObject &row : std::as_const(rows))
         days.append(QJsonObject{
             {QStringLiteral("DATE"), QString::number(dayStart(QDate::fromString(text(row, "day"), Qt::ISODate)))},
-            {QStringLiteral("PERNAV"), text(row, "wan")},
-            {QStringLiteral("YIELD7DAY"), text(row, "yield7")}});
+            {QStringLiteral("PERNAV"), shown(row, "wan")},
+            {QStringLiteral("YIELD7DAY"), shown(row, "yield7")}});
     return days;
 }
 
@@ -146,10 +155,10 @@ QJsonObject FundHistory::sevenRate() const {
     // The page shows WANPERNAV as the year's rise and NVGR52W as the day's income.
     return {
         {QStringLiteral("CHANGEDATE"), QString::number(dayStart(QDate::fromString(text(latest, "day"), Qt::ISODate)))},
-        {QStringLiteral("YIELD7DAY"), text(latest, "yield7")},
+        {QStringLiteral("YIELD7DAY"), shown(latest, "yield7")},
         {QStringLiteral("WANPERNAV"),
          m_world.text(QStringLiteral("SELECT year_income FROM funds WHERE code = ?"), {m_code})},
-        {QStringLiteral("NVGR52W"), text(latest, "wan")}};
+        {QStringLiteral("NVGR52W"), shown(latest, "wan")}};
 }
 
 QJsonObject FundHistory::estimate() const {
@@ -158,8 +167,8 @@ QJsonObject FundHistory::estimate() const {
     if (rows.isEmpty())
         return {};
     const QDate day = QDate::fromString(text(rows.first(), "day"), Qt::ISODate);
-    const double latest = text(rows.first(), "net").toDouble();
-    const double before = rows.size() > 1 ? text(rows.last(), "net").toDouble() : latest;
+    const double latest = number(rows.first(), "net");
+    const double before = rows.size() > 1 ? number(rows.last(), "net") : latest;
     // 09:30 to 11:30 and 13:01 to 15:00: a walk bent to end on the day's net value.
     constexpr int Minutes = 241;
     QList<double> wander{0};
@@ -173,10 +182,10 @@ QJsonObject FundHistory::estimate() const {
         const double value = before * std::exp(share * drift + wander.at(k) - share * wander.last());
         const qint64 time = open + (k <= 120 ? k : k + 90) * 60;
         minutes.append(QJsonObject{{QStringLiteral("rate"), percent((value / before - 1) * 100)},
-                                   {QStringLiteral("value"), QString::number(value, 'f', 4)},
+                                   {QStringLiteral("value"), DevMoney::fourDecimals(value)},
                                    {QStringLiteral("create_time"), QString::number(time)}});
     }
-    return {{QStringLiteral("currentValue"), text(rows.first(), "net")},
+    return {{QStringLiteral("currentValue"), shown(rows.first(), "net")},
             {QStringLiteral("currentRate"), percent((latest / before - 1) * 100)},
             {QStringLiteral("date"), QString(day.toString(Qt::ISODate) + QStringLiteral(" 15:00"))},
             {QStringLiteral("list"), minutes}};

@@ -1,5 +1,6 @@
 #include "devserver/world/FundPrices.h"
 
+#include "devserver/http/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -17,12 +18,12 @@ const FundPrices::Series &FundPrices::series(const QString &code) const {
     Series series;
     for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?"), {code}))
         series.nets.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
-                           std::llround(row.value(QLatin1String("net")).toString().toDouble() * 10000));
+                           std::llround(row.value(QLatin1String("net")).toDouble() * 10000));
     for (const QJsonObject &row :
          m_world.rows(QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ?"), {code}))
-        series.incomes.insert(
-            QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
-            {row.value(QLatin1String("wan")).toString().toDouble(), row.value(QLatin1String("yield7")).toString()});
+        series.incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
+                              {row.value(QLatin1String("wan")).toDouble(),
+                               DevMoney::fourDecimals(row.value(QLatin1String("yield7")).toDouble())});
     const QString rate = m_world.text(QStringLiteral("SELECT fee_rate FROM funds WHERE code = ?"), {code});
     series.fee = std::llround(rate.toDouble() * 100);
     return *m_series.insert(code, series);

@@ -247,7 +247,8 @@ QJsonArray FundProfile::managers() const {
                     {m_code});
     const QString since =
         QString::number(QDateTime(day(text(ends, "first")), QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch());
-    const QString yield = percent((text(ends, "latest").toDouble() / text(ends, "base").toDouble() - 1) * 100);
+    const QString yield = percent(
+        (ends.value(QLatin1String("latest")).toDouble() / ends.value(QLatin1String("base")).toDouble() - 1) * 100);
     QJsonArray managers;
     for (const QJsonObject &manager : m_world.rows(
              QStringLiteral("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "

@@ -1,5 +1,6 @@
 #include "devserver/world/FundSeries.h"
 
+#include "devserver/http/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/MoneyYield.h"
 #include "devserver/world/TradingCalendar.h"
@@ -92,14 +93,10 @@ double kept(double income) {
     return std::round(income * 10000) / 10000;
 }
 
-QString yieldText(double yield) {
-    return QString::number(yield, 'f', 4);
-}
-
 // A money fund's income per 10,000 shares on `days` trading days back from `lastDay`, newest first, with each day's
 // seven-day yield. Scaled so that the latest yield is the seed's; the latest income takes up what rounding leaves.
 QList<std::pair<double, double>> moneyYields(const QJsonObject &fund, const QDate &lastDay, int days) {
-    const QString target = yieldText(field(fund, "yield7", QStringLiteral("1.8000")).toDouble());
+    const QString target = DevMoney::fourDecimals(field(fund, "yield7", QStringLiteral("1.8000")).toDouble());
     Walk walk(field(fund, "code"));
     // Six trading days more than are kept, so that the oldest kept one has its week.
     QList<QDate> tradingDays;
@@ -112,7 +109,7 @@ QList<std::pair<double, double>> moneyYields(const QJsonObject &fund, const QDat
     for (double &income : incomes)
         income = kept(income * scale);
     for (int n = 0; n < 1000; ++n) {
-        const QString latest = yieldText(MoneyYield::sevenDay(incomes, lastDay));
+        const QString latest = DevMoney::fourDecimals(MoneyYield::sevenDay(incomes, lastDay));
         if (latest == target)
             break;
         incomes[lastDay] = kept(incomes.value(lastDay) + (latest.toDouble() < target.toDouble() ? 1e-4 : -1e-4));
@@ -123,8 +120,9 @@ QList<std::pair<double, double>> moneyYields(const QJsonObject &fund, const QDat
     return yields;
 }
 
-QString netText(double net) {
-    return QString::number(net, 'f', 4);
+// A figure as the world keeps it: the number its four decimals read, so that every page shows the digits it had.
+double stored(double figure) {
+    return DevMoney::fourDecimals(figure).toDouble();
 }
 
 // The rises are read off the history as stored, so every page that shows one agrees with the charts to the last
@@ -133,7 +131,7 @@ void readRises(DevWorld &world, const QString &code) {
     QList<double> nets;
     for (const QJsonObject &row : world.rows(
              QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ?"), {code, HistoryDays}))
-        nets.append(row.value(QLatin1String("net")).toString().toDouble());
+        nets.append(row.value(QLatin1String("net")).toDouble());
     for (const auto &[column, span] : ReadRises) {
         if (span < nets.size())
             world.exec(QStringLiteral("UPDATE funds SET %1 = ? WHERE code = ?").arg(QLatin1String(column)),
@@ -155,9 +153,9 @@ void extend(DevWorld &world, const QString &code, const QDate &from, const QDate
              QStringLiteral("SELECT day, wan, yield7 FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 6"),
              {code})) {
         incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
-                       row.value(QLatin1String("wan")).toString().toDouble());
+                       row.value(QLatin1String("wan")).toDouble());
         if (yield == 0)
-            yield = row.value(QLatin1String("yield7")).toString().toDouble();
+            yield = row.value(QLatin1String("yield7")).toDouble();
     }
     QList<QVariantList> netRows;
     QList<QVariantList> yieldRows;
@@ -165,11 +163,11 @@ void extend(DevWorld &world, const QString &code, const QDate &from, const QDate
         const QString date = day.toString(Qt::ISODate);
         if (!money)
             net = std::round(net * (1 + FundSeries::dayStep(fundSeed(code), day, move)) * 10000) / 10000;
-        netRows.append({code, date, netText(net)});
+        netRows.append({code, date, stored(net)});
         if (money && !incomes.isEmpty()) {
             incomes.insert(day, kept(yield / 3.65 * (1 + FundSeries::dayStep(fundSeed(code), day, IncomeMove))));
             yield = MoneyYield::sevenDay(incomes, day);
-            yieldRows.append({code, date, yieldText(yield), QString::number(incomes.value(day), 'f', 4)});
+            yieldRows.append({code, date, stored(yield), stored(incomes.value(day))});
         }
     }
     world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
@@ -201,9 +199,9 @@ void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &las
     QDate day = lastDay;
     for (int n = 0; n < days; day = TradingCalendar::previous(day), ++n) {
         const QString date = day.toString(Qt::ISODate);
-        netRows.append({code, date, netText(nets.at(n))});
+        netRows.append({code, date, stored(nets.at(n))});
         if (money)
-            yieldRows.append({code, date, yieldText(yields.at(n).second), QString::number(yields.at(n).first, 'f', 4)});
+            yieldRows.append({code, date, stored(yields.at(n).second), stored(yields.at(n).first)});
     }
     world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
     world.execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), yieldRows);

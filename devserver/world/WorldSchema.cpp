@@ -29,10 +29,10 @@ CREATE TABLE IF NOT EXISTS funds(code TEXT PRIMARY KEY, seq INTEGER NOT NULL, na
     week_rise TEXT NOT NULL DEFAULT '', month_rise TEXT NOT NULL DEFAULT '', year_income TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS fund_managers(code TEXT NOT NULL, manager TEXT NOT NULL, seq INTEGER NOT NULL,
     PRIMARY KEY(code, manager));
-CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net TEXT NOT NULL, PRIMARY KEY(code, day))
+CREATE TABLE IF NOT EXISTS fund_nets(code TEXT NOT NULL, day TEXT NOT NULL, net REAL NOT NULL, PRIMARY KEY(code, day))
     WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS money_yields(code TEXT NOT NULL, day TEXT NOT NULL, yield7 TEXT NOT NULL,
-    wan TEXT NOT NULL, PRIMARY KEY(code, day)) WITHOUT ROWID;
+CREATE TABLE IF NOT EXISTS money_yields(code TEXT NOT NULL, day TEXT NOT NULL, yield7 REAL NOT NULL,
+    wan REAL NOT NULL, PRIMARY KEY(code, day)) WITHOUT ROWID;
 -- Programmes and the funds they hold; watch lists; the portfolios investors' pages show.
 CREATE TABLE IF NOT EXISTS programmes(id TEXT PRIMARY KEY, seq INTEGER NOT NULL, name TEXT NOT NULL,
     introduction TEXT NOT NULL DEFAULT '', descriptions TEXT NOT NULL DEFAULT '', deadline TEXT NOT NULL DEFAULT '1',

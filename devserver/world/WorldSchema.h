@@ -4,6 +4,9 @@
 // series, programmes, watch lists, posts and accounts, the books of money and the simulated accounts.
 namespace WorldSchema {
 
+// Raised with every change to a table, so that a world kept by a server of another layout is not read as this one.
+constexpr int Version = 1;
+
 // The statements that create whichever of the tables a world lacks.
 extern const char *const Tables;
 

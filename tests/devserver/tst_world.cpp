@@ -917,13 +917,15 @@ private Q_SLOTS:
         QCOMPARE(programmeOrders(fresh), programmes.mid(1));
     }
 
+    // Whether the ready account follows user 2002.
+    static QString follows(DevServer &server) {
+        return field(Session::signIn(server).result(QStringLiteral("account/OtherUserInfo"),
+                                                    {{QStringLiteral("destId"), QStringLiteral("2002")}}),
+                     "is_follow");
+    }
+
     void keptBetweenRunsOnlyWithAFolder() {
         QTemporaryDir folder;
-        const auto follows = [](DevServer &server) {
-            return field(Session::signIn(server).result(QStringLiteral("account/OtherUserInfo"),
-                                                        {{QStringLiteral("destId"), QStringLiteral("2002")}}),
-                         "is_follow");
-        };
         {
             DevServer server(QStringLiteral(":/fixtures"), folder.path());
             Session::signIn(server).post(QStringLiteral("relate/follow"),
@@ -934,6 +936,23 @@ private Q_SLOTS:
         QCOMPARE(follows(again), QString("2"));
         DevServer fresh;
         QCOMPARE(follows(fresh), QString("0"));
+    }
+
+    // A world kept by a server whose tables were laid out otherwise is not read as this one's: it is set aside beside
+    // the fresh world that begins.
+    void aWorldOfAnotherLayoutIsSetAside() {
+        QTemporaryDir folder;
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            Session::signIn(server).post(QStringLiteral("relate/follow"),
+                                         {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
+            QCOMPARE(follows(server), QString("2"));
+            QVERIFY(server.world().exec(QStringLiteral("PRAGMA user_version = 0")) >= 0);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another layout")));
+        DevServer again(QStringLiteral(":/fixtures"), folder.path());
+        QCOMPARE(follows(again), QString("0"));
+        QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("world.sqlite.old"))));
     }
 
     // What one test changed or scripted is gone for the next.

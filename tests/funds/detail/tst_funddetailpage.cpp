@@ -242,8 +242,7 @@ void TestFundDetailPage::ordinaryFigures() {
     QCOMPARE(phase->startTimeLB->text(), dotted(days.at(0)) + "-");
     QCOMPARE(phase->endTimeLB->text(), dotted(days.at(63)));
     QVERIFY(QStringList({"熊市", "震荡市", "牛市"}).contains(phase->featureLB->text()));
-    const double rise =
-        (days.at(63).value("net").toString().toDouble() / days.at(0).value("net").toString().toDouble() - 1) * 100;
+    const double rise = (days.at(63).value("net").toDouble() / days.at(0).value("net").toDouble() - 1) * 100;
     QCOMPARE(phase->rangeLB->text().remove('%').toDouble(), std::round(rise * 100) / 100);
     QVERIFY(phase->rankLB->text().endsWith(
         "/" + world.text("SELECT count(*) FROM (SELECT code " + stockFunds +
@@ -276,7 +275,11 @@ void TestFundDetailPage::moneyFigures() {
     QCOMPARE(figures->pctValueLB2->text(), QString("+1.78%"));
     QCOMPARE(figures->hintTitleLB3->text(), QString("万份收益(12-11)"));
     const QString income =
-        m_fixture->server->world().text("SELECT wan FROM money_yields WHERE code = '960001' ORDER BY day DESC LIMIT 1");
+        QString::number(m_fixture->server->world()
+                            .row("SELECT wan FROM money_yields WHERE code = '960001' ORDER BY day DESC LIMIT 1")
+                            .value("wan")
+                            .toDouble(),
+                        'f', 4);
     QCOMPARE(figures->pctValueLB3->text(), income);
     QVERIFY(figures->pureValueBtn->isHidden());
     QVERIFY(figures->arrowImageView->isHidden());

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevServer.h"
 #include "devserver/site/SitePage.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,9 +16,7 @@ namespace {
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
 
-QString field(const QJsonObject &object, const char *key) {
-    return object.value(QLatin1String(key)).toString();
-}
+using JsonField::field;
 
 using SitePage::escaped;
 using SitePage::plainText;

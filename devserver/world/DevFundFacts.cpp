@@ -2,6 +2,7 @@
 
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -14,10 +15,7 @@ namespace {
 // The seed's rows of a full history; a shorter one started when the fund did.
 constexpr int FullHistory = 253;
 
-QString field(const QJsonObject &object, const char *key, const QString &fallback = QString()) {
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : fallback;
-}
+using JsonField::field;
 
 double share(double value) {
     return std::round(value * 100) / 100;

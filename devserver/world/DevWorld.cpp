@@ -3,6 +3,7 @@
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/FundSeries.h"
+#include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 #include "devserver/world/WorldSchema.h"
 
@@ -61,12 +62,7 @@ QJsonValue column(sqlite3_stmt *statement, int index) {
     }
 }
 
-QString field(const QJsonObject &object, const char *key, const QString &fallback = QString()) {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.isString() ? value.toString() : fallback;
-}
+using JsonField::field;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 #include "devserver/world/MoneyYield.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -29,12 +30,7 @@ constexpr std::pair<const char *, int> ReadRises[] = {
 // How much a money fund's income moves in a day, as a fraction of it.
 constexpr double IncomeMove = 0.04;
 
-QString field(const QJsonObject &object, const char *key, const QString &fallback = QString()) {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return value.isString() ? value.toString() : fallback;
-}
+using JsonField::field;
 
 // A fixed-seed walk back from the latest net value, so the same seed always gives the same history.
 class Walk {

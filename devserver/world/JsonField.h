@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Values of JSON objects, the seed's entries and the API's replies alike, read as text.
+namespace JsonField {
+
+// A string as it is, a number in its shortest form; `fallback` for anything else or nothing.
+QString field(const QJsonObject &object, const char *key, const QString &fallback = QString());
+
+} // namespace JsonField

@@ -43,7 +43,7 @@ public:
             if (!firstDay.isValid() || TradingCalendar::dayOf(order.created) < firstDay)
                 firstDay = TradingCalendar::dayOf(order.created);
             events.append({order.created, Event::Placed, i, {}});
-            if (order.failed || order.amountType.toInt() > 2)
+            if (order.failed || order.transfer())
                 continue;
             const bool cancelled = order.cancelled > 0 && order.cancelled <= m_state.at;
             if (cancelled)
@@ -130,11 +130,11 @@ private:
 
     void place(const Order &order) {
         const qint64 cents = order.cents;
-        if (order.amountType == u"3") {
+        if (order.kind == OrderKind::TopUp) {
             move(CashMovement::TopUp, order.created, cents);
             m_state.invested += cents;
             m_topUps.append({order.timeline().tradeDay, cents});
-        } else if (order.amountType == u"4") {
+        } else if (order.kind == OrderKind::Withdraw) {
             move(CashMovement::Withdraw, order.created, -cents);
             m_state.invested -= cents;
         } else if (order.failed) {

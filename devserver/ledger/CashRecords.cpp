@@ -107,7 +107,7 @@ QJsonObject CashRecords::transfer(qsizetype index) const {
                        {QStringLiteral("amount"), decimal(order.cents)},
                        {QStringLiteral("t1"), moment(steps.settled)},
                        {QStringLiteral("t2"), moment(steps.followed)}};
-    if (order.amountType == u"3") {
+    if (order.kind == OrderKind::TopUp) {
         record.insert(QStringLiteral("amount_name"), QStringLiteral("银行卡转入"));
         record.insert(QStringLiteral("name"), QStringLiteral("转入zev"));
         record.insert(QStringLiteral("amount_type"), QStringLiteral("2"));

@@ -1,37 +1,50 @@
 #include "devserver/ledger/Order.h"
 
-#include <QHash>
-
 namespace DevTrade {
 
-TradingCalendar::Timeline Order::timeline() const {
+namespace {
+
+TradingCalendar::Movement movementOf(OrderKind kind) {
     using TradingCalendar::Movement;
-    static const QHash<QString, Movement> movements{{QStringLiteral("1"), Movement::Buy},
-                                                    {QStringLiteral("2"), Movement::Sale},
-                                                    {QStringLiteral("3"), Movement::TopUp},
-                                                    {QStringLiteral("4"), Movement::Withdraw}};
-    return TradingCalendar::timeline(movements.value(amountType, Movement::Buy), created);
+    switch (kind) {
+    case OrderKind::Buy:
+        return Movement::Buy;
+    case OrderKind::Sale:
+        return Movement::Sale;
+    case OrderKind::TopUp:
+        return Movement::TopUp;
+    case OrderKind::Withdraw:
+        return Movement::Withdraw;
+    }
+    Q_UNREACHABLE();
 }
 
-int Order::markingAt(qint64 now) const {
+} // namespace
+
+TradingCalendar::Timeline Order::timeline() const {
+    return TradingCalendar::timeline(movementOf(kind), created);
+}
+
+OrderStep Order::stepAt(qint64 now) const {
     if (failed)
-        return 1;
+        return OrderStep::Accepted;
     const TradingCalendar::Timeline steps = timeline();
     if (buying() && now >= steps.followed)
-        return 4;
-    return now >= steps.settled ? 3 : now >= steps.priced ? 2 : 1;
+        return OrderStep::ProfitCounted;
+    return now >= steps.settled ? OrderStep::Settled : now >= steps.priced ? OrderStep::Priced : OrderStep::Accepted;
 }
 
-int Order::stateAt(qint64 now) const {
+OrderState Order::stateAt(qint64 now) const {
     if (failed)
-        return -2;
+        return OrderState::Failed;
     if (cancelled > 0 && cancelled <= now)
-        return -1;
-    return markingAt(now) >= 3 ? 1 : 0;
+        return OrderState::Cancelled;
+    return stepAt(now) >= OrderStep::Settled ? OrderState::Confirmed : OrderState::Confirming;
 }
 
 bool Order::cancellableAt(qint64 now) const {
-    return (amountType == u"1" || amountType == u"2") && !programmeSale() && stateAt(now) == 0 && markingAt(now) < 2;
+    return !transfer() && !programmeSale() && stateAt(now) == OrderState::Confirming &&
+           stepAt(now) == OrderStep::Accepted;
 }
 
 } // namespace DevTrade

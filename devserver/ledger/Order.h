@@ -10,6 +10,16 @@ namespace DevTrade {
 // The partner's sale fee in ten-thousandths of the money.
 constexpr qint64 SaleFee = 50;
 
+// What an order moves. The books keep these numbers.
+enum class OrderKind { Buy = 1, Sale = 2, TopUp = 3, Withdraw = 4 };
+// Where a buy's money comes from; a sale or a transfer has none. The books keep these numbers.
+enum class PaySource { None = 0, Cash = 1, Card = 2 };
+// What became of an order by a moment.
+enum class OrderState { Failed, Cancelled, Confirming, Confirmed };
+// How far the fund-sales partner has got with an order: accepted, its trade day's net value known, its shares or
+// money confirmed, a buy's first profit counted.
+enum class OrderStep { Accepted, Priced, Settled, ProfitCounted };
+
 // One fund of a programme's payment (its money) or sale (its hundredths of a share).
 struct OrderFund {
     QString fundCode;
@@ -23,12 +33,10 @@ struct Order {
     QString ttyId;
     QString detailId;
     QString fundCode;
-    // "1" buy, "2" sale, "3" top-up, "4" withdraw.
-    QString amountType;
+    OrderKind kind = OrderKind::Buy;
     // Money; hundredths of a share for a sale.
     qint64 cents = 0;
-    // "1" the cash account, "2" the bank card; empty for sales and transfers.
-    QString payType;
+    PaySource paySource = PaySource::None;
     // Seconds since 1970.
     qint64 created = 0;
     // When it was cancelled; 0 while it stands.
@@ -44,18 +52,17 @@ struct Order {
     // A follow-buy's fund orders name its record.
     QString followId;
 
-    bool buying() const { return amountType == u"1"; }
-    bool fundOrder() const { return programmeId.isEmpty() && (amountType == u"1" || amountType == u"2"); }
-    bool programmeSale() const { return !programmeId.isEmpty() && amountType == u"2"; }
-    bool paidFromCash() const { return payType == u"1"; }
+    bool buying() const { return kind == OrderKind::Buy; }
+    // Money into or out of the cash account.
+    bool transfer() const { return kind == OrderKind::TopUp || kind == OrderKind::Withdraw; }
+    bool fundOrder() const { return programmeId.isEmpty() && !transfer(); }
+    bool programmeSale() const { return !programmeId.isEmpty() && kind == OrderKind::Sale; }
+    bool paidFromCash() const { return paySource == PaySource::Cash; }
     // When its steps happen.
     TradingCalendar::Timeline timeline() const;
-    // How far the fund-sales partner has got by `now`: 1 accepted, 2 net value known, 3 shares or money confirmed,
-    // 4 profit counted.
-    int markingAt(qint64 now) const;
-    // -2 failed, -1 cancelled, 0 confirming, 1 confirmed.
-    int stateAt(qint64 now) const;
-    // A fund order can be cancelled until its net value is known.
+    OrderStep stepAt(qint64 now) const;
+    OrderState stateAt(qint64 now) const;
+    // A fund order or a programme's payment can be cancelled until its net value is known.
     bool cancellableAt(qint64 now) const;
 };
 

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using DevTrade::OrderKind;
+
 namespace {
 
 constexpr qint64 Day = 86400;
@@ -47,8 +49,8 @@ SimulatedBook SimulatedBooks::book(const DevAccounts::Account &account) {
     return load(userId, [this, &userId, ready] {
         // 500.00 shares bought three trading days ago.
         if (ready)
-            place(userId, QStringLiteral("960004"), QStringLiteral("1"),
-                  50000 * net(QStringLiteral("960004"), 3) / 10000, m_world.now() - 3 * Day, 3);
+            place(userId, QStringLiteral("960004"), OrderKind::Buy, 50000 * net(QStringLiteral("960004"), 3) / 10000,
+                  m_world.now() - 3 * Day, 3);
     });
 }
 
@@ -63,8 +65,8 @@ QList<SimulatedHolding> SimulatedBooks::holdings(const SimulatedBook &book) cons
         SimulatedHolding &holding = held[order.fundCode];
         holding.fundCode = order.fundCode;
         if (order.createDate < TradingCalendar::startOf(last.addDays(1)))
-            heldThrough[order.fundCode] += order.amountType == u"1" ? order.shares : -order.shares;
-        if (order.amountType == u"1") {
+            heldThrough[order.fundCode] += order.kind == OrderKind::Buy ? order.shares : -order.shares;
+        if (order.kind == OrderKind::Buy) {
             holding.shares += order.shares;
             holding.cost += order.cents;
             if (!book.confirmed(order))
@@ -103,16 +105,16 @@ qint64 SimulatedBooks::value(const SimulatedBook &book) const {
     return total;
 }
 
-void SimulatedBooks::place(const QString &userId, const QString &fundCode, const QString &amountType, qint64 cents,
-                           qint64 created, int daysAgo) {
+void SimulatedBooks::place(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents, qint64 created,
+                           int daysAgo) {
     const SimulatedBook before = load(userId, [] {});
     const qint64 netValue = net(fundCode, daysAgo);
-    const bool buying = amountType == u"1";
+    const bool buying = kind == OrderKind::Buy;
     const qint64 shares = buying ? cents * 10000 / netValue : cents;
     const qint64 oldRate = rate(holding(before, fundCode).value(), value(before));
-    m_world.exec(QStringLiteral("INSERT INTO simulated_orders(user_id, fund_code, amount_type, cents, shares, net, "
+    m_world.exec(QStringLiteral("INSERT INTO simulated_orders(user_id, fund_code, kind, cents, shares, net, "
                                 "created, old_rate, now_rate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                 {userId, fundCode, amountType, cents, shares, netValue, created, oldRate});
+                 {userId, fundCode, int(kind), cents, shares, netValue, created, oldRate});
     const SimulatedBook after = load(userId, [] {});
     m_world.exec(QStringLiteral("UPDATE simulated_orders SET now_rate = ? WHERE seq = ?"),
                  {rate(holding(after, fundCode).value(), value(after)), after.orders.last().seq});
@@ -138,11 +140,11 @@ SimulatedBook SimulatedBooks::load(const QString &userId, const std::function<vo
     for (const QJsonObject &row :
          m_world.rows(QStringLiteral("SELECT * FROM simulated_orders WHERE user_id = ? ORDER BY seq"), {userId})) {
         const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
-        book.orders.append({number("seq"), row.value(QLatin1String("fund_code")).toString(),
-                            row.value(QLatin1String("amount_type")).toString(), number("cents"), number("shares"),
-                            number("net"), number("created"), number("old_rate"), number("now_rate")});
+        book.orders.append({number("seq"), row.value(QLatin1String("fund_code")).toString(), OrderKind(number("kind")),
+                            number("cents"), number("shares"), number("net"), number("created"), number("old_rate"),
+                            number("now_rate")});
         const SimulatedOrder &order = book.orders.last();
-        book.cash += order.amountType == u"1" ? -order.cents : order.shares * order.net / 10000;
+        book.cash += order.kind == OrderKind::Buy ? -order.cents : order.shares * order.net / 10000;
     }
     return book;
 }
@@ -154,7 +156,7 @@ void SimulatedBooks::seedInvestor(const QString &userId) {
     const qint64 now = m_world.now();
     for (qsizetype i = 0; i < portfolio.size(); ++i) {
         const int weeksAgo = int(portfolio.size() - 1 - i);
-        place(userId, portfolio.at(i).value(QLatin1String("code")).toString(), QStringLiteral("1"),
+        place(userId, portfolio.at(i).value(QLatin1String("code")).toString(), OrderKind::Buy,
               DevMoney::hundredths(portfolio.at(i).value(QLatin1String("amount")).toString()), now - weeksAgo * Week,
               5 * weeksAgo);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/ledger/Order.h"
 #include "devserver/world/DevAccounts.h"
 
 #include <QJsonObject>
@@ -15,7 +16,8 @@ class DevWorld;
 struct SimulatedOrder {
     qint64 seq = 0;
     QString fundCode;
-    QString amountType;
+    // A buy or a sale.
+    DevTrade::OrderKind kind = DevTrade::OrderKind::Buy;
     // The money of a buy, the hundredths of a share of a sale.
     qint64 cents = 0;
     // Hundredths of a share, at the net value of the day, in ten-thousandths.
@@ -78,7 +80,7 @@ public:
 
     // A buy of `cents` money or a sale of `cents` hundredths of a share at the fund's net value of `daysAgo`
     // trading days before its latest; the cash, which the orders make, moves at once.
-    void place(const QString &userId, const QString &fundCode, const QString &amountType, qint64 cents, qint64 created,
+    void place(const QString &userId, const QString &fundCode, DevTrade::OrderKind kind, qint64 cents, qint64 created,
                int daysAgo = 0);
     // The net value of a fund, `daysAgo` trading days before its latest, in ten-thousandths.
     qint64 net(const QString &fundCode, int daysAgo = 0) const;

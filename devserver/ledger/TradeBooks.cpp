@@ -57,9 +57,9 @@ QList<Order> TradeBooks::orders(const QString &userId) const {
         order.ttyId = string(row, "tty_id");
         order.detailId = string(row, "detail_id");
         order.fundCode = string(row, "fund_code");
-        order.amountType = string(row, "amount_type");
+        order.kind = OrderKind(integer(row, "kind"));
         order.cents = integer(row, "cents");
-        order.payType = string(row, "pay_type");
+        order.paySource = PaySource(integer(row, "pay_source"));
         order.created = integer(row, "created");
         order.cancelled = integer(row, "cancelled");
         order.failed = integer(row, "failed") != 0;
@@ -82,10 +82,10 @@ QList<Order> TradeBooks::orders(const QString &userId) const {
 
 Order TradeBooks::store(const QString &userId, Order order) {
     world().exec(
-        QStringLiteral("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, amount_type, cents, pay_type, "
+        QStringLiteral("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, kind, cents, pay_source, "
                        "created, cancelled, failed, fail_message, programme_id, programme_name, order_id, follow_id) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {userId, order.ttyId, order.detailId, order.fundCode, order.amountType, order.cents, order.payType,
+        {userId, order.ttyId, order.detailId, order.fundCode, int(order.kind), order.cents, int(order.paySource),
          order.created, order.cancelled, order.failed, order.failMessage, order.programmeId, order.programmeName,
          order.orderId, order.followId});
     order.seq = world().text(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
@@ -108,37 +108,36 @@ void TradeBooks::seed(const QString &userId, bool ready) {
     int serial = 0;
     int transfers = 0;
     // Fund and programme orders are numbered TH1, TH2...; transfers TR1, TR2...
-    const auto past = [&](const QString &fundCode, const QString &amountType, qint64 cents, qint64 hoursAgo) {
-        const bool transfer = amountType.toInt() > 2;
-        const int number = transfer ? ++transfers : ++serial;
+    const auto past = [&](const QString &fundCode, OrderKind kind, qint64 cents, qint64 hoursAgo) {
         Order order;
-        order.ttyId = (transfer ? QStringLiteral("TR%1") : QStringLiteral("TH%1")).arg(number);
-        order.detailId = QString::number((transfer ? 50000 : 60000) + number);
+        order.kind = kind;
+        const int number = order.transfer() ? ++transfers : ++serial;
+        order.ttyId = (order.transfer() ? QStringLiteral("TR%1") : QStringLiteral("TH%1")).arg(number);
+        order.detailId = QString::number((order.transfer() ? 50000 : 60000) + number);
         order.fundCode = fundCode;
-        order.amountType = amountType;
         order.cents = cents;
-        order.payType = amountType == u"1" ? QStringLiteral("2") : QString();
+        order.paySource = order.buying() ? PaySource::Card : PaySource::None;
         order.created = now - hoursAgo * Hour;
         return order;
     };
     const QString growth = QStringLiteral("960004");
-    store(userId, past(QString(), QStringLiteral("3"), 1000000, 40 * 24));
-    const Order bought = store(userId, past(growth, QStringLiteral("1"), 540000, 20 * 24));
-    store(userId, past(QString(), QStringLiteral("4"), 50000, 12 * 24));
+    store(userId, past(QString(), OrderKind::TopUp, 1000000, 40 * 24));
+    const Order bought = store(userId, past(growth, OrderKind::Buy, 540000, 20 * 24));
+    store(userId, past(QString(), OrderKind::Withdraw, 50000, 12 * 24));
     // The sale leaves 1,000.00 shares of what the buy was confirmed.
     const FundPrices prices(world());
     const qint64 shares =
         (bought.cents - prices.buyFeeOf(growth, bought.cents)) * 10000 / prices.net(growth, bought.timeline().tradeDay);
-    store(userId, past(growth, QStringLiteral("2"), shares - 100000, 10 * 24));
-    Order failed = past(QStringLiteral("960003"), QStringLiteral("1"), 50000, 7 * 24);
+    store(userId, past(growth, OrderKind::Sale, shares - 100000, 10 * 24));
+    Order failed = past(QStringLiteral("960003"), OrderKind::Buy, 50000, 7 * 24);
     failed.failed = true;
     failed.failMessage = QStringLiteral("银行卡余额不足,扣款未成功");
     store(userId, failed);
-    Order cancelled = past(growth, QStringLiteral("1"), 30000, 5 * 24);
+    Order cancelled = past(growth, OrderKind::Buy, 30000, 5 * 24);
     cancelled.cancelled = cancelled.created + 600;
     cancelled.failMessage = QStringLiteral("撤销金额将于1-3个工作日退回原支付账户");
     store(userId, cancelled);
-    Order programme = past(QString(), QStringLiteral("1"), 500000, 16);
+    Order programme = past(QString(), OrderKind::Buy, 500000, 16);
     if (const ProgrammeOrders::Order *plan = m_plans->create(userId, QStringLiteral("3107"), programme.cents,
                                                              TradingCalendar::dayOf(programme.created))) {
         programme.programmeId = plan->programmeId;
@@ -148,7 +147,7 @@ void TradeBooks::seed(const QString &userId, bool ready) {
             programme.funds.append({part.code, part.cents});
         store(userId, programme);
     }
-    store(userId, past(QStringLiteral("960002"), QStringLiteral("1"), 80000, 24));
+    store(userId, past(QStringLiteral("960002"), OrderKind::Buy, 80000, 24));
 }
 
 QJsonObject TradeBooks::asset(DevAccounts::Account &account) {
@@ -209,38 +208,38 @@ DevAccounts::Account *TradeBooks::trader(const DevServer::Request &request, cons
     return account;
 }
 
-Order TradeBooks::numbered(const QString &amountType, qint64 cents, const QString &payType) const {
+Order TradeBooks::numbered(OrderKind kind, qint64 cents, PaySource paySource) const {
     const int number =
         world().text(QStringLiteral("SELECT count(*) FROM ledger_orders WHERE tty_id LIKE 'TT%'")).toInt() + 1;
     Order order;
     order.ttyId = QStringLiteral("TT%1").arg(number);
     order.detailId = QString::number(70000 + number);
-    order.amountType = amountType;
+    order.kind = kind;
     order.cents = cents;
-    order.payType = payType;
+    order.paySource = paySource;
     order.created = world().now();
     return order;
 }
 
-Order TradeBooks::placeFund(const QString &userId, const QString &fundCode, const QString &amountType, qint64 cents,
-                            const QString &payType, const QString &followId) {
-    Order order = numbered(amountType, cents, payType);
+Order TradeBooks::placeFund(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents,
+                            PaySource paySource, const QString &followId) {
+    Order order = numbered(kind, cents, paySource);
     order.fundCode = fundCode;
     order.followId = followId;
     return store(userId, order);
 }
 
-Order TradeBooks::placeTransfer(const QString &userId, const QString &amountType, qint64 cents) {
-    return store(userId, numbered(amountType, cents, QString()));
+Order TradeBooks::placeTransfer(const QString &userId, OrderKind kind, qint64 cents) {
+    return store(userId, numbered(kind, cents, PaySource::None));
 }
 
-Order TradeBooks::placeProgramme(const QString &userId, const QString &amountType, const QString &programmeId,
+Order TradeBooks::placeProgramme(const QString &userId, OrderKind kind, const QString &programmeId,
                                  const QString &programmeName, const QString &orderId, const QList<OrderFund> &funds,
-                                 const QString &payType) {
+                                 PaySource paySource) {
     qint64 cents = 0;
     for (const OrderFund &fund : funds)
         cents += fund.cents;
-    Order order = numbered(amountType, cents, payType);
+    Order order = numbered(kind, cents, paySource);
     order.programmeId = programmeId;
     order.programmeName = programmeName;
     order.orderId = orderId;

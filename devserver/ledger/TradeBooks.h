@@ -52,15 +52,15 @@ public:
 
     // The signed-in account whose trade password the request carries, or a refusal.
     DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal);
-    // A fund bought ("1") or sold ("2"), money or hundredths of a share; a follow-buy names its record.
-    Order placeFund(const QString &userId, const QString &fundCode, const QString &amountType, qint64 cents,
-                    const QString &payType, const QString &followId = QString());
-    // Money into ("3") or out of ("4") the cash account.
-    Order placeTransfer(const QString &userId, const QString &amountType, qint64 cents);
-    // A programme order's payment ("1", each fund with its money) or sale ("2", each fund with its shares).
-    Order placeProgramme(const QString &userId, const QString &amountType, const QString &programmeId,
+    // A fund bought or sold, money or hundredths of a share; a follow-buy names its record.
+    Order placeFund(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents, PaySource paySource,
+                    const QString &followId = QString());
+    // Money into (a top-up) or out of (a withdraw) the cash account.
+    Order placeTransfer(const QString &userId, OrderKind kind, qint64 cents);
+    // A programme order's payment (each fund with its money) or sale (each fund with its shares).
+    Order placeProgramme(const QString &userId, OrderKind kind, const QString &programmeId,
                          const QString &programmeName, const QString &orderId, const QList<OrderFund> &funds,
-                         const QString &payType);
+                         PaySource paySource);
     // Cancels a fund order that has not been priced; false when it can no longer be cancelled.
     bool cancel(const Order &order);
     QString fundName(const QString &fundCode) const;
@@ -73,7 +73,7 @@ private:
     void seed(const QString &userId, bool ready);
     Order store(const QString &userId, Order order);
     // A new order numbered after the last, made now.
-    Order numbered(const QString &amountType, qint64 cents, const QString &payType) const;
+    Order numbered(OrderKind kind, qint64 cents, PaySource paySource) const;
     QList<Order> orders(const QString &userId) const;
 
     std::shared_ptr<DevAccounts> m_accounts;

@@ -4,6 +4,7 @@
 #include "devserver/http/DevServer.h"
 #include "devserver/ledger/CashRecords.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
@@ -179,14 +180,14 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
         if (it->fundCode != code || !it->fundOrder())
             continue;
         list.append(
-            QJsonObject{{QStringLiteral("amountType"), it->amountType},
+            QJsonObject{{QStringLiteral("amountType"), OrderWire::text(it->kind)},
                         {QStringLiteral("createDate"), dateText(it->created, QStringLiteral("yyyy-MM-dd HH:mm"))},
                         {QStringLiteral("fundName"), books.fundName(code)},
                         {QStringLiteral("amount"), decimal(it->cents)},
                         {QStringLiteral("ttyId"), it->ttyId},
                         {QStringLiteral("detailId"), it->detailId},
                         {QStringLiteral("programmeId"), QStringLiteral("0")},
-                        {QStringLiteral("isFinish"), QString::number(it->stateAt(money.state.at))}});
+                        {QStringLiteral("isFinish"), OrderWire::text(it->stateAt(money.state.at))}});
     }
     return Reply::success(page(list, request, 20));
 }

@@ -3,6 +3,7 @@
 #include "devserver/http/DevMoney.h"
 #include "devserver/http/DevServer.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundPrices.h"
@@ -63,7 +64,7 @@ struct Record {
     QString herName;
     QList<Holding> portfolio;
     qint64 cents = 0;
-    QString payType;
+    DevTrade::PaySource paySource = DevTrade::PaySource::Card;
     qint64 createdAt = 0;
 };
 
@@ -106,7 +107,7 @@ QList<std::pair<Holding, qint64>> parts(const Record &record) {
 }
 
 bool skipped(const Record &record, const Holding &holding) {
-    return record.payType == QLatin1String("1") && holding.code == FundPrices::CashFund;
+    return record.paySource == DevTrade::PaySource::Cash && holding.code == FundPrices::CashFund;
 }
 
 // The record's fund orders with their states, then the parts it skipped, stated as such.
@@ -119,13 +120,14 @@ QJsonObject detail(const DevTrade::Book &money, const Record &record) {
             continue;
         ++bought;
         total += order.cents;
-        const int state = order.stateAt(money.state.at);
-        info.append(QJsonObject{{QStringLiteral("fund_code"), order.fundCode},
-                                {QStringLiteral("fund_name"), fundName(record, order.fundCode)},
-                                {QStringLiteral("amount"), decimal(order.cents)},
-                                {QStringLiteral("status_name"), state == 1    ? QStringLiteral("确认成功")
-                                                                : state == -1 ? QStringLiteral("已撤销")
-                                                                              : QStringLiteral("确认中")}});
+        const DevTrade::OrderState state = order.stateAt(money.state.at);
+        info.append(QJsonObject{
+            {QStringLiteral("fund_code"), order.fundCode},
+            {QStringLiteral("fund_name"), fundName(record, order.fundCode)},
+            {QStringLiteral("amount"), decimal(order.cents)},
+            {QStringLiteral("status_name"), state == DevTrade::OrderState::Confirmed   ? QStringLiteral("确认成功")
+                                            : state == DevTrade::OrderState::Cancelled ? QStringLiteral("已撤销")
+                                                                                       : QStringLiteral("确认中")}});
     }
     for (const auto &[holding, cents] : parts(record)) {
         if (skipped(record, holding))
@@ -146,11 +148,11 @@ void store(DevWorld &world, const Record &record) {
     QJsonArray funds;
     for (const Holding &holding : record.portfolio)
         funds.append(QJsonArray{holding.code, holding.name, double(holding.basisPoints), holding.feeRate});
-    world.exec(QStringLiteral("INSERT INTO follow_buys(id, user_id, tuser_id, her_name, portfolio, cents, pay_type, "
+    world.exec(QStringLiteral("INSERT INTO follow_buys(id, user_id, tuser_id, her_name, portfolio, cents, pay_source, "
                               "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                {record.id, record.userId, record.tuserId, record.herName,
-                QString::fromUtf8(QJsonDocument(funds).toJson(QJsonDocument::Compact)), record.cents, record.payType,
-                record.createdAt});
+                QString::fromUtf8(QJsonDocument(funds).toJson(QJsonDocument::Compact)), record.cents,
+                int(record.paySource), record.createdAt});
 }
 
 std::optional<Record> stored(const DevWorld &world, const QString &id) {
@@ -164,10 +166,15 @@ std::optional<Record> stored(const DevWorld &world, const QString &id) {
         portfolio.append(
             {item.at(0).toString(), item.at(1).toString(), qint64(item.at(2).toDouble()), item.at(3).toString()});
     }
-    return Record{text("id"),       text("user_id"),
-                  text("tuser_id"), text("her_name"),
-                  portfolio,        qint64(row.value(QLatin1String("cents")).toDouble()),
-                  text("pay_type"), qint64(row.value(QLatin1String("created")).toDouble())};
+    const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
+    return Record{text("id"),
+                  text("user_id"),
+                  text("tuser_id"),
+                  text("her_name"),
+                  portfolio,
+                  number("cents"),
+                  DevTrade::PaySource(number("pay_source")),
+                  number("created")};
 }
 
 } // namespace
@@ -192,9 +199,10 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
         if (account->tradePassword.isEmpty() ||
             request.params.value(QStringLiteral("password")) != account->tradePassword)
             return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-        const QString payType = request.params.value(QStringLiteral("payType"));
-        if (payType != QLatin1String("1") && payType != QLatin1String("2"))
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
+        const std::optional<DevTrade::PaySource> paySource =
+            OrderWire::paySource(request.params.value(QStringLiteral("payType")));
+        if (!paySource)
+            return OrderWire::unknownPaySource();
         const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
         if (amount < MinimumCents)
             return Reply::failure(QStringLiteral("201"),
@@ -210,18 +218,19 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
                             nameOf(world, tuserId),
                             holdings,
                             amount,
-                            payType,
+                            *paySource,
                             world.now()};
         qint64 charged = 0;
         for (const auto &[holding, cents] : parts(record))
             charged += skipped(record, holding) ? 0 : cents;
-        if (payType == QLatin1String("1") && charged > books->book(*account).state.cash)
+        if (*paySource == DevTrade::PaySource::Cash && charged > books->book(*account).state.cash)
             return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
         world.transaction([&] {
             store(world, record);
             for (const auto &[holding, cents] : parts(record)) {
                 if (!skipped(record, holding))
-                    books->placeFund(record.userId, holding.code, QStringLiteral("1"), cents, payType, record.id);
+                    books->placeFund(record.userId, holding.code, DevTrade::OrderKind::Buy, cents, *paySource,
+                                     record.id);
             }
         });
         return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));

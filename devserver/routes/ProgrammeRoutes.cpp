@@ -5,6 +5,7 @@
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/HoldingRoutes.h"
+#include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RecordRoutes.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -223,9 +224,10 @@ Reply payProgramme(DevTrade::TradeBooks &books, const Request &request) {
         return DevAccounts::notSignedIn();
     if (account->tradePassword.isEmpty() || request.params.value(QStringLiteral("password")) != account->tradePassword)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-    const QString payType = request.params.value(QStringLiteral("payType"));
-    if (payType != QLatin1String("1") && payType != QLatin1String("2"))
-        return Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
+    const std::optional<DevTrade::PaySource> paySource =
+        OrderWire::paySource(request.params.value(QStringLiteral("payType")));
+    if (!paySource)
+        return OrderWire::unknownPaySource();
     const ProgrammeOrders::Order *order =
         books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
     if (!order)
@@ -248,10 +250,10 @@ Reply payProgramme(DevTrade::TradeBooks &books, const Request &request) {
         return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
                                                                         : QStringLiteral("该基金已支付或不在订单中"));
     // From the cash account the money leaves it at once; the card's is the bank's to refuse.
-    if (payType == QLatin1String("1") && charged > money.state.cash)
+    if (*paySource == DevTrade::PaySource::Cash && charged > money.state.cash)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
-    books.placeProgramme(money.userId, QStringLiteral("1"), order->programmeId, order->programmeName, order->id, funds,
-                         payType);
+    books.placeProgramme(money.userId, DevTrade::OrderKind::Buy, order->programmeId, order->programmeName, order->id,
+                         funds, *paySource);
     return Reply::success(QJsonObject(), QStringLiteral("支付成功"));
 }
 
@@ -302,8 +304,8 @@ Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Requ
     }
     if (funds.isEmpty())
         return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
-    books.placeProgramme(money.userId, QStringLiteral("2"), order->programmeId, order->programmeName, order->id, funds,
-                         QString());
+    books.placeProgramme(money.userId, DevTrade::OrderKind::Sale, order->programmeId, order->programmeName, order->id,
+                         funds, DevTrade::PaySource::None);
     if (fundCode.isEmpty())
         return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
     return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")
@@ -387,11 +389,14 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             if (!account)
                 return DevAccounts::notSignedIn();
             const QString orderId = request.params.value(QLatin1String(key));
-            // "type" "2" asks for the order's redemption record.
-            const bool redemption = request.params.value(QStringLiteral("type")) == QLatin1String("2");
+            // The payments' record unless "type" asks for the sales' (the redemption's).
+            const std::optional<DevTrade::OrderKind> kind = OrderWire::kind(
+                request.params.value(QStringLiteral("type"), OrderWire::text(DevTrade::OrderKind::Buy)));
+            if (!kind || (*kind != DevTrade::OrderKind::Buy && *kind != DevTrade::OrderKind::Sale))
+                return OrderWire::unknownKind();
+            const bool redemption = *kind == DevTrade::OrderKind::Sale;
             const DevTrade::Book money = books->book(*account);
-            const std::optional<QJsonObject> record =
-                programmeRecord(*books, money, orderId, redemption ? QStringLiteral("2") : QStringLiteral("1"));
+            const std::optional<QJsonObject> record = programmeRecord(*books, money, orderId, *kind);
             const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
             if (!order)
                 return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));

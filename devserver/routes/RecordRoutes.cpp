@@ -4,10 +4,12 @@
 #include "devserver/http/DevServer.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -34,13 +36,31 @@ QString displayTime(qint64 seconds) {
         .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-// The list filters: "-1" everything, "0" still confirming, "1" buys, "2" sales.
-bool matches(const Order &order, const QString &type, qint64 now) {
-    if (type == QLatin1String("0"))
-        return order.stateAt(now) == 0;
-    if (type == QLatin1String("1") || type == QLatin1String("2"))
-        return order.amountType == type;
-    return true;
+// The list's filters: everything, what is still confirming, or the orders of one kind.
+enum class Filter { All, Confirming, Buys, Sales };
+
+// "-1" everything, "0" still confirming, "1" buys, "2" sales; nothing for any other text.
+std::optional<Filter> filterOf(const QString &wire) {
+    static const QHash<QString, Filter> filters{{QStringLiteral("-1"), Filter::All},
+                                                {QStringLiteral("0"), Filter::Confirming},
+                                                {OrderWire::text(OrderKind::Buy), Filter::Buys},
+                                                {OrderWire::text(OrderKind::Sale), Filter::Sales}};
+    const auto found = filters.constFind(wire);
+    return found == filters.cend() ? std::nullopt : std::optional(*found);
+}
+
+bool matches(const Order &order, Filter filter, qint64 now) {
+    switch (filter) {
+    case Filter::All:
+        return true;
+    case Filter::Confirming:
+        return order.stateAt(now) == OrderState::Confirming;
+    case Filter::Buys:
+        return order.kind == OrderKind::Buy;
+    case Filter::Sales:
+        return order.kind == OrderKind::Sale;
+    }
+    Q_UNREACHABLE();
 }
 
 // A programme order's serial as its plan has it.
@@ -52,10 +72,10 @@ QString serialOf(const TradeBooks &books, const QString &userId, const Order &or
 QJsonObject row(const TradeBooks &books, const Book &money, const Order &order) {
     const bool programme = !order.programmeId.isEmpty();
     const qint64 now = money.state.at;
-    return {{QStringLiteral("amountType"), order.amountType},
+    return {{QStringLiteral("amountType"), OrderWire::text(order.kind)},
             {QStringLiteral("createDate"), displayTime(order.created)},
             {QStringLiteral("buyTime"), displayTime(order.created)},
-            {QStringLiteral("buy_status"), text(order.stateAt(now))},
+            {QStringLiteral("buy_status"), OrderWire::text(order.stateAt(now))},
             {QStringLiteral("orderSn"), programme ? serialOf(books, money.userId, order) : QString()},
             {QStringLiteral("fundName"), programme ? order.programmeName : books.fundName(order.fundCode)},
             {QStringLiteral("programmeName"), order.programmeName},
@@ -66,17 +86,18 @@ QJsonObject row(const TradeBooks &books, const Book &money, const Order &order) 
             {QStringLiteral("ttyId"), order.ttyId},
             {QStringLiteral("detailId"), order.detailId},
             {QStringLiteral("canRevoke"), order.cancellableAt(now) ? QStringLiteral("1") : QStringLiteral("0")},
-            {QStringLiteral("isFinish"), text(order.stateAt(now))},
-            {QStringLiteral("cancel_price_msg"), order.stateAt(now) == -1 ? order.failMessage : QString()},
-            {QStringLiteral("odStatus"), text(order.markingAt(now))},
-            {QStringLiteral("payType"), order.payType}};
+            {QStringLiteral("isFinish"), OrderWire::text(order.stateAt(now))},
+            {QStringLiteral("cancel_price_msg"),
+             order.stateAt(now) == OrderState::Cancelled ? order.failMessage : QString()},
+            {QStringLiteral("odStatus"), OrderWire::text(order.stepAt(now))},
+            {QStringLiteral("payType"), OrderWire::text(order.paySource)}};
 }
 
 // One page of the account's orders, newest first, narrowed by `keep`.
 template <class Keep> Reply page(const TradeBooks &books, const Book &money, const Request &request, Keep keep) {
     QList<const Order *> chosen;
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
-        if ((it->amountType == u"1" || it->amountType == u"2") && keep(*it))
+        if (!it->transfer() && keep(*it))
             chosen.append(&*it);
     }
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("10")).toInt(), 50);
@@ -102,11 +123,12 @@ QString statusMessage(const Order &order) {
 QJsonObject detail(const TradeBooks &books, const Book &money, const Order &order) {
     const qint64 now = money.state.at;
     const bool buying = order.buying();
-    const int state = order.stateAt(now);
-    const int step = state == 0 || state == 1 ? order.markingAt(now) : 1;
+    const OrderState state = order.stateAt(now);
+    const bool standing = state == OrderState::Confirming || state == OrderState::Confirmed;
+    const OrderStep step = standing ? order.stepAt(now) : OrderStep::Accepted;
     const TradingCalendar::Timeline steps = order.timeline();
-    const bool known = step >= 2;
-    const bool confirmed = step >= 3;
+    const bool known = step >= OrderStep::Priced;
+    const bool confirmed = step >= OrderStep::Settled;
     const qint64 netValue =
         known ? money.prices->net(order.fundCode, steps.tradeDay) : money.prices->netAt(order.fundCode, now);
     const QString netText = QString::number(netValue / 10000.0, 'f', 4);
@@ -125,18 +147,18 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
     const qint64 priced = TradingCalendar::startOf(steps.tradeDay);
     return {{QStringLiteral("fund_code"), order.fundCode},
             {QStringLiteral("fund_name"), books.fundName(order.fundCode)},
-            {QStringLiteral("amount_type"), order.amountType},
+            {QStringLiteral("amount_type"), OrderWire::text(order.kind)},
             {QStringLiteral("amount"), decimal(order.cents)},
             {QStringLiteral("create_date"), text(at)},
             {QStringLiteral("third_part_order_id"), order.ttyId},
             {QStringLiteral("is_cancel"), order.cancellableAt(now) ? QStringLiteral("1") : QStringLiteral("0")},
-            {QStringLiteral("status"), state == -1 ? QStringLiteral("2") : QStringLiteral("1")},
+            {QStringLiteral("status"), state == OrderState::Cancelled ? QStringLiteral("2") : QStringLiteral("1")},
             {QStringLiteral("confirm_date"), text(steps.settled)},
             {QStringLiteral("profit_date"), text(steps.settled)},
             {QStringLiteral("confirm_amount"), confirmed ? decimal(amount) : QString()},
             {QStringLiteral("confirm_share"), confirmed ? decimal(shares) : QString()},
             {QStringLiteral("fund_net_date"), text(priced)},
-            {QStringLiteral("marking_status"), text(step)},
+            {QStringLiteral("marking_status"), OrderWire::text(step)},
             {QStringLiteral("fund_net"), netText},
             {QStringLiteral("confirm_net"), confirmed ? netText : QString()},
             {QStringLiteral("poundage"), confirmed ? decimal(fee) : QString()},
@@ -147,27 +169,28 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
             {QStringLiteral("reckon_fund_net_share"), known && buying ? decimal(shares) : QString()},
             {QStringLiteral("reckon_income_date"), text(steps.followed)},
             {QStringLiteral("reckon_fund_money"), known && !buying ? decimal(amount) : QString()},
-            {QStringLiteral("cancel_price_msg"), state == -1 ? order.failMessage : QString()},
+            {QStringLiteral("cancel_price_msg"), state == OrderState::Cancelled ? order.failMessage : QString()},
             {QStringLiteral("trade_type"), QStringLiteral("022")},
             {QStringLiteral("is_message"),
              buying && order.cents <= NoticeLimit ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("establish_date"), text(at - 400 * Day)},
             {QStringLiteral("buy_fail_msg"), order.failMessage},
             {QStringLiteral("status_msg"), statusMessage(order)},
-            {QStringLiteral("payType"), order.payType}};
+            {QStringLiteral("payType"), OrderWire::text(order.paySource)}};
 }
 
-QString stateName(int state) {
+QString stateName(OrderState state) {
     switch (state) {
-    case -2:
+    case OrderState::Failed:
         return QStringLiteral("交易失败");
-    case -1:
+    case OrderState::Cancelled:
         return QStringLiteral("已撤销");
-    case 1:
+    case OrderState::Confirmed:
         return QStringLiteral("确认成功");
-    default:
+    case OrderState::Confirming:
         return QStringLiteral("确认中");
     }
+    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -182,9 +205,12 @@ void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trad
     };
     server.route(QStringLiteral("userAssets/getBuyOrderFund"),
                  signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
-                     const QString type = request.params.value(QStringLiteral("type"), QStringLiteral("-1"));
+                     const std::optional<Filter> filter =
+                         filterOf(request.params.value(QStringLiteral("type"), QStringLiteral("-1")));
+                     if (!filter)
+                         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
                      return page(books, money, request,
-                                 [&](const Order &order) { return matches(order, type, money.state.at); });
+                                 [&](const Order &order) { return matches(order, *filter, money.state.at); });
                  }));
     server.route(QStringLiteral("userassets/transactionDetail"),
                  signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
@@ -200,13 +226,13 @@ void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trad
 
 // A payment's funds at the money paid; a sale's at what they brought, or are worth until they are paid out.
 std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &book, const QString &orderId,
-                                           const QString &amountType) {
+                                           OrderKind kind) {
     const Order *latest = nullptr;
     qint64 cents = 0;
     QJsonArray funds;
     const QList<ProgrammePart> parts = book.state.partsOf(orderId);
     for (const Order &order : book.orders) {
-        if (order.programmeId.isEmpty() || order.orderId != orderId || order.amountType != amountType)
+        if (order.programmeId.isEmpty() || order.orderId != orderId || order.kind != kind)
             continue;
         latest = &order;
         for (const OrderFund &fund : order.funds) {

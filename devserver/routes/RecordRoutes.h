@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/ledger/Order.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -16,7 +18,7 @@ class TradeBooks;
 // paths write.
 void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);
 
-// What the books hold of programme order `orderId`'s payments ("1") or redemptions ("2"): the latest record's
-// fields, the money of them all and every fund they moved, as the programme order detail answers it.
+// What the books hold of programme order `orderId`'s payments (`kind` a buy) or redemptions (a sale): the latest
+// record's fields, the money of them all and every fund they moved, as the programme order detail answers it.
 std::optional<QJsonObject> programmeRecord(const DevTrade::TradeBooks &books, const DevTrade::Book &book,
-                                           const QString &orderId, const QString &amountType);
+                                           const QString &orderId, DevTrade::OrderKind kind);

@@ -3,6 +3,7 @@
 #include "devserver/http/DevMoney.h"
 #include "devserver/http/DevServer.h"
 #include "devserver/ledger/SimulatedBooks.h"
+#include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 
@@ -43,7 +44,7 @@ DevServer::Reply trade(SimulatedBooks &books, const SimulatedBook &book, const D
         return refuse(QStringLiteral("模拟账户余额不足"));
     if (!buying && cents > books.holding(book, fundCode).shares)
         return refuse(QStringLiteral("已超出持有份额"));
-    books.place(book.userId, fundCode, buying ? QStringLiteral("1") : QStringLiteral("2"), cents, book.now);
+    books.place(book.userId, fundCode, buying ? DevTrade::OrderKind::Buy : DevTrade::OrderKind::Sale, cents, book.now);
     return DevServer::Reply::success(QJsonObject(), QStringLiteral("操作成功"));
 }
 
@@ -89,7 +90,7 @@ QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, co
         list.append(QJsonObject{
             {QStringLiteral("fund_code"), order.fundCode},
             {QStringLiteral("fund_name"), fundName(fund, order.fundCode)},
-            {QStringLiteral("amount_type"), order.amountType},
+            {QStringLiteral("amount_type"), OrderWire::text(order.kind)},
             {QStringLiteral("amount"), decimal(order.cents)},
             {QStringLiteral("create_date"), QString::number(order.createDate)},
             {QStringLiteral("confirm_status"), confirmed ? QStringLiteral("1") : QStringLiteral("0")},
@@ -111,7 +112,7 @@ QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, c
         list.append(QJsonObject{{QStringLiteral("create_date"), QString::number(order.createDate)},
                                 {QStringLiteral("fund_code"), order.fundCode},
                                 {QStringLiteral("fund_name"), fundName(fund, order.fundCode)},
-                                {QStringLiteral("amount_type"), order.amountType},
+                                {QStringLiteral("amount_type"), OrderWire::text(order.kind)},
                                 {QStringLiteral("amount"), decimal(order.cents)},
                                 {QStringLiteral("old_rate"), decimal(order.oldRate)},
                                 {QStringLiteral("now_rate"), decimal(order.nowRate)},

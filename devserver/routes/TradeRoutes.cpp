@@ -3,6 +3,7 @@
 #include "devserver/http/DevMoney.h"
 #include "devserver/http/DevServer.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
@@ -36,23 +37,20 @@ DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
         return refusal;
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
-    const QString payType = request.params.value(QStringLiteral("payType"));
+    const std::optional<PaySource> paySource = OrderWire::paySource(request.params.value(QStringLiteral("payType")));
     if (DevCatalogue::fund(books.world(), fundCode).isEmpty())
         return refuse(QStringLiteral("基金不存在"));
     if (cents < books.minPrice(fundCode))
         return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(books.minPrice(fundCode))));
     if (cents > books.maxPrice(fundCode))
         return refuse(QStringLiteral("已超出最大购买金额"));
-    if (payType == QLatin1String("1")) {
-        if (cents > books.book(*account).state.cash)
-            return refuse(QStringLiteral("账户余额不足"));
-    } else if (payType == QLatin1String("2")) {
-        if (cents > CardLimit)
-            return refuse(QStringLiteral("超出银行卡单笔支付限额"));
-    } else {
-        return refuse(QStringLiteral("支付方式错误"));
-    }
-    const Order order = books.placeFund(userIdOf(*account), fundCode, QStringLiteral("1"), cents, payType);
+    if (!paySource)
+        return OrderWire::unknownPaySource();
+    if (*paySource == PaySource::Cash && cents > books.book(*account).state.cash)
+        return refuse(QStringLiteral("账户余额不足"));
+    if (*paySource == PaySource::Card && cents > CardLimit)
+        return refuse(QStringLiteral("超出银行卡单笔支付限额"));
+    const Order order = books.placeFund(userIdOf(*account), fundCode, OrderKind::Buy, cents, *paySource);
     return DevServer::Reply::success(
         QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},
         QStringLiteral("购买成功"));
@@ -83,7 +81,7 @@ DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {
         return refuse(QStringLiteral("赎回份额超出持有份额"));
     if (share < MinRedeem || (share != held && share > held - MinHolding))
         return refuse(QStringLiteral("赎回份额不符合规则"));
-    const Order order = books.placeFund(userIdOf(*account), fundCode, QStringLiteral("2"), share, QString());
+    const Order order = books.placeFund(userIdOf(*account), fundCode, OrderKind::Sale, share, PaySource::None);
     return DevServer::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
                                                  {QStringLiteral("order_detail_id"), order.detailId}},
                                      QStringLiteral("赎回申请已提交"));
@@ -94,6 +92,10 @@ DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
     DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
         return refusal;
+    // The kind the screen names may be missing; one that names no kind is a mistake.
+    const QString kind = request.params.value(QStringLiteral("amountType"));
+    if (!kind.isEmpty() && !OrderWire::kind(kind))
+        return OrderWire::unknownKind();
     // A programme order is named by its order id, a single-fund order by the partner's number.
     const QString orderId = request.params.value(QStringLiteral("orderId"));
     const QString ttyId = request.params.value(QStringLiteral("third_part_order_id"));
@@ -192,8 +194,7 @@ DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, 
         return refuse(QStringLiteral("转入金额须不少于500元且不超过银行卡单笔限额"));
     if (!charge && (cents <= 0 || cents > books.book(*account).state.cash))
         return refuse(QStringLiteral("转出金额超出可用余额"));
-    const Order order =
-        books.placeTransfer(userIdOf(*account), charge ? QStringLiteral("3") : QStringLiteral("4"), cents);
+    const Order order = books.placeTransfer(userIdOf(*account), charge ? OrderKind::TopUp : OrderKind::Withdraw, cents);
     return DevServer::Reply::success(
         QJsonObject{
             {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), order.detailId},

@@ -68,8 +68,9 @@ CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NUL
 -- The books of money: every movement of a development account's money is a row, from which every figure is read.
 CREATE TABLE IF NOT EXISTS ledger_accounts(user_id TEXT PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
-    tty_id TEXT NOT NULL, detail_id TEXT NOT NULL, fund_code TEXT NOT NULL, amount_type TEXT NOT NULL,
-    cents INTEGER NOT NULL, pay_type TEXT NOT NULL, created INTEGER NOT NULL, cancelled INTEGER NOT NULL,
+    tty_id TEXT NOT NULL, detail_id TEXT NOT NULL, fund_code TEXT NOT NULL,
+    kind INTEGER NOT NULL CHECK (kind BETWEEN 1 AND 4), cents INTEGER NOT NULL,
+    pay_source INTEGER NOT NULL CHECK (pay_source BETWEEN 0 AND 2), created INTEGER NOT NULL, cancelled INTEGER NOT NULL,
     failed INTEGER NOT NULL, fail_message TEXT NOT NULL, programme_id TEXT NOT NULL, programme_name TEXT NOT NULL,
     order_id TEXT NOT NULL, follow_id TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS ledger_order_funds(order_seq INTEGER NOT NULL, position INTEGER NOT NULL,
@@ -81,11 +82,12 @@ CREATE TABLE IF NOT EXISTS programme_plans(id TEXT PRIMARY KEY, sn TEXT NOT NULL
 CREATE TABLE IF NOT EXISTS programme_plan_parts(order_id TEXT NOT NULL, position INTEGER NOT NULL, code TEXT NOT NULL,
     name TEXT NOT NULL, proportion REAL NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(order_id, position));
 CREATE TABLE IF NOT EXISTS follow_buys(id TEXT PRIMARY KEY, user_id TEXT NOT NULL, tuser_id TEXT NOT NULL,
-    her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER NOT NULL, pay_type TEXT NOT NULL,
+    her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER NOT NULL,
+    pay_source INTEGER NOT NULL CHECK (pay_source IN (1, 2)),
     created INTEGER NOT NULL);
 -- The simulated accounts: virtual cash and the orders that make their holdings.
 CREATE TABLE IF NOT EXISTS simulated_accounts(user_id TEXT PRIMARY KEY, cash INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS simulated_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
-    fund_code TEXT NOT NULL, amount_type TEXT NOT NULL, cents INTEGER NOT NULL, shares INTEGER NOT NULL,
+    fund_code TEXT NOT NULL, kind INTEGER NOT NULL CHECK (kind IN (1, 2)), cents INTEGER NOT NULL, shares INTEGER NOT NULL,
     net INTEGER NOT NULL, created INTEGER NOT NULL, old_rate INTEGER NOT NULL, now_rate INTEGER NOT NULL);
 )";

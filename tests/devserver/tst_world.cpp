@@ -564,6 +564,52 @@ private Q_SLOTS:
         QCOMPARE(cash(), before - 100000 + gross - gross * 50 / 10000);
     }
 
+    // The order kinds, list filters and pay sources the routes read are the ones the app sends; any other is
+    // refused in the API's envelope with a word a person reads, and the books stay as they were.
+    void unknownOrderKindIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Params>("params");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the orders' filter") << "userAssets/getBuyOrderFund" << Params{{"type", "3"}} << "类型错误";
+        QTest::newRow("a programme order's record")
+            << "userAssets/buyOrderFundDetail" << Params{{"orderId", "880001"}, {"type", "4"}} << "交易类型错误";
+        QTest::newRow("a cancel's kind") << "userAssets/cancel"
+                                         << Params{{"amountType", "buy"},
+                                                   {"third_part_order_id", "TT1"},
+                                                   {"password", "135790"}}
+                                         << "交易类型错误";
+        QTest::newRow("a buy's pay source")
+            << "fundInfo/userBuyFund"
+            << Params{{"fundCode", "960004"}, {"price", "1000.00"}, {"payType", "3"}, {"password", "135790"}}
+            << "支付方式错误";
+    }
+    void unknownOrderKindIsRefused() {
+        QFETCH(QString, path);
+        QFETCH(Params, params);
+        QFETCH(QString, message);
+        DevServer server;
+        const Session me = Session::signIn(server);
+        // A buy, which a cancel names by its own number in place of the row's.
+        QCOMPARE(
+            me.post(QStringLiteral("fundInfo/userBuyFund"), {{QStringLiteral("fundCode"), QStringLiteral("960004")},
+                                                             {QStringLiteral("price"), QStringLiteral("1000.00")},
+                                                             {QStringLiteral("payType"), QStringLiteral("1")},
+                                                             {QStringLiteral("password"), QStringLiteral("135790")}}),
+            QString("100 购买成功"));
+        const QString ttyId = field(
+            me.result(QStringLiteral("userAssets/getBuyOrderFund"), {{QStringLiteral("type"), QStringLiteral("-1")}})
+                .toArray()
+                .first(),
+            "ttyId");
+        if (params.contains(QStringLiteral("third_part_order_id")))
+            params.insert(QStringLiteral("third_part_order_id"), ttyId);
+        const QJsonValue before = me.result(QStringLiteral("userAssets/getBuyOrderFund"));
+        const QJsonObject reply = me.reply(QStringLiteral("POST"), path, params);
+        QCOMPARE(reply.value(QLatin1String("code")).toString(), QString("201"));
+        QCOMPARE(reply.value(QLatin1String("message")).toString(), message);
+        QCOMPARE(me.result(QStringLiteral("userAssets/getBuyOrderFund")), before);
+    }
+
     // The ready account's holding is what its records bought and sold, valued at the fund's net value.
     void seededHoldingAgreesWithTheRecords() {
         DevServer server;

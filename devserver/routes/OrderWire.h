@@ -1,0 +1,29 @@
+#pragma once
+
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/Order.h"
+
+#include <optional>
+
+// Orders as the app names them: kinds "1" a buy, "2" a sale, "3" a top-up, "4" a withdraw; pay sources "1" the cash
+// account, "2" the bank card; states "-2" failed, "-1" cancelled, "0" confirming, "1" confirmed; steps "1" accepted
+// to "4" profit counted. Routes read them here on the way in and write them here on the way out; the books know only
+// the types.
+namespace OrderWire {
+
+// Nothing for a text that names no kind.
+std::optional<DevTrade::OrderKind> kind(const QString &wire);
+// The cash account or the bank card; nothing for any other text.
+std::optional<DevTrade::PaySource> paySource(const QString &wire);
+
+QString text(DevTrade::OrderKind kind);
+// Empty for an order that pays with nothing.
+QString text(DevTrade::PaySource source);
+QString text(DevTrade::OrderState state);
+QString text(DevTrade::OrderStep step);
+
+// The refusals of an order kind and of a pay source the server does not know.
+DevServer::Reply unknownKind();
+DevServer::Reply unknownPaySource();
+
+} // namespace OrderWire

@@ -23,6 +23,18 @@ QString string(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toString();
 }
 
+// An order placed here is numbered by its row; the seeded history keeps numbers of its own.
+void numberByRow(Order &order) {
+    if (!order.ttyId.isEmpty())
+        return;
+    order.ttyId = QStringLiteral("TT%1").arg(order.seq);
+    order.detailId = QString::number(70000 + order.seq);
+}
+
+QVariant orNull(const QString &text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
 } // namespace
 
 const Order *Book::find(const std::function<bool(const Order &)> &wanted) const {
@@ -56,6 +68,7 @@ QList<Order> TradeBooks::orders(const QString &userId) const {
         order.seq = integer(row, "seq");
         order.ttyId = string(row, "tty_id");
         order.detailId = string(row, "detail_id");
+        numberByRow(order);
         order.fundCode = string(row, "fund_code");
         order.kind = OrderKind(integer(row, "kind"));
         order.cents = integer(row, "cents");
@@ -81,24 +94,28 @@ QList<Order> TradeBooks::orders(const QString &userId) const {
 }
 
 Order TradeBooks::store(const QString &userId, Order order) {
-    world().exec(
-        QStringLiteral("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, kind, cents, pay_source, "
-                       "created, cancelled, failed, fail_message, programme_id, programme_name, order_id, follow_id) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {userId, order.ttyId, order.detailId, order.fundCode, int(order.kind), order.cents, int(order.paySource),
-         order.created, order.cancelled, order.failed, order.failMessage, order.programmeId, order.programmeName,
-         order.orderId, order.followId});
-    order.seq = world().text(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
-    int position = 0;
-    for (const OrderFund &fund : order.funds)
+    world().transaction([&] {
         world().exec(
-            QStringLiteral("INSERT INTO ledger_order_funds(order_seq, position, fund_code, cents) VALUES (?, ?, ?, ?)"),
-            {order.seq, ++position, fund.fundCode, fund.cents});
+            QStringLiteral("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, kind, cents, pay_source, "
+                           "created, cancelled, failed, fail_message, programme_id, programme_name, order_id, "
+                           "follow_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {userId, orNull(order.ttyId), orNull(order.detailId), order.fundCode, int(order.kind), order.cents,
+             int(order.paySource), order.created, order.cancelled, order.failed, order.failMessage, order.programmeId,
+             order.programmeName, order.orderId, order.followId});
+        order.seq = world().text(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+        int position = 0;
+        for (const OrderFund &fund : order.funds)
+            world().exec(
+                QStringLiteral(
+                    "INSERT INTO ledger_order_funds(order_seq, position, fund_code, cents) VALUES (?, ?, ?, ?)"),
+                {order.seq, ++position, fund.fundCode, fund.cents});
+    });
+    numberByRow(order);
     return order;
 }
 
-// The fully set-up account's history, numbered apart so that new orders are numbered from the first: money topped
-// up forty days ago, a fund bought by card and partly sold, a withdraw, a buy the bank refused and one cancelled, a
+// The fully set-up account's history, numbered apart from the orders numbered by their rows: money topped up forty
+// days ago, a fund bought by card and partly sold, a withdraw, a buy the bank refused and one cancelled, a
 // buy of yesterday and a programme paid by card last evening. Each settles by the calendar like a new one.
 void TradeBooks::seed(const QString &userId, bool ready) {
     world().exec(QStringLiteral("INSERT INTO ledger_accounts(user_id) VALUES (?)"), {userId});
@@ -208,12 +225,8 @@ DevAccounts::Account *TradeBooks::trader(const DevServer::Request &request, cons
     return account;
 }
 
-Order TradeBooks::numbered(OrderKind kind, qint64 cents, PaySource paySource) const {
-    const int number =
-        world().text(QStringLiteral("SELECT count(*) FROM ledger_orders WHERE tty_id LIKE 'TT%'")).toInt() + 1;
+Order TradeBooks::made(OrderKind kind, qint64 cents, PaySource paySource) const {
     Order order;
-    order.ttyId = QStringLiteral("TT%1").arg(number);
-    order.detailId = QString::number(70000 + number);
     order.kind = kind;
     order.cents = cents;
     order.paySource = paySource;
@@ -223,14 +236,14 @@ Order TradeBooks::numbered(OrderKind kind, qint64 cents, PaySource paySource) co
 
 Order TradeBooks::placeFund(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents,
                             PaySource paySource, const QString &followId) {
-    Order order = numbered(kind, cents, paySource);
+    Order order = made(kind, cents, paySource);
     order.fundCode = fundCode;
     order.followId = followId;
     return store(userId, order);
 }
 
 Order TradeBooks::placeTransfer(const QString &userId, OrderKind kind, qint64 cents) {
-    return store(userId, numbered(kind, cents, PaySource::None));
+    return store(userId, made(kind, cents, PaySource::None));
 }
 
 Order TradeBooks::placeProgramme(const QString &userId, OrderKind kind, const QString &programmeId,
@@ -239,7 +252,7 @@ Order TradeBooks::placeProgramme(const QString &userId, OrderKind kind, const QS
     qint64 cents = 0;
     for (const OrderFund &fund : funds)
         cents += fund.cents;
-    Order order = numbered(kind, cents, paySource);
+    Order order = made(kind, cents, paySource);
     order.programmeId = programmeId;
     order.programmeName = programmeName;
     order.orderId = orderId;

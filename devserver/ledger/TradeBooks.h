@@ -72,8 +72,8 @@ public:
 private:
     void seed(const QString &userId, bool ready);
     Order store(const QString &userId, Order order);
-    // A new order numbered after the last, made now.
-    Order numbered(OrderKind kind, qint64 cents, PaySource paySource) const;
+    // A new order, made now; storing it numbers it by its row.
+    Order made(OrderKind kind, qint64 cents, PaySource paySource) const;
     QList<Order> orders(const QString &userId) const;
 
     std::shared_ptr<DevAccounts> m_accounts;

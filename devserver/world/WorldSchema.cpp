@@ -65,10 +65,11 @@ CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NU
     trade_password TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
     content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
--- The books of money: every movement of a development account's money is a row, from which every figure is read.
+-- The books of money: every movement of a development account's money is a row, from which every figure is read. An
+-- order is numbered by its row ("TT" and its seq); only the seeded history keeps numbers of its own.
 CREATE TABLE IF NOT EXISTS ledger_accounts(user_id TEXT PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
-    tty_id TEXT NOT NULL, detail_id TEXT NOT NULL, fund_code TEXT NOT NULL,
+    tty_id TEXT, detail_id TEXT, fund_code TEXT NOT NULL,
     kind INTEGER NOT NULL CHECK (kind BETWEEN 1 AND 4), cents INTEGER NOT NULL,
     pay_source INTEGER NOT NULL CHECK (pay_source BETWEEN 0 AND 2), created INTEGER NOT NULL, cancelled INTEGER NOT NULL,
     failed INTEGER NOT NULL, fail_message TEXT NOT NULL, programme_id TEXT NOT NULL, programme_name TEXT NOT NULL,

@@ -256,12 +256,15 @@ void TestRecordsPages::cancelShowsInTheRecords() {
     cancel->confirmButton()->click();
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(progress));
 
+    // The buy, as the number the server gave it.
+    const QString bought = progress->passValue().value<DealItemModel>().ttyId;
+    QVERIFY(bought.startsWith("TT"));
     DealListViewController *list = openList();
-    QCOMPARE(names(list->allDealVC()).first(), QString("TT1"));
+    QCOMPARE(names(list->allDealVC()).first(), bought);
     QCOMPARE(list->allDealVC()->datalist().first().value<DealItemModel>().isFinish, QString("-1"));
     list->pageViewController()->scrollView()->swipe(1);
     WAIT_VERIFY(loaded(list->ingDealVC()));
-    QVERIFY(!names(list->ingDealVC()).contains("TT1"));
+    QVERIFY(!names(list->ingDealVC()).contains(bought));
 }
 
 ORBELUNE_TEST_MAIN(TestRecordsPages)

@@ -1,5 +1,6 @@
 #include "devserver/ledger/AccountState.h"
 
+#include "devserver/http/DevMoney.h"
 #include "devserver/world/FundPrices.h"
 
 #include <QHash>
@@ -45,11 +46,14 @@ public:
             events.append({order.created, Event::Placed, i, {}});
             if (order.failed || order.transfer())
                 continue;
-            const bool cancelled = order.cancelled > 0 && order.cancelled <= m_state.at;
+            if (order.cancelled > 0 && order.cancelled <= m_state.at && !order.cancelledInTime())
+                qCritical("ledger: order %s was cancelled after its net value was known; it stands",
+                          qPrintable(order.ttyId));
+            const bool cancelled = order.cancelledInTime() && order.cancelled <= m_state.at;
             if (cancelled)
                 events.append({order.cancelled, Event::Cancelled, i, {}});
             const qint64 settled = order.timeline().settled;
-            if (settled <= m_state.at && !(cancelled && order.cancelled <= settled))
+            if (settled <= m_state.at && !cancelled)
                 events.append({settled, Event::Settles, i, {}});
         }
         if (firstDay.isValid()) {
@@ -156,13 +160,17 @@ private:
             pay(order, order.created, cents);
             m_state.funds[order.fundCode].buying += cents;
         } else {
-            // A sale takes its shares at once, and their part of the cost with them.
+            // A sale takes its shares at once, and their part of the cost with them. The routes sell only what is
+            // held, so a sale of more is a fault of whatever wrote it: said, and played as written.
             FundHolding &holding = m_state.funds[order.fundCode];
-            const qint64 shares = qMin(cents, holding.shares);
-            const qint64 cost = holding.shares > 0 ? holding.cost * shares / holding.shares : 0;
-            holding.shares -= shares;
+            if (cents > holding.shares)
+                qCritical("ledger: order %s sells %s shares of %s, more than the %s held", qPrintable(order.ttyId),
+                          qPrintable(DevMoney::decimal(cents)), qPrintable(order.fundCode),
+                          qPrintable(DevMoney::decimal(holding.shares)));
+            const qint64 cost = cents >= holding.shares ? holding.cost : holding.cost * cents / holding.shares;
+            holding.shares -= cents;
             holding.cost -= cost;
-            holding.selling += shares;
+            holding.selling += cents;
             m_saleCosts.insert(order.seq, cost);
         }
     }
@@ -229,6 +237,7 @@ private:
         qint64 waiting = 0;
         for (const auto &[tradeDay, cents] : std::as_const(m_topUps))
             waiting += tradeDay >= day ? cents : 0;
+        // Money withdrawn before a top-up earns comes out of what earned; beyond it, out of the top-up's.
         m_earning.insert(day, qMax<qint64>(0, m_state.cash - waiting));
         m_heldThrough.clear();
         for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)

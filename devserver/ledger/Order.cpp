@@ -37,9 +37,13 @@ OrderStep Order::stepAt(qint64 now) const {
 OrderState Order::stateAt(qint64 now) const {
     if (failed)
         return OrderState::Failed;
-    if (cancelled > 0 && cancelled <= now)
+    if (cancelledInTime() && cancelled <= now)
         return OrderState::Cancelled;
     return stepAt(now) >= OrderStep::Settled ? OrderState::Confirmed : OrderState::Confirming;
+}
+
+bool Order::cancelledInTime() const {
+    return cancelled > 0 && !transfer() && !programmeSale() && !failed && cancelled < timeline().priced;
 }
 
 bool Order::cancellableAt(qint64 now) const {

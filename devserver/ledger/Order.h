@@ -64,6 +64,8 @@ struct Order {
     OrderState stateAt(qint64 now) const;
     // A fund order or a programme's payment can be cancelled until its net value is known.
     bool cancellableAt(qint64 now) const;
+    // Whether its cancel came while it could be cancelled; the books hold no other.
+    bool cancelledInTime() const;
 };
 
 } // namespace DevTrade

@@ -1,0 +1,228 @@
+#include "devserver/http/DevServer.h"
+#include "devserver/ledger/AccountState.h"
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/FundPrices.h"
+#include "devserver/world/TradingCalendar.h"
+#include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+Q_DECLARE_METATYPE(DevTrade::OrderKind)
+
+// The ledger's replay of orders made by hand, at the net values of one world: what a cancel undoes and when it can,
+// that a row no route writes is reported rather than made into figures quietly, and what the cash account earns over a
+// holiday and on a day of a top-up and a withdrawal.
+class tst_LedgerReplay : public QObject {
+    Q_OBJECT
+
+    using AccountState = DevTrade::AccountState;
+    using CashMovement = DevTrade::CashMovement;
+    using Order = DevTrade::Order;
+    using OrderKind = DevTrade::OrderKind;
+    using PaySource = DevTrade::PaySource;
+
+    static constexpr const char *Fund = "960004";
+
+    static qint64 at(const char *shanghai) {
+        QDateTime moment = QDateTime::fromString(QLatin1String(shanghai), QStringLiteral("yyyy-MM-dd HH:mm"));
+        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
+        return moment.toSecsSinceEpoch();
+    }
+
+    // Fund orders are bought from the cash account unless `byCard`.
+    Order order(OrderKind kind, qint64 cents, const char *placed, bool byCard = false) {
+        Order made;
+        made.seq = ++m_seq;
+        made.ttyId = QStringLiteral("TT%1").arg(made.seq);
+        made.detailId = QString::number(70000 + made.seq);
+        made.kind = kind;
+        made.cents = cents;
+        if (!made.transfer())
+            made.fundCode = QLatin1String(Fund);
+        if (made.buying())
+            made.paySource = byCard ? PaySource::Card : PaySource::Cash;
+        made.created = at(placed);
+        return made;
+    }
+
+    Order topUp(qint64 cents, const char *placed) { return order(OrderKind::TopUp, cents, placed); }
+
+    AccountState state(const QList<Order> &orders, const char *moment) const {
+        return AccountState::of(orders, *m_prices, at(moment));
+    }
+
+    // The shares a confirmed buy of `cents` from `placed` came to.
+    qint64 sharesOf(qint64 cents, const char *placed) const {
+        const QString code = QLatin1String(Fund);
+        return (cents - m_prices->buyFeeOf(code, cents)) * 10000 /
+               m_prices->net(code, TradingCalendar::tradeDay(at(placed)));
+    }
+
+    // What the cash fund paid for `day`, for the account's cash as that day ended.
+    qint64 incomeOf(qint64 earning, const QDate &day) const {
+        return std::llround(double(earning) * m_prices->payment(FundPrices::CashFund, day) / 10000.0);
+    }
+
+    static QList<CashMovement> incomes(const AccountState &state) {
+        QList<CashMovement> paid;
+        for (const CashMovement &movement : state.movements) {
+            if (movement.kind == CashMovement::Income)
+                paid.append(movement);
+        }
+        return paid;
+    }
+
+    static qint64 sum(const QList<CashMovement> &movements) {
+        qint64 total = 0;
+        for (const CashMovement &movement : movements)
+            total += movement.cents;
+        return total;
+    }
+
+    std::unique_ptr<DevWorld> m_world;
+    std::unique_ptr<FundPrices> m_prices;
+    qint64 m_seq = 0;
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Net values and the cash fund's incomes through the middle of October 2026.
+        m_world = std::make_unique<DevWorld>(QString(), QByteArray(), at("2026-10-20 12:00"));
+        m_prices = std::make_unique<FundPrices>(*m_world);
+    }
+
+    // A buy from the cash account on Monday morning, or a sale of shares confirmed that morning, cancelled an hour
+    // after: the money or the shares come back as if it had never been placed, and the cash account earned as much.
+    void cancelBeforeTheNetValueIsKnown_data() {
+        QTest::addColumn<OrderKind>("kind");
+        QTest::newRow("buy") << OrderKind::Buy;
+        QTest::newRow("sale") << OrderKind::Sale;
+    }
+    void cancelBeforeTheNetValueIsKnown() {
+        QFETCH(OrderKind, kind);
+        const QList<Order> before{topUp(1000000, "2026-10-08 10:00"),
+                                  order(OrderKind::Buy, 300000, "2026-10-09 10:00", true)};
+        Order placed = order(kind, kind == OrderKind::Buy ? 100000 : 20000, "2026-10-12 10:00");
+        placed.cancelled = at("2026-10-12 11:00");
+        QVERIFY(placed.cancellableAt(at("2026-10-12 10:59")));
+
+        const AccountState cancelled = state(before + QList<Order>{placed}, "2026-10-14 12:00");
+        const AccountState never = state(before, "2026-10-14 12:00");
+        QCOMPARE(cancelled.funds.value(QLatin1String(Fund)).shares, never.funds.value(QLatin1String(Fund)).shares);
+        QCOMPARE(cancelled.funds.value(QLatin1String(Fund)).cost, never.funds.value(QLatin1String(Fund)).cost);
+        QCOMPARE(cancelled.funds.value(QLatin1String(Fund)).buying, 0);
+        QCOMPARE(cancelled.funds.value(QLatin1String(Fund)).selling, 0);
+        QCOMPARE(cancelled.pending(), 0);
+        QCOMPARE(cancelled.cash, never.cash);
+        QCOMPARE(sum(cancelled.movements), cancelled.cash);
+        if (kind == OrderKind::Buy) {
+            // The payment and its refund are records of their own.
+            const auto moved = [&](CashMovement::Kind what, qint64 moment, qint64 cents) {
+                return std::any_of(cancelled.movements.cbegin(), cancelled.movements.cend(), [&](const auto &movement) {
+                    return movement.kind == what && movement.at == moment && movement.cents == cents;
+                });
+            };
+            QVERIFY(moved(CashMovement::Payment, placed.created, -100000));
+            QVERIFY(moved(CashMovement::Refund, placed.cancelled, 100000));
+        }
+    }
+
+    // Once the day's net value is known the order stands: the books take no cancel, and a row that records one
+    // anyway is reported, the buy confirmed as if it had none.
+    void cancelAfterTheNetValueIsKnown() {
+        const Order funding = topUp(1000000, "2026-10-08 10:00");
+        Order bought = order(OrderKind::Buy, 100000, "2026-10-12 10:00");
+        QVERIFY(!bought.cancellableAt(at("2026-10-13 00:00")));
+        const AccountState standing = state({funding, bought}, "2026-10-14 12:00");
+        QCOMPARE(standing.funds.value(QLatin1String(Fund)).shares, sharesOf(100000, "2026-10-12 10:00"));
+
+        bought.cancelled = at("2026-10-13 08:00");
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cancelled after its net value")));
+        const AccountState late = state({funding, bought}, "2026-10-14 12:00");
+        QCOMPARE(late.funds.value(QLatin1String(Fund)).shares, standing.funds.value(QLatin1String(Fund)).shares);
+        QCOMPARE(late.cash, standing.cash);
+    }
+
+    // The route refuses to sell more than is held; a ledger that sells more anyway is reported and played as it
+    // stands, not cut down to what was held.
+    void saleOfMoreThanIsHeld() {
+        DevServer server;
+        const WorldSession me = WorldSession::signIn(server);
+        const QString held =
+            me.result(QStringLiteral("fundinfo/checkFundShare"), {{QStringLiteral("fundCode"), QLatin1String(Fund)}})
+                .toObject()
+                .value(QLatin1String("share"))
+                .toString();
+        QVERIFY(held.toDouble() > 0);
+        QCOMPARE(me.post(QStringLiteral("fundInfo/redemptionFund"),
+                         {{QStringLiteral("fundCode"), QLatin1String(Fund)},
+                          {QStringLiteral("password"), QStringLiteral("135790")},
+                          {QStringLiteral("share"), QString::number(held.toDouble() + 0.01, 'f', 2)}}),
+                 QString("201 赎回份额超出持有份额"));
+
+        const qint64 shares = sharesOf(300000, "2026-10-09 10:00");
+        const QList<Order> ledger{order(OrderKind::Buy, 300000, "2026-10-09 10:00", true),
+                                  order(OrderKind::Sale, shares + 5000, "2026-10-12 10:00")};
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("sells .* more than")));
+        const AccountState oversold = state(ledger, "2026-10-12 12:00");
+        QCOMPARE(oversold.funds.value(QLatin1String(Fund)).shares, -5000);
+        QCOMPARE(oversold.funds.value(QLatin1String(Fund)).selling, shares + 5000);
+    }
+
+    // National Day 2026: Wednesday 30 September is the last trading day before 8 October. Its income is paid as 8
+    // October opens, for eight days at once, and nothing is paid in between.
+    void cashIncomeAcrossAHoliday() {
+        const QList<Order> ledger{topUp(1000000, "2026-09-28 10:00")};
+        const QDate eve(2026, 9, 30);
+        const AccountState holiday = state(ledger, "2026-10-07 23:59");
+        QCOMPARE(incomes(holiday).last().day, QDate(2026, 9, 29));
+        const qint64 eveEarning = holiday.cash;
+
+        const AccountState after = state(ledger, "2026-10-08 09:30");
+        const CashMovement paid = incomes(after).last();
+        QCOMPARE(paid.day, eve);
+        QCOMPARE(paid.at, TradingCalendar::openingOf(QDate(2026, 10, 8)));
+        QCOMPARE(m_prices->payment(FundPrices::CashFund, eve), m_prices->income(FundPrices::CashFund, eve) * 8);
+        QVERIFY(paid.cents > 0);
+        QCOMPARE(paid.cents, incomeOf(eveEarning, eve));
+        QCOMPARE(incomes(after).size(), incomes(holiday).size() + 1);
+        QCOMPARE(after.cash, holiday.cash + paid.cents);
+        QCOMPARE(sum(after.movements), after.cash);
+    }
+
+    // Money topped up earns from the day after its trade day; a withdrawal leaves at once, out of the money that was
+    // earning. Both on one day are two records, and the day's income is on what earned all day.
+    void topUpAndWithdrawalOnOneDay() {
+        const QList<Order> ledger{topUp(500000, "2026-09-18 10:00"), topUp(1000000, "2026-09-22 10:00"),
+                                  order(OrderKind::Withdraw, 300000, "2026-09-22 11:00")};
+        const AccountState morning = state(ledger, "2026-09-22 09:59");
+        const AccountState evening = state(ledger, "2026-09-22 20:00");
+        QCOMPARE(evening.cash, morning.cash + 1000000 - 300000);
+        QCOMPARE(evening.invested, 500000 + 1000000 - 300000);
+        const QList<CashMovement> day = evening.movements.mid(morning.movements.size());
+        QCOMPARE(day.size(), 2);
+        QCOMPARE(day.at(0).kind, CashMovement::TopUp);
+        QCOMPARE(day.at(0).cents, 1000000);
+        QCOMPARE(day.at(1).kind, CashMovement::Withdraw);
+        QCOMPARE(day.at(1).cents, -300000);
+
+        const AccountState next = state(ledger, "2026-09-23 20:00");
+        const CashMovement tuesday = incomes(next).last();
+        QCOMPARE(tuesday.day, QDate(2026, 9, 22));
+        QVERIFY(tuesday.cents > 0);
+        QCOMPARE(tuesday.cents, incomeOf(morning.cash - 300000, tuesday.day));
+        const CashMovement wednesday = incomes(state(ledger, "2026-09-24 20:00")).last();
+        QCOMPARE(wednesday.day, QDate(2026, 9, 23));
+        QCOMPARE(wednesday.cents, incomeOf(next.cash, wednesday.day));
+        QCOMPARE(sum(next.movements), next.cash);
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_LedgerReplay)
+#include "tst_ledgerreplay.moc"

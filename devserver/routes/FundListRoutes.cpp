@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevMoney.h"
 #include "devserver/http/DevServer.h"
+#include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
 
@@ -68,7 +69,8 @@ QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
             shown.insert(QLatin1String(key),
                          latest.isEmpty() ? QString()
                                           : DevMoney::fourDecimals(latest.value(QLatin1String(column)).toDouble()));
-        shown.insert(QStringLiteral("fund_type_name"), QStringLiteral("货币型"));
+        shown.insert(QStringLiteral("fund_type_name"),
+                     DevCatalogue::typeName(world, text(fund, "type"), text(fund, "money_type")));
         shown.insert(QStringLiteral("pid"), code);
         return shown;
     }

@@ -37,7 +37,6 @@ QJsonArray DevSearch::funds(const QString &searched) const {
     QJsonArray hits;
     if (searched.isEmpty())
         return hits;
-    const QJsonObject types = m_world.reference(QStringLiteral("fundTypes")).toObject();
     const QJsonValue tags = m_world.reference(QStringLiteral("fundTags"));
     const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT code, subtype, subject FROM funds JOIN fund_facts USING (code) WHERE "
@@ -57,7 +56,7 @@ QJsonArray DevSearch::funds(const QString &searched) const {
                         {QStringLiteral("fund_name_pinyin"), text(fund, "pinyin")},
                         {QStringLiteral("fund_type"), text(fund, "type")},
                         {QStringLiteral("fund_type_first_name"),
-                         types.value(text(fund, "type")).toObject().value(QLatin1String("name"))},
+                         DevCatalogue::typeName(m_world, text(fund, "type"), text(fund, "money_type"))},
                         {QStringLiteral("fund_type_second_name"), tagName(tags, text(row, "subtype"))},
                         {QStringLiteral("manager_name"), text(fund, "managers")},
                         {QStringLiteral("ta_name"), text(fund, "company")},

@@ -119,6 +119,45 @@ private Q_SLOTS:
         QVERIFY(guaranteed.first().startsWith(QStringLiteral("960002 保本型 ")));
     }
 
+    // A fund's type is named by one rule wherever it is named: search names it as the fund's own page does, and a
+    // guaranteed fund is named one whatever its holdings' type.
+    void searchNamesAFundsTypeAsItsPageDoes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("guaranteed") << "960002"
+                                    << "保本型";
+        QTest::newRow("money") << "960001"
+                               << "货币型";
+        QTest::newRow("shares") << "960004"
+                                << "股票型";
+        QTest::newRow("mixed") << "960005"
+                               << "混合型";
+    }
+    void searchNamesAFundsTypeAsItsPageDoes() {
+        QFETCH(QString, code);
+        QFETCH(QString, type);
+        DevServer server;
+        const Session me = Session::signIn(server);
+        const QString money = me.result(QStringLiteral("search/Fund"), {{QStringLiteral("text"), code}})
+                                  .toArray()
+                                  .first()
+                                  .toObject()
+                                  .value(QLatin1String("fund_money_type"))
+                                  .toString();
+        const QString page = pageRow(me, code, money == QLatin1String("1") ? QStringLiteral("七日年化") : QString());
+        QCOMPARE(page.section(QLatin1Char(' '), 1, 1), type);
+        const QJsonArray everything = me.result(QStringLiteral("search/index"), {{QStringLiteral("text"), code}})
+                                          .toObject()
+                                          .value(QLatin1String("data_fund"))
+                                          .toArray();
+        for (const QJsonArray &hits :
+             {me.result(QStringLiteral("search/Fund"), {{QStringLiteral("text"), code}}).toArray(), everything}) {
+            QVERIFY(!hits.isEmpty());
+            QCOMPARE(field(hits.first(), "fCode"), code);
+            QCOMPARE(field(hits.first(), "fund_type_first_name"), type);
+        }
+    }
+
     // A fund's name names one fund: searching it finds that fund alone.
     void everyFundNameNamesOneFund() {
         DevServer server;

@@ -192,13 +192,11 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
         return Reply::success(portfolio(nameOf(world, owner), holdings));
     });
     // The order becomes one fund order per fund bought, paid from the card or the cash account.
-    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, accounts, books](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
+    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, books](const Request &request) {
+        Reply refusal;
+        DevAccounts::Account *account = books->trader(request, QStringLiteral("password"), &refusal);
         if (!account)
-            return DevAccounts::notSignedIn();
-        if (account->tradePassword.isEmpty() ||
-            request.params.value(QStringLiteral("password")) != account->tradePassword)
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+            return refusal;
         const std::optional<DevTrade::PaySource> paySource =
             OrderWire::paySource(request.params.value(QStringLiteral("payType")));
         if (!paySource)

@@ -1,75 +1,67 @@
 #include "devserver/routes/OrderWire.h"
 
+#include <cstddef>
+#include <utility>
+
 using namespace DevTrade;
 
-std::optional<OrderKind> OrderWire::kind(const QString &wire) {
-    for (const OrderKind kind : {OrderKind::Buy, OrderKind::Sale, OrderKind::TopUp, OrderKind::Withdraw}) {
-        if (wire == text(kind))
-            return kind;
+namespace {
+
+// Each type's values with the texts the app uses for them.
+template <class Type> using Name = std::pair<Type, const char *>;
+
+constexpr Name<OrderKind> Kinds[]{
+    {OrderKind::Buy, "1"}, {OrderKind::Sale, "2"}, {OrderKind::TopUp, "3"}, {OrderKind::Withdraw, "4"}};
+constexpr Name<PaySource> PaySources[]{{PaySource::None, ""}, {PaySource::Cash, "1"}, {PaySource::Card, "2"}};
+constexpr Name<OrderState> States[]{{OrderState::Failed, "-2"},
+                                    {OrderState::Cancelled, "-1"},
+                                    {OrderState::Confirming, "0"},
+                                    {OrderState::Confirmed, "1"}};
+constexpr Name<OrderStep> Steps[]{
+    {OrderStep::Accepted, "1"}, {OrderStep::Priced, "2"}, {OrderStep::Settled, "3"}, {OrderStep::ProfitCounted, "4"}};
+
+template <class Type, std::size_t Count> QString nameOf(const Name<Type> (&names)[Count], Type value) {
+    for (const auto &[typed, name] : names) {
+        if (typed == value)
+            return QString::fromLatin1(name);
+    }
+    Q_UNREACHABLE();
+}
+
+template <class Type, std::size_t Count>
+std::optional<Type> typeOf(const Name<Type> (&names)[Count], const QString &wire) {
+    for (const auto &[typed, name] : names) {
+        if (wire == QLatin1String(name))
+            return typed;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<OrderKind> OrderWire::kind(const QString &wire) {
+    return typeOf(Kinds, wire);
 }
 
 std::optional<PaySource> OrderWire::paySource(const QString &wire) {
-    for (const PaySource source : {PaySource::Cash, PaySource::Card}) {
-        if (wire == text(source))
-            return source;
-    }
-    return std::nullopt;
+    const std::optional<PaySource> source = typeOf(PaySources, wire);
+    return source == PaySource::None ? std::nullopt : source;
 }
 
 QString OrderWire::text(OrderKind kind) {
-    switch (kind) {
-    case OrderKind::Buy:
-        return QStringLiteral("1");
-    case OrderKind::Sale:
-        return QStringLiteral("2");
-    case OrderKind::TopUp:
-        return QStringLiteral("3");
-    case OrderKind::Withdraw:
-        return QStringLiteral("4");
-    }
-    Q_UNREACHABLE();
+    return nameOf(Kinds, kind);
 }
 
 QString OrderWire::text(PaySource source) {
-    switch (source) {
-    case PaySource::None:
-        return QString();
-    case PaySource::Cash:
-        return QStringLiteral("1");
-    case PaySource::Card:
-        return QStringLiteral("2");
-    }
-    Q_UNREACHABLE();
+    return nameOf(PaySources, source);
 }
 
 QString OrderWire::text(OrderState state) {
-    switch (state) {
-    case OrderState::Failed:
-        return QStringLiteral("-2");
-    case OrderState::Cancelled:
-        return QStringLiteral("-1");
-    case OrderState::Confirming:
-        return QStringLiteral("0");
-    case OrderState::Confirmed:
-        return QStringLiteral("1");
-    }
-    Q_UNREACHABLE();
+    return nameOf(States, state);
 }
 
 QString OrderWire::text(OrderStep step) {
-    switch (step) {
-    case OrderStep::Accepted:
-        return QStringLiteral("1");
-    case OrderStep::Priced:
-        return QStringLiteral("2");
-    case OrderStep::Settled:
-        return QStringLiteral("3");
-    case OrderStep::ProfitCounted:
-        return QStringLiteral("4");
-    }
-    Q_UNREACHABLE();
+    return nameOf(Steps, step);
 }
 
 DevServer::Reply OrderWire::unknownKind() {

@@ -219,11 +219,10 @@ bool asked(const QString &fundCode, const QString &code) {
 }
 
 Reply payProgramme(DevTrade::TradeBooks &books, const Request &request) {
-    DevAccounts::Account *account = books.accounts()->authorised(request);
+    Reply refusal;
+    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
     if (!account)
-        return DevAccounts::notSignedIn();
-    if (account->tradePassword.isEmpty() || request.params.value(QStringLiteral("password")) != account->tradePassword)
-        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+        return refusal;
     const std::optional<DevTrade::PaySource> paySource =
         OrderWire::paySource(request.params.value(QStringLiteral("payType")));
     if (!paySource)

@@ -4,17 +4,18 @@
 #include "devserver/world/FundPrices.h"
 #include "devserver/world/TradingCalendar.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(DevTrade::OrderKind)
+
+using WorldReading::shanghai;
 
 // The ledger's replay of orders made by hand, at the net values of one world: what a cancel undoes and when it can,
 // that a row no route writes is reported rather than made into figures quietly, and what the cash account earns over a
@@ -30,12 +31,6 @@ class tst_LedgerReplay : public QObject {
 
     static constexpr const char *Fund = "960004";
 
-    static qint64 at(const char *shanghai) {
-        QDateTime moment = QDateTime::fromString(QLatin1String(shanghai), QStringLiteral("yyyy-MM-dd HH:mm"));
-        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
-        return moment.toSecsSinceEpoch();
-    }
-
     // Fund orders are bought from the cash account unless `byCard`.
     Order order(OrderKind kind, qint64 cents, const char *placed, bool byCard = false) {
         Order made;
@@ -48,21 +43,21 @@ class tst_LedgerReplay : public QObject {
             made.fundCode = QLatin1String(Fund);
         if (made.buying())
             made.paySource = byCard ? PaySource::Card : PaySource::Cash;
-        made.created = at(placed);
+        made.created = shanghai(placed);
         return made;
     }
 
     Order topUp(qint64 cents, const char *placed) { return order(OrderKind::TopUp, cents, placed); }
 
     AccountState state(const QList<Order> &orders, const char *moment) const {
-        return AccountState::of(orders, *m_prices, at(moment));
+        return AccountState::of(orders, *m_prices, shanghai(moment));
     }
 
     // The shares a confirmed buy of `cents` from `placed` came to.
     qint64 sharesOf(qint64 cents, const char *placed) const {
         const QString code = QLatin1String(Fund);
         return (cents - m_prices->buyFeeOf(code, cents)) * 10000 /
-               m_prices->net(code, TradingCalendar::tradeDay(at(placed)));
+               m_prices->net(code, TradingCalendar::tradeDay(shanghai(placed)));
     }
 
     // What the cash fund paid for `day`, for the account's cash as that day ended.
@@ -93,7 +88,7 @@ class tst_LedgerReplay : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         // Net values and the cash fund's incomes through the middle of October 2026.
-        m_world = std::make_unique<DevWorld>(QString(), QByteArray(), at("2026-10-20 12:00"));
+        m_world = std::make_unique<DevWorld>(QString(), QByteArray(), shanghai("2026-10-20 12:00"));
         m_prices = std::make_unique<FundPrices>(*m_world);
     }
 
@@ -109,8 +104,8 @@ private Q_SLOTS:
         const QList<Order> before{topUp(1000000, "2026-10-08 10:00"),
                                   order(OrderKind::Buy, 300000, "2026-10-09 10:00", true)};
         Order placed = order(kind, kind == OrderKind::Buy ? 100000 : 20000, "2026-10-12 10:00");
-        placed.cancelled = at("2026-10-12 11:00");
-        QVERIFY(placed.cancellableAt(at("2026-10-12 10:59")));
+        placed.cancelled = shanghai("2026-10-12 11:00");
+        QVERIFY(placed.cancellableAt(shanghai("2026-10-12 10:59")));
 
         const AccountState cancelled = state(before + QList<Order>{placed}, "2026-10-14 12:00");
         const AccountState never = state(before, "2026-10-14 12:00");
@@ -138,11 +133,11 @@ private Q_SLOTS:
     void cancelAfterTheNetValueIsKnown() {
         const Order funding = topUp(1000000, "2026-10-08 10:00");
         Order bought = order(OrderKind::Buy, 100000, "2026-10-12 10:00");
-        QVERIFY(!bought.cancellableAt(at("2026-10-13 00:00")));
+        QVERIFY(!bought.cancellableAt(shanghai("2026-10-13 00:00")));
         const AccountState standing = state({funding, bought}, "2026-10-14 12:00");
         QCOMPARE(standing.funds.value(QLatin1String(Fund)).shares, sharesOf(100000, "2026-10-12 10:00"));
 
-        bought.cancelled = at("2026-10-13 08:00");
+        bought.cancelled = shanghai("2026-10-13 08:00");
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cancelled after its net value")));
         const AccountState late = state({funding, bought}, "2026-10-14 12:00");
         QCOMPARE(late.funds.value(QLatin1String(Fund)).shares, standing.funds.value(QLatin1String(Fund)).shares);

@@ -6,9 +6,12 @@
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 
 #include <QDateTime>
 #include <QTimeZone>
+
+using WorldReading::shanghai;
 
 // What the money screens show of the world's one ledger: a follow-buy's fund orders, a sale waiting for its money,
 // the seeded programme order settling, histories that start where the account did, the cash account's daily income
@@ -31,11 +34,6 @@ private Q_SLOTS:
 private:
     using Screens = LedgerWalkScreens;
 
-    static qint64 shanghai(const char *time) {
-        QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
-        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
-        return moment.toSecsSinceEpoch();
-    }
     Screens::RealAccount realAccount() {
         Screens::RealAccount shown;
         return m_screens->realAccount(&shown) ? shown : Screens::RealAccount{-1, -1, -1, -1, -1, -1};

@@ -1,6 +1,7 @@
 #include "devserver/http/DevServer.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
 #include <QDateTime>
@@ -12,6 +13,9 @@
 #include <QTimeZone>
 
 #include <cmath>
+
+using WorldReading::field;
+using WorldReading::shanghai;
 
 // The development server's world: what one call changes, every other route reports.
 class tst_World : public QObject {
@@ -25,17 +29,6 @@ class tst_World : public QObject {
         for (const QJsonValue &row : rows.toArray())
             values.append(row.toObject().value(QLatin1String(key)).toString());
         return values;
-    }
-
-    static QString field(const QJsonValue &object, const char *key) {
-        return object.toObject().value(QLatin1String(key)).toString();
-    }
-
-    // A moment in Shanghai, "yyyy-MM-dd HH:mm".
-    static qint64 shanghai(const char *time) {
-        QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
-        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
-        return moment.toSecsSinceEpoch();
     }
 
     // The fund's latest net values as its history page lists them, newest first.

@@ -1,6 +1,7 @@
 #include "devserver/http/DevServer.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
 #include <QDateTime>
@@ -10,6 +11,10 @@
 
 #include <cmath>
 
+using WorldReading::cents;
+using WorldReading::field;
+using WorldReading::shanghai;
+
 // The cash account's records are its movements: whatever moves its money, a payment, a follow-buy, a refund, a
 // sale's money, a transfer or a day's income, is one record of it, and the records add up to the balance.
 class tst_WorldCash : public QObject {
@@ -17,21 +22,6 @@ class tst_WorldCash : public QObject {
 
     using Params = WorldSession::Params;
     using Session = WorldSession;
-
-    static QString field(const QJsonValue &object, const char *key) {
-        return object.toObject().value(QLatin1String(key)).toString();
-    }
-
-    static qint64 cents(const QJsonValue &object, const char *key) {
-        return std::llround(field(object, key).toDouble() * 100);
-    }
-
-    // A moment in Shanghai, "yyyy-MM-dd HH:mm".
-    static qint64 shanghai(const char *time) {
-        QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
-        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
-        return moment.toSecsSinceEpoch();
-    }
 
     static qint64 balance(const Session &me) {
         return cents(me.result(QStringLiteral("money/GetWithdrawData")), "amount");

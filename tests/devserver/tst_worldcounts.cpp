@@ -2,12 +2,15 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSet>
+
+using WorldReading::field;
 
 // Every count the world shows equals the list it counts, after a seeded run of follows, posts, critiques, comments,
 // praise and deletions by several accounts: a user's posts, fans and follows, a post's comments and praise, a
@@ -16,10 +19,6 @@ class tst_WorldCounts : public QObject {
     Q_OBJECT
 
     using Params = WorldSession::Params;
-
-    static QString field(const QJsonValue &object, const char *key) {
-        return object.toObject().value(QLatin1String(key)).toString();
-    }
 
     // Every item of a paged list, page by page; the feed lists answer {"list": [...]}, the others the array.
     static QJsonArray everyPage(const WorldSession &viewer, const QString &path, Params params) {

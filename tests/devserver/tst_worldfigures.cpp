@@ -1,6 +1,7 @@
 #include "devserver/http/DevServer.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
 #include <QDateTime>
@@ -13,6 +14,10 @@
 
 #include <cmath>
 
+using WorldReading::cents;
+using WorldReading::field;
+using WorldReading::shanghai;
+
 // The world tells one figure wherever it shows it: the site's fund lists and the fund pages at any clock, one fund
 // to a name, a money fund's seven-day yield as the industry reckons it, the cash account's estimate of today's
 // income, a fund's trading state, and the clock every reply gives.
@@ -20,21 +25,6 @@ class tst_WorldFigures : public QObject {
     Q_OBJECT
 
     using Session = WorldSession;
-
-    static QString field(const QJsonValue &object, const char *key) {
-        return object.toObject().value(QLatin1String(key)).toString();
-    }
-
-    static qint64 cents(const QJsonValue &object, const char *key) {
-        return std::llround(field(object, key).toDouble() * 100);
-    }
-
-    // A moment in Shanghai, "yyyy-MM-dd HH:mm".
-    static qint64 shanghai(const char *time) {
-        QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
-        moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
-        return moment.toSecsSinceEpoch();
-    }
 
     // The body of a page of the server's web port.
     static QString webPage(const DevServer &server, const QString &path) {

@@ -1,5 +1,6 @@
 #include "devserver/http/DevServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
+
+using WorldReading::field;
 
 // What people write and mark in the development world: every route that reads it reports it, and a world kept in a
 // folder keeps it.
@@ -26,10 +29,6 @@ class tst_WorldSocial : public QObject {
                 return row.toObject();
         }
         return {};
-    }
-
-    static QString field(const QJsonValue &object, const char *key) {
-        return object.toObject().value(QLatin1String(key)).toString();
     }
 
     // The body of a file or page of the server's web port.

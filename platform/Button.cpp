@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,6 +23,12 @@ void Button::setSelected(bool selected) {
         return;
     m_selected = selected;
     update();
+    if (m_accessibleRole == QAccessible::CheckBox || m_accessibleRole == QAccessible::PageTab) {
+        QAccessible::State changed;
+        changed.checked = changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 Button::State Button::currentState() const {
@@ -84,6 +91,14 @@ void Button::setBorder(qreal width, const QColor &color) {
 void Button::setCornerRadius(qreal radius) {
     m_cornerRadius = radius;
     update();
+}
+
+void Button::keyPressEvent(QKeyEvent *event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QSize Button::sizeHint() const {

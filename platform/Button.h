@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -20,6 +21,9 @@ public:
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
     bool isHighlighted() const { return isDown(); }
+    // What a screen reader takes it for: a push button, a tick (checked while selected) or a tab (selected).
+    QAccessible::Role accessibleRole() const { return m_accessibleRole; }
+    void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
     State currentState() const;
 
     void setTitleColor(const QColor &color, State state = Normal);
@@ -42,12 +46,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Return and Enter press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     template <typename T> T forState(const QHash<int, T> &values) const;
 
     int m_tag = 0;
     bool m_selected = false;
+    QAccessible::Role m_accessibleRole = QAccessible::Button;
     QHash<int, QColor> m_titleColors;
     QHash<int, QPixmap> m_images;
     QHash<int, QPixmap> m_backgrounds;

@@ -21,6 +21,7 @@ NavigationBar::NavigationBar(QWidget *parent)
     m_titleLabel->setAlignment(Qt::AlignCenter);
     setTitleTextAttributes(Fonts::boldSystem(17), m_titleColor);
     m_backButton->setTitleColor(m_tintColor);
+    m_backButton->setAccessibleName(QStringLiteral("返回"));
     m_backButton->hide();
     connect(m_backButton, &Button::clicked, this, &NavigationBar::backRequested);
 }

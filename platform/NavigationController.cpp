@@ -1,6 +1,7 @@
 #include "platform/NavigationController.h"
 
 #include "platform/Animation.h"
+#include "platform/KeyFocus.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationItem.h"
 
@@ -151,6 +152,7 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
     else if (outgoing)
         outgoing->raise();
     m_bar->raise();
+    KeyFocus::moveInto(incoming);
     Q_EMIT stackChanged();
 
     const int w = width();
@@ -184,6 +186,8 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
             if (in)
                 in->endAppearanceTransition();
         }
+        if (in)
+            KeyFocus::moveInto(in);
         discard(doomed);
     };
     m_animation = Animation::run(this, (animated && outgoing && isVisible()) ? PushDuration : 0, step, done);

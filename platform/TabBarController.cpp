@@ -1,5 +1,9 @@
 #include "platform/TabBarController.h"
 
+#include "platform/KeyFocus.h"
+
+#include <QApplication>
+
 TabBarController::TabBarController(QWidget *parent)
     : ViewController(parent) {}
 
@@ -43,6 +47,10 @@ void TabBarController::setSelectedIndex(int index) {
     incoming->setGeometry(viewControllerFrame(index));
     incoming->show();
     incoming->lower();
+    // The focus leaves the tab that goes; on the tab's own button it stays.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || (outgoing && outgoing->isAncestorOf(focus)))
+        KeyFocus::moveInto(incoming);
     if (outgoing)
         outgoing->hide();
     if (onScreen) {

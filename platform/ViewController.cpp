@@ -1,6 +1,9 @@
 #include "platform/ViewController.h"
 
 #include "platform/Animation.h"
+#include "platform/Button.h"
+#include "platform/KeyFocus.h"
+#include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/TabBarController.h"
@@ -94,6 +97,44 @@ ViewController *ViewController::rootAncestor() const {
     return const_cast<ViewController *>(vc);
 }
 
+bool ViewController::isTopScreen() const {
+    if (parentWidget() == m_parentViewController) {
+        if (auto *nav = qobject_cast<NavigationController *>(m_parentViewController.data()))
+            return nav->topViewController() == this;
+        if (auto *tabs = qobject_cast<TabBarController *>(m_parentViewController.data()))
+            return tabs->selectedViewController() == this;
+    }
+    if (m_parentViewController)
+        return true;
+    if (m_presenting && m_appearance == Appearance::Disappearing)
+        return false;
+    return !m_presented || !m_presented->isOnScreen();
+}
+
+ViewController *ViewController::shownLeaf() {
+    const QList<ViewController *> shown = childViewControllersOnScreen();
+    return shown.isEmpty() ? this : shown.first()->shownLeaf();
+}
+
+void ViewController::keyBack() {
+    NavigationController *nav = navigationController();
+    if (nav && !nav->isNavigationBarHidden()) {
+        NavigationBar *bar = nav->navigationBar();
+        auto *left = qobject_cast<QAbstractButton *>(bar->leftWidget());
+        if (left && left->isVisibleTo(bar))
+            left->click();
+        else if (bar->backButton()->isVisibleTo(bar))
+            bar->backButton()->click();
+        else if (nav->viewControllers().size() == 1)
+            dismissViewController(true);
+        return;
+    }
+    if (nav && nav->viewControllers().size() > 1)
+        nav->popViewController(true);
+    else
+        dismissViewController(true);
+}
+
 ViewController *ViewController::presentedViewController() const {
     return rootAncestor()->m_presented;
 }
@@ -137,8 +178,9 @@ void ViewController::endAppearanceTransition() {
 
 void ViewController::presentViewController(ViewController *controller, bool animated,
                                            std::function<void()> completion) {
+    // A screen being dismissed is no host: what its presenter presents as it reappears lands on the presenter.
     ViewController *host = rootAncestor();
-    while (host->m_presented)
+    while (host->m_presented && host->m_presented->m_appearance != Appearance::Disappearing)
         host = host->m_presented;
     Window *win = host->hostWindow();
     host->m_presented = controller;
@@ -156,6 +198,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
         win->raiseOverlays();
     if (onScreen || (win && win->isVisible()))
         controller->beginAppearanceTransition(true, animated);
+    KeyFocus::moveInto(controller);
     QPointer<ViewController> hostGuard(host), presented(controller);
     controller->m_presentation = Animation::run(
         controller, animated ? PresentDuration : 0,
@@ -168,8 +211,10 @@ void ViewController::presentViewController(ViewController *controller, bool anim
                 hostGuard->endAppearanceTransition();
                 hostGuard->hide();
             }
-            if (presented)
+            if (presented) {
                 presented->endAppearanceTransition();
+                KeyFocus::moveInto(presented);
+            }
             if (completion)
                 completion();
         });
@@ -199,6 +244,7 @@ void ViewController::dismissViewController(bool animated, std::function<void()> 
     presenter->show();
     target->beginAppearanceTransition(false, animated);
     presenter->beginAppearanceTransition(true, animated);
+    KeyFocus::moveInto(presenter);
     QPointer<ViewController> guard(target);
     QPointer<ViewController> presenterGuard(presenter);
     const int height = target->height();
@@ -219,12 +265,16 @@ void ViewController::finishDismissal(ViewController *presenter, std::function<vo
     if (m_presenting == presenter) {
         // Unlinked before the presenter reappears: a screen that presents again as it appears must present on the
         // presenter, not on this one that is about to go.
-        presenter->m_presented = nullptr;
         m_presenting = nullptr;
         endAppearanceTransition();
-        presenter->endAppearanceTransition();
+        // A presenter that presented another as it reappeared keeps that one and its disappearance.
+        if (presenter->m_presented == this) {
+            presenter->m_presented = nullptr;
+            presenter->endAppearanceTransition();
+        }
         hide();
         deleteLater();
+        KeyFocus::moveInto(presenter);
     }
     if (completion)
         completion();

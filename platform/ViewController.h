@@ -53,6 +53,16 @@ public:
     void beginAppearanceTransition(bool appearing, bool animated);
     void endAppearanceTransition();
 
+    // Whether this screen is the one its container shows on top: not under a screen pushed or presented over it, not
+    // an unselected tab, not a presented screen going away. Only the screen on top takes keys.
+    bool isTopScreen() const;
+    // The innermost screen on show inside this one: the top of a stack, the selected tab.
+    ViewController *shownLeaf();
+
+    // What Esc, Alt+Left and the back button do while this screen is on top of a stack or presented: a tap on the
+    // back the bar shows for it; with the bar hidden, a pop or the end of the presentation.
+    virtual void keyBack();
+
     // Makes `child`, whose view this screen shows inside its own, report this screen as its parent.
     void addChildViewController(ViewController *child) { child->m_parentViewController = this; }
 

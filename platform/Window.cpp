@@ -1,5 +1,9 @@
 #include "platform/Window.h"
 
+#include "platform/Accessibility.h"
+#include "platform/DesktopKeys.h"
+#include "platform/FocusRing.h"
+#include "platform/KeyFocus.h"
 #include "platform/ViewController.h"
 
 #include <QApplication>
@@ -15,6 +19,10 @@ Window::Window(QWidget *parent)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
+    DesktopKeys::install();
+    KeyFocus::install();
+    Accessibility::install();
+    new FocusRing(this);
 }
 
 Window::~Window() = default;
@@ -38,6 +46,8 @@ void Window::makeKeyAndVisible() {
         m_root->beginAppearanceTransition(true, false);
         m_root->endAppearanceTransition();
     }
+    if (m_root)
+        KeyFocus::moveInto(m_root);
 }
 
 void Window::setRootViewController(ViewController *controller) {
@@ -58,6 +68,7 @@ void Window::setRootViewController(ViewController *controller) {
     if (isVisible()) {
         controller->beginAppearanceTransition(true, false);
         controller->endAppearanceTransition();
+        KeyFocus::moveInto(controller);
     }
 }
 
@@ -93,4 +104,8 @@ void Window::resizeEvent(QResizeEvent *) {
         if (overlay->property("windowOverlayFills").toBool())
             overlay->setGeometry(rect());
     }
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    return KeyFocus::step(this, next);
 }

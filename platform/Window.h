@@ -31,6 +31,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Tab walks the controls on top in reading order, never those of a covered screen.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QPointer<ViewController> m_root;

@@ -115,6 +115,8 @@ void ZOVTabBarViewController::viewDidLoad() {
     for (int i = 0; i < Titles.size(); ++i) {
         auto *button = new Button(m_tabBar);
         button->setTag(i);
+        button->setAccessibleRole(QAccessible::PageTab);
+        button->setAccessibleName(Titles.at(i));
         button->setSelected(i == 0);
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
 

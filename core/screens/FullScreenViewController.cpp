@@ -117,6 +117,7 @@ void FullScreenViewController::initNaviation() {
     m_leftbtn->setImage(Image::named(QStringLiteral("back_icon_1.png"), QSize(20, 20)));
     m_leftbtn->setTitleColor(Utils::getHexColor(BarTitleColor));
     m_leftbtn->setFont(Fonts::system(15));
+    m_leftbtn->setAccessibleName(QStringLiteral("返回"));
     connect(m_leftbtn, &Button::clicked, this, [this] { leftAction(); });
     navigationItem()->setLeftItem(m_leftbtn);
 
@@ -135,6 +136,14 @@ void FullScreenViewController::leftAction() {
         nav->popViewController(true);
     else
         dismissViewController(true);
+}
+
+void FullScreenViewController::keyBack() {
+    NavigationController *nav = navigationController();
+    if (nav && nav->isNavigationBarHidden())
+        leftAction();
+    else
+        ViewController::keyBack();
 }
 
 void FullScreenViewController::initProcessHubSimple() {

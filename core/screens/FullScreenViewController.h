@@ -113,6 +113,8 @@ public:
 
     void passValue(const QVariant &value) override { Q_UNUSED(value) }
     void backValue(const QVariant &value) override { Q_UNUSED(value) }
+    // With its bar hidden, the keyboard's back is the screen's own left action.
+    void keyBack() override;
     void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
     void didClickInView(Button *btn, QWidget *view) override;
 

@@ -26,11 +26,16 @@ public:
         setTitle(name);
     }
 
+    std::function<void()> onWillAppear;
     std::function<void()> onDidAppear;
 
 protected:
     void viewDidLoad() override { m_log->append(m_name + " didLoad"); }
-    void viewWillAppear(bool) override { m_log->append(m_name + " willAppear"); }
+    void viewWillAppear(bool) override {
+        m_log->append(m_name + " willAppear");
+        if (onWillAppear)
+            onWillAppear();
+    }
     void viewDidAppear(bool) override {
         m_log->append(m_name + " didAppear");
         if (onDidAppear)
@@ -195,13 +200,21 @@ private Q_SLOTS:
         WAIT_VERIFY(!sheets.at(1) && !sheets.at(2) && !sheets.at(3));
     }
 
+    void presentingAsADismissalEndsPresentsOnThePresenter_data() {
+        QTest::addColumn<bool>("asItWillAppear");
+        QTest::newRow("as it has appeared") << false;
+        // The sign-in of the personal tab, presented as the tab starts to show again.
+        QTest::newRow("as it starts to appear") << true;
+    }
+
     // A screen that presents again as it reappears, as a suggestion shown until it is answered does.
     void presentingAsADismissalEndsPresentsOnThePresenter() {
+        QFETCH(bool, asItWillAppear);
         QPointer<ViewController> first = new Recorder("M", &m_log);
         m_root->presentViewController(first, false);
         QPointer<ViewController> second = new Recorder("N", &m_log);
         bool presentedAgain = false;
-        m_root->onDidAppear = [&] {
+        (asItWillAppear ? m_root->onWillAppear : m_root->onDidAppear) = [&] {
             if (!presentedAgain) {
                 presentedAgain = true;
                 m_root->presentViewController(second, false);

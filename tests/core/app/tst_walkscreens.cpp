@@ -23,6 +23,7 @@
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "tests/core/app/KeyboardWalk.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
@@ -939,6 +940,59 @@ private Q_SLOTS:
         flaws += textThatDoesNotFit(window()) + placementFlaws(window(), true) + markupShown(window());
         for (const QString &name : Image::unresolvedNames())
             flaws << QStringLiteral("no image named \"%1\"").arg(name);
+        flaws.removeDuplicates();
+        QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
+    }
+
+    void everyScreenWorksByKeyboard_data() { everyScreenFits_data(); }
+
+    // Each screen as a keyboard and screen-reader user meets it: every control named, the focus on it and Tab kept
+    // in it and passed on by its text boxes, and Esc and Alt+Left back one level, on a root screen nowhere.
+    void everyScreenWorksByKeyboard() {
+        QFETCH(QString, screen);
+        QFETCH(Road, road);
+        QStringList flaws;
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> backs[] = {{Qt::Key_Escape, Qt::NoModifier},
+                                                                   {Qt::Key_Left, Qt::AltModifier}};
+        for (const auto &[key, modifiers] : backs) {
+            closeEverything();
+            QString failure;
+            QPointer<ViewController> opened = open(screen, road, &failure);
+            QVERIFY2(opened, qPrintable(failure));
+            QVERIFY(settle());
+            if (!opened)
+                QSKIP("the screen closes itself as it loads");
+            const QString keyName = key == Qt::Key_Escape ? QStringLiteral("Esc") : QStringLiteral("Alt+Left");
+            const NavigationController *nav = opened->navigationController();
+            const bool root = nav && !opened->presentingViewController() && nav->viewControllers().size() == 1;
+            const QList<QWidget *> areas =
+                KeyboardWalk::ownAreas(opened, shell()->isMyBottomBarShown() ? shell()->tabBar() : nullptr, window());
+            if (key == Qt::Key_Escape) {
+                const QList<QWidget *> controls = KeyboardWalk::reachableControls(areas, window());
+                flaws += KeyboardWalk::unnamed(controls) +
+                         KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
+                         KeyboardWalk::tabTraps(controls, window());
+            }
+            if (road.overlay)
+                break;
+            KeyboardWalk::press(window(), key, modifiers);
+            QVERIFY(settle());
+            const bool stays = opened && opened->isOnScreen();
+            const bool asks = !Prompt::visiblePrompts().isEmpty();
+            if (root && !stays)
+                flaws << QStringLiteral("%1 leaves a root screen").arg(keyName);
+            // Where the key left the screen, a tap on the back its bar shows must leave it too.
+            else if (!root && stays && !asks && KeyboardWalk::tapBack(opened) && settle() &&
+                     !(opened && opened->isOnScreen()))
+                flaws << QStringLiteral("%1 does not go back").arg(keyName);
+            // The back of the WeChat sign-up ends the session it began.
+            if (!MobileSession::shareInstance()->isLogin()) {
+                QVERIFY(settle());
+                closeEverything();
+                signInSeeded(m_server->world(), QStringLiteral("13800138000"));
+                QVERIFY(settle());
+            }
+        }
         flaws.removeDuplicates();
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
     }

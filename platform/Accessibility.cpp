@@ -1,0 +1,82 @@
+#include "platform/Accessibility.h"
+
+#include "platform/AccessibleButton.h"
+#include "platform/AccessibleItems.h"
+#include "platform/AccessibleRow.h"
+#include "platform/Button.h"
+#include "platform/DrawnItems.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+QAccessibleInterface *platformInterface(const QString &className, QObject *object) {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    // Drawn items are asked of the class itself, before any base class answers for it.
+    if (className == QLatin1String(object->metaObject()->className())) {
+        if (auto *items = dynamic_cast<DrawnItems *>(object))
+            return new AccessibleItems(widget, items);
+    }
+    if (className == QLatin1String("Button"))
+        return new AccessibleButton(static_cast<Button *>(widget));
+    if (className == QLatin1String("TableViewCell"))
+        return new AccessibleRow(widget);
+    if (className == QLatin1String("TableView"))
+        return new QAccessibleWidget(widget, QAccessible::List);
+    return nullptr;
+}
+
+QString placeholderOf(const QObject *object) {
+    if (auto *field = qobject_cast<const QLineEdit *>(object))
+        return field->placeholderText();
+    if (auto *text = qobject_cast<const QTextEdit *>(object))
+        return text->placeholderText();
+    if (auto *plain = qobject_cast<const QPlainTextEdit *>(object))
+        return plain->placeholderText();
+    return {};
+}
+
+// A field that no one named is named by its placeholder as it shows, as a person reads it; the clear button Qt
+// lays in a field says what it does.
+class FieldNamer : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::Polish && event->type() != QEvent::Show)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->inherits("QLineEditIconButton") && widget->accessibleName().isEmpty()) {
+            widget->setAccessibleName(QStringLiteral("清除"));
+            return false;
+        }
+        // A name the screen gave stays; one taken from an earlier placeholder follows the placeholder.
+        const QString placeholder = placeholderOf(widget);
+        const QString name = widget->accessibleName();
+        if (placeholder.isEmpty() || (!name.isEmpty() && name != widget->property(FromPlaceholder).toString()))
+            return false;
+        widget->setAccessibleName(placeholder);
+        widget->setProperty(FromPlaceholder, placeholder);
+        return false;
+    }
+
+private:
+    static constexpr const char *FromPlaceholder = "accessibleNameFromPlaceholder";
+};
+
+} // namespace
+
+void Accessibility::install() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(platformInterface);
+    qApp->installEventFilter(new FieldNamer);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class Button;
+
+// A Button as a screen reader sees it: its accessible name or title, its role (a push button, a tick that is
+// checked while selected, a tab that is selected), pressed, and a press action that taps it.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(Button *button);
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
+
+private:
+    Button *button() const;
+};

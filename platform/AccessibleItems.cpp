@@ -1,0 +1,114 @@
+#include "platform/AccessibleItems.h"
+
+#include "platform/DrawnItems.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+
+// One drawn item; it lives as long as its control's interface.
+class AccessibleItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleItem(QWidget *widget, DrawnItems *items, int index)
+        : m_widget(widget)
+        , m_items(items)
+        , m_index(index) {}
+
+    bool isValid() const override { return m_widget && m_index < m_items->drawnItemCount(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_widget ? m_widget->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_widget); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && isValid() ? m_items->drawnItemText(m_index) : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect item = m_items->drawnItemRect(m_index);
+        return QRect(m_widget->mapToGlobal(item.topLeft()), item.size());
+    }
+    QAccessible::Role role() const override { return m_items->drawnItemRole(); }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (!isValid() || !m_widget->isVisible() || !m_widget->rect().intersects(m_items->drawnItemRect(m_index))) {
+            state.invisible = true;
+            return state;
+        }
+        if (role() == QAccessible::PageTab) {
+            state.selectable = true;
+            state.selected = m_items->isDrawnItemSelected(m_index);
+        }
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override {
+        if (name == pressAction() && isValid())
+            m_items->activateDrawnItem(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QWidget> m_widget;
+    DrawnItems *m_items;
+    int m_index;
+};
+
+} // namespace
+
+AccessibleItems::AccessibleItems(QWidget *widget, DrawnItems *items)
+    : QAccessibleWidget(widget)
+    , m_items(items) {}
+
+AccessibleItems::~AccessibleItems() {
+    for (const QAccessible::Id id : std::as_const(m_itemIds))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessible::Role AccessibleItems::role() const {
+    return m_items->drawnItemsRole();
+}
+
+int AccessibleItems::childCount() const {
+    return m_items->drawnItemCount() + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface *AccessibleItems::child(int index) const {
+    const int count = m_items->drawnItemCount();
+    if (index < 0)
+        return nullptr;
+    if (index >= count)
+        return QAccessibleWidget::child(index - count);
+    if (!m_itemIds.contains(index))
+        m_itemIds.insert(index, QAccessible::registerAccessibleInterface(new AccessibleItem(widget(), m_items, index)));
+    return QAccessible::accessibleInterface(m_itemIds.value(index));
+}
+
+int AccessibleItems::indexOfChild(const QAccessibleInterface *child) const {
+    for (auto it = m_itemIds.cbegin(); it != m_itemIds.cend(); ++it) {
+        if (QAccessible::accessibleInterface(it.value()) == child)
+            return it.key() < m_items->drawnItemCount() ? it.key() : -1;
+    }
+    const int index = QAccessibleWidget::indexOfChild(child);
+    return index < 0 ? -1 : index + m_items->drawnItemCount();
+}
+
+QAccessibleInterface *AccessibleItems::childAt(int x, int y) const {
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < m_items->drawnItemCount(); ++i) {
+        if (m_items->drawnItemRect(i).contains(local))
+            return child(i);
+    }
+    return QAccessibleWidget::childAt(x, y);
+}

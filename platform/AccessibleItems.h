@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QHash>
+
+class DrawnItems;
+
+// A control that draws its items itself, as a screen reader sees it: the items come first among its children, each
+// with its text, place, selection and a press action, then the control's child widgets.
+class AccessibleItems : public QAccessibleWidget {
+public:
+    AccessibleItems(QWidget *widget, DrawnItems *items);
+    ~AccessibleItems() override;
+
+    QAccessible::Role role() const override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    DrawnItems *items() const { return m_items; }
+
+private:
+    DrawnItems *m_items;
+    mutable QHash<int, QAccessible::Id> m_itemIds;
+};

@@ -1,0 +1,148 @@
+#include "platform/DesktopKeys.h"
+
+#include "platform/KeyFocus.h"
+#include "platform/NavigationController.h"
+#include "platform/Window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+namespace {
+
+QHash<const QWidget *, std::function<void()>> &backHandlers() {
+    static QHash<const QWidget *, std::function<void()>> handlers;
+    return handlers;
+}
+
+QHash<const QWidget *, QPointer<QAbstractButton>> &submitButtons() {
+    static QHash<const QWidget *, QPointer<QAbstractButton>> buttons;
+    return buttons;
+}
+
+bool isBackKey(const QKeyEvent *key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) || key->key() == Qt::Key_Back ||
+           (key->key() == Qt::Key_Left && modifiers == Qt::AltModifier);
+}
+
+class KeyWatcher : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::Polish:
+            // The phone's text boxes never take a Tab: it moves on to the next control.
+            if (auto *text = qobject_cast<QTextEdit *>(widget))
+                text->setTabChangesFocus(true);
+            else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+                plain->setTabChangesFocus(true);
+            return false;
+        case QEvent::KeyPress:
+            return keyPressed(widget, static_cast<QKeyEvent *>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+            return mouseButton(widget, static_cast<QMouseEvent *>(event));
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool keyPressed(QWidget *widget, QKeyEvent *key) {
+        auto *window = qobject_cast<Window *>(widget->window());
+        if (!window)
+            return false;
+        if (isBackKey(key)) {
+            if (!key->isAutoRepeat())
+                DesktopKeys::goBack(window);
+            return true;
+        }
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (!enter || !qobject_cast<QLineEdit *>(widget))
+            return false;
+        QAbstractButton *submit = DesktopKeys::submitButton(widget);
+        if (!submit)
+            return false;
+        if (!key->isAutoRepeat() && submit->isVisible())
+            submit->click();
+        return true;
+    }
+
+    static bool mouseButton(QWidget *widget, QMouseEvent *mouse) {
+        auto *window = qobject_cast<Window *>(widget->window());
+        if (!window)
+            return false;
+        if (mouse->button() == Qt::BackButton) {
+            if (mouse->type() == QEvent::MouseButtonPress)
+                DesktopKeys::goBack(window);
+            return true;
+        }
+        // A person who taps sees no focus ring until the keyboard moves the focus again.
+        if (mouse->type() == QEvent::MouseButtonPress && window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+            window->update();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void DesktopKeys::install() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    qApp->installEventFilter(new KeyWatcher);
+}
+
+void DesktopKeys::setBackHandler(QWidget *panel, std::function<void()> back) {
+    if (!backHandlers().contains(panel))
+        QObject::connect(panel, &QObject::destroyed, [panel] { backHandlers().remove(panel); });
+    backHandlers().insert(panel, std::move(back));
+}
+
+void DesktopKeys::setSubmitButton(QWidget *form, QAbstractButton *submit) {
+    if (!submitButtons().contains(form))
+        QObject::connect(form, &QObject::destroyed, [form] { submitButtons().remove(form); });
+    submitButtons().insert(form, submit);
+}
+
+QAbstractButton *DesktopKeys::submitButton(const QWidget *field) {
+    for (const QWidget *w = field; w; w = w->parentWidget()) {
+        if (QAbstractButton *submit = submitButtons().value(w))
+            return submit;
+    }
+    return nullptr;
+}
+
+bool DesktopKeys::goBack(Window *window) {
+    if (QWidget *overlay = KeyFocus::topOverlay(window)) {
+        const std::function<void()> back = backHandlers().value(overlay);
+        if (!back)
+            return false;
+        back();
+        return true;
+    }
+    ViewController *top = window->rootViewController();
+    if (!top)
+        return false;
+    while (top->presentedViewController() && top->presentedViewController()->isTopScreen())
+        top = top->presentedViewController();
+    ViewController *screen = top->shownLeaf();
+    NavigationController *nav = screen->navigationController();
+    const bool pushed = nav && nav->viewControllers().size() > 1;
+    if (!pushed && !top->presentingViewController())
+        return false;
+    screen->keyBack();
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+class Window;
+
+// The keys of a desktop program over the phone's screens: Esc, Alt+Left, the Back key and the mouse's back button
+// do the back of what is on top, one level; Return in a form's field does what a tap on the form's submit control
+// does; text boxes pass Tab on.
+class DesktopKeys {
+public:
+    // Watches the application's input; done once.
+    static void install();
+
+    // What going back does while `panel`, a panel over the window, is on top: its cancel. A panel with none stays.
+    static void setBackHandler(QWidget *panel, std::function<void()> back);
+    // Return in a single-line field inside `form` clicks `submit`, as a tap would: a disabled button does nothing.
+    static void setSubmitButton(QWidget *form, QAbstractButton *submit);
+    static QAbstractButton *submitButton(const QWidget *field);
+
+    // Goes back one level in `window`: closes the top panel with its cancel, or does the back of the screen on top
+    // (its bar's back, or the end of its presentation). Nothing on a root screen. False when nothing went back.
+    static bool goBack(Window *window);
+};

@@ -1,0 +1,221 @@
+#include "platform/KeyFocus.h"
+
+#include "platform/ViewController.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+// The child of `window` that holds `widget`.
+const QWidget *branchOf(const QWidget *widget, const QWidget *window) {
+    const QWidget *branch = widget;
+    while (branch && branch->parentWidget() != window)
+        branch = branch->parentWidget();
+    return branch;
+}
+
+// Where `widget` shows in its window, clipped by every container; empty when it is scrolled or paged away.
+QRect shownRect(const QWidget *widget) {
+    const QWidget *window = widget->window();
+    QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        rect &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return rect & window->rect();
+}
+
+bool takesTab(const QWidget *widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible() &&
+           !widget->focusProxy() && !KeyFocus::isCovered(widget) && !shownRect(widget).isEmpty();
+}
+
+} // namespace
+
+QList<QWidget *> KeyFocus::inReadingOrder(QList<QWidget *> widgets, const QWidget *origin) {
+    const auto rectOf = [origin](const QWidget *w) { return QRect(w->mapTo(origin, QPoint(0, 0)), w->size()); };
+    std::stable_sort(widgets.begin(), widgets.end(), [&rectOf](const QWidget *a, const QWidget *b) {
+        const QRect ra = rectOf(a), rb = rectOf(b);
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    QList<QWidget *> ordered;
+    qsizetype lineStart = 0;
+    QRect lineRect;
+    for (QWidget *widget : std::as_const(widgets)) {
+        const QRect rect = rectOf(widget);
+        if (!ordered.isEmpty() && rect.center().y() <= lineRect.bottom()) {
+            ordered.append(widget);
+            continue;
+        }
+        std::stable_sort(ordered.begin() + lineStart, ordered.end(),
+                         [&rectOf](const QWidget *a, const QWidget *b) { return rectOf(a).left() < rectOf(b).left(); });
+        lineStart = ordered.size();
+        lineRect = rect;
+        ordered.append(widget);
+    }
+    std::stable_sort(ordered.begin() + lineStart, ordered.end(),
+                     [&rectOf](const QWidget *a, const QWidget *b) { return rectOf(a).left() < rectOf(b).left(); });
+    return ordered;
+}
+
+namespace {
+
+// Where the focus was before each panel took it.
+QHash<const QWidget *, QPointer<QWidget>> &focusBeforeOverlay() {
+    static QHash<const QWidget *, QPointer<QWidget>> before;
+    return before;
+}
+
+class OverlayWatcher : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        auto *window = qobject_cast<Window *>(widget->parentWidget());
+        if (!window || !KeyFocus::isModalOverlay(widget))
+            return false;
+        QWidget *focus = QApplication::focusWidget();
+        if (type == QEvent::Show) {
+            if (focus && (focus == widget || widget->isAncestorOf(focus)))
+                return false;
+            focusBeforeOverlay().insert(widget, focus);
+            KeyFocus::moveToTop(window);
+            return false;
+        }
+        const QPointer<QWidget> before = focusBeforeOverlay().take(widget);
+        if (focus && focus != widget && !widget->isAncestorOf(focus) && !KeyFocus::isCovered(focus))
+            return false;
+        if (before && before->isVisible() && !KeyFocus::isCovered(before))
+            before->setFocus(Qt::OtherFocusReason);
+        else
+            KeyFocus::moveToTop(window);
+        return false;
+    }
+};
+
+} // namespace
+
+void KeyFocus::install() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    qApp->installEventFilter(new OverlayWatcher);
+    // Whatever takes the focus on a covered screen (a click during a slide, a screen's own call) gives it up to
+    // what is on top.
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
+        static bool moving = false;
+        auto *window = now ? qobject_cast<Window *>(now->window()) : nullptr;
+        if (moving || !window || !isCovered(now))
+            return;
+        moving = true;
+        moveToTop(window);
+        moving = false;
+    });
+}
+
+bool KeyFocus::isModalOverlay(const QWidget *widget) {
+    auto *window = qobject_cast<const Window *>(widget->parentWidget());
+    if (!window || !window->overlays().contains(const_cast<QWidget *>(widget)))
+        return false;
+    return widget->property("windowOverlayFills").toBool() || qobject_cast<const ViewController *>(widget);
+}
+
+QWidget *KeyFocus::topOverlay(const Window *window) {
+    const QObjectList children = window->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *widget = qobject_cast<QWidget *>(*it);
+        if (widget && widget->isVisible() && isModalOverlay(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+bool KeyFocus::isCovered(const QWidget *widget) {
+    auto *window = qobject_cast<const Window *>(widget->window());
+    if (!window)
+        return false;
+    for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        auto *screen = qobject_cast<const ViewController *>(w);
+        if (screen && !screen->isTopScreen())
+            return true;
+    }
+    const QWidget *branch = branchOf(widget, window);
+    if (!branch)
+        return false;
+    const QObjectList children = window->children();
+    for (qsizetype i = children.indexOf(const_cast<QWidget *>(branch)) + 1; i < children.size(); ++i) {
+        auto *above = qobject_cast<QWidget *>(children.at(i));
+        if (above && above->isVisible() && isModalOverlay(above))
+            return true;
+    }
+    return false;
+}
+
+void KeyFocus::moveInto(QWidget *screen) {
+    if (auto *controller = qobject_cast<ViewController *>(screen))
+        screen = controller->shownLeaf();
+    QWidget *focus = QApplication::focusWidget();
+    if (!screen->isVisible() || isCovered(screen) || (focus && screen->isAncestorOf(focus)))
+        return;
+    // Back on a screen, the control that had the focus takes it again, though the screen may still be sliding in.
+    QWidget *last = screen->focusWidget();
+    if (last && last != screen && screen->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
+        (last->focusPolicy() & Qt::TabFocus))
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        screen->setFocus(Qt::OtherFocusReason);
+}
+
+void KeyFocus::moveToTop(Window *window) {
+    if (QWidget *overlay = topOverlay(window)) {
+        const QList<QWidget *> chain = tabChain(window);
+        const auto first = std::find_if(chain.cbegin(), chain.cend(),
+                                        [overlay](const QWidget *w) { return overlay->isAncestorOf(w); });
+        if (first != chain.cend())
+            (*first)->setFocus(Qt::OtherFocusReason);
+        else
+            overlay->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ViewController *top = window->rootViewController();
+    if (!top)
+        return;
+    while (top->presentedViewController() && top->presentedViewController() != top &&
+           top->presentedViewController()->isTopScreen())
+        top = top->presentedViewController();
+    moveInto(top);
+}
+
+QList<QWidget *> KeyFocus::tabChain(const Window *window) {
+    QList<QWidget *> chain;
+    const auto widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (takesTab(widget))
+            chain.append(widget);
+    }
+    return inReadingOrder(chain, window);
+}
+
+bool KeyFocus::step(Window *window, bool forward) {
+    const QList<QWidget *> chain = tabChain(window);
+    if (chain.isEmpty())
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    qsizetype index = -1;
+    for (QWidget *w = focus; w && index < 0 && w != window; w = w->parentWidget())
+        index = chain.indexOf(w);
+    qsizetype next;
+    if (index < 0)
+        next = forward ? 0 : chain.size() - 1;
+    else
+        next = (index + (forward ? 1 : chain.size() - 1)) % chain.size();
+    chain.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+class Window;
+
+// Keeps the keyboard in what is on top of a window: a screen covered by a push or a presentation, or anything under
+// an alert, takes no focus; the focus moves into a screen as it shows and into an alert as it opens, and comes back
+// when the alert closes; Tab walks the controls on top in the order a person reads them.
+class KeyFocus {
+public:
+    // Watches the application's focus; done once.
+    static void install();
+
+    // Whether `widget` lies on a screen that another covers, or under an alert or panel of the window.
+    static bool isCovered(const QWidget *widget);
+    // A panel over the whole window that takes the keys from everything under it while it shows.
+    static bool isModalOverlay(const QWidget *widget);
+    // The topmost such panel that shows in `window`, or null.
+    static QWidget *topOverlay(const Window *window);
+
+    // Moves the focus into `screen` unless it is already there: to the control it last had, else to the screen.
+    static void moveInto(QWidget *screen);
+    // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
+    static void moveToTop(Window *window);
+
+    // `widgets` in reading order: line by line from the top, left to right in a line; a widget whose middle lies
+    // within the height of a line's first widget joins that line.
+    static QList<QWidget *> inReadingOrder(QList<QWidget *> widgets, const QWidget *origin);
+
+    // The controls Tab reaches in `window`, in reading order: line by line from the top, left to right in a line.
+    static QList<QWidget *> tabChain(const Window *window);
+    // Moves the focus one step along the chain; false when the chain is empty.
+    static bool step(Window *window, bool forward);
+};

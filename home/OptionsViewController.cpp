@@ -90,6 +90,7 @@ void OptionsViewController::viewDidLoad() {
         const QPixmap search = Image::named(QStringLiteral("自选-搜索按钮"), QSize(20, 20));
         m_searchButton->setImage(search);
         m_searchButton->setImage(search, Button::Highlighted);
+        m_searchButton->setAccessibleName(QStringLiteral("搜索"));
         connect(m_searchButton, &Button::clicked, this, [this] { toSearch(); });
         navigationItem()->setRightItem(m_searchButton);
 
@@ -107,6 +108,7 @@ void OptionsViewController::viewDidLoad() {
         m_addButton = new Button(m_emptyView);
         m_addButton->setFixedSize(100, 100);
         m_addButton->setBackgroundImage(Image::named(QStringLiteral("添加自选.png"), QSize(100, 100)));
+        m_addButton->setAccessibleName(QStringLiteral("添加自选"));
         connect(m_addButton, &Button::clicked, this, [this] { toSearch(); });
         m_emptyView->hide();
     }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -42,6 +43,16 @@ QString placeholderOf(const QObject *object) {
     return {};
 }
 
+// Qt names a field by the label that is its buddy.
+bool hasRowLabel(const QWidget *field) {
+    const QWidget *parent = field->parentWidget();
+    if (!parent)
+        return false;
+    const auto labels = parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [field](const QLabel *label) { return label->buddy() == field; });
+}
+
 // A field that no one named is named by its placeholder as it shows, as a person reads it; the clear button Qt
 // lays in a field says what it does.
 class FieldNamer : public QObject {
@@ -57,6 +68,8 @@ protected:
             return false;
         }
         // A name the screen gave stays; one taken from an earlier placeholder follows the placeholder.
+        if (hasRowLabel(widget))
+            return false;
         const QString placeholder = placeholderOf(widget);
         const QString name = widget->accessibleName();
         if (placeholder.isEmpty() || (!name.isEmpty() && name != widget->property(FromPlaceholder).toString()))

@@ -1,6 +1,7 @@
 #include "platform/AccessibleButton.h"
 
 #include "platform/Button.h"
+#include "platform/KeyFocus.h"
 
 AccessibleButton::AccessibleButton(Button *button)
     : QAccessibleWidget(button, button->accessibleRole()) {}
@@ -9,11 +10,49 @@ Button *AccessibleButton::button() const {
     return static_cast<Button *>(widget());
 }
 
+namespace {
+
+bool isText(QWidget *widget) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return iface && iface->role() == QAccessible::StaticText && !iface->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+QString joinedNames(const QList<QWidget *> &widgets, const QWidget *origin) {
+    QStringList names;
+    for (QWidget *widget : KeyFocus::inReadingOrder(widgets, origin))
+        names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).simplified();
+    return names.join(u' ');
+}
+
+} // namespace
+
 QString AccessibleButton::text(QAccessible::Text t) const {
     QString text = QAccessibleWidget::text(t);
-    if (text.isEmpty() && t == QAccessible::Name)
-        text = button()->text().trimmed();
-    return text;
+    if (!text.isEmpty() || t != QAccessible::Name)
+        return text;
+    Button *own = button();
+    text = own->text().trimmed();
+    if (!text.isEmpty())
+        return text;
+    // A button that shows its words in labels, inside it or under it as a see-through layer, is named by them.
+    QList<QWidget *> inside;
+    for (QWidget *child : own->findChildren<QWidget *>()) {
+        if (child->isVisibleTo(own) && isText(child))
+            inside << child;
+    }
+    if (!inside.isEmpty())
+        return joinedNames(inside, own);
+    QWidget *parent = own->parentWidget();
+    if (!parent)
+        return {};
+    QList<QWidget *> under;
+    for (QObject *object : parent->children()) {
+        auto *sibling = qobject_cast<QWidget *>(object);
+        if (sibling && sibling != own && sibling->isVisibleTo(parent) &&
+            own->geometry().contains(sibling->geometry().center()) && isText(sibling))
+            under << sibling;
+    }
+    return under.isEmpty() ? QString() : joinedNames(under, parent);
 }
 
 QAccessible::Role AccessibleButton::role() const {

@@ -31,6 +31,11 @@ void Button::setSelected(bool selected) {
     }
 }
 
+void Button::setTick(const QString &name) {
+    m_accessibleRole = QAccessible::CheckBox;
+    setAccessibleName(name);
+}
+
 Button::State Button::currentState() const {
     if (!isEnabled())
         return Disabled;

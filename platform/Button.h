@@ -24,6 +24,8 @@ public:
     // What a screen reader takes it for: a push button, a tick (checked while selected) or a tab (selected).
     QAccessible::Role accessibleRole() const { return m_accessibleRole; }
     void setAccessibleRole(QAccessible::Role role) { m_accessibleRole = role; }
+    // Makes this a tick, as agreement ticks are: a checkable control named `name`, checked while selected.
+    void setTick(const QString &name);
     State currentState() const;
 
     void setTitleColor(const QColor &color, State state = Normal);

@@ -1,6 +1,7 @@
 #include "platform/Prompt.h"
 
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Window.h"
 
 namespace {
@@ -32,6 +33,8 @@ void Prompt::show() {
         window->addOverlay(m_overlay);
     else
         m_overlay->show();
+    if (m_cancelIndex >= 0)
+        DesktopKeys::setBackHandler(m_overlay, [this] { clickButtonAtIndex(m_cancelIndex); });
     onScreen().removeAll(nullptr);
     onScreen().append(this);
 }

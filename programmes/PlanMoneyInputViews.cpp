@@ -50,6 +50,7 @@ PlanMoneyInputFotterView::PlanMoneyInputFotterView(QWidget *parent)
     warningLabel->setTextColor(QColor(0xef443b));
     warningLabel->setWordWrap(true);
     warningLabel->setText(QStringLiteral("本人同意并接受超出风险承受能力的投资行为。"));
+    agreeBtn->setTick(warningLabel->text());
     button->setEnabled(false);
     for (Button *each : {agreeBtn, button})
         connect(each, &Button::clicked, this, [this, each] { btnAction(each); });

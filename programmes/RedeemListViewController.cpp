@@ -196,6 +196,8 @@ TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const 
     button->setBorder(0, Qt::transparent);
     button->setBackgroundImage(QPixmap(), Button::Normal);
     button->setBackgroundImage(QPixmap(), Button::Highlighted);
+    // A fund in no state of redemption shows no button.
+    button->show();
     switch (fund.status.toInt()) {
     case Redeemable:
         button->setText(QStringLiteral("赎回"));
@@ -212,6 +214,7 @@ TableViewCell *RedeemListViewController::cellForRow(TableView *tableView, const 
         button->setTitleColor(QColor(0x999999), Button::Normal);
         break;
     default:
+        button->hide();
         break;
     }
     return cell;

@@ -58,6 +58,7 @@ void PersonalInfoCenterViewController::viewDidLoad() {
     if (leftbtn())
         leftbtn()->hide();
     rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone.png"), QSize(NoticeBellSize, NoticeBellSize)));
+    rightBtn()->setAccessibleName(QStringLiteral("通知"));
     rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone（点击）.png"), QSize(NoticeBellSize, NoticeBellSize)),
                          Button::Highlighted);
     rightBtn()->setFixedSize(NoticeBellSize, NoticeBellSize);

@@ -63,6 +63,7 @@ void UserCenterViewController::viewDidLoad() {
     m_contentTableView->setDelegate(this);
     m_contentTableView->show();
     rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone.png"), QSize(BellSize, BellSize)));
+    rightBtn()->setAccessibleName(QStringLiteral("通知"));
     rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone（点击）.png"), QSize(BellSize, BellSize)),
                          Button::Highlighted);
     rightBtn()->setFixedSize(BellSize, BellSize);

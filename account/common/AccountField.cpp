@@ -41,10 +41,11 @@ Button *AccountField::addSecureToggle(int viewWidth, const QRect &buttonFrame) {
     holder->setFixedSize(viewWidth, 40);
     auto *eye = new Button(holder);
     eye->setGeometry(buttonFrame);
-    eye->setFocusPolicy(Qt::NoFocus);
+    eye->setFocusPolicy(Qt::TabFocus);
     eye->setBackgroundImage(Image::named(QStringLiteral("登录-显示密码"), buttonFrame.size()), Button::Normal);
     eye->setBackgroundImage(Image::named(QStringLiteral("登录-关闭显示密码"), buttonFrame.size()), Button::Selected);
     eye->setSelected(true);
+    eye->setAccessibleName(QStringLiteral("显示密码"));
     setEchoMode(QLineEdit::Password);
     connect(eye, &Button::clicked, this, [this, eye] {
         eye->setSelected(!eye->isSelected());
@@ -59,9 +60,10 @@ Button *AccountField::addClearButton(int viewWidth, const QRect &buttonFrame) {
     holder->setFixedSize(viewWidth, 40);
     auto *clearButton = new Button(holder);
     clearButton->setGeometry(buttonFrame);
-    clearButton->setFocusPolicy(Qt::NoFocus);
+    clearButton->setFocusPolicy(Qt::TabFocus);
     clearButton->setImage(Image::named(QStringLiteral("登录-删除输入"), buttonFrame.size()));
     clearButton->hide();
+    clearButton->setAccessibleName(QStringLiteral("清除"));
     connect(clearButton, &Button::clicked, this, [this] { clear(); });
     setRightView(holder, viewWidth);
     return clearButton;

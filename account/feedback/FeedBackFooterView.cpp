@@ -8,7 +8,7 @@ FeedBackFooterView::FeedBackFooterView(QWidget *parent)
     , m_confirmBtn(new Button(QStringLiteral("提交"), this)) {
     m_confirmBtn->setFont(Fonts::system(17));
     m_confirmBtn->setTitleColor(Qt::white);
-    m_confirmBtn->setFocusPolicy(Qt::NoFocus);
+    m_confirmBtn->setFocusPolicy(Qt::TabFocus);
     connect(m_confirmBtn, &Button::clicked, this, [this] { btnAction(m_confirmBtn); });
 }
 

@@ -11,6 +11,7 @@ FeedBackTableViewCell::FeedBackTableViewCell(const QString &reuseIdentifier, QWi
     , m_limitNum(new GrayLabel(this)) {
     m_textView->setFrameShape(QFrame::NoFrame);
     m_textView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_textView->setAccessibleName(QStringLiteral("意见反馈"));
     m_textView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_limitNum->setFont(Fonts::system(12));
     m_limitNum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

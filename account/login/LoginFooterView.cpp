@@ -38,7 +38,7 @@ LoginFooterView::LoginFooterView(QWidget *parent)
 Button *LoginFooterView::addButton(const QString &title, int tag) {
     auto *button = new Button(title, this);
     button->setTag(tag);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
     return button;
 }

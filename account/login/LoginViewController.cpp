@@ -18,6 +18,7 @@
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
@@ -94,6 +95,7 @@ void LoginViewController::buildForm() {
     m_footer->setFixedHeight(screenHeight * 260 / 667);
     m_footer->setDelegate(this);
     m_footer->forgetButton()->show();
+    DesktopKeys::setSubmitButton(this, m_footer->loginBtn());
     m_footer->setTopConstraint(screenHeight == 480 ? 10 : 15);
     m_footer->resize(Window::Width, m_footer->height());
     layout->addWidget(m_footer);

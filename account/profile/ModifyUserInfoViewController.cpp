@@ -31,7 +31,7 @@ void ModifyUserInfoViewController::viewDidLoad() {
     rightBtn()->setFont(Fonts::system(15));
     rightBtn()->setFixedSize(40, 20);
     // Tapping "提交" leaves the field editing, so a too-long name is cut by the tap itself and only sent by the next.
-    rightBtn()->setFocusPolicy(Qt::NoFocus);
+    rightBtn()->setFocusPolicy(Qt::TabFocus);
     rightBtn()->show();
     // The fields exist before the table first lays out its rows, so "提交" always has them to read.
     for (int row = 0; row < rowTitles().size(); ++row)
@@ -140,6 +140,7 @@ Button *ModifyUserInfoViewController::eyeButton(QLineEdit *field, int tag) {
     eye->setBackgroundImage(Image::named(QStringLiteral("睁眼"), QSize(25, 25)));
     eye->setBackgroundImage(Image::named(QStringLiteral("闭眼"), QSize(25, 25)), Button::Selected);
     eye->setSelected(true);
+    eye->setAccessibleName(QStringLiteral("显示密码"));
     connect(eye, &Button::clicked, this, [this, eye] { showPswdAction(eye); });
     auto *margins = new QHBoxLayout(field);
     margins->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@ UserInfoHeadCell::UserInfoHeadCell(QWidget *parent)
     , m_avatarButton(new Button(this)) {
     auto *title = new BlackLabel(this);
     title->setText(QStringLiteral("头像"));
+    m_avatarButton->setAccessibleName(title->text());
     title->setFont(Fonts::system(15));
     m_avatarButton->setFixedSize(60, 60);
     m_headImg->setParent(m_avatarButton);

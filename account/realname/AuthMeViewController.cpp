@@ -16,6 +16,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
@@ -45,6 +46,7 @@ void AuthMeViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("下一步"));
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
     rightBtn()->show();
+    DesktopKeys::setSubmitButton(this, rightBtn());
     updateNextButton();
 }
 

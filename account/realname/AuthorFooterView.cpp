@@ -20,6 +20,7 @@ AuthorFooterView::AuthorFooterView(QWidget *parent)
     m_agreeButton->setImage(Image::named(QStringLiteral("没对号"), QSize(16, 16)), Button::Normal);
     m_agreeButton->setImage(Image::named(QStringLiteral("对号"), QSize(16, 16)), Button::Selected);
     m_agreeLabel->setText(QStringLiteral("我已阅读并同意"));
+    m_agreeButton->setTick(m_agreeLabel->text() + m_agreementLink->text());
     m_agreeLabel->setFont(Fonts::system(12));
     m_agreementLink->setFont(Fonts::system(12));
     m_agreementLink->setTitleColor(Utils::getHexColor(QStringLiteral("4a91d3")));
@@ -30,7 +31,7 @@ AuthorFooterView::AuthorFooterView(QWidget *parent)
     m_bankLimitTipLabel->hide();
     m_bankLimit->hide();
     for (Button *button : {m_agreeButton, m_agreementLink}) {
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
     }
 }

@@ -22,6 +22,7 @@
 #include "core/widgets/ButtonStyles.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
@@ -68,7 +69,7 @@ void RegistCommitViewController::buildForm() {
     m_keyCodeTF->setMaxLength(FieldLimit);
     m_getKeyCodeButton = new Button(QStringLiteral("获取验证码"));
     m_getKeyCodeButton->setFixedSize(81, 27);
-    m_getKeyCodeButton->setFocusPolicy(Qt::NoFocus);
+    m_getKeyCodeButton->setFocusPolicy(Qt::TabFocus);
     Brassel::blueWhiteStyle(m_getKeyCodeButton);
     connect(m_getKeyCodeButton, &Button::clicked, this, [this] { getkeycodeAction(); });
     m_keyCodeTF->setRightView(m_getKeyCodeButton, 96);
@@ -88,6 +89,7 @@ void RegistCommitViewController::buildForm() {
     m_footer->setFixedHeight(200);
     m_footer->resize(width(), 200);
     m_footer->setDelegate(this);
+    DesktopKeys::setSubmitButton(this, m_footer->regBtn());
     m_footer->AgreeButton()->setTag(registFooterView::AgreeTag);
     m_footer->AgreeButton()->setSelected(true);
     m_footer->AgreeButton()->hide();

@@ -18,6 +18,7 @@ registFooterView::registFooterView(QWidget *parent)
     m_loginBtn->setTag(LoginTag);
     m_agreeButton->setImage(Image::named(QStringLiteral("没对号"), QSize(16, 16)), Button::Normal);
     m_agreeLabel->setText(QStringLiteral("注册即表示同意"));
+    m_agreeButton->setTick(m_agreeLabel->text() + m_proLabel->text());
     m_agreeLabel->setFont(Fonts::system(12));
     m_proLabel->setFont(Fonts::system(12));
     m_proLabel->setTitleColor(Utils::getHexColor(QStringLiteral("4a91d3")));
@@ -26,10 +27,10 @@ registFooterView::registFooterView(QWidget *parent)
     m_loginBtn->setBorder(1, Utils::getHexColor(QStringLiteral("53a3ed")));
     m_loginBtn->setCornerRadius(5);
     for (Button *button : {m_regBtn, m_proLabel, m_loginBtn}) {
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &Button::clicked, this, [this, button] { regBtnAction(button); });
     }
-    m_agreeButton->setFocusPolicy(Qt::NoFocus);
+    m_agreeButton->setFocusPolicy(Qt::TabFocus);
     connect(m_agreeButton, &Button::clicked, this, [this] { agreeButtonAction(); });
 }
 

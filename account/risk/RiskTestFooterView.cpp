@@ -10,7 +10,7 @@ RiskTestFooterView::RiskTestFooterView(QWidget *parent)
     setFixedHeight(150);
     m_finalNextBtn->hide();
     for (Button *button : {m_nextButton, m_finalNextBtn})
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
 }
 
 void RiskTestFooterView::resizeEvent(QResizeEvent *) {

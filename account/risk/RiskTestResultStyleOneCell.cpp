@@ -22,5 +22,5 @@ RiskTestResultStyleOneCell::RiskTestResultStyleOneCell(QWidget *parent)
     m_repeatRiskButton->setTitleColor(Utils::getHexColor(QStringLiteral("53a3ed")));
     m_repeatRiskButton->setBorder(1, Utils::getHexColor(QStringLiteral("53a3ed")));
     m_repeatRiskButton->setCornerRadius(4);
-    m_repeatRiskButton->setFocusPolicy(Qt::NoFocus);
+    m_repeatRiskButton->setFocusPolicy(Qt::TabFocus);
 }

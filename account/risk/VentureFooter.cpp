@@ -14,7 +14,7 @@ VentureFooter::VentureFooter(QWidget *parent)
     m_cancelBtn->setFont(Fonts::system(14));
     m_cancelBtn->setTitleColor(Utils::getHexColor(QStringLiteral("4a91d3")));
     for (Button *button : {m_confrimBtn, m_cancelBtn}) {
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
     }
 }

@@ -78,7 +78,7 @@ void WxRegistViewController::buildForm() {
         m_keyCodeTF->setInputMethodHints(Qt::ImhDigitsOnly);
         m_getKeyCodeButton = new Button(QStringLiteral("获取验证码"));
         m_getKeyCodeButton->setFixedSize(81, 29);
-        m_getKeyCodeButton->setFocusPolicy(Qt::NoFocus);
+        m_getKeyCodeButton->setFocusPolicy(Qt::TabFocus);
         Brassel::blueWhiteStyle(m_getKeyCodeButton);
         connect(m_getKeyCodeButton, &Button::clicked, this, [this] { getkeycodeAction(); });
         m_keyCodeTF->setRightView(m_getKeyCodeButton, 96);

@@ -43,6 +43,7 @@ MyRichCaseStyleFiveCell::MyRichCaseStyleFiveCell(QWidget *parent)
     whiteRow(this, 45);
     caption(this, QStringLiteral("止损止盈提醒"), QRect(15, 0, 200, 45), 15, "333333");
     stopSwitch->setGeometry(ScreenWidth - 66, 7, 51, 31);
+    stopSwitch->setAccessibleName(QStringLiteral("止损止盈提醒"));
     stopSwitch->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 51px; height: 31px; }"
                                              "QCheckBox::indicator:unchecked { image: url(:/images/开关关.svg); }"
                                              "QCheckBox::indicator:checked { image: url(:/images/开关开.svg); }"));

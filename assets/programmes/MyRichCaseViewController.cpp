@@ -322,6 +322,7 @@ TableViewCell *MyRichCaseViewController::cellForRow(TableView *, const IndexPath
         // The value cycles its view; the rest of the row opens the fund.
         auto *valueTap = new Button(cell);
         valueTap->setGeometry(ScreenWidth - 115, 0, 100, 45);
+        valueTap->setAccessibleName(cell->valueLabel()->text());
         connect(valueTap, &Button::clicked, this, [this] { advanceValueIndex(); });
         return cell;
     }

@@ -46,6 +46,9 @@ FundDetailTimeCell::FundDetailTimeCell(QWidget *parent)
     for (int i = 0; i < 3; ++i) {
         m_icons[i] = new Button(this);
         m_icons[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_icons[i]->setFocusPolicy(Qt::NoFocus);
+        m_icons[i]->setAccessibleRole(QAccessible::Graphic);
+        m_icons[i]->setAccessibleName(tips.at(i));
         m_tips[i] = colouredLabel(this, 14, 0x333333, Qt::AlignHCenter);
         m_tips[i]->setText(tips.at(i));
         m_tips[i]->setWordWrap(true);

@@ -77,6 +77,7 @@ void HotPointDetailTableViewCell0::fillHead(const DynameicModel &item) {
     m_potraitImageView->setImageWithURL(QUrl(item.headimgurl),
                                         Image::named(QStringLiteral("基金达人以及其他默认头像"), QSize(36, 36)));
     m_userNameLB->setText(item.nickname);
+    m_headButton->setAccessibleName(item.nickname + QStringLiteral("的头像"));
     m_timeLB->setText(FeedRowLayout::timeText(item.create_time));
 }
 
@@ -121,6 +122,9 @@ void HotPointDetailTableViewCell0::fillComment(const DynameicModel &comment) {
     fillHead(comment);
     m_messageNumLB->setText(comment.comment_cnt.toInt() != 0 ? comment.comment_cnt : QStringLiteral("评论"));
     m_praiseNum->setText(comment.praise_cnt.toInt() != 0 ? comment.praise_cnt : QStringLiteral("赞"));
+    m_praiseButton->setTick(QStringLiteral("点赞 ") + comment.praise_cnt);
+    m_praiseButton->setSelected(comment.is_praise.toInt() == 1);
+    m_commentButton->setAccessibleName(QStringLiteral("评论 ") + comment.comment_cnt);
     m_praiseImageView->setImage(Image::named(comment.is_praise.toInt() == 1 ? QStringLiteral("动态详情下方点赞-2.png")
                                                                             : QStringLiteral("点赞-灰色.png"),
                                              QSize(16, 16)));

@@ -59,6 +59,7 @@ void HotPointDetailViewController::viewDidLoad() {
     setNavTitle(QStringLiteral("动态详情"));
     rightBtn()->setFixedSize(20, 20);
     rightBtn()->setImage(Image::named(QStringLiteral("举报按钮"), QSize(20, 20)));
+    rightBtn()->setAccessibleName(QStringLiteral("举报"));
     rightBtn()->show();
 
     auto *table = new TableView(this);

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/NavigationItem.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
@@ -28,6 +29,7 @@ void FundCriticleEditTableViewCellViewController::viewDidLoad() {
 
     m_textView = new QPlainTextEdit(this);
     m_textView->setFont(Fonts::system(16));
+    m_textView->setAccessibleName(navigationItem()->title());
     m_textView->setFrameShape(QFrame::NoFrame);
     m_textView->installEventFilter(this);
     connect(m_textView, &QPlainTextEdit::textChanged, this,

@@ -10,6 +10,7 @@
 #include "core/toolbox/Utils.h"
 #include "home/search/FundSearchViewController.h"
 #include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/Window.h"
 
 #include <QLabel>
@@ -52,6 +53,7 @@ void FundCriticleEditViewController::viewDidLoad() {
     m_tableView->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
     m_cell = new EditorTextCell;
     m_textView = m_cell->textView();
+    m_textView->setAccessibleName(navigationItem()->title());
     m_textView->setShouldChangeText([this](int position, int length, const QString &replacement) {
         return shouldChangeText(position, length, replacement);
     });

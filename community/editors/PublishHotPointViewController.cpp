@@ -17,6 +17,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TabBarController.h"
 
@@ -83,6 +84,7 @@ void PublishHotPointViewController::viewDidLoad() {
     m_titleLine->setStyleSheet(QStringLiteral("background: #dedede;"));
 
     m_contentTV = new EditorTextView(this);
+    m_contentTV->setAccessibleName(navigationItem()->title());
     m_contentTV->setFont(Fonts::system(16));
     m_contentTV->setStyleSheet(QStringLiteral("QTextEdit { background: white; color: #333333; }"));
     m_hintLabel = new Label(QStringLiteral("在此输入你要发布的内容"), m_contentTV->viewport());
@@ -99,9 +101,10 @@ void PublishHotPointViewController::viewDidLoad() {
     for (int tag = 0; tag < 3; ++tag) {
         auto *button = new Button(m_toolView);
         button->setTag(tag);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         if (tag < 2) {
             button->setImage(Image::named(images.at(tag), QSize(80, 30)));
+            button->setAccessibleName(QString(images.at(tag)).remove(QStringLiteral("按钮")));
             button->setGeometry(10 + tag * 80, 7, 80, 30);
         } else {
             button->setText(QStringLiteral("收起"));

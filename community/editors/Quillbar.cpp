@@ -101,7 +101,7 @@ QWidget *Quillbar::createQuillbarToolBar(const QStringList &titles) {
         button->setGeometry(10 + i * 80, 5, 80, 30);
         button->setImage(Image::named(titles.at(i), QSize(80, 30)));
         button->setTag(i);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QAbstractButton::clicked, this, [this, i] { didClickButtonDone(i); });
     }
     return bar;

@@ -17,6 +17,7 @@ void HotPointViewController::viewDidLoad() {
     FeedListViewController::viewDidLoad();
     setNavTitle(QStringLiteral("动态"));
     rightBtn()->setImage(Image::named(QStringLiteral("动态-发布-ios.png"), QSize(20, 20)));
+    rightBtn()->setAccessibleName(QStringLiteral("发布"));
     rightBtn()->resize(20, 20);
     rightBtn()->hide();
     leftbtn()->setVisible(isMine());

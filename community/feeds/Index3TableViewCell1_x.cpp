@@ -93,6 +93,7 @@ void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout
     const int width = this->width() > 0 ? this->width() : int(layout.footerRect.width());
     m_potraitImageView->setImageWithURL(QUrl(item.headimgurl), Image::named(QStringLiteral("默认头像"), {36, 36}));
     m_userNameLB->setText(item.nickname);
+    m_headButton->setAccessibleName(item.nickname + QStringLiteral("的头像"));
     m_userNameLB->setGeometry(61, 12, width - 61 - 15, 20);
     m_timeLB->setText(layout.timeLabel);
     m_timeLB->setGeometry(61, 33, width - 61 - 15, 16);
@@ -129,12 +130,15 @@ void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout
         layout.praised ? QStringLiteral("动态详情下方点赞-2.png") : QStringLiteral("点赞-灰色.png"), {16, 16}));
     m_praiseImageView->setGeometry(m_praiseNum->x() - 22, footerY + 12, 16, 16);
     m_zanButton->setGeometry(m_praiseImageView->x() - 10, footerY, praiseRight - m_praiseImageView->x() + 20, 40);
+    m_zanButton->setTick(QStringLiteral("点赞 ") + layout.praiseLabel);
+    m_zanButton->setSelected(layout.praised);
     m_messageNumLB->setText(layout.commentLabel);
     m_messageNumLB->adjustSize();
     const int commentRight = m_zanButton->x() - 20;
     m_messageNumLB->move(commentRight - m_messageNumLB->width(), footerY + (40 - m_messageNumLB->height()) / 2);
     m_MessageImageView->setGeometry(m_messageNumLB->x() - 22, footerY + 12, 16, 16);
     m_bbsButton->setGeometry(m_MessageImageView->x() - 10, footerY, commentRight - m_MessageImageView->x() + 20, 40);
+    m_bbsButton->setAccessibleName(QStringLiteral("评论 ") + layout.commentLabel);
     update();
 }
 
@@ -147,6 +151,7 @@ void Index3TableViewCell1_x::showPicture(Button *button, ImageView *view, const 
         return;
     view->setGeometry(rounded(rect));
     button->setGeometry(rounded(rect));
+    button->setAccessibleName(QStringLiteral("图片"));
     QPointer<Index3TableViewCell1_x> self(this);
     const QString fid = m_fid;
     view->setImageWithURL(QUrl(address), Image::named(QStringLiteral("缺省图片"), rect.size().toSize()), {},

@@ -45,6 +45,7 @@ QString FancersTableViewCell::profitText(const QString &earnRate) {
 
 void FancersTableViewCell::fill(const FanceInfo &info) {
     m_fundNameLB->setText(info.nickname);
+    m_headButton->setAccessibleName(info.nickname + QStringLiteral("的头像"));
     m_isFollowBtn->setHidden(CommunitySession::isSelf(info.user_id));
     m_isFollowBtn->setEnabled(true);
     m_portraitImageView->setImageWithURL(QUrl(info.headimgurl),
@@ -56,6 +57,8 @@ void FancersTableViewCell::fill(const FanceInfo &info) {
     const QString image = RelationCode::imageName(info.is_follow);
     m_isFollowBtn->setBackgroundImage(image.isEmpty() ? QPixmap()
                                                       : Image::named(image, QSize(FollowWidth, FollowHeight)));
+    // The picture shows the relation in words.
+    m_isFollowBtn->setAccessibleName(QString(image).remove(u'+').replace(u'√', u'已'));
 }
 
 void FancersTableViewCell::resizeEvent(QResizeEvent *event) {

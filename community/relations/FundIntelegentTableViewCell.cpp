@@ -81,6 +81,9 @@ void FundIntelegentTableViewCell::fill(const FundIntelegent &expert) {
     const QString image = followImage(expert.is_follow);
     m_isFollowBtn->setImage(image.isEmpty() ? QPixmap() : Image::named(image, QSize(64, 27)));
     m_isFollowBtn->setHidden(CommunitySession::isSelf(expert.user_id));
+    // The picture shows the relation in words.
+    m_isFollowBtn->setAccessibleName(QString(image).remove(u'+').replace(u'√', u'已'));
+    m_userButton->setAccessibleName(expert.nickname + QStringLiteral("的头像"));
     const LastOpModel last = expert.last_op.value<LastOpModel>();
     if (last.amount_type.toInt() == 2)
         m_saleOrBuyImageView->setImage(Image::named(QStringLiteral("模拟卖出.png"), QSize(20, 20)));

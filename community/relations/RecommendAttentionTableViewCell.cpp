@@ -55,6 +55,7 @@ RecommendAttentionTableViewCell::RecommendAttentionTableViewCell(QWidget *parent
     m_fanceNumLB->setGeometry(168, 37, 36, 16);
     m_attenBtn->setBackgroundImage(Image::named(QStringLiteral("+关注"), QSize(64, 27)));
     m_attenBtn->setBackgroundImage(Image::named(QStringLiteral("已关注"), QSize(64, 27)), Button::Selected);
+    m_attenBtn->setTick(QStringLiteral("关注"));
     connect(m_attenBtn, &QAbstractButton::clicked, this, [this] { btnAction(m_attenBtn); });
 }
 

@@ -69,6 +69,7 @@ void AttentionUserTableViewCell::fill(const OtherAccount &account, bool ownPage)
     m_protraitImageView->setImageWithURL(QUrl(account.headimgurl),
                                          Image::named(QStringLiteral("别人看他主页默认头像.png"), {64, 64}));
     m_userNameLB->setText(account.nickname);
+    m_avatarButton->setAccessibleName(account.nickname + QStringLiteral("的头像"));
     m_simpleDescritionLB->setText(account.person_sign);
     m_attentionNum->setText(QStringLiteral("动态 %1").arg(account.publicCnt));
     m_fanceNumLB->setText(QStringLiteral("粉丝 %1").arg(account.fansCnt));
@@ -82,6 +83,8 @@ void AttentionUserTableViewCell::fill(const OtherAccount &account, bool ownPage)
     m_attenBtn->setVisible(!ownPage);
     const QString follow = matchRightTitleInt(account.is_follow);
     m_attenBtn->setBackgroundImage(follow.isEmpty() ? QPixmap() : Image::named(follow, {80, 28}));
+    // The picture shows the relation in words.
+    m_attenBtn->setAccessibleName(QString(follow).remove(u'+').replace(u'√', u'已'));
     resizeEvent(nullptr);
 }
 

@@ -28,6 +28,7 @@ UserPageBar::UserPageBar(QWidget *screen)
     m_titleLB->setAlignment(Qt::AlignCenter);
     m_titleLB->setTextFormat(Qt::PlainText);
     m_backButton->setImage(Image::named(QStringLiteral("back_icon_1"), QSize(12, 20)));
+    m_backButton->setAccessibleName(QStringLiteral("返回"));
 }
 
 void UserPageBar::layout(int width) {
@@ -43,6 +44,8 @@ void UserPageBar::show(const OtherAccount &account) {
     setTitle(account.nickname);
     const QString follow = AttentionUserTableViewCell::matchRightTitleInt(account.is_follow);
     m_followButton->setBackgroundImage(follow.isEmpty() ? QPixmap() : Image::named(follow, {80, 28}));
+    // The picture shows the relation in words.
+    m_followButton->setAccessibleName(QString(follow).remove(u'+').replace(u'√', u'已'));
 }
 
 void UserPageBar::setTitle(const QString &title) {

@@ -45,6 +45,7 @@ void WebViewController::viewDidLoad() {
     if (isFeedPage()) {
         rightBtn()->setFixedSize(20, 20);
         rightBtn()->setImage(Image::named(QStringLiteral("举报按钮"), QSize(20, 20)));
+        rightBtn()->setAccessibleName(QStringLiteral("举报"));
         rightBtn()->show();
     }
     const QList<ViewController *> stack =

@@ -8,6 +8,7 @@
 #include "core/widgets/SepratorLines.h"
 #include "core/widgets/SeptarLineUpright.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Window.h"
@@ -31,6 +32,11 @@ CustomAlert *CustomAlert::shareInstance() {
 CustomAlert::CustomAlert() {
     setAttribute(Qt::WA_TranslucentBackground);
     resize(Window::Width, Window::Height);
+    // The keyboard's back is the cancel of a two-button alert; a lone button is no cancel.
+    DesktopKeys::setBackHandler(this, [this] {
+        if (m_btnTitleArray.size() == 2)
+            btnAction(0);
+    });
 }
 
 void CustomAlert::paintEvent(QPaintEvent *) {
@@ -59,7 +65,6 @@ CustomAlert *CustomAlert::initLoginAlert() {
     m_passwordTF->setStyleSheet(QStringLiteral("border: 0.5px solid #666666; background: white;"));
     // Twenty characters at most; only deletions are taken after that.
     m_passwordTF->setMaxLength(MaxPasswordLength);
-    connect(m_passwordTF, &QLineEdit::returnPressed, m_passwordTF, [field = m_passwordTF] { field->clearFocus(); });
     m_passwordTF->setFocus();
     return this;
 }
@@ -170,6 +175,7 @@ int CustomAlert::addButtons(int top) {
         Button *confirm = makeButton(1, m_btnTitleArray.at(1));
         confirm->setFont(Fonts::boldSystem(18));
         confirm->setGeometry(half + 5, top + 10, half - 10, 30);
+        DesktopKeys::setSubmitButton(m_panel, confirm);
         auto *divider = new SeptarLineUpright(m_panel);
         divider->setGeometry(half, top, 1, 50);
         return top + 50;

@@ -14,7 +14,7 @@ CustomTextfield::CustomTextfield(QWidget *parent)
     setPalette(pal);
     m_clearButton->setFont(Fonts::system(18));
     m_clearButton->setTitleColor(QColor(0xbbbbbb));
-    m_clearButton->setFocusPolicy(Qt::NoFocus);
+    m_clearButton->setFocusPolicy(Qt::TabFocus);
     setTextMargins(0, 0, 30, 0);
     connect(m_clearButton, &Button::clicked, this, [this] {
         clear();

@@ -14,6 +14,8 @@ AuthorStyleOneCell::AuthorStyleOneCell(const QString &reuseIdentifier, QWidget *
     m_titleLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     m_valueInput->setFont(Fonts::system(15));
     m_valueInput->setFrame(false);
+    // The row's title names the field for a screen reader.
+    m_titleLabel->setBuddy(m_valueInput);
 }
 
 void AuthorStyleOneCell::setLabelWidthConstraint(int width) {

@@ -20,6 +20,7 @@ DepositionPlanTableViewCell0::DepositionPlanTableViewCell0(QWidget *parent)
     // The server's description, escaped into the markup that sets its line height and justification.
     introductionLB->setTextFormat(Qt::RichText);
     drawImageView->setPixmap(Image::named(QStringLiteral("下拉"), QSize(14, 8)));
+    actionBtn->setAccessibleName(QStringLiteral("下拉"));
     connect(actionBtn, &Button::clicked, this, [this] { btnAction(actionBtn); });
     setLabelHeight(68);
 }

@@ -19,6 +19,7 @@ ResultsTableViewCell::ResultsTableViewCell(QWidget *parent)
                      Qt::AlignRight | Qt::AlignVCenter);
     addBtn = new Button(this);
     addBtn->setGeometry(ScreenWidth - 15 - 30, 21, 30, 30);
+    addBtn->setTick(QStringLiteral("添加"));
     addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-icon"), QSize(30, 30)), Button::Normal);
     addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-点击-icon"), QSize(30, 30)), Button::Selected);
     connect(addBtn, &Button::clicked, this, [this] { btnAction(addBtn); });

@@ -53,6 +53,7 @@ void AllFundPagedViewController::viewDidLoad() {
     m_filterButton->setFixedSize(36, 20);
     m_searchButton = new Button(rightItems);
     m_searchButton->setFixedSize(20, 20);
+    m_searchButton->setAccessibleName(QStringLiteral("搜索"));
     m_searchButton->setBackgroundImage(Image::named(QStringLiteral("自选-搜索按钮"), QSize(20, 20)));
     auto *layout = new QHBoxLayout(rightItems);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -59,6 +59,7 @@ IndexFundTableViewCell0_x::IndexFundTableViewCell0_x(bool tall, QWidget *parent)
     if (tall) {
         m_maxWithDrawButton = new Button(this);
         m_maxWithDrawButton->setImage(Image::named(QStringLiteral("问号"), QSize(14, 14)));
+        m_maxWithDrawButton->setAccessibleName(QStringLiteral("问号"));
         connect(m_maxWithDrawButton, &Button::clicked, this, [this] { btnAction(m_maxWithDrawButton); });
         m_discountLabel->hide();
     }

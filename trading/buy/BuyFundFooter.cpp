@@ -33,6 +33,7 @@ BuyFundFooter::BuyFundFooter(QWidget *parent)
     m_agreeBtn->setImage(Image::named(QStringLiteral("没对号"), QSize(18, 18)), Button::Normal);
     m_agreeBtn->setImage(Image::named(QStringLiteral("对号"), QSize(18, 18)), Button::Selected);
     m_agreeText->setText(QStringLiteral("我已阅读并同意《基金交易服务协议》"));
+    m_agreeBtn->setTick(m_agreeText->text());
     m_sureButton->setTag(SureTag);
     m_sureButton->setEnabled(false);
     for (Button *button : {m_agreeBtn, m_sureButton}) {

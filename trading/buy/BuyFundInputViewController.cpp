@@ -11,6 +11,7 @@
 #include "core/widgets/FormCells.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
@@ -63,6 +64,7 @@ void BuyFundInputViewController::viewDidLoad() {
     });
     m_viewFooter = makeSectionView<BuyFundFooter>(this);
     m_viewFooter->setDelegate(this);
+    DesktopKeys::setSubmitButton(this, m_viewFooter->sureButton());
     m_sheet = new TradePasswordSheet(this, true);
 
     setLoadRequests({TradingApi::MergeBuyPath}, [this] { checkBuyInfo(); });

@@ -48,8 +48,15 @@ inline bool isTextBox(const QWidget *widget) {
            qobject_cast<const QPlainTextEdit *>(widget);
 }
 
-inline bool isControl(const QWidget *widget) {
-    return qobject_cast<const QAbstractButton *>(widget) || isTextBox(widget);
+// A role a person acts on, for the items a control draws itself.
+inline bool isActionRole(QAccessible::Role role);
+
+// A button or a text box; a button that only shows a picture does not count.
+inline bool isControl(QWidget *widget) {
+    if (isTextBox(widget))
+        return true;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    return qobject_cast<const QAbstractButton *>(widget) && iface && isActionRole(iface->role());
 }
 
 // A role a person acts on, for the items a control draws itself.

@@ -101,6 +101,7 @@ Index3TableViewCellL0_x::Index3TableViewCellL0_x(QWidget *parent)
 
     praiseBtn = new Button(this);
     praiseBtn->setTag(PraiseTag);
+    praiseBtn->setTick(QStringLiteral("点赞"));
     praiseImageView = new ImageView(praiseBtn);
     praiseImageView->setGeometry(0, 10, 16, 16);
     praiseImageView->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -51,6 +51,7 @@ void Index3ViewController::viewDidLoad() {
 
     leftbtn()->setImage(QPixmap());
     leftbtn()->setText(QStringLiteral("反馈"));
+    leftbtn()->setAccessibleName(leftbtn()->text());
     leftbtn()->setFixedSize(leftbtn()->fontMetrics().horizontalAdvance(leftbtn()->text()) + 4, 20);
     rightBtn()->setText(QStringLiteral("买什么"));
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);

@@ -22,6 +22,7 @@ void FundCriticleEditTableViewCellViewController::viewDidLoad() {
     setNavTitle(QStringLiteral("发表讨论"));
     leftbtn()->setImage(QPixmap());
     leftbtn()->setText(QStringLiteral("取消"));
+    leftbtn()->setAccessibleName(leftbtn()->text());
     leftbtn()->setFixedSize(leftbtn()->sizeHint());
     rightBtn()->setText(QStringLiteral("发送"));
     rightBtn()->setFixedSize(rightBtn()->sizeHint());

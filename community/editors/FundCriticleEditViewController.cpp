@@ -38,6 +38,7 @@ void FundCriticleEditViewController::viewDidLoad() {
     m_shouldDoIt = true;
     leftbtn()->setImage(QPixmap());
     leftbtn()->setText(QStringLiteral("取消"));
+    leftbtn()->setAccessibleName(leftbtn()->text());
     leftbtn()->setFixedSize(40, 20);
     rightBtn()->setText(QStringLiteral("发送"));
     rightBtn()->setFixedSize(40, 20);

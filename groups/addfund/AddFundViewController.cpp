@@ -25,6 +25,7 @@ constexpr int SearchBarHeight = 44;
 void fitTitle(Button *button, const QString &title) {
     button->setImage(QPixmap());
     button->setText(title);
+    button->setAccessibleName(title);
     button->setFixedSize(button->fontMetrics().horizontalAdvance(title) + 4, 20);
     button->show();
 }

@@ -98,6 +98,7 @@ Index3TableViewCellL0_x::Index3TableViewCellL0_x(QWidget *parent)
     contentLabel->setStyleSheet(QStringLiteral("color: #333333; background: transparent;"));
     connect(contentLabel, &HyperlinkLabel::linkTapped, this, &Index3TableViewCellL0_x::linkTapped);
     contentImageView = new Button(this);
+    contentImageView->setAccessibleName(QStringLiteral("图片"));
 
     praiseBtn = new Button(this);
     praiseBtn->setTag(PraiseTag);

@@ -12,6 +12,7 @@
 #include "platform/Window.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 
 #include <cmath>
 #include <cstdlib>
@@ -100,6 +101,8 @@ void IntroduceViewController::viewDidLoad() {
     m_enterButton->setCornerRadius(5);
     connect(m_enterButton, &Button::clicked, this, &IntroduceViewController::pressEnterButton);
     m_enterTitle = new GuidePicture(QStringLiteral("开启赚钱之旅"), last);
+    // Its words are a picture over it.
+    m_enterButton->setAccessibleName(QStringLiteral("开启赚钱之旅"));
     m_enterTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_pageControl = new PageControl(this);
@@ -118,6 +121,15 @@ void IntroduceViewController::resizeEvent(QResizeEvent *event) {
     ViewController::resizeEvent(event);
     if (m_pageScroll)
         layoutPages();
+}
+
+void IntroduceViewController::keyPressEvent(QKeyEvent *event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (m_pageScroll && plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        m_pageScroll->swipe(event->key() == Qt::Key_Right ? 1 : -1);
+        return;
+    }
+    ViewController::keyPressEvent(event);
 }
 
 void IntroduceViewController::layoutPages() {

@@ -41,6 +41,8 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
+    // Left and Right turn the pages, as a swipe does, so the keyboard reaches the enter button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     IntroduceViewController();

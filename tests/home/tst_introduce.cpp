@@ -15,6 +15,8 @@
 #include "tests/support/Settle.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void pageControlFollowsTheOffset();
     void secondShowStartsAtTheFirstPage();
     void enterButtonDismissesForGood();
+    void keysTurnThePagesToTheEnterButton();
 
 private:
     std::unique_ptr<Window> m_window;
@@ -137,6 +140,30 @@ void TestIntroduce::enterButtonDismissesForGood() {
     guide->pageScroll()->setContentOffsetX(3 * guide->pageScroll()->width());
     QVERIFY(!UserDefaults::standardUserDefaults()->value(IntroduceViewController::EverShowKey).toBool());
     QTest::mouseClick(guide->enterButton(), Qt::LeftButton);
+    QVERIFY(!guide->parentWidget());
+    QVERIFY(UserDefaults::standardUserDefaults()->value(IntroduceViewController::EverShowKey).toBool());
+}
+
+// A first run by keyboard alone: the arrows turn the pages, Tab reaches the enter button and Return presses it.
+void TestIntroduce::keysTurnThePagesToTheEnterButton() {
+    IntroduceViewController::show();
+    IntroduceViewController *guide = IntroduceViewController::sharedGuide();
+    QVERIFY(settle());
+    QVERIFY(guide->isAncestorOf(QApplication::focusWidget()) || guide->hasFocus());
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Tab);
+    QVERIFY(!guide->enterButton()->hasFocus());
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Right);
+    QCOMPARE(guide->pageScroll()->currentPage(), 3);
+    press(Qt::Key_Left);
+    QCOMPARE(guide->pageScroll()->currentPage(), 2);
+    press(Qt::Key_Right);
+    press(Qt::Key_Tab);
+    QVERIFY(guide->enterButton()->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(guide->enterButton())->text(QAccessible::Name),
+             QString("开启赚钱之旅"));
+    press(Qt::Key_Return);
     QVERIFY(!guide->parentWidget());
     QVERIFY(UserDefaults::standardUserDefaults()->value(IntroduceViewController::EverShowKey).toBool());
 }

@@ -92,21 +92,30 @@ inline QString describe(const QWidget *widget) {
     return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text.left(30));
 }
 
-// The controls a person can reach in `areas`: shown, not parked away.
-inline QList<QWidget *> reachableControls(const QList<QWidget *> &areas, Window *window) {
+// The controls in `areas` that a screen reader lists: every one not hidden, on a page paged away or a row scrolled
+// out of view too.
+inline QList<QWidget *> listedControls(const QList<QWidget *> &areas, Window *window) {
     QList<QWidget *> controls;
     for (QWidget *area : areas) {
         QList<QWidget *> widgets = area->findChildren<QWidget *>();
         widgets.prepend(area);
         for (QWidget *widget : widgets) {
-            if (!widget->isVisibleTo(window) || ShownTexts::isParked(widget, window) ||
-                ShownTexts::visibleRect(widget, window).isEmpty())
+            if (!widget->isVisibleTo(window))
                 continue;
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
             if (isControl(widget) || (iface && iface->childCount() > 0 && isActionRole(iface->child(0)->role())))
                 controls << widget;
         }
     }
+    return controls;
+}
+
+// The controls a person can reach in `areas`: shown, not parked away.
+inline QList<QWidget *> reachableControls(const QList<QWidget *> &areas, Window *window) {
+    QList<QWidget *> controls = listedControls(areas, window);
+    controls.removeIf([window](const QWidget *widget) {
+        return ShownTexts::isParked(widget, window) || ShownTexts::visibleRect(widget, window).isEmpty();
+    });
     return controls;
 }
 

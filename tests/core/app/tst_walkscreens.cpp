@@ -969,7 +969,7 @@ private Q_SLOTS:
                 KeyboardWalk::ownAreas(opened, shell()->isMyBottomBarShown() ? shell()->tabBar() : nullptr, window());
             if (key == Qt::Key_Escape) {
                 const QList<QWidget *> controls = KeyboardWalk::reachableControls(areas, window());
-                flaws += KeyboardWalk::unnamed(controls) +
+                flaws += KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
                          KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
                          KeyboardWalk::tabTraps(controls, window());
             }

@@ -1,5 +1,7 @@
 #include "platform/BarShade.h"
 
+#include "platform/KeyFocus.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,11 +10,14 @@ BarShade::BarShade(QWidget *dimLayer, const QColor &color)
     : m_layer(dimLayer)
     , m_color(color) {
     hide();
+    KeyFocus::setShade(this);
     dimLayer->installEventFilter(this);
     connect(dimLayer, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 BarShade *BarShade::follow(QWidget *dimLayer, const QColor &color) {
+    // What the layer dims takes no key either.
+    KeyFocus::setModalPanel(dimLayer);
     auto *shade = new BarShade(dimLayer, color);
     shade->sync();
     return shade;

@@ -6,7 +6,8 @@
 
 // A screen that dims itself under a panel leaves the navigation bar above it bright and tappable. A shade follows
 // such a dim layer and dims the strip of the window above it in the same colour, taking the taps that land there,
-// for as long as the layer is on show; it goes with the layer.
+// for as long as the layer is on show; it goes with the layer. The layer is a modal panel: what it and the shade
+// dim takes no key while they show.
 class BarShade : public QWidget {
     Q_OBJECT
 public:

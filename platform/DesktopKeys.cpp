@@ -67,13 +67,10 @@ private:
             return true;
         }
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (!enter || !qobject_cast<QLineEdit *>(widget))
+        if (!enter || !qobject_cast<QLineEdit *>(widget) || !DesktopKeys::submitButton(widget))
             return false;
-        QAbstractButton *submit = DesktopKeys::submitButton(widget);
-        if (!submit)
-            return false;
-        if (!key->isAutoRepeat() && submit->isVisible())
-            submit->click();
+        if (!key->isAutoRepeat())
+            DesktopKeys::submit(widget);
         return true;
     }
 
@@ -125,20 +122,39 @@ QAbstractButton *DesktopKeys::submitButton(const QWidget *field) {
     return nullptr;
 }
 
+bool DesktopKeys::submit(const QWidget *field) {
+    QAbstractButton *button = submitButton(field);
+    if (!button)
+        return false;
+    if (button->isVisible())
+        button->click();
+    return true;
+}
+
+namespace {
+
+// The cancel of a panel on top; a panel with none stays.
+bool closePanel(const QWidget *panel) {
+    const std::function<void()> back = backHandlers().value(panel);
+    if (!back)
+        return false;
+    back();
+    return true;
+}
+
+} // namespace
+
 bool DesktopKeys::goBack(Window *window) {
-    if (QWidget *overlay = KeyFocus::topOverlay(window)) {
-        const std::function<void()> back = backHandlers().value(overlay);
-        if (!back)
-            return false;
-        back();
-        return true;
-    }
+    if (QWidget *overlay = KeyFocus::topOverlay(window))
+        return closePanel(overlay);
     ViewController *top = window->rootViewController();
     if (!top)
         return false;
     while (top->presentedViewController() && top->presentedViewController()->isTopScreen())
         top = top->presentedViewController();
     ViewController *screen = top->shownLeaf();
+    if (QWidget *panel = KeyFocus::topPanel(screen))
+        return closePanel(panel);
     NavigationController *nav = screen->navigationController();
     const bool pushed = nav && nav->viewControllers().size() > 1;
     if (!pushed && !top->presentingViewController())

@@ -19,8 +19,11 @@ public:
     // Return in a single-line field inside `form` clicks `submit`, as a tap would: a disabled button does nothing.
     static void setSubmitButton(QWidget *form, QAbstractButton *submit);
     static QAbstractButton *submitButton(const QWidget *field);
+    // Clicks the submit control of the form that holds `field`, as Return in it does; false when it has none.
+    static bool submit(const QWidget *field);
 
-    // Goes back one level in `window`: closes the top panel with its cancel, or does the back of the screen on top
-    // (its bar's back, or the end of its presentation). Nothing on a root screen. False when nothing went back.
+    // Goes back one level in `window`: closes the top panel of the window, or of the screen on top, with its
+    // cancel, or does the back of the screen on top (its bar's back, or the end of its presentation). Nothing on a
+    // root screen. False when nothing went back.
     static bool goBack(Window *window);
 };

@@ -29,6 +29,23 @@ QRect shownRect(const QWidget *widget) {
     return rect & window->rect();
 }
 
+constexpr const char *ModalPanel = "keyFocusModalPanel";
+constexpr const char *Shade = "keyFocusShade";
+
+// Whether a modal panel shows above `widget` among its siblings.
+bool underPanel(const QWidget *widget) {
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(widget)) + 1; i < siblings.size(); ++i) {
+        auto *above = qobject_cast<QWidget *>(siblings.at(i));
+        if (above && above->isVisible() && KeyFocus::isModalPanel(above))
+            return true;
+    }
+    return false;
+}
+
 bool takesTab(const QWidget *widget) {
     return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible() &&
            !widget->focusProxy() && !KeyFocus::isCovered(widget) && !shownRect(widget).isEmpty();
@@ -64,6 +81,18 @@ QList<QWidget *> KeyFocus::inReadingOrder(QList<QWidget *> widgets, const QWidge
 
 namespace {
 
+// The focus goes to the first control of `area` Tab reaches, else to `area`.
+void focusFirstIn(QWidget *area) {
+    auto *window = qobject_cast<Window *>(area->window());
+    const QList<QWidget *> chain = window ? KeyFocus::tabChain(window) : QList<QWidget *>();
+    const auto first =
+        std::find_if(chain.cbegin(), chain.cend(), [area](const QWidget *w) { return area->isAncestorOf(w); });
+    if (first != chain.cend())
+        (*first)->setFocus(Qt::OtherFocusReason);
+    else
+        area->setFocus(Qt::OtherFocusReason);
+}
+
 // Where the focus was before each panel took it.
 QHash<const QWidget *, QPointer<QWidget>> &focusBeforeOverlay() {
     static QHash<const QWidget *, QPointer<QWidget>> before;
@@ -77,15 +106,20 @@ protected:
         if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        auto *window = qobject_cast<Window *>(widget->parentWidget());
-        if (!window || !KeyFocus::isModalOverlay(widget))
+        auto *window = qobject_cast<Window *>(widget->window());
+        const bool overlay = window && widget->parentWidget() == window && KeyFocus::isModalOverlay(widget);
+        if (!overlay && !(window && KeyFocus::isModalPanel(widget)))
             return false;
         QWidget *focus = QApplication::focusWidget();
         if (type == QEvent::Show) {
-            if (focus && (focus == widget || widget->isAncestorOf(focus)))
+            if ((focus && (focus == widget || widget->isAncestorOf(focus))) ||
+                (!overlay && KeyFocus::isCovered(widget)))
                 return false;
             focusBeforeOverlay().insert(widget, focus);
-            KeyFocus::moveToTop(window);
+            if (overlay)
+                KeyFocus::moveToTop(window);
+            else
+                focusFirstIn(widget);
             return false;
         }
         const QPointer<QWidget> before = focusBeforeOverlay().take(widget);
@@ -120,6 +154,26 @@ void KeyFocus::install() {
     });
 }
 
+void KeyFocus::setModalPanel(QWidget *panel) {
+    panel->setProperty(ModalPanel, true);
+}
+
+void KeyFocus::setShade(QWidget *shade) {
+    shade->setProperty(Shade, true);
+}
+
+bool KeyFocus::isModalPanel(const QWidget *widget) {
+    return widget->property(ModalPanel).toBool();
+}
+
+QWidget *KeyFocus::topPanel(const QWidget *screen) {
+    const auto widgets = screen->findChildren<QWidget *>();
+    const auto panel = std::find_if(widgets.crbegin(), widgets.crend(), [](const QWidget *w) {
+        return isModalPanel(w) && w->isVisible() && !isCovered(w);
+    });
+    return panel != widgets.crend() ? *panel : nullptr;
+}
+
 bool KeyFocus::isModalOverlay(const QWidget *widget) {
     auto *window = qobject_cast<const Window *>(widget->parentWidget());
     if (!window || !window->overlays().contains(const_cast<QWidget *>(widget)))
@@ -143,16 +197,18 @@ bool KeyFocus::isCovered(const QWidget *widget) {
         return false;
     for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
         auto *screen = qobject_cast<const ViewController *>(w);
-        if (screen && !screen->isTopScreen())
+        if ((screen && !screen->isTopScreen()) || underPanel(w))
             return true;
     }
     const QWidget *branch = branchOf(widget, window);
     if (!branch)
         return false;
+    const QPoint middle = widget->mapTo(window, widget->rect().center());
     const QObjectList children = window->children();
     for (qsizetype i = children.indexOf(const_cast<QWidget *>(branch)) + 1; i < children.size(); ++i) {
         auto *above = qobject_cast<QWidget *>(children.at(i));
-        if (above && above->isVisible() && isModalOverlay(above))
+        if (above && above->isVisible() &&
+            (isModalOverlay(above) || (above->property(Shade).toBool() && above->geometry().contains(middle))))
             return true;
     }
     return false;
@@ -162,26 +218,24 @@ void KeyFocus::moveInto(QWidget *screen) {
     if (auto *controller = qobject_cast<ViewController *>(screen))
         screen = controller->shownLeaf();
     QWidget *focus = QApplication::focusWidget();
-    if (!screen->isVisible() || isCovered(screen) || (focus && screen->isAncestorOf(focus)))
+    if (!screen->isVisible() || isCovered(screen) || (focus && screen->isAncestorOf(focus) && !isCovered(focus)))
         return;
+    QWidget *panel = topPanel(screen);
+    QWidget *area = panel ? panel : screen;
     // Back on a screen, the control that had the focus takes it again, though the screen may still be sliding in.
-    QWidget *last = screen->focusWidget();
-    if (last && last != screen && screen->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
+    QWidget *last = area->focusWidget();
+    if (last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
         (last->focusPolicy() & Qt::TabFocus))
         last->setFocus(Qt::OtherFocusReason);
+    else if (panel)
+        focusFirstIn(panel);
     else
         screen->setFocus(Qt::OtherFocusReason);
 }
 
 void KeyFocus::moveToTop(Window *window) {
     if (QWidget *overlay = topOverlay(window)) {
-        const QList<QWidget *> chain = tabChain(window);
-        const auto first = std::find_if(chain.cbegin(), chain.cend(),
-                                        [overlay](const QWidget *w) { return overlay->isAncestorOf(w); });
-        if (first != chain.cend())
-            (*first)->setFocus(Qt::OtherFocusReason);
-        else
-            overlay->setFocus(Qt::OtherFocusReason);
+        focusFirstIn(overlay);
         return;
     }
     ViewController *top = window->rootViewController();

@@ -13,14 +13,25 @@ public:
     // Watches the application's focus; done once.
     static void install();
 
-    // Whether `widget` lies on a screen that another covers, or under an alert or panel of the window.
+    // Whether `widget` lies on a screen that another covers, under an alert or panel of the window, or under a
+    // modal panel of its screen.
     static bool isCovered(const QWidget *widget);
     // A panel over the whole window that takes the keys from everything under it while it shows.
     static bool isModalOverlay(const QWidget *widget);
     // The topmost such panel that shows in `window`, or null.
     static QWidget *topOverlay(const Window *window);
 
-    // Moves the focus into `screen` unless it is already there: to the control it last had, else to the screen.
+    // Makes `panel`, laid over part of a screen, take the keys from everything under it while it shows: the focus
+    // moves to its first control as it shows and back as it goes.
+    static void setModalPanel(QWidget *panel);
+    static bool isModalPanel(const QWidget *widget);
+    // Makes `shade`, a strip laid over the window that takes the taps there, take the keys of the controls under it.
+    static void setShade(QWidget *shade);
+    // The panel on show in `screen` that nothing covers, or null.
+    static QWidget *topPanel(const QWidget *screen);
+
+    // Moves the focus into `screen` unless it is already there: to the control it last had, else to the screen;
+    // into the panel it shows, if any, else to the panel's first control.
     static void moveInto(QWidget *screen);
     // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
     static void moveToTop(Window *window);

@@ -18,6 +18,7 @@
 #include "platform/FirstFrame.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
@@ -179,8 +180,9 @@ void FullScreenViewController::viewDidAppear(bool animated) {
 }
 
 void FullScreenViewController::hideKeyBoardAction() {
+    // Only typing gives the focus up; a control the keyboard is on keeps it.
     QWidget *focused = QApplication::focusWidget();
-    if (focused && isAncestorOf(focused))
+    if (focused && isAncestorOf(focused) && Keyboard::isTextInput(focused))
         focused->clearFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/BarShade.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 
@@ -40,6 +41,7 @@ MaxWithdrawView::MaxWithdrawView(QWidget *parent)
     close->setCornerRadius(4);
     close->setFixedHeight(40);
     connect(close, &Button::clicked, this, &MaxWithdrawView::btnAction);
+    DesktopKeys::setBackHandler(this, [close] { close->click(); });
 
     auto *cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(20, 20, 20, 20);

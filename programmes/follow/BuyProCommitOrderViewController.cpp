@@ -14,6 +14,7 @@
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
 #include "platform/Clock.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
@@ -64,6 +65,7 @@ void BuyProCommitOrderViewController::viewDidLoad() {
     m_viewFooter = new BuyFundFooter(m_tableView);
     m_viewFooter->hide();
     m_viewFooter->setDelegate(this);
+    DesktopKeys::setSubmitButton(this, m_viewFooter->sureButton());
     m_viewFooter->resize(Window::Width, Window::Height - 195);
     m_footerTipLabel = new Label(m_viewFooter);
     m_footerTipLabel->setGeometry(15, 170, Window::Width - 30, 40);

@@ -18,6 +18,7 @@
 #include "trading/result/WebSuccessViewController.h"
 #include "trading/sheet/PasswordView.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -46,6 +47,9 @@ private Q_SLOTS:
     void paySourceChangeClearsTheBox();
     void nonDictionarySuccessStillSucceeds();
     void reloadsMakeNoNewSectionViews();
+    void keysBuyAsTapsDo_data();
+    void keysBuyAsTapsDo();
+    void keyboardBackClosesThePasswordPanelAlone();
 
 private:
     BuyFundInputViewController *openLoaded(const QVariantMap &extra = {}) {
@@ -79,6 +83,20 @@ private:
         WAIT_VERIFY(screen->sheet()->passwordInputView());
         TradingFixture::type(screen->sheet(), password);
         screen->sheet()->passwordInputView()->fireButton()->click();
+    }
+
+    // Activates the window for the keys, then types the amount into its focused field and presses Return, as a
+    // tap on the confirm button does; the panel comes up with the focus in its box.
+    void confirmByKeys(BuyFundInputViewController *screen, const QString &amount) {
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        agree(screen);
+        screen->buyTF()->setFocus();
+        screen->buyTF()->clear();
+        QTest::keyClicks(screen->buyTF(), amount);
+        QTest::keyClick(screen->buyTF(), Qt::Key_Return);
+        WAIT_VERIFY(screen->sheet()->passwordInputView());
+        QCOMPARE(QApplication::focusWidget(), screen->sheet()->inputView());
     }
 
     std::unique_ptr<TradingFixture> m_fixture;
@@ -358,6 +376,53 @@ void TestBuyFund::nonDictionarySuccessStillSucceeds() {
 void TestBuyFund::reloadsMakeNoNewSectionViews() {
     BuyFundInputViewController *screen = openLoaded();
     QCOMPARE(widgetsAddedByReloads(screen), 0);
+}
+
+void TestBuyFund::keysBuyAsTapsDo_data() {
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("taps") << false;
+    QTest::newRow("keys") << true;
+}
+
+// Six digits typed on the computer's keyboard and Return send the order that taps on the keypad and the confirm
+// button send.
+void TestBuyFund::keysBuyAsTapsDo() {
+    QFETCH(bool, byKeys);
+    BuyFundInputViewController *screen = openLoaded();
+    if (byKeys) {
+        confirmByKeys(screen, "2000.5");
+        QTest::keyClicks(screen->sheet()->inputView(), TradingFixture::TradePassword);
+        QTest::keyClick(screen->sheet()->inputView(), Qt::Key_Return);
+    } else {
+        buy(screen, "2000.5", TradingFixture::TradePassword);
+    }
+    WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QString("PurchaseRecordViewController"));
+    const QList<DevServer::Request> orders = m_fixture->requests("fundInfo/userBuyFund");
+    QCOMPARE(orders.size(), 1);
+    QCOMPARE(orders.at(0).params.value("price"), QString("2000.50"));
+    QCOMPARE(orders.at(0).params.value("payType"), QString("2"));
+    QCOMPARE(orders.at(0).params.value("fundCode"), QString("960004"));
+    QCOMPARE(orders.at(0).params.value("password"), QString(TradingFixture::TradePassword));
+}
+
+// Esc over the password panel cancels the panel, digits and all, and leaves the buy screen on top; Return with
+// fewer than six digits asks for them as the confirm button does and sends nothing.
+void TestBuyFund::keyboardBackClosesThePasswordPanelAlone() {
+    BuyFundInputViewController *screen = openLoaded();
+    chooseCash(screen);
+    confirmByKeys(screen, "1000");
+    QTest::keyClicks(screen->sheet()->inputView(), "13579");
+    QTest::keyClick(screen->sheet()->inputView(), Qt::Key_Return);
+    QVERIFY(Toast::history().contains("请输入6位数字交易密码"));
+    QVERIFY(screen->sheet()->passwordInputView());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    WAIT_VERIFY(!screen->sheet()->passwordInputView());
+    QCOMPARE(m_fixture->top(), screen);
+    QVERIFY(screen->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    WAIT_VERIFY(screen->sheet()->passwordInputView());
+    QCOMPARE(screen->sheet()->inputView()->getPassword(), QString());
+    QVERIFY(m_fixture->requests("fundInfo/userBuyFund").isEmpty());
 }
 
 ORBELUNE_TEST_MAIN(TestBuyFund)

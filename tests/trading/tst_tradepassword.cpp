@@ -12,6 +12,8 @@
 #include "trading/sheet/PasswordView.h"
 #include "trading/sheet/TradePasswordSheet.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -29,6 +31,11 @@ struct Host {
         screen = new FullScreenViewController;
         window.setRootViewController(new NavigationController(screen));
         window.makeKeyAndVisible();
+    }
+    // Keys go to the active window alone.
+    bool activate() {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
     }
     Window window;
     FullScreenViewController *screen;
@@ -51,6 +58,9 @@ private Q_SLOTS:
     void panelKeypadSlides();
     void inScreenBoxKeepsDigitsAcrossFooters();
     void textFieldFocusHidesKeypad();
+    void computerKeysTapTheKeypad();
+    void boxReadsAsDotsToAScreenReader();
+    void panelKeepsTheKeysWhileItShows();
 };
 
 void TestTradePassword::keypadKeysInTelephoneOrder() {
@@ -200,6 +210,78 @@ void TestTradePassword::textFieldFocusHidesKeypad() {
     host.window.activateWindow();
     field->setFocus();
     WAIT_VERIFY(!sheet.isKeyboardShow());
+}
+
+// The digits of the keyboard's row and number pad and Backspace are taps on the keypad's keys, click and all;
+// other keys type nothing, and the box still takes six digits at most.
+void TestTradePassword::computerKeysTapTheKeypad() {
+    Host host;
+    QVERIFY(host.activate());
+    TradePasswordSheet sheet(host.screen, true);
+    sheet.showPasswordView(host.screen);
+    ZCTradeInputView *box = sheet.inputView();
+    QCOMPARE(QApplication::focusWidget(), box);
+    const int clicks = Sound::playedCount();
+    QSignalSpy digits(sheet.keyboard(), &ZCTradeKeyboard::numBtnClick);
+    QTest::keyClicks(box, "12a ");
+    QTest::keyClick(box, Qt::Key_3, Qt::KeypadModifier);
+    QTest::keyClick(box, Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(box->getPassword(), QString("123"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->getPassword(), QString("12"));
+    QTest::keyClicks(box, "34567");
+    QCOMPARE(box->getPassword(), QString("123456"));
+    QCOMPARE(digits.size(), 8);
+    QCOMPARE(Sound::playedCount() - clicks, 9);
+    // The keys a screen reader lists are named by what they show.
+    for (Button *key : sheet.keyboard()->findChildren<Button *>())
+        QCOMPARE(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name), key->text());
+}
+
+void TestTradePassword::boxReadsAsDotsToAScreenReader() {
+    ZCTradeKeyboard keyboard;
+    ZCTradeInputView box;
+    box.attachKeyboard(&keyboard);
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(&box);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QVERIFY(field->state().passwordEdit);
+    QCOMPARE(field->text(QAccessible::Name), QString("请输入交易密码"));
+    type(&keyboard, "1357");
+    const QString dots(4, QChar(0x25cf));
+    QCOMPARE(field->text(QAccessible::Value), dots);
+    QCOMPARE(field->textInterface()->characterCount(), 4);
+    QCOMPARE(field->textInterface()->text(0, 4), dots);
+    box.clear();
+    QCOMPARE(field->text(QAccessible::Value), QString());
+}
+
+// The panel over a screen takes the keys from the screen under it: the focus goes to its box as it shows, Tab
+// walks its box and buttons alone, Esc and Return tap its cancel and confirm, and the focus comes back as it goes.
+void TestTradePassword::panelKeepsTheKeysWhileItShows() {
+    Host host;
+    QVERIFY(host.activate());
+    auto *field = new QLineEdit(host.screen);
+    field->show();
+    field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+    TradePasswordSheet sheet(host.screen, false);
+    PasswordView *panel = sheet.showPasswordView(host.screen);
+    QCOMPARE(QApplication::focusWidget(), sheet.inputView());
+    QSet<QWidget *> reached;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    QCOMPARE(reached, (QSet<QWidget *>{sheet.inputView(), panel->cancelButton(), panel->fireButton()}));
+
+    QSignalSpy confirmed(panel->fireButton(), &Button::clicked);
+    QSignalSpy cancelled(panel->cancelButton(), &Button::clicked);
+    QTest::keyClick(sheet.inputView(), Qt::Key_Return);
+    QCOMPARE(confirmed.size(), 1);
+    QTest::keyClick(sheet.inputView(), Qt::Key_Escape);
+    QCOMPARE(cancelled.size(), 1);
+    sheet.hidePasswordView();
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 ORBELUNE_TEST_MAIN(TestTradePassword)

@@ -8,6 +8,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
@@ -63,6 +64,7 @@ void ChargeViewController::viewDidLoad() {
 
     m_footerView = makeSectionView<WithDrawFooterView>(this);
     m_footerView->setDelegate(this);
+    DesktopKeys::setSubmitButton(this, m_footerView->confirmBtn());
     m_footerView->resize(Window::Width, Window::Height - 214);
     m_footerView->setTopConstraints(46);
     m_ruleLabel = new Label(m_footerView);

@@ -10,6 +10,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
@@ -51,6 +52,7 @@ void WithDrawViewController::viewDidLoad() {
     });
     m_footer = makeSectionView<WithDrawFooterView>(this);
     m_footer->setDelegate(this);
+    DesktopKeys::setSubmitButton(this, m_footer->confirmBtn());
     m_footer->resize(Window::Width, footerHeight());
     m_footer->setTopConstraints(130);
     m_sheet->showInView(m_footer, 10, 45);

@@ -1,17 +1,25 @@
 #include "trading/keypad/ZCTradeInputView.h"
 
 #include "core/toolbox/Utils.h"
+#include "platform/Button.h"
+#include "platform/DesktopKeys.h"
+#include "trading/keypad/AccessibleTradeInput.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 
 ZCTradeInputView::ZCTradeInputView(QWidget *parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("请输入交易密码"));
+    AccessibleTradeInput::install();
 }
 
 ZCTradeInputView::~ZCTradeInputView() {
-    clear();
+    wipe();
 }
 
 void ZCTradeInputView::attachKeyboard(ZCTradeKeyboard *keyboard) {
@@ -32,10 +40,15 @@ QString ZCTradeInputView::getPassword() const {
     return password;
 }
 
-void ZCTradeInputView::clear() {
-    // Overwrite before letting go, so the digits do not linger in freed memory.
+void ZCTradeInputView::wipe() {
     m_nums.fill(0);
     m_nums.clear();
+}
+
+void ZCTradeInputView::clear() {
+    const int count = int(m_nums.size());
+    wipe();
+    tellScreenReader(false, 0, count);
     update();
 }
 
@@ -43,6 +56,7 @@ void ZCTradeInputView::number(int digit) {
     if (m_nums.size() >= MaxDigits || digit < 0 || digit > 9)
         return;
     m_nums.append(digit);
+    tellScreenReader(true, int(m_nums.size()) - 1, 1);
     update();
 }
 
@@ -51,7 +65,40 @@ void ZCTradeInputView::deleteNumber() {
         return;
     m_nums.last() = 0;
     m_nums.removeLast();
+    tellScreenReader(false, int(m_nums.size()), 1);
     update();
+}
+
+void ZCTradeInputView::tellScreenReader(bool typed, int position, int count) {
+    if (count <= 0 || !QAccessible::isActive())
+        return;
+    const QString dots = AccessibleTradeInput::dots(count);
+    if (typed) {
+        QAccessibleTextInsertEvent event(this, position, dots);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextRemoveEvent event(this, position, dots);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ZCTradeInputView::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    // A digit as the keyboard's layout types it: the row of digits, the number pad, or a layout's shifted digits.
+    const QString text = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    Button *tapped = nullptr;
+    if (m_keyboard && !command && text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9')
+        tapped = m_keyboard->keyTitled(text);
+    else if (m_keyboard && !command && key == Qt::Key_Backspace)
+        tapped = m_keyboard->deleteBtn();
+    if (tapped) {
+        tapped->click();
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (event->isAutoRepeat() || DesktopKeys::submit(this)))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 void ZCTradeInputView::paintEvent(QPaintEvent *) {

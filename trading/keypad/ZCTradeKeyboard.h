@@ -6,7 +6,8 @@
 class Button;
 
 // The app's own twelve-key keypad for the trade password, in the fixed telephone order. It reports its keys by
-// signal to the one box its host connects, so no other box ever sees a digit.
+// signal to the one box its host connects, so no other box ever sees a digit. Its keys take no focus: the box
+// passes the computer's keys on to them.
 class ZCTradeKeyboard : public QWidget {
     Q_OBJECT
 public:

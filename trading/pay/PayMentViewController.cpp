@@ -11,6 +11,7 @@
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
@@ -93,6 +94,7 @@ void PayMentViewController::viewDidLoad() {
     });
     m_footer = makeSectionView<WithDrawFooterView>(this);
     m_footer->setDelegate(this);
+    DesktopKeys::setSubmitButton(this, m_footer->confirmBtn());
     m_footer->resize(Window::Width, Window::Height - 214);
     m_footer->setTopConstraints(150);
     m_sheet->showInView(m_footer, 15, 40);

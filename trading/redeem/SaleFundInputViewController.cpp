@@ -13,6 +13,7 @@
 #include "core/widgets/FormCells.h"
 #include "funds/detail/FundDetailTitleView.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationItem.h"
 #include "platform/ProgressHUD.h"
@@ -46,6 +47,7 @@ void SaleFundInputViewController::viewDidLoad() {
     });
     m_viewFooter = makeSectionView<SaleFundFooter>(this);
     m_viewFooter->setDelegate(this);
+    DesktopKeys::setSubmitButton(this, m_viewFooter->sureButton());
     m_sheet = new TradePasswordSheet(this, true);
 
     m_titleView = new FundDetailTitleView;

@@ -4,6 +4,7 @@
 #include "core/widgets/ButtonStyles.h"
 #include "platform/BarShade.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 
@@ -32,6 +33,9 @@ PasswordView::PasswordView(QWidget *parent)
     m_fireButton->setTag(FireTag);
     for (Button *button : {m_cancelButton, m_fireButton})
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
+    // The keyboard's back cancels, Return in the box confirms, each as a tap on its button.
+    DesktopKeys::setBackHandler(this, [this] { m_cancelButton->click(); });
+    DesktopKeys::setSubmitButton(this, m_fireButton);
 }
 
 void PasswordView::resizeEvent(QResizeEvent *) {

@@ -6,7 +6,7 @@ class Button;
 class QLabel;
 
 // The trade-password panel laid over a screen: a white box with the six cells, a cancel and a confirm button
-// (tag 1). Its buttons go to the delegate.
+// (tag 1). Its buttons go to the delegate. Esc and Return in its box do what its cancel and confirm do.
 class PasswordView : public BaseFooterView {
     Q_OBJECT
 public:

@@ -121,6 +121,9 @@ PasswordView *TradePasswordSheet::showPasswordView(QObject *delegate) {
     m_inputView->setAttribute(Qt::WA_TransparentForMouseEvents);
     white->show();
     m_inputView->show();
+    // The focus that went into the panel as it showed goes on to its box.
+    if (m_passwordInputView->isAncestorOf(QApplication::focusWidget()))
+        m_inputView->setFocus(Qt::OtherFocusReason);
     coverClick();
     m_keyboard->raise();
     return m_passwordInputView;

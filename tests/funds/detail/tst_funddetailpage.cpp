@@ -34,6 +34,7 @@
 #include "tests/support/Settle.h"
 
 #include <QAbstractNetworkCache>
+#include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QVariantAnimation>
@@ -474,6 +475,15 @@ void TestFundDetailPage::drawdownExplanationShownAndClosed() {
     QCOMPARE(views.size(), 1);
     views.first()->btnAction();
     QVERIFY(page->maxWithDrawContainer()->isHidden());
+
+    // By keyboard: the focus goes to its button as it shows, and Esc closes it, not the page under it.
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    page->tableView()->selectRow({0, 4});
+    QVERIFY(views.first()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(page->maxWithDrawContainer()->isHidden());
+    QCOMPARE(m_fixture->top(), page);
 
     // Fades that overlap: each replaces the effect the one before it still animates.
     Animation::setInstant(false);

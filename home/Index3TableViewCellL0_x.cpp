@@ -102,7 +102,6 @@ Index3TableViewCellL0_x::Index3TableViewCellL0_x(QWidget *parent)
 
     praiseBtn = new Button(this);
     praiseBtn->setTag(PraiseTag);
-    praiseBtn->setTick(QStringLiteral("点赞"));
     praiseImageView = new ImageView(praiseBtn);
     praiseImageView->setGeometry(0, 10, 16, 16);
     praiseImageView->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -140,6 +139,10 @@ void Index3TableViewCellL0_x::setFeed(const QVariantMap &feed, int row) {
     timeLB->setText(Utils::formatTimeInterval(text(feed, "create_time").toLongLong(), QStringLiteral("MM-dd HH:mm")));
     messageNumLB->setText(countText(text(feed, "comment_cnt"), QStringLiteral("评论")));
     praiseNum->setText(countText(text(feed, "praise_cnt"), QStringLiteral("赞")));
+    // A screen reader hears each action with its count, a zero as 0.
+    praiseBtn->setTick(QStringLiteral("点赞 ") + countText(text(feed, "praise_cnt"), QStringLiteral("0")));
+    praiseBtn->setSelected(text(feed, "is_praise").toInt() == 1);
+    commentBtn->setAccessibleName(QStringLiteral("评论 ") + countText(text(feed, "comment_cnt"), QStringLiteral("0")));
     praiseImageView->setImage(Image::named(text(feed, "is_praise").toInt() == 1
                                                ? QStringLiteral("动态详情下方点赞-2.png")
                                                : QStringLiteral("点赞-灰色.png"),

@@ -30,6 +30,7 @@ FundCriticleDeatilCellStyleOne::FundCriticleDeatilCellStyleOne(QWidget *parent)
     m_bbsButton->setTag(ReplyTag);
     m_zanButton->setTag(PraiseTag);
     m_bbsButton->setImage(Image::named(QStringLiteral("动态-评论"), QSize(16, 16)));
+    m_bbsButton->setAccessibleName(QStringLiteral("评论"));
     for (Button *button : {m_bbsButton, m_zanButton})
         connect(button, &QAbstractButton::clicked, this, [this, button] { btnAction(button); });
     connect(m_contentLabel, &FeedTextLabel::linkTapped, this, &FundCriticleDeatilCellStyleOne::linkTapped);
@@ -75,6 +76,8 @@ void FundCriticleDeatilCellStyleOne::fill(const CriticleInfo &item, bool isReply
     if (!isReply)
         return;
     m_commentNumLB->setText(item.praise_cnt);
+    m_zanButton->setTick(QStringLiteral("点赞 ") + QString::number(item.praise_cnt.toInt()));
+    m_zanButton->setSelected(item.haveZan.toInt() == 1);
     m_zanButton->setImage(Image::named(item.haveZan.toInt() == 1 ? QStringLiteral("动态详情下方点赞-2.png")
                                                                  : QStringLiteral("点赞-灰色.png"),
                                        QSize(16, 16)));

@@ -32,6 +32,9 @@ FundCriticleDetailCellStyleTwo::FundCriticleDetailCellStyleTwo(QWidget *parent)
 void FundCriticleDetailCellStyleTwo::fill(const CriticleInfo &critique) {
     m_commentNumLB->setText(critique.comment_cnt);
     m_praiseNumLB->setText(critique.praise_cnt);
+    m_bbsButton->setAccessibleName(QStringLiteral("评论 ") + QString::number(critique.comment_cnt.toInt()));
+    m_zanButton->setTick(QStringLiteral("点赞 ") + QString::number(critique.praise_cnt.toInt()));
+    m_zanButton->setSelected(critique.haveZan.toInt() == 1);
     m_zanImage->setImage(Image::named(critique.haveZan.toInt() == 1 ? QStringLiteral("动态详情下方点赞-2.png")
                                                                     : QStringLiteral("点赞-灰色.png"),
                                       QSize(16, 16)));

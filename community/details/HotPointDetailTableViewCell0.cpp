@@ -122,9 +122,9 @@ void HotPointDetailTableViewCell0::fillComment(const DynameicModel &comment) {
     fillHead(comment);
     m_messageNumLB->setText(comment.comment_cnt.toInt() != 0 ? comment.comment_cnt : QStringLiteral("评论"));
     m_praiseNum->setText(comment.praise_cnt.toInt() != 0 ? comment.praise_cnt : QStringLiteral("赞"));
-    m_praiseButton->setTick(QStringLiteral("点赞 ") + comment.praise_cnt);
+    m_praiseButton->setTick(QStringLiteral("点赞 ") + QString::number(comment.praise_cnt.toInt()));
     m_praiseButton->setSelected(comment.is_praise.toInt() == 1);
-    m_commentButton->setAccessibleName(QStringLiteral("评论 ") + comment.comment_cnt);
+    m_commentButton->setAccessibleName(QStringLiteral("评论 ") + QString::number(comment.comment_cnt.toInt()));
     m_praiseImageView->setImage(Image::named(comment.is_praise.toInt() == 1 ? QStringLiteral("动态详情下方点赞-2.png")
                                                                             : QStringLiteral("点赞-灰色.png"),
                                              QSize(16, 16)));

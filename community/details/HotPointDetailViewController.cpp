@@ -101,6 +101,10 @@ void HotPointDetailViewController::buildBottomBar() {
             button->setTag(index == 0 ? 0 : 1);
             button->setGeometry(x, 0, 125, BarHeight);
             connect(button, &QAbstractButton::clicked, this, [this, index] { btnAction(index); });
+            if (index == 1) {
+                m_praiseButton = button;
+                m_praiseButton->setTick(QStringLiteral("点赞"));
+            }
         }
     };
     item(0, QStringLiteral("动态-评论"), QStringLiteral("评论"), &m_msgImageView, &m_criticleLB);
@@ -255,6 +259,8 @@ void HotPointDetailViewController::takeDetail(NetTask *task) {
 void HotPointDetailViewController::updatePraiseView() {
     m_praiseView->setImage(
         Image::named(m_dynameicModel.is_praise.toInt() == 1 ? PraisedIcon : UnpraisedIcon, QSize(18, 18)));
+    m_praiseButton->setTick(QStringLiteral("点赞 ") + QString::number(m_dynameicModel.praise_cnt.toInt()));
+    m_praiseButton->setSelected(m_dynameicModel.is_praise.toInt() == 1);
 }
 
 int HotPointDetailViewController::commentIndex(const QString &fid) const {

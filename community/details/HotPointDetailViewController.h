@@ -77,6 +77,7 @@ private:
     QWidget *m_bottomBar = nullptr;
     QWidget *m_barLine = nullptr;
     ImageView *m_praiseView = nullptr;
+    Button *m_praiseButton = nullptr;
     GrayLabel *m_praiseLB = nullptr;
     GrayLabel *m_criticleLB = nullptr;
     GrayLabel *m_shareLB = nullptr;

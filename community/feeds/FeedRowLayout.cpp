@@ -76,6 +76,8 @@ FeedRowLayout FeedRowLayout::make(const DynameicModel &item, qreal width, bool n
     layout.timeLabel = timeText(item.create_time);
     layout.commentLabel = countText(item.comment_cnt, QStringLiteral("评论"));
     layout.praiseLabel = countText(item.praise_cnt, QStringLiteral("赞"));
+    layout.commentName = QStringLiteral("评论 ") + countText(item.comment_cnt, QStringLiteral("0"));
+    layout.praiseName = QStringLiteral("点赞 ") + countText(item.praise_cnt, QStringLiteral("0"));
     layout.praised = item.is_praise.toInt() == 1;
 
     const qreal inner = width - 2 * Margin;

@@ -35,6 +35,9 @@ struct FeedRowLayout {
     QString timeLabel;
     QString commentLabel;
     QString praiseLabel;
+    // What a screen reader hears of the comment and praise buttons: the action and its count, a zero as 0.
+    QString commentName;
+    QString praiseName;
     bool praised = false;
 
     QRectF titleRect;

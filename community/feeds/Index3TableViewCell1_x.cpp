@@ -130,7 +130,7 @@ void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout
         layout.praised ? QStringLiteral("动态详情下方点赞-2.png") : QStringLiteral("点赞-灰色.png"), {16, 16}));
     m_praiseImageView->setGeometry(m_praiseNum->x() - 22, footerY + 12, 16, 16);
     m_zanButton->setGeometry(m_praiseImageView->x() - 10, footerY, praiseRight - m_praiseImageView->x() + 20, 40);
-    m_zanButton->setTick(QStringLiteral("点赞 ") + layout.praiseLabel);
+    m_zanButton->setTick(layout.praiseName);
     m_zanButton->setSelected(layout.praised);
     m_messageNumLB->setText(layout.commentLabel);
     m_messageNumLB->adjustSize();
@@ -138,7 +138,7 @@ void Index3TableViewCell1_x::fill(const DynameicModel &item, const FeedRowLayout
     m_messageNumLB->move(commentRight - m_messageNumLB->width(), footerY + (40 - m_messageNumLB->height()) / 2);
     m_MessageImageView->setGeometry(m_messageNumLB->x() - 22, footerY + 12, 16, 16);
     m_bbsButton->setGeometry(m_MessageImageView->x() - 10, footerY, commentRight - m_MessageImageView->x() + 20, 40);
-    m_bbsButton->setAccessibleName(QStringLiteral("评论 ") + layout.commentLabel);
+    m_bbsButton->setAccessibleName(layout.commentName);
     update();
 }
 

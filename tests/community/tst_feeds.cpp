@@ -91,19 +91,30 @@ private Q_SLOTS:
     void countsAndTime_data() {
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("shown");
+        // What a screen reader hears after the action.
+        QTest::addColumn<QString>("heard");
         QTest::newRow("zero") << "0"
-                              << "评论";
-        QTest::newRow("unset") << QString() << "评论";
+                              << "评论"
+                              << "0";
+        QTest::newRow("unset") << QString() << "评论"
+                               << "0";
         QTest::newRow("99") << "99"
+                            << "99"
                             << "99";
         QTest::newRow("100") << "100"
+                             << "99+"
                              << "99+";
     }
 
     void countsAndTime() {
         QFETCH(QString, count);
         QFETCH(QString, shown);
+        QFETCH(QString, heard);
         QCOMPARE(FeedRowLayout::countText(count, "评论"), shown);
+        const FeedRowLayout row =
+            FeedRowLayout::make(read(post("1", {{"comment_cnt", count}, {"praise_cnt", count}})), 375, true);
+        QCOMPARE(row.commentName, "评论 " + heard);
+        QCOMPARE(row.praiseName, "点赞 " + heard);
         // 13 May 2026 19:05 in Shanghai: a 24-hour clock.
         QCOMPARE(
             FeedRowLayout::timeText(QString::number(QDateTime(QDate(2026, 5, 13), QTime(19, 5)).toSecsSinceEpoch())),

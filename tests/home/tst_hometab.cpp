@@ -23,6 +23,7 @@
 #include "tests/support/SeenText.h"
 #include "tests/support/Settle.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -170,6 +171,15 @@ void TestHomeTab::countsAndFeeLabel() {
     // A thumbnail under a title without text sits closer.
     QCOMPARE(quiet->contentBottomConstant(), -5);
     QVERIFY(quiet->contentImageView->isVisibleTo(quiet));
+    // A screen reader hears each button's action with the count shown, a zero as 0.
+    const auto heard = [](QWidget *button) {
+        return QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    };
+    QCOMPARE(heard(relayed->praiseBtn), QString("点赞 99+"));
+    QCOMPARE(heard(relayed->commentBtn), QString("评论 99"));
+    QCOMPARE(heard(quiet->praiseBtn), QString("点赞 0"));
+    QCOMPARE(heard(quiet->commentBtn), QString("评论 0"));
+    QCOMPARE(heard(quiet->contentImageView), QString("图片"));
 
     auto *discounted = cellAt<Index3TableViewCell1_xs>(m_page->tableView(), 1, 0);
     QCOMPARE(discounted->feeRateLB->text(), QString("费率1折"));

@@ -63,6 +63,7 @@ void LoginViewController::buildForm() {
     avatar->setGeometry((Window::Width - side) / 2, screenHeight * 170 / 667 - side / 2, side, side);
     m_closeButton = new Button(header);
     m_closeButton->setImage(Image::named(QStringLiteral("登录-关闭"), QSize(22, 22)));
+    m_closeButton->setAccessibleName(QStringLiteral("关闭"));
     m_closeButton->setGeometry(10, 25, 40, 40);
     connect(m_closeButton, &Button::clicked, this, [this] { cancelAction(); });
     layout->addWidget(header);

@@ -960,6 +960,15 @@ private Q_SLOTS:
             QPointer<ViewController> opened = open(screen, road, &failure);
             QVERIFY2(opened, qPrintable(failure));
             QVERIFY(settle());
+            // A screen that closes itself for a signed-in user, as the sign-in does, is met signed out.
+            if (!opened) {
+                closeEverything();
+                MobileSession::shareInstance()->setIsLogin(false);
+                User::shareInstance()->clear();
+                opened = open(screen, road, &failure);
+                QVERIFY2(opened, qPrintable(failure));
+                QVERIFY(settle());
+            }
             if (!opened)
                 QSKIP("the screen closes itself as it loads");
             const QString keyName = key == Qt::Key_Escape ? QStringLiteral("Esc") : QStringLiteral("Alt+Left");

@@ -2,10 +2,13 @@
 
 #include <QAccessibleWidget>
 
-// A row of a list as a screen reader sees it: a list item named by the texts it shows, in reading order.
+// A row of a list as a screen reader sees it: a list item named by the texts it shows, in reading order, or by
+// the text boxes it holds, with a press action that chooses it as a tap does.
 class AccessibleRow : public QAccessibleWidget {
 public:
     explicit AccessibleRow(QWidget *cell);
 
     QString text(QAccessible::Text t) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString &actionName) override;
 };

@@ -265,9 +265,19 @@ bool KeyFocus::step(Window *window, bool forward) {
     qsizetype index = -1;
     for (QWidget *w = focus; w && index < 0 && w != window; w = w->parentWidget())
         index = chain.indexOf(w);
+    // A focus on no stop, as a list keeps it when its row scrolls away, goes on from where it lies; on a screen,
+    // from the screen's start.
+    if (index < 0 && focus && focus != window && focus->isVisible() && !qobject_cast<ViewController *>(focus)) {
+        const QPoint at = focus->mapTo(window, QPoint(0, 0));
+        const auto after = std::find_if(chain.cbegin(), chain.cend(), [window, at](const QWidget *w) {
+            const QPoint place = w->mapTo(window, QPoint(0, 0));
+            return place.y() > at.y() || (place.y() == at.y() && place.x() >= at.x());
+        });
+        index = (after - chain.cbegin()) - (forward ? 1 : 0);
+    }
     qsizetype next;
-    if (index < 0)
-        next = forward ? 0 : chain.size() - 1;
+    if (index < 0 && !forward)
+        next = chain.size() - 1;
     else
         next = (index + (forward ? 1 : chain.size() - 1)) % chain.size();
     chain.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);

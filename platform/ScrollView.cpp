@@ -4,6 +4,7 @@
 #include "platform/DragArbiter.h"
 #include "platform/RefreshControl.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QVariantAnimation>
 #include <QWheelEvent>
@@ -17,6 +18,10 @@ ScrollView::ScrollView(QWidget *parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);
     DragArbiter::ensureInstalled();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && isAncestorOf(now) && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+            scrollIntoView(now);
+    });
 }
 
 ScrollView::~ScrollView() = default;
@@ -117,6 +122,17 @@ void ScrollView::mouseReleaseEvent(QMouseEvent *event) {
     m_pressed = false;
     if (tap)
         tapped(event->position().toPoint());
+}
+
+void ScrollView::scrollIntoView(const QWidget *widget) {
+    const QRect shown(widget->mapTo(this, QPoint(0, 0)), widget->size());
+    qreal delta = 0;
+    if (shown.top() < 0 || shown.height() > height())
+        delta = shown.top();
+    else if (shown.bottom() >= height())
+        delta = shown.bottom() + 1 - height();
+    if (delta != 0)
+        setContentOffsetY(clamped(m_offset + delta));
 }
 
 void ScrollView::wheelEvent(QWheelEvent *event) {

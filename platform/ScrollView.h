@@ -13,7 +13,8 @@ class RefreshControl;
 // A vertically scrolling view moved by dragging (with the phone's rubber band past either end) or by the wheel.
 // Drags come from the drag arbiter, so a vertical drag over a horizontal scroller inside still moves this view.
 // Subclasses place their content in layoutContent() from contentOffsetY(). A pull-down header and a pull-up
-// footer can start a refresh and a load-more.
+// footer can start a refresh and a load-more. A control inside that the keyboard moves the focus to scrolls into
+// view.
 class ScrollView : public QWidget, public DragScroller {
     Q_OBJECT
 public:
@@ -65,6 +66,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+    // Scrolls `widget`, inside the content, wholly into view; its top first when it is taller than the view.
+    void scrollIntoView(const QWidget *widget);
 
 private:
     void applyOffset(qreal offset);

@@ -1,8 +1,25 @@
 #include "platform/TableView.h"
 
+#include "platform/KeyFocus.h"
+#include "platform/RefreshControl.h"
 #include "platform/TableViewCell.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
+
+namespace {
+
+bool holdsTextBox(const QWidget *cell) {
+    return !cell->findChildren<QLineEdit *>().isEmpty() || !cell->findChildren<QTextEdit *>().isEmpty() ||
+           !cell->findChildren<QPlainTextEdit *>().isEmpty();
+}
+
+} // namespace
 
 int TableViewDataSource::numberOfSections(TableView *) {
     return 1;
@@ -71,6 +88,9 @@ void TableView::setTableFooterView(QWidget *view) {
 }
 
 void TableView::reloadData() {
+    // The row the keyboard is on keeps the focus through the reload, wherever its cell now comes from.
+    auto *focusedCell = qobject_cast<TableViewCell *>(QApplication::focusWidget());
+    const IndexPath focusedRow = focusedCell ? indexPathForCell(focusedCell) : IndexPath{-1, -1};
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
         recycle(it.key(), it.value());
     m_visible.clear();
@@ -107,6 +127,8 @@ void TableView::reloadData() {
     if (m_tableFooter)
         add(Kind::TableFooter, -1, -1, viewHeight(m_tableFooter));
     setContentHeight(y);
+    if (TableViewCell *cell = focusedRow.isValid() ? cellForRow(focusedRow) : nullptr)
+        cell->setFocus(Qt::OtherFocusReason);
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {
@@ -152,12 +174,18 @@ QWidget *TableView::widgetForItem(const Item &item) {
         connect(cell, &QObject::destroyed, this, [this, cell] { m_liveCells.remove(cell); });
     }
     cell->setSeparatorVisible(m_separatorsVisible);
+    // A row is read and chosen by keyboard as a whole; a row of a form is its text box.
+    cell->setFocusPolicy(holdsTextBox(cell) ? Qt::NoFocus : Qt::TabFocus);
     return cell;
 }
 
 void TableView::recycle(int itemIndex, QWidget *widget) {
     if (!widget)
         return;
+    // The focus on a row that leaves the view stays in the list, not wherever Qt would send it.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == widget || widget->isAncestorOf(focus)))
+        setFocus(Qt::OtherFocusReason);
     widget->hide();
     if (itemIndex >= int(m_items.size()) || m_items[itemIndex].kind != Kind::Row)
         return;
@@ -279,6 +307,71 @@ void TableView::scrollToRow(const IndexPath &indexPath, bool animated) {
     if (rect.isNull())
         return;
     setContentOffsetY(qBound(minOffsetY(), rect.top(), maxOffsetY()), animated);
+}
+
+IndexPath TableView::indexPathForCell(const TableViewCell *cell) const {
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() == cell && m_items[it.key()].kind == Kind::Row)
+            return {m_items[it.key()].section, m_items[it.key()].row};
+    }
+    return {-1, -1};
+}
+
+int TableView::itemHolding(const QWidget *widget) const {
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() && (it.value() == widget || it.value()->isAncestorOf(widget)))
+            return it.key();
+    }
+    return -1;
+}
+
+void TableView::scrollItemIntoView(int itemIndex) {
+    const Item &item = m_items[itemIndex];
+    const qreal offset = contentOffsetY();
+    if (item.top < offset || item.height > height())
+        setContentOffsetY(qBound(minOffsetY(), item.top, maxOffsetY()));
+    else if (item.top + item.height > offset + height())
+        setContentOffsetY(qBound(minOffsetY(), item.top + item.height - height(), maxOffsetY()));
+}
+
+bool TableView::focusNextPrevChild(bool next) {
+    QWidget *focus = QApplication::focusWidget();
+    auto *window = qobject_cast<Window *>(this->window());
+    const int from = focus ? itemHolding(focus) : -1;
+    if (!window || from < 0)
+        return ScrollView::focusNextPrevChild(next);
+    const auto stopsIn = [window](const QWidget *area) {
+        QList<QWidget *> stops = KeyFocus::tabChain(window);
+        stops.removeIf([area](const QWidget *w) { return w != area && !area->isAncestorOf(w); });
+        return stops;
+    };
+    // Within the items in view, Tab goes on as anywhere else.
+    const QList<QWidget *> inView = stopsIn(this);
+    const qsizetype at = inView.indexOf(focus);
+    if (at >= 0 && (next ? at + 1 < inView.size() : at > 0))
+        return ScrollView::focusNextPrevChild(next);
+    // At the last stop in view, the items beyond come into view one by one until one has a stop.
+    const int step = next ? 1 : -1;
+    for (int i = from + step; i >= 0 && i < int(m_items.size()); i += step) {
+        if (m_items[i].height <= 0)
+            continue;
+        scrollItemIntoView(i);
+        const QWidget *item = m_visible.value(i);
+        const QList<QWidget *> stops = item ? stopsIn(item) : QList<QWidget *>();
+        if (!stops.isEmpty()) {
+            (next ? stops.first() : stops.last())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    // Past the last row, a list that loads more starts loading as a pull past its end does, and the focus waits
+    // for the rows; a load that brought none lets it go on.
+    if (next && refreshFooter() && refreshFooter()->isVisible() && !isFooterRefreshing() &&
+        contentHeight() > m_heightAtKeyLoad) {
+        m_heightAtKeyLoad = contentHeight();
+        footerBeginRefreshing();
+        return true;
+    }
+    return ScrollView::focusNextPrevChild(next);
 }
 
 void TableView::selectRow(const IndexPath &indexPath) {

@@ -39,7 +39,8 @@ public:
 };
 
 // A list in sections and rows. Only the rows in view exist as widgets: cells scrolled out are recycled through
-// dequeueReusableCell(), so a list of 10,000 rows scrolls as fast as one of 10.
+// dequeueReusableCell(), so a list of 10,000 rows scrolls as fast as one of 10. A row is a stop of Tab of its own
+// unless it holds a text box, and Tab past the last item in view brings the next one in.
 class TableView : public ScrollView {
     Q_OBJECT
 public:
@@ -74,12 +75,15 @@ public:
     void scrollToRow(const IndexPath &indexPath, bool animated);
     // Selects a row as a tap on it does.
     void selectRow(const IndexPath &indexPath);
+    // The row `cell` shows; invalid when it shows none.
+    IndexPath indexPathForCell(const TableViewCell *cell) const;
     // Cells alive, in view or waiting for reuse.
     int liveCellCount() const { return m_liveCells.size(); }
 
 protected:
     void layoutContent() override;
     void tapped(const QPoint &position) override;
+    bool focusNextPrevChild(bool next) override;
     // A tap that landed on no row (empty space, a header or a footer).
     virtual void tappedOutsideRows(const QPoint &position) { Q_UNUSED(position) }
 
@@ -95,6 +99,9 @@ private:
     };
 
     int itemAt(qreal y) const;
+    // The item in view whose widget is or holds `widget`; -1 when none does.
+    int itemHolding(const QWidget *widget) const;
+    void scrollItemIntoView(int itemIndex);
     // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
     bool measureRowsInView();
     int rowItemIndex(const IndexPath &indexPath) const;
@@ -114,4 +121,6 @@ private:
     QList<int> m_sectionRowStart;
     QHash<QString, QList<TableViewCell *>> m_reusePool;
     QSet<TableViewCell *> m_liveCells;
+    // The content's height when Tab last asked for more rows.
+    qreal m_heightAtKeyLoad = 0;
 };

@@ -18,6 +18,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Return, Enter and Space choose the row, as a tap on it does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_reuseIdentifier;

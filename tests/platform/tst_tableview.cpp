@@ -2,9 +2,13 @@
 #include "platform/RefreshControl.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "platform/Window.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 
 // A list of numbered rows in sections, recording selections.
@@ -28,6 +32,50 @@ public:
     }
     qreal heightForHeader(TableView *, int) override { return counts.size() > 1 ? 30 : 0; }
     void didSelectRow(TableView *, const IndexPath &indexPath) override { selected.append(indexPath); }
+};
+
+// A list in a phone window, as the keyboard meets it: rows 44 high in a view of 300, one row a form's row.
+struct KeyList {
+    class FormRows : public Rows {
+    public:
+        int fieldRow = -1;
+        TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
+            if (indexPath.row != fieldRow)
+                return Rows::cellForRow(tableView, indexPath);
+            auto *cell = new TableViewCell;
+            auto *field = new QLineEdit(cell);
+            field->setPlaceholderText("名称");
+            field->setAccessibleName("名称");
+            return cell;
+        }
+    };
+
+    explicit KeyList(int count) {
+        rows.counts = {count};
+        table = new TableView(&window);
+        table->setGeometry(0, 100, Window::Width, 300);
+        table->setDataSource(&rows);
+        table->setDelegate(&rows);
+        table->reloadData();
+        window.show();
+    }
+    // Keys go to the active window alone; they start on the first row.
+    bool activate() {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
+        return focusedRow() == IndexPath{0, 0};
+    }
+    void press(Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, key);
+    }
+    TableViewCell *focusedCell() const { return qobject_cast<TableViewCell *>(QApplication::focusWidget()); }
+    IndexPath focusedRow() const { return focusedCell() ? table->indexPathForCell(focusedCell()) : IndexPath{-1, -1}; }
+
+    FormRows rows;
+    Window window;
+    TableView *table;
 };
 
 class tst_TableView : public QObject {
@@ -182,6 +230,82 @@ private Q_SLOTS:
         table.footerEndRefreshing();
         QVERIFY(!table.isFooterRefreshing());
         QCOMPARE(table.contentOffsetY(), table.maxOffsetY());
+    }
+
+    // By keyboard: Tab stops on every row in turn, each scrolled wholly into view, and Shift+Tab walks back.
+    void tabWalksEveryRowIntoView() {
+        KeyList list(30);
+        QVERIFY(list.activate());
+        for (int row = 0; row < 30; ++row) {
+            QCOMPARE(list.focusedRow(), (IndexPath{0, row}));
+            QVERIFY(list.table->rect().contains(list.focusedCell()->geometry()));
+            if (row < 29)
+                list.press(Qt::Key_Tab);
+        }
+        for (int row = 28; row >= 0; --row) {
+            list.press(Qt::Key_Backtab);
+            QCOMPARE(list.focusedRow(), (IndexPath{0, row}));
+            QVERIFY(list.table->rect().contains(list.focusedCell()->geometry()));
+        }
+    }
+
+    // Return and Space on a row, and a screen reader's press, choose it as a tap does; a row of a form is its text
+    // box, not a stop of its own.
+    void keysChooseTheRowAsATapDoes() {
+        KeyList list(5);
+        list.rows.fieldRow = 1;
+        list.table->reloadData();
+        QVERIFY(list.activate());
+        list.press(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(list.table->cellForRow({0, 1}))->text(QAccessible::Name),
+                 QString("名称"));
+        list.press(Qt::Key_Tab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
+        list.press(Qt::Key_Return);
+        list.press(Qt::Key_Space);
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list.table->cellForRow({0, 3}));
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QVERIFY(row->state().focusable);
+        QCOMPARE(row->text(QAccessible::Name), QString("3"));
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(list.rows.selected, (QList<IndexPath>{{0, 2}, {0, 2}, {0, 3}}));
+    }
+
+    // Tab past the last row of a list that loads more starts the load and waits on the row for what comes; a load
+    // that brought nothing lets Tab go on.
+    void tabPastTheEndLoadsMore() {
+        KeyList list(3);
+        int loads = 0;
+        list.table->addFooterWithCallback([&] { ++loads; });
+        QVERIFY(list.activate());
+        for (int i = 0; i < 3; ++i)
+            list.press(Qt::Key_Tab);
+        QCOMPARE(loads, 1);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
+        list.rows.counts = {6};
+        list.table->reloadData();
+        list.table->footerEndRefreshing();
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
+        list.press(Qt::Key_Tab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 3}));
+        for (int i = 0; i < 3; ++i)
+            list.press(Qt::Key_Tab);
+        QCOMPARE(loads, 2);
+        list.table->footerEndRefreshing();
+        list.press(Qt::Key_Tab);
+        QCOMPARE(loads, 2);
+        QVERIFY(list.focusedRow() != (IndexPath{0, 5}));
+    }
+
+    // A row scrolled away with the focus on it leaves the focus in the list, and Tab goes on from the rows in view.
+    void focusOfARowScrolledAwayStaysInTheList() {
+        KeyList list(30);
+        QVERIFY(list.activate());
+        list.table->setContentOffsetY(44 * 10);
+        QCOMPARE(QApplication::focusWidget(), list.table);
+        list.press(Qt::Key_Tab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 10}));
     }
 };
 

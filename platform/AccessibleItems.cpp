@@ -46,6 +46,9 @@ public:
             state.selectable = true;
             state.selected = m_items->isDrawnItemSelected(m_index);
         }
+        // The keyboard is on the selected item while its control has the focus.
+        state.focusable = m_widget->focusPolicy() != Qt::NoFocus;
+        state.focused = m_widget->hasFocus() && m_items->isDrawnItemSelected(m_index);
         return state;
     }
 
@@ -111,4 +114,25 @@ QAccessibleInterface *AccessibleItems::childAt(int x, int y) const {
             return child(i);
     }
     return QAccessibleWidget::childAt(x, y);
+}
+
+QAccessibleInterface *AccessibleItems::focusChild() const {
+    if (widget()->hasFocus()) {
+        for (int i = 0; i < m_items->drawnItemCount(); ++i) {
+            if (m_items->isDrawnItemSelected(i))
+                return child(i);
+        }
+    }
+    return QAccessibleWidget::focusChild();
+}
+
+void AccessibleItems::focusMoved(QWidget *widget, int index) {
+    if (!QAccessible::isActive() || !widget->hasFocus())
+        return;
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleInterface *item = control ? control->child(index) : nullptr;
+    if (!item)
+        return;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }

@@ -17,6 +17,11 @@ public:
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    // The selected item, while the control has the focus.
+    QAccessibleInterface *focusChild() const override;
+
+    // Tells a screen reader that the focus of `widget`, a control with drawn items, is on its item `index`.
+    static void focusMoved(QWidget *widget, int index);
 
     DrawnItems *items() const { return m_items; }
 

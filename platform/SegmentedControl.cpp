@@ -1,7 +1,9 @@
 #include "platform/SegmentedControl.h"
 
+#include "platform/AccessibleItems.h"
 #include "platform/Fonts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +13,7 @@ SegmentedControl::SegmentedControl(const QStringList &items, QWidget *parent)
     , m_items(items) {
     setFont(Fonts::system(15));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void SegmentedControl::setItems(const QStringList &items) {
@@ -69,14 +72,35 @@ void SegmentedControl::paintEvent(QPaintEvent *) {
     }
 }
 
-void SegmentedControl::mouseReleaseEvent(QMouseEvent *event) {
-    if (m_items.isEmpty() || !rect().contains(event->position().toPoint()))
-        return;
-    const int index =
-        qBound(0, int(event->position().x() * m_items.size() / qMax(1, width())), int(m_items.size()) - 1);
-    if (index == m_selected)
+QRect SegmentedControl::drawnItemRect(int index) const {
+    const int count = qMax(1, int(m_items.size()));
+    const int left = width() * index / count;
+    return QRect(left, 0, width() * (index + 1) / count - left, height());
+}
+
+void SegmentedControl::tap(int index) {
+    if (index < 0 || index >= m_items.size() || index == m_selected)
         return;
     m_selected = index;
     update();
+    AccessibleItems::focusMoved(this, index);
     Q_EMIT valueChanged(index);
+}
+
+void SegmentedControl::mouseReleaseEvent(QMouseEvent *event) {
+    if (m_items.isEmpty() || !rect().contains(event->position().toPoint()))
+        return;
+    tap(qBound(0, int(event->position().x() * m_items.size() / qMax(1, width())), int(m_items.size()) - 1));
+}
+
+void SegmentedControl::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        tap(m_selected + (event->key() == Qt::Key_Right ? 1 : -1));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void SegmentedControl::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    AccessibleItems::focusMoved(this, m_selected);
 }

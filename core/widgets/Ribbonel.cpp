@@ -2,12 +2,14 @@
 
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RibbonelScrollView.h"
+#include "platform/AccessibleItems.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -85,6 +87,7 @@ void Ribbonel::commonInit() {
     m_segmentEdgeInset = QMarginsF(5, 0, 5, 0);
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Ribbonel::setSectionTitles(const QStringList &titles) {
@@ -387,20 +390,45 @@ void Ribbonel::touchesEnded(const QPointF &location) {
             ++segment;
         }
     }
+    tapSegment(segment);
+}
+
+void Ribbonel::tapSegment(int segment) {
     int count = 0;
     if (m_type == TypeImages)
         count = int(m_images.size());
     else if (m_type == TypeText || m_type == TypeTextImages || m_type == TypeTextBadges)
         count = int(m_titles.size());
-    if (segment != m_selectedSegmentIndex && segment < count && m_touchEnabled)
+    if (segment != m_selectedSegmentIndex && segment >= 0 && segment < count && m_touchEnabled) {
         setSelectedSegmentIndex(segment, m_shouldAnimateUserSelection, true);
+        AccessibleItems::focusMoved(this, segment);
+    }
+}
+
+QRectF Ribbonel::segmentFrame(int index) const {
+    return m_segmentWidthStyle == WidthStyleFixed
+               ? QRectF(m_segmentWidth * index, 0, m_segmentWidth, height())
+               : QRectF(widthsBefore(index), 0, m_segmentWidths.value(index), height());
+}
+
+QRect Ribbonel::drawnItemRect(int index) const {
+    return segmentFrame(index).translated(-m_scrollView->contentOffsetX(), 0).toRect();
+}
+
+void Ribbonel::keyPressEvent(QKeyEvent *event) {
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+        tapSegment(m_selectedSegmentIndex + (event->key() == Qt::Key_Right ? 1 : -1));
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Ribbonel::focusInEvent(QFocusEvent *event) {
+    QWidget::focusInEvent(event);
+    AccessibleItems::focusMoved(this, m_selectedSegmentIndex);
 }
 
 void Ribbonel::scrollToSelectedSegmentIndex() {
-    const int i = m_selectedSegmentIndex;
-    const QRectF segment = m_segmentWidthStyle == WidthStyleFixed
-                               ? QRectF(m_segmentWidth * i, 0, m_segmentWidth, height())
-                               : QRectF(widthsBefore(i), 0, m_segmentWidths.value(i), height());
+    const QRectF segment = segmentFrame(m_selectedSegmentIndex);
     const qreal offset = width() / 2.0 - segment.width() / 2;
     m_scrollView->scrollRectToVisible(segment.adjusted(-offset, 0, offset, 0), true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DrawnItems.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -28,8 +30,9 @@ struct RibbonelLayer {
 
 // The app's segmented tab strip: text, image, image-and-text or text-with-badge segments with an indicator
 // (stripe, box or arrow) at the selected one, scrolled so the selection is centred. Each redraw rebuilds the
-// segment layers from the arrays; the owner hears of a user's change through valueChanged() or the block.
-class Ribbonel : public QWidget {
+// segment layers from the arrays; the owner hears of a user's change through valueChanged() or the block. Left and
+// Right select the segment beside as a tap does, and a screen reader reads the segments as tabs.
+class Ribbonel : public QWidget, public DrawnItems {
     Q_OBJECT
 public:
     enum Type { TypeText = 0, TypeImages = 1, TypeTextImages = 2, TypeTextBadges = 3 };
@@ -128,6 +131,12 @@ public:
 
     // A tap that ended at `location` (strip coordinates).
     void touchesEnded(const QPointF &location);
+
+    int drawnItemCount() const override { return sectionCount(); }
+    QString drawnItemText(int index) const override { return m_titles.value(index); }
+    QRect drawnItemRect(int index) const override;
+    bool isDrawnItemSelected(int index) const override { return index == m_selectedSegmentIndex; }
+    void activateDrawnItem(int index) override { tapSegment(index); }
     void paintLayers(QPainter &painter) const;
 
 Q_SIGNALS:
@@ -137,8 +146,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // Selects `segment` as a tap on it does.
+    void tapSegment(int segment);
+    // Where `index` lies in the content.
+    QRectF segmentFrame(int index) const;
     void commonInit();
     void updateSegmentsRects();
     void drawRect();

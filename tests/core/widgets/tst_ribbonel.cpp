@@ -1,11 +1,13 @@
 #include "core/widgets/Ribbonel.h"
 #include "core/widgets/RibbonelScrollView.h"
+#include "platform/Accessibility.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Window.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -43,7 +45,11 @@ class tst_Ribbonel : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { Animation::setInstant(true); }
+    void initTestCase() {
+        Animation::setInstant(true);
+        // The window installs what a screen reader reads; there is none here.
+        Accessibility::install();
+    }
 
     void fixedSegmentsShareTheScreenWidth() {
         QWidget parent;
@@ -210,6 +216,34 @@ private Q_SLOTS:
         Ribbonel empty;
         empty.touchesEnded(QPointF(10, 10));
         QCOMPARE(changed.size(), 1);
+    }
+
+    // Left and Right select the segment beside as a tap does, stopping at either end, and a screen reader reads the
+    // segments as tabs whose press selects too.
+    void keysAndAScreenReaderSelectAsTapsDo() {
+        QWidget parent;
+        Ribbonel strip(QStringList{"净值", "业绩", "档案", "持仓"});
+        host(parent, strip);
+        QSignalSpy changed(&strip, &Ribbonel::valueChanged);
+        QTest::keyClick(&strip, Qt::Key_Right);
+        QCOMPARE(strip.selectedSegmentIndex(), 1);
+        QTest::keyClick(&strip, Qt::Key_Left);
+        QTest::keyClick(&strip, Qt::Key_Left);
+        QCOMPARE(strip.selectedSegmentIndex(), 0);
+        QCOMPARE(changed.size(), 2);
+
+        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(&strip);
+        QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        QAccessibleInterface *files = tabs->child(2);
+        QCOMPARE(files->role(), QAccessible::PageTab);
+        QCOMPARE(files->text(QAccessible::Name), QString("档案"));
+        QVERIFY(!files->state().selected);
+        QVERIFY(files->rect().contains(strip.mapToGlobal(QPoint(int(strip.segmentWidth() * 2.5), 20))));
+        QCOMPARE(files->rect().width(), qRound(strip.segmentWidth()));
+        files->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(strip.selectedSegmentIndex(), 2);
+        QVERIFY(files->state().selected);
+        QCOMPARE(changed.size(), 3);
     }
 
     void animatedSelectionBeforeFirstDrawNotifies() {

@@ -1,11 +1,13 @@
 #include "home/GlimmerdeckFrame.h"
 
+#include "platform/Button.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "platform/PageControl.h"
 #include "platform/PagingScrollView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -50,6 +52,13 @@ GlimmerdeckFrame::GlimmerdeckFrame(const QRect &frame, GlimmerdeckFrameDelegate 
         page->setProperty("tag", i);
         page->setImageWithURL(QUrl(m_items.at(i).url), placeholder);
     }
+    m_shownPage = new Button(this);
+    m_shownPage->setGeometry(0, 0, w, h);
+    m_shownPage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shownPage->setFocusPolicy(Qt::TabFocus);
+    m_shownPage->installEventFilter(this);
+    m_shownPage->setAccessibleName(m_items.value(count >= 2 ? 1 : 0).theme);
+    connect(m_shownPage, &Button::clicked, this, &GlimmerdeckFrame::singleTapGestureRecognizer);
     // Watched from here on: sizing the content is no scroll.
     connect(m_scrollView, &PagingScrollView::didScroll, this, &GlimmerdeckFrame::scrollViewDidScroll);
     connect(m_scrollView, &PagingScrollView::didEndDragging, this, &GlimmerdeckFrame::scrollViewDidEndDragging);
@@ -63,7 +72,12 @@ GlimmerdeckFrame::GlimmerdeckFrame(const QRect &frame, GlimmerdeckFrameDelegate 
 void GlimmerdeckFrame::scheduleAdvance() {
     const quint64 generation = ++m_advanceGeneration;
     Clock::shared()->singleShot(AdvanceInterval, this, [this, generation] {
-        if (generation == m_advanceGeneration)
+        if (generation != m_advanceGeneration)
+            return;
+        // A banner the keyboard is on stays until the keyboard leaves it.
+        if (m_shownPage->hasFocus())
+            scheduleAdvance();
+        else
             switchFocusImageItems();
     });
 }
@@ -114,6 +128,17 @@ void GlimmerdeckFrame::scrollViewDidScroll() {
     if (page != m_pageControl->currentPage() && m_delegate)
         m_delegate->currentItem(this, page);
     m_pageControl->setCurrentPage(page);
+    m_shownPage->setAccessibleName(m_items.value(count >= 2 ? page + 1 : page).theme);
+}
+
+bool GlimmerdeckFrame::turnByKey(const QKeyEvent *key) {
+    const qreal w = pageWidth();
+    if ((key->key() != Qt::Key_Left && key->key() != Qt::Key_Right) || key->modifiers() != Qt::NoModifier || w <= 0 ||
+        m_items.size() < 2)
+        return false;
+    const qreal page = std::round(m_scrollView->contentOffsetX() / w) + (key->key() == Qt::Key_Right ? 1 : -1);
+    m_scrollView->setContentOffsetX(page * w, true);
+    return true;
 }
 
 void GlimmerdeckFrame::scrollViewDidEndDragging(bool willDecelerate) {
@@ -133,6 +158,9 @@ void GlimmerdeckFrame::singleTapGestureRecognizer() {
 }
 
 bool GlimmerdeckFrame::eventFilter(QObject *watched, QEvent *event) {
+    // The arrows turn the pages rather than move the focus, as they would on a button.
+    if (watched == m_shownPage && event->type() == QEvent::KeyPress && turnByKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == m_scrollView) {
         if (event->type() == QEvent::MouseButtonPress) {
             m_pressPosition = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class Button;
+class QKeyEvent;
 class GlimmerdeckFrame;
 class PageControl;
 class PagingScrollView;
@@ -27,7 +29,8 @@ public:
 
 // The paged banner carousel: one full-width page per item, page dots, a step forward every 7 s and endless
 // looping. The caller hands a looping list: for n >= 2 pictures, a copy of the last, the n pictures and a copy
-// of the first.
+// of the first. For the keyboard and a screen reader the page shown is a button named by its item's theme: Return
+// opens it as a tap does, Left and Right turn the pages, and the carousel holds still while it has the focus.
 class GlimmerdeckFrame : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +45,7 @@ public:
     bool isAutoPlay() const { return m_isAutoPlay; }
     PagingScrollView *scrollView() const { return m_scrollView; }
     PageControl *pageControl() const { return m_pageControl; }
+    Button *shownPageButton() const { return m_shownPage; }
 
     // The steps the carousel takes by itself, reachable for the owner and tests.
     void switchFocusImageItems();
@@ -54,6 +58,8 @@ private:
     void scrollViewDidScroll();
     void scrollViewDidEndDragging(bool willDecelerate);
     void scheduleAdvance();
+    // Turns a page left or right, as a swipe does; false for any other key.
+    bool turnByKey(const QKeyEvent *key);
     qreal pageWidth() const { return width(); }
 
     QList<GlimmerdeckItem> m_items;
@@ -61,6 +67,7 @@ private:
     GlimmerdeckFrameDelegate *m_delegate = nullptr;
     PagingScrollView *m_scrollView = nullptr;
     PageControl *m_pageControl = nullptr;
+    Button *m_shownPage = nullptr;
     // Only the newest scheduled advance runs; an older one finds the generation moved on.
     quint64 m_advanceGeneration = 0;
     bool m_jumping = false;

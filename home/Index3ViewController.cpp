@@ -185,11 +185,12 @@ void Index3ViewController::showIndexReply(const QJsonObject &result) {
     m_tableHeaderView->notiHintImageView->setVisible(!m_notice.isEmpty());
 
     m_bannerArray = ReplyModels::listOf<IndexBanner>(result.value(QLatin1StringView("banner")));
-    QStringList pictures;
+    QList<GlimmerdeckItem> banners;
+    // A banner's title names its picture for a screen reader.
     for (const IndexBanner &banner : std::as_const(m_bannerArray))
-        pictures << banner.image_url;
+        banners << GlimmerdeckItem(QString(), banner.image_url, banner.title);
     m_tableHeaderView->resize(CellKit::ScreenWidth, int(noticeHeight() + bannerHeight()));
-    rebuildCarousel(pictures);
+    rebuildCarousel(banners);
 
     if (result.contains(QLatin1StringView("feed"))) {
         dataArray().clear();
@@ -210,7 +211,7 @@ void Index3ViewController::showIndexReply(const QJsonObject &result) {
     m_tableView->reloadData();
 }
 
-void Index3ViewController::rebuildCarousel(const QStringList &pictures) {
+void Index3ViewController::rebuildCarousel(const QList<GlimmerdeckItem> &banners) {
     // The old carousel goes with its pending advance once the event loop is back: a tap on it may have brought this
     // page in, its push ending the slide back to this screen, which shows the page that waited off screen.
     if (m_pageView) {
@@ -218,13 +219,11 @@ void Index3ViewController::rebuildCarousel(const QStringList &pictures) {
         m_pageView->hide();
         m_pageView->deleteLater();
     }
-    QList<GlimmerdeckItem> items;
-    if (pictures.size() >= 2)
-        items << GlimmerdeckItem(QString(), pictures.last(), QString());
-    for (const QString &picture : pictures)
-        items << GlimmerdeckItem(QString(), picture, QString());
-    if (pictures.size() >= 2)
-        items << GlimmerdeckItem(QString(), pictures.first(), QString());
+    QList<GlimmerdeckItem> items = banners;
+    if (banners.size() >= 2) {
+        items.prepend(banners.last());
+        items.append(banners.first());
+    }
     m_pageView = new GlimmerdeckFrame(QRect(0, 0, CellKit::ScreenWidth, int(bannerHeight())), this, items, true, 15,
                                       m_tableHeaderView);
     m_pageView->move(0, int(noticeHeight()));

@@ -65,7 +65,7 @@ protected:
 
 private:
     void showIndexReply(const QJsonObject &result);
-    void rebuildCarousel(const QStringList &pictures);
+    void rebuildCarousel(const QList<GlimmerdeckItem> &banners);
     qreal bannerHeight() const;
     qreal noticeHeight() const;
     void push(FullScreenViewController *screen);

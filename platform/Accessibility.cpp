@@ -6,12 +6,14 @@
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 
@@ -30,6 +32,8 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessibleRow(widget);
     if (className == QLatin1String("TableView"))
         return new QAccessibleWidget(widget, QAccessible::List);
+    if (className == QLatin1String("MarqueeLabel"))
+        return new QAccessibleWidget(widget, QAccessible::StaticText);
     return nullptr;
 }
 
@@ -54,7 +58,7 @@ bool hasRowLabel(const QWidget *field) {
 }
 
 // A field that no one named is named by its placeholder as it shows, as a person reads it; the clear button Qt
-// lays in a field says what it does.
+// lays in a field says what it does, and the field's other icons are named by their actions.
 class FieldNamer : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -63,8 +67,11 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        if (widget->inherits("QLineEditIconButton") && widget->accessibleName().isEmpty()) {
-            widget->setAccessibleName(QStringLiteral("清除"));
+        if (auto *icon = qobject_cast<QToolButton *>(widget); icon && widget->inherits("QLineEditIconButton")) {
+            const QAction *action = icon->defaultAction();
+            if (widget->accessibleName().isEmpty() && action &&
+                action->objectName() == QLatin1String("_q_qlineeditclearaction"))
+                widget->setAccessibleName(QStringLiteral("清除"));
             return false;
         }
         // A name the screen gave stays; one taken from an earlier placeholder follows the placeholder.

@@ -15,6 +15,8 @@ MarqueeLabel::MarqueeLabel(const QRect &frame, qreal speed, const QString &messa
     , m_background(background)
     , m_textColor(textColor) {
     setGeometry(frame);
+    // A screen reader reads the whole message at once, as a label.
+    setAccessibleName(message);
     m_timer.setInterval(TickInterval);
     connect(&m_timer, &QTimer::timeout, this, &MarqueeLabel::tick);
 }

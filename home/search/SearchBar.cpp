@@ -6,6 +6,7 @@
 #include "platform/NavigationController.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,7 +28,9 @@ SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *pare
     colours.setColor(QPalette::Text, QColor(0x333333));
     setPalette(colours);
     setTextMargins(4, 0, 4, 0);
-    addAction(QIcon(Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14))), QLineEdit::LeadingPosition);
+    QAction *glass =
+        addAction(QIcon(Image::named(QStringLiteral("搜索放大镜"), QSize(14, 14))), QLineEdit::LeadingPosition);
+    glass->setText(QStringLiteral("搜索"));
     // The clear button's icon loads the image plugins: it is made once there is something to clear, which a bar
     // that never begins editing (the home tab's) never has.
     connect(this, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -40,7 +43,7 @@ SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *pare
 
 void SearchBar::setBeginsEditing(bool begins) {
     m_beginsEditing = begins;
-    setFocusPolicy(begins ? Qt::StrongFocus : Qt::NoFocus);
+    setFocusPolicy(begins ? Qt::StrongFocus : Qt::TabFocus);
     setReadOnly(!begins);
 }
 
@@ -51,6 +54,16 @@ void SearchBar::mousePressEvent(QMouseEvent *event) {
         return;
     }
     QLineEdit::mousePressEvent(event);
+}
+
+void SearchBar::keyPressEvent(QKeyEvent *event) {
+    const int key = event->key();
+    if (!m_beginsEditing && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        if (!event->isAutoRepeat())
+            Q_EMIT touched();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void SearchBar::paintEvent(QPaintEvent *event) {

@@ -5,7 +5,8 @@
 class NavigationController;
 
 // The search field the home, search and picker screens put in the navigation bar's middle. A bar that does not
-// begin editing reports the touch instead (the home tab opens the search screen with it).
+// begin editing reports the touch instead (the home tab opens the search screen with it), and so do Return and
+// Space on it.
 class SearchBar : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -11,6 +11,7 @@
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 
@@ -40,15 +41,15 @@ struct Remover : GlimmerdeckFrameDelegate {
     int taps = 0;
 };
 
-// The looping list of the home tab: the last picture, all pictures, the first picture.
+// The looping list of the home tab: the last picture, all pictures, the first picture; each named by its address.
 QList<GlimmerdeckItem> looping(const QStringList &urls) {
     QList<GlimmerdeckItem> items;
     if (urls.size() >= 2)
-        items << GlimmerdeckItem(QString(), urls.last(), QString());
+        items << GlimmerdeckItem(QString(), urls.last(), urls.last());
     for (const QString &url : urls)
-        items << GlimmerdeckItem(QString(), url, QString());
+        items << GlimmerdeckItem(QString(), url, url);
     if (urls.size() >= 2)
-        items << GlimmerdeckItem(QString(), urls.first(), QString());
+        items << GlimmerdeckItem(QString(), urls.first(), urls.first());
     return items;
 }
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void dragEndGoesOnUnlessFlicked_data();
     void dragEndGoesOnUnlessFlicked();
     void laterAdvanceCancelsTheEarlier();
+    void keysTurnAndOpenTheShownBanner();
     void adScrollViewTurnsTheRing();
     void adDataModelReadsThePropertyList();
 };
@@ -141,6 +143,36 @@ void TestBanners::pagingBackFromTheFirstJumpsToTheLast() {
     QCOMPARE(frame.pageControl()->currentPage(), 0);
     frame.scrollView()->setContentOffsetX(1.5 * W);
     QCOMPARE(frame.pageControl()->currentPage(), 1);
+}
+
+// For the keyboard and a screen reader the shown banner is a button named by its theme: Left and Right turn the
+// pages round the ring, Return opens it as a tap does, and the carousel holds still while the button has the focus.
+void TestBanners::keysTurnAndOpenTheShownBanner() {
+    ManualClock clock;
+    Recorder recorder;
+    GlimmerdeckFrame frame(QRect(0, 0, W, H), &recorder, looping({"a", "b", "c"}), true, 15);
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    Button *shown = frame.shownPageButton();
+    const auto name = [shown] { return QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name); };
+    QCOMPARE(name(), QString("a"));
+    QVERIFY(shown->focusPolicy() & Qt::TabFocus);
+    shown->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(shown, Qt::Key_Right);
+    QCOMPARE(frame.pageControl()->currentPage(), 1);
+    QCOMPARE(name(), QString("b"));
+    QTest::keyClick(shown, Qt::Key_Left);
+    QTest::keyClick(shown, Qt::Key_Left);
+    QCOMPARE(frame.pageControl()->currentPage(), 2);
+    QCOMPARE(name(), QString("c"));
+    QTest::keyClick(shown, Qt::Key_Return);
+    QCOMPARE(recorder.taps, QList<int>{3});
+    clock.advance(GlimmerdeckFrame::AdvanceInterval);
+    QCOMPARE(frame.pageControl()->currentPage(), 2);
+    shown->clearFocus();
+    clock.advance(GlimmerdeckFrame::AdvanceInterval);
+    QCOMPARE(frame.pageControl()->currentPage(), 0);
 }
 
 void TestBanners::tapReportsTheItemUnderTheOffset() {

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void bannerTaps_data();
     void bannerTaps();
     void bannerTapThatEndsTheReturnShowsTheWaitingPage();
+    void headerByKeyboardAndScreenReader();
     void followSuggestionsOnFirstSignIn();
     void aFailedFirstLoadSaysSoWithoutAToast();
 
@@ -388,6 +389,26 @@ void TestHomeTab::rowsAndButtonsOpenTheirScreens() {
 
     // The search bar opens the search screen instead of editing.
     QTest::mouseClick(m_page->searchBar(), Qt::LeftButton);
+    QCOMPARE(HomeScreenFixture::screenName(m_fixture->presented()), QString("SearchViewController"));
+}
+
+// The page's head as a keyboard and a screen reader meet it: the notice reads whole as a label, the banner is a
+// button named by its title that Return opens, and Return on the search bar opens the search as a tap does.
+void TestHomeTab::headerByKeyboardAndScreenReader() {
+    waitLoaded();
+    QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(m_page->mar());
+    QCOMPARE(notice->role(), QAccessible::StaticText);
+    QCOMPARE(notice->text(QAccessible::Name), m_page->mar()->message());
+    auto *carousel = m_page->findChild<GlimmerdeckFrame *>();
+    QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(carousel->shownPageButton());
+    QCOMPARE(banner->role(), QAccessible::Button);
+    QCOMPARE(banner->text(QAccessible::Name), QString("澄岚新兴动力限时费率"));
+    QTest::keyClick(carousel->shownPageButton(), Qt::Key_Return);
+    QCOMPARE(HomeScreenFixture::screenName(m_fixture->top()), QString("StockAndFundsDetail2ViewController"));
+    m_fixture->nav->popToRootViewController(false);
+
+    QVERIFY(m_page->searchBar()->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(m_page->searchBar(), Qt::Key_Return);
     QCOMPARE(HomeScreenFixture::screenName(m_fixture->presented()), QString("SearchViewController"));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -17,6 +18,12 @@ namespace {
 bool holdsTextBox(const QWidget *cell) {
     return !cell->findChildren<QLineEdit *>().isEmpty() || !cell->findChildren<QTextEdit *>().isEmpty() ||
            !cell->findChildren<QPlainTextEdit *>().isEmpty();
+}
+
+bool showsText(const QWidget *cell) {
+    const auto labels = cell->findChildren<QLabel *>();
+    return std::any_of(labels.cbegin(), labels.cend(),
+                       [cell](const QLabel *label) { return label->isVisibleTo(cell) && !label->text().isEmpty(); });
 }
 
 } // namespace
@@ -174,8 +181,9 @@ QWidget *TableView::widgetForItem(const Item &item) {
         connect(cell, &QObject::destroyed, this, [this, cell] { m_liveCells.remove(cell); });
     }
     cell->setSeparatorVisible(m_separatorsVisible);
-    // A row is read and chosen by keyboard as a whole; a row of a form is its text box.
-    cell->setFocusPolicy(holdsTextBox(cell) ? Qt::NoFocus : Qt::TabFocus);
+    // A row is read and chosen by keyboard as a whole; a row of a form is its text box, a row without words its
+    // controls.
+    cell->setFocusPolicy(holdsTextBox(cell) || !showsText(cell) ? Qt::NoFocus : Qt::TabFocus);
     return cell;
 }
 

@@ -39,8 +39,8 @@ public:
 };
 
 // A list in sections and rows. Only the rows in view exist as widgets: cells scrolled out are recycled through
-// dequeueReusableCell(), so a list of 10,000 rows scrolls as fast as one of 10. A row is a stop of Tab of its own
-// unless it holds a text box, and Tab past the last item in view brings the next one in.
+// dequeueReusableCell(), so a list of 10,000 rows scrolls as fast as one of 10. A row that shows words is a stop of
+// Tab of its own unless it holds a text box, and Tab past the last item in view brings the next one in.
 class TableView : public ScrollView {
     Q_OBJECT
 public:

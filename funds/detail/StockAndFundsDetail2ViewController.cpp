@@ -367,6 +367,7 @@ void StockAndFundsDetail2ViewController::applyHeader(bool fromCache) {
     if (!FundFigures::showsScoreButton(header.year_num))
         rightBtn()->hide();
     m_bbsNumLabel->setText(header.messageNum);
+    m_critiqueButton->setAccessibleName(QStringLiteral("评论 ") + QString::number(header.messageNum.toInt()));
     applyStatus(header.fund_status);
     m_OptionButton->setText(FundFigures::watchListTitle(header.attention));
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 
 // A list of numbered rows in sections, recording selections.
@@ -34,12 +35,19 @@ public:
     void didSelectRow(TableView *, const IndexPath &indexPath) override { selected.append(indexPath); }
 };
 
-// A list in a phone window, as the keyboard meets it: rows 44 high in a view of 300, one row a form's row.
+// A list in a phone window, as the keyboard meets it: rows 44 high in a view of 300, one row may be a form's row
+// and one a row of a button alone.
 struct KeyList {
     class FormRows : public Rows {
     public:
         int fieldRow = -1;
+        int buttonRow = -1;
         TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
+            if (indexPath.row == buttonRow) {
+                auto *cell = new TableViewCell;
+                new QPushButton("更多", cell);
+                return cell;
+            }
             if (indexPath.row != fieldRow)
                 return Rows::cellForRow(tableView, indexPath);
             auto *cell = new TableViewCell;
@@ -250,10 +258,11 @@ private Q_SLOTS:
     }
 
     // Return and Space on a row, and a screen reader's press, choose it as a tap does; a row of a form is its text
-    // box, not a stop of its own.
+    // box and a row without words its button, not stops of their own.
     void keysChooseTheRowAsATapDoes() {
         KeyList list(5);
         list.rows.fieldRow = 1;
+        list.rows.buttonRow = 4;
         list.table->reloadData();
         QVERIFY(list.activate());
         list.press(Qt::Key_Tab);
@@ -270,6 +279,9 @@ private Q_SLOTS:
         QCOMPARE(row->text(QAccessible::Name), QString("3"));
         row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(list.rows.selected, (QList<IndexPath>{{0, 2}, {0, 2}, {0, 3}}));
+        list.press(Qt::Key_Tab);
+        list.press(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
     }
 
     // Tab past the last row of a list that loads more starts the load and waits on the row for what comes; a load

@@ -34,6 +34,7 @@
 #include "tests/support/Settle.h"
 
 #include <QAbstractNetworkCache>
+#include <QAccessible>
 #include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
@@ -264,6 +265,8 @@ void TestFundDetailPage::ordinaryFigures() {
     QCOMPARE(page->nowRateLB()->text(), QString("0.15%"));
     // The world's two posts that link the fund, as its critique list lists them.
     QCOMPARE(page->bbsNumLabel()->text(), QString("2"));
+    // A screen reader hears the action with the count beside it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(page->critiqueButton())->text(QAccessible::Name), QString("评论 2"));
 }
 
 void TestFundDetailPage::moneyFigures() {

@@ -181,9 +181,10 @@ QWidget *TableView::widgetForItem(const Item &item) {
         connect(cell, &QObject::destroyed, this, [this, cell] { m_liveCells.remove(cell); });
     }
     cell->setSeparatorVisible(m_separatorsVisible);
-    // A row is read and chosen by keyboard as a whole; a row of a form is its text box, a row without words its
-    // controls.
-    cell->setFocusPolicy(holdsTextBox(cell) || !showsText(cell) ? Qt::NoFocus : Qt::TabFocus);
+    // A row is read and chosen by keyboard as a whole; a row of a form is its text box, a row without words or a
+    // name its controls.
+    const bool named = !cell->accessibleName().isEmpty() || showsText(cell);
+    cell->setFocusPolicy(holdsTextBox(cell) || !named ? Qt::NoFocus : Qt::TabFocus);
     return cell;
 }
 

@@ -6,9 +6,16 @@
 
 #include <QPainter>
 
+namespace {
+const QString Title = QStringLiteral("了解自己的风险承受能力");
+const QString Line = QStringLiteral("完成11道题的测评,我们会为您匹配适合的基金产品");
+} // namespace
+
 VentureTableViewCell::VentureTableViewCell(QWidget *parent)
     : TableViewCell(QString(), parent) {
     setSeparatorVisible(false);
+    // The words are drawn; a screen reader hears them as the row's name.
+    setAccessibleName(QStringLiteral("%1 %2").arg(Title, Line));
 }
 
 void VentureTableViewCell::setConstraints(int leading, int trailing, int top) {
@@ -27,9 +34,8 @@ void VentureTableViewCell::paintEvent(QPaintEvent *) {
     painter.setPen(Utils::getHexColor(QStringLiteral("333333")));
     painter.setFont(Fonts::boldSystem(17));
     const QRect title(0, picture.bottom() + 20, width(), 26);
-    painter.drawText(title, Qt::AlignCenter, QStringLiteral("了解自己的风险承受能力"));
+    painter.drawText(title, Qt::AlignCenter, Title);
     painter.setPen(Utils::getHexColor(QStringLiteral("999999")));
     painter.setFont(Fonts::system(13));
-    painter.drawText(QRect(30, title.bottom() + 8, width() - 60, 44), Qt::AlignHCenter | Qt::TextWordWrap,
-                     QStringLiteral("完成11道题的测评,我们会为您匹配适合的基金产品"));
+    painter.drawText(QRect(30, title.bottom() + 8, width() - 60, 44), Qt::AlignHCenter | Qt::TextWordWrap, Line);
 }

@@ -6,9 +6,16 @@
 
 #include <QPainter>
 
+namespace {
+const QString Title = QStringLiteral("认证种子用户");
+const QString Line = QStringLiteral("凭邀请码认证，抢先体验新功能");
+} // namespace
+
 VerifySeedUserTableViewCell0::VerifySeedUserTableViewCell0(QWidget *parent)
     : TableViewCell(QString(), parent) {
     setSeparatorVisible(false);
+    // The words are drawn; a screen reader hears them as the row's name.
+    setAccessibleName(QStringLiteral("%1 %2").arg(Title, Line));
 }
 
 void VerifySeedUserTableViewCell0::paintEvent(QPaintEvent *) {
@@ -24,9 +31,8 @@ void VerifySeedUserTableViewCell0::paintEvent(QPaintEvent *) {
     const int left = side + 44;
     painter.setPen(Qt::white);
     painter.setFont(Fonts::boldSystem(18));
-    painter.drawText(QRect(left, 0, width() - left - 15, height() / 2 + 2), Qt::AlignLeft | Qt::AlignBottom,
-                     QStringLiteral("认证种子用户"));
+    painter.drawText(QRect(left, 0, width() - left - 15, height() / 2 + 2), Qt::AlignLeft | Qt::AlignBottom, Title);
     painter.setFont(Fonts::system(13));
     painter.drawText(QRect(left, height() / 2 + 6, width() - left - 15, height() / 2 - 6), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("凭邀请码认证，抢先体验新功能"));
+                     Line);
 }

@@ -1,6 +1,7 @@
 #include "core/screens/JoinInduce.h"
 
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -86,6 +87,8 @@ JoinInduce::JoinInduce(QWidget *parent)
     m_closeBtn->setGeometry(CardWidth - CloseSize - 4, 4, CloseSize, CloseSize);
     m_closeBtn->raise();
     connect(m_closeBtn, &Button::clicked, this, &JoinInduce::close);
+    m_closeBtn->setAccessibleName(QStringLiteral("关闭"));
+    DesktopKeys::setBackHandler(this, [this] { m_closeBtn->click(); });
 }
 
 void JoinInduce::close() {

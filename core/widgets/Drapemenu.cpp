@@ -3,8 +3,10 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/KeyFocus.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
 
@@ -146,6 +148,8 @@ TableViewCell *Drapemenu::cellForRow(TableView *tableView, const IndexPath &inde
     if (!cell)
         cell = new MenuCell;
     cell->title = m_titleArray.value(indexPath.row);
+    // The title is drawn; a screen reader and the keyboard know the item by it.
+    cell->setAccessibleName(cell->title);
     cell->icon = hasIcons() ? Image::named(m_imageArray.at(indexPath.row)) : QPixmap();
     cell->color = indexPath.row == 1 ? Utils::getHexColor(QStringLiteral("ef443d")) : QColor(Qt::black);
     cell->update();
@@ -175,12 +179,23 @@ void Drapemenu::paintEvent(QPaintEvent *) {
     painter.fillPath(path, PanelColor);
 }
 
+void Drapemenu::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    auto *host = qobject_cast<Window *>(window());
+    if (host && m_handerView && m_handerView->hasFocus())
+        KeyFocus::moveToTop(host);
+}
+
 void Drapemenu::show() {
     Window *window = Window::keyWindow();
     if (!window || m_handerView)
         return;
     m_handerView = new Button;
     connect(m_handerView, &Button::clicked, this, [this] { dismiss(); });
+    // The tap outside is Esc to the keyboard, which goes to the items.
+    m_handerView->setAccessibleName(QStringLiteral("关闭"));
+    m_handerView->setFocusPolicy(Qt::NoFocus);
+    DesktopKeys::setBackHandler(m_handerView, [this] { dismiss(); });
     window->addOverlay(m_handerView);
     setParent(m_handerView);
     setGeometry(getViewFrame().toRect());

@@ -47,6 +47,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The keyboard goes to the items as they show, not to the area around them.
+    void showEvent(QShowEvent *event) override;
 
 private:
     QPointF arrowPoint() const;

@@ -2,6 +2,7 @@
 
 #include "core/widgets/PhotoViewDelegate.h"
 #include "platform/Animation.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Image.h"
 #include "platform/ImageLoader.h"
 #include "platform/ImageView.h"
@@ -55,6 +56,8 @@ PhotoView::PhotoView(const QRect &frame, const QString &photoUrl, QWidget *paren
     m_longPress.setSingleShot(true);
     m_longPress.setInterval(LongPressDuration);
     connect(&m_longPress, &QTimer::timeout, this, &PhotoView::longPressed);
+    // The keyboard's back closes the picture as a tap does.
+    DesktopKeys::setBackHandler(this, [this] { handleSingleTap(); });
 }
 
 void PhotoView::resizeEvent(QResizeEvent *event) {

@@ -4,6 +4,7 @@
 #include "core/widgets/SepratorLines.h"
 #include "home/funds/FundSelectCells.h"
 #include "platform/Button.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -39,6 +40,9 @@ AllFundSelectView::AllFundSelectView(AllFundFilterState *state, QWidget *parent)
     });
     connect(m_secondSureButton, &Button::clicked, this, [this] { showFirstLevel(); });
     connect(m_backButton, &Button::clicked, this, [this] { showFirstLevel(); });
+    m_backButton->setAccessibleName(QStringLiteral("返回"));
+    // The keyboard's back goes one level: from the second list to the first, from the first out, with its cancel.
+    DesktopKeys::setBackHandler(this, [this] { (showsSecondLevel() ? m_backButton : m_cancelButton)->click(); });
 }
 
 QWidget *AllFundSelectView::page(Button **left, Button **right, TableView **table) {

@@ -295,6 +295,17 @@ private Q_SLOTS:
         drawer->cancelButton()->click();
         QCOMPARE(screen->filterState().subtitle(AllFundFilterState::Type), QString("全部"));
         QVERIFY(!drawer->isVisible());
+
+        // The keyboard's back goes one level: from the tags to the categories, then out as "取消" does.
+        screen->showFilter();
+        drawer->firstLevel()->selectRow({0, 0});
+        QVERIFY(drawer->showsSecondLevel());
+        QTest::keyClick(m_fixture->window.get(), Qt::Key_Escape);
+        QVERIFY(!drawer->showsSecondLevel());
+        QVERIFY(drawer->isVisible());
+        QTest::keyClick(m_fixture->window.get(), Qt::Key_Escape);
+        QVERIFY(!drawer->isVisible());
+        QCOMPARE(m_fixture->top(), screen);
     }
 
     void filterWithoutChoicesShowsAllAndMoneyGoesToTheMoneyList() {

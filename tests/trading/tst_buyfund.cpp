@@ -50,6 +50,7 @@ private Q_SLOTS:
     void keysBuyAsTapsDo_data();
     void keysBuyAsTapsDo();
     void keyboardBackClosesThePasswordPanelAlone();
+    void keyboardBackPutsThePaySheetAway();
 
 private:
     BuyFundInputViewController *openLoaded(const QVariantMap &extra = {}) {
@@ -423,6 +424,19 @@ void TestBuyFund::keyboardBackClosesThePasswordPanelAlone() {
     WAIT_VERIFY(screen->sheet()->passwordInputView());
     QCOMPARE(screen->sheet()->inputView()->getPassword(), QString());
     QVERIFY(m_fixture->requests("fundInfo/userBuyFund").isEmpty());
+}
+
+// Esc over the sheet of pay sources puts it away with the source unchanged and leaves the buy screen on top.
+void TestBuyFund::keyboardBackPutsThePaySheetAway() {
+    BuyFundInputViewController *screen = openLoaded();
+    auto *source = qobject_cast<ChargeBankCell *>(screen->tableView()->cellForRow({0, 0}));
+    const QString bank = source->bankNameAndTrailNumLB()->text();
+    screen->tableView()->selectRow({0, 0});
+    QVERIFY(screen->paySelectView()->isVisible());
+    QTest::keyClick(m_fixture->window.get(), Qt::Key_Escape);
+    QVERIFY(!screen->paySelectView()->isVisible());
+    QCOMPARE(m_fixture->top(), screen);
+    QCOMPARE(source->bankNameAndTrailNumLB()->text(), bank);
 }
 
 ORBELUNE_TEST_MAIN(TestBuyFund)

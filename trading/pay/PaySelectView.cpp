@@ -5,6 +5,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
+#include "platform/DesktopKeys.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "platform/Window.h"
@@ -26,6 +27,8 @@ PaySelectView::PaySelectView(QWidget *parent)
     m_tableView->setDelegate(this);
     m_tableView->setAutoFillBackground(true);
     m_tableView->setPalette(QPalette(Qt::white));
+    // The keyboard's back puts the sheet away with the source unchanged, as its close does.
+    DesktopKeys::setBackHandler(this, [this] { dismiss(); });
 }
 
 void PaySelectView::setUserAsset(const UserAsset &asset) {

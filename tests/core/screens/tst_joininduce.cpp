@@ -11,6 +11,7 @@
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 
@@ -130,25 +131,30 @@ private Q_SLOTS:
     }
 
     void panelClosesWithoutAnAnswer_data() {
-        QTest::addColumn<bool>("outside");
-        QTest::newRow("tap outside the card") << true;
-        QTest::newRow("close control") << false;
+        QTest::addColumn<QString>("by");
+        QTest::newRow("tap outside the card") << "outside";
+        QTest::newRow("close control") << "close";
+        QTest::newRow("keyboard's back") << "Esc";
     }
 
     void panelClosesWithoutAnAnswer() {
-        QFETCH(bool, outside);
+        QFETCH(QString, by);
         QList<int> tapped;
         m_screen->showJoinInduceViewWithProcess([&](Button *btn) { tapped.append(btn->tag()); });
         JoinInduce *shown = panel();
         QPointer<JoinInduce> guard(shown);
-        if (outside) {
+        if (by == "outside") {
             // A tap on the card itself keeps the panel.
             QTest::mouseClick(shown, Qt::LeftButton, {}, shown->frameRoundView()->geometry().center());
             QVERIFY(panel());
             QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(10, 10));
-        } else {
+        } else if (by == "close") {
             QVERIFY(shown->closeBtn()->isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(shown->closeBtn())->text(QAccessible::Name),
+                     QString("关闭"));
             shown->closeBtn()->click();
+        } else {
+            QTest::keyClick(m_window.get(), Qt::Key_Escape);
         }
         QVERIFY(!panel());
         WAIT_VERIFY(!guard);

@@ -7,6 +7,8 @@
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFontMetricsF>
 
 // The pop-over menu: its frame, what its block receives, closing, and how it looks.
@@ -83,6 +85,33 @@ private Q_SLOTS:
         menu->tableView()->selectRow({0, row});
         QCOMPARE(values, QList<int>{value});
         WAIT_VERIFY(!catcher);
+    }
+
+    // By keyboard: the focus goes to the first item, each item is a stop named by its title that Return chooses as a
+    // tap does, and Esc closes the menu as a tap outside does.
+    void keysChooseAnItemOrClose() {
+        m_window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_window));
+        auto *menu = new Drapemenu(QPointF(350, 84), {"举报", "删除"}, {});
+        QList<int> values;
+        menu->setSelectRowAtIndex([&](int v) { values << v; });
+        menu->show();
+        QPointer<Button> catcher = menu->handerView();
+        QCOMPARE(QApplication::focusWidget(), menu->tableView()->cellForRow({0, 0}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+                 QString("举报"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(values, QList<int>{1});
+        WAIT_VERIFY(!catcher);
+
+        menu = new Drapemenu(QPointF(350, 84), {"举报"}, {});
+        menu->setSelectRowAtIndex([&](int v) { values << v; });
+        menu->show();
+        catcher = menu->handerView();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        WAIT_VERIFY(!catcher);
+        QCOMPARE(values, QList<int>{1});
     }
 
     void tapOutsideClosesWithoutCallingTheBlock() {

@@ -152,6 +152,13 @@ private Q_SLOTS:
         view->deleteLater();
     }
 
+    // The keyboard's back closes the picture as a tap on it does.
+    void escapeClosesThePicture() {
+        QPointer<PhotoView> view = show(picture(QStringLiteral("photo_min.png")));
+        QTest::keyClick(&m_window, Qt::Key_Escape);
+        WAIT_VERIFY(!view);
+    }
+
 private:
     std::unique_ptr<TestServer> m_server;
     Window m_window;

@@ -326,51 +326,45 @@ IndexPath TableView::indexPathForCell(const TableViewCell *cell) const {
     return {-1, -1};
 }
 
-int TableView::itemHolding(const QWidget *widget) const {
-    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
-        if (it.value() && (it.value() == widget || it.value()->isAncestorOf(widget)))
-            return it.key();
-    }
-    return -1;
-}
-
-void TableView::scrollItemIntoView(int itemIndex) {
-    const Item &item = m_items[itemIndex];
-    const qreal offset = contentOffsetY();
-    if (item.top < offset || item.height > height())
-        setContentOffsetY(qBound(minOffsetY(), item.top, maxOffsetY()));
-    else if (item.top + item.height > offset + height())
-        setContentOffsetY(qBound(minOffsetY(), item.top + item.height - height(), maxOffsetY()));
-}
-
 bool TableView::focusNextPrevChild(bool next) {
     QWidget *focus = QApplication::focusWidget();
     auto *window = qobject_cast<Window *>(this->window());
-    const int from = focus ? itemHolding(focus) : -1;
-    if (!window || from < 0)
+    if (!window || !focus || focus == this || !isAncestorOf(focus))
         return ScrollView::focusNextPrevChild(next);
-    const auto stopsIn = [window](const QWidget *area) {
-        QList<QWidget *> stops = KeyFocus::tabChain(window);
-        stops.removeIf([area](const QWidget *w) { return w != area && !area->isAncestorOf(w); });
-        return stops;
-    };
-    // Within the items in view, Tab goes on as anywhere else.
-    const QList<QWidget *> inView = stopsIn(this);
-    const qsizetype at = inView.indexOf(focus);
-    if (at >= 0 && (next ? at + 1 < inView.size() : at > 0))
+    // Within the stops in view, Tab goes on as anywhere else.
+    const QList<QWidget *> chain = KeyFocus::tabChain(window);
+    QList<qsizetype> inside;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        if (isAncestorOf(chain.at(i)))
+            inside << i;
+    }
+    const qsizetype at = chain.indexOf(focus);
+    if (inside.isEmpty() || (at >= 0 && (next ? at < inside.last() : at > inside.first())))
         return ScrollView::focusNextPrevChild(next);
-    // At the last stop in view, the items beyond come into view one by one until one has a stop.
-    const int step = next ? 1 : -1;
-    for (int i = from + step; i >= 0 && i < int(m_items.size()); i += step) {
-        if (m_items[i].height <= 0)
-            continue;
-        scrollItemIntoView(i);
-        const QWidget *item = m_visible.value(i);
-        const QList<QWidget *> stops = item ? stopsIn(item) : QList<QWidget *>();
-        if (!stops.isEmpty()) {
-            (next ? stops.first() : stops.last())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // At the last stop in view, the list scrolls on by half a view at a time until a stop shows beyond the focus.
+    const qreal focusY = focus->mapTo(this, QPoint(0, 0)).y() + contentOffsetY();
+    const int focusX = focus->mapTo(this, QPoint(0, 0)).x();
+    const QPointer<QWidget> outside =
+        chain.at((next ? inside.last() + 1 : inside.first() - 1 + chain.size()) % chain.size());
+    for (qreal offset = contentOffsetY();;) {
+        QList<QWidget *> beyond = KeyFocus::tabChain(window);
+        beyond.removeIf([this, next, focusY, focusX](const QWidget *w) {
+            if (!isAncestorOf(w))
+                return true;
+            const QPoint place = w->mapTo(this, QPoint(0, 0));
+            const qreal y = place.y() + contentOffsetY();
+            const bool after = y > focusY || (y == focusY && place.x() > focusX);
+            const bool before = y < focusY || (y == focusY && place.x() < focusX);
+            return next ? !after : !before;
+        });
+        if (!beyond.isEmpty()) {
+            (next ? beyond.first() : beyond.last())->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
+        setContentOffsetY(qBound(minOffsetY(), offset + (next ? 0.5 : -0.5) * height(), maxOffsetY()));
+        if (contentOffsetY() == offset)
+            break;
+        offset = contentOffsetY();
     }
     // Past the last row, a list that loads more starts loading as a pull past its end does, and the focus waits
     // for the rows; a load that brought none lets it go on.
@@ -378,6 +372,11 @@ bool TableView::focusNextPrevChild(bool next) {
         contentHeight() > m_heightAtKeyLoad) {
         m_heightAtKeyLoad = contentHeight();
         footerBeginRefreshing();
+        return true;
+    }
+    // Nothing beyond in the list: on to the stop after it, or before it.
+    if (outside && !isAncestorOf(outside) && outside->isVisible()) {
+        outside->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     return ScrollView::focusNextPrevChild(next);

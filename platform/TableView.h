@@ -99,9 +99,6 @@ private:
     };
 
     int itemAt(qreal y) const;
-    // The item in view whose widget is or holds `widget`; -1 when none does.
-    int itemHolding(const QWidget *widget) const;
-    void scrollItemIntoView(int itemIndex);
     // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
     bool measureRowsInView();
     int rowItemIndex(const IndexPath &indexPath) const;

@@ -14,6 +14,8 @@ StockAndFundsDetailTableViewCell1_L::StockAndFundsDetailTableViewCell1_L(QWidget
     drawImageView->setGeometry(ScreenWidth / 2 - 7, 19, 14, 8);
     drawImageView->setPixmap(Image::named(QStringLiteral("下拉"), QSize(14, 8)));
     loadeMoreBtn->setGeometry(0, 0, ScreenWidth, 45);
+    // Named as its picture.
+    loadeMoreBtn->setAccessibleName(QStringLiteral("下拉"));
     connect(loadeMoreBtn, &Button::clicked, this, [this] { btnAction(loadeMoreBtn); });
     hline(this, 44.5);
 }

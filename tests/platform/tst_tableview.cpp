@@ -42,7 +42,18 @@ struct KeyList {
     public:
         int fieldRow = -1;
         int buttonRow = -1;
+        // Taller than the view, a button at its top and one at its foot.
+        int tallRow = -1;
+        qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override {
+            return indexPath.row == tallRow ? 400 : tableView->rowHeight();
+        }
         TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
+            if (indexPath.row == tallRow) {
+                auto *cell = new TableViewCell;
+                new QPushButton("近1月", cell);
+                (new QPushButton("近1年", cell))->move(0, 370);
+                return cell;
+            }
             if (indexPath.row == buttonRow) {
                 auto *cell = new TableViewCell;
                 new QPushButton("更多", cell);
@@ -308,6 +319,32 @@ private Q_SLOTS:
         list.press(Qt::Key_Tab);
         QCOMPARE(loads, 2);
         QVERIFY(list.focusedRow() != (IndexPath{0, 5}));
+    }
+
+    // A row taller than the view gives Tab the stops of its hidden part before the rows after it, both ways.
+    void tabReachesTheHiddenPartOfATallRow() {
+        KeyList list(5);
+        list.rows.tallRow = 1;
+        list.table->reloadData();
+        QVERIFY(list.activate());
+        const auto focused = [] {
+            auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+            return button ? button->text() : QString();
+        };
+        list.press(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("近1月"));
+        list.press(Qt::Key_Tab);
+        QCOMPARE(focused(), QString("近1年"));
+        QVERIFY(list.table->rect().contains(
+            QApplication::focusWidget()->geometry().translated(QApplication::focusWidget()->parentWidget()->pos())));
+        list.press(Qt::Key_Tab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
+        list.press(Qt::Key_Backtab);
+        QCOMPARE(focused(), QString("近1年"));
+        list.press(Qt::Key_Backtab);
+        QCOMPARE(focused(), QString("近1月"));
+        list.press(Qt::Key_Backtab);
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 0}));
     }
 
     // A row scrolled away with the focus on it leaves the focus in the list, and Tab goes on from the rows in view.

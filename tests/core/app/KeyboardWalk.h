@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/TableView.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 #include "tests/support/ShownTexts.h"
@@ -143,6 +144,26 @@ inline QStringList unnamed(const QList<QWidget *> &controls) {
         }
     }
     return counted();
+}
+
+// The unnamed controls of every list in `areas` as it scrolls from its top to its end, a view at a time: rows
+// exist only while they show.
+inline QStringList unnamedInLists(const QList<QWidget *> &areas, Window *window) {
+    QStringList flaws;
+    for (QWidget *area : areas) {
+        for (TableView *list : area->findChildren<TableView *>()) {
+            if (!list->isVisibleTo(window) || list->height() <= 0)
+                continue;
+            const qreal start = list->contentOffsetY();
+            for (qreal offset = list->minOffsetY(); offset < list->maxOffsetY(); offset += list->height()) {
+                list->setContentOffsetY(qMin(offset + list->height(), list->maxOffsetY()));
+                flaws += unnamed(listedControls({list}, window));
+            }
+            list->setContentOffsetY(start);
+        }
+    }
+    flaws.removeDuplicates();
+    return flaws;
 }
 
 // Taps the back the navigation bar shows for `screen`; false when it shows none.

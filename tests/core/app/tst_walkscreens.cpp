@@ -979,6 +979,7 @@ private Q_SLOTS:
             if (key == Qt::Key_Escape) {
                 const QList<QWidget *> controls = KeyboardWalk::reachableControls(areas, window());
                 flaws += KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
+                         KeyboardWalk::unnamedInLists(areas, window()) +
                          KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
                          KeyboardWalk::tabTraps(controls, window());
             }

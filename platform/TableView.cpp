@@ -342,19 +342,23 @@ bool TableView::focusNextPrevChild(bool next) {
     if (inside.isEmpty() || (at >= 0 && (next ? at < inside.last() : at > inside.first())))
         return ScrollView::focusNextPrevChild(next);
     // At the last stop in view, the list scrolls on by half a view at a time until a stop shows beyond the focus.
-    const qreal focusY = focus->mapTo(this, QPoint(0, 0)).y() + contentOffsetY();
-    const int focusX = focus->mapTo(this, QPoint(0, 0)).x();
+    // Places in the content, to the point: rows stand at whole points as the content scrolls.
+    const auto placeOf = [this](const QWidget *w) {
+        const QPoint place = w->mapTo(this, QPoint(0, 0));
+        return QPoint(place.x(), qRound(place.y() + contentOffsetY()));
+    };
+    const QPoint focusAt = placeOf(focus);
     const QPointer<QWidget> outside =
         chain.at((next ? inside.last() + 1 : inside.first() - 1 + chain.size()) % chain.size());
     for (qreal offset = contentOffsetY();;) {
         QList<QWidget *> beyond = KeyFocus::tabChain(window);
-        beyond.removeIf([this, next, focusY, focusX](const QWidget *w) {
-            if (!isAncestorOf(w))
+        beyond.removeIf([this, next, focus, focusAt, &placeOf](const QWidget *w) {
+            if (w == focus || !isAncestorOf(w))
                 return true;
-            const QPoint place = w->mapTo(this, QPoint(0, 0));
-            const qreal y = place.y() + contentOffsetY();
-            const bool after = y > focusY || (y == focusY && place.x() > focusX);
-            const bool before = y < focusY || (y == focusY && place.x() < focusX);
+            const QPoint place = placeOf(w);
+            const bool level = qAbs(place.y() - focusAt.y()) <= 1;
+            const bool after = (!level && place.y() > focusAt.y()) || (level && place.x() > focusAt.x());
+            const bool before = (!level && place.y() < focusAt.y()) || (level && place.x() < focusAt.x());
             return next ? !after : !before;
         });
         if (!beyond.isEmpty()) {

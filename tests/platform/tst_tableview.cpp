@@ -35,7 +35,7 @@ public:
     void didSelectRow(TableView *, const IndexPath &indexPath) override { selected.append(indexPath); }
 };
 
-// A list in a phone window, as the keyboard meets it: rows 44 high in a view of 300, one row may be a form's row
+// A list in a phone window, as the keyboard meets it: rows 44 high in a view of 299, one row may be a form's row
 // and one a row of a button alone.
 struct KeyList {
     class FormRows : public Rows {
@@ -72,7 +72,8 @@ struct KeyList {
     explicit KeyList(int count) {
         rows.counts = {count};
         table = new TableView(&window);
-        table->setGeometry(0, 100, Window::Width, 300);
+        // An odd height: half a view is no whole point, as on a phone's screen.
+        table->setGeometry(0, 100, Window::Width, 299);
         table->setDataSource(&rows);
         table->setDelegate(&rows);
         table->reloadData();

@@ -47,6 +47,8 @@ AccountTableViewCell0::AccountTableViewCell0(QWidget *parent)
     m_helpBtn->setTitleColor(Utils::getHexColor(QStringLiteral("8a93a8")));
     m_helpBtn->setBorder(1, Utils::getHexColor(QStringLiteral("8a93a8")));
     m_helpBtn->setCornerRadius(8);
+    // The sign explains the total beside it.
+    m_helpBtn->setAccessibleName(QStringLiteral("总资产说明"));
     connect(m_helpBtn, &Button::clicked, this, [this] { btnAction(m_helpBtn); });
 
     m_richChangeBtn = new Button(QStringLiteral("资产变动 ›"), this);

@@ -15,6 +15,8 @@ CustomTextfield::CustomTextfield(QWidget *parent)
     m_clearButton->setFont(Fonts::system(18));
     m_clearButton->setTitleColor(QColor(0xbbbbbb));
     m_clearButton->setFocusPolicy(Qt::TabFocus);
+    // A screen reader says what the sign does.
+    m_clearButton->setAccessibleName(QStringLiteral("清除"));
     setTextMargins(0, 0, 30, 0);
     connect(m_clearButton, &Button::clicked, this, [this] {
         clear();

@@ -18,6 +18,7 @@
 #include "trading/result/WebSuccessViewController.h"
 #include "trading/sheet/PasswordView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -426,13 +427,20 @@ void TestBuyFund::keyboardBackClosesThePasswordPanelAlone() {
     QVERIFY(m_fixture->requests("fundInfo/userBuyFund").isEmpty());
 }
 
-// Esc over the sheet of pay sources puts it away with the source unchanged and leaves the buy screen on top.
+// The sheet of pay sources takes the focus as it shows; Esc over it puts it away with the source unchanged and leaves
+// the buy screen on top.
 void TestBuyFund::keyboardBackPutsThePaySheetAway() {
     BuyFundInputViewController *screen = openLoaded();
     auto *source = qobject_cast<ChargeBankCell *>(screen->tableView()->cellForRow({0, 0}));
     const QString bank = source->bankNameAndTrailNumLB()->text();
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
     screen->tableView()->selectRow({0, 0});
     QVERIFY(screen->paySelectView()->isVisible());
+    // The focus is in the sheet, on its first control.
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(screen->paySelectView()->isAncestorOf(focus) && focus != screen->paySelectView());
+    QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name), QString("关闭"));
     QTest::keyClick(m_fixture->window.get(), Qt::Key_Escape);
     QVERIFY(!screen->paySelectView()->isVisible());
     QCOMPARE(m_fixture->top(), screen);

@@ -20,6 +20,8 @@ PaySelectHeader::PaySelectHeader(QWidget *parent)
     title->setStyleSheet(QStringLiteral("color: #333333;"));
     m_closeButton->setFont(Fonts::system(22));
     m_closeButton->setTitleColor(QColor(0x99, 0x99, 0x99));
+    // A screen reader says what the sign does.
+    m_closeButton->setAccessibleName(QStringLiteral("关闭"));
     connect(m_closeButton, &Button::clicked, this, [this] { btnAction(m_closeButton); });
 }
 

@@ -43,8 +43,9 @@ void PaySelectView::showOver(QWidget *onScreen) {
         window = Window::keyWindow();
     if (!window)
         return;
-    window->addOverlay(this);
+    // The rows are there as the sheet shows, so the focus goes into them.
     m_tableView->reloadData();
+    window->addOverlay(this);
 }
 
 void PaySelectView::dismiss() {

@@ -133,9 +133,16 @@ inline QStringList unnamed(const QList<QWidget *> &controls) {
         }
         return lines;
     };
+    // A sign alone ("×", "+") tells a screen reader nothing of what the control does.
+    const auto sign = [](const QString &name) {
+        return !name.isEmpty() &&
+               std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
     for (QWidget *widget : controls) {
         if (isControl(widget) && nameOf(widget).isEmpty())
             flaws << QStringLiteral("no accessible name: %1").arg(describe(widget));
+        else if (isControl(widget) && sign(nameOf(widget)))
+            flaws << QStringLiteral("named by a sign alone: %1").arg(describe(widget));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
         for (int i = 0; iface && i < iface->childCount(); ++i) {
             QAccessibleInterface *item = iface->child(i);

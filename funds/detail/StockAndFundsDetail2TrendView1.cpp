@@ -17,6 +17,8 @@ StockAndFundsDetail2TrendView1::StockAndFundsDetail2TrendView1(QWidget *parent)
     for (int tag = 0; tag < titles.size(); ++tag) {
         auto *button = new Button(titles.at(tag), this);
         button->setTag(tag);
+        // The periods are tabs of the chart: a screen reader says which one is chosen.
+        button->setAccessibleRole(QAccessible::PageTab);
         button->setFont(Fonts::system(13));
         button->setTitleColor(QColor(0x53a3ed));
         button->setGeometry(gap + tag * (width + gap), ChartHeight + 15, width, 26);

@@ -238,6 +238,7 @@ void TestTradePassword::computerKeysTapTheKeypad() {
         QCOMPARE(QAccessible::queryAccessibleInterface(key)->text(QAccessible::Name), key->text());
 }
 
+// A screen reader meets a password field whose text is a dot for each digit, never a digit.
 void TestTradePassword::boxReadsAsDotsToAScreenReader() {
     ZCTradeKeyboard keyboard;
     ZCTradeInputView box;

@@ -12,10 +12,11 @@
 
 ZCTradeInputView::ZCTradeInputView(QWidget *parent)
     : QWidget(parent) {
+    // Installed before the name is set: a screen reader that listens asks for the interface at once, and keeps it.
+    AccessibleTradeInput::install();
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("请输入交易密码"));
-    AccessibleTradeInput::install();
 }
 
 ZCTradeInputView::~ZCTradeInputView() {

@@ -385,6 +385,11 @@ void TestFundDetailPage::periodButtonsFetchEachPeriodOnce() {
     trend->btn3->click();
     QCOMPARE(trend->trendScrollContainer->contentOffsetX(), 750.0);
     QVERIFY(trend->btn3->isSelected() && !trend->btn1->isSelected());
+    // A screen reader hears the periods as tabs, the chosen one selected.
+    QAccessibleInterface *sixMonths = QAccessible::queryAccessibleInterface(trend->btn3);
+    QCOMPARE(sixMonths->role(), QAccessible::PageTab);
+    QVERIFY(sixMonths->state().selected);
+    QVERIFY(!QAccessible::queryAccessibleInterface(trend->btn1)->state().selected);
     WAIT_VERIFY(page->data().hasPeriod(2));
     const TrendChartView1::Content &six = page->trendChartView(2)->content();
     QCOMPARE(six.title2, QString("沪深300"));

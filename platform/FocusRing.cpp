@@ -60,6 +60,14 @@ void FocusRing::place() {
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        // Any key, not Tab alone, shows where the keys go: Return that opens a panel leaves the focus in it.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == parentWidget() &&
+            !parentWidget()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            parentWidget()->setAttribute(Qt::WA_KeyboardFocusChange);
+            place();
+        }
+        break;
     case QEvent::MouseButtonPress:
         if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == parentWidget() &&
             parentWidget()->testAttribute(Qt::WA_KeyboardFocusChange)) {

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
-// The ring around the control that has the keyboard focus, drawn over the window once the keyboard has moved the
-// focus and until the next tap, so a person at the keyboard sees where the next key goes.
+// The ring around the control that has the keyboard focus, drawn over the window once a key is pressed and until
+// the next tap, so a person at the keyboard sees where the next key goes.
 class FocusRing : public QWidget {
     Q_OBJECT
 public:

@@ -403,6 +403,12 @@ void TestHomeTab::headerByKeyboardAndScreenReader() {
     QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(carousel->shownPageButton());
     QCOMPARE(banner->role(), QAccessible::Button);
     QCOMPARE(banner->text(QAccessible::Name), QString("澄岚新兴动力限时费率"));
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    carousel->shownPageButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(carousel->shownPageButton(), Qt::Key_Shift);
+    QVERIFY(settle());
+    renderToPng(m_fixture->window.get(), "home-banner-by-keyboard");
     QTest::keyClick(carousel->shownPageButton(), Qt::Key_Return);
     QCOMPARE(HomeScreenFixture::screenName(m_fixture->top()), QString("StockAndFundsDetail2ViewController"));
     m_fixture->nav->popToRootViewController(false);

@@ -8,6 +8,7 @@
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
+#include "tests/support/Settle.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/buy/BuyFundInputViewController.h"
 #include "trading/buy/BuyFundTipCell.h"
@@ -393,7 +394,10 @@ void TestBuyFund::keysBuyAsTapsDo() {
     BuyFundInputViewController *screen = openLoaded();
     if (byKeys) {
         confirmByKeys(screen, "2000.5");
-        QTest::keyClicks(screen->sheet()->inputView(), TradingFixture::TradePassword);
+        QTest::keyClicks(screen->sheet()->inputView(), "135");
+        QVERIFY(settle());
+        renderToPng(m_fixture->window.get(), "buy-fund-password-by-keyboard");
+        QTest::keyClicks(screen->sheet()->inputView(), "790");
         QTest::keyClick(screen->sheet()->inputView(), Qt::Key_Return);
     } else {
         buy(screen, "2000.5", TradingFixture::TradePassword);

@@ -1,0 +1,60 @@
+#include "platform/Button.h"
+#include "platform/FocusRing.h"
+#include "platform/ViewController.h"
+#include "platform/Window.h"
+#include "tests/support/RenderToPng.h"
+#include "tests/support/TestSetup.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The ring round the control the keyboard is on: it shows once a key is pressed, whole inside the window even round
+// a control at its edge, follows the focus, and goes at the next tap.
+class tst_FocusRing : public QObject {
+    Q_OBJECT
+
+    static bool ringColourAt(const QImage &image, int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.blue() > 150 && c.red() < 120;
+    }
+
+private Q_SLOTS:
+    void ringFollowsTheKeyboardWithinTheWindow() {
+        Window window;
+        auto *screen = new ViewController;
+        window.setRootViewController(screen);
+        auto *corner = new Button(QStringLiteral("返回"), screen);
+        corner->setGeometry(0, 0, 60, 44);
+        auto *row = new Button(QStringLiteral("全宽的一行"), screen);
+        row->setGeometry(0, 300, Window::Width, 50);
+        window.makeKeyAndVisible();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *ring = window.findChild<FocusRing *>();
+        QVERIFY(ring && !ring->isVisible());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), corner);
+        QVERIFY(ring->isVisible());
+        QCOMPARE(ring->geometry(), QRect(0, 0, 63, 47));
+
+        QTest::keyClick(corner, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), row);
+        QCOMPARE(ring->geometry(), QRect(0, 297, Window::Width, 56));
+        const QImage shown = QImage(renderToPng(&window, "focus-ring-full-width-row"));
+        // Its four sides show, the two at the window's edges too.
+        QVERIFY(ringColourAt(shown, 1, 325));
+        QVERIFY(ringColourAt(shown, Window::Width - 2, 325));
+        QVERIFY(ringColourAt(shown, 187, 298));
+        QVERIFY(ringColourAt(shown, 187, 351));
+
+        QTest::mouseClick(row, Qt::LeftButton);
+        QVERIFY(!ring->isVisible());
+        // Any key brings it back, as Return that opens a panel and leaves the focus in it.
+        QTest::keyClick(row, Qt::Key_Shift);
+        QVERIFY(ring->isVisible());
+    }
+};
+
+ORBELUNE_TEST_MAIN(tst_FocusRing)
+#include "tst_focusring.moc"

@@ -100,6 +100,7 @@ void IntroduceViewController::viewDidLoad() {
     m_enterButton->setBackgroundColor(QColor(239, 128, 120));
     m_enterButton->setCornerRadius(5);
     connect(m_enterButton, &Button::clicked, this, &IntroduceViewController::pressEnterButton);
+    m_enterButton->installEventFilter(this);
     m_enterTitle = new GuidePicture(QStringLiteral("开启赚钱之旅"), last);
     // Its words are a picture over it.
     m_enterButton->setAccessibleName(QStringLiteral("开启赚钱之旅"));
@@ -123,13 +124,23 @@ void IntroduceViewController::resizeEvent(QResizeEvent *event) {
         layoutPages();
 }
 
+bool IntroduceViewController::turnByKey(const QKeyEvent *key) {
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!m_pageScroll || !plain || (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right))
+        return false;
+    m_pageScroll->swipe(key->key() == Qt::Key_Right ? 1 : -1);
+    return true;
+}
+
 void IntroduceViewController::keyPressEvent(QKeyEvent *event) {
-    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (m_pageScroll && plain && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
-        m_pageScroll->swipe(event->key() == Qt::Key_Right ? 1 : -1);
-        return;
-    }
-    ViewController::keyPressEvent(event);
+    if (!turnByKey(event))
+        ViewController::keyPressEvent(event);
+}
+
+bool IntroduceViewController::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_enterButton && event->type() == QEvent::KeyPress && turnByKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return ViewController::eventFilter(watched, event);
 }
 
 void IntroduceViewController::layoutPages() {

@@ -41,13 +41,17 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
-    // Left and Right turn the pages, as a swipe does, so the keyboard reaches the enter button.
+    // Left and Right turn the pages, as a swipe does, so the keyboard reaches the enter button; on the button too,
+    // where they would move the focus.
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     IntroduceViewController();
 
     void pressEnterButton();
+    // Turns a page for Left or Right; false for any other key.
+    bool turnByKey(const QKeyEvent *key);
     void scrollViewDidScroll();
     void layoutPages();
     QRect onScreenFrame() const;

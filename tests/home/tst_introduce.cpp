@@ -161,6 +161,11 @@ void TestIntroduce::keysTurnThePagesToTheEnterButton() {
     press(Qt::Key_Right);
     press(Qt::Key_Tab);
     QVERIFY(guide->enterButton()->hasFocus());
+    // On the button too the arrows turn the pages.
+    press(Qt::Key_Left);
+    QCOMPARE(guide->pageScroll()->currentPage(), 2);
+    press(Qt::Key_Right);
+    QVERIFY(guide->enterButton()->hasFocus());
     QCOMPARE(QAccessible::queryAccessibleInterface(guide->enterButton())->text(QAccessible::Name),
              QString("开启赚钱之旅"));
     press(Qt::Key_Return);

@@ -199,6 +199,14 @@ void TestBanners::tapMayTakeTheCarouselAway() {
     Finger::tap(&host, QPoint(100, 60));
     QCOMPARE(remover.taps, 1);
     QVERIFY(!frame);
+
+    // Return on the shown banner's button, as a tap.
+    const QPointer<GlimmerdeckFrame> again =
+        new GlimmerdeckFrame(QRect(0, 0, W, H), &remover, looping({"a", "b"}), false, 15, &host);
+    again->show();
+    QTest::keyClick(again->shownPageButton(), Qt::Key_Return);
+    QCOMPARE(remover.taps, 2);
+    QVERIFY(!again);
 }
 
 void TestBanners::dragEndGoesOnUnlessFlicked_data() {

@@ -12,28 +12,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
 #include <QToolButton>
 
 namespace {
 
+QSet<QString> &drawnItemsClasses() {
+    static QSet<QString> names;
+    return names;
+}
+
+// Asked of every object a screen reader meets, the web engine's too, it goes by the class's name alone and touches
+// only widgets of the classes it knows: the engine's classes hide their type from checks of dynamic types.
 QAccessibleInterface *platformInterface(const QString &className, QObject *object) {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
-    auto *widget = static_cast<QWidget *>(object);
-    // Drawn items are asked of the class itself, before any base class answers for it.
-    if (className == QLatin1String(object->metaObject()->className())) {
-        if (auto *items = dynamic_cast<DrawnItems *>(object))
-            return new AccessibleItems(widget, items);
-    }
+    if (drawnItemsClasses().contains(className))
+        return new AccessibleItems(static_cast<QWidget *>(object), dynamic_cast<DrawnItems *>(object));
     if (className == QLatin1String("Button"))
-        return new AccessibleButton(static_cast<Button *>(widget));
+        return new AccessibleButton(static_cast<Button *>(object));
     if (className == QLatin1String("TableViewCell"))
-        return new AccessibleRow(widget);
+        return new AccessibleRow(static_cast<QWidget *>(object));
     if (className == QLatin1String("TableView"))
-        return new QAccessibleWidget(widget, QAccessible::List);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::List);
     if (className == QLatin1String("MarqueeLabel"))
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     return nullptr;
 }
 
@@ -99,4 +103,8 @@ void Accessibility::install() {
     installed = true;
     QAccessible::installFactory(platformInterface);
     qApp->installEventFilter(new FieldNamer);
+}
+
+void Accessibility::addDrawnItems(const QMetaObject *widgetClass) {
+    drawnItemsClasses().insert(QLatin1String(widgetClass->className()));
 }

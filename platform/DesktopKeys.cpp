@@ -34,11 +34,16 @@ bool isBackKey(const QKeyEvent *key) {
 
 class KeyWatcher : public QObject {
 protected:
+    // The event's type is read first: the filter sees every object's events, the web engine's too, and asks
+    // nothing of an object whose events it does not take.
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (!watched->isWidgetType())
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Polish && type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
+             type != QEvent::MouseButtonRelease) ||
+            !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::Polish:
             // The phone's text boxes never take a Tab: it moves on to the next control.
             if (auto *text = qobject_cast<QTextEdit *>(widget))

@@ -5,7 +5,8 @@
 #include <QString>
 
 // A control that draws its items itself (segments, tabs of a strip, links in a text) and tells a screen reader
-// what they are: each item's text, place, selection, and the action of a tap on it.
+// what they are: each item's text, place, selection, and the action of a tap on it. Its class makes itself known
+// with Accessibility::addDrawnItems.
 class DrawnItems {
 public:
     virtual ~DrawnItems() = default;

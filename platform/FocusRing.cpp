@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int Spread = 3;
 constexpr qreal Width = 2.5;
@@ -79,7 +81,9 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-        if (m_watched.contains(qobject_cast<QWidget *>(watched)))
+        // Compared as pointers: the filter sees every object's events and asks nothing of the others.
+        if (std::any_of(m_watched.cbegin(), m_watched.cend(),
+                        [watched](const QPointer<QWidget> &w) { return w.data() == watched; }))
             place();
         break;
     default:

@@ -1,5 +1,6 @@
 #include "platform/SegmentedControl.h"
 
+#include "platform/Accessibility.h"
 #include "platform/AccessibleItems.h"
 #include "platform/Fonts.h"
 
@@ -14,6 +15,7 @@ SegmentedControl::SegmentedControl(const QStringList &items, QWidget *parent)
     setFont(Fonts::system(15));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    Accessibility::addDrawnItems(&staticMetaObject);
 }
 
 void SegmentedControl::setItems(const QStringList &items) {

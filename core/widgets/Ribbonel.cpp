@@ -2,6 +2,7 @@
 
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RibbonelScrollView.h"
+#include "platform/Accessibility.h"
 #include "platform/AccessibleItems.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
@@ -88,6 +89,7 @@ void Ribbonel::commonInit() {
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::TabFocus);
+    Accessibility::addDrawnItems(&staticMetaObject);
 }
 
 void Ribbonel::setSectionTitles(const QStringList &titles) {

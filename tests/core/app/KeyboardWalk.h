@@ -5,6 +5,7 @@
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 #include "platform/ViewController.h"
+#include "platform/WebView.h"
 #include "platform/Window.h"
 #include "tests/support/ShownTexts.h"
 
@@ -93,6 +94,15 @@ inline QString describe(const QWidget *widget) {
     return text.isEmpty() ? name : QStringLiteral("%1 \"%2\"").arg(name, text.left(30));
 }
 
+// Inside a web page, whose content the web engine tells a screen reader of itself.
+inline bool inWebPage(const QWidget *widget) {
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const WebView *>(w))
+            return true;
+    }
+    return false;
+}
+
 // The controls in `areas` that a screen reader lists: every one not hidden, on a page paged away or a row scrolled
 // out of view too.
 inline QList<QWidget *> listedControls(const QList<QWidget *> &areas, Window *window) {
@@ -101,7 +111,7 @@ inline QList<QWidget *> listedControls(const QList<QWidget *> &areas, Window *wi
         QList<QWidget *> widgets = area->findChildren<QWidget *>();
         widgets.prepend(area);
         for (QWidget *widget : widgets) {
-            if (!widget->isVisibleTo(window))
+            if (!widget->isVisibleTo(window) || inWebPage(widget))
                 continue;
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
             if (isControl(widget) || (iface && iface->childCount() > 0 && isActionRole(iface->child(0)->role())))

@@ -335,9 +335,11 @@ qint64 AccountState::programmeCountProfit() const {
 
 qint64 AccountState::pending() const {
     return fundBuying() + sum(funds, [](const FundHolding &holding) { return holding.sellingValue(); }) +
-           sum(parts, [](const ProgrammePart &part) {
-               return (part.state == ProgrammePart::Buying ? part.paid : 0) + part.sellingValue();
-           });
+           programmeBuying() + sum(parts, [](const ProgrammePart &part) { return part.sellingValue(); });
+}
+
+qint64 AccountState::programmeBuying() const {
+    return sum(parts, [](const ProgrammePart &part) { return part.state == ProgrammePart::Buying ? part.paid : 0; });
 }
 
 qint64 AccountState::lastIncome() const {

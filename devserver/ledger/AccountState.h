@@ -53,7 +53,9 @@ struct ProgrammePart {
     qint64 net = 10000;
     qint64 lastProfit = 0;
 
-    qint64 value() const { return state == Held ? shares * net / 10000 : 0; }
+    // What the part is worth to its order: its shares at the latest net value once held, and the money paid for them
+    // while they are awaited, so a payment never leaves the order worth nothing.
+    qint64 value() const { return state == Held ? shares * net / 10000 : state == Buying ? paid : 0; }
     qint64 sellingValue() const { return state == Selling ? shares * net / 10000 : 0; }
     qint64 countProfit() const { return state == Held ? value() - paid : 0; }
     // Whether the day's move counted on its shares: from the day they were confirmed to the day they were sold.
@@ -95,12 +97,15 @@ struct AccountState {
     qint64 fundCountProfit() const;
     // The money of fund buys awaiting their shares.
     qint64 fundBuying() const;
+    // The programme orders' worth, their parts awaiting shares at the money paid.
     qint64 programmeValue() const;
     qint64 programmeLastProfit() const;
     qint64 programmeCountProfit() const;
     // Money on its way: buys awaiting their shares, and sales awaiting their money at their value.
     qint64 pending() const;
-    qint64 total() const { return cash + fundValue() + programmeValue() + pending(); }
+    // The money paid for programmes' parts awaiting their shares: pending, and the programmes' worth too.
+    qint64 programmeBuying() const;
+    qint64 total() const { return cash + fundValue() + programmeValue() + pending() - programmeBuying(); }
     // The latest day's income, and all of it.
     qint64 lastIncome() const;
     qint64 income() const;

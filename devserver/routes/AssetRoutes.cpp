@@ -54,13 +54,17 @@ Reply userAssets(const Book &money) {
     const AccountState &state = money.state;
     QJsonObject assets = figures(state.total(), state.lastProfit());
     assets.insert(QStringLiteral("countProfit"), decimal(state.countProfit()));
+    // The programmes are worth what was paid for parts awaiting their shares, which is pending too: "buying" says
+    // how much of the one is the other.
+    QJsonObject programmes = figures(state.programmeValue(), state.programmeLastProfit());
+    programmes.insert(QStringLiteral("buying"), decimal(state.programmeBuying()));
     return Reply::success(
         QJsonObject{{QStringLiteral("assets"), assets},
                     {QStringLiteral("amount"), decimal(state.cash)},
                     {QStringLiteral("unfirm"), decimal(state.pending())},
                     {QStringLiteral("category"),
                      QJsonObject{{QStringLiteral("fund"), figures(state.fundValue(), state.fundLastProfit())},
-                                 {QStringLiteral("pro"), figures(state.programmeValue(), state.programmeLastProfit())},
+                                 {QStringLiteral("pro"), programmes},
                                  {QStringLiteral("bb"), figures(state.cash, state.lastIncome())}}}});
 }
 

@@ -124,8 +124,7 @@ QJsonObject oneOrder(const Holding &holding, qint64 now) {
             sale.append(fund);
         } else {
             canSale = canSale || part->state == ProgrammePart::Held;
-            const qint64 worth = part->state == ProgrammePart::Held ? part->value() : part->paid;
-            fund.insert(QStringLiteral("currentPrice"), decimal(worth));
+            fund.insert(QStringLiteral("currentPrice"), decimal(part->value()));
             fund.insert(QStringLiteral("buyRate"), QString::number(planned.proportion, 'f', 2));
             fund.insert(QStringLiteral("share"), decimal(part->shares));
             fund.insert(QStringLiteral("profitRate"), percent(part->countProfit(), part->paid));

@@ -70,7 +70,7 @@ void TestMyRich::showsTheAccountOfTheServer() {
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     // The world's cash, its funds at their net values, and the programme and the buy of 800.00 awaiting
-    // confirmation: together the total.
+    // confirmation: together the total. The programmes' worth counts the programme awaiting its shares too.
     const QJsonObject truth = m_fixture->truth("userAssets/getUserAssets");
     const auto figure = [&truth](const char *category, const char *key) {
         const QJsonValue value =
@@ -80,8 +80,10 @@ void TestMyRich::showsTheAccountOfTheServer() {
     const auto cents = [](const QString &money) { return std::llround(money.toDouble() * 100); };
     QCOMPARE(cents(figure(nullptr, "countAmount")),
              cents(truth.value("amount").toString()) + cents(figure("fund", "countAmount")) +
-                 cents(figure("pro", "countAmount")) + cents(truth.value("unfirm").toString()));
+                 cents(figure("pro", "countAmount")) + cents(truth.value("unfirm").toString()) -
+                 cents(figure("pro", "buying")));
     QCOMPARE(cents(truth.value("unfirm").toString()), 580000);
+    QCOMPARE(cents(figure("pro", "buying")), 500000);
     WAIT_COMPARE(header(page)->totalStateLB()->text(), Utils::toFormatPriceString(figure(nullptr, "countAmount")));
     QCOMPARE(header(page)->accountBlanceLB()->text(), Utils::toFormatPriceString(truth.value("amount").toString()));
     QCOMPARE(header(page)->toBeSureLB()->text(), QString("+5,800.00"));

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "assets/cash/AmountChangeRecordViewController.h"
 #include "assets/cash/CurrentAccountViewController.h"
 #include "assets/cash/DemandRecordViewController.h"
 #include "assets/funds/MyFundsViewController.h"
 #include "assets/programmes/MyCombinedViewController.h"
+#include "assets/programmes/MyRichCaseCells.h"
+#include "assets/programmes/MyRichCaseViewController.h"
+#include "assets/programmes/MyRichHeadView.h"
+#include "assets/programmes/MyRichTableViewCell.h"
 #include "assets/records/DealDetailViewController.h"
 #include "assets/records/DealListViewController.h"
 #include "assets/records/DealRecordViewController.h"
@@ -198,6 +203,51 @@ public:
         if (!page)
             return false;
         *total = cents(page->userAsset().countAmount);
+        return true;
+    }
+
+    // One programme order as 我购买的组合 shows it and as 我的资产配置方案, opened from its card, does: the holdings'
+    // total, the card's value, the order's 总市值, its 实际已买入 and each bought fund's 金额(元).
+    struct ProgrammeOrder {
+        qint64 holdings = 0;
+        qint64 card = 0;
+        qint64 worth = 0;
+        qint64 bought = 0;
+        QList<qint64> funds;
+    };
+    bool programmeOrder(const QString &orderId, ProgrammeOrder *shown) {
+        auto *list =
+            open<MyCombinedViewController>(AssetsApi::ProgrammeAssetsPath, [](MyCombinedViewController *screen) {
+                return !screen->orders().isEmpty();
+            });
+        if (!list)
+            return false;
+        const QList<CaseModel> orders = list->orders();
+        const auto found = std::find_if(orders.cbegin(), orders.cend(),
+                                        [&orderId](const CaseModel &order) { return order.orderId == orderId; });
+        if (found == orders.cend())
+            return false;
+        const IndexPath card{int(found - orders.cbegin()) + 1, 0};
+        shown->holdings = cents(list->headView()->totalPriceButton()->text());
+        shown->card =
+            cents(static_cast<MyRichTableViewCell *>(list->tableView()->cellForRow(card))->countAmountLabel->text());
+        list->tableView()->selectRow(card);
+        auto *page = waitFor<MyRichCaseViewController>();
+        if (!page || !waitUntil([page] { return !page->buyfunds().isEmpty() && !page->HUD()->isShowing(); }))
+            return false;
+        const QString head =
+            plain(static_cast<MyRichCaseStyleHeadCell *>(page->tableView()->cellForRow({0, 0}))->nameLabel);
+        if (!head.startsWith(QStringLiteral("总市值")))
+            return false;
+        const auto value = [page](const IndexPath &row) {
+            return cents(
+                static_cast<MyRichCaseStyleThreeCell *>(page->tableView()->cellForRow(row))->valueLabel()->text());
+        };
+        shown->worth = cents(head);
+        shown->bought = value({1, 1});
+        shown->funds.clear();
+        for (int row = 0; row < page->buyfunds().size(); ++row)
+            shown->funds.append(value({2, row}));
         return true;
     }
 

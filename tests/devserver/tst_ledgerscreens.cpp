@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <numeric>
+
 using WorldReading::shanghai;
 
 // What the money screens show of the world's one ledger: a follow-buy's fund orders, a sale waiting for its money,
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void followBuyIsFundOrders();
     void pendingRedemptionStaysInTheTotal();
     void seededProgrammeOrderSettles();
+    void programmeOrderAgreesOnItsScreens_data();
+    void programmeOrderAgreesOnItsScreens();
     void historiesStartWhereTheAccountStarted();
     void cashIncomeIsPaidEachTradingDay();
     void formAndResultPromiseOneTradingDay();
@@ -37,6 +41,15 @@ private:
     Screens::RealAccount realAccount() {
         Screens::RealAccount shown;
         return m_screens->realAccount(&shown) ? shown : Screens::RealAccount{-1, -1, -1, -1, -1, -1};
+    }
+    // The seeded programme order's row in the records' page, "全部交易" 0 or "确认中" 1; an empty row when it is not
+    // there.
+    DealItemModel seededProgramme(int page) {
+        for (const DealItemModel &row : deals(page)) {
+            if (row.programmeName == u"澄岚稳健配置组合")
+                return row;
+        }
+        return DealItemModel();
     }
     // The records' rows of a page, "全部交易" 0 or "确认中" 1.
     QList<DealItemModel> deals(int page) {
@@ -125,24 +138,17 @@ void TestLedgerScreens::pendingRedemptionStaysInTheTotal() {
 // The programme order the account was seeded with, paid last evening after 15:00, counts on Tuesday and waits for
 // its shares until Wednesday's opening; it is held from then, as a new one is.
 void TestLedgerScreens::seededProgrammeOrderSettles() {
-    const auto seeded = [this](int page) {
-        for (const DealItemModel &row : deals(page)) {
-            if (row.programmeName == u"澄岚稳健配置组合")
-                return row;
-        }
-        return DealItemModel();
-    };
-    DealItemModel row = seeded(0);
+    DealItemModel row = seededProgramme(0);
     QCOMPARE(row.isFinish, QString("0"));
     QVERIFY(row.orderSn.startsWith("PO"));
-    QVERIFY(!seeded(1).orderId.isEmpty());
+    QVERIFY(!seededProgramme(1).orderId.isEmpty());
     const Screens::RealAccount before = realAccount();
     QCOMPARE(before.pending, 580000);
 
     openingAfter(1);
-    row = seeded(0);
+    row = seededProgramme(0);
     QCOMPARE(row.isFinish, QString("1"));
-    QVERIFY(seeded(1).orderId.isEmpty());
+    QVERIFY(seededProgramme(1).orderId.isEmpty());
     DealRecordViewController *record = m_screens->programmeRecord(row);
     QVERIFY(record);
     renderToPng(m_fixture->window.get(), "ledger-seeded-programme-record");
@@ -154,6 +160,47 @@ void TestLedgerScreens::seededProgrammeOrderSettles() {
     // Bought at Tuesday's net values, which are the latest: worth what was paid, to the cent of each fund's rounding.
     QVERIFY(programmes <= 500000 && programmes >= 499998);
     QCOMPARE(realAccount().pending, 0);
+}
+
+// The seeded programme order of 5,000.00 tells one worth on every screen that shows it: awaiting its shares what
+// was paid, confirmed what its shares are worth at the net value they were bought at, a day on what the price move
+// made of them. Its funds add up to its 总市值, its card and 我购买的组合 say the same, and its record paid what it
+// bought.
+void TestLedgerScreens::programmeOrderAgreesOnItsScreens_data() {
+    QTest::addColumn<int>("days");
+    QTest::newRow("awaiting its shares") << 0;
+    QTest::newRow("its shares confirmed") << 1;
+    QTest::newRow("a price move on") << 2;
+}
+
+void TestLedgerScreens::programmeOrderAgreesOnItsScreens() {
+    QFETCH(int, days);
+    // Read first: the account's history is seeded as its books are first read.
+    const DealItemModel row = seededProgramme(0);
+    QVERIFY(!row.orderId.isEmpty());
+    if (days > 0)
+        openingAfter(days);
+    Screens::ProgrammeOrder shown;
+    QVERIFY(m_screens->programmeOrder(row.orderId, &shown));
+    renderToPng(m_fixture->window.get(), QStringLiteral("ledger-programme-order-%1").arg(days));
+    QCOMPARE(shown.funds.size(), qsizetype(2));
+    QCOMPARE(std::accumulate(shown.funds.cbegin(), shown.funds.cend(), qint64(0)), shown.worth);
+    QCOMPARE(shown.card, shown.worth);
+    QCOMPARE(shown.holdings, shown.worth);
+    QCOMPARE(shown.bought, 500000);
+    if (days == 0)
+        QCOMPARE(shown.worth, 500000);
+    else if (days == 1)
+        QVERIFY(shown.worth >= 499998 && shown.worth <= 500000);
+    else
+        QVERIFY(shown.worth != 500000);
+
+    DealRecordViewController *record = m_screens->programmeRecord(row);
+    QVERIFY(record);
+    qint64 paid = 0;
+    for (const FundModel &fund : record->fundlist())
+        paid += Screens::cents(fund.fundAmount);
+    QCOMPARE(paid, shown.bought);
 }
 
 // The asset chart starts on the day the account's first money came, at most a month back, and a new account's on

@@ -424,16 +424,16 @@ struct TestLedgerWalk::Walker {
         if (!screens.realAccount(&real))
             return QStringLiteral("实盘账户 did not open");
         const QJsonObject truth = me().result(AssetsApi::UserAssetsPath).toObject();
-        const qint64 programmes = Screens::cents(truth.value(QLatin1String("category"))
-                                                     .toObject()
-                                                     .value(QLatin1String("pro"))
-                                                     .toObject()
-                                                     .value(QLatin1String("countAmount"))
-                                                     .toString());
-        if (real.total != real.cash + real.funds + programmes + real.pending)
-            return QStringLiteral("实盘账户's total %1 is not its cash %2, funds %3, programmes %4 and pending %5")
+        const QJsonObject pro =
+            truth.value(QLatin1String("category")).toObject().value(QLatin1String("pro")).toObject();
+        const qint64 programmes = Screens::cents(pro.value(QLatin1String("countAmount")).toString());
+        // What a programme's parts awaiting their shares were paid is both its worth and pending: counted once.
+        const qint64 programmesPending = Screens::cents(pro.value(QLatin1String("buying")).toString());
+        if (real.total != real.cash + real.funds + programmes + real.pending - programmesPending)
+            return QStringLiteral("实盘账户's total %1 is not its cash %2, funds %3, programmes %4 and pending %5 "
+                                  "less the programmes' %6")
                 .arg(Screens::yuan(real.total), Screens::yuan(real.cash), Screens::yuan(real.funds),
-                     Screens::yuan(programmes), Screens::yuan(real.pending));
+                     Screens::yuan(programmes), Screens::yuan(real.pending), Screens::yuan(programmesPending));
         if (expected >= 0 && qAbs(real.total - before.total - expected) > slack)
             return QStringLiteral("实盘账户's total moved by %1, what the bank gave or took was %2")
                 .arg(Screens::yuan(real.total - before.total), Screens::yuan(expected));

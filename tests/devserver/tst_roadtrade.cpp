@@ -82,7 +82,8 @@ private:
         qint64 unconfirmed = 0;
         // The income the cash account was paid so far, as its page says.
         qint64 income = 0;
-        // The programmes held, which the page counts in its total and shows no row of.
+        // The programmes held, beyond their money awaiting shares, which the page counts in its total and shows no row
+        // of.
         qint64 programmes = 0;
     };
 
@@ -244,12 +245,10 @@ TestRoadTrade::Account TestRoadTrade::realAccount() {
                   .toObject()
                   .value(QLatin1String("totalincome"))
                   .toString());
-    const qint64 programmes = cents(truth.value(QLatin1String("category"))
-                                        .toObject()
-                                        .value(QLatin1String("pro"))
-                                        .toObject()
-                                        .value(QLatin1String("countAmount"))
-                                        .toString());
+    // The programmes' worth counts what their parts awaiting shares were paid, which is money on its way too.
+    const QJsonObject pro = truth.value(QLatin1String("category")).toObject().value(QLatin1String("pro")).toObject();
+    const qint64 programmes = cents(pro.value(QLatin1String("countAmount")).toString()) -
+                              cents(pro.value(QLatin1String("buying")).toString());
     return {cents(header()->totalStateLB()->text()),
             cents(row(0)->amountLable()->text()),
             cents(row(1)->amountLable()->text()),

@@ -753,7 +753,8 @@ private Q_SLOTS:
         QCOMPARE(field(bought, "orderId"), order);
         QCOMPARE(field(bought, "amount"), QString("1000.00"));
         QCOMPARE(field(bought, "isFinish"), QString("0"));
-        QCOMPARE(worth(), 0);
+        // Awaiting its shares the order is worth what was paid; once sold, its money is on its way to the cash.
+        QCOMPARE(worth(), 100000);
 
         server.world().setNow(shanghai("2026-12-15 10:00"));
         QCOMPARE(field(records().first(), "isFinish"), QString("1"));

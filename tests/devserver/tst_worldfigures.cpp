@@ -20,7 +20,7 @@ using WorldReading::shanghai;
 
 // The world tells one figure wherever it shows it: the site's fund lists and the fund pages at any clock, one fund
 // to a name, a money fund's seven-day yield as the industry reckons it, the cash account's estimate of today's
-// income, a fund's trading state, and the clock every reply gives.
+// income, a programme order's worth, a fund's trading state, and the clock every reply gives.
 class tst_WorldFigures : public QObject {
     Q_OBJECT
 
@@ -269,6 +269,84 @@ private Q_SLOTS:
         QVERIFY(estimate > 0);
         server.world().setNow(shanghai("2026-12-21 10:00"));
         QCOMPARE(cents(me.result(QStringLiteral("userassets/GetBbAssets")), "yesincome"), estimate);
+    }
+
+    // A programme order is worth one figure wherever it is shown: its page's total is its funds' rows, its card and
+    // the holdings' total say the same as the account's programmes, and what it bought is what its record paid. Paid
+    // today it is worth what was paid, with nothing earned; confirmed, what its shares are worth at the net value they
+    // were bought at; a day on, what they are worth after the price moved.
+    void programmeOrderIsOneFigure_data() {
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("the day it is paid") << "2026-12-14 11:00" << false;
+        QTest::newRow("its shares confirmed") << "2026-12-15 10:00" << false;
+        QTest::newRow("a price move on") << "2026-12-16 10:00" << true;
+    }
+    void programmeOrderIsOneFigure() {
+        QFETCH(QString, seen);
+        QFETCH(bool, moved);
+        DevServer server;
+        server.startOver(shanghai("2026-12-14 10:00"));
+        const Session me = Session::signIn(server);
+        const QString order = field(me.posted(QStringLiteral("programme/userBuyProgramme"),
+                                              {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                               {QStringLiteral("buyPrice"), QStringLiteral("1000.00")}}),
+                                    "programmeOrderId");
+        QCOMPARE(me.post(QStringLiteral("programme/payProgrammeFund"), {{QStringLiteral("orderId"), order},
+                                                                        {QStringLiteral("payType"), "1"},
+                                                                        {QStringLiteral("password"), "135790"}}),
+                 QString("100 支付成功"));
+        server.world().setNow(shanghai(qPrintable(seen)));
+
+        const QJsonObject page =
+            me.result(QStringLiteral("userAssets/findUserProgramme"), {{QStringLiteral("orderId"), order}}).toObject();
+        const QJsonObject detail = page.value(QLatin1String("detail")).toObject();
+        QCOMPARE(detail.value(QLatin1String("unpay")).toArray().size(), 0);
+        qint64 rows = 0;
+        for (const QJsonValue &fund : detail.value(QLatin1String("buy")).toArray())
+            rows += cents(fund, "currentPrice");
+        const qint64 worth = cents(page, "countAmount");
+        QCOMPARE(worth, rows);
+        QCOMPARE(cents(page, "haveBuy"), 100000);
+        QCOMPARE(worth - cents(page, "countProfit"), cents(page, "haveBuy"));
+        if (moved)
+            QVERIFY(cents(page, "countProfit") != 0);
+        else
+            QVERIFY2(worth >= 99998 && worth <= 100000, qPrintable(field(page, "countAmount")));
+
+        const QJsonObject holdings = me.result(QStringLiteral("userassets/getProAssets"),
+                                               {{QStringLiteral("page"), "1"}, {QStringLiteral("pageSize"), "50"}})
+                                         .toObject();
+        qint64 cards = 0;
+        for (const QJsonValue &card : holdings.value(QLatin1String("list")).toArray()) {
+            cards += cents(card, "countAmount");
+            if (field(card, "orderId") == order) {
+                QCOMPARE(cents(card, "countAmount"), worth);
+                QCOMPARE(field(card, "haveBuy"), field(page, "haveBuy"));
+                QCOMPARE(field(card, "countProfit"), field(page, "countProfit"));
+            }
+        }
+        QCOMPARE(cents(holdings.value(QLatin1String("assets")), "countAmount"), cards);
+
+        qint64 recorded = 0;
+        for (const QJsonValue &fund : me.result(QStringLiteral("userAssets/buyOrderFundDetail"),
+                                                {{QStringLiteral("orderId"), order}, {QStringLiteral("type"), "1"}})
+                                          .toObject()
+                                          .value(QLatin1String("fundList"))
+                                          .toArray())
+            recorded += cents(fund, "fundAmount");
+        QCOMPARE(recorded, cents(page, "haveBuy"));
+
+        // The account's programmes are the holdings' total; what their parts awaiting shares were paid is pending
+        // too, and the total counts it once.
+        const QJsonObject account = me.result(QStringLiteral("userAssets/getUserAssets")).toObject();
+        const QJsonObject category = account.value(QLatin1String("category")).toObject();
+        const QJsonValue programmes = category.value(QLatin1String("pro"));
+        QCOMPARE(cents(programmes, "countAmount"), cards);
+        QCOMPARE(cents(account.value(QLatin1String("assets")), "countAmount"),
+                 cents(category.value(QLatin1String("fund")), "countAmount") + cards +
+                     cents(category.value(QLatin1String("bb")), "countAmount") + cents(account, "unfirm") -
+                     cents(programmes, "buying"));
     }
 
     // A fund's tags tell its trading state as its page's state does: a fund open for buying is not tagged

@@ -234,11 +234,7 @@ private:
     // As a day ends, what the cash account earned that day, and the shares its moves counted on. Money topped up
     // earns from the day after its trade day.
     void endDay(const QDate &day) {
-        qint64 waiting = 0;
-        for (const auto &[tradeDay, cents] : std::as_const(m_topUps))
-            waiting += tradeDay >= day ? cents : 0;
-        // Money withdrawn before a top-up earns comes out of what earned; beyond it, out of the top-up's.
-        m_earning.insert(day, qMax<qint64>(0, m_state.cash - waiting));
+        m_earning.insert(day, earningOn(day));
         m_heldThrough.clear();
         for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)
             m_heldThrough.insert(it.key(), it->shares + it->selling);
@@ -251,7 +247,20 @@ private:
         move(CashMovement::Income, TradingCalendar::openingOf(next(day)), cents, day);
     }
 
+    // The cash that earns on the trading day `day` as the account stands: all but top-ups not yet past their trade
+    // day. Money withdrawn before a top-up earns comes out of what earned; beyond it, out of the top-up's.
+    qint64 earningOn(const QDate &day) const {
+        qint64 waiting = 0;
+        for (const auto &[tradeDay, cents] : std::as_const(m_topUps))
+            waiting += tradeDay >= day ? cents : 0;
+        return qMax<qint64>(0, m_state.cash - waiting);
+    }
+
     void finish() {
+        // On a trading day what earns as it stands; on another day what the last trading day earned on, whose
+        // payment covers it.
+        const QDate today = TradingCalendar::dayOf(m_state.at);
+        m_state.earning = TradingCalendar::isTradingDay(today) ? earningOn(today) : m_earning.value(previous(today));
         const QDate last = TradingCalendar::lastPricedDay(m_state.at);
         const auto move = [&](const QString &code, qint64 shares) {
             return shares * (m_prices.net(code, last) - m_prices.net(code, previous(last))) / 10000;

@@ -89,6 +89,9 @@ struct AccountState {
     // Every movement of the cash account, oldest first, each trading day's income included: they add up to `cash`.
     // A payment of several funds at once, or of a follow-buy's orders, is one movement.
     QList<CashMovement> movements;
+    // The cash whose income today's payment brings, by the rule the daily income follows: top-ups earn from the day
+    // after their trade day.
+    qint64 earning = 0;
 
     static AccountState of(const QList<Order> &orders, const FundPrices &prices, qint64 at);
 

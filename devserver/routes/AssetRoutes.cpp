@@ -76,12 +76,12 @@ Reply cashAssets(const Book &money) {
         sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(TradingCalendar::startOf(day))},
                                      {QStringLiteral("YIELD7DAY"), yield}});
     // Today's income comes with its trading day's payment, which covers the days until the next trading day; it is
-    // estimated at the latest income published.
+    // estimated on the money that earns it, at the latest income published.
     const QDate today = TradingCalendar::dayOf(state.at);
     const QDate payer = TradingCalendar::isTradingDay(today) ? today : TradingCalendar::previous(today);
     const double income = money.prices->income(FundPrices::CashFund, TradingCalendar::lastPricedDay(state.at));
     const qint64 estimate =
-        std::llround(double(state.cash) * (income * payer.daysTo(TradingCalendar::next(payer))) / 10000.0);
+        std::llround(double(state.earning) * (income * payer.daysTo(TradingCalendar::next(payer))) / 10000.0);
     return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(state.cash)},
                                       {QStringLiteral("yesincome"), decimal(state.lastIncome())},
                                       {QStringLiteral("totalincome"), decimal(state.income())},

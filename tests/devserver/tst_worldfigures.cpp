@@ -349,6 +349,62 @@ private Q_SLOTS:
                      cents(programmes, "buying"));
     }
 
+    // Money topped up earns from the trading day after its trade day, as the daily income has it: until then today's
+    // estimate does not count it, from then it does. A weekend's estimate is what Monday then pays. Each moment is
+    // seen in two worlds alike but for the top-up.
+    void todaysEstimateCountsTheMoneyThatEarns_data() {
+        QTest::addColumn<QString>("toppedUp");
+        QTest::addColumn<QString>("seen");
+        QTest::addColumn<bool>("earns");
+        QTest::addColumn<bool>("weekend");
+        QTest::newRow("Friday morning, seen that afternoon") << "2026-12-18 10:00"
+                                                             << "2026-12-18 14:00" << false << false;
+        QTest::newRow("Friday morning, seen Saturday") << "2026-12-18 10:00"
+                                                       << "2026-12-19 10:00" << false << true;
+        QTest::newRow("Saturday, seen Sunday") << "2026-12-19 10:00"
+                                               << "2026-12-20 10:00" << false << true;
+        QTest::newRow("Thursday morning, seen Friday") << "2026-12-17 10:00"
+                                                       << "2026-12-18 10:00" << true << false;
+        QTest::newRow("Thursday morning, seen Saturday") << "2026-12-17 10:00"
+                                                         << "2026-12-19 10:00" << true << true;
+    }
+    void todaysEstimateCountsTheMoneyThatEarns() {
+        QFETCH(QString, toppedUp);
+        QFETCH(QString, seen);
+        QFETCH(bool, earns);
+        QFETCH(bool, weekend);
+        DevServer plain;
+        DevServer topped;
+        const auto estimate = [](const Session &me) {
+            return cents(me.result(QStringLiteral("userassets/GetBbAssets")), "esteday");
+        };
+        qint64 estimates[2] = {};
+        for (DevServer *server : {&plain, &topped}) {
+            // The account's history is made as its books are first read: alike in both.
+            server->startOver(shanghai("2026-12-17 09:00"));
+            const Session me = Session::signIn(*server);
+            QVERIFY(estimate(me) > 0);
+            server->world().setNow(shanghai(qPrintable(toppedUp)));
+            if (server == &topped)
+                QCOMPARE(me.post(QStringLiteral("money/ReCharge"),
+                                 {{QStringLiteral("pwd"), QStringLiteral("135790")},
+                                  {QStringLiteral("reChargeMoney"), QStringLiteral("600.00")}})
+                             .left(3),
+                         QString("100"));
+            server->world().setNow(shanghai(qPrintable(seen)));
+            estimates[server == &topped] = estimate(me);
+        }
+        if (earns)
+            QVERIFY(estimates[1] > estimates[0]);
+        else
+            QCOMPARE(estimates[1], estimates[0]);
+        if (weekend) {
+            topped.world().setNow(shanghai("2026-12-21 10:00"));
+            QCOMPARE(cents(Session::signIn(topped).result(QStringLiteral("userassets/GetBbAssets")), "yesincome"),
+                     estimates[1]);
+        }
+    }
+
     // A fund's tags tell its trading state as its page's state does: a fund open for buying is not tagged
     // "暂停申购", one whose buying stopped is, on its page and in search.
     void tradingStateTagFollowsTheFundsState_data() {

@@ -65,8 +65,8 @@ QJsonObject CashRecords::record(qsizetype index) const {
     QString id = order.detailId;
     if (!order.followId.isEmpty()) {
         what = QStringLiteral("%1的组合")
-                   .arg(m_books.world().text(QStringLiteral("SELECT her_name FROM follow_buys WHERE id = ?"),
-                                             {order.followId}));
+                   .arg(m_books.world().text(QStringLiteral("SELECT her_name FROM follow_buys WHERE seq = ?"),
+                                             {followSeqOf(order.followId)}));
         id = QStringLiteral("F") + order.followId;
     }
     QString name = QStringLiteral("赎回") + what;

@@ -4,6 +4,8 @@ namespace DevTrade {
 
 namespace {
 
+constexpr qint64 FollowNumbers = 660000;
+
 TradingCalendar::Movement movementOf(OrderKind kind) {
     using TradingCalendar::Movement;
     switch (kind) {
@@ -49,6 +51,16 @@ bool Order::cancelledInTime() const {
 bool Order::cancellableAt(qint64 now) const {
     return !transfer() && !programmeSale() && stateAt(now) == OrderState::Confirming &&
            stepAt(now) == OrderStep::Accepted;
+}
+
+QString followIdOf(qint64 seq) {
+    return QString::number(FollowNumbers + seq);
+}
+
+qint64 followSeqOf(const QString &followId) {
+    bool ok = false;
+    const qint64 seq = followId.toLongLong(&ok) - FollowNumbers;
+    return ok && seq > 0 && followIdOf(seq) == followId ? seq : 0;
 }
 
 } // namespace DevTrade

@@ -20,6 +20,11 @@ enum class OrderState { Failed, Cancelled, Confirming, Confirmed };
 // money confirmed, a buy's first profit counted.
 enum class OrderStep { Accepted, Priced, Settled, ProfitCounted };
 
+// A follow-buy's record is numbered by its row, 660000 and its seq, as its fund orders name it.
+QString followIdOf(qint64 seq);
+// The row a follow-buy's number names; 0 for text that is no such number.
+qint64 followSeqOf(const QString &followId);
+
 // One fund of a programme's payment (its money) or sale (its hundredths of a share).
 struct OrderFund {
     QString fundCode;

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 
@@ -10,6 +11,8 @@
 
 using DevMoney::decimal;
 using DevTrade::ProgrammePart;
+using JsonField::field;
+using JsonField::integer;
 
 namespace {
 
@@ -29,47 +32,36 @@ ProgrammeOrders::ProgrammeOrders(DevWorld &world)
 }
 
 void ProgrammeOrders::load() {
-    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT * FROM programme_plans ORDER BY id"))) {
-        const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
-        const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
-        Order order{text("id"),
-                    text("sn"),
-                    text("user_id"),
-                    text("programme_id"),
-                    text("programme_name"),
-                    text("introduction"),
-                    number("planned"),
-                    {},
-                    QDate::fromString(text("created"), Qt::ISODate),
-                    row.value(QLatin1String("program_rate")).toDouble(),
-                    text("is_remind"),
-                    int(number("reduce")),
-                    int(number("rise"))};
+    for (const QJsonObject &row : m_world.rows(QStringLiteral("SELECT * FROM programme_plans ORDER BY seq"))) {
+        Order order;
+        order.seq = integer(row, "seq");
+        order.userId = field(row, "user_id");
+        order.programmeId = field(row, "programme_id");
+        order.programmeName = field(row, "programme_name");
+        order.introduction = field(row, "introduction");
+        order.planned = integer(row, "planned");
+        order.created = QDate::fromString(field(row, "created"), Qt::ISODate);
+        order.programRate = row.value(QLatin1String("program_rate")).toDouble();
+        order.isRemind = field(row, "is_remind");
+        order.reduce = int(integer(row, "reduce"));
+        order.rise = int(integer(row, "rise"));
+        number(order);
         for (const QJsonObject &part : m_world.rows(
                  QStringLiteral("SELECT * FROM programme_plan_parts WHERE order_id = ? ORDER BY position"), {order.id}))
-            order.parts.append({part.value(QLatin1String("code")).toString(),
-                                part.value(QLatin1String("name")).toString(),
-                                part.value(QLatin1String("proportion")).toDouble(),
-                                qint64(part.value(QLatin1String("cents")).toDouble())});
+            order.parts.append({field(part, "code"), field(part, "name"),
+                                part.value(QLatin1String("proportion")).toDouble(), integer(part, "cents")});
         m_orders.insert(order.id, order);
     }
 }
 
-void ProgrammeOrders::save(const Order &order) {
-    m_world.transaction([&] {
-        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO programme_plans(id, sn, user_id, programme_id, "
-                                    "programme_name, introduction, planned, created, program_rate, is_remind, reduce, "
-                                    "rise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {order.id, order.sn, order.userId, order.programmeId, order.programmeName, order.introduction,
-                      order.planned, order.created.toString(Qt::ISODate), order.programRate, order.isRemind,
-                      order.reduce, order.rise});
-        m_world.exec(QStringLiteral("DELETE FROM programme_plan_parts WHERE order_id = ?"), {order.id});
-        int position = 0;
-        for (const Part &part : order.parts)
-            m_world.exec(QStringLiteral("INSERT INTO programme_plan_parts(order_id, position, code, name, "
-                                        "proportion, cents) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {order.id, ++position, part.code, part.name, part.proportion, part.cents});
-    });
+void ProgrammeOrders::number(Order &order) {
+    order.id = QString::number(880000 + order.seq);
+    order.sn = QStringLiteral("PO%1%2").arg(order.created.year()).arg(order.seq, 5, 10, QLatin1Char('0'));
+}
+
+void ProgrammeOrders::saveReminder(const Order &order) {
+    m_world.exec(QStringLiteral("UPDATE programme_plans SET is_remind = ?, reduce = ?, rise = ? WHERE seq = ?"),
+                 {order.isRemind, order.reduce, order.rise, order.seq});
     m_orders.insert(order.id, order);
 }
 
@@ -98,22 +90,33 @@ ProgrammeOrders::Order *ProgrammeOrders::create(const QString &userId, const QSt
              QStringLiteral("SELECT funds.code, funds.name, weight FROM programme_funds JOIN funds ON funds.code = "
                             "programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
              {programmeId}))
-        parts.append({fund.value(QLatin1String("code")).toString(), fund.value(QLatin1String("name")).toString(),
-                      fund.value(QLatin1String("weight")).toDouble(), 0});
+        parts.append({field(fund, "code"), field(fund, "name"), fund.value(QLatin1String("weight")).toDouble(), 0});
     split(parts, cents);
-    const int next = int(m_orders.size()) + 1;
     Order order;
-    order.id = QString::number(880000 + next);
-    order.sn = QStringLiteral("PO%1%2").arg(created.year()).arg(next, 5, 10, QLatin1Char('0'));
     order.userId = userId;
     order.programmeId = programmeId;
-    order.programmeName = programme.value(QLatin1String("name")).toString();
-    order.introduction = programme.value(QLatin1String("descriptions")).toString();
+    order.programmeName = field(programme, "name");
+    order.introduction = field(programme, "descriptions");
     order.planned = cents;
     order.parts = parts;
     order.created = created;
     order.programRate = programme.value(QLatin1String("year_rate")).toDouble();
-    save(order);
+    const bool kept = m_world.transaction([&] {
+        order.seq = m_world.insert(
+            QStringLiteral("INSERT INTO programme_plans(user_id, programme_id, programme_name, introduction, planned, "
+                           "created, program_rate, is_remind, reduce, rise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {order.userId, order.programmeId, order.programmeName, order.introduction, order.planned,
+             order.created.toString(Qt::ISODate), order.programRate, order.isRemind, order.reduce, order.rise});
+        number(order);
+        int position = 0;
+        for (const Part &part : std::as_const(order.parts))
+            m_world.exec(QStringLiteral("INSERT INTO programme_plan_parts(order_id, position, code, name, "
+                                        "proportion, cents) VALUES (?, ?, ?, ?, ?, ?)"),
+                         {order.id, ++position, part.code, part.name, part.proportion, part.cents});
+    });
+    if (!kept)
+        return nullptr;
+    m_orders.insert(order.id, order);
     return &m_orders[order.id];
 }
 

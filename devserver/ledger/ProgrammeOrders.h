@@ -22,7 +22,9 @@ public:
         qint64 cents = 0;
     };
 
+    // Numbered by its row: 880000 and its seq, its serial "PO", the year it was made and its seq.
     struct Order {
+        qint64 seq = 0;
         QString id;
         QString sn;
         QString userId;
@@ -48,10 +50,10 @@ public:
     static void split(QList<Part> &parts, qint64 cents);
 
     // A new order of the world's programme for `cents`, its funds and rate as the programme has them now; null for
-    // a programme the world does not hold.
+    // a programme the world does not hold, or when the world could not keep it.
     Order *create(const QString &userId, const QString &programmeId, qint64 cents, const QDate &created);
-    // Writes what changed in an order back to the world.
-    void save(const Order &order);
+    // Writes the order's reminder settings, the one thing of it that changes, back to the world.
+    void saveReminder(const Order &order);
     // The user's order, or null; change it through save().
     Order *find(const QString &userId, const QString &orderId);
     // The user's orders, oldest first by the day they were made.
@@ -66,6 +68,7 @@ public:
 
 private:
     void load();
+    static void number(Order &order);
 
     DevWorld &m_world;
     QMap<QString, Order> m_orders;

@@ -95,14 +95,13 @@ QList<Order> TradeBooks::orders(const QString &userId) const {
 
 Order TradeBooks::store(const QString &userId, Order order) {
     world().transaction([&] {
-        world().exec(
+        order.seq = world().insert(
             QStringLiteral("INSERT INTO ledger_orders(user_id, tty_id, detail_id, fund_code, kind, cents, pay_source, "
                            "created, cancelled, failed, fail_message, programme_id, programme_name, order_id, "
                            "follow_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {userId, orNull(order.ttyId), orNull(order.detailId), order.fundCode, int(order.kind), order.cents,
              int(order.paySource), order.created, order.cancelled, order.failed, order.failMessage, order.programmeId,
              order.programmeName, order.orderId, order.followId});
-        order.seq = world().text(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
         int position = 0;
         for (const OrderFund &fund : order.funds)
             world().exec(

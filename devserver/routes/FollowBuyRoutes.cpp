@@ -143,20 +143,24 @@ QJsonObject detail(const DevTrade::Book &money, const Record &record) {
             {QStringLiteral("info"), info}};
 }
 
-// Follow-buy records live in the world, so a folder keeps them; each keeps the portfolio it bought.
-void store(DevWorld &world, const Record &record) {
+// Follow-buy records live in the world, so a folder keeps them; each keeps the portfolio it bought and is numbered
+// by its row. Its number, empty when it could not be kept.
+QString store(DevWorld &world, const Record &record) {
     QJsonArray funds;
     for (const Holding &holding : record.portfolio)
         funds.append(QJsonArray{holding.code, holding.name, double(holding.basisPoints), holding.feeRate});
-    world.exec(QStringLiteral("INSERT INTO follow_buys(id, user_id, tuser_id, her_name, portfolio, cents, pay_source, "
-                              "created) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-               {record.id, record.userId, record.tuserId, record.herName,
-                QString::fromUtf8(QJsonDocument(funds).toJson(QJsonDocument::Compact)), record.cents,
-                int(record.paySource), record.createdAt});
+    const qint64 seq = world.insert(
+        QStringLiteral("INSERT INTO follow_buys(user_id, tuser_id, her_name, portfolio, cents, pay_source, created) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        {record.userId, record.tuserId, record.herName,
+         QString::fromUtf8(QJsonDocument(funds).toJson(QJsonDocument::Compact)), record.cents, int(record.paySource),
+         record.createdAt});
+    return seq > 0 ? DevTrade::followIdOf(seq) : QString();
 }
 
 std::optional<Record> stored(const DevWorld &world, const QString &id) {
-    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM follow_buys WHERE id = ?"), {id});
+    const QJsonObject row =
+        world.row(QStringLiteral("SELECT * FROM follow_buys WHERE seq = ?"), {DevTrade::followSeqOf(id)});
     if (row.isEmpty())
         return std::nullopt;
     const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
@@ -167,7 +171,7 @@ std::optional<Record> stored(const DevWorld &world, const QString &id) {
             {item.at(0).toString(), item.at(1).toString(), qint64(item.at(2).toDouble()), item.at(3).toString()});
     }
     const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
-    return Record{text("id"),
+    return Record{DevTrade::followIdOf(number("seq")),
                   text("user_id"),
                   text("tuser_id"),
                   text("her_name"),
@@ -209,22 +213,22 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
         const QList<Holding> holdings = portfolioOf(world, tuserId);
         if (holdings.isEmpty())
             return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
-        const int number = world.text(QStringLiteral("SELECT count(*) FROM follow_buys")).toInt();
-        const Record record{QString::number(660001 + number),
-                            account->user.value(QStringLiteral("userId")).toString(),
-                            tuserId,
-                            nameOf(world, tuserId),
-                            holdings,
-                            amount,
-                            *paySource,
-                            world.now()};
+        // Numbered once it is stored.
+        Record record;
+        record.userId = account->user.value(QStringLiteral("userId")).toString();
+        record.tuserId = tuserId;
+        record.herName = nameOf(world, tuserId);
+        record.portfolio = holdings;
+        record.cents = amount;
+        record.paySource = *paySource;
+        record.createdAt = world.now();
         qint64 charged = 0;
         for (const auto &[holding, cents] : parts(record))
             charged += skipped(record, holding) ? 0 : cents;
         if (*paySource == DevTrade::PaySource::Cash && charged > books->book(*account).state.cash)
             return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
         world.transaction([&] {
-            store(world, record);
+            record.id = store(world, record);
             for (const auto &[holding, cents] : parts(record)) {
                 if (!skipped(record, holding))
                     books->placeFund(record.userId, holding.code, DevTrade::OrderKind::Buy, cents, *paySource,

@@ -221,7 +221,7 @@ Reply saveReminder(ProgrammeOrders &orders, Order &order, const Request &request
     order.isRemind = isRemind;
     order.reduce = reduce;
     order.rise = rise;
-    orders.save(order);
+    orders.saveReminder(order);
     return Reply::success(QJsonObject(), QStringLiteral("保存成功"));
 }
 

@@ -209,6 +209,8 @@ Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &
                               QStringLiteral("购买金额不能低于%1元").arg(QString::number(programme->minPrice, 'f', 2)));
     const ProgrammeOrders::Order *order =
         orders.create(userIdOf(*account), programme->id, amount, TradingCalendar::dayOf(world.now()));
+    if (!order)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("下单失败"));
     return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order->id},
                                       {QStringLiteral("programmeName"), order->programmeName}});
 }

@@ -180,6 +180,11 @@ int DevWorld::exec(const QString &sql, const QVariantList &values) {
     return sqlite3_changes(m_db);
 }
 
+qint64 DevWorld::insert(const QString &sql, const QVariantList &values) {
+    std::lock_guard lock(m_mutex);
+    return exec(sql, values) == 1 ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
 bool DevWorld::execEach(const QString &sql, const QList<QVariantList> &rows) {
     std::lock_guard lock(m_mutex);
     sqlite3_stmt *statement = nullptr;

@@ -33,6 +33,8 @@ public:
     QString text(const QString &sql, const QVariantList &values = {}) const;
     // Runs a statement; the number of rows it changed, -1 when it failed.
     int exec(const QString &sql, const QVariantList &values = {});
+    // Runs an INSERT of one row; the row's id, 0 when it failed.
+    qint64 insert(const QString &sql, const QVariantList &values = {});
     // Runs a statement once for each list of values, prepared once; false when one of them failed.
     bool execEach(const QString &sql, const QList<QVariantList> &rows);
     // Runs `work` inside one transaction: a failed statement in it, or a failed commit, rolls the whole of it back,

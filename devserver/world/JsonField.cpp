@@ -6,3 +6,7 @@ QString JsonField::field(const QJsonObject &object, const char *key, const QStri
         return QString::number(value.toDouble());
     return value.isString() ? value.toString() : fallback;
 }
+
+qint64 JsonField::integer(const QJsonObject &object, const char *key) {
+    return qint64(object.value(QLatin1String(key)).toDouble());
+}

@@ -66,7 +66,8 @@ CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NU
 CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
     content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
 -- The books of money: every movement of a development account's money is a row, from which every figure is read. An
--- order is numbered by its row ("TT" and its seq); only the seeded history keeps numbers of its own.
+-- order is numbered by its row ("TT" and its seq); only the seeded history keeps numbers of its own. Programme
+-- orders and follow-buys are numbered by their rows too, which are never numbered again.
 CREATE TABLE IF NOT EXISTS ledger_accounts(user_id TEXT PRIMARY KEY);
 CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
     tty_id TEXT, detail_id TEXT, fund_code TEXT NOT NULL,
@@ -76,13 +77,13 @@ CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, 
     order_id TEXT NOT NULL, follow_id TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS ledger_order_funds(order_seq INTEGER NOT NULL, position INTEGER NOT NULL,
     fund_code TEXT NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(order_seq, position));
-CREATE TABLE IF NOT EXISTS programme_plans(id TEXT PRIMARY KEY, sn TEXT NOT NULL, user_id TEXT NOT NULL,
+CREATE TABLE IF NOT EXISTS programme_plans(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,
     programme_id TEXT NOT NULL, programme_name TEXT NOT NULL, introduction TEXT NOT NULL, planned INTEGER NOT NULL,
     created TEXT NOT NULL, program_rate REAL NOT NULL, is_remind TEXT NOT NULL, reduce INTEGER NOT NULL,
     rise INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS programme_plan_parts(order_id TEXT NOT NULL, position INTEGER NOT NULL, code TEXT NOT NULL,
     name TEXT NOT NULL, proportion REAL NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(order_id, position));
-CREATE TABLE IF NOT EXISTS follow_buys(id TEXT PRIMARY KEY, user_id TEXT NOT NULL, tuser_id TEXT NOT NULL,
+CREATE TABLE IF NOT EXISTS follow_buys(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, tuser_id TEXT NOT NULL,
     her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER NOT NULL,
     pay_source INTEGER NOT NULL CHECK (pay_source IN (1, 2)),
     created INTEGER NOT NULL);

@@ -1,14 +1,19 @@
 #include "devserver/http/DevServer.h"
+#include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
+#include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 // Every id a reply shows must open on its own route: the check asks every path the server answers, as a signed-in
-// user with the parameters the app sends, and opens each user, fund and programme the replies name.
+// user with the parameters the app sends, and opens each user, fund and programme the replies name. An order's
+// number is never given twice.
 class tst_WorldIds : public QObject {
     Q_OBJECT
 
@@ -176,6 +181,73 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 3);
         for (const Found &id : std::as_const(found))
             QVERIFY2(!opens(server, id), qPrintable(id.where));
+    }
+
+    // A programme order and a follow-buy are numbered by their rows: one that is lost from a world kept in a folder,
+    // the first or the latest, leaves its number to none, and the next, made after the server started again, is a
+    // number of its own that opens it.
+    void orderNumbersAreNeverGivenTwice_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("lost");
+        for (const char *kind : {"programme", "followBuy"}) {
+            QTest::addRow("%s, the first lost", kind) << kind << "min";
+            QTest::addRow("%s, the latest lost", kind) << kind << "max";
+        }
+    }
+    void orderNumbersAreNeverGivenTwice() {
+        QFETCH(QString, kind);
+        QFETCH(QString, lost);
+        const bool programme = kind == QLatin1String("programme");
+        const QString table = programme ? QStringLiteral("programme_plans") : QStringLiteral("follow_buys");
+        // A new order of `price` and its number; what opening it says it cost.
+        const auto place = [programme](const WorldSession &me, const char *price) {
+            using WorldReading::field;
+            if (programme)
+                return field(me.posted(QStringLiteral("programme/userBuyProgramme"),
+                                       {{QStringLiteral("programmeId"), QStringLiteral("3107")},
+                                        {QStringLiteral("buyPrice"), QLatin1String(price)}}),
+                             "programmeOrderId");
+            return field(me.posted(QStringLiteral("fundinfo/buyFundGroup"),
+                                   {{QStringLiteral("vuserId"), QStringLiteral("2001")},
+                                    {QStringLiteral("price"), QLatin1String(price)},
+                                    {QStringLiteral("payType"), QStringLiteral("2")},
+                                    {QStringLiteral("password"), QStringLiteral("135790")}}),
+                         "orderFunds");
+        };
+        const auto cost = [programme](const WorldSession &me, const QString &number) {
+            if (!programme)
+                return WorldReading::cents(
+                    me.result(QStringLiteral("userassets/BuyGroupInfo"), {{QStringLiteral("recordId"), number}}),
+                    "allAmount");
+            qint64 parts = 0;
+            for (const QJsonValue &fund : me.result(QStringLiteral("programme/buyProgrammeDetail"),
+                                                    {{QStringLiteral("programmeOrderId"), number}})
+                                              .toObject()
+                                              .value(QLatin1String("fundList"))
+                                              .toArray())
+                parts += WorldReading::cents(fund, "price");
+            return parts;
+        };
+        QTemporaryDir folder;
+        QStringList given;
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            server.world().setNow(WorldReading::shanghai("2026-12-14 10:00"));
+            const WorldSession me = WorldSession::signIn(server);
+            given = {place(me, "1000.00"), place(me, "1000.00")};
+            QVERIFY(!given.contains(QString()));
+            QVERIFY(given.first() != given.last());
+            QCOMPARE(server.world().exec(
+                         QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT %2(rowid) FROM %1)").arg(table, lost)),
+                     1);
+        }
+        DevServer server(QStringLiteral(":/fixtures"), folder.path());
+        const WorldSession me = WorldSession::signIn(server);
+        const QString next = place(me, "2000.00");
+        QVERIFY(!next.isEmpty());
+        QVERIFY2(!given.contains(next), qPrintable(next));
+        QCOMPARE(next.size(), given.first().size());
+        QCOMPARE(cost(me, next), 200000);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QHash>
@@ -11,6 +12,8 @@
 #include <cmath>
 
 using DevTrade::OrderKind;
+using JsonField::field;
+using JsonField::integer;
 
 namespace {
 
@@ -139,10 +142,9 @@ SimulatedBook SimulatedBooks::load(const QString &userId, const std::function<vo
     book.now = m_world.now();
     for (const QJsonObject &row :
          m_world.rows(QStringLiteral("SELECT * FROM simulated_orders WHERE user_id = ? ORDER BY seq"), {userId})) {
-        const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
-        book.orders.append({number("seq"), row.value(QLatin1String("fund_code")).toString(), OrderKind(number("kind")),
-                            number("cents"), number("shares"), number("net"), number("created"), number("old_rate"),
-                            number("now_rate")});
+        book.orders.append({integer(row, "seq"), field(row, "fund_code"), OrderKind(integer(row, "kind")),
+                            integer(row, "cents"), integer(row, "shares"), integer(row, "net"), integer(row, "created"),
+                            integer(row, "old_rate"), integer(row, "now_rate")});
         const SimulatedOrder &order = book.orders.last();
         book.cash += order.kind == OrderKind::Buy ? -order.cents : order.shares * order.net / 10000;
     }

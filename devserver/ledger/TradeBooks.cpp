@@ -4,24 +4,19 @@
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 
 namespace DevTrade {
 
 using DevMoney::decimal;
+using JsonField::field;
+using JsonField::integer;
 
 namespace {
 
 constexpr qint64 Hour = 3600;
-
-qint64 integer(const QJsonObject &row, const char *key) {
-    return qint64(row.value(QLatin1String(key)).toDouble());
-}
-
-QString string(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toString();
-}
 
 // An order placed here is numbered by its row; the seeded history keeps numbers of its own.
 void numberByRow(Order &order) {
@@ -66,27 +61,27 @@ QList<Order> TradeBooks::orders(const QString &userId) const {
          world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId})) {
         Order order;
         order.seq = integer(row, "seq");
-        order.ttyId = string(row, "tty_id");
-        order.detailId = string(row, "detail_id");
+        order.ttyId = field(row, "tty_id");
+        order.detailId = field(row, "detail_id");
         numberByRow(order);
-        order.fundCode = string(row, "fund_code");
+        order.fundCode = field(row, "fund_code");
         order.kind = OrderKind(integer(row, "kind"));
         order.cents = integer(row, "cents");
         order.paySource = PaySource(integer(row, "pay_source"));
         order.created = integer(row, "created");
         order.cancelled = integer(row, "cancelled");
         order.failed = integer(row, "failed") != 0;
-        order.failMessage = string(row, "fail_message");
-        order.programmeId = string(row, "programme_id");
-        order.programmeName = string(row, "programme_name");
-        order.orderId = string(row, "order_id");
-        order.followId = string(row, "follow_id");
+        order.failMessage = field(row, "fail_message");
+        order.programmeId = field(row, "programme_id");
+        order.programmeName = field(row, "programme_name");
+        order.orderId = field(row, "order_id");
+        order.followId = field(row, "follow_id");
         if (!order.programmeId.isEmpty()) {
             for (const QJsonObject &fund : world().rows(
                      QStringLiteral(
                          "SELECT fund_code, cents FROM ledger_order_funds WHERE order_seq = ? ORDER BY position"),
                      {order.seq}))
-                order.funds.append({string(fund, "fund_code"), integer(fund, "cents")});
+                order.funds.append({field(fund, "fund_code"), integer(fund, "cents")});
         }
         list.append(order);
     }

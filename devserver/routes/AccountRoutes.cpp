@@ -2,9 +2,12 @@
 
 #include "devserver/http/DevServer.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
+
+using JsonField::field;
 
 namespace {
 
@@ -34,16 +37,15 @@ Reply wrongCode() {
 // The user as the sign-in calls send it.
 QJsonObject loginResult(const DevAccounts::Account &account) {
     const QJsonObject &user = account.user;
-    auto text = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
-    return QJsonObject{{QStringLiteral("user_id"), text("userId")},
-                       {QStringLiteral("userAuthStr"), text("userAuthStr")},
-                       {QStringLiteral("nickname"), text("nick")},
-                       {QStringLiteral("headimgurl"), text("headimg")},
-                       {QStringLiteral("sex"), text("sex")},
-                       {QStringLiteral("risk_level"), text("risk_level")},
-                       {QStringLiteral("id_number"), text("id_card")},
-                       {QStringLiteral("openId"), text("openId")},
-                       {Phone, text("phone")}};
+    return QJsonObject{{QStringLiteral("user_id"), field(user, "userId")},
+                       {QStringLiteral("userAuthStr"), field(user, "userAuthStr")},
+                       {QStringLiteral("nickname"), field(user, "nick")},
+                       {QStringLiteral("headimgurl"), field(user, "headimg")},
+                       {QStringLiteral("sex"), field(user, "sex")},
+                       {QStringLiteral("risk_level"), field(user, "risk_level")},
+                       {QStringLiteral("id_number"), field(user, "id_card")},
+                       {QStringLiteral("openId"), field(user, "openId")},
+                       {Phone, field(user, "phone")}};
 }
 
 // Each answer counts its option's position; the sum places the user in one of three levels.

@@ -7,6 +7,7 @@
 #include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using JsonField::field;
 
 namespace {
 
@@ -116,24 +119,24 @@ QList<QString> heldCodes(const AccountState &state) {
 
 QJsonObject heldFund(const TradeBooks &books, const QString &code, const FundHolding &holding) {
     const QJsonObject fund = DevCatalogue::fund(books.world(), code);
-    const auto field = [&fund](const char *key) { return fund.value(QLatin1String(key)).toString(); };
-    return {{QStringLiteral("code"), code},
-            {QStringLiteral("name"), field("name")},
-            {QStringLiteral("fund_money_type"), field("money_type")},
-            {QStringLiteral("fundType"), field("type")},
-            {QStringLiteral("countAmount"), decimal(holding.value())},
-            {QStringLiteral("haveAmount"), decimal(holding.cost)},
-            {QStringLiteral("unconfirm"), decimal(holding.buying)},
-            {QStringLiteral("share"), decimal(holding.shares)},
-            {QStringLiteral("lastProfit"), decimal(holding.lastProfit)},
-            {QStringLiteral("countProfit"), decimal(holding.countProfit())},
-            {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
-            {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
-            {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
-            {QStringLiteral("fundNetTime"),
-             QString::number(TradingCalendar::startOf(QDate::fromString(field("net_day"), Qt::ISODate)) + 15 * 3600)},
-            {QStringLiteral("lastRise"), field("last_rise")},
-            {QStringLiteral("fundStatus"), QStringLiteral("0")}};
+    return {
+        {QStringLiteral("code"), code},
+        {QStringLiteral("name"), field(fund, "name")},
+        {QStringLiteral("fund_money_type"), field(fund, "money_type")},
+        {QStringLiteral("fundType"), field(fund, "type")},
+        {QStringLiteral("countAmount"), decimal(holding.value())},
+        {QStringLiteral("haveAmount"), decimal(holding.cost)},
+        {QStringLiteral("unconfirm"), decimal(holding.buying)},
+        {QStringLiteral("share"), decimal(holding.shares)},
+        {QStringLiteral("lastProfit"), decimal(holding.lastProfit)},
+        {QStringLiteral("countProfit"), decimal(holding.countProfit())},
+        {QStringLiteral("proStr"), QStringLiteral("昨日收益")},
+        {QStringLiteral("profitDate"), QStringLiteral("昨日收益")},
+        {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
+        {QStringLiteral("fundNetTime"),
+         QString::number(TradingCalendar::startOf(QDate::fromString(field(fund, "net_day"), Qt::ISODate)) + 15 * 3600)},
+        {QStringLiteral("lastRise"), field(fund, "last_rise")},
+        {QStringLiteral("fundStatus"), QStringLiteral("0")}};
 }
 
 Reply fundAssets(const TradeBooks &books, const Book &money, const Request &request) {

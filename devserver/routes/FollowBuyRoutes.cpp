@@ -7,6 +7,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundPrices.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,6 +15,9 @@
 
 #include <cmath>
 #include <optional>
+
+using JsonField::field;
+using JsonField::integer;
 
 namespace {
 
@@ -163,22 +167,20 @@ std::optional<Record> stored(const DevWorld &world, const QString &id) {
         world.row(QStringLiteral("SELECT * FROM follow_buys WHERE seq = ?"), {DevTrade::followSeqOf(id)});
     if (row.isEmpty())
         return std::nullopt;
-    const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
     QList<Holding> portfolio;
-    for (const QJsonValue &fund : QJsonDocument::fromJson(text("portfolio").toUtf8()).array()) {
+    for (const QJsonValue &fund : QJsonDocument::fromJson(field(row, "portfolio").toUtf8()).array()) {
         const QJsonArray item = fund.toArray();
         portfolio.append(
             {item.at(0).toString(), item.at(1).toString(), qint64(item.at(2).toDouble()), item.at(3).toString()});
     }
-    const auto number = [&row](const char *key) { return qint64(row.value(QLatin1String(key)).toDouble()); };
-    return Record{DevTrade::followIdOf(number("seq")),
-                  text("user_id"),
-                  text("tuser_id"),
-                  text("her_name"),
+    return Record{DevTrade::followIdOf(integer(row, "seq")),
+                  field(row, "user_id"),
+                  field(row, "tuser_id"),
+                  field(row, "her_name"),
                   portfolio,
-                  number("cents"),
-                  DevTrade::PaySource(number("pay_source")),
-                  number("created")};
+                  integer(row, "cents"),
+                  DevTrade::PaySource(integer(row, "pay_source")),
+                  integer(row, "created")};
 }
 
 } // namespace

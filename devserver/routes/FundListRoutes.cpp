@@ -5,6 +5,7 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
+#include "devserver/world/JsonField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,12 +18,9 @@
 
 namespace {
 
-const QString MoneyType = QStringLiteral("10400");
+using JsonField::field;
 
-QString text(const QJsonObject &row, const char *key) {
-    const QJsonValue value = row.value(QLatin1String(key));
-    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
-}
+const QString MoneyType = QStringLiteral("10400");
 
 int number(const DevServer::Request &request, const QString &key, int fallback) {
     bool ok = false;
@@ -58,11 +56,11 @@ QList<QJsonObject> funds(const DevWorld &world) {
 // A fund as the lists by type and the filter show it, its rises and falls read off its history as its page reads
 // them.
 QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
-    const QString code = text(fund, "code");
-    QJsonObject shown{{QStringLiteral("fund_name"), text(fund, "name")},
+    const QString code = field(fund, "code");
+    QJsonObject shown{{QStringLiteral("fund_name"), field(fund, "name")},
                       {QStringLiteral("code"), code},
-                      {QStringLiteral("fund_type"), text(fund, "type")}};
-    if (text(fund, "type") == MoneyType) {
+                      {QStringLiteral("fund_type"), field(fund, "type")}};
+    if (field(fund, "type") == MoneyType) {
         const QJsonObject latest = world.row(
             QStringLiteral("SELECT yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
         for (const auto &[key, column] : {std::pair{"yield_7day", "yield7"}, std::pair{"wan_per_nav", "wan"}})
@@ -70,20 +68,20 @@ QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
                          latest.isEmpty() ? QString()
                                           : DevMoney::fourDecimals(latest.value(QLatin1String(column)).toDouble()));
         shown.insert(QStringLiteral("fund_type_name"),
-                     DevCatalogue::typeName(world, text(fund, "type"), text(fund, "money_type")));
+                     DevCatalogue::typeName(world, field(fund, "type"), field(fund, "money_type")));
         shown.insert(QStringLiteral("pid"), code);
         return shown;
     }
     const FundHistory history(world, code);
     const int days = world.text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = ?"), {code}).toInt();
     shown.insert(QStringLiteral("fund_net"), world.fundNet(code));
-    shown.insert(QStringLiteral("year_income"), text(fund, "year_income"));
-    shown.insert(QStringLiteral("month_rise"), text(fund, "month_rise"));
+    shown.insert(QStringLiteral("year_income"), field(fund, "year_income"));
+    shown.insert(QStringLiteral("month_rise"), field(fund, "month_rise"));
     shown.insert(QStringLiteral("month_rate_3"), history.rise(3));
     shown.insert(QStringLiteral("month_rate_6"), history.rise(6));
     // A fund younger than a year has no year's figure.
     shown.insert(QStringLiteral("year_rate_1"), days > 252 ? history.rise(12) : QString());
-    shown.insert(QStringLiteral("fund_money_type"), text(fund, "money_type"));
+    shown.insert(QStringLiteral("fund_money_type"), field(fund, "money_type"));
     shown.insert(QStringLiteral("maxinum"), history.maxDrawdown());
     shown.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
     return shown;
@@ -98,7 +96,7 @@ public:
         for (auto it = tags.begin(); it != tags.end(); ++it) {
             for (const QJsonValue &tag : it.value().toArray()) {
                 for (const QJsonValue &child : tag.toObject().value(QLatin1String("child")).toArray())
-                    m_parents.insert(text(child.toObject(), "tagid"), text(tag.toObject(), "tagid"));
+                    m_parents.insert(field(child.toObject(), "tagid"), field(tag.toObject(), "tagid"));
             }
         }
     }
@@ -109,12 +107,12 @@ public:
             return want.isEmpty() || want == own || want == m_parents.value(own);
         };
         const QString type = wanted("type");
-        return (type.isEmpty() || type == text(fund, "type") || type == text(fund, "subtype")) &&
-               fits(wanted("subject"), text(fund, "subject")) && fits(wanted("style"), text(fund, "style")) &&
+        return (type.isEmpty() || type == field(fund, "type") || type == field(fund, "subtype")) &&
+               fits(wanted("subject"), field(fund, "subject")) && fits(wanted("style"), field(fund, "style")) &&
                fits(wanted("scale"), scaleTag(fund.value(QLatin1String("scale")).toDouble())) &&
-               fits(wanted("sex"), text(fund, "manager_sex") == QLatin1String("2") ? QStringLiteral("50102")
-                                                                                   : QStringLiteral("50101")) &&
-               fits(wanted("year"), yearTag(text(fund, "manager_career")));
+               fits(wanted("sex"), field(fund, "manager_sex") == QLatin1String("2") ? QStringLiteral("50102")
+                                                                                    : QStringLiteral("50101")) &&
+               fits(wanted("year"), yearTag(field(fund, "manager_career")));
     }
 
 private:
@@ -143,18 +141,18 @@ QJsonObject recommended(const DevWorld &world, const QString &code, const QStrin
                        "manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS career FROM funds WHERE "
                        "code = ?"),
         {code});
-    const int years = int(QDate::fromString(text(fund, "career"), Qt::ISODate)
+    const int years = int(QDate::fromString(field(fund, "career"), Qt::ISODate)
                               .daysTo(QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date()) /
                           365.25);
     return {{QStringLiteral("fund_code"), code},
-            {QStringLiteral("fund_name"), text(fund, "name")},
-            {QStringLiteral("year_income"), text(fund, "year_income")},
+            {QStringLiteral("fund_name"), field(fund, "name")},
+            {QStringLiteral("year_income"), field(fund, "year_income")},
             {QStringLiteral("maxinum"), FundHistory(world, code).maxDrawdown()},
-            {QStringLiteral("discount"), text(fund, "discount").remove(QStringLiteral("折"))},
+            {QStringLiteral("discount"), field(fund, "discount").remove(QStringLiteral("折"))},
             {QStringLiteral("describe"),
-             QStringLiteral("基金经理从业%1年，%2。").arg(qMax(1, years)).arg(text(fund, "company"))},
+             QStringLiteral("基金经理从业%1年，%2。").arg(qMax(1, years)).arg(field(fund, "company"))},
             {QStringLiteral("tags"), tags.join(QLatin1Char(','))},
-            {QStringLiteral("fund_money_type"), text(fund, "money_type")}};
+            {QStringLiteral("fund_money_type"), field(fund, "money_type")}};
 }
 
 // The site's dated recommendations, each with the funds it names.
@@ -164,7 +162,7 @@ QList<QJsonObject> recommendations(const DevWorld &world) {
         const QJsonObject chosen = value.toObject();
         QJsonObject group{{QStringLiteral("describe"), chosen.value(QLatin1String("describe"))},
                           {QStringLiteral("descrip"), QString()},
-                          {QStringLiteral("add_time"), text(chosen, "added")}};
+                          {QStringLiteral("add_time"), field(chosen, "added")}};
         // Now and then a recommendation carries no funds.
         if (chosen.contains(QLatin1String("funds"))) {
             QJsonArray list;
@@ -172,7 +170,7 @@ QList<QJsonObject> recommendations(const DevWorld &world) {
                 QStringList tags;
                 for (const QJsonValue &tag : fund.toObject().value(QLatin1String("tags")).toArray())
                     tags.append(tag.toString());
-                list.append(recommended(world, text(fund.toObject(), "code"), tags));
+                list.append(recommended(world, field(fund.toObject(), "code"), tags));
             }
             group.insert(QStringLiteral("fundList"), list);
         }
@@ -190,12 +188,12 @@ QList<QJsonObject> subjects(const DevWorld &world) {
         const QList<QJsonObject> best = world.rows(
             QStringLiteral("SELECT code FROM funds JOIN fund_facts USING (code) WHERE year_income <> '' AND (subject "
                            "= ?1 OR style = ?2 OR type = ?3) ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?4"),
-            {text(subject, "subject").isEmpty() ? QStringLiteral("-") : text(subject, "subject"),
-             text(subject, "style").isEmpty() ? QStringLiteral("-") : text(subject, "style"),
-             text(subject, "type").isEmpty() ? QStringLiteral("-") : text(subject, "type"), 2 + s % 3});
+            {field(subject, "subject").isEmpty() ? QStringLiteral("-") : field(subject, "subject"),
+             field(subject, "style").isEmpty() ? QStringLiteral("-") : field(subject, "style"),
+             field(subject, "type").isEmpty() ? QStringLiteral("-") : field(subject, "type"), 2 + s % 3});
         QJsonArray list;
         for (const QJsonObject &fund : best)
-            list.append(recommended(world, text(fund, "code"), {}));
+            list.append(recommended(world, field(fund, "code"), {}));
         groups.append({{QStringLiteral("subject_name"), subject.value(QLatin1String("name"))},
                        {QStringLiteral("fundList"), list}});
     }
@@ -210,12 +208,12 @@ QList<QJsonObject> articles(const DevWorld &world) {
     for (const QJsonValue &value : world.reference(QStringLiteral("articles")).toArray()) {
         const QJsonObject article = value.toObject();
         list.append(
-            {{QStringLiteral("article_id"), text(article, "id")},
-             {QStringLiteral("title"), text(article, "title")},
+            {{QStringLiteral("article_id"), field(article, "id")},
+             {QStringLiteral("title"), field(article, "title")},
              {QStringLiteral("img_url"), QString()},
-             {QStringLiteral("category_name"), text(article, "category")},
-             {QStringLiteral("category_id"), QString::number(categories.indexOf(text(article, "category")) + 1)},
-             {QStringLiteral("add_time"), text(article, "added")},
+             {QStringLiteral("category_name"), field(article, "category")},
+             {QStringLiteral("category_id"), QString::number(categories.indexOf(field(article, "category")) + 1)},
+             {QStringLiteral("add_time"), field(article, "added")},
              {QStringLiteral("fund_type_name"), QString()},
              {QStringLiteral("fund_type"), QString()},
              {QStringLiteral("fund_money_type"), QString()}});
@@ -245,14 +243,14 @@ void installFundListRoutes(DevServer &server) {
     server.route(QStringLiteral("fundInfo/index"), [&world](const DevServer::Request &request) {
         const QString type = request.params.value(QStringLiteral("fundType"));
         return fundPage(world, request, [&type](const QJsonObject &fund) {
-            return type.isEmpty() ? text(fund, "type") != MoneyType : text(fund, "type") == type;
+            return type.isEmpty() ? field(fund, "type") != MoneyType : field(fund, "type") == type;
         });
     });
     server.route(QStringLiteral("fund/FundFilter"), [&world](const DevServer::Request &request) {
         const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
         const FilterTags tags(world);
         return fundPage(world, request, [&](const QJsonObject &fund) {
-            return (text(fund, "type") == MoneyType) == money && tags.matches(fund, request);
+            return (field(fund, "type") == MoneyType) == money && tags.matches(fund, request);
         });
     });
     server.route(QStringLiteral("home/index"), [&world](const DevServer::Request &request) {

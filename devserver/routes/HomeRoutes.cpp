@@ -8,15 +8,14 @@
 #include "devserver/world/DevSearch.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
 
-QString text(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toString();
-}
+using JsonField::field;
 
 // A user of the world as the home tab shows them: id, nickname and avatar.
 QJsonObject person(const DevServer &server, const QString &userId) {
@@ -24,7 +23,7 @@ QJsonObject person(const DevServer &server, const QString &userId) {
         server.world().row(QStringLiteral("SELECT nickname, avatar FROM users WHERE id = ?"), {userId});
     return {{QStringLiteral("userId"), userId},
             {QStringLiteral("nickname"), user.value(QLatin1String("nickname"))},
-            {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), text(user, "avatar"))}};
+            {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), field(user, "avatar"))}};
 }
 
 QJsonObject with(QJsonObject object, const QJsonObject &extra) {
@@ -38,19 +37,19 @@ QJsonArray banners(const DevServer &server, const QJsonArray &chosen) {
     QJsonArray shown;
     for (const QJsonValue &value : chosen) {
         QJsonObject banner = value.toObject();
-        const QString type = text(banner, "type");
-        banner.insert(QStringLiteral("image_url"), DevCatalogue::picture(server.webPort(), text(banner, "image")));
+        const QString type = field(banner, "type");
+        banner.insert(QStringLiteral("image_url"), DevCatalogue::picture(server.webPort(), field(banner, "image")));
         banner.remove(QStringLiteral("image"));
         if (type == QLatin1String("1")) {
-            const QJsonObject fund = DevCatalogue::fund(server.world(), text(banner, "code"));
+            const QJsonObject fund = DevCatalogue::fund(server.world(), field(banner, "code"));
             banner.insert(QStringLiteral("fund_name"), fund.value(QLatin1String("name")));
             banner.insert(QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type")));
         } else if (type == QLatin1String("2")) {
             banner.insert(QStringLiteral("fund_name"),
                           server.world().text(QStringLiteral("SELECT name FROM programmes WHERE id = ?"),
-                                              {text(banner, "code")}));
+                                              {field(banner, "code")}));
         } else if (type == QLatin1String("4")) {
-            banner.insert(QStringLiteral("h5_url"), DevCatalogue::picture(server.webPort(), text(banner, "page")));
+            banner.insert(QStringLiteral("h5_url"), DevCatalogue::picture(server.webPort(), field(banner, "page")));
             banner.remove(QStringLiteral("page"));
         }
         shown.append(banner);
@@ -70,19 +69,19 @@ QJsonArray recommendedFunds(const DevServer &server, const QJsonArray &chosen) {
     QJsonArray shown;
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
-        const QString code = text(choice, "fundCode");
+        const QString code = field(choice, "fundCode");
         const QJsonObject fund = DevCatalogue::fund(server.world(), code);
-        const int period = months.value(text(choice, "changeDate"), 12);
-        shown.append(with(person(server, text(choice, "userId")),
+        const int period = months.value(field(choice, "changeDate"), 12);
+        shown.append(with(person(server, field(choice, "userId")),
                           {{QStringLiteral("fundCode"), code},
                            {QStringLiteral("fid"), code},
                            {QStringLiteral("fundName"), fund.value(QLatin1String("name"))},
                            {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))},
                            {QStringLiteral("whyRecommend"), choice.value(QLatin1String("whyRecommend"))},
-                           {QStringLiteral("discount"), text(fund, "discount").remove(QStringLiteral("折"))},
+                           {QStringLiteral("discount"), field(fund, "discount").remove(QStringLiteral("折"))},
                            {QStringLiteral("riseName"), periods.value(period)},
                            {QStringLiteral("riseNum"), FundHistory(server.world(), code).rise(period)},
-                           {QStringLiteral("changeDate"), text(choice, "changeDate")}}));
+                           {QStringLiteral("changeDate"), field(choice, "changeDate")}}));
     }
     return shown;
 }
@@ -92,7 +91,7 @@ QJsonArray recommendedProgrammes(const DevServer &server, const QJsonArray &chos
     QJsonArray shown;
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
-        const QString userId = text(choice, "userId");
+        const QString userId = field(choice, "userId");
         const QJsonObject rates =
             server.world().row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {userId});
         shown.append(with(
@@ -111,7 +110,7 @@ QJsonArray experts(const DevServer &server) {
     QJsonArray shown;
     for (const QJsonObject &expert : server.world().rows(
              QStringLiteral("SELECT id FROM users WHERE expert ORDER BY CAST(id AS INTEGER) LIMIT 2"))) {
-        const QString userId = text(expert, "id");
+        const QString userId = field(expert, "id");
         const QJsonObject counts = DevPeople::counts(server.world(), userId);
         shown.append(
             with(person(server, userId), {{QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},

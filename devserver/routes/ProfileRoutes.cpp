@@ -5,9 +5,12 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+using JsonField::field;
 
 namespace {
 
@@ -18,37 +21,36 @@ using Reply = DevServer::Reply;
 // The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
 QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simulated, DevAccounts::Account &account) {
     const QJsonObject &user = account.user;
-    const auto field = [&user](const char *key) { return user.value(QLatin1String(key)).toString(); };
-    const bool invested = !field("id_card").isEmpty();
-    const QJsonObject counts = DevPeople::counts(books.world(), field("userId"));
+    const bool invested = !field(user, "id_card").isEmpty();
+    const QJsonObject counts = DevPeople::counts(books.world(), field(user, "userId"));
     const DevTrade::AccountState real = invested ? books.book(account).state : DevTrade::AccountState();
     const QJsonObject rates = simulated(account);
-    return {
-        {QStringLiteral("nickname"), field("nick")},
-        {QStringLiteral("headimgurl"), field("headimg")},
-        {QStringLiteral("id_number"), field("id_card")},
-        {QStringLiteral("user_mobile"), field("phone")},
-        {QStringLiteral("card_no"), field("bank_card")},
-        {QStringLiteral("user_name"), field("name")},
-        {QStringLiteral("bank_name"), field("bank_name")},
-        {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
-        {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
-        {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
-        {QStringLiteral("assets"), invested ? DevMoney::decimal(real.total()) : QStringLiteral("0")},
-        {QStringLiteral("person_sign"), field("person_sign")},
-        {QStringLiteral("risk_level"), field("risk_level")},
-        {QStringLiteral("sex"), field("sex")},
-        {QStringLiteral("invite_url"), QString(QStringLiteral("https://orbelune.example/invite/") + field("userId"))},
-        {QStringLiteral("TrueAssets"),
-         invested ? QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
-                                {QStringLiteral("TotalProfit"), DevMoney::decimal(real.countProfit())},
-                                {QStringLiteral("LastProfit"), DevMoney::decimal(real.lastProfit())}}
-                  : QJsonObject{{QStringLiteral("haveData"), QStringLiteral("0")},
-                                {QStringLiteral("msg"), QStringLiteral("开户后即可查看收益")}}},
-        {QStringLiteral("virtualAssets"),
-         QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
-                     {QStringLiteral("TotalProfitRate"), rates.value(QLatin1String("count_profit"))},
-                     {QStringLiteral("MonthProfitRate"), rates.value(QLatin1String("month_profit"))}}}};
+    return {{QStringLiteral("nickname"), field(user, "nick")},
+            {QStringLiteral("headimgurl"), field(user, "headimg")},
+            {QStringLiteral("id_number"), field(user, "id_card")},
+            {QStringLiteral("user_mobile"), field(user, "phone")},
+            {QStringLiteral("card_no"), field(user, "bank_card")},
+            {QStringLiteral("user_name"), field(user, "name")},
+            {QStringLiteral("bank_name"), field(user, "bank_name")},
+            {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
+            {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
+            {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
+            {QStringLiteral("assets"), invested ? DevMoney::decimal(real.total()) : QStringLiteral("0")},
+            {QStringLiteral("person_sign"), field(user, "person_sign")},
+            {QStringLiteral("risk_level"), field(user, "risk_level")},
+            {QStringLiteral("sex"), field(user, "sex")},
+            {QStringLiteral("invite_url"),
+             QString(QStringLiteral("https://orbelune.example/invite/") + field(user, "userId"))},
+            {QStringLiteral("TrueAssets"),
+             invested ? QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
+                                    {QStringLiteral("TotalProfit"), DevMoney::decimal(real.countProfit())},
+                                    {QStringLiteral("LastProfit"), DevMoney::decimal(real.lastProfit())}}
+                      : QJsonObject{{QStringLiteral("haveData"), QStringLiteral("0")},
+                                    {QStringLiteral("msg"), QStringLiteral("开户后即可查看收益")}}},
+            {QStringLiteral("virtualAssets"),
+             QJsonObject{{QStringLiteral("haveData"), QStringLiteral("1")},
+                         {QStringLiteral("TotalProfitRate"), rates.value(QLatin1String("count_profit"))},
+                         {QStringLiteral("MonthProfitRate"), rates.value(QLatin1String("month_profit"))}}}};
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
@@ -20,6 +21,8 @@
 
 #include <cmath>
 #include <optional>
+
+using JsonField::field;
 
 namespace {
 
@@ -108,12 +111,11 @@ void addGenerated(DevWorld &world) {
 }
 
 Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
-    const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
-    Programme programme{text("id"),
-                        text("name"),
-                        text("introduction"),
-                        text("descriptions"),
-                        text("deadline"),
+    Programme programme{field(row, "id"),
+                        field(row, "name"),
+                        field(row, "introduction"),
+                        field(row, "descriptions"),
+                        field(row, "deadline"),
                         row.value(QLatin1String("risk_level")).toInt(),
                         row.value(QLatin1String("year_rate")).toDouble(),
                         row.value(QLatin1String("drawdown")).toDouble(),

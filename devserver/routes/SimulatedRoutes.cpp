@@ -6,11 +6,14 @@
 #include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
+#include "devserver/world/JsonField.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
+
+using JsonField::field;
 
 namespace {
 
@@ -125,25 +128,24 @@ QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, c
 // One holding in detail; a fund no longer held answers with nothing held.
 QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book, const QString &fundCode) {
     const SimulatedHolding holding = books.holding(book, fundCode);
-    const auto fund = [&holding](const char *key) { return holding.fund.value(QLatin1String(key)).toString(); };
-    const qint64 netTime = QDateTime(QDate::fromString(fund("net_day"), Qt::ISODate), QTime(15, 0),
+    const qint64 netTime = QDateTime(QDate::fromString(field(holding.fund, "net_day"), Qt::ISODate), QTime(15, 0),
                                      QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
                                .toSecsSinceEpoch();
-    return {
-        {QStringLiteral("fid"), QStringLiteral("S%1").arg(fundCode)},
-        {QStringLiteral("name"), fundName(holding.fund, fundCode)},
-        {QStringLiteral("code"), fundCode},
-        {QStringLiteral("amount"), decimal(holding.value())},
-        {QStringLiteral("hold_price"), decimal(holding.cost)},
-        {QStringLiteral("confirm_price"), decimal(holding.pending)},
-        {QStringLiteral("fund_last_profit"), decimal(holding.lastProfit)},
-        {QStringLiteral("sum_profit"), decimal(holding.profit())},
-        {QStringLiteral("share"), decimal(holding.shares)},
-        {QStringLiteral("fund_net"), QString::number(holding.net / 10000.0, 'f', 4)},
-        {QStringLiteral("funt_net_date"), QString::number(netTime)},
-        {QStringLiteral("last_profit_rate"), fund("last_rise").isEmpty() ? QStringLiteral("0.00") : fund("last_rise")},
-        {QStringLiteral("fundStatus"), QStringLiteral("0")},
-        {QStringLiteral("fund_money_type"), moneyType(holding.fund)}};
+    return {{QStringLiteral("fid"), QStringLiteral("S%1").arg(fundCode)},
+            {QStringLiteral("name"), fundName(holding.fund, fundCode)},
+            {QStringLiteral("code"), fundCode},
+            {QStringLiteral("amount"), decimal(holding.value())},
+            {QStringLiteral("hold_price"), decimal(holding.cost)},
+            {QStringLiteral("confirm_price"), decimal(holding.pending)},
+            {QStringLiteral("fund_last_profit"), decimal(holding.lastProfit)},
+            {QStringLiteral("sum_profit"), decimal(holding.profit())},
+            {QStringLiteral("share"), decimal(holding.shares)},
+            {QStringLiteral("fund_net"), QString::number(holding.net / 10000.0, 'f', 4)},
+            {QStringLiteral("funt_net_date"), QString::number(netTime)},
+            {QStringLiteral("last_profit_rate"),
+             field(holding.fund, "last_rise").isEmpty() ? QStringLiteral("0.00") : field(holding.fund, "last_rise")},
+            {QStringLiteral("fundStatus"), QStringLiteral("0")},
+            {QStringLiteral("fund_money_type"), moneyType(holding.fund)}};
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+using JsonField::field;
 
 namespace {
 
@@ -141,21 +144,20 @@ public:
                            "asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
             {user, size, (page - 1) * size});
         for (const QJsonObject &row : rows) {
-            const auto text = [&row](const char *key) { return row.value(QLatin1String(key)).toString(); };
-            const QString qid = QString::number(qint64(row.value(QLatin1String("qid")).toDouble()));
-            const QString created = QString::number(qint64(row.value(QLatin1String("created")).toDouble()));
+            const QString qid = field(row, "qid");
+            const QString created = field(row, "created");
             QJsonObject object{
                 {QStringLiteral("qid"), qid},
-                {QStringLiteral("question"), text("text")},
+                {QStringLiteral("question"), field(row, "text")},
                 {QStringLiteral("create_time"), created},
-                {QStringLiteral("quser_id"), text("asker")},
+                {QStringLiteral("quser_id"), field(row, "asker")},
                 {QStringLiteral("auser_id"), user},
-                {QStringLiteral("nickname"), text("nickname")},
-                {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), text("avatar"))},
-                {QStringLiteral("status"), text("answer").isEmpty() ? "0" : "1"}};
-            if (!text("answer").isEmpty())
+                {QStringLiteral("nickname"), field(row, "nickname")},
+                {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), field(row, "avatar"))},
+                {QStringLiteral("status"), field(row, "answer").isEmpty() ? "0" : "1"}};
+            if (!field(row, "answer").isEmpty())
                 object.insert(QStringLiteral("answer"), QJsonObject{{QStringLiteral("aid"), QString(u'9' + qid)},
-                                                                    {QStringLiteral("answer"), text("answer")},
+                                                                    {QStringLiteral("answer"), field(row, "answer")},
                                                                     {QStringLiteral("answer_time"), created},
                                                                     {QStringLiteral("user_id"), user},
                                                                     {QStringLiteral("qid"), qid}});

@@ -8,6 +8,7 @@
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
 #include "devserver/world/FundProfile.h"
+#include "devserver/world/JsonField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -17,13 +18,10 @@
 
 namespace {
 
+using JsonField::field;
+
 using Request = DevServer::Request;
 using Reply = DevServer::Reply;
-
-QString text(const QJsonObject &row, const char *key) {
-    const QJsonValue value = row.value(QLatin1String(key));
-    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
-}
 
 Reply missing(const QString &title) {
     return SitePage::document(title, QStringLiteral("<p class=\"empty\">该基金不存在</p>\n"));
@@ -50,13 +48,13 @@ Reply guaranteed(const DevWorld &world, const QString &code) {
                    {code});
     QString related;
     for (const QJsonObject &post : posts) {
-        const QString title = text(post, "title").isEmpty()
-                                  ? SitePage::plainText(text(post, "content")).simplified().left(30)
-                                  : text(post, "title");
+        const QString title = field(post, "title").isEmpty()
+                                  ? SitePage::plainText(field(post, "content")).simplified().left(30)
+                                  : field(post, "title");
         related += QStringLiteral("<a href=\"%1\">%2：%3</a>\n")
                        .arg(QStringLiteral("thirdPartCallBack://dyname?feedId=%1&amp;fuserId=%2")
-                                .arg(text(post, "fid"), text(post, "user_id")),
-                            SitePage::escaped(text(post, "nickname")), SitePage::escaped(title));
+                                .arg(field(post, "fid"), field(post, "user_id")),
+                            SitePage::escaped(field(post, "nickname")), SitePage::escaped(title));
     }
     QString actions = QStringLiteral("<a id=\"buy\" href=\"%1\">立即购买</a>\n")
                           .arg(SitePage::hybridLink(QStringLiteral("buyFundInput"), QStringLiteral("page.buy")));
@@ -73,15 +71,15 @@ Reply guaranteed(const DevWorld &world, const QString &code) {
             "<div class=\"row\"><div class=\"name\">成立以来最大回撤</div><div class=\"rate\">%6%</div></div>\n"
             "<div class=\"links\">\n%7</div>\n</div>\n"
             "<div class=\"section\"><h2>相关动态</h2>\n<div class=\"links\">\n%8</div>\n</div>\n")
-            .arg(SitePage::escaped(text(fund, "name")), SitePage::escaped(labels.join(QStringLiteral(" · "))),
-                 text(fund, "net_day"), text(fund, "net"), history.rise(1), history.maxDrawdown(), actions,
+            .arg(SitePage::escaped(field(fund, "name")), SitePage::escaped(labels.join(QStringLiteral(" · "))),
+                 field(fund, "net_day"), field(fund, "net"), history.rise(1), history.maxDrawdown(), actions,
                  related.isEmpty() ? QStringLiteral("<p class=\"empty\">暂无动态</p>\n") : related);
     return SitePage::document(
         QStringLiteral("保本基金"), body,
         {{QStringLiteral("buy"), QJsonObject{{QStringLiteral("fundCode"), code},
-                                             {QStringLiteral("fundName"), text(fund, "name")},
-                                             {QStringLiteral("fund_money_type"), text(fund, "money_type")}}},
-         {QStringLiteral("post"), posts.isEmpty() ? QString() : text(posts.first(), "fid")}});
+                                             {QStringLiteral("fundName"), field(fund, "name")},
+                                             {QStringLiteral("fund_money_type"), field(fund, "money_type")}}},
+         {QStringLiteral("post"), posts.isEmpty() ? QString() : field(posts.first(), "fid")}});
 }
 
 // The fund's company: how many funds it runs in the world and their size, and the largest of them.
@@ -89,7 +87,7 @@ Reply company(const DevWorld &world, const QString &code) {
     const QJsonObject fund = DevCatalogue::fund(world, code);
     if (fund.isEmpty())
         return missing(QStringLiteral("基金公司"));
-    const QString name = text(fund, "company");
+    const QString name = field(fund, "company");
     const QJsonObject size = world.row(
         QStringLiteral(
             "SELECT count(*) AS funds, sum(scale) AS scale FROM funds JOIN fund_facts USING (code) WHERE company = ?"),
@@ -100,11 +98,11 @@ Reply company(const DevWorld &world, const QString &code) {
              QStringLiteral(
                  "SELECT code FROM funds JOIN fund_facts USING (code) WHERE company = ? ORDER BY scale DESC LIMIT 10"),
              {name}))
-        funds.addRow(text(largest, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
+        funds.addRow(field(largest, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
     const QString body =
         QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">旗下基金 %2 只 · 管理规模 %3</div>\n"
                        "</div>\n<div class=\"section\"><h2>旗下基金</h2>\n%4</div>\n")
-            .arg(SitePage::escaped(name), text(size, "funds"),
+            .arg(SitePage::escaped(name), field(size, "funds"),
                  FundProfile::scaleText(size.value(QLatin1String("scale")).toDouble()), funds.takeHtml());
     return SitePage::document(QStringLiteral("基金公司"), body, {{QStringLiteral("funds"), funds.funds()}});
 }
@@ -124,13 +122,13 @@ Reply manager(const DevWorld &world, const QString &code, const QString &id) {
     for (const QJsonObject &run : world.rows(QStringLiteral("SELECT fund_managers.code FROM fund_managers JOIN funds "
                                                             "USING (code) WHERE manager = ? ORDER BY funds.seq"),
                                              {id}))
-        funds.addRow(text(run, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
-    const int years = int(QDate::fromString(text(person, "career"), Qt::ISODate).daysTo(today(world)) / 365.25);
+        funds.addRow(field(run, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
+    const int years = int(QDate::fromString(field(person, "career"), Qt::ISODate).daysTo(today(world)) / 365.25);
     const QString body =
         QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">从业 %2 年 · 现任基金 %3 只</div>\n"
                        "<p>%4</p>\n</div>\n<div class=\"section\"><h2>现任基金</h2>\n%5</div>\n")
-            .arg(SitePage::escaped(text(person, "name")), QString::number(qMax(1, years)), QString::number(n),
-                 SitePage::escaped(text(person, "resume")), funds.takeHtml());
+            .arg(SitePage::escaped(field(person, "name")), QString::number(qMax(1, years)), QString::number(n),
+                 SitePage::escaped(field(person, "resume")), funds.takeHtml());
     return SitePage::document(QStringLiteral("基金经理"), body, {{QStringLiteral("funds"), funds.funds()}});
 }
 
@@ -138,7 +136,7 @@ Reply manager(const DevWorld &world, const QString &code, const QString &id) {
 // months rose, each a score from 60 to 100 by its place among them.
 Reply score(const DevWorld &world, const QString &code) {
     const QJsonObject fund = DevCatalogue::fund(world, code);
-    if (fund.isEmpty() || text(fund, "money_type") == QLatin1String("1"))
+    if (fund.isEmpty() || field(fund, "money_type") == QLatin1String("1"))
         return missing(QStringLiteral("基金测评"));
     QList<double> rises;
     QList<double> falls;
@@ -148,12 +146,12 @@ Reply score(const DevWorld &world, const QString &code) {
     double ownChance = 0;
     for (const QJsonObject &peer :
          world.rows(QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1'"),
-                    {text(fund, "type")})) {
-        const FundHistory history(world, text(peer, "code"));
-        rises.append(text(peer, "year_income").toDouble());
+                    {field(fund, "type")})) {
+        const FundHistory history(world, field(peer, "code"));
+        rises.append(field(peer, "year_income").toDouble());
         falls.append(-history.maxDrawdown().toDouble());
         chances.append(history.monthRiseChance().toDouble());
-        if (text(peer, "code") == code) {
+        if (field(peer, "code") == code) {
             ownRise = rises.last();
             ownFall = falls.last();
             ownChance = chances.last();
@@ -173,7 +171,7 @@ Reply score(const DevWorld &world, const QString &code) {
             "<div class=\"row\"><div class=\"name\">收益能力</div><div class=\"rate\">%3</div></div>\n"
             "<div class=\"row\"><div class=\"name\">抗风险能力</div><div class=\"rate\">%4</div></div>\n"
             "<div class=\"row\"><div class=\"name\">选股能力</div><div class=\"rate\">%5</div></div>\n</div>\n")
-            .arg(QString::number((income + safety + picking + 1) / 3), SitePage::escaped(text(fund, "name")),
+            .arg(QString::number((income + safety + picking + 1) / 3), SitePage::escaped(field(fund, "name")),
                  QString::number(income), QString::number(safety), QString::number(picking));
     return SitePage::document(QStringLiteral("基金测评"), body);
 }

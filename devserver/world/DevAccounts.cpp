@@ -1,9 +1,12 @@
 #include "devserver/world/DevAccounts.h"
 
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
+
+using JsonField::field;
 
 const QString DevAccounts::DevelopmentSmsCode = QStringLiteral("246810");
 
@@ -91,10 +94,10 @@ void DevAccounts::seedAccounts() {
 }
 
 void DevAccounts::publish(const Account &account) {
-    const auto field = [&account](const char *key) { return account.user.value(QLatin1String(key)).toString(); };
     m_world.exec(QStringLiteral("UPDATE users SET nickname = ?, sex = ?, sign = ? WHERE id = ?"),
-                 {field("nick"), field("sex").isEmpty() ? QStringLiteral("0") : field("sex"), field("person_sign"),
-                  field("userId")});
+                 {field(account.user, "nick"),
+                  field(account.user, "sex").isEmpty() ? QStringLiteral("0") : field(account.user, "sex"),
+                  field(account.user, "person_sign"), field(account.user, "userId")});
 }
 
 DevAccounts::Account *DevAccounts::byUserId(const QString &userId) {

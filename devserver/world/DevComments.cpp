@@ -4,19 +4,13 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QTimeZone>
 
-namespace {
-
-QString text(const QJsonObject &row, const char *key) {
-    const QJsonValue value = row.value(QLatin1String(key));
-    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
-}
-
-} // namespace
+using JsonField::field;
 
 DevComments::DevComments(const DevServer &server)
     : m_world(server.world())
@@ -62,27 +56,27 @@ QList<QJsonObject> DevComments::rows(const QString &target, const QString &viewe
 }
 
 QJsonObject DevComments::reply(const QJsonObject &row) const {
-    return {{QStringLiteral("fid"), text(row, "cid")},
-            {QStringLiteral("user_id"), text(row, "user_id")},
-            {QStringLiteral("nickname"), text(row, "nickname")},
-            {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), text(row, "avatar"))},
-            {QStringLiteral("content"), text(row, "content")},
-            {QStringLiteral("create_time"), text(row, "created")}};
+    return {{QStringLiteral("fid"), field(row, "cid")},
+            {QStringLiteral("user_id"), field(row, "user_id")},
+            {QStringLiteral("nickname"), field(row, "nickname")},
+            {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), field(row, "avatar"))},
+            {QStringLiteral("content"), field(row, "content")},
+            {QStringLiteral("create_time"), field(row, "created")}};
 }
 
 QList<QJsonObject> DevComments::ofFeed(const QString &feedId, const QString &viewer) const {
     QList<QJsonObject> list;
     for (const QJsonObject &row : rows(feedId, viewer)) {
         QJsonArray shown;
-        const QList<QJsonObject> replies = rows(text(row, "cid"), viewer);
+        const QList<QJsonObject> replies = rows(field(row, "cid"), viewer);
         for (qsizetype i = 0; i < qMin<qsizetype>(replies.size(), RepliesShown); ++i)
             shown.append(reply(replies.at(i)));
         QJsonObject comment = reply(row);
-        comment.insert(QStringLiteral("title"), text(row, "title"));
-        comment.insert(QStringLiteral("comment_cnt"), text(row, "reply_count"));
-        comment.insert(QStringLiteral("praise_cnt"), text(row, "praise_count"));
+        comment.insert(QStringLiteral("title"), field(row, "title"));
+        comment.insert(QStringLiteral("comment_cnt"), field(row, "reply_count"));
+        comment.insert(QStringLiteral("praise_cnt"), field(row, "praise_count"));
         comment.insert(QStringLiteral("is_praise"),
-                       text(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
+                       field(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
         comment.insert(QStringLiteral("second_list"), shown);
         list.append(comment);
     }
@@ -100,23 +94,23 @@ QList<QJsonObject> DevComments::ofCritique(const QString &critiqueId, const QStr
     QList<QJsonObject> list;
     for (const QJsonObject &row : rows(critiqueId, viewer)) {
         // Replies carry their time as text, in the app's own zone.
-        const QString time = QDateTime::fromSecsSinceEpoch(qint64(row.value(QLatin1String("created")).toDouble()),
+        const QString time = QDateTime::fromSecsSinceEpoch(JsonField::integer(row, "created"),
                                                            QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
                                  .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        const QString answered = text(row, "reply_to");
-        list.append({{QStringLiteral("comment_id"), text(row, "cid")},
+        const QString answered = field(row, "reply_to");
+        list.append({{QStringLiteral("comment_id"), field(row, "cid")},
                      {QStringLiteral("pid"), critiqueId},
-                     {QStringLiteral("uid"), text(row, "user_id")},
-                     {QStringLiteral("nickname"), text(row, "nickname")},
-                     {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), text(row, "avatar"))},
-                     {QStringLiteral("content"), text(row, "content")},
+                     {QStringLiteral("uid"), field(row, "user_id")},
+                     {QStringLiteral("nickname"), field(row, "nickname")},
+                     {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), field(row, "avatar"))},
+                     {QStringLiteral("content"), field(row, "content")},
                      {QStringLiteral("create_time"), time},
-                     {QStringLiteral("comment_cnt"), text(row, "reply_count")},
-                     {QStringLiteral("praise_cnt"), text(row, "praise_count")},
+                     {QStringLiteral("comment_cnt"), field(row, "reply_count")},
+                     {QStringLiteral("praise_cnt"), field(row, "praise_count")},
                      {QStringLiteral("haveZan"),
-                      text(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
+                      field(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
                      {QStringLiteral("reply_comment_id"), answered.isEmpty() ? QStringLiteral("0") : answered},
-                     {QStringLiteral("replyNickname"), text(row, "answered_nickname")}});
+                     {QStringLiteral("replyNickname"), field(row, "answered_nickname")}});
     }
     return list;
 }

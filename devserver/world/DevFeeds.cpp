@@ -2,15 +2,13 @@
 
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
 
 namespace {
 
-QString text(const QJsonObject &row, const char *key) {
-    const QJsonValue value = row.value(QLatin1String(key));
-    return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
-}
+using JsonField::field;
 
 // A relay shows what it relays, and that one what it relayed in turn; no deeper.
 constexpr int QuotedLevels = 2;
@@ -98,7 +96,7 @@ QJsonObject DevFeeds::lastTrade(const QString &author) const {
     if (row.isEmpty())
         return row;
     QJsonObject card = orderCard(row);
-    card.insert(QStringLiteral("create_date"), text(row, "created"));
+    card.insert(QStringLiteral("create_date"), field(row, "created"));
     return card;
 }
 
@@ -129,11 +127,11 @@ bool DevFeeds::praised(const QString &viewer, const QString &id) const {
 }
 
 QJsonObject DevFeeds::orderCard(const QJsonObject &row) const {
-    const QJsonObject fund = DevCatalogue::fund(m_world, text(row, "order_code"));
-    return {{QStringLiteral("amount"), text(row, "order_amount")},
-            {QStringLiteral("fund_code"), text(row, "order_code")},
+    const QJsonObject fund = DevCatalogue::fund(m_world, field(row, "order_code"));
+    return {{QStringLiteral("amount"), field(row, "order_amount")},
+            {QStringLiteral("fund_code"), field(row, "order_code")},
             {QStringLiteral("fund_name"), fund.value(QLatin1String("name"))},
-            {QStringLiteral("amount_type"), text(row, "order_type")},
+            {QStringLiteral("amount_type"), field(row, "order_type")},
             {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))}};
 }
 
@@ -151,26 +149,26 @@ QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &val
         QVariantList{viewer} + values);
     for (const QJsonObject &row : rows) {
         const quint16 port = m_server.webPort();
-        QJsonObject item{{QStringLiteral("fid"), text(row, "fid")},
-                         {QStringLiteral("user_id"), text(row, "user_id")},
-                         {QStringLiteral("nickname"), text(row, "nickname")},
-                         {QStringLiteral("headimgurl"), DevCatalogue::picture(port, text(row, "avatar"))},
-                         {QStringLiteral("create_time"), text(row, "created")},
-                         {QStringLiteral("praise_cnt"), text(row, "praise_count")},
+        QJsonObject item{{QStringLiteral("fid"), field(row, "fid")},
+                         {QStringLiteral("user_id"), field(row, "user_id")},
+                         {QStringLiteral("nickname"), field(row, "nickname")},
+                         {QStringLiteral("headimgurl"), DevCatalogue::picture(port, field(row, "avatar"))},
+                         {QStringLiteral("create_time"), field(row, "created")},
+                         {QStringLiteral("praise_cnt"), field(row, "praise_count")},
                          {QStringLiteral("is_praise"),
-                          text(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
-                         {QStringLiteral("comment_cnt"), text(row, "comment_count")},
-                         {QStringLiteral("relay_cnt"), text(row, "relay_count")},
-                         {QStringLiteral("type"), text(row, "type")},
-                         {QStringLiteral("title"), text(row, "title")},
-                         {QStringLiteral("content"), text(row, "content")},
-                         {QStringLiteral("index_img_min"), DevCatalogue::picture(port, text(row, "thumb"))},
-                         {QStringLiteral("index_img_big"), DevCatalogue::picture(port, text(row, "picture"))}};
-        if (!text(row, "order_code").isEmpty())
+                          field(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
+                         {QStringLiteral("comment_cnt"), field(row, "comment_count")},
+                         {QStringLiteral("relay_cnt"), field(row, "relay_count")},
+                         {QStringLiteral("type"), field(row, "type")},
+                         {QStringLiteral("title"), field(row, "title")},
+                         {QStringLiteral("content"), field(row, "content")},
+                         {QStringLiteral("index_img_min"), DevCatalogue::picture(port, field(row, "thumb"))},
+                         {QStringLiteral("index_img_big"), DevCatalogue::picture(port, field(row, "picture"))}};
+        if (!field(row, "order_code").isEmpty())
             item.insert(QStringLiteral("order_info"), orderCard(row));
-        if (!text(row, "relayed").isEmpty() && depth < QuotedLevels) {
+        if (!field(row, "relayed").isEmpty() && depth < QuotedLevels) {
             const QList<QJsonObject> quoted =
-                shown(QStringLiteral("feeds.fid = ?"), {text(row, "relayed")}, viewer, depth + 1);
+                shown(QStringLiteral("feeds.fid = ?"), {field(row, "relayed")}, viewer, depth + 1);
             if (!quoted.isEmpty())
                 item.insert(QStringLiteral("old"), quoted.first());
         }

@@ -1,6 +1,9 @@
 #include "devserver/world/DevPeople.h"
 
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
+
+using JsonField::field;
 
 int DevPeople::relation(const DevWorld &world, const QString &viewer, const QString &user) {
     const auto follows = [&world](const QString &from, const QString &to) {
@@ -33,12 +36,9 @@ QJsonObject DevPeople::counts(const DevWorld &world, const QString &userId) {
         {userId});
     if (person.isEmpty())
         return person;
-    const auto count = [&person](const char *key) {
-        return QString::number(qint64(person.value(QLatin1String(key)).toDouble()));
-    };
-    return {{QStringLiteral("publicCnt"), count("posts")},
-            {QStringLiteral("fansCnt"), count("fans")},
-            {QStringLiteral("followCnt"), count("follows")}};
+    return {{QStringLiteral("publicCnt"), field(person, "posts")},
+            {QStringLiteral("fansCnt"), field(person, "fans")},
+            {QStringLiteral("followCnt"), field(person, "follows")}};
 }
 
 QList<QJsonObject> DevPeople::related(const DevWorld &world, const QString &owner, bool fans) {

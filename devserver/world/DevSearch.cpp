@@ -4,14 +4,13 @@
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
 
 #include <QJsonObject>
 
 namespace {
 
-QString text(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toString();
-}
+using JsonField::field;
 
 // The name of a tag of the fund filter, at any depth of its tree.
 QString tagName(const QJsonValue &tags, const QString &id) {
@@ -19,8 +18,8 @@ QString tagName(const QJsonValue &tags, const QString &id) {
         QList<QJsonArray> levels{group.toArray()};
         while (!levels.isEmpty()) {
             for (const QJsonValue &tag : levels.takeFirst()) {
-                if (text(tag.toObject(), "tagid") == id)
-                    return text(tag.toObject(), "name");
+                if (field(tag.toObject(), "tagid") == id)
+                    return field(tag.toObject(), "name");
                 levels.append(tag.toObject().value(QLatin1String("child")).toArray());
             }
         }
@@ -47,22 +46,22 @@ QJsonArray DevSearch::funds(const QString &searched) const {
                  QString::fromLatin1(Closest).arg(QLatin1String("pinyin"))),
         {searched.toUpper()});
     for (const QJsonObject &row : rows) {
-        const QString code = text(row, "code");
+        const QString code = field(row, "code");
         const QJsonObject fund = DevCatalogue::fund(m_world, code);
         QJsonObject hit{{QStringLiteral("fund_id"), code},
                         {QStringLiteral("code"), code},
                         {QStringLiteral("fCode"), code},
-                        {QStringLiteral("fund_name"), text(fund, "name")},
-                        {QStringLiteral("fund_name_pinyin"), text(fund, "pinyin")},
-                        {QStringLiteral("fund_type"), text(fund, "type")},
+                        {QStringLiteral("fund_name"), field(fund, "name")},
+                        {QStringLiteral("fund_name_pinyin"), field(fund, "pinyin")},
+                        {QStringLiteral("fund_type"), field(fund, "type")},
                         {QStringLiteral("fund_type_first_name"),
-                         DevCatalogue::typeName(m_world, text(fund, "type"), text(fund, "money_type"))},
-                        {QStringLiteral("fund_type_second_name"), tagName(tags, text(row, "subtype"))},
-                        {QStringLiteral("manager_name"), text(fund, "managers")},
-                        {QStringLiteral("ta_name"), text(fund, "company")},
-                        {QStringLiteral("level"), text(fund, "risk_level")},
-                        {QStringLiteral("notion"), tagName(tags, text(row, "subject"))},
-                        {QStringLiteral("fund_money_type"), text(fund, "money_type")},
+                         DevCatalogue::typeName(m_world, field(fund, "type"), field(fund, "money_type"))},
+                        {QStringLiteral("fund_type_second_name"), tagName(tags, field(row, "subtype"))},
+                        {QStringLiteral("manager_name"), field(fund, "managers")},
+                        {QStringLiteral("ta_name"), field(fund, "company")},
+                        {QStringLiteral("level"), field(fund, "risk_level")},
+                        {QStringLiteral("notion"), tagName(tags, field(row, "subject"))},
+                        {QStringLiteral("fund_money_type"), field(fund, "money_type")},
                         {QStringLiteral("label"), DevFundFacts::labels(m_world, code)}};
         hit.insert(QStringLiteral("isAdd"), watched(QStringLiteral("2"), code));
         hits.append(hit);
@@ -86,11 +85,11 @@ QJsonArray DevSearch::programmes(const QString &searched) const {
                  QString::fromLatin1(Closest).arg(QLatin1String("pinyin"))),
         {searched.toUpper()});
     for (const QJsonObject &row : rows) {
-        QJsonObject hit{{QStringLiteral("programme_id"), text(row, "id")},
-                        {QStringLiteral("name"), text(row, "name")},
-                        {QStringLiteral("descriptions"), text(row, "descriptions")},
-                        {QStringLiteral("name_pinyin"), text(row, "pinyin")}};
-        hit.insert(QStringLiteral("isAdd"), watched(QStringLiteral("1"), text(row, "id")));
+        QJsonObject hit{{QStringLiteral("programme_id"), field(row, "id")},
+                        {QStringLiteral("name"), field(row, "name")},
+                        {QStringLiteral("descriptions"), field(row, "descriptions")},
+                        {QStringLiteral("name_pinyin"), field(row, "pinyin")}};
+        hit.insert(QStringLiteral("isAdd"), watched(QStringLiteral("1"), field(row, "id")));
         hits.append(hit);
     }
     return hits;
@@ -107,12 +106,12 @@ QJsonArray DevSearch::users(const QString &searched) const {
             .arg(QString::fromLatin1(Closest).arg(QLatin1String("nickname"))),
         {searched.toUpper(), m_viewer});
     for (const QJsonObject &row : rows) {
-        QJsonObject hit{{QStringLiteral("user_id"), text(row, "id")},
-                        {QStringLiteral("nickname"), text(row, "nickname")},
-                        {QStringLiteral("headimgurl"), DevCatalogue::picture(m_webPort, text(row, "avatar"))},
-                        {QStringLiteral("level"), text(row, "level")}};
+        QJsonObject hit{{QStringLiteral("user_id"), field(row, "id")},
+                        {QStringLiteral("nickname"), field(row, "nickname")},
+                        {QStringLiteral("headimgurl"), DevCatalogue::picture(m_webPort, field(row, "avatar"))},
+                        {QStringLiteral("level"), field(row, "level")}};
         hit.insert(QStringLiteral("is_follow"),
-                   QString::number(DevPeople::relation(m_world, m_viewer, text(row, "id"))));
+                   QString::number(DevPeople::relation(m_world, m_viewer, field(row, "id"))));
         hits.append(hit);
     }
     return hits;

@@ -3,6 +3,7 @@
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundSeries.h"
+#include "devserver/world/JsonField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,6 +14,8 @@
 
 namespace {
 
+using JsonField::field;
+
 // Trading days in a month, as the fund's rises count them.
 constexpr int MonthDays = 21;
 // The CSI 300's seed; a fund's peers take its type's.
@@ -20,10 +23,6 @@ constexpr quint32 IndexSeed = 300;
 
 QString percent(double value) {
     return QString::number(value, 'f', 2);
-}
-
-QString text(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toString();
 }
 
 double number(const QJsonObject &row, const char *key) {
@@ -59,7 +58,7 @@ QJsonArray FundHistory::netPage(int page, int pageSize) const {
                      {m_code, pageSize + 1, (page - 1) * pageSize});
     for (int n = 0; n + 1 < rows.size(); ++n) {
         const double before = number(rows.at(n + 1), "net");
-        days.append(QJsonObject{{QStringLiteral("DATE"), text(rows.at(n), "day")},
+        days.append(QJsonObject{{QStringLiteral("DATE"), field(rows.at(n), "day")},
                                 {QStringLiteral("PERNAV"), shown(rows.at(n), "net")},
                                 {QStringLiteral("ACCUNAV"), shown(rows.at(n), "net")},
                                 {QStringLiteral("daygain"), percent((number(rows.at(n), "net") / before - 1) * 100)}});
@@ -81,7 +80,7 @@ QJsonObject FundHistory::profitTrend(int months) const {
     double peers = 1;
     QString fund = percent(0);
     for (const QJsonObject &row : std::as_const(rows)) {
-        const QDate day = QDate::fromString(text(row, "day"), Qt::ISODate);
+        const QDate day = QDate::fromString(field(row, "day"), Qt::ISODate);
         const double net = number(row, "net");
         if (profits.isEmpty()) {
             base = net;
@@ -90,7 +89,7 @@ QJsonObject FundHistory::profitTrend(int months) const {
             peers *= 1 + FundSeries::dayStep(peerSeed, day, peerMove);
         }
         fund = percent((net / base - 1) * 100);
-        profits.append(QJsonObject{{QStringLiteral("date"), text(row, "day")},
+        profits.append(QJsonObject{{QStringLiteral("date"), field(row, "day")},
                                    {QStringLiteral("ljProfit"), fund},
                                    {QStringLiteral("hzProfit"), percent((index - 1) * 100)},
                                    {QStringLiteral("tlProfit"), percent((peers - 1) * 100)}});
@@ -143,7 +142,7 @@ QJsonArray FundHistory::moneyYields(int months) const {
     QJsonArray days;
     for (const QJsonObject &row : std::as_const(rows))
         days.append(QJsonObject{
-            {QStringLiteral("DATE"), QString::number(dayStart(QDate::fromString(text(row, "day"), Qt::ISODate)))},
+            {QStringLiteral("DATE"), QString::number(dayStart(QDate::fromString(field(row, "day"), Qt::ISODate)))},
             {QStringLiteral("PERNAV"), shown(row, "wan")},
             {QStringLiteral("YIELD7DAY"), shown(row, "yield7")}});
     return days;
@@ -154,7 +153,7 @@ QJsonObject FundHistory::sevenRate() const {
         QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {m_code});
     // The page shows WANPERNAV as the year's rise and NVGR52W as the day's income.
     return {
-        {QStringLiteral("CHANGEDATE"), QString::number(dayStart(QDate::fromString(text(latest, "day"), Qt::ISODate)))},
+        {QStringLiteral("CHANGEDATE"), QString::number(dayStart(QDate::fromString(field(latest, "day"), Qt::ISODate)))},
         {QStringLiteral("YIELD7DAY"), shown(latest, "yield7")},
         {QStringLiteral("WANPERNAV"),
          m_world.text(QStringLiteral("SELECT year_income FROM funds WHERE code = ?"), {m_code})},
@@ -166,7 +165,7 @@ QJsonObject FundHistory::estimate() const {
         QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 2"), {m_code});
     if (rows.isEmpty())
         return {};
-    const QDate day = QDate::fromString(text(rows.first(), "day"), Qt::ISODate);
+    const QDate day = QDate::fromString(field(rows.first(), "day"), Qt::ISODate);
     const double latest = number(rows.first(), "net");
     const double before = rows.size() > 1 ? number(rows.last(), "net") : latest;
     // 09:30 to 11:30 and 13:01 to 15:00: a walk bent to end on the day's net value.

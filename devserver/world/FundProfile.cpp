@@ -4,6 +4,7 @@
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
+#include "devserver/world/JsonField.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,13 +15,16 @@
 
 namespace {
 
-QString text(const QJsonObject &row, const char *key) {
-    const QJsonValue value = row.value(QLatin1String(key));
-    return value.isDouble() ? QString::number(value.toDouble(), 'f', 2) : value.toString();
-}
+using JsonField::field;
 
 QString percent(double value) {
     return QString::number(value, 'f', 2);
+}
+
+// A number the world keeps, with two decimals; empty when it keeps none.
+QString twoDecimals(const QJsonObject &row, const char *key) {
+    const QJsonValue value = row.value(QLatin1String(key));
+    return value.isDouble() ? QString::number(value.toDouble(), 'f', 2) : QString();
 }
 
 // The place of `own` among `values` by size, the largest first, and how many were compared; empty when the fund
@@ -66,29 +70,29 @@ QString FundProfile::scaleText(double yuan) {
 }
 
 QJsonObject FundProfile::header(int critiques) const {
-    const bool money = text(m_fund, "money_type") == QLatin1String("1");
-    const QString type = text(m_fund, "type");
+    const bool money = field(m_fund, "money_type") == QLatin1String("1");
+    const QString type = field(m_fund, "type");
     const FundHistory history(m_world, m_code);
     const QDate today = QDateTime::fromSecsSinceEpoch(m_world.now(), QTimeZone(8 * 3600)).date();
-    const double years = day(text(m_facts, "founded")).daysTo(today) / 365.25;
+    const double years = day(field(m_facts, "founded")).daysTo(today) / 365.25;
     QJsonObject info{{QStringLiteral("fundId"), m_code},
                      {QStringLiteral("fundCode"), m_code},
                      {QStringLiteral("code"), m_code},
-                     {QStringLiteral("fund_name"), text(m_fund, "name")},
-                     {QStringLiteral("fund_status"), text(m_fund, "status")},
+                     {QStringLiteral("fund_name"), field(m_fund, "name")},
+                     {QStringLiteral("fund_status"), field(m_fund, "status")},
                      {QStringLiteral("messageNum"), QString::number(critiques)},
                      {QStringLiteral("type"), DevFundFacts::labels(m_world, m_code)},
                      {QStringLiteral("year_num"), QString::number(std::max(0.0, years), 'f', 1)},
-                     {QStringLiteral("ta_name"), text(m_fund, "company")},
-                     {QStringLiteral("manager_name"), text(m_fund, "managers")},
+                     {QStringLiteral("ta_name"), field(m_fund, "company")},
+                     {QStringLiteral("manager_name"), field(m_fund, "managers")},
                      {QStringLiteral("fund_type"), type},
-                     {QStringLiteral("risk_level"), text(m_fund, "risk_level")},
-                     {QStringLiteral("mz_level"), text(m_fund, "risk_level")},
+                     {QStringLiteral("risk_level"), field(m_fund, "risk_level")},
+                     {QStringLiteral("mz_level"), field(m_fund, "risk_level")},
                      {QStringLiteral("id_number"), QString()},
-                     {QStringLiteral("min_price"), text(m_fund, "min_price")},
-                     {QStringLiteral("fund_money_type"), text(m_fund, "money_type")},
-                     {QStringLiteral("fund_net"), text(m_fund, "net")},
-                     {QStringLiteral("year_income"), text(m_fund, "year_income")}};
+                     {QStringLiteral("min_price"), field(m_fund, "min_price")},
+                     {QStringLiteral("fund_money_type"), field(m_fund, "money_type")},
+                     {QStringLiteral("fund_net"), field(m_fund, "net")},
+                     {QStringLiteral("year_income"), field(m_fund, "year_income")}};
     if (money) {
         // A money fund is not ranked and keeps its value: the page reads neither.
         for (const char *key : {"last_rise", "week_rise", "income_curr_ranking", "income_max_ranking",
@@ -104,12 +108,12 @@ QJsonObject FundProfile::header(int critiques) const {
         chances.append(peer.monthRiseChance);
     }
     const QString chance = history.monthRiseChance();
-    const auto [incomePlace, incomeCount] = place(text(m_fund, "year_income"), incomes);
+    const auto [incomePlace, incomeCount] = place(field(m_fund, "year_income"), incomes);
     const auto [chancePlace, chanceCount] = place(chance, chances);
     info.insert(QStringLiteral("last_rise_name"), QStringLiteral("昨日涨幅"));
-    info.insert(QStringLiteral("last_rise"), text(m_fund, "last_rise"));
-    info.insert(QStringLiteral("week_rise"), text(m_fund, "week_rise"));
-    info.insert(QStringLiteral("fund_net_time"), day(text(m_fund, "net_day")).toString(QStringLiteral("yyyyMMdd")));
+    info.insert(QStringLiteral("last_rise"), field(m_fund, "last_rise"));
+    info.insert(QStringLiteral("week_rise"), field(m_fund, "week_rise"));
+    info.insert(QStringLiteral("fund_net_time"), day(field(m_fund, "net_day")).toString(QStringLiteral("yyyyMMdd")));
     info.insert(QStringLiteral("income_curr_ranking"), incomePlace);
     info.insert(QStringLiteral("income_max_ranking"), incomeCount);
     info.insert(QStringLiteral("month_rise_chance"), chance);
@@ -118,17 +122,17 @@ QJsonObject FundProfile::header(int critiques) const {
     // The page shows the fall as a loss.
     info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + history.maxDrawdown()));
     info.insert(QStringLiteral("FNVSUM"), scaleText(m_facts.value(QLatin1String("scale")).toDouble()));
-    info.insert(QStringLiteral("fee_rate"), text(m_fund, "fee_rate"));
-    info.insert(QStringLiteral("old_rate"), text(m_fund, "old_rate"));
+    info.insert(QStringLiteral("fee_rate"), field(m_fund, "fee_rate"));
+    info.insert(QStringLiteral("old_rate"), field(m_fund, "old_rate"));
     return info;
 }
 
 QJsonArray FundProfile::marketPhases() const {
     QJsonArray phases;
-    if (text(m_fund, "money_type") == QLatin1String("1"))
+    if (field(m_fund, "money_type") == QLatin1String("1"))
         return phases;
     const QList<FundPeers::Phase> year = m_peers.phases();
-    const QList<FundPeers::Figures> peers = m_peers.ofType(text(m_fund, "type"));
+    const QList<FundPeers::Figures> peers = m_peers.ofType(field(m_fund, "type"));
     const auto own = std::find_if(peers.begin(), peers.end(),
                                   [this](const FundPeers::Figures &peer) { return peer.code == m_code; });
     if (own == peers.end())
@@ -153,14 +157,14 @@ QJsonArray FundProfile::marketPhases() const {
 }
 
 QJsonObject FundProfile::basic() const {
-    const bool money = text(m_fund, "money_type") == QLatin1String("1");
+    const bool money = field(m_fund, "money_type") == QLatin1String("1");
     const QJsonObject type =
-        m_world.reference(QStringLiteral("fundTypes")).toObject().value(text(m_fund, "type")).toObject();
+        m_world.reference(QStringLiteral("fundTypes")).toObject().value(field(m_fund, "type")).toObject();
     // The purchase fee falls with the amount; from five million on it is a fixed sum in yuan.
     QJsonArray pay;
     if (!money) {
-        const double standard = text(m_fund, "old_rate").toDouble();
-        const double paid = text(m_fund, "fee_rate").toDouble();
+        const double standard = field(m_fund, "old_rate").toDouble();
+        const double paid = field(m_fund, "fee_rate").toDouble();
         const double discount = standard > 0 ? paid / standard : 1;
         for (const auto &[range, part] :
              {std::pair{"M<100万", 1.0}, std::pair{"100万≤M<300万", 2.0 / 3}, std::pair{"300万≤M<500万", 0.4}}) {
@@ -180,13 +184,13 @@ QJsonObject FundProfile::basic() const {
     for (const QJsonValue &band : type.value(QLatin1String("sale")).toArray())
         sale.append(QJsonObject{{QStringLiteral("RANGE"), band.toArray().at(0)},
                                 {QStringLiteral("RATET"), band.toArray().at(1)}});
-    return {{QStringLiteral("SECURITYNAME"), text(m_facts, "full_name")},
-            {QStringLiteral("FOUNDDATE"), text(m_facts, "founded")},
-            {QStringLiteral("FNVSUM"), text(m_facts, "scale")},
-            {QStringLiteral("COMPANYNAME_M"), text(m_fund, "company")},
-            {QStringLiteral("COMPANYNAME_T"), text(m_facts, "custodian")},
-            {QStringLiteral("IIDEA"), text(m_facts, "idea")},
-            {QStringLiteral("ISTRATERGY"), text(m_facts, "strategy")},
+    return {{QStringLiteral("SECURITYNAME"), field(m_facts, "full_name")},
+            {QStringLiteral("FOUNDDATE"), field(m_facts, "founded")},
+            {QStringLiteral("FNVSUM"), twoDecimals(m_facts, "scale")},
+            {QStringLiteral("COMPANYNAME_M"), field(m_fund, "company")},
+            {QStringLiteral("COMPANYNAME_T"), field(m_facts, "custodian")},
+            {QStringLiteral("IIDEA"), field(m_facts, "idea")},
+            {QStringLiteral("ISTRATERGY"), field(m_facts, "strategy")},
             {QStringLiteral("ADMINRATET"), type.value(QLatin1String("admin"))},
             {QStringLiteral("TRUSTRATET"), type.value(QLatin1String("trust"))},
             {QStringLiteral("payInfo"), pay},
@@ -197,16 +201,16 @@ QJsonArray FundProfile::holdings(const QString &kind) const {
     QJsonArray shown;
     for (const QJsonObject &row : m_world.rows(
              QStringLiteral("SELECT * FROM fund_holdings WHERE code = ? AND kind = ? ORDER BY seq"), {m_code, kind})) {
-        const QString share = text(row, "share");
+        const QString share = twoDecimals(row, "share");
         if (kind == QLatin1String("stock"))
-            shown.append(QJsonObject{{QStringLiteral("stockName"), text(row, "name")},
+            shown.append(QJsonObject{{QStringLiteral("stockName"), field(row, "name")},
                                      {QStringLiteral("pctnv"), share},
-                                     {QStringLiteral("stockCode"), text(row, "security")}});
+                                     {QStringLiteral("stockCode"), field(row, "security")}});
         else if (kind == QLatin1String("bond"))
             shown.append(
-                QJsonObject{{QStringLiteral("BONDNAME"), text(row, "name")}, {QStringLiteral("PCTNV"), share}});
+                QJsonObject{{QStringLiteral("BONDNAME"), field(row, "name")}, {QStringLiteral("PCTNV"), share}});
         else
-            shown.append(QJsonObject{{QStringLiteral("industry_name"), text(row, "name")},
+            shown.append(QJsonObject{{QStringLiteral("industry_name"), field(row, "name")},
                                      {QStringLiteral("proportion"), share},
                                      {QStringLiteral("proportionDisplay"), QString(share + QLatin1Char('%'))}});
     }
@@ -216,7 +220,7 @@ QJsonArray FundProfile::holdings(const QString &kind) const {
 QJsonObject FundProfile::assetReport() const {
     static const QStringList quarters{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                                       QStringLiteral("四")};
-    const QDate report = reportDay(day(text(m_fund, "net_day")));
+    const QDate report = reportDay(day(field(m_fund, "net_day")));
     const double scale = m_facts.value(QLatin1String("scale")).toDouble();
     const double stocks = m_facts.value(QLatin1String("stock_share")).toDouble();
     const double bonds = m_facts.value(QLatin1String("bond_share")).toDouble();
@@ -246,7 +250,7 @@ QJsonArray FundProfile::managers() const {
                                    "LIMIT 1) AS latest FROM fund_nets WHERE code = ?1"),
                     {m_code});
     const QString since =
-        QString::number(QDateTime(day(text(ends, "first")), QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch());
+        QString::number(QDateTime(day(field(ends, "first")), QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch());
     const QString yield = percent(
         (ends.value(QLatin1String("latest")).toDouble() / ends.value(QLatin1String("base")).toDouble() - 1) * 100);
     QJsonArray managers;
@@ -254,8 +258,8 @@ QJsonArray FundProfile::managers() const {
              QStringLiteral("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "
                             "manager WHERE code = ? ORDER BY seq"),
              {m_code}))
-        managers.append(QJsonObject{{QStringLiteral("PERSONNAME"), text(manager, "name")},
-                                    {QStringLiteral("PERSONCODE"), text(manager, "id")},
+        managers.append(QJsonObject{{QStringLiteral("PERSONNAME"), field(manager, "name")},
+                                    {QStringLiteral("PERSONCODE"), field(manager, "id")},
                                     {QStringLiteral("POSTSDATE"), since},
                                     {QStringLiteral("POSTEDATE"), QStringLiteral("0")},
                                     {QStringLiteral("YIELDSINCES"), yield},

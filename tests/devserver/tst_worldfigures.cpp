@@ -437,6 +437,22 @@ private Q_SLOTS:
         QCOMPARE(hits.first().toObject().value(QLatin1String("label")), header.value(QLatin1String("type")));
     }
 
+    // A moment the world keeps is told in all its digits: each recommendation's date is the second it was added,
+    // which the home page reads back to its day.
+    void recommendationsAreDatedToTheSecond() {
+        DevServer server;
+        const QJsonArray seeded = server.world().reference(QStringLiteral("recommendations")).toArray();
+        const QJsonArray shown = Session::resultOf(server, QStringLiteral("GET"), QStringLiteral("home/index"),
+                                                   {{QStringLiteral("pageSize"), QStringLiteral("100")}})
+                                     .toObject()
+                                     .value(QLatin1String("fund"))
+                                     .toArray();
+        QCOMPARE(shown.size(), seeded.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QCOMPARE(field(shown.at(i), "add_time"),
+                     QString::number(seeded.at(i).toObject().value(QLatin1String("added")).toInteger()));
+    }
+
     // Every reply gives the world's clock as its time, a refusal's too, and moves with it.
     void repliesGiveTheWorldsClock() {
         DevServer server;

@@ -1,6 +1,7 @@
 #include "devserver/http/DevServer.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WebPort.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTimeZone>
 
 #include <cmath>
@@ -26,25 +26,12 @@ class tst_WorldFigures : public QObject {
 
     using Session = WorldSession;
 
-    // The body of a page of the server's web port.
-    static QString webPage(const DevServer &server, const QString &path) {
-        QTcpSocket client;
-        client.connectToHost(QStringLiteral("127.0.0.1"), server.webPort());
-        if (!client.waitForConnected())
-            return {};
-        client.write("GET " + path.toUtf8() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
-        while (client.waitForReadyRead(5000)) {
-        }
-        const QByteArray reply = client.readAll();
-        return QString::fromUtf8(reply.mid(reply.indexOf("\r\n\r\n") + 4));
-    }
-
     // The fund rows of a site page, each as "code type figure caption".
     static QStringList siteRows(const DevServer &server, const QString &path) {
         static const QRegularExpression row(
             QStringLiteral("<small>(\\d{6}) · ([^<]*)</small></a>\n<div class=\"rate\">([^<]*)<small>([^<]*)</small>"));
         QStringList rows;
-        for (const QRegularExpressionMatch &match : row.globalMatch(webPage(server, path)))
+        for (const QRegularExpressionMatch &match : row.globalMatch(WebPort::page(server, path)))
             rows.append(QStringList{match.captured(1), match.captured(2), match.captured(3), match.captured(4)}.join(
                 QLatin1Char(' ')));
         return rows;

@@ -1,5 +1,6 @@
 #include "devserver/http/DevServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WebPort.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -29,23 +29,6 @@ class tst_WorldSocial : public QObject {
                 return row.toObject();
         }
         return {};
-    }
-
-    // The body of a file or page of the server's web port.
-    static QByteArray webFile(const DevServer &server, const QString &path) {
-        QTcpSocket client;
-        client.connectToHost(QStringLiteral("127.0.0.1"), server.webPort());
-        if (!client.waitForConnected())
-            return {};
-        client.write("GET " + path.toUtf8() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n");
-        while (client.waitForReadyRead(5000)) {
-        }
-        const QByteArray reply = client.readAll();
-        return reply.mid(reply.indexOf("\r\n\r\n") + 4);
-    }
-
-    static QString webPage(const DevServer &server, const QString &path) {
-        return QString::fromUtf8(webFile(server, path));
     }
 
     // A feed of the invented stream, the reply list of a critique and a question, each changed once.
@@ -198,7 +181,7 @@ private Q_SLOTS:
             QUrlQuery query{{QStringLiteral("feedId"), fid}};
             for (auto it = viewer.cbegin(); it != viewer.cend(); ++it)
                 query.addQueryItem(it.key(), QString::fromLatin1(QUrl::toPercentEncoding(it.value())));
-            return webPage(server, QStringLiteral("/dynamic/index?") + query.query());
+            return WebPort::page(server, QStringLiteral("/dynamic/index?") + query.query());
         };
         const QString own = page({{QStringLiteral("userId"), me.userId}, {QStringLiteral("userAuthStr"), me.auth}});
         const QString nickname = field(me.result(QStringLiteral("account/userInfo")), "nickname");
@@ -234,9 +217,9 @@ private Q_SLOTS:
             me.posted(QStringLiteral("feed/publish"), {{QStringLiteral("content"), QStringLiteral("你好")}}), "fid");
         static const QRegularExpression author(QStringLiteral("id=\"author\"[^>]*><img src=\"([^\"]*)\""));
         const QString picture =
-            author.match(webPage(server, QStringLiteral("/dynamic/index?feedId=") + fid)).captured(1);
+            author.match(WebPort::page(server, QStringLiteral("/dynamic/index?feedId=") + fid)).captured(1);
         QCOMPARE(picture, QString("/img/avatar.png"));
-        QVERIFY(webFile(server, picture).startsWith("\x89PNG"));
+        QVERIFY(WebPort::file(server, picture).startsWith("\x89PNG"));
     }
 
     // Searching users finds people to follow: the searcher is none of them, whatever name is searched; a guest
@@ -271,7 +254,7 @@ private Q_SLOTS:
     void aPostsWebPageLinksItsFunds() {
         DevServer server;
         QVERIFY(server.start());
-        const QString stream = webPage(server, QStringLiteral("/dynamic/index?feedId=50000"));
+        const QString stream = WebPort::page(server, QStringLiteral("/dynamic/index?feedId=50000"));
         QVERIFY(stream.contains(QStringLiteral("青屿慢投")));
         QVERIFY(stream.contains(QStringLiteral("hybrid('goFundDetail',page.funds[0])\">澄岚成长&amp;价值混合</a>")));
         QVERIFY(stream.contains(QStringLiteral("\"fundCode\":\"000001\"")));
@@ -284,7 +267,7 @@ private Q_SLOTS:
         const QString fid = field(me.posted(QStringLiteral("feed/publish"),
                                             {{QStringLiteral("content"), QStringLiteral("1 &lt; 2，看好 ") + link}}),
                                   "fid");
-        const QString shown = webPage(server, QStringLiteral("/dynamic/index?feedId=") + fid);
+        const QString shown = WebPort::page(server, QStringLiteral("/dynamic/index?feedId=") + fid);
         QVERIFY(!shown.contains(name));
         // Sent as HTML, the text around the link was escaped once.
         QVERIFY(shown.contains(QStringLiteral("1 &lt; 2，看好 <a class=\"fund\"")));

@@ -75,9 +75,15 @@ QList<SimulatedHolding> SimulatedBooks::holdings(const SimulatedBook &book) cons
             if (!book.confirmed(order))
                 holding.pending += order.cents;
         } else {
-            if (holding.shares > 0)
-                holding.cost -= holding.cost * qMin(order.shares, holding.shares) / holding.shares;
-            holding.shares = qMax<qint64>(0, holding.shares - order.shares);
+            // The route sells only what is held, so a sale of more is a fault of whatever wrote it: said, and played
+            // as written, as the real books do.
+            if (order.shares > holding.shares)
+                qCritical("simulated books: order %lld sells %s shares of %s, more than the %s held", order.seq,
+                          qPrintable(DevMoney::decimal(order.shares)), qPrintable(order.fundCode),
+                          qPrintable(DevMoney::decimal(holding.shares)));
+            holding.cost -=
+                order.shares >= holding.shares ? holding.cost : holding.cost * order.shares / holding.shares;
+            holding.shares -= order.shares;
             holding.pending = qMin(holding.pending, holding.cost);
         }
     }
@@ -86,8 +92,7 @@ QList<SimulatedHolding> SimulatedBooks::holdings(const SimulatedBook &book) cons
         SimulatedHolding &holding = held[code];
         holding.fund = DevCatalogue::fund(m_world, holding.fundCode);
         holding.net = net(holding.fundCode);
-        holding.lastProfit =
-            qMax<qint64>(0, heldThrough.value(code)) * (holding.net - net(holding.fundCode, 1)) / 10000;
+        holding.lastProfit = heldThrough.value(code) * (holding.net - net(holding.fundCode, 1)) / 10000;
         list.append(holding);
     }
     return list;

@@ -1,5 +1,6 @@
 #include "devserver/http/DevServer.h"
 #include "devserver/ledger/AccountState.h"
+#include "devserver/ledger/SimulatedBooks.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundPrices.h"
 #include "devserver/world/TradingCalendar.h"
@@ -18,8 +19,8 @@ Q_DECLARE_METATYPE(DevTrade::OrderKind)
 using WorldReading::shanghai;
 
 // The ledger's replay of orders made by hand, at the net values of one world: what a cancel undoes and when it can,
-// that a row no route writes is reported rather than made into figures quietly, and what the cash account earns over a
-// holiday and on a day of a top-up and a withdrawal.
+// that a row no route writes is reported rather than made into figures quietly, in the real books and the simulated
+// ones alike, and what the cash account earns over a holiday and on a day of a top-up and a withdrawal.
 class tst_LedgerReplay : public QObject {
     Q_OBJECT
 
@@ -168,6 +169,36 @@ private Q_SLOTS:
         const AccountState oversold = state(ledger, "2026-10-12 12:00");
         QCOMPARE(oversold.funds.value(QLatin1String(Fund)).shares, -5000);
         QCOMPARE(oversold.funds.value(QLatin1String(Fund)).selling, shares + 5000);
+    }
+
+    // The simulated books do as the real ones: the route refuses to sell more than is held, and a sale of more that
+    // was written anyway is reported and played as it stands, its shares and their cost gone past what was held.
+    void simulatedSaleOfMoreThanIsHeld() {
+        DevServer server;
+        const WorldSession me = WorldSession::signIn(server);
+        const QJsonValue held =
+            me.result(QStringLiteral("simulation/userFund"), {{QStringLiteral("fundCode"), QLatin1String(Fund)}});
+        QVERIFY(WorldReading::cents(held, "share") > 0);
+        QCOMPARE(me.post(QStringLiteral("simulation/redemptionFund"),
+                         {{QStringLiteral("fundCode"), QLatin1String(Fund)},
+                          {QStringLiteral("share"),
+                           QString::number(WorldReading::field(held, "share").toDouble() + 0.01, 'f', 2)}}),
+                 QString("201 已超出持有份额"));
+
+        const SimulatedBooks books(*m_world);
+        const qint64 net = books.net(QLatin1String(Fund), 2);
+        const qint64 shares = qint64(300000) * 10000 / net;
+        SimulatedBook book;
+        book.userId = QStringLiteral("hand-made");
+        book.now = shanghai("2026-10-14 12:00");
+        book.orders = {
+            {1, QLatin1String(Fund), OrderKind::Buy, 300000, shares, net, shanghai("2026-10-09 10:00")},
+            {2, QLatin1String(Fund), OrderKind::Sale, shares + 5000, shares + 5000, net, shanghai("2026-10-12 10:00")}};
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("order 2 sells .* more than")));
+        const SimulatedHolding oversold = books.holding(book, QLatin1String(Fund));
+        QCOMPARE(oversold.shares, -5000);
+        QCOMPARE(oversold.cost, 0);
+        QVERIFY(oversold.value() < 0);
     }
 
     // National Day 2026: Wednesday 30 September is the last trading day before 8 October. Its income is paid as 8

@@ -231,6 +231,8 @@ void WebViewBridge::comment(const BridgeRequest &request) {
             shown->showAlert(QStringLiteral("评论成功"));
             host->reloadPage();
         });
+        if (host->reloadPageShowsChanges())
+            screen()->reloadsAfter(full);
     }
     presentScreen(editor);
 }

@@ -33,6 +33,7 @@ public:
 
     FullScreenViewController *bridgeScreen() override { return this; }
     void reloadPage() override { loadDataForWebView(); }
+    bool reloadPageShowsChanges() const override { return true; }
 
     using FullScreenViewController::clickedButtonAtIndex;
     void clickedButtonAtIndex(ActionSheet *actionSheet, int buttonIndex) override;

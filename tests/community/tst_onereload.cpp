@@ -10,11 +10,22 @@
 #include "community/models/FundIntelegent.h"
 #include "community/userpage/AttentionUserViewController.h"
 #include "community/userpage/QuestionsTableViewCell.h"
+#include "core/web/PageBridge.h"
+#include "core/web/WebAddress.h"
+#include "core/web/WebViewController.h"
+#include "funds/detail/StockAndFundsDetail2ViewController.h"
+#include "funds/models/DepositionPlan_FundInfo.h"
+#include "platform/Animation.h"
 #include "platform/Button.h"
+#include "platform/WebView.h"
+#include "tests/support/PageTap.h"
 #include "tests/support/Settle.h"
 #include "tests/support/WorldSession.h"
 
 namespace {
+
+// The page-to-app schemes must be known to the engine before the application object exists.
+const bool schemesRegistered = (PageBridge::registerSchemes(), true);
 
 // Typed as a keyboard that writes Chinese does it.
 void type(QWidget *widget, const QString &text) {
@@ -34,7 +45,10 @@ class tst_OneReload : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
+    void initTestCase() {
+        QVERIFY(schemesRegistered);
+        m_fixture = std::make_unique<CommunityScreenFixture>();
+    }
     void init() {
         m_fixture->reset();
         m_fixture->server->clearScripts();
@@ -91,6 +105,45 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->requests(listPath).size(), 2);
     }
 
+    // A comment from a page of the site reloads the page when its editor reports back. A post's page shows
+    // nothing else, so the notice of the comment loads nothing more; the fund page's header is not on its page, and
+    // the notice loads it once.
+    void aCommentFromAPageLoadsEachPartOnce_data() {
+        QTest::addColumn<bool>("fundPage");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("a post's page") << false << QStringList{"dynamic/index"};
+        QTest::newRow("a guaranteed fund's page")
+            << true << QStringList{"guarantee/GuaraFundDetail.html", "fund/getFundInfo"};
+    }
+
+    void aCommentFromAPageLoadsEachPartOnce() {
+        QFETCH(bool, fundPage);
+        QFETCH(QStringList, paths);
+        // The editor slides away as in the app: a load on the notice starts as it begins to go, the one on its
+        // report as it has gone. At once, the engine would drop the first of the two.
+        Animation::setInstant(false);
+        const auto instantAgain = qScopeGuard([] { Animation::setInstant(true); });
+        WebView *page = openPage(fundPage);
+        QVERIFY(page);
+        QVERIFY(settle());
+        QHash<QString, int> loads;
+        for (const QString &path : paths)
+            loads.insert(path, int(m_fixture->requests(path).size()));
+
+        QVERIFY(PageTap::tap(page, "comment"));
+        WAIT_VERIFY(qobject_cast<FundCriticleEditViewController *>(m_fixture->presented()));
+        auto *editor = qobject_cast<FundCriticleEditViewController *>(m_fixture->presented());
+        type(editor->textView(), "说得好");
+        editor->rightBtn()->click();
+        // The page's load starts a moment after the editor has gone; by then any other load had started.
+        WAIT_VERIFY(!m_fixture->presented() && std::all_of(paths.cbegin(), paths.cend(), [&](const QString &path) {
+            return m_fixture->requests(path).size() > loads.value(path);
+        }));
+        QVERIFY(settle());
+        for (const QString &path : paths)
+            QCOMPARE(m_fixture->requests(path).size(), loads.value(path) + 1);
+    }
+
     // The answer's completion asks for the page the questions are at; the notice of the answer does not take the
     // whole page back to page 1.
     void anAnswerKeepsTheQuestionsAtTheirPage() {
@@ -128,6 +181,38 @@ private Q_SLOTS:
     }
 
 private:
+    // A post's page in the web container, or a guaranteed fund's page, pushed and shown with its comment link; null
+    // when it never showed. On a loaded machine the engine's first load can outlast the page's time-out, which stops
+    // it: such a load is made again.
+    WebView *openPage(bool fundPage) {
+        WebView *page = nullptr;
+        if (fundPage) {
+            DepositionPlan_FundInfo fund;
+            fund.fundCode = "960002";
+            fund.fundName = "澄岚安盈保本混合";
+            fund.fund_money_type = "2";
+            auto *screen = new StockAndFundsDetail2ViewController;
+            screen->setPassDic({{"FundInfo", QVariant::fromValue(fund)}});
+            m_fixture->push(screen);
+            page = screen->webView();
+        } else {
+            auto *screen = new WebViewController;
+            screen->setPassDic({{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "50000"}}}});
+            screen->setReqUrlStr(WebAddress::feedPage("50000"));
+            m_fixture->push(screen);
+            page = screen->webView();
+        }
+        if (!page)
+            return nullptr;
+        const auto shown = [page] {
+            return !page->isLoading() &&
+                   PageTap::evaluated(page, QStringLiteral("document.getElementById('comment') !== null")).toBool();
+        };
+        for (int attempt = 0; attempt < 3 && !waitUntil(shown); ++attempt)
+            page->reload();
+        return shown() ? page : nullptr;
+    }
+
     std::unique_ptr<CommunityScreenFixture> m_fixture;
 };
 

@@ -11,6 +11,8 @@ class Toast : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DefaultDuration = 1000;
+    // For a text of a sentence or two, which a glance does not read.
+    static constexpr int LongDuration = 4000;
 
     static Toast *show(QWidget *host, const QString &text, int msec = DefaultDuration,
                        std::function<void()> completion = {});

@@ -187,7 +187,7 @@ void FundCriticleEditTableViewCellViewController::landed(LandingCheck::Outcome o
         close(true);
         return;
     }
-    showAlert(LandingCheck::wordFor(outcome));
+    showAlert(LandingCheck::wordFor(outcome), {}, LandingCheck::durationFor(outcome));
 }
 
 void FundCriticleEditTableViewCellViewController::leftAction() {

@@ -308,7 +308,7 @@ void FundCriticleEditViewController::landed(LandingCheck::Outcome outcome) {
         complete();
         return;
     }
-    showAlert(LandingCheck::wordFor(outcome));
+    showAlert(LandingCheck::wordFor(outcome), {}, LandingCheck::durationFor(outcome));
     rightBtn()->setEnabled(true);
 }
 

@@ -9,6 +9,7 @@
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Toast.h"
 
 #include <QJsonArray>
 
@@ -103,6 +104,10 @@ void LandingCheck::after(std::function<void(Outcome)> done) {
 
 QString LandingCheck::wordFor(Outcome outcome) {
     return outcome == Outcome::Missing ? FullScreenViewController::OfflineMessage : UnknownMessage;
+}
+
+int LandingCheck::durationFor(Outcome outcome) {
+    return outcome == Outcome::Missing ? Toast::DefaultDuration : Toast::LongDuration;
 }
 
 void LandingCheck::stop() {

@@ -34,8 +34,10 @@ public:
     void after(std::function<void(Outcome)> done);
     // Forgets a read under way: its reply runs nothing, so a text whose editor was left is not sent after all.
     void stop();
-    // What the writer is told of a text that did not land or may have.
+    // What the writer is told of a text that did not land or may have, and for how long: the word of a text that
+    // may have landed is long and shows until it can be read.
     static QString wordFor(Outcome outcome);
+    static int durationFor(Outcome outcome);
 
 private:
     // A list where a kind of text shows: the request, where the items are in its result and their keys.

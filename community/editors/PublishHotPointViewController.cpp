@@ -430,7 +430,7 @@ void PublishHotPointViewController::landed(LandingCheck::Outcome outcome) {
         complete(QStringLiteral("发布成功"));
         return;
     }
-    showAlert(LandingCheck::wordFor(outcome));
+    showAlert(LandingCheck::wordFor(outcome), {}, LandingCheck::durationFor(outcome));
     rightBtn()->setEnabled(true);
 }
 

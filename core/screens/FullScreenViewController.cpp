@@ -356,9 +356,9 @@ void FullScreenViewController::processTaskError(NetTask *task) {
         showAlert(OfflineMessage);
 }
 
-void FullScreenViewController::showAlert(const QString &text, std::function<void()> completion) {
+void FullScreenViewController::showAlert(const QString &text, std::function<void()> completion, int msec) {
     QWidget *host = navigationController() ? static_cast<QWidget *>(navigationController()) : this;
-    Toast::show(host, text, Toast::DefaultDuration, std::move(completion));
+    Toast::show(host, text, msec, std::move(completion));
 }
 
 void FullScreenViewController::setNavTitle(const QString &title) {

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/ProgressHUD.h"
 #include "platform/TableView.h"
+#include "platform/Toast.h"
 #include "platform/ViewController.h"
 
 #include <QHash>
@@ -80,8 +81,8 @@ public:
     // A task owned by this screen; its reply comes back under this screen's class name.
     NetTask *constructNetTask(const NetRequest &request);
 
-    // A toast for 1.0 s centred over the navigation stack; `completion` runs when it has gone.
-    void showAlert(const QString &text, std::function<void()> completion = {});
+    // A toast centred over the navigation stack for `msec`, 1.0 s as usual; `completion` runs when it has gone.
+    void showAlert(const QString &text, std::function<void()> completion = {}, int msec = Toast::DefaultDuration);
     void setNavTitle(const QString &title);
     void showNetworkError();
     void hideNetworkError();

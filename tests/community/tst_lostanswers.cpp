@@ -11,6 +11,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
 #include "tests/support/DroppingProxy.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/WorldSession.h"
 
 #include <QPlainTextEdit>
@@ -203,6 +204,7 @@ private Q_SLOTS:
     void whereItCannotBeKnownTheEditorSaysSoPlainly() {
         QFETCH(Kind, kind);
         QFETCH(bool, dropRead);
+        ManualClock clock;
         FullScreenViewController *editor = open(kind);
         if (dropRead)
             m_proxy->drop(kind.read, DroppingProxy::Moment::AfterBody);
@@ -217,6 +219,12 @@ private Q_SLOTS:
         QCOMPARE(typed(editor), Text);
         QVERIFY(editor->rightBtn()->isEnabled());
         QVERIFY(!editor->HUD()->isShowing());
+        // Two sentences stay long enough to be read, not the usual second.
+        clock.advance(3000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Toast::visibleTexts(), QStringList{LandingCheck::UnknownMessage});
+        clock.advance(Toast::LongDuration);
+        WAIT_VERIFY(Toast::visibleTexts().isEmpty());
     }
 
 private:

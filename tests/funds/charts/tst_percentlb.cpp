@@ -2,12 +2,12 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/PercentLB.h"
+#include "platform/Animation.h"
 #include "platform/Fonts.h"
-#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QGraphicsOpacityEffect>
-#include <QVariantAnimation>
+#include <QSignalSpy>
 
 class tst_PercentLB : public QObject {
     Q_OBJECT
@@ -60,19 +60,25 @@ private Q_SLOTS:
         QCOMPARE(label.textColor(), Utils::getHexColor(color));
     }
 
+    // Instant, a flash runs its whole fade at once: down, then fully visible again.
     void flashesOnlyWhenTheTextChanges() {
+        Animation::setInstant(true);
+        const auto animatedAgain = qScopeGuard([] { Animation::setInstant(false); });
         PercentLB label;
         label.setShouldFlash(true);
         label.setText("1.5");
         auto *effect = qobject_cast<QGraphicsOpacityEffect *>(label.graphicsEffect());
         QVERIFY(effect);
-        QCOMPARE(label.findChildren<QVariantAnimation *>().size(), 1);
-        WAIT_VERIFY(effect->opacity() < 0.9);
-        WAIT_COMPARE(effect->opacity(), 1.0);
-        label.up();
-        label.setText("1.50");
-        QVERIFY(label.findChildren<QVariantAnimation *>().isEmpty());
-        QCOMPARE(label.textColor(), Utils::getHexColor("ef443b"));
+        QCOMPARE(effect->opacity(), 1.0);
+        QSignalSpy opacity(effect, &QGraphicsOpacityEffect::opacityChanged);
+        label.setText("-2");
+        QCOMPARE(opacity.size(), 2);
+        QVERIFY(opacity.first().first().toReal() < 0.9);
+        QCOMPARE(effect->opacity(), 1.0);
+        label.zero();
+        label.setText("-2.00");
+        QCOMPARE(opacity.size(), 2);
+        QCOMPARE(label.textColor(), Utils::getHexColor("3fae30"));
     }
 
     void rendersTheThreeStates() {

@@ -1,6 +1,17 @@
 #include "platform/HttpClient.h"
 
 #include "platform/AppFolders.h"
+#include "platform/ReplySequence.h"
+
+#include <QCoreApplication>
+#include <QPromise>
+
+#include <memory>
+
+namespace {
+// Two reads at once let a fresh reply be read while a long cached copy still is; more would only compete.
+constexpr int Readers = 2;
+} // namespace
 
 HttpClient *HttpClient::shared() {
     static HttpClient client;
@@ -9,12 +20,27 @@ HttpClient *HttpClient::shared() {
 
 HttpClient::HttpClient()
     : m_network(Network::shared()) {
-    m_network->startHttp(AppFolders::cacheFolder(QStringLiteral("http")),
-                         [this](QObject *context) { Q_EMIT answered(context); });
+    m_readers.setMaxThreadCount(Readers);
+    m_network->startHttp(AppFolders::cacheFolder(QStringLiteral("http")));
+    // A read still under way at exit ends before the program's statics go, which it may use.
+    qAddPostRoutine([] { shared()->m_readers.waitForDone(); });
 }
 
-void HttpClient::get(const QUrl &url, QObject *context, Completion completion, Failure failure, Caching caching) {
-    m_network->get(url, caching == Caching::Use, limits(), context, std::move(completion), std::move(failure));
+QFuture<HttpClient::Read> HttpClient::read(const Reader &reader, const QByteArray &body, bool fromCache) {
+    auto promise = std::make_shared<QPromise<Read>>();
+    QFuture<Read> future = promise->future();
+    promise->start();
+    m_readers.start([promise, reader, body, fromCache] {
+        promise->addResult(reader(body, fromCache));
+        promise->finish();
+    });
+    return future;
+}
+
+void HttpClient::get(const QUrl &url, QObject *context, Reader reader, Completion completion, Failure failure,
+                     Caching caching) {
+    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
+    m_network->get(url, caching == Caching::Use, limits(), context, sequence->bodies(), sequence->failures());
 }
 
 QByteArray HttpClient::formEncoded(const QVariantMap &fields) {
@@ -27,20 +53,24 @@ QByteArray HttpClient::formEncoded(const QVariantMap &fields) {
     return encoded;
 }
 
-void HttpClient::postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
-                          Failure failure) {
-    m_network->postForm(url, formEncoded(fields), limits(), context, std::move(completion), std::move(failure));
+void HttpClient::postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Reader reader,
+                          Completion completion, Failure failure) {
+    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
+    m_network->postForm(url, formEncoded(fields), limits(), context, sequence->bodies(), sequence->failures());
 }
 
-void HttpClient::postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
-                              Failure failure) {
-    m_network->postFormOnce(url, formEncoded(fields), limits(), context, std::move(completion), std::move(failure));
+void HttpClient::postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Reader reader,
+                              Completion completion, Failure failure) {
+    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
+    m_network->postFormOnce(url, formEncoded(fields), limits(), context, sequence->bodies(), sequence->failures());
 }
 
 void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
-                               const QStringList &files, QObject *context, Completion completion, Failure failure) {
-    m_network->postMultipart(url, fields, fileField, files, limits(), context, std::move(completion),
-                             std::move(failure));
+                               const QStringList &files, QObject *context, Reader reader, Completion completion,
+                               Failure failure) {
+    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
+    m_network->postMultipart(url, fields, fileField, files, limits(), context, sequence->bodies(),
+                             sequence->failures());
 }
 
 QNetworkAccessManager *HttpClient::manager() {
@@ -57,4 +87,8 @@ void HttpClient::setSecretQueryItems(const QStringList &keys) {
 
 void HttpClient::clearCache() {
     m_network->clearCache();
+}
+
+void HttpClient::dropCached(const QUrl &url) {
+    m_network->dropCached(url);
 }

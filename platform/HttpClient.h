@@ -2,8 +2,11 @@
 
 #include "platform/Network.h"
 
+#include <QFuture>
 #include <QObject>
+#include <QThreadPool>
 #include <QUrl>
+#include <QVariant>
 #include <QVariantMap>
 
 class HttpDiskCache;
@@ -14,14 +17,23 @@ class QNetworkAccessManager;
 // A GET whose reply is in the cache is answered with the cached copy first and then with the fresh reply,
 // unless the cached copy is still fresh by its "Expires" header, in which case it is the only answer. POST replies
 // are never cached.
+// Every body is read on a worker thread by the caller's reader, and what it made of the body is handed to the
+// caller on its own thread, in the order the bodies came, whichever read ends first (ReplySequence).
 // Every delivery is bound to a context object: when the context is destroyed, nothing is delivered. Each reply is
 // bounded: it fails when it has not finished within the deadline counted from sending or when it grows past
 // MaxReplySize, and such a reply never enters the cache.
 class HttpClient : public QObject {
     Q_OBJECT
 public:
-    // True when the caller accepts the body; a refused body is dropped from the cache, so it is never replayed.
-    using Completion = Network::Completion;
+    // What a reader made of a body: the value handed over or, when `refusal` says why, nothing. A refused body is
+    // dropped from the cache, so it is never replayed, and its caller hears of it as a failure.
+    struct Read {
+        QVariant value;
+        QString refusal;
+    };
+    // Runs on a worker thread: it touches no QObject and nothing the caller's thread may change meanwhile.
+    using Reader = std::function<Read(const QByteArray &body, bool fromCache)>;
+    using Completion = std::function<void(const QVariant &value, bool fromCache)>;
     using Failure = Network::Failure;
 
     static constexpr int DefaultTransferTimeout = 30000;
@@ -33,18 +45,20 @@ public:
 
     static HttpClient *shared();
 
-    void get(const QUrl &url, QObject *context, Completion completion, Failure failure, Caching caching = Caching::Use);
+    void get(const QUrl &url, QObject *context, Reader reader, Completion completion, Failure failure,
+             Caching caching = Caching::Use);
     // Form fields travel as "application/x-www-form-urlencoded": every key and value fully percent-encoded.
     static QByteArray formEncoded(const QVariantMap &fields);
 
-    void postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion, Failure failure);
+    void postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Reader reader, Completion completion,
+                  Failure failure);
     // A form POST the HTTP layer never sends a second time: it goes on a connection of its own with a body that
     // cannot be rewound, so a connection that closes before the reply fails the request instead of resending it.
-    void postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Completion completion,
-                      Failure failure);
+    void postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Reader reader,
+                      Completion completion, Failure failure);
     // Sent once, as postFormOnce: the files go as they lie on disk, under `fileField`.
     void postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField, const QStringList &files,
-                       QObject *context, Completion completion, Failure failure);
+                       QObject *context, Reader reader, Completion completion, Failure failure);
 
     int transferTimeout() const { return m_transferTimeout; }
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
@@ -57,16 +71,28 @@ public:
     void setSecretQueryItems(const QStringList &keys);
     // Forgets every cached reply, such as when another user signs in.
     void clearCache();
+    void dropCached(const QUrl &url);
+
+    // Requests whose last answer has not been handed over yet: under way, being read, or waiting for an earlier
+    // answer's read.
+    int requestsUnderWay() const { return m_underWay; }
+
+    // Starts reading a body on the client's workers.
+    QFuture<Read> read(const Reader &reader, const QByteArray &body, bool fromCache);
 
 Q_SIGNALS:
     // After the last delivery of a request to its context, when the context is still alive.
     void answered(QObject *context);
 
 private:
+    friend class ReplySequence;
+
     HttpClient();
     Network::Limits limits() const { return {m_transferTimeout, m_deadline, MaxReplySize}; }
 
     Network *m_network;
+    QThreadPool m_readers;
     int m_transferTimeout = DefaultTransferTimeout;
     int m_deadline = DefaultDeadline;
+    int m_underWay = 0;
 };

@@ -18,11 +18,10 @@ class QObject;
 // plugin shares no code with the program beyond this header.
 class Network {
 public:
-    // True when the caller accepts the body; a refused body is dropped from the cache, so it is never replayed.
-    using Completion = std::function<bool(const QByteArray &body, bool fromCache)>;
+    // A body as it came; `last` when no other answer of the request follows.
+    using Completion = std::function<void(const QByteArray &body, bool fromCache, bool last)>;
+    // Always a request's last answer.
     using Failure = std::function<void(const QString &error)>;
-    // After the last delivery of a request, to its context while it is still alive.
-    using Answered = std::function<void(QObject *context)>;
     using Progress = std::function<void(qint64 received, qint64 expected)>;
     // A picture's bytes; empty when it did not arrive whole.
     using Fetched = std::function<void(const QByteArray &bytes)>;
@@ -41,7 +40,7 @@ public:
     static Network *shared();
 
     // HTTP replies are kept in `cacheFolder`; called once, before the first request.
-    virtual void startHttp(const QString &cacheFolder, Answered answered) = 0;
+    virtual void startHttp(const QString &cacheFolder) = 0;
     // Query items left out of the addresses the cache keeps.
     virtual void setSecretQueryItems(const QStringList &keys) = 0;
     // A GET that may use the cache is answered with the cached copy first and then with the fresh reply, unless the
@@ -58,6 +57,8 @@ public:
                                const QStringList &files, const Limits &limits, QObject *context, Completion completion,
                                Failure failure) = 0;
     virtual void clearCache() = 0;
+    // Drops the reply kept for `url`, such as a body its caller refused.
+    virtual void dropCached(const QUrl &url) = 0;
     virtual QNetworkAccessManager *manager() = 0;
     virtual HttpDiskCache *cache() = 0;
 
@@ -69,5 +70,5 @@ public:
     virtual bool isReachable() const = 0;
 };
 
-#define Network_iid "org.orbelune.Network/1"
+#define Network_iid "org.orbelune.Network/2"
 Q_DECLARE_INTERFACE(Network, Network_iid)

@@ -136,36 +136,41 @@ QJsonObject Communication::offlineReply() {
 
 bool Communication::requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
                                          ResponseBlock response, ErrorBlock error) {
-    return requestWithParameter(params, QStringLiteral("GET"), path, context, std::move(response), std::move(error));
+    return requestWithParameter(params, QStringLiteral("GET"), path, context, {}, std::move(response),
+                                std::move(error));
 }
 
 bool Communication::requestWithParameter(const QVariantMap &params, const QString &method, const QString &path,
-                                         QObject *context, ResponseBlock response, ErrorBlock error) {
+                                         QObject *context, const RowMapping &rows, ResponseBlock response,
+                                         ErrorBlock error) {
     const bool once = isStateChanging(path);
     const bool isPost = once || method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
     const bool cached = !isPost && isCacheable(path);
     if (m_config->workModel() != Config::Development && !isNetWorkingReachable()) {
         // Answered on the next turn, as any reply is: a screen that asks as it loads is on screen to hear it.
         QMetaObject::invokeMethod(
-            context, [response] { response(offlineReply()); }, Qt::QueuedConnection);
+            context,
+            [response] {
+                response({offlineReply(), {}});
+            },
+            Qt::QueuedConnection);
         // Only a cached copy may still follow the offline reply: a call without one, such as a change the user
         // was just told failed, is not sent at all.
         if (!cached)
             return false;
         error = [](const QString &) {};
     }
-    auto completion = [response, error](const QByteArray &body, bool fromCache) {
-        return handleBody(body, fromCache, response, error);
-    };
+    const auto reader = [rows](const QByteArray &body, bool fromCache) { return readBody(body, fromCache, rows); };
     HttpClient *client = HttpClient::shared();
     QUrl url = addressForPath(path);
     if (once) {
-        client->postFormOnce(url, params, context, completion, error);
+        client->postFormOnce(url, params, context, reader, completion(std::move(response)), std::move(error));
     } else if (isPost) {
-        client->postForm(url, params, context, completion, error);
+        client->postForm(url, params, context, reader, completion(std::move(response)), std::move(error));
     } else {
         url.setQuery(QString::fromLatin1(HttpClient::formEncoded(params)), QUrl::StrictMode);
-        client->get(url, context, completion, error, cached ? HttpClient::Caching::Use : HttpClient::Caching::Skip);
+        client->get(url, context, reader, completion(std::move(response)), std::move(error),
+                    cached ? HttpClient::Caching::Use : HttpClient::Caching::Skip);
     }
     return true;
 }
@@ -176,25 +181,23 @@ void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, cons
     const QString field = params.value(QStringLiteral("keyForFile")).toString();
     HttpClient::shared()->postMultipart(
         addressForPath(path), params, field, filePaths, context,
-        [completion, error](const QByteArray &body, bool fromCache) {
-            return handleBody(body, fromCache, completion, error);
-        },
-        error);
+        [](const QByteArray &body, bool fromCache) { return readBody(body, fromCache, {}); },
+        Communication::completion(std::move(completion)), std::move(error));
 }
 
-// Anything but a JSON object fails, so a caller waiting on the reply always hears back; the body is refused, so
-// it is not kept in the cache.
-bool Communication::handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
-                               const ErrorBlock &error) {
+HttpClient::Read Communication::readBody(const QByteArray &body, bool fromCache, const RowMapping &rows) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        error(QStringLiteral("reply is not a JSON object"));
-        return false;
-    }
-    QJsonObject reply = document.object();
-    reply.insert(QStringLiteral("isDataFromCache"), fromCache);
-    reply.insert(QStringLiteral("isNetWorkReachable"), true);
-    response(reply);
-    return true;
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return {QVariant(), QStringLiteral("reply is not a JSON object")};
+    NetReply reply{document.object(), {}};
+    reply.datas.insert(QStringLiteral("isDataFromCache"), fromCache);
+    reply.datas.insert(QStringLiteral("isNetWorkReachable"), true);
+    if (rows)
+        reply.rows = rows.take(reply.datas);
+    return {QVariant::fromValue(std::move(reply)), QString()};
+}
+
+HttpClient::Completion Communication::completion(ResponseBlock response) {
+    return [response = std::move(response)](const QVariant &value, bool) { response(value.value<NetReply>()); };
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/net/NetReply.h"
+#include "core/net/RowMapping.h"
+#include "platform/HttpClient.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QStringList>
@@ -10,12 +14,13 @@
 
 class Config;
 
-// The app's HTTP layer towards the API host: form requests and multi-file uploads whose replies arrive as
+// The app's HTTP layer towards the API host: form requests and multi-file uploads whose replies are parsed (and, by a
+// RowMapping, their list read into rows) on the HTTP client's workers and arrive as NetReply values, their
 // dictionaries marked "isDataFromCache" and "isNetWorkReachable".
 class Communication : public QObject {
     Q_OBJECT
 public:
-    using ResponseBlock = std::function<void(const QJsonObject &reply)>;
+    using ResponseBlock = std::function<void(const NetReply &reply)>;
     using ErrorBlock = std::function<void(const QString &error)>;
 
     static Communication *shareInstance();
@@ -30,7 +35,7 @@ public:
     // A call that changes the server's state goes as a POST that the HTTP layer cannot send twice, whatever
     // `method` says.
     bool requestWithParameter(const QVariantMap &params, const QString &method, const QString &path, QObject *context,
-                              ResponseBlock response, ErrorBlock error);
+                              const RowMapping &rows, ResponseBlock response, ErrorBlock error);
     bool requestWithParameter(const QVariantMap &params, const QString &path, QObject *context, ResponseBlock response,
                               ErrorBlock error);
     // Multipart POST, sent once: the files go under the field named by params["keyForFile"].
@@ -45,8 +50,10 @@ private:
     Communication();
     // Only a GET of a path listed as cacheable is answered from the cache or kept in it.
     static bool isCacheable(const QString &path);
-    static bool handleBody(const QByteArray &body, bool fromCache, const ResponseBlock &response,
-                           const ErrorBlock &error);
+    // On a worker: anything but a JSON object is refused, so a caller waiting on the reply always hears back and the
+    // body is not kept in the cache.
+    static HttpClient::Read readBody(const QByteArray &body, bool fromCache, const RowMapping &rows);
+    static HttpClient::Completion completion(ResponseBlock response);
 
     Config *m_config;
     QString m_hostName;

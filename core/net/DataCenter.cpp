@@ -58,7 +58,7 @@ void DataCenter::requestServer(NetTask *task) {
     auto *context = new QObject(task);
     m_outstanding.append(context);
     QPointer<NetTask> guard(task);
-    auto onReply = [this, guard](const QJsonObject &reply) {
+    auto onReply = [this, guard](const NetReply &reply) {
         if (guard && isCurrent(guard))
             processResponseData(reply, guard);
     };
@@ -72,12 +72,15 @@ void DataCenter::requestServer(NetTask *task) {
         m_comm->uploadImagesFromFilePaths(task->filepaths, task->ident, task->params, context, onReply, onError);
         return;
     }
-    const bool sent = m_comm->requestWithParameter(task->params, task->method, task->ident, context, onReply, onError);
+    const bool sent = m_comm->requestWithParameter(task->params, task->method, task->ident, context, task->rowMapping,
+                                                   onReply, onError);
     if (guard)
         guard->sent = sent;
 }
 
-void DataCenter::processResponseData(const QJsonObject &reply, NetTask *task) {
+void DataCenter::processResponseData(const NetReply &netReply, NetTask *task) {
+    const QJsonObject &reply = netReply.datas;
+    task->rows = netReply.rows;
     task->isDataFromCache = reply.value(QLatin1StringView("isDataFromCache")).toBool();
     task->isNetWorkReachable = reply.value(QLatin1StringView("isNetWorkReachable")).toBool();
     task->code = Utils::getNotNilString(reply.value(QLatin1StringView("code")).toVariant());

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
+#include "core/net/NetReply.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -8,9 +9,11 @@
 class Communication;
 class NetTask;
 
-// Sends every task through Communication and posts each of its replies under the task's notification name.
-// Requests belong to a session generation: sign-out, and sign-in as someone else, end it. A task of an ended
-// generation is not sent, and a reply of one reaches no screen, no user object and no cache.
+// Sends every task through Communication and posts each of its replies under the task's notification name. A reply
+// is parsed, and its list read into the task's rows, on a worker; the main thread takes the finished reply in the
+// order the road promises (a cached copy before the fresh reply) and only puts it into the task. Requests belong
+// to a session generation: sign-out, and sign-in as someone else, end it. A task of an ended generation is not
+// sent, and a reply of one reaches no screen, no user object and no cache.
 class DataCenter : public QObject {
     Q_OBJECT
 public:
@@ -26,7 +29,7 @@ public:
 
     void requestServer(NetTask *task);
 
-    void processResponseData(const QJsonObject &reply, NetTask *task);
+    void processResponseData(const NetReply &reply, NetTask *task);
     void processErrorResponseData(NetTask *task);
     void pushResponseResults(NetTask *task);
 

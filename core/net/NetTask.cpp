@@ -25,6 +25,8 @@ NetTask *NetTask::copy(QObject *owner) const {
     kept->taskId = taskId;
     kept->backs = backs;
     kept->datas = datas;
+    kept->rowMapping = rowMapping;
+    kept->rows = rows;
     kept->code = code;
     kept->message = message;
     kept->filepaths = filepaths;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/NetRequest.h"
+#include "core/net/RowMapping.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -32,6 +33,10 @@ public:
     QString ident;
     QString nofication;
     QJsonObject datas;
+    // Set before the task is sent: how the road reads the reply's list into the screen's rows, off the main thread.
+    RowMapping rowMapping;
+    // The rows the road read by rowMapping (CompactRow items), in place of the list in `datas`.
+    QVariantList rows;
     QString code;
     QString message;
     QStringList filepaths;

@@ -7,10 +7,15 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QStringList>
 #include <QVariantList>
 
 // The payload of a reply ("data" then "result"), and a list in it mapped item by item into models.
 namespace ReplyModels {
+
+// Where the payload lies, and a list in it, for a RowMapping.
+inline const QStringList ResultPath{QStringLiteral("data"), QStringLiteral("result")};
+inline const QStringList ResultListPath{QStringLiteral("data"), QStringLiteral("result"), QStringLiteral("list")};
 
 inline QJsonValue result(const QJsonObject &reply) {
     return reply.value(QLatin1StringView("data")).toObject().value(QLatin1StringView("result"));

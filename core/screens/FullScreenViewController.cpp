@@ -281,14 +281,15 @@ void FullScreenViewController::handleReply(NetTask *task) {
 
 bool FullScreenViewController::repeatsShownCopy(const NetTask *task) {
     if (task->isDataFromCache) {
-        m_shownCachedCopies.insert(task->ident, {task->taskId, replyContent(task->datas)});
+        m_shownCachedCopies.insert(task->ident, {task->taskId, replyContent(task->datas), task->rows});
         return false;
     }
     const auto shown = m_shownCachedCopies.constFind(task->ident);
     if (shown == m_shownCachedCopies.cend() || shown->taskId != task->taskId)
         return false;
     // A screen that handles every reply spares the comparison, which walks the whole reply.
-    const bool repeats = skipsRepeatedReply(task) && shown->content == replyContent(task->datas);
+    const bool repeats =
+        skipsRepeatedReply(task) && shown->content == replyContent(task->datas) && shown->rows == task->rows;
     m_shownCachedCopies.erase(shown);
     return repeats;
 }

@@ -193,6 +193,7 @@ private:
     struct ShownCopy {
         QString taskId;
         QJsonObject content;
+        QVariantList rows;
     };
     QHash<QString, ShownCopy> m_shownCachedCopies;
     ChangeNotice::Kinds m_changeKinds;

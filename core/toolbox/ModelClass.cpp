@@ -45,7 +45,7 @@ const ModelClass::Table *ModelClass::tableOf(const QMetaObject *meta) {
 }
 
 void ModelClass::Property::writeText(void *model, const QString &text) const {
-    if (!textWriter) {
+    if (!textCall) {
         meta.writeOnGadget(model, text);
         return;
     }
@@ -54,7 +54,16 @@ void ModelClass::Property::writeText(void *model, const QString &text) const {
     int status = -1;
     int flags = 0;
     void *arguments[] = {const_cast<QString *>(&text), nullptr, &status, &flags};
-    textWriter(static_cast<QObject *>(model), QMetaObject::WriteProperty, localIndex, arguments);
+    textCall(static_cast<QObject *>(model), QMetaObject::WriteProperty, localIndex, arguments);
+}
+
+QString ModelClass::Property::readText(const void *model) const {
+    if (!textCall)
+        return meta.readOnGadget(model).toString();
+    QString text;
+    void *arguments[] = {&text};
+    textCall(static_cast<QObject *>(const_cast<void *>(model)), QMetaObject::ReadProperty, localIndex, arguments);
+    return text;
 }
 
 ModelClass::ModelClass(QMetaType type) {

@@ -26,12 +26,14 @@ public:
         QMetaType namedClass;
         QMetaType upperFirstClass;
         // The class's own property call, set when the field holds text and can be written: a text then goes
-        // straight into the field instead of through a QVariant.
-        QMetaObject::Data::StaticMetacallFunction textWriter = nullptr;
+        // straight into and out of the field instead of through a QVariant.
+        QMetaObject::Data::StaticMetacallFunction textCall = nullptr;
         int localIndex = -1;
 
         // Writes a text into the field, converted as QMetaProperty converts it where the field holds no text.
         void writeText(void *model, const QString &text) const;
+        // The text a field of text holds.
+        QString readText(const void *model) const;
     };
 
     ModelClass() = default;
@@ -41,6 +43,7 @@ public:
     static ModelClass of(const QVariant &model);
 
     bool isValid() const { return m_table != nullptr; }
+    QMetaType type() const { return m_type; }
     QString className() const;
     const QList<Property> &properties() const;
     // Indices into properties() in the order a parsed reply keeps its keys, so a walk through a reply meets the

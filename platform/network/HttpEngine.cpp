@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
-#include <QTimer>
+#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -41,9 +41,8 @@ private:
 
 } // namespace
 
-HttpEngine::HttpEngine(const QString &cacheFolder, Network::Answered answered)
-    : m_cache(new HttpDiskCache(cacheFolder, &m_manager))
-    , m_answered(std::move(answered)) {
+HttpEngine::HttpEngine(const QString &cacheFolder)
+    : m_cache(new HttpDiskCache(cacheFolder, &m_manager)) {
     m_manager.setCache(m_cache);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
@@ -62,7 +61,7 @@ QNetworkRequest HttpEngine::makeFormRequest(const QUrl &url, const Network::Limi
 
 void HttpEngine::get(const QUrl &url, bool useCache, const Network::Limits &limits, QObject *context,
                      Network::Completion completion, Network::Failure failure) {
-    if (useCache && deliverCachedCopy(url, context, completion))
+    if (useCache && deliverCachedCopy(url, completion))
         return;
     QNetworkRequest request = makeRequest(url, limits);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -71,9 +70,8 @@ void HttpEngine::get(const QUrl &url, bool useCache, const Network::Limits &limi
     watch(m_manager.get(request), limits, context, std::move(completion), std::move(failure));
 }
 
-// Hands the cached copy over on the next turn of the event loop; true when it is still fresh and no request
-// needs to be sent.
-bool HttpEngine::deliverCachedCopy(const QUrl &url, QObject *context, const Network::Completion &completion) {
+// Hands the cached copy over; true when it is still fresh and no request needs to be sent.
+bool HttpEngine::deliverCachedCopy(const QUrl &url, const Network::Completion &completion) {
     const QNetworkCacheMetaData metaData = m_cache->metaData(url);
     if (!metaData.isValid())
         return false;
@@ -83,18 +81,8 @@ bool HttpEngine::deliverCachedCopy(const QUrl &url, QObject *context, const Netw
     const QByteArray body = device->readAll();
     const QDateTime expires = metaData.expirationDate();
     const bool onlyAnswer = expires.isValid() && expires > QDateTime::currentDateTimeUtc();
-    QTimer::singleShot(0, context, [this, url, completion, body, onlyAnswer, guard = QPointer<QObject>(context)] {
-        if (!completion(body, true))
-            m_cache->remove(url);
-        if (onlyAnswer)
-            finish(guard);
-    });
+    completion(body, true, onlyAnswer);
     return onlyAnswer;
-}
-
-void HttpEngine::finish(const QPointer<QObject> &context) {
-    if (context)
-        m_answered(context);
 }
 
 void HttpEngine::postForm(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
@@ -126,10 +114,7 @@ void HttpEngine::postMultipart(const QUrl &url, const QVariantMap &fields, const
     for (const QString &path : files) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            QTimer::singleShot(0, context, [this, failure, path, guard = QPointer<QObject>(context)] {
-                failure(QStringLiteral("cannot read %1").arg(path));
-                finish(guard);
-            });
+            failure(QStringLiteral("cannot read %1").arg(path));
             return;
         }
         part("name=\"" + fileField.toUtf8() + "\"; filename=\"" + QFileInfo(path).fileName().toUtf8() + '"',
@@ -168,20 +153,17 @@ void HttpEngine::watch(QNetworkReply *reply, const Network::Limits &limits, QObj
     const ReplyGuard *bounds = ReplyGuard::watch(reply, limits.deadline, limits.maxSize);
     QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     QObject::connect(reply, &QNetworkReply::finished, context,
-                     [this, reply, bounds, completion = std::move(completion), failure = std::move(failure),
-                      guard = QPointer<QObject>(context)] {
-                         const QUrl url = reply->request().url();
+                     [this, reply, bounds, completion = std::move(completion), failure = std::move(failure)] {
                          // Every request asks the server; on a server error Qt may answer with the cached copy
                          // instead, at times without the error: that copy was already delivered, the answer failed.
                          const bool fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
                          if (bounds->breach() != ReplyGuard::Breach::None) {
-                             m_cache->remove(url);
+                             m_cache->remove(reply->request().url());
                              failure(bounds->breachText());
                          } else if (reply->error() != QNetworkReply::NoError || fromCache) {
                              failure(reply->errorString());
-                         } else if (!completion(reply->readAll(), false)) {
-                             m_cache->remove(url);
+                         } else {
+                             completion(reply->readAll(), false, true);
                          }
-                         finish(guard);
                      });
 }

@@ -3,7 +3,6 @@
 #include "platform/Network.h"
 
 #include <QNetworkAccessManager>
-#include <QPointer>
 
 class HttpDiskCache;
 class QNetworkReply;
@@ -14,7 +13,7 @@ class QNetworkReply;
 // its limits never enters the cache.
 class HttpEngine {
 public:
-    HttpEngine(const QString &cacheFolder, Network::Answered answered);
+    explicit HttpEngine(const QString &cacheFolder);
 
     void get(const QUrl &url, bool useCache, const Network::Limits &limits, QObject *context,
              Network::Completion completion, Network::Failure failure);
@@ -38,10 +37,8 @@ private:
                   Network::Completion completion, Network::Failure failure);
     void watch(QNetworkReply *reply, const Network::Limits &limits, QObject *context, Network::Completion completion,
                Network::Failure failure);
-    bool deliverCachedCopy(const QUrl &url, QObject *context, const Network::Completion &completion);
-    void finish(const QPointer<QObject> &context);
+    bool deliverCachedCopy(const QUrl &url, const Network::Completion &completion);
 
     QNetworkAccessManager m_manager;
     HttpDiskCache *m_cache;
-    Network::Answered m_answered;
 };

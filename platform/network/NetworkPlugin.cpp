@@ -13,8 +13,8 @@ NetworkPlugin::NetworkPlugin() {
 
 NetworkPlugin::~NetworkPlugin() = default;
 
-void NetworkPlugin::startHttp(const QString &cacheFolder, Answered answered) {
-    m_http = std::make_unique<HttpEngine>(cacheFolder, std::move(answered));
+void NetworkPlugin::startHttp(const QString &cacheFolder) {
+    m_http = std::make_unique<HttpEngine>(cacheFolder);
 }
 
 void NetworkPlugin::setSecretQueryItems(const QStringList &keys) {
@@ -44,6 +44,10 @@ void NetworkPlugin::postMultipart(const QUrl &url, const QVariantMap &fields, co
 
 void NetworkPlugin::clearCache() {
     m_http->cache()->clear();
+}
+
+void NetworkPlugin::dropCached(const QUrl &url) {
+    m_http->cache()->remove(url);
 }
 
 QNetworkAccessManager *NetworkPlugin::manager() {

@@ -19,7 +19,7 @@ public:
     NetworkPlugin();
     ~NetworkPlugin() override;
 
-    void startHttp(const QString &cacheFolder, Answered answered) override;
+    void startHttp(const QString &cacheFolder) override;
     void setSecretQueryItems(const QStringList &keys) override;
     void get(const QUrl &url, bool useCache, const Limits &limits, QObject *context, Completion completion,
              Failure failure) override;
@@ -30,6 +30,7 @@ public:
     void postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField, const QStringList &files,
                        const Limits &limits, QObject *context, Completion completion, Failure failure) override;
     void clearCache() override;
+    void dropCached(const QUrl &url) override;
     QNetworkAccessManager *manager() override;
     HttpDiskCache *cache() override;
 

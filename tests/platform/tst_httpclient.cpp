@@ -16,13 +16,15 @@ class tst_HttpClient : public QObject {
         QString error;
     };
 
-    // A GET whose outcome is recorded; the completion accepts every body.
+    // A GET whose outcome is recorded; the reader accepts every body.
     static void get(const QUrl &url, QObject *context, Outcome &outcome) {
         HttpClient::shared()->get(
             url, context,
-            [&outcome](const QByteArray &, bool) {
+            [](const QByteArray &body, bool) {
+                return HttpClient::Read{body, QString()};
+            },
+            [&outcome](const QVariant &, bool) {
                 outcome = {true, true, QString()};
-                return true;
             },
             [&outcome](const QString &error) {
                 outcome = {true, false, error};
@@ -91,16 +93,16 @@ private Q_SLOTS:
         WAIT_VERIFY(outcome.done);
         QVERIFY(HttpClient::shared()->manager()->cache()->metaData(url).isValid());
 
-        // Both the cached copy and the fresh body are refused: neither stays.
-        int refused = 0;
+        // Both the cached copy and the fresh body are refused: neither stays, and each is heard of as a failure.
+        QStringList refused;
         HttpClient::shared()->get(
             url, &context,
-            [&refused](const QByteArray &, bool) {
-                ++refused;
-                return false;
+            [](const QByteArray &, bool) {
+                return HttpClient::Read{QVariant(), "refused"};
             },
-            [](const QString &) {});
-        WAIT_COMPARE(refused, 2);
+            [](const QVariant &, bool) { QFAIL("a refused body was handed over"); },
+            [&refused](const QString &error) { refused.append(error); });
+        WAIT_COMPARE(refused, QStringList({"refused", "refused"}));
         QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
     }
 };

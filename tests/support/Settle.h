@@ -11,9 +11,11 @@
 
 #include <algorithm>
 
-// Nothing under way: no reply of the app's HTTP client running, and no page loading nor spinner showing in a
-// window.
+// Nothing under way: no request of the app's HTTP client running or waiting for its answers to be read and handed
+// over, and no page loading nor spinner showing in a window.
 inline bool isIdle() {
+    if (HttpClient::shared()->requestsUnderWay() > 0)
+        return false;
     const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
     if (std::any_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *reply) { return reply->isRunning(); }))
         return false;

@@ -2,22 +2,34 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
 #include <QAbstractNetworkCache>
+#include <QJsonArray>
 #include <QNetworkReply>
 #include <QSignalSpy>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+
+// A row of the lists below, read off the main thread.
+struct RoadRow {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+public:
+    QString id;
+};
+ORBELUNE_MODEL(RoadRow);
 
 // Stands for a screen: builds tasks and records every delivery posted under its class name.
 class Screen : public QObject {
@@ -29,24 +41,84 @@ public:
         bool fromCache;
         bool reachable;
         bool success;
+        QStringList rows;
+        // What the reply holds where its list was.
+        QJsonValue list;
     };
 
     Screen() {
         NotificationCenter::defaultCenter()->addObserver(this, QStringLiteral("Screen"), [this](const Notification &n) {
             auto *task = qobject_cast<NetTask *>(n.object);
-            deliveries.append(
-                {task->code, task->message, task->isDataFromCache, task->isNetWorkReachable, task->isSuccess()});
+            QStringList rows;
+            for (const QVariant &row : std::as_const(task->rows))
+                rows.append(row.value<RoadRow>().id);
+            deliveries.append({task->code, task->message, task->isDataFromCache, task->isNetWorkReachable,
+                               task->isSuccess(), rows, ReplyModels::result(task->datas)});
         });
     }
 
-    NetTask *send(const QString &method, const QString &path, QVariantMap params = {}) {
+    NetTask *send(const QString &method, const QString &path, QVariantMap params = {}, RowMapping rows = {}) {
         NetTask *task = NetTask::construct(this, {path, params, method});
+        task->rowMapping = std::move(rows);
         DataCenter::datacenter()->requestServer(task);
         return task;
     }
 
     QList<Delivery> deliveries;
 };
+
+// Holds the reading of a list whose first row is the held one until the test lets it go, and notes the first row
+// of every list whose reading ended. Reads run on the road's workers.
+class ReadGate {
+public:
+    static ReadGate &shared() {
+        static ReadGate gate;
+        return gate;
+    }
+
+    void hold(const QString &row) {
+        std::lock_guard lock(m_mutex);
+        m_held = row;
+        m_ended.clear();
+    }
+    void release() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_held.clear();
+        }
+        m_released.notify_all();
+    }
+    QStringList ended() {
+        std::lock_guard lock(m_mutex);
+        return m_ended;
+    }
+
+    static RowMapping mapping() {
+        return {ReplyModels::ResultPath, [](const QJsonArray &list) { return shared().read(list); }};
+    }
+
+private:
+    CompactRows read(const QJsonArray &list) {
+        const CompactRows rows = CompactRows::of(ModelList::of<RoadRow>(list));
+        const QString first = rows.size() > 0 ? rows.at(0).model<RoadRow>().id : QString();
+        std::unique_lock lock(m_mutex);
+        m_released.wait_for(lock, std::chrono::seconds(WaitTimeout / 1000), [&] { return first != m_held; });
+        m_ended.append(first);
+        return rows;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    QString m_held;
+    QStringList m_ended;
+};
+
+DevServer::Reply listReply(const QStringList &ids) {
+    QJsonArray rows;
+    for (const QString &id : ids)
+        rows.append(QJsonObject{{"id", id}});
+    return DevServer::Reply::success(rows);
+}
 
 class tst_RequestRoad : public QObject {
     Q_OBJECT
@@ -343,6 +415,77 @@ private Q_SLOTS:
         WAIT_VERIFY(!task);
         QVERIFY(settle());
         QCOMPARE(screen.deliveries.size(), answers);
+    }
+
+    // The list's replies are read on a worker, the cached copy slowly: whatever the fresh answer is and however soon
+    // it is ready, the screen hears the cached copy first, with its rows in place of its list, then the fresh
+    // answer; a refused fresh body leaves the cache, and the task goes after its last answer.
+    void cachedCopyComesFirstUnderASlowRead_data() {
+        QTest::addColumn<DevServer::Reply>("fresh");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("stillCached");
+        const QStringList cached{"c1", "c2"};
+        QTest::newRow("fresh list") << listReply({"f1", "f2", "f3"}) << "100" << QStringList{"f1", "f2", "f3"} << true;
+        QTest::newRow("fresh body refused") << DevServer::Reply::json("<html>") << "-800" << cached << false;
+        QTest::newRow("fresh transfer failed") << DevServer::Reply::httpError(502) << "-800" << cached << true;
+    }
+
+    void cachedCopyComesFirstUnderASlowRead() {
+        QFETCH(DevServer::Reply, fresh);
+        QFETCH(QString, code);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, stillCached);
+        ReadGate &gate = ReadGate::shared();
+        gate.hold(QString());
+        m_server->script("fundInfo/fundList", listReply({"c1", "c2"}));
+        Screen first;
+        first.send("GET", "fundInfo/fundList", {}, ReadGate::mapping());
+        WAIT_COMPARE(first.deliveries.size(), 1);
+
+        gate.hold("c1");
+        m_server->script("fundInfo/fundList", fresh);
+        Screen screen;
+        QPointer<NetTask> task = screen.send("GET", "fundInfo/fundList", {}, ReadGate::mapping());
+        // The fresh answer is in and ready while the cached copy is still being read: nothing may reach the screen.
+        WAIT_COMPARE(pendingReplies("fundInfo/fundList"), 0);
+        if (code == QLatin1String("100"))
+            WAIT_COMPARE(gate.ended(), QStringList({"f1"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.deliveries.size(), 0);
+        gate.release();
+
+        WAIT_COMPARE(screen.deliveries.size(), 2);
+        const Screen::Delivery cached = screen.deliveries.at(0);
+        QVERIFY(cached.fromCache);
+        QCOMPARE(cached.rows, QStringList({"c1", "c2"}));
+        QCOMPARE(cached.list, QJsonValue(QJsonArray()));
+        const Screen::Delivery last = screen.deliveries.at(1);
+        QCOMPARE(last.code, code);
+        QCOMPARE(last.rows, rows);
+        WAIT_VERIFY(!task);
+        QVERIFY(settle());
+        QCOMPARE(screen.deliveries.size(), 2);
+        QUrl address = Communication::shareInstance()->addressForPath("fundInfo/fundList");
+        address.setQuery(QString::fromLatin1(HttpClient::formEncoded({})), QUrl::StrictMode);
+        QCOMPARE(HttpClient::shared()->manager()->cache()->metaData(address).isValid(), stillCached);
+    }
+
+    // A reply still being read when its session ends reaches no screen.
+    void replyReadAsTheSessionEndsReachesNoScreen() {
+        ReadGate &gate = ReadGate::shared();
+        gate.hold("late");
+        m_server->script("fundInfo/fundList", listReply({"late"}));
+        Screen screen;
+        QPointer<NetTask> task = screen.send("GET", "fundInfo/fundList", {}, ReadGate::mapping());
+        WAIT_COMPARE(pendingReplies("fundInfo/fundList"), 0);
+        QCOMPARE(HttpClient::shared()->requestsUnderWay(), 1);
+        DataCenter::datacenter()->endGeneration();
+        gate.release();
+        WAIT_COMPARE(gate.ended(), QStringList({"late"}));
+        WAIT_VERIFY(!task);
+        QVERIFY(settle());
+        QVERIFY(screen.deliveries.isEmpty());
     }
 
     void noReplyReachesAGoneScreen() {

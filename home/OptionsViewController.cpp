@@ -186,6 +186,7 @@ void OptionsViewController::requestList() {
     const QString userId = isOther() ? passDic().value(QStringLiteral("userid")).toString()
                                      : Utils::getNotNilString(User::shareInstance()->userId);
     NetTask *task = constructNetTask(m_option ? OptionalApi::programmes(userId) : OptionalApi::funds(userId));
+    task->rowMapping = RowMapping::of<OptionFundModel>(ReplyModels::ResultPath);
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);
@@ -215,7 +216,7 @@ void OptionsViewController::toEdit() {
     auto *editor = new EditOptionsViewController;
     editor->setBuilder(m_option ? QStringLiteral("comb") : QStringLiteral("fund"));
     editor->setPassDelegate(this);
-    editor->setPassValue(QVariant::fromValue(m_datalist.toList()));
+    editor->setPassValue(QVariant::fromValue(datalist()));
     presentViewController(new NavigationController(editor), true);
 }
 
@@ -227,7 +228,7 @@ void OptionsViewController::processTask(NetTask *task) {
     // A reply for the segment left meanwhile belongs to no list on screen.
     if (task->ident != currentPath())
         return;
-    showList(ReplyModels::result(task->datas));
+    showList(ReplyModels::result(task->datas), task->rows);
 }
 
 void OptionsViewController::processTaskError(NetTask *task) {
@@ -236,7 +237,7 @@ void OptionsViewController::processTaskError(NetTask *task) {
         m_tableView->headerEndRefreshing();
 }
 
-void OptionsViewController::showList(const QJsonValue &result) {
+void OptionsViewController::showList(const QJsonValue &result, const QVariantList &rows) {
     if (result.isUndefined() || result.isNull()) {
         if (m_emptyView) {
             m_emptyView->show();
@@ -244,7 +245,7 @@ void OptionsViewController::showList(const QJsonValue &result) {
         }
         return;
     }
-    m_datalist = ModelRows<OptionFundModel>(result.toArray());
+    m_datalist = rows;
     if (!m_datalist.isEmpty()) {
         setShowNoData(false);
         if (m_editButton)
@@ -261,6 +262,14 @@ void OptionsViewController::showList(const QJsonValue &result) {
     m_tableView->reloadData();
 }
 
+QList<OptionFundModel> OptionsViewController::datalist() const {
+    QList<OptionFundModel> list;
+    list.reserve(m_datalist.size());
+    for (const QVariant &row : m_datalist)
+        list.append(row.value<OptionFundModel>());
+    return list;
+}
+
 int OptionsViewController::numberOfRowsInSection(TableView *, int) {
     return showNoData() ? 0 : int(m_datalist.size());
 }
@@ -269,7 +278,7 @@ TableViewCell *OptionsViewController::cellForRow(TableView *tableView, const Ind
     auto *cell = static_cast<OptionTableCell *>(tableView->dequeueReusableCell(OptionTableCell::Identifier));
     if (!cell)
         cell = new OptionTableCell;
-    cell->setItem(m_datalist.at(indexPath.row), m_option, m_changeValue);
+    cell->setItem(m_datalist.at(indexPath.row).value<OptionFundModel>(), m_option, m_changeValue);
     return cell;
 }
 
@@ -292,7 +301,7 @@ QWidget *OptionsViewController::viewForFooter(TableView *, int) {
 void OptionsViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
     if (indexPath.row < 0 || indexPath.row >= m_datalist.size())
         return;
-    const OptionFundModel &item = m_datalist.at(indexPath.row);
+    const OptionFundModel item = m_datalist.at(indexPath.row).value<OptionFundModel>();
     NavigationController *nav = navigationController();
     if (!m_option) {
         FundPageOpener::open(nav, item.code, item.name, item.fund_money_type);

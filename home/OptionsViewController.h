@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/screens/FullScreenViewController.h"
-#include "core/toolbox/ModelRows.h"
 #include "home/models/OptionFundModel.h"
 
 #include <QList>
@@ -28,7 +27,7 @@ public:
     Button *addButton() const { return m_addButton; }
     bool option() const { return m_option; }
     bool changeValue() const { return m_changeValue; }
-    QList<OptionFundModel> datalist() const { return m_datalist.toList(); }
+    QList<OptionFundModel> datalist() const;
     bool showLogin() const { return m_showLogin; }
 
     void segmentDidChange();
@@ -57,7 +56,8 @@ private:
     void requestList();
     void expectList();
     void presentLogin();
-    void showList(const QJsonValue &result);
+    // The list in `rows` where the reply has a result, else the empty view.
+    void showList(const QJsonValue &result, const QVariantList &rows);
 
     TableView *m_tableView = nullptr;
     QWidget *m_segmentBand = nullptr;
@@ -72,5 +72,6 @@ private:
     bool m_option = false;
     bool m_changeValue = false;
     bool m_showLogin = false;
-    ModelRows<OptionFundModel> m_datalist;
+    // The list's compact rows, each read as it shows.
+    QVariantList m_datalist;
 };

@@ -102,16 +102,16 @@ QList<AmountRecordInfo> AmountChangeRecordViewController::records(int type) {
     QList<AmountRecordInfo> list;
     withPages(type, [&list](Pages &pages) {
         for (const QVariant &item : std::as_const(pages.items))
-            list.append(Utils::objectWithDictionary<AmountRecordInfo>(item));
+            list.append(item.value<AmountRecordInfo>());
     });
     return list;
 }
 
-// Rows are kept as the reply gave them and mapped as they show.
+// Rows are kept compact and read as they show.
 AmountRecordInfo AmountChangeRecordViewController::shownRecord(int row) {
     QVariant item;
     withPages(m_typeBussiness, [&](Pages &pages) { item = pages.items.value(row); });
-    return Utils::objectWithDictionary<AmountRecordInfo>(item);
+    return item.value<AmountRecordInfo>();
 }
 
 void AmountChangeRecordViewController::refreshAction() {
@@ -128,6 +128,7 @@ void AmountChangeRecordViewController::request(int type) {
     int page = 1;
     withPages(type, [&page](Pages &pages) { page = pages.page; });
     NetTask *task = constructNetTask(AssetsApi::cashLog(page, PageSize, type));
+    task->rowMapping = RowMapping::of<AmountRecordInfo>(ReplyModels::ResultPath);
     task->backs.insert(TypeKey, type);
     DataCenter::datacenter()->requestServer(task);
 }
@@ -142,7 +143,7 @@ void AmountChangeRecordViewController::processTask(NetTask *task) {
         m_tableView->reloadData();
         return;
     }
-    const QVariantList records = ReplyModels::rows(result);
+    const QVariantList &records = task->rows;
     withPages(type, [&](Pages &pages) {
         // The base class's no-data flag is one for the page; each type keeps its own.
         setShowNoData(pages.noData);

@@ -6,10 +6,10 @@
 #include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "home/funds/PageItems.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "trading/models/DealItemModel.h"
@@ -40,7 +40,9 @@ void DealDetailViewController::viewWillAppear(bool animated) {
 }
 
 void DealDetailViewController::requestPage() {
-    DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::orders(listType(), currentPage(), pageSize())));
+    NetTask *task = constructNetTask(AssetsApi::orders(listType(), currentPage(), pageSize()));
+    task->rowMapping = RowMapping::of<DealItemModel>(ReplyModels::ResultPath);
+    DataCenter::datacenter()->requestServer(task);
 }
 
 void DealDetailViewController::processTask(NetTask *task) {
@@ -49,11 +51,10 @@ void DealDetailViewController::processTask(NetTask *task) {
         return;
     // An empty page goes through the same paging rules as a full one: the end of a list reached by load-more
     // keeps the rows shown, only an empty first page means there is nothing.
-    const QVariantList items = pageItems<DealItemModel>(ReplyModels::result(task->datas));
-    if (configPagedInfo(items, task))
+    if (configPagedInfo(task->rows, task))
         m_tableView->reloadData();
     else
-        appendPage(items, task);
+        appendPage(task->rows, task);
 }
 
 int DealDetailViewController::numberOfRowsInSection(TableView *, int) {

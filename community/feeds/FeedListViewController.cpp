@@ -43,7 +43,9 @@ void FeedListViewController::sendListTask(const NetRequest &request) {
     setLoadRequests({request.path}, [this] { refresh(); });
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(request));
+    NetTask *task = constructNetTask(request);
+    task->rowMapping = RowMapping::each(ReplyModels::ResultListPath, &FeedItemReader::readCleaned);
+    DataCenter::datacenter()->requestServer(task);
 }
 
 void FeedListViewController::requestPraisefeed(const QString &fid) {
@@ -70,13 +72,8 @@ DynameicModel FeedListViewController::item(int index) const {
     if (index < 0 || index >= items.size())
         return DynameicModel();
     auto found = m_items.constFind(index);
-    if (found == m_items.cend()) {
-        // A row changed in place holds its item already.
-        const QVariant &row = items.at(index);
-        found = m_items.insert(index, row.metaType() == QMetaType::fromType<DynameicModel>()
-                                          ? row.value<DynameicModel>()
-                                          : FeedItemReader::readCleaned(row.toJsonValue()));
-    }
+    if (found == m_items.cend())
+        found = m_items.insert(index, items.at(index).value<DynameicModel>());
     return *found;
 }
 
@@ -137,11 +134,10 @@ bool FeedListViewController::takeListReply(NetTask *task) {
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     if (!result.contains(QStringLiteral("list")))
         return false;
-    const QVariantList items = FeedItemReader::rows(result.value(QStringLiteral("list")));
     // The rows move or go: an item is read again from its row.
     m_items.clear();
-    if (!configPagedInfo(items, task))
-        appendPage(items, task);
+    if (!configPagedInfo(task->rows, task))
+        appendPage(task->rows, task);
     return true;
 }
 

@@ -61,7 +61,8 @@ private:
     void openPicture(const DynameicModel &item);
 
     QString m_listPath;
-    // The items read so far, by index: the list keeps its rows as parsed and reads an item the first time it shows.
+    // The items read so far, by index: the list keeps its rows compact (a row changed in place as its item) and
+    // reads an item the first time it shows.
     mutable QHash<int, DynameicModel> m_items;
     QHash<QString, FeedRowLayout> m_layouts;
     // Items with a praise call under way: a second tap waits for the reply.

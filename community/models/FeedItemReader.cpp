@@ -90,16 +90,9 @@ DynameicModel FeedItemReader::readCleaned(const QJsonValue &item) {
 
 QVariantList FeedItemReader::readList(const QJsonValue &list) {
     QVariantList items;
-    for (const QVariant &row : rows(list))
-        items.append(QVariant::fromValue(readCleaned(row.toJsonValue())));
-    return items;
-}
-
-QVariantList FeedItemReader::rows(const QJsonValue &list) {
-    QVariantList items;
     for (const QJsonValue &value : list.toArray()) {
         if (value.isObject())
-            items.append(QVariant(value));
+            items.append(QVariant::fromValue(readCleaned(value)));
     }
     return items;
 }

@@ -21,6 +21,4 @@ public:
     static DynameicModel readCleaned(const QJsonValue &item);
     // Every dictionary of the array, read and cleaned.
     static QVariantList readList(const QJsonValue &list);
-    // Every dictionary of the array as parsed, for a list that reads an item when it shows.
-    static QVariantList rows(const QJsonValue &list);
 };

@@ -160,8 +160,9 @@ void AttentionUserViewController::resizeEvent(QResizeEvent *event) {
     m_bar->layout(width());
 }
 
-NetTask *AttentionUserViewController::send(const NetRequest &request, bool hud) {
+NetTask *AttentionUserViewController::send(const NetRequest &request, bool hud, const RowMapping &rows) {
     NetTask *task = constructNetTask(request);
+    task->rowMapping = rows;
     if (hud && HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(task);

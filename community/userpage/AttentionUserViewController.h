@@ -5,6 +5,7 @@
 #include "community/userpage/UserPageSegment.h"
 #include "community/userpage/UserPortfolioSegment.h"
 #include "community/userpage/UserQuestionList.h"
+#include "core/net/RowMapping.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/widgets/Ribbonel.h"
 
@@ -46,10 +47,11 @@ public:
     using PagedTableViewController::passValue;
     void passValue(const QVariant &value) override;
 
-    // What the segments ask of the page: a request of this page, a state-changing call that is not under way yet
+    // What the segments ask of the page: a request of this page (its list read into rows by `rows`), a state-changing
+    // call that is not under way yet
     // (false while it is: a second tap waits for the reply), the sign-in a viewer's action needs, and the screens
     // and events every segment opens alike.
-    NetTask *send(const NetRequest &request, bool hud);
+    NetTask *send(const NetRequest &request, bool hud, const RowMapping &rows = {});
     bool startOnce(const QString &path, const QString &key);
     bool requireSignIn();
     void openFundLink(const QString &address);

@@ -5,6 +5,7 @@
 #include "community/userpage/AttentionUserViewController.h"
 #include "core/api/CommunityApi.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
@@ -27,12 +28,10 @@ NetRequest UserFeedList::pageRequest(int page, int pageSize) const {
                                             : CommunityApi::viewpoints(m_screen.userId(), page, pageSize);
 }
 
-QJsonValue UserFeedList::listOf(const QJsonValue &result) const {
-    return result.toObject().value(QStringLiteral("list"));
-}
+namespace {
 
-QVariant UserFeedList::read(const QJsonValue &value) const {
-    // The user page folds line breaks only; nothing is trimmed.
+// The user page folds line breaks only; nothing is trimmed.
+DynameicModel readItem(const QJsonValue &value) {
     DynameicModel item = FeedItemReader::read(value);
     if (!item.content.isNull())
         item.content = Utils::removeReturnChar(item.content);
@@ -42,7 +41,13 @@ QVariant UserFeedList::read(const QJsonValue &value) const {
             old.content = Utils::removeReturnChar(old.content);
         item.old = QVariant::fromValue(old);
     }
-    return QVariant::fromValue(item);
+    return item;
+}
+
+} // namespace
+
+RowMapping UserFeedList::rowMapping() const {
+    return RowMapping::each(ReplyModels::ResultListPath, &readItem);
 }
 
 QString UserFeedList::emptyText() const {

@@ -28,8 +28,7 @@ public:
 protected:
     NetRequest pageRequest(int page, int pageSize) const override;
     bool showsHud() const override { return m_kind == UserPageSegment::Feeds; }
-    QJsonValue listOf(const QJsonValue &result) const override;
-    QVariant read(const QJsonValue &value) const override;
+    RowMapping rowMapping() const override;
 
 private:
     DynameicModel item(int row) const;

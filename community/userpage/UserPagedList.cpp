@@ -2,7 +2,6 @@
 
 #include "community/userpage/AttentionUserViewController.h"
 #include "core/net/NetTask.h"
-#include "core/net/ReplyModels.h"
 
 UserPagedList::UserPagedList(AttentionUserViewController &screen)
     : m_screen(screen) {}
@@ -18,7 +17,7 @@ void UserPagedList::loadMore() {
 }
 
 void UserPagedList::request() {
-    NetTask *task = m_screen.send(pageRequest(m_segment.page, m_screen.pageSize()), showsHud());
+    NetTask *task = m_screen.send(pageRequest(m_segment.page, m_screen.pageSize()), showsHud(), rowMapping());
     task->backs.insert(QStringLiteral("tuserId"), m_screen.userId());
 }
 
@@ -28,14 +27,10 @@ void UserPagedList::requestFirstPage() {
 }
 
 bool UserPagedList::take(NetTask *task) {
-    const QJsonValue list = listOf(ReplyModels::result(task->datas));
+    const QJsonValue list = rowMapping().listIn(task->datas);
     if (list.isUndefined() || list.isNull())
         return false;
-    QVariantList items;
-    for (const QJsonValue &value : list.toArray()) {
-        if (value.isObject())
-            items.append(read(value));
-    }
+    const QVariantList &items = task->rows;
     if (m_screen.configPagedInfo(items, m_segment.items, m_segment.surplus, m_segment.cache, m_segment.page, task))
         return false;
     m_segment.items.append(items);

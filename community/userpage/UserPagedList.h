@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/NetRequest.h"
+#include "core/net/RowMapping.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -53,9 +54,8 @@ protected:
     // The request of a page, and whether it shows the HUD.
     virtual NetRequest pageRequest(int page, int pageSize) const = 0;
     virtual bool showsHud() const { return false; }
-    // The list in a reply's result, and one item of it as the list keeps it.
-    virtual QJsonValue listOf(const QJsonValue &result) const = 0;
-    virtual QVariant read(const QJsonValue &value) const = 0;
+    // Where a reply's list lies and how the road reads it into the list's rows.
+    virtual RowMapping rowMapping() const = 0;
 
     AttentionUserViewController &m_screen;
     Segment m_segment;

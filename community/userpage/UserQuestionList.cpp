@@ -5,6 +5,7 @@
 #include "community/userpage/QuestionsTableViewCell.h"
 #include "core/api/CommunityApi.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/AlertView.h"
@@ -18,11 +19,19 @@ NetRequest UserQuestionList::pageRequest(int page, int pageSize) const {
     return CommunityApi::userQuestions(m_screen.userId(), page, pageSize);
 }
 
-QVariant UserQuestionList::read(const QJsonValue &value) const {
+namespace {
+
+AttQuestionModel readQuestion(const QJsonValue &value) {
     AttQuestionModel question = Utils::objectWithDictionaryKind<AttQuestionModel>(
         value, {{QStringLiteral("answer"), QStringLiteral("AnswerModel")}});
     question.question = Utils::removeReturnChar(question.question);
-    return QVariant::fromValue(question);
+    return question;
+}
+
+} // namespace
+
+RowMapping UserQuestionList::rowMapping() const {
+    return RowMapping::each(ReplyModels::ResultPath, &readQuestion);
 }
 
 QString UserQuestionList::emptyText() const {

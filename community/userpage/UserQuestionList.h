@@ -20,8 +20,7 @@ public:
 
 protected:
     NetRequest pageRequest(int page, int pageSize) const override;
-    QJsonValue listOf(const QJsonValue &result) const override { return result; }
-    QVariant read(const QJsonValue &value) const override;
+    RowMapping rowMapping() const override;
 
 private:
     AttQuestionModel question(int row) const;

@@ -8,7 +8,6 @@
 #include <QJsonValue>
 #include <QList>
 #include <QStringList>
-#include <QVariantList>
 
 // The payload of a reply ("data" then "result"), and a list in it mapped item by item into models.
 namespace ReplyModels {
@@ -23,16 +22,6 @@ inline QJsonValue result(const QJsonObject &reply) {
 
 template <class T> QList<T> listOf(const QJsonValue &items) {
     return ModelList::of<T>(items.toArray());
-}
-
-// A list in it as a paged list keeps it: each row as parsed, to be mapped when it shows.
-inline QVariantList rows(const QJsonValue &items) {
-    const QJsonArray array = items.toArray();
-    QVariantList list;
-    list.reserve(array.size());
-    for (const QJsonValue &row : array)
-        list.append(QVariant(row));
-    return list;
 }
 
 } // namespace ReplyModels

@@ -122,31 +122,34 @@ void AllFundViewController::viewDidAppear(bool animated) {
 }
 
 void AllFundViewController::requestPage() {
-    DataCenter::datacenter()->requestServer(
-        constructNetTask(isFilter() ? FundApi::filter(m_params, currentPage(), pageSize())
-                                    : FundApi::listPage(m_orderType, currentPage(), pageSize())));
+    NetTask *task = constructNetTask(isFilter() ? FundApi::filter(m_params, currentPage(), pageSize())
+                                                : FundApi::listPage(m_orderType, currentPage(), pageSize()));
+    task->rowMapping = RowMapping::of<MoreAllFundInfo>(ReplyModels::ResultPath);
+    DataCenter::datacenter()->requestServer(task);
 }
 
 void AllFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != FundApi::ListPagePath && task->ident != FundApi::FilterPath)
         return;
-    const QVariantList items = ReplyModels::rows(ReplyModels::result(task->datas));
-    if (!configPagedInfo(items, task))
-        appendPage(items, task);
-    m_funds = ModelRows<MoreAllFundInfo, QVariantList>(dataArray());
+    if (!configPagedInfo(task->rows, task))
+        appendPage(task->rows, task);
     // Both tables always hold the same rows.
     myTableView()->reloadData();
     m_rightTableView->reloadData();
     placeRightTable();
 }
 
+MoreAllFundInfo AllFundViewController::fund(int row) const {
+    return dataArray().value(row).value<MoreAllFundInfo>();
+}
+
 int AllFundViewController::numberOfRowsInSection(TableView *, int) {
-    return showNoData() ? 0 : int(m_funds.size());
+    return showNoData() ? 0 : int(dataArray().size());
 }
 
 TableViewCell *AllFundViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
-    const MoreAllFundInfo &fund = m_funds.at(indexPath.row);
+    const MoreAllFundInfo fund = this->fund(indexPath.row);
     if (tableView == m_rightTableView) {
         auto *cell = static_cast<AllFundRightTableViewCell *>(
             tableView->dequeueReusableCell(AllFundRightTableViewCell::Identifier));
@@ -162,7 +165,7 @@ TableViewCell *AllFundViewController::cellForRow(TableView *tableView, const Ind
         cell = new AllFundLeftTableViewCell;
     cell->titleLB()->setText(fund.fund_name);
     cell->codeLB()->setText(fund.code);
-    cell->setLastRow(indexPath.row == m_funds.size() - 1);
+    cell->setLastRow(indexPath.row == dataArray().size() - 1);
     cell->setHighlighted(indexPath.row == m_highlightedRow);
     return cell;
 }
@@ -192,9 +195,9 @@ qreal AllFundViewController::heightForFooter(TableView *, int) {
 
 void AllFundViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
     highlightRow(indexPath.row, false);
-    if (indexPath.row < 0 || indexPath.row >= m_funds.size())
+    if (indexPath.row < 0 || indexPath.row >= dataArray().size())
         return;
-    const MoreAllFundInfo &fund = m_funds.at(indexPath.row);
+    const MoreAllFundInfo fund = this->fund(indexPath.row);
     FundPageOpener::open(navigationController(), fund.code, fund.fund_name, fund.fund_money_type);
 }
 

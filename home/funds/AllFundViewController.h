@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
-#include "core/toolbox/ModelRows.h"
 #include "home/models/MoreAllFundInfo.h"
 
 #include <QPointer>
@@ -26,8 +25,8 @@ public:
     TableView *rightTableView() const { return m_rightTableView; }
     PagingScrollView *rightTableViewContainer() const { return m_rightTableViewContainer; }
     AllFundChipsView *chipsView() const { return m_chipsView; }
-    // The fund of a row, mapped the first time it is read.
-    const MoreAllFundInfo &fund(int row) const { return m_funds.at(row); }
+    // The fund of a row, read from the list's compact row.
+    MoreAllFundInfo fund(int row) const;
 
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
@@ -61,6 +60,4 @@ private:
     AllFundChipsView *m_chipsView = nullptr;
     QPointer<AllFundLeftTitleView> m_leftTitle;
     QPointer<AllFundRightTitleView> m_rightTitle;
-    // The rows the tables show: the list's rows as the replies gave them.
-    ModelRows<MoreAllFundInfo, QVariantList> m_funds;
 };

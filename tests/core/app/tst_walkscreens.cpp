@@ -9,6 +9,7 @@
 #include "core/screens/NoDataView.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/screens/UpdateCheck.h"
+#include "core/toolbox/CompactRows.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/PageBridge.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
@@ -418,7 +419,11 @@ class tst_WalkScreens : public QObject {
             if (auto *paged = qobject_cast<PagedTableViewController *>(list))
                 pages.prepend(paged);
             for (const PagedTableViewController *page : pages) {
-                for (const QVariant &item : page->dataArray()) {
+                for (const QVariant &row : page->dataArray()) {
+                    // A list that keeps its rows compact hands their models over.
+                    const QVariant item = row.metaType() == QMetaType::fromType<CompactRow>()
+                                              ? static_cast<const CompactRow *>(row.constData())->asModel()
+                                              : row;
                     if (!given.passValue.isValid() && (!road.pick || road.pick(item)))
                         given.passValue = item;
                 }

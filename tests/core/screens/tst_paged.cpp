@@ -17,21 +17,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+// A row of the list as the long lists keep theirs.
+struct PagedRow {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+public:
+    QString id;
+};
+ORBELUNE_MODEL(PagedRow);
+
 // A list screen written the way every paged screen of the app is, with a second table paging the same list. It
-// keeps its items mapped, or as parsed rows the way the long lists keep them.
+// keeps its items mapped, or as compact rows read off the main thread the way the long lists keep them.
 class ListScreen : public PagedTableViewController {
     Q_OBJECT
 public:
     int deliveries = 0;
     TableView *second = nullptr;
-    bool parsedRows = false;
+    bool compactRows = false;
 
     QStringList ids() const {
         QStringList list;
-        for (const QVariant &item : const_cast<ListScreen *>(this)->dataArray()) {
-            list.append(parsedRows ? item.toJsonValue().toObject().value("id").toString()
-                                   : item.toMap().value("id").toString());
-        }
+        for (const QVariant &item : const_cast<ListScreen *>(this)->dataArray())
+            list.append(compactRows ? item.value<PagedRow>().id : item.toMap().value("id").toString());
         return list;
     }
     int numberOfRowsInSection(TableView *, int) override { return int(dataArray().size()); }
@@ -46,15 +53,18 @@ protected:
     }
     void requestPage() override {
         QVariantMap params{{"page", QString::number(currentPage())}, {"pageSize", QString::number(pageSize())}};
-        DataCenter::datacenter()->requestServer(constructNetTask({"fundInfo/fundList", params}));
+        NetTask *task = constructNetTask({"fundInfo/fundList", params});
+        if (compactRows)
+            task->rowMapping = RowMapping::of<PagedRow>(ReplyModels::ResultPath);
+        DataCenter::datacenter()->requestServer(task);
     }
     void processTask(NetTask *task) override {
         PagedTableViewController::processTask(task);
         if (task->ident != QLatin1String("fundInfo/fundList"))
             return;
         ++deliveries;
-        const QJsonValue result = ReplyModels::result(task->datas);
-        const QVariantList items = parsedRows ? ReplyModels::rows(result) : result.toArray().toVariantList();
+        const QVariantList items =
+            compactRows ? task->rows : ReplyModels::result(task->datas).toArray().toVariantList();
         if (!configPagedInfo(items, task))
             appendPage(items, task);
     }
@@ -85,9 +95,9 @@ class tst_Paged : public QObject {
 
 private Q_SLOTS:
     void initTestCase_data() {
-        QTest::addColumn<bool>("parsedRows");
+        QTest::addColumn<bool>("compactRows");
         QTest::newRow("mapped items") << false;
-        QTest::newRow("parsed rows") << true;
+        QTest::newRow("compact rows") << true;
     }
 
     void initTestCase() {
@@ -103,8 +113,8 @@ private Q_SLOTS:
         m_server->clearRequests();
         m_window = std::make_unique<Window>();
         m_screen = new ListScreen;
-        QFETCH_GLOBAL(bool, parsedRows);
-        m_screen->parsedRows = parsedRows;
+        QFETCH_GLOBAL(bool, compactRows);
+        m_screen->compactRows = compactRows;
         m_window->setRootViewController(new NavigationController(m_screen));
         m_window->makeKeyAndVisible();
     }

@@ -101,13 +101,12 @@ void TableView::reloadData() {
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
         recycle(it.key(), it.value());
     m_visible.clear();
-    m_items.clear();
     m_rowCounts.clear();
     m_sectionRowStart.clear();
 
     qreal y = 0;
     auto add = [this, &y](Kind kind, int section, int row, qreal height, bool measured = true) {
-        m_items.push_back({kind, section, row, y, qMax<qreal>(0, height), measured});
+        m_items.push_back({y, qMax<qreal>(0, height), section, row, kind, measured});
         y += qMax<qreal>(0, height);
     };
     auto viewHeight = [](QWidget *view) {
@@ -116,11 +115,18 @@ void TableView::reloadData() {
     if (m_tableHeader)
         add(Kind::TableHeader, -1, -1, viewHeight(m_tableHeader));
     const int sections = m_dataSource ? m_dataSource->numberOfSections(this) : 0;
+    qsizetype items = 2 + 2 * qsizetype(sections);
+    for (int section = 0; section < sections; ++section) {
+        m_rowCounts.append(m_dataSource->numberOfRowsInSection(this, section));
+        items += m_rowCounts.constLast();
+    }
+    // As many items as there are, not twice as many as a growing list may take.
+    m_items = {};
+    m_items.reserve(size_t(items));
     TableViewDelegate fallback;
     TableViewDelegate *delegate = m_delegate ? m_delegate : &fallback;
     for (int section = 0; section < sections; ++section) {
-        const int rows = m_dataSource->numberOfRowsInSection(this, section);
-        m_rowCounts.append(rows);
+        const int rows = m_rowCounts.at(section);
         add(Kind::SectionHeader, section, -1, delegate->heightForHeader(this, section));
         m_sectionRowStart.append(int(m_items.size()));
         for (int row = 0; row < rows; ++row) {

@@ -88,13 +88,14 @@ protected:
     virtual void tappedOutsideRows(const QPoint &position) { Q_UNUSED(position) }
 
 private:
-    enum class Kind { TableHeader, SectionHeader, Row, SectionFooter, TableFooter };
+    enum class Kind : quint8 { TableHeader, SectionHeader, Row, SectionFooter, TableFooter };
+    // One per row, header and footer of a long list: kept small.
     struct Item {
-        Kind kind;
-        int section;
-        int row;
         qreal top;
         qreal height;
+        int section;
+        int row;
+        Kind kind;
         bool measured = true;
     };
 

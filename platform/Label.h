@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/LaidText.h"
+
 #include <QLabel>
+
+#include <vector>
 
 // The label every screen uses. It shows its text as given, never as markup: names, feeds and titles come from the
 // server and the user. Text that does not fit ends in "…" (a single line at its width, wrapped text on the last
 // line that fits), except a figure (a number, a rate, an amount) on one line, which is never cut and steps its font
 // down instead. Markup is shown only by our own code that builds it from escaped pieces and sets the rich format
-// itself.
+// itself. What it shows is measured once per text, font and size, and its lines are laid out once and drawn from
+// that layout at every paint, as QLabel would draw them.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -29,6 +34,32 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool fitsByItself() const;
+    struct Shown {
+        QString text;
+        QFont font;
+        QSize size;
+        int margin = 0;
+        bool wordWrap = false;
+        Qt::TextFormat format = Qt::PlainText;
+        bool picture = false;
+        // Whether the label draws as it always does; else the lines it shows, in which font.
+        bool fits = true;
+        QStringList lines;
+        QFont shownFont;
+    };
+
+    const Shown &shown() const;
+    void measure(Shown &shown) const;
+    // How QLabel draws the text of a label it fits.
+    int fittingFlags(bool wordWrap) const;
+    int advance(const QString &text) const;
     QRect textRect() const;
+    // Where QLabel draws its text.
+    QRect documentRect() const;
+    void drawLine(QPainter &painter, int index, const QRect &rect, int flags, const QString &text, const QFont &font);
+
+    mutable Shown m_shown;
+    mutable bool m_measured = false;
+    // The lines drawn, the first also measured when it is the whole text.
+    mutable std::vector<LaidText> m_laid;
 };

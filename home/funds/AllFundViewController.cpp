@@ -132,10 +132,11 @@ void AllFundViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != FundApi::ListPagePath && task->ident != FundApi::FilterPath)
         return;
-    if (!configPagedInfo(task->rows, task))
+    // Both tables always hold the same rows; the names' table is reloaded once, by the page or here.
+    if (configPagedInfo(task->rows, task))
+        myTableView()->reloadData();
+    else
         appendPage(task->rows, task);
-    // Both tables always hold the same rows.
-    myTableView()->reloadData();
     m_rightTableView->reloadData();
     placeRightTable();
 }

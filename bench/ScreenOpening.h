@@ -28,10 +28,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QWindow>
 
 #include <malloc.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -254,23 +256,44 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The development server's threads are this process's threads named as its main thread is; Qt's own are named
-// after what they do.
-void idleServerThreads() {
+// Keeps the development server's threads off the app's cores, so a bench times the app alone, as a server on
+// another machine would leave it: they go to the machine's other cores, and run at idle priority besides. The
+// server's threads are this process's threads named as its main thread is; Qt's own are named after what they do.
+// Says where the server runs.
+QString keepServerOffTheApp() {
     const auto name = [](const QString &task) {
         QFile comm(task + QStringLiteral("/comm"));
         return comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
     };
+    cpu_set_t app;
+    CPU_ZERO(&app);
+    sched_getaffinity(0, sizeof(app), &app);
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    QStringList otherCores;
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    for (int core = 0; core < cores && core < CPU_SETSIZE; ++core) {
+        if (!CPU_ISSET(core, &app)) {
+            CPU_SET(core, &others);
+            otherCores.append(QString::number(core));
+        }
+    }
     const QString self = QString::number(QCoreApplication::applicationPid());
     const QByteArray mainName = name(QStringLiteral("/proc/self/task/") + self);
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (task == self || name(tasks.filePath(task)) != mainName)
             continue;
+        if (!otherCores.isEmpty() && sched_setaffinity(task.toInt(), sizeof(others), &others) != 0)
+            qWarning("server thread %s stays on the app's cores", qPrintable(task));
         const sched_param idle{0};
         if (sched_setscheduler(task.toInt(), SCHED_IDLE, &idle) != 0)
-            qWarning("thread %s keeps its priority", qPrintable(task));
+            qWarning("server thread %s keeps its priority", qPrintable(task));
     }
+    return otherCores.isEmpty()
+               ? QStringLiteral("the development server shares the app's cores at idle priority (pin the bench to "
+                                "a core, such as with taskset -c 7, to keep it off them)")
+               : QStringLiteral("the development server runs on cores %1, off the app's").arg(otherCores.join(u','));
 }
 
 // Before the application: offscreen, test-mode storage and the web page schemes.

@@ -3,8 +3,9 @@
 // many rows (copies of the rows the development world gives). The two sizes take turns, list by list and round by
 // round; where the path is cached, the size's reply is in the cache first, as a list opened before would find it.
 // Goals: the first frame at 5,000 rows within 1.2 times the first frame at 100, and the memory the open list holds
-// growing by no more than the rows' data (the longer reply's size). Also printed: the app thread's CPU time from the
-// tap until the list has settled, which holds what the rows cost after the first frame.
+// at most 1.5 times the longer reply's size. Also printed: the app thread's CPU time from the tap until the list has
+// settled, which holds what the rows cost after the first frame. As in bench_screenopen, the development server runs
+// off the app's cores when the bench is pinned to one.
 #include "assets/cash/AmountChangeRecordViewController.h"
 #include "assets/records/DealDetailViewController.h"
 #include "bench/ScreenOpening.h"
@@ -157,7 +158,7 @@ int main(int argc, char **argv) {
                 opening.open(all.at(i).road);
             }
         }
-        idleServerThreads();
+        const QString serverCores = keepServerOffTheApp();
 
         std::mt19937 shuffle(20251214);
         std::vector<std::array<std::vector<Phases>, 2>> times(all.size());
@@ -182,11 +183,11 @@ int main(int argc, char **argv) {
             return values.empty() ? 0 : median(values);
         };
         std::printf("tap to first frame at %d and %d rows, medians of %d interleaved rounds (goals: <= 1.2x; memory "
-                    "held growing by no more than the longer reply);\nthe app thread's CPU from the tap until the list "
-                    "settled, and the memory the open list holds\n",
-                    sizeOf[0], sizeOf[1], rounds);
-        std::printf("%9s %9s %7s %6s %9s %9s %9s %9s %9s  %s\n", "frame@S", "frame@L", "ratio", "1.2x", "cpu@S",
-                    "cpu@L", "held@S kB", "held@L kB", "reply kB", "list");
+                    "held at the longer list <= 1.5x its reply);\nthe app thread's CPU from the tap until the list "
+                    "settled, and the memory the open list holds; %s\n",
+                    sizeOf[0], sizeOf[1], rounds, qPrintable(serverCores));
+        std::printf("%9s %9s %7s %6s %9s %9s %9s %9s %9s %6s %6s  %s\n", "frame@S", "frame@L", "ratio", "1.2x", "cpu@S",
+                    "cpu@L", "held@S kB", "held@L kB", "reply kB", "held/", "1.5x", "list");
         for (qsizetype i = 0; i < all.size(); ++i) {
             if (times[i][0].size() != size_t(rounds) || times[i][1].size() != size_t(rounds)) {
                 std::printf("%s: the first frame showed it in %zu and %zu of %d rounds\n", all.at(i).road.name,
@@ -199,10 +200,13 @@ int main(int argc, char **argv) {
             const double ratio = shortFrame > 0 ? longFrame / shortFrame : 0;
             const auto settled = [](const Phases &run) { return run.settledCpu; };
             const auto held = [](const Phases &run) { return run.heldKb; };
-            std::printf("%9.2f %9.2f %7.2f %6s %9.2f %9.2f %9.0f %9.0f %9.0f  %s\n", shortFrame, longFrame, ratio,
-                        ratio <= 1.2 ? "met" : "MISSED", medianOf(times[i][0], settled), medianOf(times[i][1], settled),
-                        medianOf(times[i][0], held), medianOf(times[i][1], held), replies[i][1].body.size() / 1024.0,
-                        all.at(i).road.name);
+            const double heldLong = medianOf(times[i][1], held);
+            const double replyKb = replies[i][1].body.size() / 1024.0;
+            const double heldRatio = replyKb > 0 ? heldLong / replyKb : 0;
+            std::printf("%9.2f %9.2f %7.2f %6s %9.2f %9.2f %9.0f %9.0f %9.0f %6.2f %6s  %s\n", shortFrame, longFrame,
+                        ratio, ratio <= 1.2 ? "met" : "MISSED", medianOf(times[i][0], settled),
+                        medianOf(times[i][1], settled), medianOf(times[i][0], held), heldLong, replyKb, heldRatio,
+                        heldRatio <= 1.5 ? "met" : "MISSED", all.at(i).road.name);
         }
         std::fflush(stdout);
     }

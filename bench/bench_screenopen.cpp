@@ -3,8 +3,8 @@
 // the way the app's own openers do; the mark at the other end is taken once the window's paint that first shows
 // the pushed screen is done. Screens take turns round by round, and the medians are set against pushing an empty
 // screen. Goals: one frame at 120 Hz (8.3 ms) and at most six times the empty push. The development server runs in
-// this process; its threads run at idle priority, so on a shared core they take no time from the app's own, as a
-// server on another machine would not.
+// this process, but off the app's cores (pin the bench to one, such as with taskset -c 7) and at idle priority, so it
+// takes no time from the app, as a server on another machine would not; the bench says where it ran.
 #include "bench/ScreenOpening.h"
 #include "community/UserPageOpener.h"
 #include "core/screens/FundPageOpener.h"
@@ -117,7 +117,7 @@ int main(int argc, char **argv) {
             for (const Road &road : all)
                 opening.open(road);
         }
-        idleServerThreads();
+        const QString serverCores = keepServerOffTheApp();
         std::vector<std::vector<Phases>> times(all.size());
         for (int round = 0; round < rounds; ++round) {
             for (qsizetype i = 0; i < all.size(); ++i) {
@@ -137,8 +137,8 @@ int main(int argc, char **argv) {
         const double empty = parity ? medianOf(times[0], total) : 0;
         std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 8.3 ms, <= 6x the empty push);\n"
                     "the opener, the queued work before the frame, the frame's paint and the CPU time of the app's\n"
-                    "own thread, each a median of its own\n",
-                    rounds);
+                    "own thread, each a median of its own; %s\n",
+                    rounds, qPrintable(serverCores));
         std::printf("%9s %8s %7s %7s %8s %8s %8s %8s  %s\n", "tap->frame", "x empty", "8.3ms", "6x", "opener", "queued",
                     "paint", "app cpu", "screen");
         for (qsizetype i = 0; i < all.size(); ++i) {

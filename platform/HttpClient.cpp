@@ -8,9 +8,24 @@
 
 #include <memory>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 // Two reads at once let a fresh reply be read while a long cached copy still is; more would only compete.
 constexpr int Readers = 2;
+// Where a reader shares a core with the main thread, the frame the main thread is drawing goes first.
+constexpr int ReaderNiceness = 10;
+
+// Lowers the calling worker's priority once; Qt's thread priorities change nothing on Linux short of idle, which
+// would starve a reply while other programs keep the cores busy.
+void yieldToTheMainThread() {
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    setpriority(PRIO_PROCESS, id_t(gettid()), ReaderNiceness);
+}
 } // namespace
 
 HttpClient *HttpClient::shared() {
@@ -31,6 +46,7 @@ QFuture<HttpClient::Read> HttpClient::read(const Reader &reader, const QByteArra
     QFuture<Read> future = promise->future();
     promise->start();
     m_readers.start([promise, reader, body, fromCache] {
+        yieldToTheMainThread();
         promise->addResult(reader(body, fromCache));
         promise->finish();
     });

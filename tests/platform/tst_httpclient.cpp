@@ -14,6 +14,7 @@ class tst_HttpClient : public QObject {
         bool done = false;
         bool succeeded = false;
         QString error;
+        QByteArray body;
     };
 
     // A GET whose outcome is recorded; the reader accepts every body.
@@ -23,11 +24,11 @@ class tst_HttpClient : public QObject {
             [](const QByteArray &body, bool) {
                 return HttpClient::Read{body, QString()};
             },
-            [&outcome](const QVariant &, bool) {
-                outcome = {true, true, QString()};
+            [&outcome](const QVariant &body, bool) {
+                outcome = {true, true, QString(), body.toByteArray()};
             },
             [&outcome](const QString &error) {
-                outcome = {true, false, error};
+                outcome = {true, false, error, QByteArray()};
             });
     }
 
@@ -73,14 +74,20 @@ private Q_SLOTS:
         QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
     }
 
+    // The body reaches the reader whole, however many pieces it came in.
     void replyAtTheCapArrives() {
+        QByteArray body(HttpClient::MaxReplySize, 'x');
+        for (qsizetype i = 0; i < body.size(); i += 4099)
+            body[i] = char('a' + i % 26);
         LoopbackServer server;
-        server.serve(QByteArray(HttpClient::MaxReplySize, 'x'), false);
+        server.serve(body, false);
         QObject context;
         Outcome outcome;
         get(server.url("full"), &context, outcome);
         WAIT_VERIFY(outcome.done);
         QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
+        QCOMPARE(outcome.body.size(), body.size());
+        QVERIFY(outcome.body == body);
     }
 
     void refusedBodyLeavesTheCache() {

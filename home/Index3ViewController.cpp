@@ -70,19 +70,27 @@ void Index3ViewController::viewDidLoad() {
     surplusArray().clear();
     setPageSize(10);
 
+    // The carousel is made with the reply that fills it; until then the header it sits in is hidden.
+    setLoadRequests({HomeApi::IndexPath}, [this] { refreshAction(); });
+    // Its feeds carry the viewer's praise and counts, its programmes their follow-buyers.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Money | ChangeNotice::Session,
+                   [this] { refreshAction(); });
+    // The first frame shows the bars; the sections, still empty, and the first request (which loads the network's
+    // TLS support) follow it.
+    FirstFrame::after(this, this, [this] {
+        showSections();
+        refreshAction();
+    });
+}
+
+void Index3ViewController::showSections() {
     m_tableHeaderView = new IndexTableHeaderView(m_tableView);
     m_tableHeaderView->hide();
     m_fundHeader = new MoreFundHeadView(m_tableView);
     m_fundHeader->hide();
     m_feedHeader = new MoreFundHeadView(m_tableView);
     m_feedHeader->hide();
-    // The carousel is made with the reply that fills it; until then the header it sits in is hidden.
-    setLoadRequests({HomeApi::IndexPath}, [this] { refreshAction(); });
-    // Its feeds carry the viewer's praise and counts, its programmes their follow-buyers.
-    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Money | ChangeNotice::Session,
-                   [this] { refreshAction(); });
-    // The first request loads the network's TLS support: it waits until the first frame is out.
-    FirstFrame::after(this, this, [this] { refreshAction(); });
+    m_tableView->reloadData();
 }
 
 void Index3ViewController::resizeEvent(QResizeEvent *event) {
@@ -170,6 +178,8 @@ void Index3ViewController::processTaskError(NetTask *task) {
 }
 
 void Index3ViewController::showIndexReply(const QJsonObject &result) {
+    if (!m_tableHeaderView)
+        showSections();
     delete m_mar;
     m_notice = Utils::getNotNilString(result.value(QLatin1StringView("notice")).toVariant());
     if (!m_notice.isEmpty()) {

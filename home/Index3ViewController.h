@@ -64,6 +64,8 @@ protected:
     void rightAction() override;
 
 private:
+    // The sections' headers, first shown once the first frame is out.
+    void showSections();
     void showIndexReply(const QJsonObject &result);
     void rebuildCarousel(const QList<GlimmerdeckItem> &banners);
     qreal bannerHeight() const;

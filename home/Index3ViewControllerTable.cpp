@@ -41,7 +41,7 @@ QString field(const QVariantMap &feed, const char *key) {
 } // namespace
 
 int Index3ViewController::numberOfSections(TableView *) {
-    return 3;
+    return m_tableHeaderView ? 3 : 0;
 }
 
 int Index3ViewController::numberOfRowsInSection(TableView *, int section) {

@@ -44,6 +44,26 @@ bool Label::isFigure(const QString &text) {
     return digit;
 }
 
+Label::Line Label::fitted(const QString &text, const QFont &font, int width) {
+    const QFontMetrics metrics(font);
+    if (text.contains(u'\n') || metrics.horizontalAdvance(text) <= width)
+        return {text, font};
+    if (!isFigure(text))
+        return {metrics.elidedText(text, Qt::ElideRight, width), font};
+    // A figure is never cut: its font steps down until it fits.
+    QFont shown = font;
+    const bool pixels = shown.pixelSize() > 0;
+    int size = pixels ? shown.pixelSize() : qRound(shown.pointSizeF());
+    while (size > SmallestFigurePixels && QFontMetrics(shown).horizontalAdvance(text) > width) {
+        --size;
+        if (pixels)
+            shown.setPixelSize(size);
+        else
+            shown.setPointSize(size);
+    }
+    return {text, shown};
+}
+
 QRect Label::textRect() const {
     return contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 }
@@ -119,21 +139,9 @@ void Label::measure(Shown &shown) const {
     }
     const QRect box = textRect();
     if (!shown.wordWrap) {
-        if (!isFigure(text)) {
-            shown.lines = {fontMetrics().elidedText(text, Qt::ElideRight, box.width())};
-            return;
-        }
-        // A figure is never cut: its font steps down until it fits.
-        const bool pixels = shown.shownFont.pixelSize() > 0;
-        int size = pixels ? shown.shownFont.pixelSize() : qRound(shown.shownFont.pointSizeF());
-        while (size > SmallestFigurePixels && QFontMetrics(shown.shownFont).horizontalAdvance(text) > box.width()) {
-            --size;
-            if (pixels)
-                shown.shownFont.setPixelSize(size);
-            else
-                shown.shownFont.setPointSize(size);
-        }
-        shown.lines = {text};
+        const Line line = fitted(text, shown.font, box.width());
+        shown.lines = {line.text};
+        shown.shownFont = line.font;
         return;
     }
     // The lines that fit the height, the last one ending in "…".

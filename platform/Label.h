@@ -30,6 +30,14 @@ public:
     // Digits with signs, separators, units of percent and arrows, without a word.
     static bool isFigure(const QString &text);
 
+    // What a label shows of one line of text `width` wide: the text as it is where it fits, else a figure in a
+    // font stepped down until it fits and any other text ending in "…".
+    struct Line {
+        QString text;
+        QFont font;
+    };
+    static Line fitted(const QString &text, const QFont &font, int width);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

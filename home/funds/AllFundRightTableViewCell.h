@@ -1,44 +1,61 @@
 #pragma once
 
+#include "platform/LaidText.h"
 #include "platform/TableViewCell.h"
 
-class PercentLB;
-class QLabel;
+#include <QColor>
+#include <QFont>
+
+#include <array>
+
 struct MoreAllFundInfo;
 
-// The sideways block of the all-funds table: eight figures of one fund across 661 points.
+// The sideways block of the all-funds table: eight figures of one fund across 661 points. The row draws them itself,
+// as labels of their colours would show them, each laid out once per text: a long list costs no widget per figure.
 class AllFundRightTableViewCell : public TableViewCell {
     Q_OBJECT
 public:
     static const QString Identifier;
     static constexpr int Width = 661;
 
-    explicit AllFundRightTableViewCell(QWidget *parent = nullptr);
+    enum Column {
+        UnitPureValue,
+        HistYearProfit,
+        MaxWithDraw,
+        MonthProfitRate,
+        Latest1Month,
+        Latest3Month,
+        Latest6Month,
+        Latest1Year,
+        Columns
+    };
 
-    QLabel *unitPureValueLB() const { return m_unitPureValueLB; }
-    PercentLB *histYearProfitLB() const { return m_histYearProfitLB; }
-    QLabel *maxWithDrawLB() const { return m_maxWithDrawLB; }
-    QLabel *monthProfitRateLB() const { return m_monthProfitRateLB; }
-    PercentLB *latest1MonthLB() const { return m_latest1MonthLB; }
-    PercentLB *latest3MonthLB() const { return m_latest3MonthLB; }
-    PercentLB *latest6MonthLB() const { return m_latest6MonthLB; }
-    PercentLB *latest1YearLB() const { return m_latest1YearLB; }
+    explicit AllFundRightTableViewCell(QWidget *parent = nullptr);
 
     void setFund(const MoreAllFundInfo &fund);
     void setHighlighted(bool highlighted);
     bool isHighlighted() const { return m_highlighted; }
 
+    QString text(Column column) const { return m_figures.at(column).text; }
+    QColor textColor(Column column) const { return m_figures.at(column).color; }
+    // Where a column's figure sits in the row.
+    static QRect columnRect(Column column);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QLabel *m_unitPureValueLB;
-    PercentLB *m_histYearProfitLB;
-    QLabel *m_maxWithDrawLB;
-    QLabel *m_monthProfitRateLB;
-    PercentLB *m_latest1MonthLB;
-    PercentLB *m_latest3MonthLB;
-    PercentLB *m_latest6MonthLB;
-    PercentLB *m_latest1YearLB;
+    struct Figure {
+        QString text;
+        QColor color;
+        // The text as the column shows it, measured once per text.
+        QString shown;
+        QFont font;
+        LaidText laid;
+    };
+
+    void setFigure(Column column, const QString &text, const QColor &color);
+
+    std::array<Figure, Columns> m_figures;
     bool m_highlighted = false;
 };

@@ -234,19 +234,21 @@ private Q_SLOTS:
         auto *page = new AllFundViewController("10100");
         m_fixture->push(page);
         WAIT_COMPARE(page->dataArray().size(), 2);
-        auto *full = qobject_cast<AllFundRightTableViewCell *>(page->rightTableView()->cellForRow({0, 0}));
-        QCOMPARE(full->unitPureValueLB()->text(), QString("1.2346"));
-        QCOMPARE(full->histYearProfitLB()->text(), QString("停牌"));
-        QCOMPARE(full->maxWithDrawLB()->text(), QString("12.35%"));
-        QCOMPARE(full->monthProfitRateLB()->text(), QString("55.00%"));
-        QCOMPARE(full->latest1MonthLB()->text(), QString("0.00%"));
-        QCOMPARE(full->latest3MonthLB()->text(), QString("+2.50%"));
-        QCOMPARE(full->latest6MonthLB()->textColor(), Utils::getHexColor("3fae30"));
-        QCOMPARE(full->latest1YearLB()->text(), QString("--"));
+        using Cell = AllFundRightTableViewCell;
+        auto *full = qobject_cast<Cell *>(page->rightTableView()->cellForRow({0, 0}));
+        QCOMPARE(full->text(Cell::UnitPureValue), QString("1.2346"));
+        QCOMPARE(full->text(Cell::HistYearProfit), QString("停牌"));
+        QCOMPARE(full->text(Cell::MaxWithDraw), QString("12.35%"));
+        QCOMPARE(full->text(Cell::MonthProfitRate), QString("55.00%"));
+        QCOMPARE(full->text(Cell::Latest1Month), QString("0.00%"));
+        QCOMPARE(full->text(Cell::Latest3Month), QString("+2.50%"));
+        QCOMPARE(full->textColor(Cell::Latest3Month), Utils::getHexColor("ef443b"));
+        QCOMPARE(full->textColor(Cell::Latest6Month), Utils::getHexColor("3fae30"));
+        QCOMPARE(full->text(Cell::Latest1Year), QString("--"));
         // The same cell, reused for a fund without those figures, must not keep the other fund's.
         full->setFund(page->fund(1));
-        QCOMPARE(full->maxWithDrawLB()->text(), QString("--"));
-        QCOMPARE(full->monthProfitRateLB()->text(), QString("--"));
+        QCOMPARE(full->text(Cell::MaxWithDraw), QString("--"));
+        QCOMPARE(full->text(Cell::MonthProfitRate), QString("--"));
     }
 
     void filterDrawerOpensTheMatchingResult() {

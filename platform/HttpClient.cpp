@@ -41,10 +41,15 @@ HttpClient::HttpClient()
     qAddPostRoutine([] { shared()->m_readers.waitForDone(); });
 }
 
-QFuture<HttpClient::Read> HttpClient::read(const Reader &reader, const QByteArray &body, bool fromCache) {
+QFuture<HttpClient::Read> HttpClient::read(const Reader &reader, const QByteArray &body, bool fromCache,
+                                           const QUrl &url) {
     auto promise = std::make_shared<QPromise<Read>>();
     QFuture<Read> future = promise->future();
     promise->start();
+    future.then(this, [this, url](const Read &read) {
+        if (!read.refusal.isEmpty())
+            dropCached(url);
+    });
     m_readers.start([promise, reader, body, fromCache] {
         yieldToTheMainThread();
         promise->addResult(reader(body, fromCache));

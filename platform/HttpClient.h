@@ -77,8 +77,9 @@ public:
     // answer's read.
     int requestsUnderWay() const { return m_underWay; }
 
-    // Starts reading a body on the client's workers.
-    QFuture<Read> read(const Reader &reader, const QByteArray &body, bool fromCache);
+    // Starts reading a body of `url` on the client's workers. A body the reader refuses leaves the cache as soon as
+    // the read ends, whether or not its caller is still there to hear of it.
+    QFuture<Read> read(const Reader &reader, const QByteArray &body, bool fromCache, const QUrl &url);
 
 Q_SIGNALS:
     // After the last delivery of a request to its context, when the context is still alive.

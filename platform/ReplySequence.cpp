@@ -29,7 +29,7 @@ Network::Failure ReplySequence::failures() {
 void ReplySequence::take(const QByteArray &body, bool fromCache, bool last) {
     auto *watcher = new QFutureWatcher<HttpClient::Read>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, &ReplySequence::handOver);
-    const QFuture<HttpClient::Read> read = HttpClient::shared()->read(m_reader, body, fromCache);
+    const QFuture<HttpClient::Read> read = HttpClient::shared()->read(m_reader, body, fromCache, m_url);
     watcher->setFuture(read);
     m_answers.append({read, fromCache, false, QString()});
     m_lastCame = last;
@@ -58,7 +58,6 @@ void ReplySequence::handOver() {
             const HttpClient::Failure failure = m_failure;
             failure(answer.error);
         } else if (const HttpClient::Read read = answer.read.result(); !read.refusal.isEmpty()) {
-            HttpClient::shared()->dropCached(m_url);
             const HttpClient::Failure failure = m_failure;
             failure(read.refusal);
         } else {

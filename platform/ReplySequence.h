@@ -9,7 +9,8 @@
 
 // The answers of one request, handed to its caller in the order they came (a cached copy before the fresh reply),
 // each once the worker has read it, whichever read ends first; after the last one the client says the request was
-// answered. A body its reader refused leaves the cache at its turn and reaches the caller as a failure. The sequence
+// answered. A body its reader refused reaches the caller as a failure (the client has dropped it from the cache). The
+// sequence
 // is a child of the request's context: once the context has gone, nothing is handed over, and a read still under
 // way is dropped when it ends.
 class ReplySequence : public QObject {

@@ -4,6 +4,7 @@
 #include "tests/support/TestSetup.h"
 
 #include <QAbstractNetworkCache>
+#include <QSemaphore>
 
 // Replies bounded in time and size: a drip cannot hold a caller past the deadline, nor a flood fill its memory or
 // the disk cache.
@@ -111,6 +112,29 @@ private Q_SLOTS:
             [&refused](const QString &error) { refused.append(error); });
         WAIT_COMPARE(refused, QStringList({"refused", "refused"}));
         QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+    }
+
+    // A body refused after its caller has gone, while it was being read, still leaves the cache.
+    void refusedBodyLeavesTheCacheWhenItsCallerIsGone() {
+        LoopbackServer server;
+        server.serve("a body", true);
+        const QUrl url = server.url("gone");
+        QSemaphore reading;
+        QSemaphore released;
+        auto context = std::make_unique<QObject>();
+        HttpClient::shared()->get(
+            url, context.get(),
+            [&](const QByteArray &, bool) {
+                reading.release();
+                (void)released.tryAcquire(1, WaitTimeout);
+                return HttpClient::Read{QVariant(), "refused"};
+            },
+            [](const QVariant &, bool) {}, [](const QString &) {});
+        WAIT_VERIFY(reading.available() == 1);
+        QVERIFY(HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+        context.reset();
+        released.release();
+        WAIT_VERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
     }
 };
 

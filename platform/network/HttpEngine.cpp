@@ -3,6 +3,7 @@
 #include "platform/network/HttpDiskCache.h"
 #include "platform/network/ReplyGuard.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -78,7 +79,9 @@ bool HttpEngine::deliverCachedCopy(const QUrl &url, const Network::Completion &c
     std::unique_ptr<QIODevice> device(m_cache->data(url));
     if (!device)
         return false;
-    const QByteArray body = device->readAll();
+    // The cache hands its copy over in a buffer, whose bytes are taken as they are rather than copied again.
+    const auto *buffer = qobject_cast<const QBuffer *>(device.get());
+    const QByteArray body = buffer ? buffer->data() : device->readAll();
     const QDateTime expires = metaData.expirationDate();
     const bool onlyAnswer = expires.isValid() && expires > QDateTime::currentDateTimeUtc();
     completion(body, true, onlyAnswer);

@@ -566,14 +566,15 @@ private Q_SLOTS:
         QVERIFY(settle());
     }
 
-    // Offline the reply comes without the network, yet not before the screen that asked as it loaded shows.
+    // Offline the reply comes without the network, yet not before the screen that asked as it loaded shows. The
+    // path is one the cache never keeps, so offline it is not sent and the offline reply is its only answer.
     void aLoadAskedForOfflineAsTheScreenLoadsSaysSo() {
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
         auto *screen = new ProbeScreen;
         screen->onLoad = [screen] {
-            screen->setLoadRequests({"fundInfo/fundList"}, [] {});
-            screen->send("GET", "fundInfo/fundList");
+            screen->setLoadRequests({"fund/a"}, [] {});
+            screen->send("GET", "fund/a");
         };
         m_nav->pushViewController(screen, false);
         WAIT_COMPARE(screen->calls.size(), 1);

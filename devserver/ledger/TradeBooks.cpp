@@ -205,18 +205,14 @@ qint64 TradeBooks::maxPrice(const QString &fundCode) const {
     return DevMoney::hundredths(world().text(QStringLiteral("SELECT max_price FROM funds WHERE code = ?"), {fundCode}));
 }
 
-DevAccounts::Account *TradeBooks::trader(const DevServer::Request &request, const QString &key,
-                                         DevServer::Reply *refusal) {
-    DevAccounts::Account *account = m_accounts->authorised(request);
-    if (!account) {
-        *refusal = DevAccounts::notSignedIn();
-        return nullptr;
-    }
-    if (account->tradePassword.isEmpty() || request.params.value(key) != account->tradePassword) {
-        *refusal = DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-        return nullptr;
-    }
-    return account;
+DevServer::Handler TradeBooks::forTrader(std::shared_ptr<TradeBooks> books, const QString &key, TraderAnswer answer) {
+    return DevAccounts::forSignedIn(
+        books->accounts(),
+        [key, answer = std::move(answer)](DevAccounts::Account &account, const DevServer::Request &request) {
+            if (account.tradePassword.isEmpty() || request.params.value(key) != account.tradePassword)
+                return DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+            return answer(account, request);
+        });
 }
 
 Order TradeBooks::made(OrderKind kind, qint64 cents, PaySource paySource) const {

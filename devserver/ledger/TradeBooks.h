@@ -50,8 +50,9 @@ public:
     qint64 minPrice(const QString &fundCode) const;
     qint64 maxPrice(const QString &fundCode) const;
 
-    // The signed-in account whose trade password the request carries, or a refusal.
-    DevAccounts::Account *trader(const DevServer::Request &request, const QString &key, DevServer::Reply *refusal);
+    using TraderAnswer = std::function<DevServer::Reply(DevAccounts::Account &account, const DevServer::Request &)>;
+    // A route answered only for the signed-in account whose trade password the request carries under `key`.
+    static DevServer::Handler forTrader(std::shared_ptr<TradeBooks> books, const QString &key, TraderAnswer answer);
     // A fund bought or sold, money or hundredths of a share; a follow-buy names its record.
     Order placeFund(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents, PaySource paySource,
                     const QString &followId = QString());

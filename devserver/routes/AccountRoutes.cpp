@@ -141,64 +141,56 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         return Reply::success(loginResult(*account));
     });
 
-    server.route(QStringLiteral("account/WxRegisterStep2"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
-        if (!account)
-            return DevAccounts::notSignedIn();
-        const QString nick = param(request, "nickname");
-        if (nick.isEmpty() || nick.size() > 16)
-            return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
-        account->user.insert(QStringLiteral("nick"), nick);
-        accounts->publish(*account);
-        return Reply::success(QJsonValue());
-    });
+    server.route(QStringLiteral("account/WxRegisterStep2"),
+                 DevAccounts::forSignedIn(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
+                     const QString nick = param(request, "nickname");
+                     if (nick.isEmpty() || nick.size() > 16)
+                         return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
+                     account.user.insert(QStringLiteral("nick"), nick);
+                     accounts->publish(account);
+                     return Reply::success(QJsonValue());
+                 }));
 
-    server.route(QStringLiteral("account/WxRegisterStep3"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
-        if (!account)
-            return DevAccounts::notSignedIn();
-        const QString phone = param(request, "user_mobile");
-        if (accounts->byPhone(phone))
-            return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
-        if (!isPassword(param(request, "pwd")))
-            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-        if (!accounts->takeCode(phone, param(request, "code")))
-            return wrongCode();
-        account->user.insert(QStringLiteral("phone"), phone);
-        account->user.insert(QStringLiteral("nick"), param(request, "nickname"));
-        account->password = param(request, "pwd");
-        accounts->publish(*account);
-        return Reply::success(QJsonValue());
-    });
+    server.route(QStringLiteral("account/WxRegisterStep3"),
+                 DevAccounts::forSignedIn(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
+                     const QString phone = param(request, "user_mobile");
+                     if (accounts->byPhone(phone))
+                         return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
+                     if (!isPassword(param(request, "pwd")))
+                         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+                     if (!accounts->takeCode(phone, param(request, "code")))
+                         return wrongCode();
+                     account.user.insert(QStringLiteral("phone"), phone);
+                     account.user.insert(QStringLiteral("nick"), param(request, "nickname"));
+                     account.password = param(request, "pwd");
+                     accounts->publish(account);
+                     return Reply::success(QJsonValue());
+                 }));
 
-    server.route(QStringLiteral("userassets/fraction"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
-        if (!account)
-            return DevAccounts::notSignedIn();
-        const QStringList answers = param(request, "answerText").split(QLatin1Char(','));
-        int total = 0;
-        for (const QString &answer : answers) {
-            const int option = answer.toInt();
-            if (option < 1 || option > OptionCount)
-                return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
-            total += option;
-        }
-        if (answers.size() != QuestionCount)
-            return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
-        const QJsonObject result = riskResult(total);
-        account->user.insert(QStringLiteral("risk_level"), result.value(QStringLiteral("riskLevel")));
-        account->user.insert(QStringLiteral("score"), param(request, "answerText"));
-        return Reply::success(result);
-    });
+    server.route(QStringLiteral("userassets/fraction"),
+                 DevAccounts::forSignedIn(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
+                     const QStringList answers = param(request, "answerText").split(QLatin1Char(','));
+                     int total = 0;
+                     for (const QString &answer : answers) {
+                         const int option = answer.toInt();
+                         if (option < 1 || option > OptionCount)
+                             return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
+                         total += option;
+                     }
+                     if (answers.size() != QuestionCount)
+                         return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
+                     const QJsonObject result = riskResult(total);
+                     account.user.insert(QStringLiteral("risk_level"), result.value(QStringLiteral("riskLevel")));
+                     account.user.insert(QStringLiteral("score"), param(request, "answerText"));
+                     return Reply::success(result);
+                 }));
 
     // The level of the last questionnaire, with its description.
-    server.route(QStringLiteral("userassets/getRiskLevel"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
-        if (!account)
-            return DevAccounts::notSignedIn();
-        const int level = account->user.value(QStringLiteral("risk_level")).toString().toInt();
-        if (level < 1)
-            return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还未进行风险测评"));
-        return Reply::success(riskResultForLevel(level));
-    });
+    server.route(QStringLiteral("userassets/getRiskLevel"),
+                 DevAccounts::forSignedIn(accounts, [](DevAccounts::Account &account, const Request &) {
+                     const int level = account.user.value(QStringLiteral("risk_level")).toString().toInt();
+                     if (level < 1)
+                         return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还未进行风险测评"));
+                     return Reply::success(riskResultForLevel(level));
+                 }));
 }

@@ -198,47 +198,47 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
         return Reply::success(portfolio(nameOf(world, owner), holdings));
     });
     // The order becomes one fund order per fund bought, paid from the card or the cash account.
-    server.route(QStringLiteral("fundinfo/buyFundGroup"), [&world, books](const Request &request) {
-        Reply refusal;
-        DevAccounts::Account *account = books->trader(request, QStringLiteral("password"), &refusal);
-        if (!account)
-            return refusal;
-        const std::optional<DevTrade::PaySource> paySource =
-            OrderWire::paySource(request.params.value(QStringLiteral("payType")));
-        if (!paySource)
-            return OrderWire::unknownPaySource();
-        const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
-        if (amount < MinimumCents)
-            return Reply::failure(QStringLiteral("201"),
-                                  QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
-        const QString tuserId = request.params.value(QStringLiteral("vuserId"));
-        const QList<Holding> holdings = portfolioOf(world, tuserId);
-        if (holdings.isEmpty())
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
-        // Numbered once it is stored.
-        Record record;
-        record.userId = account->user.value(QStringLiteral("userId")).toString();
-        record.tuserId = tuserId;
-        record.herName = nameOf(world, tuserId);
-        record.portfolio = holdings;
-        record.cents = amount;
-        record.paySource = *paySource;
-        record.createdAt = world.now();
-        qint64 charged = 0;
-        for (const auto &[holding, cents] : parts(record))
-            charged += skipped(record, holding) ? 0 : cents;
-        if (*paySource == DevTrade::PaySource::Cash && charged > books->book(*account).state.cash)
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
-        world.transaction([&] {
-            record.id = store(world, record);
-            for (const auto &[holding, cents] : parts(record)) {
-                if (!skipped(record, holding))
-                    books->placeFund(record.userId, holding.code, DevTrade::OrderKind::Buy, cents, *paySource,
-                                     record.id);
-            }
-        });
-        return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));
-    });
+    server.route(
+        QStringLiteral("fundinfo/buyFundGroup"),
+        DevTrade::TradeBooks::forTrader(
+            books, QStringLiteral("password"), [&world, books](DevAccounts::Account &account, const Request &request) {
+                const std::optional<DevTrade::PaySource> paySource =
+                    OrderWire::paySource(request.params.value(QStringLiteral("payType")));
+                if (!paySource)
+                    return OrderWire::unknownPaySource();
+                const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
+                if (amount < MinimumCents)
+                    return Reply::failure(QStringLiteral("201"),
+                                          QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
+                const QString tuserId = request.params.value(QStringLiteral("vuserId"));
+                const QList<Holding> holdings = portfolioOf(world, tuserId);
+                if (holdings.isEmpty())
+                    return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
+                // Numbered once it is stored.
+                Record record;
+                record.userId = account.user.value(QStringLiteral("userId")).toString();
+                record.tuserId = tuserId;
+                record.herName = nameOf(world, tuserId);
+                record.portfolio = holdings;
+                record.cents = amount;
+                record.paySource = *paySource;
+                record.createdAt = world.now();
+                qint64 charged = 0;
+                for (const auto &[holding, cents] : parts(record))
+                    charged += skipped(record, holding) ? 0 : cents;
+                if (*paySource == DevTrade::PaySource::Cash && charged > books->book(account).state.cash)
+                    return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+                world.transaction([&] {
+                    record.id = store(world, record);
+                    for (const auto &[holding, cents] : parts(record)) {
+                        if (!skipped(record, holding))
+                            books->placeFund(record.userId, holding.code, DevTrade::OrderKind::Buy, cents, *paySource,
+                                             record.id);
+                    }
+                });
+                return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}},
+                                      QStringLiteral("购买成功"));
+            }));
     server.route(QStringLiteral("userassets/BuyGroupInfo"), [&world, accounts, books](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
         if (!account)

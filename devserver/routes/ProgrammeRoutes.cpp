@@ -222,21 +222,17 @@ bool asked(const QString &fundCode, const QString &code) {
     return fundCode.isEmpty() || fundCode == code;
 }
 
-Reply payProgramme(DevTrade::TradeBooks &books, const Request &request) {
-    Reply refusal;
-    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
-    if (!account)
-        return refusal;
+Reply payProgramme(DevTrade::TradeBooks &books, DevAccounts::Account &account, const Request &request) {
     const std::optional<DevTrade::PaySource> paySource =
         OrderWire::paySource(request.params.value(QStringLiteral("payType")));
     if (!paySource)
         return OrderWire::unknownPaySource();
     const ProgrammeOrders::Order *order =
-        books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+        books.plans()->find(userIdOf(account), request.params.value(QStringLiteral("orderId")));
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    const DevTrade::Book money = books.book(*account);
+    const DevTrade::Book money = books.book(account);
     const QList<DevTrade::ProgrammePart> paid = money.state.partsOf(order->id);
     QList<DevTrade::OrderFund> funds;
     qint64 charged = 0;
@@ -384,7 +380,10 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
         return buyProgramme(world, *orders, *accounts, request);
     });
     server.route(QStringLiteral("programme/payProgrammeFund"),
-                 [books](const Request &request) { return payProgramme(*books, request); });
+                 DevTrade::TradeBooks::forTrader(books, QStringLiteral("password"),
+                                                 [books](DevAccounts::Account &account, const Request &request) {
+                                                     return payProgramme(*books, account, request);
+                                                 }));
     for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
                                     std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
         server.route(path, [orders, accounts, books, key = key](const Request &request) {

@@ -81,13 +81,20 @@ QJsonObject summary(const SimulatedBooks &books, const SimulatedBook &book) {
         {QStringLiteral("fund_list"), funds}};
 }
 
-QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, const DevServer::Request &request) {
+// The orders on the page the request asks for, newest first.
+QList<SimulatedOrder> pageOf(const SimulatedBook &book, const DevServer::Request &request) {
     const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
     const int pageSize = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), MaxPageSize);
-    QJsonArray list;
     const qsizetype first = qsizetype(page - 1) * pageSize;
-    for (qsizetype i = first; i < first + pageSize && i < book.orders.size(); ++i) {
-        const SimulatedOrder &order = book.orders.at(book.orders.size() - 1 - i);
+    QList<SimulatedOrder> orders;
+    for (qsizetype i = first; i < first + pageSize && i < book.orders.size(); ++i)
+        orders.append(book.orders.at(book.orders.size() - 1 - i));
+    return orders;
+}
+
+QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, const DevServer::Request &request) {
+    QJsonArray list;
+    for (const SimulatedOrder &order : pageOf(book, request)) {
         const QJsonObject fund = DevCatalogue::fund(books.world(), order.fundCode);
         const bool confirmed = book.confirmed(order);
         list.append(QJsonObject{
@@ -105,12 +112,8 @@ QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, co
 
 // Another user's position changes, newest first.
 QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, const DevServer::Request &request) {
-    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-    const int pageSize = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), MaxPageSize);
     QJsonArray list;
-    const qsizetype first = qsizetype(page - 1) * pageSize;
-    for (qsizetype i = first; i < first + pageSize && i < book.orders.size(); ++i) {
-        const SimulatedOrder &order = book.orders.at(book.orders.size() - 1 - i);
+    for (const SimulatedOrder &order : pageOf(book, request)) {
         const QJsonObject fund = DevCatalogue::fund(books.world(), order.fundCode);
         list.append(QJsonObject{{QStringLiteral("create_date"), QString::number(order.createDate)},
                                 {QStringLiteral("fund_code"), order.fundCode},

@@ -30,11 +30,7 @@ QString userIdOf(const DevAccounts::Account &account) {
     return account.user.value(QStringLiteral("userId")).toString();
 }
 
-DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
-    DevServer::Reply refusal;
-    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
-    if (!account)
-        return refusal;
+DevServer::Reply buy(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
     const std::optional<PaySource> paySource = OrderWire::paySource(request.params.value(QStringLiteral("payType")));
@@ -46,11 +42,11 @@ DevServer::Reply buy(TradeBooks &books, const DevServer::Request &request) {
         return refuse(QStringLiteral("已超出最大购买金额"));
     if (!paySource)
         return OrderWire::unknownPaySource();
-    if (*paySource == PaySource::Cash && cents > books.book(*account).state.cash)
+    if (*paySource == PaySource::Cash && cents > books.book(account).state.cash)
         return refuse(QStringLiteral("账户余额不足"));
     if (*paySource == PaySource::Card && cents > CardLimit)
         return refuse(QStringLiteral("超出银行卡单笔支付限额"));
-    const Order order = books.placeFund(userIdOf(*account), fundCode, OrderKind::Buy, cents, *paySource);
+    const Order order = books.placeFund(userIdOf(account), fundCode, OrderKind::Buy, cents, *paySource);
     return DevServer::Reply::success(
         QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},
         QStringLiteral("购买成功"));
@@ -69,29 +65,21 @@ QJsonObject holding(const Book &money, const QString &fundCode) {
         {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
 }
 
-DevServer::Reply redeem(TradeBooks &books, const DevServer::Request &request) {
-    DevServer::Reply refusal;
-    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
-    if (!account)
-        return refusal;
+DevServer::Reply redeem(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    const qint64 held = books.book(*account).state.funds.value(fundCode).shares;
+    const qint64 held = books.book(account).state.funds.value(fundCode).shares;
     const qint64 share = hundredths(request.params.value(QStringLiteral("share")));
     if (share <= 0 || share > held)
         return refuse(QStringLiteral("赎回份额超出持有份额"));
     if (share < MinRedeem || (share != held && share > held - MinHolding))
         return refuse(QStringLiteral("赎回份额不符合规则"));
-    const Order order = books.placeFund(userIdOf(*account), fundCode, OrderKind::Sale, share, PaySource::None);
+    const Order order = books.placeFund(userIdOf(account), fundCode, OrderKind::Sale, share, PaySource::None);
     return DevServer::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
                                                  {QStringLiteral("order_detail_id"), order.detailId}},
                                      QStringLiteral("赎回申请已提交"));
 }
 
-DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
-    DevServer::Reply refusal;
-    DevAccounts::Account *account = books.trader(request, QStringLiteral("password"), &refusal);
-    if (!account)
-        return refusal;
+DevServer::Reply cancel(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
     // The kind the screen names may be missing; one that names no kind is a mistake.
     const QString kind = request.params.value(QStringLiteral("amountType"));
     if (!kind.isEmpty() && !OrderWire::kind(kind))
@@ -99,7 +87,7 @@ DevServer::Reply cancel(TradeBooks &books, const DevServer::Request &request) {
     // A programme order is named by its order id, a single-fund order by the partner's number.
     const QString orderId = request.params.value(QStringLiteral("orderId"));
     const QString ttyId = request.params.value(QStringLiteral("third_part_order_id"));
-    for (const Order &order : books.book(*account).orders) {
+    for (const Order &order : books.book(account).orders) {
         const bool named = orderId.isEmpty() ? order.programmeId.isEmpty() && !ttyId.isEmpty() && order.ttyId == ttyId
                                              : order.orderId == orderId;
         if (named && books.cancel(order))
@@ -183,18 +171,15 @@ DevServer::Reply resetTradePassword(DevAccounts &accounts, const DevServer::Requ
     return DevServer::Reply::success(QJsonObject(), QStringLiteral("密码已重置"));
 }
 
-DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, bool charge) {
-    DevServer::Reply refusal;
-    DevAccounts::Account *account = books.trader(request, QStringLiteral("pwd"), &refusal);
-    if (!account)
-        return refusal;
+DevServer::Reply transfer(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request,
+                          bool charge) {
     const qint64 cents =
         hundredths(request.params.value(charge ? QStringLiteral("reChargeMoney") : QStringLiteral("withdrawMoney")));
     if (charge && (cents < 50000 || cents > CardLimit))
         return refuse(QStringLiteral("转入金额须不少于500元且不超过银行卡单笔限额"));
-    if (!charge && (cents <= 0 || cents > books.book(*account).state.cash))
+    if (!charge && (cents <= 0 || cents > books.book(account).state.cash))
         return refuse(QStringLiteral("转出金额超出可用余额"));
-    const Order order = books.placeTransfer(userIdOf(*account), charge ? OrderKind::TopUp : OrderKind::Withdraw, cents);
+    const Order order = books.placeTransfer(userIdOf(account), charge ? OrderKind::TopUp : OrderKind::Withdraw, cents);
     return DevServer::Reply::success(
         QJsonObject{
             {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), order.detailId},
@@ -205,11 +190,8 @@ DevServer::Reply transfer(TradeBooks &books, const DevServer::Request &request, 
 } // namespace
 
 void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    const auto signedIn = [books](auto answer) {
-        return [books, answer](const DevServer::Request &request) {
-            DevAccounts::Account *account = books->accounts()->authorised(request);
-            return account ? answer(*account, request) : DevAccounts::notSignedIn();
-        };
+    const auto signedIn = [books](DevAccounts::AccountAnswer answer) {
+        return DevAccounts::forSignedIn(books->accounts(), std::move(answer));
     };
     server.route(QStringLiteral("money/MergeBuyApi"),
                  signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
@@ -245,16 +227,27 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
                      return DevServer::Reply::success(
                          holding(books->book(account), request.params.value(QStringLiteral("fundCode"))));
                  }));
-    server.route(QStringLiteral("fundInfo/userBuyFund"),
-                 [books](const DevServer::Request &request) { return buy(*books, request); });
-    server.route(QStringLiteral("fundInfo/redemptionFund"),
-                 [books](const DevServer::Request &request) { return redeem(*books, request); });
-    server.route(QStringLiteral("userAssets/cancel"),
-                 [books](const DevServer::Request &request) { return cancel(*books, request); });
+    // Every trade carries the trade password; a transfer names it "pwd".
+    const auto trading = [books](const QString &key, auto answer) {
+        return TradeBooks::forTrader(books, key,
+                                     [books, answer](DevAccounts::Account &account, const DevServer::Request &request) {
+                                         return answer(*books, account, request);
+                                     });
+    };
+    const QString password = QStringLiteral("password");
+    server.route(QStringLiteral("fundInfo/userBuyFund"), trading(password, buy));
+    server.route(QStringLiteral("fundInfo/redemptionFund"), trading(password, redeem));
+    server.route(QStringLiteral("userAssets/cancel"), trading(password, cancel));
     server.route(QStringLiteral("money/ReCharge"),
-                 [books](const DevServer::Request &request) { return transfer(*books, request, true); });
+                 trading(QStringLiteral("pwd"),
+                         [](TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
+                             return transfer(books, account, request, true);
+                         }));
     server.route(QStringLiteral("money/Withdraw"),
-                 [books](const DevServer::Request &request) { return transfer(*books, request, false); });
+                 trading(QStringLiteral("pwd"),
+                         [](TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
+                             return transfer(books, account, request, false);
+                         }));
     server.route(QStringLiteral("account/PrepareBandCard"),
                  signedIn([books](DevAccounts::Account &, const DevServer::Request &request) {
                      return prepareBinding(*books, request);

@@ -194,3 +194,10 @@ bool DevAccounts::hasHistory(const Account &account) {
 DevServer::Reply DevAccounts::notSignedIn() {
     return DevServer::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
 }
+
+DevServer::Handler DevAccounts::forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer) {
+    return [accounts = std::move(accounts), answer = std::move(answer)](const DevServer::Request &request) {
+        Account *account = accounts->authorised(request);
+        return account ? answer(*account, request) : notSignedIn();
+    };
+}

@@ -58,6 +58,9 @@ public:
 
     // The reply a private path gives when its id/auth pair is missing or wrong.
     static DevServer::Reply notSignedIn();
+    using AccountAnswer = std::function<DevServer::Reply(Account &account, const DevServer::Request &request)>;
+    // A private path's route: answered for the signed-in account, anyone else gets notSignedIn().
+    static DevServer::Handler forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer);
 
 private:
     explicit DevAccounts(std::unique_ptr<DevWorld> world);

@@ -81,6 +81,15 @@ private:
     QPointer<ChargeViewController> m_charge;
 };
 
+namespace {
+
+void row(const char *name, const QString &screen, const QString &start, const QString &route, const QString &entry,
+         const QString &shown, const QString &saying, const QString &sent) {
+    QTest::newRow(name) << screen << start << route << entry << shown << saying << sent;
+}
+
+} // namespace
+
 void TestAmountFields::entries_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("start");
@@ -90,126 +99,25 @@ void TestAmountFields::entries_data() {
     QTest::addColumn<QString>("saying");
     QTest::addColumn<QString>("sent");
     const QString digitsOnly = "只能输入数字和小数点";
-    QTest::newRow("full-width keys") << "buy"
-                                     << ""
-                                     << "keys"
-                                     << "５００．５"
-                                     << "500.5"
-                                     << ""
-                                     << "500.50";
-    QTest::newRow("leading zeros typed") << "buy"
-                                         << ""
-                                         << "keys"
-                                         << "000100"
-                                         << "100"
-                                         << ""
-                                         << "100.00";
-    QTest::newRow("letter key") << "buy"
-                                << "500"
-                                << "keys"
-                                << "a"
-                                << "500" << digitsOnly << "500.00";
-    QTest::newRow("second point key") << "buy"
-                                      << "500.5"
-                                      << "keys"
-                                      << "."
-                                      << "500.5"
-                                      << "只能输入一个小数点"
-                                      << "500.50";
-    QTest::newRow("third decimal key") << "buy"
-                                       << "500.55"
-                                       << "keys"
-                                       << "5"
-                                       << "500.55"
-                                       << "最多输入两位小数"
-                                       << "500.55";
-    QTest::newRow("full-width paste") << "buy"
-                                      << ""
-                                      << "paste"
-                                      << "５００．５"
-                                      << "500.5"
-                                      << ""
-                                      << "500.50";
-    QTest::newRow("paste with blanks around") << "buy"
-                                              << ""
-                                              << "paste"
-                                              << " 1000\n"
-                                              << "1000"
-                                              << ""
-                                              << "1000.00";
-    QTest::newRow("paste after typing drops its blanks") << "buy"
-                                                         << "5"
-                                                         << "paste"
-                                                         << " 00 "
-                                                         << "500"
-                                                         << ""
-                                                         << "500.00";
-    QTest::newRow("leading zeros pasted are no maximum") << "buy"
-                                                         << ""
-                                                         << "paste" << QString(30, '0') + "100"
-                                                         << "100"
-                                                         << ""
-                                                         << "100.00";
-    QTest::newRow("comma pasted, refused whole") << "buy"
-                                                 << "500"
-                                                 << "paste"
-                                                 << "1,000"
-                                                 << "500" << digitsOnly << "500.00";
-    QTest::newRow("blank inside a paste, refused whole") << "buy"
-                                                         << ""
-                                                         << "paste"
-                                                         << "1 000"
-                                                         << "" << digitsOnly << "";
-    QTest::newRow("three decimals pasted, refused whole") << "buy"
-                                                          << ""
-                                                          << "paste"
-                                                          << "12.345"
-                                                          << ""
-                                                          << "最多输入两位小数"
-                                                          << "";
-    QTest::newRow("full-width commit") << "buy"
-                                       << ""
-                                       << "commit"
-                                       << "５００．５"
-                                       << "500.5"
-                                       << ""
-                                       << "500.50";
-    QTest::newRow("commit with an ideographic blank") << "buy"
-                                                      << ""
-                                                      << "commit"
-                                                      << "　1000"
-                                                      << "1000"
-                                                      << ""
-                                                      << "1000.00";
-    QTest::newRow("commit refused whole") << "buy"
-                                          << "12"
-                                          << "commit"
-                                          << "1e3"
-                                          << "12" << digitsOnly << "12.00";
-    QTest::newRow("top-up letter key, toast") << "charge"
-                                              << "600"
-                                              << "keys"
-                                              << "元"
-                                              << "600" << digitsOnly << "600.00";
-    QTest::newRow("top-up full-width paste") << "charge"
-                                             << ""
-                                             << "paste"
-                                             << "５００．５"
-                                             << "500.5"
-                                             << ""
-                                             << "500.50";
-    QTest::newRow("top-up paste refused, toast") << "charge"
-                                                 << ""
-                                                 << "paste"
-                                                 << "500.555"
-                                                 << ""
-                                                 << "最多输入两位小数"
-                                                 << "";
-    QTest::newRow("top-up commit refused, toast") << "charge"
-                                                  << "500"
-                                                  << "commit"
-                                                  << "-"
-                                                  << "500" << digitsOnly << "500.00";
+    row("full-width keys", "buy", "", "keys", "５００．５", "500.5", "", "500.50");
+    row("leading zeros typed", "buy", "", "keys", "000100", "100", "", "100.00");
+    row("letter key", "buy", "500", "keys", "a", "500", digitsOnly, "500.00");
+    row("second point key", "buy", "500.5", "keys", ".", "500.5", "只能输入一个小数点", "500.50");
+    row("third decimal key", "buy", "500.55", "keys", "5", "500.55", "最多输入两位小数", "500.55");
+    row("full-width paste", "buy", "", "paste", "５００．５", "500.5", "", "500.50");
+    row("paste with blanks around", "buy", "", "paste", " 1000\n", "1000", "", "1000.00");
+    row("paste after typing drops its blanks", "buy", "5", "paste", " 00 ", "500", "", "500.00");
+    row("leading zeros pasted are no maximum", "buy", "", "paste", QString(30, '0') + "100", "100", "", "100.00");
+    row("comma pasted, refused whole", "buy", "500", "paste", "1,000", "500", digitsOnly, "500.00");
+    row("blank inside a paste, refused whole", "buy", "", "paste", "1 000", "", digitsOnly, "");
+    row("three decimals pasted, refused whole", "buy", "", "paste", "12.345", "", "最多输入两位小数", "");
+    row("full-width commit", "buy", "", "commit", "５００．５", "500.5", "", "500.50");
+    row("commit with an ideographic blank", "buy", "", "commit", "　1000", "1000", "", "1000.00");
+    row("commit refused whole", "buy", "12", "commit", "1e3", "12", digitsOnly, "12.00");
+    row("top-up letter key, toast", "charge", "600", "keys", "元", "600", digitsOnly, "600.00");
+    row("top-up full-width paste", "charge", "", "paste", "５００．５", "500.5", "", "500.50");
+    row("top-up paste refused, toast", "charge", "", "paste", "500.555", "", "最多输入两位小数", "");
+    row("top-up commit refused, toast", "charge", "500", "commit", "-", "500", digitsOnly, "500.00");
 }
 
 void TestAmountFields::entries() {

@@ -11,22 +11,13 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
 #include "tests/support/DroppingProxy.h"
+#include "tests/support/Keystrokes.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/WorldSession.h"
 
 #include <QPlainTextEdit>
 
 namespace {
-
-// Typed as a keyboard that writes Chinese does it.
-void type(QWidget *widget, const QString &text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 const QString Text = QStringLiteral("逢低再加一点");
 
@@ -242,7 +233,7 @@ private:
         editor->setPassDic(kind.passDic);
         editor->setDismissProcess([this](int status) { m_completions.append(status); });
         m_fixture->opener->presentViewController(new NavigationController(editor), false);
-        type(textOf(editor), Text);
+        typeKeys(textOf(editor), Text);
         return editor;
     }
 

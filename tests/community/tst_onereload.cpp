@@ -18,6 +18,7 @@
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/WebView.h"
+#include "tests/support/Keystrokes.h"
 #include "tests/support/PageTap.h"
 #include "tests/support/Settle.h"
 #include "tests/support/WorldSession.h"
@@ -26,16 +27,6 @@ namespace {
 
 // The page-to-app schemes must be known to the engine before the application object exists.
 const bool schemesRegistered = (PageBridge::registerSchemes(), true);
-
-// Typed as a keyboard that writes Chinese does it.
-void type(QWidget *widget, const QString &text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 } // namespace
 
@@ -90,7 +81,7 @@ private Q_SLOTS:
                 qobject_cast<FundCriticleTableViewCellViewController *>(screen)->publishButton()->click();
             auto *editor = qobject_cast<PublishHotPointViewController *>(m_fixture->presented());
             QVERIFY(editor);
-            type(editor->contentTV(), "逢低加一点");
+            typeKeys(editor->contentTV(), "逢低加一点");
             editor->rightBtn()->click();
         } else {
             auto *row = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({0, 0}));
@@ -98,7 +89,7 @@ private Q_SLOTS:
             row->bbsButton()->click();
             auto *editor = qobject_cast<FundCriticleEditViewController *>(m_fixture->presented());
             QVERIFY(editor);
-            type(editor->textView(), "说得好");
+            typeKeys(editor->textView(), "说得好");
             editor->rightBtn()->click();
         }
         WAIT_VERIFY(!m_fixture->presented() && settle());
@@ -133,7 +124,7 @@ private Q_SLOTS:
         QVERIFY(PageTap::tap(page, "comment"));
         WAIT_VERIFY(qobject_cast<FundCriticleEditViewController *>(m_fixture->presented()));
         auto *editor = qobject_cast<FundCriticleEditViewController *>(m_fixture->presented());
-        type(editor->textView(), "说得好");
+        typeKeys(editor->textView(), "说得好");
         editor->rightBtn()->click();
         // The page's load starts a moment after the editor has gone; by then any other load had started.
         WAIT_VERIFY(!m_fixture->presented() && std::all_of(paths.cbegin(), paths.cend(), [&](const QString &path) {
@@ -170,7 +161,7 @@ private Q_SLOTS:
         row->commentButton()->click();
         auto *editor = qobject_cast<FundCriticleEditViewController *>(m_fixture->presented());
         QVERIFY(editor);
-        type(editor->textView(), "分批买入");
+        typeKeys(editor->textView(), "分批买入");
         editor->rightBtn()->click();
         WAIT_VERIFY(!m_fixture->presented() && settle());
         QCOMPARE(m_fixture->requests("userqa/getlist").size(), 1);

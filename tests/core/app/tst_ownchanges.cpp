@@ -25,6 +25,7 @@
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/Keystrokes.h"
 #include "tests/support/PageTap.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
@@ -43,16 +44,6 @@ QVariantMap homeFeed(Index3ViewController *home, const QString &fid) {
             return feed.toMap();
     }
     return {};
-}
-
-// Typed as a keyboard that writes Chinese does it.
-void type(QWidget *widget, const QString &text) {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 QString pageText(WebViewController *page) {
@@ -106,7 +97,7 @@ private Q_SLOTS:
         auto *editor = qobject_cast<FundCriticleEditViewController *>(
             qobject_cast<NavigationController *>(m_app->stack(3)->presentedViewController())->topViewController());
         QVERIFY(editor);
-        type(editor->textView(), QStringLiteral("说得好"));
+        typeKeys(editor->textView(), QStringLiteral("说得好"));
         editor->rightBtn()->click();
         WAIT_VERIFY(!m_app->stack(3)->presentedViewController());
         m_app->settle();

@@ -56,7 +56,7 @@ std::optional<LandingCheck::Reading> LandingCheck::readingFor(const NetRequest &
 
 void LandingCheck::before(const NetRequest &sent, std::function<void()> send) {
     m_reading = readingFor(sent);
-    m_sentPath = sent.path;
+    m_sentChanges = sent.changes;
     m_writer = User::shareInstance()->userId;
     m_content = sent.params.value(QStringLiteral("content")).toString();
     m_title.reset();
@@ -90,7 +90,7 @@ void LandingCheck::after(std::function<void(Outcome)> done) {
         if (m_before) {
             *like -= *m_before;
             if (!like->isEmpty()) {
-                ChangeNotice::shared()->post(ChangeNotice::kindsOf(m_sentPath), parent());
+                ChangeNotice::shared()->post(m_sentChanges, parent());
                 done(Outcome::Landed);
                 return;
             }

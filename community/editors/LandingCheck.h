@@ -58,7 +58,7 @@ private:
     std::optional<QSet<QString>> likeSent(const NetTask *task, bool *fullPage) const;
 
     std::optional<Reading> m_reading;
-    QString m_sentPath;
+    ChangeNotice::Kinds m_sentChanges;
     QString m_writer;
     QString m_content;
     std::optional<QString> m_title;

@@ -60,116 +60,112 @@ NetRequest AccountApi::inviteCode() {
 }
 
 NetRequest AccountApi::confirmInviteCode(const QString &code) {
-    return {ConfirmInviteCodePath, signedIn({{QStringLiteral("code"), code}}), QStringLiteral("POST")};
+    return change(ConfirmInviteCodePath, signedIn({{QStringLiteral("code"), code}}), ChangeNotice::Profile);
 }
 
 NetRequest AccountApi::uploadImage() {
-    return {UploadImagePath, signedIn(), QStringLiteral("POST")};
+    return change(UploadImagePath, signedIn(), ChangeNotice::Profile);
 }
 
 NetRequest AccountApi::changeSex(const QString &sex) {
-    return {ChangeSexPath, signedIn({{QStringLiteral("sex"), sex}}), QStringLiteral("POST")};
+    return change(ChangeSexPath, signedIn({{QStringLiteral("sex"), sex}}), ChangeNotice::Profile);
 }
 
 NetRequest AccountApi::changeSign(const QString &sign) {
-    return {ChangeSignPath, signedIn({{QStringLiteral("sign"), sign}}), QStringLiteral("POST")};
+    return change(ChangeSignPath, signedIn({{QStringLiteral("sign"), sign}}), ChangeNotice::Profile);
 }
 
 NetRequest AccountApi::changeNick(const QString &nickname) {
-    return {ChangeNickPath, signedIn({{QStringLiteral("nickname"), nickname}}), QStringLiteral("POST")};
+    return change(ChangeNickPath, signedIn({{QStringLiteral("nickname"), nickname}}), ChangeNotice::Profile);
 }
 
 NetRequest AccountApi::changePwd(const QString &password, const QString &newPassword) {
-    return {ChangePwdPath, signedIn(passwordChange(password, newPassword)), QStringLiteral("POST")};
+    return change(ChangePwdPath, signedIn(passwordChange(password, newPassword)));
 }
 
 NetRequest AccountApi::changeTradePwd(const QString &password, const QString &newPassword) {
-    return {ChangeTradePwdPath, signedIn(passwordChange(password, newPassword)), QStringLiteral("POST")};
+    return change(ChangeTradePwdPath, signedIn(passwordChange(password, newPassword)));
 }
 
 NetRequest AccountApi::feedback(const QString &message, const QString &contact) {
-    return {FeedbackPath,
-            signedIn({{QStringLiteral("message"), message},
-                      {QStringLiteral("user_mobile"), contact.isEmpty() ? User::shareInstance()->phone : contact}}),
-            QStringLiteral("POST")};
+    return change(FeedbackPath, signedIn({{QStringLiteral("message"), message},
+                                          {QStringLiteral("user_mobile"),
+                                           contact.isEmpty() ? User::shareInstance()->phone : contact}}));
 }
 
 NetRequest AccountApi::login(const QString &mobile, const QString &password, const QString &deviceToken) {
-    return {LoginPath,
-            withDeviceToken({{QStringLiteral("pwd"), password}, {QStringLiteral("user_mobile"), mobile}}, deviceToken),
-            QStringLiteral("POST")};
+    return change(
+        LoginPath,
+        withDeviceToken({{QStringLiteral("pwd"), password}, {QStringLiteral("user_mobile"), mobile}}, deviceToken),
+        ChangeNotice::Everything);
 }
 
 NetRequest AccountApi::loginWx(const QString &accessToken, const QString &openId, const QString &deviceToken) {
-    return {LoginWxPath,
-            withDeviceToken({{QStringLiteral("access_token"), accessToken}, {QStringLiteral("open_id"), openId}},
-                            deviceToken),
-            QStringLiteral("POST")};
+    return change(LoginWxPath,
+                  withDeviceToken({{QStringLiteral("access_token"), accessToken}, {QStringLiteral("open_id"), openId}},
+                                  deviceToken),
+                  ChangeNotice::Everything);
 }
 
 NetRequest AccountApi::codeForRegister(const QString &mobile) {
-    return {CodeForRegisterPath, {{QStringLiteral("user_mobile"), mobile}}, QStringLiteral("POST")};
+    return change(CodeForRegisterPath, {{QStringLiteral("user_mobile"), mobile}});
 }
 
 NetRequest AccountApi::codeForForget(const QString &mobile) {
-    return {CodeForForgetPath, {{QStringLiteral("user_mobile"), mobile}}, QStringLiteral("POST")};
+    return change(CodeForForgetPath, {{QStringLiteral("user_mobile"), mobile}});
 }
 
 NetRequest AccountApi::registerUser(const QString &mobile, const QString &code, const QString &password) {
-    return {
+    return change(
         RegisterPath,
         {{QStringLiteral("user_mobile"), mobile}, {QStringLiteral("code"), code}, {QStringLiteral("pwd"), password}},
-        QStringLiteral("POST")};
+        ChangeNotice::Everything);
 }
 
 NetRequest AccountApi::forgetPwd(const QString &mobile, const QString &code, const QString &newPassword) {
-    return {ForgetPwdPath,
-            {{QStringLiteral("user_mobile"), mobile},
-             {QStringLiteral("code"), code},
-             {QStringLiteral("new_pwd"), newPassword}},
-            QStringLiteral("POST")};
+    return change(ForgetPwdPath, {{QStringLiteral("user_mobile"), mobile},
+                                  {QStringLiteral("code"), code},
+                                  {QStringLiteral("new_pwd"), newPassword}});
 }
 
 NetRequest AccountApi::wxRegisterStep2(const QString &nickname) {
-    return {WxRegisterStep2Path, signedIn({{QStringLiteral("nickname"), nickname}}), QStringLiteral("POST")};
+    return change(WxRegisterStep2Path, signedIn({{QStringLiteral("nickname"), nickname}}));
 }
 
 NetRequest AccountApi::wxRegisterStep3(const QString &mobile, const QString &code, const QString &password,
                                        const QString &nickname) {
-    return {WxRegisterStep3Path,
-            signedIn({{QStringLiteral("user_mobile"), mobile},
-                      {QStringLiteral("code"), code},
-                      {QStringLiteral("pwd"), password},
-                      {QStringLiteral("nickname"), nickname}}),
-            QStringLiteral("POST")};
+    return change(WxRegisterStep3Path,
+                  signedIn({{QStringLiteral("user_mobile"), mobile},
+                            {QStringLiteral("code"), code},
+                            {QStringLiteral("pwd"), password},
+                            {QStringLiteral("nickname"), nickname}}),
+                  ChangeNotice::Everything);
 }
 
 NetRequest AccountApi::bankList() {
-    return {BankListPath, {}};
+    return cached(BankListPath, {});
 }
 
 NetRequest AccountApi::normalQuestion() {
-    return {NormalQuestionPath, {}};
+    return cached(NormalQuestionPath, {});
 }
 
 NetRequest AccountApi::prepareBandCard(const Card &card) {
-    return {PrepareBandCardPath, signedIn(cardFields(card)), QStringLiteral("POST")};
+    return change(PrepareBandCardPath, signedIn(cardFields(card)));
 }
 
 NetRequest AccountApi::bandCard(const Card &card, const QString &verifyCode, const QString &tradePassword) {
     QVariantMap fields = cardFields(card);
     fields.insert(QStringLiteral("verifyCode"), verifyCode);
     fields.insert(QStringLiteral("trade_password"), tradePassword);
-    return {BandCardPath, signedIn(fields), QStringLiteral("POST")};
+    return change(BandCardPath, signedIn(fields), ChangeNotice::Profile);
 }
 
 NetRequest AccountApi::forgetTradePwd(const QString &cardNo, const QString &idNumber, const QString &newPassword) {
     const User *user = User::shareInstance();
-    return {ForgetTradePwdPath,
-            signedIn({{QStringLiteral("user_mobile"), user->phone},
-                      {QStringLiteral("user_name"), user->um_account_name},
-                      {QStringLiteral("card_no"), cardNo},
-                      {QStringLiteral("id_number"), idNumber},
-                      {QStringLiteral("new_pwd"), newPassword}}),
-            QStringLiteral("POST")};
+    return change(ForgetTradePwdPath, signedIn({{QStringLiteral("user_mobile"), user->phone},
+                                                {QStringLiteral("user_name"), user->um_account_name},
+                                                {QStringLiteral("card_no"), cardNo},
+                                                {QStringLiteral("id_number"), idNumber},
+                                                {QStringLiteral("new_pwd"), newPassword}}));
 }

@@ -24,3 +24,16 @@ QVariantMap ApiArea::paged(int page, int pageSize, const QVariantMap &fields) {
     params.insert(fields);
     return params;
 }
+
+NetRequest ApiArea::cached(const QString &path, const QVariantMap &params) {
+    NetRequest request{path, params};
+    request.cacheable = true;
+    return request;
+}
+
+NetRequest ApiArea::change(const QString &path, const QVariantMap &params, ChangeNotice::Kinds changes) {
+    NetRequest request{path, params, QStringLiteral("POST")};
+    request.once = true;
+    request.changes = changes;
+    return request;
+}

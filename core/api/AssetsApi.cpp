@@ -83,7 +83,7 @@ NetRequest AssetsApi::userProgramme(const QString &orderId) {
 }
 
 NetRequest AssetsApi::fraction(const QString &answerText) {
-    return {FractionPath, signedInIfAny({{QStringLiteral("answerText"), answerText}}), QStringLiteral("POST")};
+    return change(FractionPath, signedInIfAny({{QStringLiteral("answerText"), answerText}}), ChangeNotice::Profile);
 }
 
 NetRequest AssetsApi::riskLevel() {
@@ -96,10 +96,10 @@ NetRequest AssetsApi::redeemList(const QString &orderId) {
 
 NetRequest AssetsApi::updateOrder(const QString &orderId, const QString &isRemind, const QString &reduce,
                                   const QString &rise) {
-    return {UpdateOrderPath,
-            signedIn({{QStringLiteral("orderId"), orderId},
-                      {QStringLiteral("isRemind"), isRemind},
-                      {QStringLiteral("reduce"), reduce},
-                      {QStringLiteral("rise"), rise}}),
-            QStringLiteral("POST")};
+    return change(UpdateOrderPath,
+                  signedIn({{QStringLiteral("orderId"), orderId},
+                            {QStringLiteral("isRemind"), isRemind},
+                            {QStringLiteral("reduce"), reduce},
+                            {QStringLiteral("rise"), rise}}),
+                  ChangeNotice::Money);
 }

@@ -36,13 +36,13 @@ const QString CommunityApi::UserQuestionsPath = QStringLiteral("userqa/getlist")
 const QString CommunityApi::DeleteQuestionPath = QStringLiteral("userqa/del");
 
 NetRequest CommunityApi::praiseFeed(const QString &feedId, bool praise) {
-    return {praise ? PraiseFeedPath : DelPraiseFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}),
-            QStringLiteral("POST")};
+    return change(praise ? PraiseFeedPath : DelPraiseFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}),
+                  ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::follow(const QString &fuserId, bool follow) {
-    return {follow ? FollowPath : UnfollowPath, signedIn({{QStringLiteral("fuserId"), fuserId}}),
-            QStringLiteral("POST")};
+    return change(follow ? FollowPath : UnfollowPath, signedIn({{QStringLiteral("fuserId"), fuserId}}),
+                  ChangeNotice::Follows);
 }
 
 NetRequest CommunityApi::experts() {
@@ -71,7 +71,7 @@ NetRequest CommunityApi::suggestions() {
 }
 
 NetRequest CommunityApi::follows(const QString &fuserIds) {
-    return {FollowsPath, signedIn({{QStringLiteral("fuserIds"), fuserIds}}), QStringLiteral("POST")};
+    return change(FollowsPath, signedIn({{QStringLiteral("fuserIds"), fuserIds}}), ChangeNotice::Follows);
 }
 
 NetRequest CommunityApi::timeline(int page, int pageSize) {
@@ -95,13 +95,12 @@ NetRequest CommunityApi::restComments(const QString &feedId) {
 }
 
 NetRequest CommunityApi::report(const QString &feedId, int reason) {
-    return {ReportPath,
-            signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("type"), QString::number(reason)}}),
-            QStringLiteral("POST")};
+    return change(ReportPath,
+                  signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("type"), QString::number(reason)}}));
 }
 
 NetRequest CommunityApi::deleteFeed(const QString &feedId) {
-    return {DeleteFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}), QStringLiteral("POST")};
+    return change(DeleteFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}), ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::messages(const QString &type, int page, int pageSize) {
@@ -113,8 +112,8 @@ NetRequest CommunityApi::replies(const QString &commentId, int page, int pageSiz
 }
 
 NetRequest CommunityApi::praiseComment(const QString &commentId, bool praise) {
-    return {praise ? AddPraisePath : DelPraisePath, signedIn({{QStringLiteral("cid"), commentId}}),
-            QStringLiteral("POST")};
+    return change(praise ? AddPraisePath : DelPraisePath, signedIn({{QStringLiteral("cid"), commentId}}),
+                  ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::publish(const QString &title, const QString &content, const QString &fundCodes,
@@ -124,12 +123,12 @@ NetRequest CommunityApi::publish(const QString &title, const QString &content, c
                        {QStringLiteral("fundCodes"), fundCodes}};
     if (withPictures)
         fields.insert(QStringLiteral("type"), QStringLiteral("16"));
-    return {PublishPath, signedIn(fields), QStringLiteral("POST")};
+    return change(PublishPath, signedIn(fields), ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::comment(const QString &feedId, const QString &content) {
-    return {FeedCommentPath, signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("content"), content}}),
-            QStringLiteral("POST")};
+    return change(FeedCommentPath, signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("content"), content}}),
+                  ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::question(const std::optional<QString> &auserId, const QString &content) {
@@ -137,12 +136,12 @@ NetRequest CommunityApi::question(const std::optional<QString> &auserId, const Q
                        {QStringLiteral("content"), content}};
     if (auserId)
         fields.insert(QStringLiteral("auserId"), *auserId);
-    return {QuestionPath, signedIn(fields), QStringLiteral("POST")};
+    return change(QuestionPath, signedIn(fields), ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::answer(const QString &qid, const QString &content) {
-    return {AnswerPath, signedIn({{QStringLiteral("qid"), qid}, {QStringLiteral("content"), content}}),
-            QStringLiteral("POST")};
+    return change(AnswerPath, signedIn({{QStringLiteral("qid"), qid}, {QStringLiteral("content"), content}}),
+                  ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::addComment(const QString &type, const QString &objId, const QVariantMap &reply,
@@ -151,7 +150,7 @@ NetRequest CommunityApi::addComment(const QString &type, const QString &objId, c
     fields.insert(QStringLiteral("type"), type);
     fields.insert(QStringLiteral("objId"), objId);
     fields.insert(QStringLiteral("content"), content);
-    return {AddCommentPath, signedIn(fields), QStringLiteral("POST")};
+    return change(AddCommentPath, signedIn(fields), ChangeNotice::Feeds);
 }
 
 NetRequest CommunityApi::otherUserInfo(const QString &destId) {
@@ -177,5 +176,5 @@ NetRequest CommunityApi::userQuestions(const QString &userId, int page, int page
 }
 
 NetRequest CommunityApi::deleteQuestion(const QString &qid) {
-    return {DeleteQuestionPath, signedIn({{QStringLiteral("qid"), qid}}), QStringLiteral("POST")};
+    return change(DeleteQuestionPath, signedIn({{QStringLiteral("qid"), qid}}), ChangeNotice::Feeds);
 }

@@ -17,27 +17,27 @@ QVariantMap searchFields(const QString &text) {
 } // namespace
 
 NetRequest HomeApi::homeIndex(int page, int pageSize) {
-    return {HomeIndexPath, paged(page, pageSize)};
+    return cached(HomeIndexPath, paged(page, pageSize));
 }
 
 NetRequest HomeApi::index() {
-    return {IndexPath, signedIn()};
+    return cached(IndexPath, signedIn());
 }
 
 NetRequest HomeApi::articles(int page, int pageSize) {
-    return {ArticlesPath, paged(page, pageSize)};
+    return cached(ArticlesPath, paged(page, pageSize));
 }
 
 NetRequest HomeApi::search(const QString &text) {
-    return {SearchPath, signedIn(searchFields(text))};
+    return cached(SearchPath, signedIn(searchFields(text)));
 }
 
 NetRequest HomeApi::searchTags() {
-    return {SearchTagsPath, {}};
+    return cached(SearchTagsPath, {});
 }
 
 NetRequest HomeApi::searchFund(const QString &text) {
-    return {SearchFundPath, signedIn(searchFields(text))};
+    return cached(SearchFundPath, signedIn(searchFields(text)));
 }
 
 NetRequest HomeApi::findFund(const QString &text) {

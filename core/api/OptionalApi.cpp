@@ -7,18 +7,18 @@ const QString OptionalApi::FundsPath = QStringLiteral("optional/getOptionalFund"
 const QString OptionalApi::ProgrammesPath = QStringLiteral("optional/getOptionalProgramme");
 
 NetRequest OptionalApi::add(const QString &code, const QString &type) {
-    return {AddPath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), type}}),
-            QStringLiteral("POST")};
+    return change(AddPath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), type}}),
+                  ChangeNotice::WatchList);
 }
 
 NetRequest OptionalApi::remove(const QString &code, const QString &type) {
-    return {RemovePath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), type}}),
-            QStringLiteral("POST")};
+    return change(RemovePath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), type}}),
+                  ChangeNotice::WatchList);
 }
 
 NetRequest OptionalApi::edit(const QString &codes, const QString &type) {
-    return {EditPath, signedIn({{QStringLiteral("codes"), codes}, {QStringLiteral("type"), type}}),
-            QStringLiteral("POST")};
+    return change(EditPath, signedIn({{QStringLiteral("codes"), codes}, {QStringLiteral("type"), type}}),
+                  ChangeNotice::WatchList);
 }
 
 NetRequest OptionalApi::funds(const QString &userId) {

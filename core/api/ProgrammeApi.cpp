@@ -17,16 +17,16 @@ NetRequest ProgrammeApi::userProgramme(const QString &level, int page, int pageS
 }
 
 NetRequest ProgrammeApi::programmeList(int page, int pageSize) {
-    return {ProgrammeListPath, paged(page, pageSize)};
+    return cached(ProgrammeListPath, paged(page, pageSize));
 }
 
 NetRequest ProgrammeApi::programme(const QString &programmeId) {
-    return {ProgrammePath, signedIn({{QStringLiteral("programmeId"), programmeId}})};
+    return cached(ProgrammePath, signedIn({{QStringLiteral("programmeId"), programmeId}}));
 }
 
 NetRequest ProgrammeApi::profit(const QString &programmeId, int period) {
-    return {ProfitPath,
-            {{QStringLiteral("dateParam"), QString::number(period)}, {QStringLiteral("programmeId"), programmeId}}};
+    return cached(ProfitPath, {{QStringLiteral("dateParam"), QString::number(period)},
+                               {QStringLiteral("programmeId"), programmeId}});
 }
 
 NetRequest ProgrammeApi::orderDetail(const QString &programmeOrderId) {
@@ -38,8 +38,9 @@ NetRequest ProgrammeApi::checkMinPrice(const QString &programmeId) {
 }
 
 NetRequest ProgrammeApi::buy(const QString &programmeId, const QString &buyPrice) {
-    return {BuyPath, signedIn({{QStringLiteral("programmeId"), programmeId}, {QStringLiteral("buyPrice"), buyPrice}}),
-            QStringLiteral("POST")};
+    return change(BuyPath,
+                  signedIn({{QStringLiteral("programmeId"), programmeId}, {QStringLiteral("buyPrice"), buyPrice}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest ProgrammeApi::otherPlan(const QString &tuserId) {
@@ -57,10 +58,10 @@ NetRequest ProgrammeApi::fundMinPrice(const QString &fundCode) {
 
 NetRequest ProgrammeApi::buyFundGroup(const QString &vuserId, const QString &price, const QString &payType,
                                       const QString &password) {
-    return {BuyFundGroupPath,
-            signedIn({{QStringLiteral("vuserId"), vuserId},
-                      {QStringLiteral("price"), price},
-                      {QStringLiteral("payType"), payType},
-                      {QStringLiteral("password"), password}}),
-            QStringLiteral("POST")};
+    return change(BuyFundGroupPath,
+                  signedIn({{QStringLiteral("vuserId"), vuserId},
+                            {QStringLiteral("price"), price},
+                            {QStringLiteral("payType"), payType},
+                            {QStringLiteral("password"), password}}),
+                  ChangeNotice::Money);
 }

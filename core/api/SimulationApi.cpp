@@ -38,11 +38,11 @@ NetRequest SimulationApi::minPrice(const QString &fundCode) {
 }
 
 NetRequest SimulationApi::buy(const QString &fundCode, const QString &price) {
-    return {BuyPath, signedIn({{QStringLiteral("fundCode"), fundCode}, {QStringLiteral("price"), price}}),
-            QStringLiteral("POST")};
+    return change(BuyPath, signedIn({{QStringLiteral("fundCode"), fundCode}, {QStringLiteral("price"), price}}),
+                  ChangeNotice::Simulated);
 }
 
 NetRequest SimulationApi::sale(const QString &fundCode, const QString &share) {
-    return {SalePath, signedIn({{QStringLiteral("fundCode"), fundCode}, {QStringLiteral("share"), share}}),
-            QStringLiteral("POST")};
+    return change(SalePath, signedIn({{QStringLiteral("fundCode"), fundCode}, {QStringLiteral("share"), share}}),
+                  ChangeNotice::Simulated);
 }

@@ -21,13 +21,13 @@ NetRequest TradingApi::balance() {
 }
 
 NetRequest TradingApi::recharge(const QString &money, const QString &password) {
-    return {RechargePath, signedIn({{QStringLiteral("reChargeMoney"), money}, {QStringLiteral("pwd"), password}}),
-            QStringLiteral("POST")};
+    return change(RechargePath, signedIn({{QStringLiteral("reChargeMoney"), money}, {QStringLiteral("pwd"), password}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest TradingApi::withdraw(const QString &money, const QString &password) {
-    return {WithdrawPath, signedIn({{QStringLiteral("withdrawMoney"), money}, {QStringLiteral("pwd"), password}}),
-            QStringLiteral("POST")};
+    return change(WithdrawPath, signedIn({{QStringLiteral("withdrawMoney"), money}, {QStringLiteral("pwd"), password}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest TradingApi::mergeBuy(const QString &fundCode) {
@@ -36,12 +36,12 @@ NetRequest TradingApi::mergeBuy(const QString &fundCode) {
 
 NetRequest TradingApi::buy(const QString &fundCode, const QString &price, const QString &payType,
                            const QString &password) {
-    return {BuyPath,
-            signedIn({{QStringLiteral("fundCode"), fundCode},
-                      {QStringLiteral("price"), price},
-                      {QStringLiteral("payType"), payType},
-                      {QStringLiteral("password"), password}}),
-            QStringLiteral("POST")};
+    return change(BuyPath,
+                  signedIn({{QStringLiteral("fundCode"), fundCode},
+                            {QStringLiteral("price"), price},
+                            {QStringLiteral("payType"), payType},
+                            {QStringLiteral("password"), password}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest TradingApi::fundShare(const QString &fundCode) {
@@ -49,11 +49,11 @@ NetRequest TradingApi::fundShare(const QString &fundCode) {
 }
 
 NetRequest TradingApi::sale(const QString &fundCode, const QString &share, const QString &password) {
-    return {SalePath,
-            signedIn({{QStringLiteral("fundCode"), fundCode},
-                      {QStringLiteral("share"), share},
-                      {QStringLiteral("password"), password}}),
-            QStringLiteral("POST")};
+    return change(SalePath,
+                  signedIn({{QStringLiteral("fundCode"), fundCode},
+                            {QStringLiteral("share"), share},
+                            {QStringLiteral("password"), password}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest TradingApi::payProgramme(const QString &orderId, const QString &fundCode, const QString &payType,
@@ -64,31 +64,31 @@ NetRequest TradingApi::payProgramme(const QString &orderId, const QString &fundC
     // Without a fund the server takes the whole unpaid order.
     if (!fundCode.isEmpty())
         fields.insert(QStringLiteral("fundCode"), fundCode);
-    return {PayProgrammePath, signedIn(fields), QStringLiteral("POST")};
+    return change(PayProgrammePath, signedIn(fields), ChangeNotice::Money);
 }
 
 NetRequest TradingApi::redeemOrder(const QString &orderId, const QString &password) {
-    return {RedeemOrderFundPath,
-            signedIn({{QStringLiteral("orderId"), orderId}, {QStringLiteral("password"), password}}),
-            QStringLiteral("POST")};
+    return change(RedeemOrderFundPath,
+                  signedIn({{QStringLiteral("orderId"), orderId}, {QStringLiteral("password"), password}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest TradingApi::redeemOrderFund(const QString &orderId, const QString &fundCode, const QString &orderFundId,
                                        const QString &share) {
-    return {RedeemOrderFundPath,
-            signedIn({{QStringLiteral("orderId"), orderId},
-                      {QStringLiteral("fundCode"), fundCode},
-                      {QStringLiteral("orderFundId"), orderFundId},
-                      {QStringLiteral("share"), share}}),
-            QStringLiteral("POST")};
+    return change(RedeemOrderFundPath,
+                  signedIn({{QStringLiteral("orderId"), orderId},
+                            {QStringLiteral("fundCode"), fundCode},
+                            {QStringLiteral("orderFundId"), orderFundId},
+                            {QStringLiteral("share"), share}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest TradingApi::cancel(const QString &amountType, const QString &thirdPartOrderId, const QString &password) {
-    return {CancelPath,
-            signedIn({{QStringLiteral("amountType"), amountType},
-                      {QStringLiteral("third_part_order_id"), thirdPartOrderId},
-                      {QStringLiteral("password"), password}}),
-            QStringLiteral("POST")};
+    return change(CancelPath,
+                  signedIn({{QStringLiteral("amountType"), amountType},
+                            {QStringLiteral("third_part_order_id"), thirdPartOrderId},
+                            {QStringLiteral("password"), password}}),
+                  ChangeNotice::Money);
 }
 
 NetRequest TradingApi::cancel(const QString &orderId, const QString &amountType, const QString &thirdPartOrderId,

@@ -5,8 +5,8 @@
 #include <QString>
 
 // The user's own changes, told to every screen alive so none keeps showing the state from before: a successful reply
-// of a request that changes the server's state names what it changed, and a session that begins or ends changes
-// everything a screen holds of the user.
+// of a request that changes the server's state tells what its request says it changes (NetRequest::changes), and a
+// session that begins or ends changes everything a screen holds of the user.
 class ChangeNotice : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +27,6 @@ public:
     static constexpr Kinds Everything = Kinds(Feeds | Follows | WatchList | Money | Simulated | Profile | Session);
 
     static ChangeNotice *shared();
-
-    // What a successful request of `path` changed: nothing for a path that changes nothing a screen shows.
-    static Kinds kindsOf(const QString &path);
 
     // Tells every screen alive; `origin`, the object whose request made the change, has shown it already.
     void post(Kinds kinds, const QObject *origin = nullptr);

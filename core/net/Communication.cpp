@@ -6,100 +6,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
-
-namespace {
-
-// Calls that change the server's state, money or not, whatever method a screen names: each is sent once, as a POST
-// the HTTP layer never sends a second time, and none touches the cache.
-const QSet<QString> StateChangingPaths{"account/bandcard",
-                                       "account/changenick",
-                                       "account/changepwd",
-                                       "account/changesex",
-                                       "account/changesign",
-                                       "account/changetradepwd",
-                                       "account/confirminvitecode",
-                                       "account/feedback",
-                                       "account/forgetpwd",
-                                       "account/forgettradepwd",
-                                       "account/getcodeforforget",
-                                       "account/getcodeforregister",
-                                       "account/login",
-                                       "account/loginwx",
-                                       "account/preparebandcard",
-                                       "account/register",
-                                       "account/uploadimage",
-                                       "account/wxregisterstep2",
-                                       "account/wxregisterstep3",
-                                       "comment/add",
-                                       "comment/addpraise",
-                                       "comment/delpraise",
-                                       "feed/comment",
-                                       "feed/delfeed",
-                                       "feed/delpraise",
-                                       "feed/praisefeed",
-                                       "feed/publish",
-                                       "feed/report",
-                                       "fundinfo/buyfundgroup",
-                                       "fundinfo/redemptionfund",
-                                       "fundinfo/userbuyfund",
-                                       "money/recharge",
-                                       "money/withdraw",
-                                       "optional/addoptional",
-                                       "optional/deloptional",
-                                       "optional/editoptional",
-                                       "programme/orderreducemessage",
-                                       "programme/payprogrammefund",
-                                       "programme/userbuyprogramme",
-                                       "relate/follow",
-                                       "relate/follows",
-                                       "relate/unfollow",
-                                       "simulation/redemptionfund",
-                                       "simulation/userbuyfund",
-                                       "userassets/cancel",
-                                       "userassets/fraction",
-                                       "userassets/postredemptionorderfund",
-                                       "userassets/updateorder",
-                                       "userqa/answer",
-                                       "userqa/del",
-                                       "userqa/question"};
-
-// The only GETs whose replies are kept in the cache and delivered from it: the catalogue every user sees alike (funds,
-// programmes, articles, search, the home page), nothing of a user's own. A path not listed here is never cached.
-const QSet<QString> CacheablePaths{"account/normalquestion",
-                                   "article/index",
-                                   "bank/getallbanklist",
-                                   "fund/fundfilter",
-                                   "fund/getfundbasic",
-                                   "fund/getfundinfo",
-                                   "fund/gethisdata",
-                                   "fund/gethisnet",
-                                   "fund/getmanagerlist",
-                                   "fund/getmoneyfundinfo",
-                                   "fund/getportfolio",
-                                   "fund/getsevenhisinfo",
-                                   "fund/gettags",
-                                   "fund/getvalue",
-                                   "fundinfo/fundlist",
-                                   "fundinfo/index",
-                                   "home/index",
-                                   "index/index",
-                                   "programme/getprogramme",
-                                   "programme/getprogrammelist",
-                                   "programme/programmeprofit",
-                                   "search/fund",
-                                   "search/gettag",
-                                   "search/index"};
-
-// The server reads paths without regard to case or leading slashes.
-QString pathKey(const QString &path) {
-    qsizetype start = 0;
-    while (start < path.size() && path.at(start) == u'/')
-        ++start;
-    return path.mid(start).toLower();
-}
-
-} // namespace
 
 Communication *Communication::shareInstance() {
     static Communication communication;
@@ -111,14 +17,6 @@ Communication::Communication()
     , m_hostName(m_config->hostName()) {
     // A reply does not depend on the session's secret, so cached replies are kept under addresses without it.
     HttpClient::shared()->setSecretQueryItems({QStringLiteral("userAuthStr")});
-}
-
-bool Communication::isStateChanging(const QString &path) {
-    return StateChangingPaths.contains(pathKey(path));
-}
-
-bool Communication::isCacheable(const QString &path) {
-    return CacheablePaths.contains(pathKey(path));
 }
 
 bool Communication::isNetWorkingReachable() const {
@@ -134,18 +32,11 @@ QJsonObject Communication::offlineReply() {
     return {{QStringLiteral("isNetWorkReachable"), false}, {QStringLiteral("code"), QStringLiteral("-800")}};
 }
 
-bool Communication::requestWithParameter(const QVariantMap &params, const QString &path, QObject *context,
+bool Communication::requestWithParameter(const NetRequest &request, QObject *context, const RowMapping &rows,
                                          ResponseBlock response, ErrorBlock error) {
-    return requestWithParameter(params, QStringLiteral("GET"), path, context, {}, std::move(response),
-                                std::move(error));
-}
-
-bool Communication::requestWithParameter(const QVariantMap &params, const QString &method, const QString &path,
-                                         QObject *context, const RowMapping &rows, ResponseBlock response,
-                                         ErrorBlock error) {
-    const bool once = isStateChanging(path);
-    const bool isPost = once || method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
-    const bool cached = !isPost && isCacheable(path);
+    const bool once = request.once;
+    const bool isPost = once || request.method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
+    const bool cached = !isPost && request.cacheable;
     if (m_config->workModel() != Config::Development && !isNetWorkingReachable()) {
         // Answered on the next turn, as any reply is: a screen that asks as it loads is on screen to hear it.
         QMetaObject::invokeMethod(
@@ -162,13 +53,13 @@ bool Communication::requestWithParameter(const QVariantMap &params, const QStrin
     }
     const auto reader = [rows](const QByteArray &body, bool fromCache) { return readBody(body, fromCache, rows); };
     HttpClient *client = HttpClient::shared();
-    QUrl url = addressForPath(path);
+    QUrl url = addressForPath(request.path);
     if (once) {
-        client->postFormOnce(url, params, context, reader, completion(std::move(response)), std::move(error));
+        client->postFormOnce(url, request.params, context, reader, completion(std::move(response)), std::move(error));
     } else if (isPost) {
-        client->postForm(url, params, context, reader, completion(std::move(response)), std::move(error));
+        client->postForm(url, request.params, context, reader, completion(std::move(response)), std::move(error));
     } else {
-        url.setQuery(QString::fromLatin1(HttpClient::formEncoded(params)), QUrl::StrictMode);
+        url.setQuery(QString::fromLatin1(HttpClient::formEncoded(request.params)), QUrl::StrictMode);
         client->get(url, context, reader, completion(std::move(response)), std::move(error),
                     cached ? HttpClient::Caching::Use : HttpClient::Caching::Skip);
     }

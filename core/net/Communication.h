@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/net/NetReply.h"
+#include "core/net/NetRequest.h"
 #include "core/net/RowMapping.h"
 #include "platform/HttpClient.h"
 
@@ -32,24 +33,18 @@ public:
     // Offline in production and pre-release the response block gets the offline reply on the next turn; a GET that may
     // use the cache is still sent so its cached copy can follow, any other call is not sent at all. True when the
     // request left for the server.
-    // A call that changes the server's state goes as a POST that the HTTP layer cannot send twice, whatever
-    // `method` says.
-    bool requestWithParameter(const QVariantMap &params, const QString &method, const QString &path, QObject *context,
-                              const RowMapping &rows, ResponseBlock response, ErrorBlock error);
-    bool requestWithParameter(const QVariantMap &params, const QString &path, QObject *context, ResponseBlock response,
-                              ErrorBlock error);
+    // A call sent once goes as a POST that the HTTP layer cannot send twice, whatever its method says; only a GET of a
+    // cacheable call is answered from the cache or kept in it.
+    bool requestWithParameter(const NetRequest &request, QObject *context, const RowMapping &rows,
+                              ResponseBlock response, ErrorBlock error);
     // Multipart POST, sent once: the files go under the field named by params["keyForFile"].
     void uploadImagesFromFilePaths(const QStringList &filePaths, const QString &path, const QVariantMap &params,
                                    QObject *context, ResponseBlock completion, ErrorBlock error);
 
     static QJsonObject offlineReply();
-    // Whether a call of `path` changes the server's state: the user's own action, never a background load.
-    static bool isStateChanging(const QString &path);
 
 private:
     Communication();
-    // Only a GET of a path listed as cacheable is answered from the cache or kept in it.
-    static bool isCacheable(const QString &path);
     // On a worker: anything but a JSON object is refused, so a caller waiting on the reply always hears back and the
     // body is not kept in the cache.
     static HttpClient::Read readBody(const QByteArray &body, bool fromCache, const RowMapping &rows);

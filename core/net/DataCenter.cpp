@@ -72,8 +72,7 @@ void DataCenter::requestServer(NetTask *task) {
         m_comm->uploadImagesFromFilePaths(task->filepaths, task->ident, task->params, context, onReply, onError);
         return;
     }
-    const bool sent = m_comm->requestWithParameter(task->params, task->method, task->ident, context, task->rowMapping,
-                                                   onReply, onError);
+    const bool sent = m_comm->requestWithParameter(task->request(), context, task->rowMapping, onReply, onError);
     if (guard)
         guard->sent = sent;
 }
@@ -90,7 +89,7 @@ void DataCenter::processResponseData(const NetReply &netReply, NetTask *task) {
     const auto systime = reply.constFind(QLatin1StringView("systime"));
     if (systime != reply.constEnd())
         Utils::setSystime(systime->toVariant());
-    if (task->code.toInt() == -800) {
+    if (task->isUnanswered()) {
         processErrorResponseData(task);
         return;
     }
@@ -98,7 +97,7 @@ void DataCenter::processResponseData(const NetReply &netReply, NetTask *task) {
 }
 
 void DataCenter::processErrorResponseData(NetTask *task) {
-    task->code = QStringLiteral("-800");
+    task->code = NetTask::UnansweredCode;
     task->message = JsonFormatError;
     pushResponseResults(task);
 }
@@ -106,7 +105,7 @@ void DataCenter::processErrorResponseData(NetTask *task) {
 void DataCenter::pushResponseResults(NetTask *task) {
     // Read before the handlers run: they may end the session, the task or its owner.
     const bool changed = task->isSuccess() && task->isNetWorkReachable && !task->isDataFromCache;
-    const ChangeNotice::Kinds kinds = changed ? ChangeNotice::kindsOf(task->ident) : ChangeNotice::Kinds();
+    const ChangeNotice::Kinds kinds = changed ? task->changes : ChangeNotice::Kinds();
     const QPointer<QObject> origin = task->parent();
     NotificationCenter::defaultCenter()->post(task->nofication, task);
     ChangeNotice::shared()->post(kinds, origin);

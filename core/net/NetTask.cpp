@@ -3,9 +3,16 @@
 #include "core/net/DataCenter.h"
 #include "core/toolbox/Utils.h"
 
+const QString NetTask::UnansweredCode = QStringLiteral("-800");
+
 NetTask::NetTask(QObject *parent)
+    : QObject(parent) {
+    generation = DataCenter::currentGeneration();
+}
+
+NetTask::NetTask(const NetTaskState &state, QObject *parent)
     : QObject(parent)
-    , generation(DataCenter::currentGeneration()) {}
+    , NetTaskState(state) {}
 
 NetTask *NetTask::construct(QObject *owner, const NetRequest &request) {
     auto *task = new NetTask(owner);
@@ -17,24 +24,8 @@ NetTask *NetTask::construct(QObject *owner, const NetRequest &request) {
     task->ident = request.path;
     task->params = request.params;
     task->params.remove(QStringLiteral("pass"));
+    task->once = request.once;
+    task->cacheable = request.cacheable;
+    task->changes = request.changes;
     return task;
-}
-
-NetTask *NetTask::copy(QObject *owner) const {
-    NetTask *kept = construct(owner, {ident, params, method});
-    kept->taskId = taskId;
-    kept->backs = backs;
-    kept->datas = datas;
-    kept->rowMapping = rowMapping;
-    kept->rows = rows;
-    kept->code = code;
-    kept->message = message;
-    kept->filepaths = filepaths;
-    kept->keyForFile = keyForFile;
-    kept->cq = cq;
-    kept->isDataFromCache = isDataFromCache;
-    kept->isNetWorkReachable = isNetWorkReachable;
-    kept->sent = sent;
-    kept->generation = generation;
-    return kept;
 }

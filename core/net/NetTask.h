@@ -1,50 +1,34 @@
 #pragma once
 
 #include "core/net/NetRequest.h"
-#include "core/net/RowMapping.h"
+#include "core/net/NetTaskState.h"
 
-#include <QJsonObject>
 #include <QObject>
-#include <QStringList>
-#include <QVariantMap>
 
 // One call to the server and its reply. A task belongs to the object that built it (its parent), and a reply
 // never reaches a task whose owner is gone. It carries the session generation it was built in, and only that
 // session's requests are sent or answered (DataCenter).
-class NetTask : public QObject {
+class NetTask : public QObject, public NetTaskState {
     Q_OBJECT
 public:
     explicit NetTask(QObject *parent = nullptr);
+    // A task that holds `state`, such as a reply kept after its own task went.
+    explicit NetTask(const NetTaskState &state, QObject *parent = nullptr);
 
     // Builds a task owned by `owner` whose reply notification is the owner's class name. The key "pass" never
     // travels; an empty method means GET.
     static NetTask *construct(QObject *owner, const NetRequest &request);
 
-    bool isSuccess() const { return code == QLatin1String("100"); }
-    // This task as it stands, request and last reply, owned by `owner`: kept after the road has let the task go.
-    NetTask *copy(QObject *owner) const;
-    // Sent, but no usable reply came back: a change may or may not have been made.
-    bool isOutcomeUnknown() const { return sent && code.toInt() == -800; }
+    const NetTaskState &state() const { return *this; }
+    // The request as the road sends it.
+    NetRequest request() const { return {ident, params, method, once, cacheable, changes}; }
 
-    QString taskId;
-    QString method = QStringLiteral("GET");
-    QVariantMap params;
-    QVariantMap backs;
-    QString ident;
-    QString nofication;
-    QJsonObject datas;
-    // Set before the task is sent: how the road reads the reply's list into the screen's rows, off the main thread.
-    RowMapping rowMapping;
-    // The rows the road read by rowMapping (CompactRow items), in place of the list in `datas`.
-    QVariantList rows;
-    QString code;
-    QString message;
-    QStringList filepaths;
-    QString keyForFile;
-    QString cq;
-    bool isDataFromCache = false;
-    bool isNetWorkReachable = false;
-    // Whether the request left for the server; offline, the road answers at once without sending.
-    bool sent = false;
-    quint64 generation;
+    // The server's word that the call did what it asked.
+    bool isSuccess() const { return code == QLatin1String("100"); }
+    // No usable reply came: the transfer failed, the app was offline, or the server answered with the same code.
+    bool isUnanswered() const { return code == UnansweredCode; }
+    // Sent, but no usable reply came back: a change may or may not have been made.
+    bool isOutcomeUnknown() const { return sent && isUnanswered(); }
+
+    static const QString UnansweredCode;
 };

@@ -1,7 +1,6 @@
 #include "core/screens/FullScreenViewController.h"
 
 #include "core/api/VersionApi.h"
-#include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -235,7 +234,7 @@ void FullScreenViewController::receiveData(NetTask *task) {
                 delete held;
         }
         m_heldReplies.removeAll(nullptr);
-        m_heldReplies.append(task->copy(this));
+        m_heldReplies.append(new NetTask(task->state(), this));
         return;
     }
     // What came earlier goes first.
@@ -255,7 +254,7 @@ void FullScreenViewController::deliverHeldReplies() {
 
 void FullScreenViewController::handleReply(NetTask *task) {
     m_retried.remove(task->taskId);
-    if (task->code.toInt() != 100) {
+    if (!task->isSuccess()) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != VersionApi::VersionPath)
             processTaskError(task);
@@ -348,12 +347,12 @@ void FullScreenViewController::processTaskError(NetTask *task) {
         showLoadFailure(task);
     } else if (!task->isNetWorkReachable)
         showAlert(OfflineMessage);
-    else if (task->code.toInt() != -800 && !task->message.isEmpty())
+    else if (!task->isUnanswered() && !task->message.isEmpty())
         showAlert(task->message);
     else if (m_networkErrorView)
         showLoadFailure(task);
     // Silence after the user's own action would read as done; a background request stays silent.
-    else if (Communication::isStateChanging(task->ident))
+    else if (task->once)
         showAlert(OfflineMessage);
 }
 

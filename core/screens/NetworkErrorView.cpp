@@ -38,7 +38,7 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
 }
 
 QString NetworkErrorView::messageFor(const NetTask &task) {
-    const bool refused = task.isNetWorkReachable && task.code.toInt() != -800 && !task.message.isEmpty();
+    const bool refused = task.isNetWorkReachable && !task.isUnanswered() && !task.message.isEmpty();
     return refused ? task.message : FullScreenViewController::OfflineMessage;
 }
 

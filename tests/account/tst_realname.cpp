@@ -165,8 +165,7 @@ void TestRealName::bankListTwiceListsEachBankOnce() {
     // Counted once the form's own request is answered: the cached list makes the picker before the fresh one comes.
     WAIT_COMPARE(pendingReplies(AccountApi::BankListPath), 0);
     const qsizetype asked = m_fixture->requests("Bank/GetAllBankList").size();
-    QVariantMap params;
-    DataCenter::datacenter()->requestServer(form->constructNetTask({AccountApi::BankListPath, params}));
+    DataCenter::datacenter()->requestServer(form->constructNetTask(AccountApi::bankList()));
     WAIT_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), asked + 1);
     WAIT_COMPARE(form->banks().size(), 4);
     QCOMPARE(form->pickview()->titles(), (QStringList{"澄岚银行", "星河商业银行", "青梧农商银行", "远帆储蓄银行"}));

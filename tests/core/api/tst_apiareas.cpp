@@ -4,12 +4,45 @@
 #include "core/api/SimulationApi.h"
 #include "core/api/TradingApi.h"
 #include "core/session/User.h"
+#include "tests/support/ApiCall.h"
 #include "tests/support/TestSetup.h"
 
-Q_DECLARE_METATYPE(NetRequest)
+#include <QDirIterator>
+#include <QRegularExpression>
 
-// The area calls carry the session's pair as it is when the call is built, and each money call is a POST, so the
-// request road sends it once.
+Q_DECLARE_METATYPE(NetRequest)
+Q_DECLARE_METATYPE(ChangeNotice::Kinds)
+
+namespace {
+
+// The builders the area headers declare, each as "Area::name" with the number of its parameters.
+QMultiHash<QString, int> declaredBuilders(const QString &folder) {
+    QMultiHash<QString, int> builders;
+    static const QRegularExpression area(QStringLiteral(R"(class (\w+) : public ApiArea)"));
+    static const QRegularExpression builder(QStringLiteral(R"(static NetRequest (\w+)\(([^)]*)\))"));
+    QDirIterator headers(folder, {QStringLiteral("*.h")}, QDir::Files);
+    while (headers.hasNext()) {
+        QFile file(headers.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        const QRegularExpressionMatch name = area.match(text);
+        if (!name.hasMatch())
+            continue;
+        for (const QRegularExpressionMatch &found : builder.globalMatch(text)) {
+            const QString params = found.captured(2).trimmed();
+            builders.insert(name.captured(1) + QStringLiteral("::") + found.captured(1),
+                            params.isEmpty() ? 0 : int(params.count(u',')) + 1);
+        }
+    }
+    return builders;
+}
+
+} // namespace
+
+// Each call carries its own rules: whether it is sent once, whether it may be answered from the cache and what a
+// success of it changes. Every builder of the area classes has a row in one table (ApiCall), so a call added without
+// its rules decided fails here. The area calls carry the session's pair as it is when the call is built.
 class tst_ApiAreas : public QObject {
     Q_OBJECT
 
@@ -40,29 +73,81 @@ private Q_SLOTS:
         QCOMPARE(CommunityApi::question(QString(), QStringLiteral("q")).params.value("auserId"), QVariant(QString()));
     }
 
-    void moneyCallsArePosts_data() {
+    void everyCallCarriesItsRules_data() {
         QTest::addColumn<NetRequest>("request");
-        const QString code = QStringLiteral("960004");
-        const QString password = QStringLiteral("135790");
-        QTest::newRow("buy") << TradingApi::buy(code, "1000.00", "1", password);
-        QTest::newRow("sale") << TradingApi::sale(code, "10.00", password);
-        QTest::newRow("pay a programme") << TradingApi::payProgramme("12", QString(), "1", password);
-        QTest::newRow("redeem an order") << TradingApi::redeemOrder("12", password);
-        QTest::newRow("redeem an order's fund") << TradingApi::redeemOrderFund("12", code, "3", "10.00");
-        QTest::newRow("cancel") << TradingApi::cancel("1", "t1", password);
-        QTest::newRow("cancel a programme's") << TradingApi::cancel("12", "1", "t1", password);
-        QTest::newRow("top up") << TradingApi::recharge("100.00", password);
-        QTest::newRow("withdraw") << TradingApi::withdraw("100.00", password);
-        QTest::newRow("buy a programme") << ProgrammeApi::buy("5", "1000.00");
-        QTest::newRow("follow a plan") << ProgrammeApi::buyFundGroup("9", "1000.00", "1", password);
-        QTest::newRow("simulated buy") << SimulationApi::buy(code, "1000.00");
-        QTest::newRow("simulated sale") << SimulationApi::sale(code, "10.00");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("once");
+        QTest::addColumn<bool>("cacheable");
+        QTest::addColumn<ChangeNotice::Kinds>("changes");
+        for (const ApiCall &call : ApiCall::every()) {
+            QTest::newRow(qPrintable(call.name()))
+                << call.request << call.method << call.path << (call.rule == ApiCall::Once)
+                << (call.rule == ApiCall::Cached) << call.changes;
+        }
     }
 
-    void moneyCallsArePosts() {
+    void everyCallCarriesItsRules() {
         QFETCH(NetRequest, request);
-        QCOMPARE(request.method, QStringLiteral("POST"));
-        QCOMPARE(request.params.value("userId"), QVariant("7"));
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(bool, once);
+        QFETCH(bool, cacheable);
+        QFETCH(ChangeNotice::Kinds, changes);
+        QCOMPARE(request.method, method);
+        QCOMPARE(ApiCall::serverPath(request.path), path);
+        QCOMPARE(request.once, once);
+        QCOMPARE(request.cacheable, cacheable);
+        QCOMPARE(request.changes, changes);
+    }
+
+    // The rules of a call agree with one another: a change goes once, as a POST, and only a GET that changes
+    // nothing may come from the cache.
+    void everyCallsRulesAgree_data() { everyCallCarriesItsRules_data(); }
+
+    void everyCallsRulesAgree() {
+        QFETCH(NetRequest, request);
+        if (request.once)
+            QCOMPARE(request.method, QStringLiteral("POST"));
+        if (request.changes)
+            QVERIFY(request.once);
+        if (request.cacheable)
+            QVERIFY(request.method == QLatin1String("GET") && !request.once);
+    }
+
+    // A call that moves money, real or simulated, is the signed-in user's.
+    void moneyCallsAreTheSignedInUsers() {
+        for (const ApiCall &call : ApiCall::every()) {
+            const ChangeNotice::Kinds changes = call.request.changes;
+            if (changes == ChangeNotice::Money || changes == ChangeNotice::Simulated)
+                QVERIFY2(call.request.params.value("userId") == QVariant("7"), qPrintable(call.name()));
+        }
+    }
+
+    // A builder the area headers declare without a row of its own, or a row of no builder, fails.
+    void everyBuilderHasARow() {
+        const QString header = QFINDTESTDATA("../../../core/api/ApiArea.h");
+        QVERIFY(!header.isEmpty());
+        const QMultiHash<QString, int> declared = declaredBuilders(QFileInfo(header).path());
+        QVERIFY(declared.size() > 100);
+        QMultiHash<QString, int> rows;
+        QSet<QString> names;
+        for (const ApiCall &call : ApiCall::every()) {
+            QVERIFY2(!names.contains(call.name()), qPrintable(call.name() + " has two rows"));
+            names.insert(call.name());
+            if (!rows.contains(call.builder, call.arity))
+                rows.insert(call.builder, call.arity);
+        }
+        for (auto it = declared.cbegin(); it != declared.cend(); ++it) {
+            QVERIFY2(declared.count(it.key(), it.value()) == 1,
+                     qPrintable(it.key() + " has two overloads of as many parameters, which no row tells apart"));
+            QVERIFY2(rows.contains(it.key(), it.value()),
+                     qPrintable(QStringLiteral("%1 with %2 parameters has no row").arg(it.key()).arg(it.value())));
+        }
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            QVERIFY2(declared.contains(it.key(), it.value()),
+                     qPrintable(QStringLiteral("no builder %1 with %2 parameters").arg(it.key()).arg(it.value())));
+        }
     }
 
 private:

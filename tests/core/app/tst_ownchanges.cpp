@@ -8,6 +8,9 @@
 #include "community/editors/FundCriticleEditViewController.h"
 #include "community/feeds/HotPointViewController.h"
 #include "community/feeds/Index3TableViewCell1_x.h"
+#include "core/api/CommunityApi.h"
+#include "core/api/SimulationApi.h"
+#include "core/api/TradingApi.h"
 #include "core/net/NetTask.h"
 #include "core/screens/JoinInduce.h"
 #include "core/web/HandOverModel.h"
@@ -58,11 +61,8 @@ struct Opening {
     QVariant passValue;
 };
 
-// A change as another screen makes it: a path and what the server needs besides the credentials.
-struct Change {
-    QString path;
-    QVariantMap params;
-};
+// A change as another screen makes it, built once the user is signed in.
+using Change = std::function<NetRequest()>;
 
 } // namespace
 
@@ -274,10 +274,9 @@ private Q_SLOTS:
         QTest::addColumn<Opening>("opening");
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("load");
-        const Change praise{"feed/praisefeed", {{"feedId", "50002"}}};
-        const Change follow{"relate/follow", {{"fuserId", "30003"}}};
-        const Change buy{"fundInfo/userBuyFund",
-                         {{"fundCode", "960004"}, {"password", "135790"}, {"price", "300.00"}, {"payType", "1"}}};
+        const Change praise = [] { return CommunityApi::praiseFeed("50002", true); };
+        const Change follow = [] { return CommunityApi::follow("30003", true); };
+        const Change buy = [] { return TradingApi::buy("960004", "300.00", "1", "135790"); };
         const QVariant investor =
             HandOverModel::make("FundIntelegent", {{"user_id", "30001"}, {"nickname", "青屿慢投"}});
         QTest::newRow("a fund's feeds") << Opening{"FundCriticleTableViewCellViewController",
@@ -296,8 +295,7 @@ private Q_SLOTS:
                                       << "userAssets/getUserAssetsCountDetail";
         QTest::newRow("simulated records")
             << Opening{"SimulateDealRecordViewController", {{"userId", "20001"}}, {}}
-            << Change{"simulation/userBuyFund", {{"fundCode", "960004"}, {"price", "200.00"}}}
-            << "simulation/recordList";
+            << Change([] { return SimulationApi::buy("960004", "200.00"); }) << "simulation/recordList";
         QTest::newRow("the home tab's programmes") << Opening{"Index3ViewController", {}, {}} << buy << "Index/index";
     }
 
@@ -316,9 +314,7 @@ private Q_SLOTS:
 
         auto *acting = new FullScreenViewController;
         m_app->push(0, acting);
-        QVariantMap params = change.params;
-        params.insert({{"userId", User::shareInstance()->userId}, {"userAuthStr", User::shareInstance()->userAuthStr}});
-        NetTask *task = acting->constructNetTask({change.path, params, "POST"});
+        NetTask *task = acting->constructNetTask(change());
         QString code;
         QObject listener;
         NotificationCenter::defaultCenter()->addObserver(&listener, "FullScreenViewController",

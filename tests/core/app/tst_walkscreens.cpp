@@ -2,7 +2,6 @@
 #include "community/models/FundIntelegent.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/ZOVTabBarViewController.h"
-#include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/NetworkErrorView.h"
@@ -25,6 +24,7 @@
 #include "platform/WebView.h"
 #include "platform/Window.h"
 #include "tests/core/app/KeyboardWalk.h"
+#include "tests/support/ApiCall.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
@@ -86,14 +86,6 @@ QString field(const QVariant &item, const char *name) {
     const int index = meta ? meta->indexOfProperty(name) : -1;
     return index < 0 ? item.toMap().value(QLatin1String(name)).toString()
                      : meta->property(index).readOnGadget(item.constData()).toString();
-}
-
-// A path as the server reads it: without regard to case or leading slashes.
-QString pathKey(const QString &path) {
-    qsizetype start = 0;
-    while (start < path.size() && path.at(start) == u'/')
-        ++start;
-    return path.mid(start).toLower();
 }
 
 bool isProgrammeOrder(const QVariant &item) {
@@ -659,7 +651,7 @@ class tst_WalkScreens : public QObject {
         loaded.asked = askedPaths();
         if (auto *full = qobject_cast<const FullScreenViewController *>(screen)) {
             for (const QString &path : full->loadRequests()) {
-                if (loaded.asked.contains(pathKey(path)))
+                if (loaded.asked.contains(ApiCall::serverPath(path)))
                     loaded.loads << path;
             }
         }
@@ -704,10 +696,12 @@ class tst_WalkScreens : public QObject {
 
     // The paths the server was asked for, as it reads them, except those of calls that change its state.
     QStringList askedPaths() const {
+        static const QSet<QString> changes = ApiCall::oncePaths();
         QStringList paths;
         for (const DevServer::Request &request : m_server->requests()) {
-            if (!Communication::isStateChanging(request.path) && !paths.contains(pathKey(request.path)))
-                paths << pathKey(request.path);
+            const QString path = ApiCall::serverPath(request.path);
+            if (!changes.contains(path) && !paths.contains(path))
+                paths << path;
         }
         return paths;
     }

@@ -1,3 +1,5 @@
+#include "core/api/FundApi.h"
+#include "core/api/OptionalApi.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -5,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
 #include "platform/network/HttpDiskCache.h"
+#include "tests/support/ApiCall.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/TestServer.h"
@@ -12,6 +15,8 @@
 
 #include <QDirIterator>
 #include <QNetworkReply>
+
+Q_DECLARE_METATYPE(NetRequest)
 
 namespace {
 
@@ -31,9 +36,7 @@ public:
         });
     }
 
-    void send(const QString &method, const QString &path, QVariantMap params) {
-        DataCenter::datacenter()->requestServer(NetTask::construct(this, {path, params, method}));
-    }
+    void send(const NetRequest &request) { DataCenter::datacenter()->requestServer(NetTask::construct(this, request)); }
 
     QList<Delivery> deliveries;
 };
@@ -66,8 +69,8 @@ bool cacheHolds(const QByteArray &text) {
 
 } // namespace
 
-// Only a GET of a path listed as cacheable is answered from the HTTP cache or kept in it: a repeated change cannot
-// show an earlier success, the user's own data stays off the disk, and no cached address holds the session's secret.
+// Only a GET of a call marked cacheable is answered from the HTTP cache or kept in it: a repeated change cannot show an
+// earlier success, the user's own data stays off the disk, and no cached address holds the session's secret.
 class tst_CachedReplies : public QObject {
     Q_OBJECT
 
@@ -82,87 +85,33 @@ private Q_SLOTS:
         HttpClient::shared()->clearCache();
     }
 
-    void stateChangesBypassTheCache_data() {
-        QTest::addColumn<QString>("method");
-        QTest::addColumn<QString>("path");
+    void onlyCacheableCallsUseTheCache_data() {
+        QTest::addColumn<NetRequest>("request");
         QTest::addColumn<bool>("cached");
-        // Every call that changes state, as the screens write it, sent as a GET.
-        const QStringList changes{"account/BandCard",
-                                  "account/changeNick",
-                                  "account/changePwd",
-                                  "account/ChangeSex",
-                                  "account/changeSign",
-                                  "account/changeTradePwd",
-                                  "account/ConfirmInviteCode",
-                                  "account/feedback",
-                                  "account/forgetPwd",
-                                  "account/ForgetTradePwd",
-                                  "account/GetCodeForForget",
-                                  "account/GetCodeForRegister",
-                                  "account/login",
-                                  "account/loginWx",
-                                  "account/PrepareBandCard",
-                                  "account/register",
-                                  "account/UploadImage",
-                                  "account/WxRegisterStep2",
-                                  "account/WxRegisterStep3",
-                                  "comment/add",
-                                  "comment/addpraise",
-                                  "comment/delpraise",
-                                  "feed/comment",
-                                  "feed/delfeed",
-                                  "feed/delpraise",
-                                  "feed/praisefeed",
-                                  "feed/publish",
-                                  "feed/report",
-                                  "optional/addoptional",
-                                  "optional/delOptional",
-                                  "optional/editOptional",
-                                  "/programme/orderReduceMessage",
-                                  "relate/follow",
-                                  "/Relate/Follows",
-                                  "relate/unfollow",
-                                  "userassets/fraction",
-                                  "userAssets/updateOrder",
-                                  "userqa/answer",
-                                  "userqa/del",
-                                  "userqa/question",
-                                  "fundInfo/userBuyFund",
-                                  "fundInfo/redemptionFund",
-                                  "/fundinfo/buyFundGroup",
-                                  "/programme/userBuyProgramme",
-                                  "programme/payProgrammeFund",
-                                  "userAssets/postRedemptionOrderFund",
-                                  "userAssets/cancel",
-                                  "money/ReCharge",
-                                  "money/Withdraw",
-                                  "simulation/userBuyFund",
-                                  "simulation/redemptionFund"};
-        for (const QString &path : changes)
-            QTest::addRow("%s", qPrintable(path)) << "GET" << path << false;
-        // The user's own identity, card, balance and holdings, and a path nobody listed yet.
-        for (const char *path : {"account/userInfo", "money/GetWithdrawData", "Money/GetBankLimit",
-                                 "/money/MergeBuyApi", "userAssets/getUserAssets", "fund/aNewList"})
-            QTest::addRow("not listed %s", path) << "GET" << QString(path) << false;
-        QTest::newRow("any POST") << "POST"
-                                  << "fund/getFundInfo" << false;
-        QTest::newRow("a list of the catalogue, listed as cacheable") << "GET"
-                                                                      << "/fundInfo/fundList" << true;
+        // Every call of the area classes, sent as a GET: changes, the user's own identity, card, balance and holdings
+        // go fresh, the catalogue every user sees alike from the cache.
+        for (ApiCall call : ApiCall::every()) {
+            call.request.method = "GET";
+            QTest::newRow(qPrintable(call.name())) << call.request << call.request.cacheable;
+        }
+        QTest::newRow("a call without rules") << NetRequest{"fund/aNewList", {}} << false;
+        QTest::newRow("a cacheable call sent as a POST") << FundApi::fundInfo("960004").posted() << false;
     }
 
-    void stateChangesBypassTheCache() {
-        QFETCH(QString, method);
-        QFETCH(QString, path);
+    void onlyCacheableCallsUseTheCache() {
+        QFETCH(NetRequest, request);
         QFETCH(bool, cached);
+        request.params.insert("userId", "7");
+        const QString path = request.path;
         m_server->script(path, lastingReply("first"));
         Screen first;
-        first.send(method, path, {{"userId", "7"}});
+        first.send(request);
         WAIT_COMPARE(first.deliveries.size(), 1);
         QCOMPARE(!cachedFiles().isEmpty(), cached);
 
         m_server->script(path, DevServer::Reply::json(R"({"code":"100","message":"second"})"));
         Screen second;
-        second.send(method, path, {{"userId", "7"}});
+        second.send(request);
         WAIT_COMPARE(second.deliveries.size(), 1);
         QCOMPARE(second.deliveries[0].fromCache, cached);
         QCOMPARE(second.deliveries[0].message, QString(cached ? "first" : "second"));
@@ -176,22 +125,29 @@ private Q_SLOTS:
         const auto replies = [] { return HttpClient::shared()->manager()->findChildren<QNetworkReply *>().size(); };
         const qsizetype before = replies();
         Screen screen;
-        screen.send("GET", "optional/delOptional", {{"fundCode", "960004"}});
+        NetRequest change = OptionalApi::remove("960004", "2");
+        change.method = "GET";
+        screen.send(change);
         WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(replies(), before);
     }
 
     void sessionSecretStaysOutOfTheCache() {
+        const auto list = [](const QString &userId, const QString &secret) {
+            NetRequest request = FundApi::fundList(1, 20);
+            request.params.insert({{"userId", userId}, {"userAuthStr", secret}});
+            return request;
+        };
         m_server->script("/fundInfo/fundList", DevServer::Reply::json(R"({"code":"100","message":"first"})"));
         Screen first;
-        first.send("GET", "/fundInfo/fundList", {{"userId", "7"}, {"userAuthStr", "S3CRET-one"}});
+        first.send(list("7", "S3CRET-one"));
         WAIT_COMPARE(first.deliveries.size(), 1);
         QVERIFY(!cachedFiles().isEmpty());
         QVERIFY(!cacheHolds("S3CRET-one"));
 
         // The same user's next session still finds the copy, and the server still gets the secret.
         Screen second;
-        second.send("GET", "/fundInfo/fundList", {{"userId", "7"}, {"userAuthStr", "S3CRET-two"}});
+        second.send(list("7", "S3CRET-two"));
         WAIT_COMPARE(second.deliveries.size(), 2);
         QVERIFY(second.deliveries[0].fromCache);
         QVERIFY(!second.deliveries[1].fromCache);
@@ -200,7 +156,7 @@ private Q_SLOTS:
 
         // Another user's request finds nothing.
         Screen other;
-        other.send("GET", "/fundInfo/fundList", {{"userId", "8"}, {"userAuthStr", "S3CRET-one"}});
+        other.send(list("8", "S3CRET-one"));
         WAIT_COMPARE(other.deliveries.size(), 1);
         QVERIFY(!other.deliveries[0].fromCache);
     }

@@ -57,8 +57,11 @@ public:
         });
     }
 
+    // Every GET here asks for what all users see alike, which the cache may answer.
     NetTask *send(const QString &method, const QString &path, QVariantMap params = {}, RowMapping rows = {}) {
-        NetTask *task = NetTask::construct(this, {path, params, method});
+        NetRequest request{path, params, method};
+        request.cacheable = method == QLatin1String("GET");
+        NetTask *task = NetTask::construct(this, request);
         task->rowMapping = std::move(rows);
         DataCenter::datacenter()->requestServer(task);
         return task;
@@ -149,6 +152,15 @@ private Q_SLOTS:
         NetTask *other = NetTask::construct(&owner, {"fund/x", request.params, "POST"});
         QCOMPARE(other->method, QStringLiteral("POST"));
         QVERIFY(other->taskId != task->taskId);
+        QVERIFY(!task->once && !task->cacheable && !task->changes);
+        NetRequest change{"feed/praisefeed", request.params, "POST"};
+        change.once = true;
+        change.changes = ChangeNotice::Feeds;
+        NetTask *changing = NetTask::construct(&owner, change);
+        QVERIFY(changing->once);
+        QCOMPARE(changing->changes, ChangeNotice::Kinds(ChangeNotice::Feeds));
+        QCOMPARE(changing->request().path, change.path);
+        QVERIFY(changing->request().once);
     }
 
     void successReachesTheScreen_data() {

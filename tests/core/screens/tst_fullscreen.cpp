@@ -1,3 +1,7 @@
+#include "core/api/AccountApi.h"
+#include "core/api/CommunityApi.h"
+#include "core/api/FundApi.h"
+#include "core/api/OptionalApi.h"
 #include "core/net/ChangeNotice.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
@@ -22,6 +26,8 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
+Q_DECLARE_METATYPE(NetRequest)
+
 // A screen that records what reaches its handlers.
 class ProbeScreen : public FullScreenViewController {
     Q_OBJECT
@@ -32,9 +38,9 @@ public:
         QString msgCntSeen;
     };
 
-    NetTask *send(const QString &method, const QString &path) {
-        QVariantMap params{{"userId", "7"}};
-        NetTask *task = constructNetTask({path, params, method});
+    NetTask *send(const QString &method, const QString &path) { return send({path, {{"userId", "7"}}, method}); }
+    NetTask *send(const NetRequest &request) {
+        NetTask *task = constructNetTask(request);
         HUD()->show(true);
         DataCenter::datacenter()->requestServer(task);
         return task;
@@ -106,13 +112,13 @@ private Q_SLOTS:
     // A request in the background fails silently without a message; the user's own action never does, or its
     // silence would read as done.
     void failuresShowTheirToast_data() {
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<NetRequest>("request");
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QStringList>("toasts");
         const QStringList offline{QStringLiteral("网络不给力,请稍后再试")};
-        const QString background = QStringLiteral("fund/x");
-        const QString tap = QStringLiteral("feed/praisefeed");
+        const NetRequest background{"fund/x", {}, "POST"};
+        const NetRequest tap = CommunityApi::praiseFeed("50002", true);
         QTest::newRow("server failure with message")
             << background << DevServer::Reply::json(R"({"code":"201","message":"余额不足"})") << false
             << QStringList{"余额不足"};
@@ -130,7 +136,7 @@ private Q_SLOTS:
     }
 
     void failuresShowTheirToast() {
-        QFETCH(QString, path);
+        QFETCH(NetRequest, request);
         QFETCH(DevServer::Reply, reply);
         QFETCH(bool, offline);
         QFETCH(QStringList, toasts);
@@ -138,8 +144,8 @@ private Q_SLOTS:
             Config::shareInstance()->setWorkModel(Config::Production);
             Reachability::shared()->setOverride(false);
         }
-        m_server->script(path, reply);
-        m_screen->send("POST", path);
+        m_server->script(request.path, reply);
+        m_screen->send(request);
         WAIT_COMPARE(m_screen->calls.size(), 1);
         QVERIFY(!m_screen->calls[0].success);
         QCOMPARE(Toast::history(), toasts);
@@ -185,10 +191,10 @@ private Q_SLOTS:
                                                          [&](const Notification &) { ++posted; });
         m_server->script("fund/getFundInfo",
                          DevServer::Reply::json(R"({"code":"100","message":"a","systime":"1700000000"})"));
-        m_screen->send("GET", "fund/getFundInfo");
+        m_screen->send(FundApi::fundInfo("960004"));
         WAIT_COMPARE(posted, 1);
         m_server->script("fund/getFundInfo", DevServer::Reply::json(fresh));
-        m_screen->send("GET", "fund/getFundInfo");
+        m_screen->send(FundApi::fundInfo("960004"));
         // The cached copy, then the fresh reply.
         WAIT_COMPARE(posted, 3);
         QCOMPARE(m_screen->calls.size(), handled);
@@ -330,33 +336,34 @@ private Q_SLOTS:
 
     void aChangeMadeElsewhereReloadsTheScreenWhenItShows_data() {
         QTest::addColumn<ChangeNotice::Kinds>("watched");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<NetRequest>("request");
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("reloads");
         const QByteArray ok = R"({"code":"100"})";
-        QTest::newRow("praise, watching feeds")
-            << ChangeNotice::Kinds(ChangeNotice::Feeds) << "feed/praisefeed" << ok << 1;
-        QTest::newRow("path as the server reads it")
-            << ChangeNotice::Kinds(ChangeNotice::WatchList) << "/Optional/AddOptional" << ok << 1;
-        QTest::newRow("a sign-in changes everything")
-            << ChangeNotice::Kinds(ChangeNotice::Simulated) << "account/login" << ok << 1;
-        QTest::newRow("another kind") << ChangeNotice::Kinds(ChangeNotice::Money) << "feed/praisefeed" << ok << 0;
-        QTest::newRow("a refused change") << ChangeNotice::Kinds(ChangeNotice::Feeds) << "feed/praisefeed"
+        const NetRequest praise = CommunityApi::praiseFeed("50002", true);
+        QTest::newRow("praise, watching feeds") << ChangeNotice::Kinds(ChangeNotice::Feeds) << praise << ok << 1;
+        QTest::newRow("watching the watch list")
+            << ChangeNotice::Kinds(ChangeNotice::WatchList) << OptionalApi::add("960004", "2") << ok << 1;
+        QTest::newRow("a sign-in changes everything") << ChangeNotice::Kinds(ChangeNotice::Simulated)
+                                                      << AccountApi::login("13800138000", "a12345", "") << ok << 1;
+        QTest::newRow("another kind") << ChangeNotice::Kinds(ChangeNotice::Money) << praise << ok << 0;
+        QTest::newRow("a refused change") << ChangeNotice::Kinds(ChangeNotice::Feeds) << praise
                                           << QByteArray(R"({"code":"201","message":"已赞"})") << 0;
-        QTest::newRow("a path that changes nothing") << ChangeNotice::Everything << "feed/selfFeed" << ok << 0;
+        QTest::newRow("a call that changes nothing")
+            << ChangeNotice::Everything << CommunityApi::timeline(1, 20) << ok << 0;
     }
 
     void aChangeMadeElsewhereReloadsTheScreenWhenItShows() {
         QFETCH(ChangeNotice::Kinds, watched);
-        QFETCH(QString, path);
+        QFETCH(NetRequest, request);
         QFETCH(QByteArray, reply);
         QFETCH(int, reloads);
         int reloaded = 0;
         m_screen->reloadOnChange(watched, [&] { ++reloaded; });
         auto *acting = new ProbeScreen;
         m_nav->pushViewController(acting, false);
-        m_server->script(path, DevServer::Reply::json(reply));
-        acting->send("POST", path);
+        m_server->script(request.path, DevServer::Reply::json(reply));
+        acting->send(request);
         WAIT_COMPARE(acting->calls.size(), 1);
         QCOMPARE(reloaded, 0);
         m_nav->popViewController(false);
@@ -371,7 +378,7 @@ private Q_SLOTS:
         int reloaded = 0;
         m_screen->reloadOnChange(ChangeNotice::Feeds, [&] { ++reloaded; });
         m_server->script("feed/delfeed", DevServer::Reply::json(R"({"code":"100"})"));
-        m_screen->send("POST", "feed/delfeed");
+        m_screen->send(CommunityApi::deleteFeed("50002"));
         WAIT_COMPARE(m_screen->calls.size(), 1);
         QCOMPARE(reloaded, 0);
         // As signing out tells it.
@@ -392,7 +399,7 @@ private Q_SLOTS:
         other->reloadsAfter(editor);
         m_screen->presentViewController(new NavigationController(editor), false);
         m_server->script("feed/comment", DevServer::Reply::json(R"({"code":"100"})"));
-        editor->send("POST", "feed/comment");
+        editor->send(CommunityApi::comment("50002", "同感"));
         WAIT_COMPARE(editor->calls.size(), 1);
         m_screen->dismissViewController(false);
         m_nav->popViewController(false);

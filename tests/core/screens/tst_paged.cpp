@@ -1,3 +1,4 @@
+#include "core/api/FundApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
@@ -52,15 +53,14 @@ protected:
         addPaging(second);
     }
     void requestPage() override {
-        QVariantMap params{{"page", QString::number(currentPage())}, {"pageSize", QString::number(pageSize())}};
-        NetTask *task = constructNetTask({"fundInfo/fundList", params});
+        NetTask *task = constructNetTask(FundApi::fundList(currentPage(), pageSize()));
         if (compactRows)
             task->rowMapping = RowMapping::of<PagedRow>(ReplyModels::ResultPath);
         DataCenter::datacenter()->requestServer(task);
     }
     void processTask(NetTask *task) override {
         PagedTableViewController::processTask(task);
-        if (task->ident != QLatin1String("fundInfo/fundList"))
+        if (task->ident != FundApi::FundListPath)
             return;
         ++deliveries;
         const QVariantList items =

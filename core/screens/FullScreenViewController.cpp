@@ -4,11 +4,12 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/net/ReplyModels.h"
 #include "core/screens/JoinInduce.h"
 #include "core/screens/NetworkErrorView.h"
 #include "core/screens/NoDataView.h"
+#include "core/screens/ReplyRoad.h"
 #include "core/screens/UpdateCheck.h"
+#include "core/screens/VersionAlert.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
@@ -30,15 +31,12 @@
 #include "platform/Window.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLineEdit>
 
 const QString FullScreenViewController::OfflineMessage = QStringLiteral("网络不给力,请稍后再试");
 const QString FullScreenViewController::HideKeyBoardNotification = QStringLiteral("hideKeyBoardNotifcation");
 
 namespace {
-constexpr int UpdateOptionalTag = 101;
-constexpr int UpdateRequiredTag = 102;
 const QString BarTitleColor = QStringLiteral("c1cdd9");
 
 // What a reply says: without the mark of its delivery and the server's clock, which ticks between two copies.
@@ -50,7 +48,9 @@ QJsonObject replyContent(QJsonObject reply) {
 } // namespace
 
 FullScreenViewController::FullScreenViewController(QWidget *parent)
-    : ViewController(parent) {
+    : ViewController(parent)
+    , m_replies(new ReplyRoad({this, [this] { return !m_isVolatile; }, [this](NetTask *task) { handleReply(task); },
+                               [this] { hideHUD(); }})) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Utils::getHexColor(QStringLiteral("f5f5f5")));
     setPalette(pal);
@@ -74,12 +74,8 @@ void FullScreenViewController::viewDidLoad() {
     initNaviation();
     initProcessHubSimple();
     // Listened to for the screen's whole life: a reply that comes while it is off screen ends its spinner and waits.
-    if (!m_isVolatile) {
-        NotificationCenter::defaultCenter()->addObserver(this, m_clzname, [this](const Notification &notification) {
-            if (auto *task = qobject_cast<NetTask *>(notification.object))
-                receiveData(task);
-        });
-    }
+    if (!m_isVolatile)
+        m_replies->listen(m_clzname);
 
     m_nodataView = new NoDataView(this);
     m_nodataView->setGeometry(rect());
@@ -172,10 +168,11 @@ void FullScreenViewController::viewWillAppear(bool animated) {
     reloadIfStale();
 }
 
-// Replies kept while off screen are handled once the screen is in place, where a handler may open another.
+// Replies kept while off screen are handled on the turn after, with the screen in place, where a handler may open
+// another.
 void FullScreenViewController::viewDidAppear(bool animated) {
     ViewController::viewDidAppear(animated);
-    deliverHeldReplies();
+    m_replies->screenAppeared();
 }
 
 void FullScreenViewController::hideKeyBoardAction() {
@@ -218,38 +215,7 @@ NetTask *FullScreenViewController::constructNetTask(const NetRequest &request) {
 }
 
 void FullScreenViewController::receiveData(NetTask *task) {
-    // Replies travel under the class name; another instance of this class must not act on this one's reply.
-    if (task->parent() != this)
-        return;
-    if (m_isVolatile) {
-        hideHUD();
-        return;
-    }
-    // Off screen the spinner goes at once and the reply waits for the screen; the road lets the task go, so a copy
-    // waits, the latest delivery of each task only.
-    if (!isOnScreen()) {
-        hideHUD();
-        for (const QPointer<NetTask> &held : std::as_const(m_heldReplies)) {
-            if (held && held->taskId == task->taskId)
-                delete held;
-        }
-        m_heldReplies.removeAll(nullptr);
-        m_heldReplies.append(new NetTask(task->state(), this));
-        return;
-    }
-    // What came earlier goes first.
-    deliverHeldReplies();
-    handleReply(task);
-}
-
-void FullScreenViewController::deliverHeldReplies() {
-    const QList<QPointer<NetTask>> held = std::exchange(m_heldReplies, {});
-    for (const QPointer<NetTask> &task : held) {
-        // A reply of an ended session reaches no screen.
-        if (task && task->generation == DataCenter::currentGeneration())
-            handleReply(task);
-        delete task;
-    }
+    m_replies->receive(task);
 }
 
 void FullScreenViewController::handleReply(NetTask *task) {
@@ -331,7 +297,8 @@ void FullScreenViewController::processTask(NetTask *task) {
     if (!task->isNetWorkReachable) {
         showAlert(OfflineMessage);
     } else if (task->ident == VersionApi::VersionPath) {
-        processVersionReply(task);
+        // The alert's "暂不" leaves the screen that showed it.
+        VersionAlert::answerReply(task->datas, this, [this] { popIfOnTop(); });
         return;
     } else if (task->datas.contains(QStringLiteral("newCnt"))) {
         User::shareInstance()->msgCnt =
@@ -423,48 +390,6 @@ void FullScreenViewController::hideNetworkError() {
 void FullScreenViewController::checkVersion() {
     NetTask *task = constructNetTask(VersionApi::version());
     DataCenter::datacenter()->requestServer(task);
-}
-
-void FullScreenViewController::processVersionReply(NetTask *task) {
-    UpdateCheck::setDone();
-    const QJsonObject result = ReplyModels::result(task->datas).toObject();
-    m_IOSUrl = result.value(QLatin1StringView("IOSUrl")).toString();
-    m_isUpdate = result.contains(QLatin1StringView("isUpdate"))
-                     ? Utils::getNotNilString(result.value(QLatin1StringView("isUpdate")).toVariant())
-                     : QStringLiteral("0");
-    const QString version = Utils::getNotNilString(result.value(QLatin1StringView("version")).toVariant());
-    Utils::setSoftVersion(version);
-    if (!UpdateCheck::isNewer(version) || !UpdateCheck::mayShowAlert())
-        return;
-    UpdateCheck::noteAlertShown();
-    const bool required = m_isUpdate.toInt() != 0;
-    const QString title = QStringLiteral("发现新版本v%1").arg(version);
-    auto *alert = required ? new AlertView(title, QStringLiteral("您的Orbelune版本过旧,请更新最新版本"), nullptr,
-                                           QString(), {QStringLiteral("更新")})
-                           : new AlertView(title, QStringLiteral("快来体验Orbelune最新版本吧!"), nullptr,
-                                           QStringLiteral("暂不"), {QStringLiteral("更新")});
-    const int tag = required ? UpdateRequiredTag : UpdateOptionalTag;
-    alert->setTag(tag);
-    // The update alert answers here, so a screen's own alert handler never has to know its tags.
-    QPointer<FullScreenViewController> guard(this);
-    alert->setCallback([guard, tag](int index) {
-        if (guard)
-            guard->answerUpdateAlert(tag, index);
-    });
-    alert->show();
-}
-
-void FullScreenViewController::answerUpdateAlert(int tag, int buttonIndex) {
-    UpdateCheck::setDone();
-    const bool update =
-        (tag == UpdateOptionalTag && buttonIndex == 1) || (tag == UpdateRequiredTag && buttonIndex == 0);
-    if (update && !m_IOSUrl.isEmpty()) {
-        const QUrl url(m_IOSUrl);
-        if (UpdateCheck::mayOpen(url))
-            QDesktopServices::openUrl(url);
-        return;
-    }
-    popIfOnTop();
 }
 
 void FullScreenViewController::clickedButtonAtIndex(AlertView *, int) {

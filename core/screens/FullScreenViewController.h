@@ -26,11 +26,12 @@ class JoinInduce;
 class MobileSession;
 class NetTask;
 class QLineEdit;
+class ReplyRoad;
 
 // The base of every screen: the dark navigation bar with its back and right buttons, the progress HUD, toasts,
-// the hand-over from the opener, the reply road (replies to this screen's own requests into processTask() or
-// processTaskError(); off screen a reply ends the spinner and waits until the screen shows again), the reload after
-// the user's own changes made elsewhere, the update check and the sign-in invitation panel.
+// the hand-over from the opener, the handling of replies to this screen's own requests (into processTask() or
+// processTaskError(); ReplyRoad brings them, those that came while off screen once it shows again), the reload after
+// the user's own changes made elsewhere, the update check (VersionAlert) and the sign-in invitation panel.
 class FullScreenViewController : public ViewController,
                                  public PassValueDelegate,
                                  public TableViewDataSource,
@@ -109,7 +110,7 @@ public:
     // Called after a sign-in that the invitation panel started.
     virtual void loginSucessProcess() {}
 
-    // The reply road: the handler of this screen's reply notification.
+    // A reply posted under this screen's class name, as its reply road hears it (ReplyRoad).
     void receiveData(NetTask *task);
 
     void passValue(const QVariant &value) override { Q_UNUSED(value) }
@@ -148,13 +149,10 @@ private:
     JoinInduce *addJoinInduce();
     void initProcessHubSimple();
     void styleNavigationBar();
-    void processVersionReply(NetTask *task);
-    void answerUpdateAlert(int tag, int buttonIndex);
     void popIfOnTop();
     void watchTextFields(bool watch);
     void handleReply(NetTask *task);
     bool repeatsShownCopy(const NetTask *task);
-    void deliverHeldReplies();
     void noteChange(ChangeNotice::Kinds kinds, const QObject *origin);
     void reloadIfStale();
 
@@ -168,8 +166,8 @@ private:
     bool m_showNoData = false;
     QString m_clzname;
     QString m_taskIdbak;
-    QString m_IOSUrl;
-    QString m_isUpdate = QStringLiteral("0");
+    // Brings the screen its replies, those that came while it was off screen once it shows again.
+    ReplyRoad *m_replies;
     MobileSession *m_mobileSession = nullptr;
     Config *m_config = nullptr;
     Button *m_leftbtn = nullptr;
@@ -187,8 +185,6 @@ private:
     QSet<QString> m_retried;
     // Hears those tasks go; it goes before the screen's children do, so no task reports to a screen half gone.
     std::unique_ptr<QObject> m_retryWatch = std::make_unique<QObject>();
-    // Copies of the replies that came while the screen was off screen, oldest first.
-    QList<QPointer<NetTask>> m_heldReplies;
     // The cached copy last handled for each path, and its task, until that task's fresh reply comes.
     struct ShownCopy {
         QString taskId;

@@ -6,6 +6,7 @@
 #include "community/messages/NotifcationViewController.h"
 #include "core/net/NetTask.h"
 #include "core/widgets/Ribbonel.h"
+#include "platform/NotificationCenter.h"
 #include "platform/PageViewController.h"
 #include "platform/PagingScrollView.h"
 
@@ -128,17 +129,20 @@ private Q_SLOTS:
                                           {"data", QJsonObject{{"result", QJsonArray{message("迟到的消息", "5")}}}}})
                     .toJson()));
         auto *centre = new NotifcationCenterViewController;
+        bool kept = false;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(
+            &listener, "NotifcationViewController", [&kept, centre](const Notification &notification) {
+                const auto *task = qobject_cast<const NetTask *>(notification.object);
+                kept = kept || (task && task->parent() == centre->totalNotif() && task->isSuccess());
+            });
         m_fixture->push(centre);
         WAIT_COMPARE(m_fixture->requests("message/list").size(), 1);
         m_fixture->server->clearScripts();
         centre->pageControl()->setSelectedSegmentIndex(1, false, true);
         WAIT_VERIFY(centre->profitNotif()->messageCount() > 0);
         // The late reply waits on "全部", off screen, and is not "盈利"'s.
-        const auto kept = [centre] {
-            const auto tasks = centre->totalNotif()->findChildren<NetTask *>();
-            return std::any_of(tasks.cbegin(), tasks.cend(), [](const NetTask *t) { return t->isSuccess(); });
-        };
-        WAIT_VERIFY(kept());
+        WAIT_VERIFY(kept);
         QCOMPARE(centre->totalNotif()->messageCount(), 0);
         for (int i = 0; i < centre->profitNotif()->messageCount(); ++i)
             QCOMPARE(centre->profitNotif()->message(i).type, QString("1"));

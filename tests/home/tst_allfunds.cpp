@@ -17,6 +17,7 @@
 #include "home/models/AllMoneyFundInfo.h"
 #include "home/models/MoreAllFundInfo.h"
 #include "platform/Button.h"
+#include "platform/NotificationCenter.h"
 #include "platform/PagingScrollView.h"
 #include "platform/Toast.h"
 #include "tests/support/EventLoopWait.h"
@@ -111,6 +112,13 @@ private Q_SLOTS:
         WAIT_COMPARE(all->dataArray().size(), 20);
         auto *stocks = qobject_cast<AllFundViewController *>(screen->vcArray().at(1));
         auto *mixed = qobject_cast<AllFundViewController *>(screen->vcArray().at(2));
+        bool answered = false;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(
+            &listener, "AllFundViewController", [&answered, stocks](const Notification &notification) {
+                const auto *task = qobject_cast<const NetTask *>(notification.object);
+                answered = answered || (task && task->parent() == stocks && task->isSuccess());
+            });
         screen->segmentedControl()->setSelectedSegmentIndex(1, false, true);
         screen->segmentedControl()->setSelectedSegmentIndex(2, false, true);
         WAIT_COMPARE(mixed->dataArray().size(), 20);
@@ -121,11 +129,7 @@ private Q_SLOTS:
             return asks;
         };
         QCOMPARE(stockAsks(), 1);
-        const auto answered = [stocks] {
-            const auto tasks = stocks->findChildren<NetTask *>();
-            return std::any_of(tasks.cbegin(), tasks.cend(), [](const NetTask *task) { return task->isSuccess(); });
-        };
-        WAIT_VERIFY(answered());
+        WAIT_VERIFY(answered);
         QVERIFY(stocks->dataArray().isEmpty());
 
         screen->segmentedControl()->setSelectedSegmentIndex(1, false, true);

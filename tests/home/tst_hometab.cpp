@@ -78,7 +78,7 @@ private Q_SLOTS:
     void rowsAndButtonsOpenTheirScreens();
     void bannerTaps_data();
     void bannerTaps();
-    void bannerTapThatEndsTheReturnShowsTheWaitingPage();
+    void bannerTapDuringTheReturnOpensItsFundBeforeTheWaitingPageShows();
     void headerByKeyboardAndScreenReader();
     void followSuggestionsOnFirstSignIn();
     void aFailedFirstLoadSaysSoWithoutAToast();
@@ -476,7 +476,7 @@ void TestHomeTab::bannerTaps() {
         QCOMPARE(screen->builder(), QString("shouldLogin"));
 }
 
-void TestHomeTab::bannerTapThatEndsTheReturnShowsTheWaitingPage() {
+void TestHomeTab::bannerTapDuringTheReturnOpensItsFundBeforeTheWaitingPageShows() {
     waitLoaded();
     // A new page comes while another screen covers the home, and waits for it.
     QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
@@ -491,8 +491,8 @@ void TestHomeTab::bannerTapThatEndsTheReturnShowsTheWaitingPage() {
     WAIT_VERIFY(!m_page->HUD()->isShowing());
     QCOMPARE(m_page->bannerArray().size(), 4);
 
-    // Back on the home, a tap on its banner before the slide has moved: the push of the banner's fund ends the slide,
-    // which shows the waiting page and replaces the carousel under the finger.
+    // Back on the home, a tap on its banner before the slide has moved: the push of the banner's fund ends the slide.
+    // The waiting page is not handled inside that appearance, so the carousel under the finger stays.
     Animation::setInstant(false);
     const auto instantAgain = qScopeGuard([] { Animation::setInstant(true); });
     m_fixture->nav->popViewController(true);
@@ -503,10 +503,15 @@ void TestHomeTab::bannerTapThatEndsTheReturnShowsTheWaitingPage() {
     auto *fund = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(HomeScreenFixture::screenName(fund), QString("StockAndFundsDetail2ViewController"));
     QCOMPARE(fund->passDic().value("FundInfo").value<DepositionPlan_FundInfo>().fundCode, QString("960004"));
-    QCOMPARE(m_page->bannerArray().size(), 2);
+    QCOMPARE(m_page->bannerArray().size(), 4);
+    QVERIFY(tapped && !tapped->isHidden());
+
+    // The fund covered the home before the page's turn came: the page waits for the home to show again.
+    QVERIFY(settle());
+    QCOMPARE(m_page->bannerArray().size(), 4);
+    m_fixture->nav->popViewController(false);
+    WAIT_COMPARE(m_page->bannerArray().size(), 2);
     QCOMPARE(m_page->pageView()->items().size(), 4);
-    // The tapped carousel goes once its event is over.
-    QVERIFY(tapped && tapped->isHidden());
     WAIT_VERIFY(!tapped);
 }
 

@@ -26,6 +26,8 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QScopedValueRollback>
+
 Q_DECLARE_METATYPE(NetRequest)
 
 // A screen that records what reaches its handlers.
@@ -36,6 +38,8 @@ public:
         bool success;
         QString ident;
         QString msgCntSeen;
+        // Handled inside the screen's viewWillAppear or viewDidAppear.
+        bool inAppearance = false;
     };
 
     NetTask *send(const QString &method, const QString &path) { return send({path, {{"userId", "7"}}, method}); }
@@ -58,6 +62,14 @@ protected:
         if (onLoad)
             onLoad();
     }
+    void viewWillAppear(bool animated) override {
+        const QScopedValueRollback appearing(m_inAppearance, true);
+        FullScreenViewController::viewWillAppear(animated);
+    }
+    void viewDidAppear(bool animated) override {
+        const QScopedValueRollback appearing(m_inAppearance, true);
+        FullScreenViewController::viewDidAppear(animated);
+    }
     void initInterface() override { ++interfaceBuilt; }
     void hideKeyBoardAction() override {
         FullScreenViewController::hideKeyBoardAction();
@@ -65,12 +77,15 @@ protected:
     }
     void processTask(NetTask *task) override {
         FullScreenViewController::processTask(task);
-        calls.append({true, task->ident, User::shareInstance()->msgCnt});
+        calls.append({true, task->ident, User::shareInstance()->msgCnt, m_inAppearance});
     }
     void processTaskError(NetTask *task) override {
         FullScreenViewController::processTaskError(task);
-        calls.append({false, task->ident, {}});
+        calls.append({false, task->ident, {}, m_inAppearance});
     }
+
+private:
+    bool m_inAppearance = false;
 };
 
 class tst_FullScreen : public QObject {
@@ -201,16 +216,23 @@ private Q_SLOTS:
         QVERIFY(!m_screen->HUD()->isShowing());
     }
 
-    void coveredScreenGetsItsReplyWhenItShowsAgain_data() {
+    // A reply that came while the screen was covered is handled once, on the turn after the screen has appeared, not
+    // inside its appearance, where a handler that opens another screen would open it mid-transition.
+    void coveredScreenGetsItsReplyOnTheTurnAfterItShowsAgain_data() {
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<bool>("success");
-        QTest::newRow("success") << DevServer::Reply::delayed(150, R"({"code":"100"})") << true;
-        QTest::newRow("failure") << DevServer::Reply::delayed(150, R"({"code":"201","message":"余额不足"})") << false;
+        QTest::addColumn<bool>("coveredAgainAtOnce");
+        const auto success = DevServer::Reply::delayed(150, R"({"code":"100"})");
+        QTest::newRow("success") << success << true << false;
+        QTest::newRow("failure") << DevServer::Reply::delayed(150, R"({"code":"201","message":"余额不足"})") << false
+                                 << false;
+        QTest::newRow("covered again before its turn") << success << true << true;
     }
 
-    void coveredScreenGetsItsReplyWhenItShowsAgain() {
+    void coveredScreenGetsItsReplyOnTheTurnAfterItShowsAgain() {
         QFETCH(DevServer::Reply, reply);
         QFETCH(bool, success);
+        QFETCH(bool, coveredAgainAtOnce);
         m_server->script("slow", reply);
         bool posted = false;
         QObject listener;
@@ -225,15 +247,25 @@ private Q_SLOTS:
         QVERIFY(second->calls.isEmpty());
         QVERIFY(m_screen->calls.isEmpty());
         QVERIFY(!m_screen->HUD()->isVisible());
+        if (coveredAgainAtOnce) {
+            // Shown and covered again before the event loop turns: the reply waits for the next showing.
+            m_nav->popViewController(false);
+            m_nav->pushViewController(new ProbeScreen, false);
+            QVERIFY(settle());
+            QVERIFY(m_screen->calls.isEmpty());
+        }
         m_nav->popViewController(true);
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
-        QCOMPARE(m_screen->calls.size(), 1);
+        QVERIFY(m_screen->calls.isEmpty());
+        WAIT_COMPARE(m_screen->calls.size(), 1);
         QCOMPARE(m_screen->calls[0].success, success);
         QCOMPARE(m_screen->calls[0].ident, QStringLiteral("slow"));
+        QVERIFY(!m_screen->calls[0].inAppearance);
         QCOMPARE(Toast::history(), success ? QStringList() : QStringList{"余额不足"});
         // Handled once.
         m_nav->pushViewController(new ProbeScreen, false);
         m_nav->popViewController(false);
+        QVERIFY(settle());
         QCOMPARE(m_screen->calls.size(), 1);
     }
 
@@ -262,7 +294,8 @@ private Q_SLOTS:
         m_nav->popViewController(true);
         QCOMPARE(m_screen->appearance(), ViewController::Appearance::Appeared);
         QVERIFY(!m_screen->HUD()->isVisible());
-        QCOMPARE(m_screen->calls.size(), 1);
+        WAIT_COMPARE(m_screen->calls.size(), 1);
+        QVERIFY(!m_screen->HUD()->isVisible());
     }
 
     void repliesKeptWhileCoveredComeInTheirOrderBeforeALaterOne() {

@@ -1,4 +1,5 @@
 #include "account/realname/AuthMeViewController.h"
+#include "core/web/WebAddress.h"
 
 #include "account/common/AgreementPageOpener.h"
 #include "account/common/FlowEnd.h"
@@ -196,7 +197,7 @@ void AuthMeViewController::footerBtnDidClick(Button *btn) {
         updateNextButton();
         return;
     }
-    AgreementPageOpener::open(navigationController(), config()->webBasePath() + QStringLiteral("/wx/ymagreement"));
+    AgreementPageOpener::open(navigationController(), WebAddress::authenticationAgreementPage());
 }
 
 void AuthMeViewController::rightAction() {

@@ -54,6 +54,10 @@ QString WebAddress::agreementPage() {
     return Config::shareInstance()->webBasePath() + QStringLiteral("/Wx/Agreement");
 }
 
+QString WebAddress::authenticationAgreementPage() {
+    return Config::shareInstance()->webBasePath() + QStringLiteral("/wx/ymagreement");
+}
+
 QString WebAddress::feedPage(const QString &feedId, const Query &more) {
     return sitePage(QStringLiteral("/dynamic/index"), Query{{QStringLiteral("feedId"), feedId}} + more + credentials());
 }

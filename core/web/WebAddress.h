@@ -29,6 +29,8 @@ public:
     static QString whatToBuyPage();
     // The usage agreement.
     static QString agreementPage();
+    // The authentication agreement of the real-name form.
+    static QString authenticationAgreementPage();
     // A post's page as the signed-in user sees it: the post's id, then `more`, then the credentials.
     static QString feedPage(const QString &feedId, const Query &more = {});
     // The signed-in user's messages.

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void namedPagesOfTheSite() {
         QCOMPARE(WebAddress::whatToBuyPage(), QStringLiteral("https://m.orbelune.cn/Recommend/index"));
         QCOMPARE(WebAddress::agreementPage(), QStringLiteral("https://m.orbelune.cn/Wx/Agreement"));
+        QCOMPARE(WebAddress::authenticationAgreementPage(), QStringLiteral("https://m.orbelune.cn/wx/ymagreement"));
         QCOMPARE(
             WebAddress::feedPage("7#x"),
             QStringLiteral("https://m.orbelune.cn//dynamic/index?feedId=7%23x&userId=42&userAuthStr=a%26b%3Dc%20d"));

@@ -581,12 +581,7 @@ private Q_SLOTS:
 
     // A retry whose request the session's end lets go unanswered leaves no spinner behind.
     void aRetryCutShortByTheSessionsEndLeavesNoSpinner() {
-        m_screen->setLoadRequests({"fund/a"}, [this] { m_screen->send("POST", "fund/a"); });
-        m_server->script("fund/a", DevServer::Reply::json(R"({"code":"201","message":"服务器忙"})"));
-        m_screen->send("POST", "fund/a");
-        WAIT_COMPARE(m_screen->calls.size(), 1);
-        m_server->script("fund/a", DevServer::Reply::delayed(300, R"({"code":"100"})"));
-        QTest::mouseClick(m_screen->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+        QVERIFY(retryWithTheAnswerUnderWay());
         QVERIFY(m_screen->HUD()->isShowing());
         DataCenter::datacenter()->endGeneration();
         WAIT_VERIFY(!m_screen->HUD()->isShowing());
@@ -596,12 +591,7 @@ private Q_SLOTS:
 
     // A screen that goes while its retry is under way is told nothing by the tasks that go with it.
     void aScreenThatGoesWhileItsRetryIsUnderWay() {
-        m_screen->setLoadRequests({"fund/a"}, [this] { m_screen->send("POST", "fund/a"); });
-        m_server->script("fund/a", DevServer::Reply::json(R"({"code":"201","message":"服务器忙"})"));
-        m_screen->send("POST", "fund/a");
-        WAIT_COMPARE(m_screen->calls.size(), 1);
-        m_server->script("fund/a", DevServer::Reply::delayed(300, R"({"code":"100"})"));
-        QTest::mouseClick(m_screen->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+        QVERIFY(retryWithTheAnswerUnderWay());
         m_window.reset();
         QVERIFY(settle());
     }
@@ -639,6 +629,18 @@ private Q_SLOTS:
     }
 
 private:
+    // A load that failed, retried with a tap while its answer takes a while; false when the failure never came.
+    bool retryWithTheAnswerUnderWay() {
+        m_screen->setLoadRequests({"fund/a"}, [this] { m_screen->send("POST", "fund/a"); });
+        m_server->script("fund/a", DevServer::Reply::json(R"({"code":"201","message":"服务器忙"})"));
+        m_screen->send("POST", "fund/a");
+        if (!waitUntil([this] { return m_screen->calls.size() == 1; }))
+            return false;
+        m_server->script("fund/a", DevServer::Reply::delayed(300, R"({"code":"100"})"));
+        QTest::mouseClick(m_screen->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+        return true;
+    }
+
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<Window> m_window;
     ProbeScreen *m_screen = nullptr;

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <optional>
+
 using JsonField::field;
 
 namespace {
@@ -32,6 +34,19 @@ bool isPassword(const QString &password) {
 
 Reply wrongCode() {
     return Reply::failure(QStringLiteral("102"), QStringLiteral("验证码错误"));
+}
+
+// Why the request's number cannot be registered with its password and SMS code; nothing when it can (the code is
+// then used up).
+std::optional<Reply> registrationRefusal(DevAccounts &accounts, const Request &request) {
+    const QString phone = param(request, "user_mobile");
+    if (accounts.byPhone(phone))
+        return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
+    if (!isPassword(param(request, "pwd")))
+        return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+    if (!accounts.takeCode(phone, param(request, "code")))
+        return wrongCode();
+    return std::nullopt;
 }
 
 // The user as the sign-in calls send it.
@@ -95,14 +110,9 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
     });
 
     server.route(QStringLiteral("account/register"), [accounts](const Request &request) {
-        const QString phone = param(request, "user_mobile");
-        if (accounts->byPhone(phone))
-            return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
-        if (!isPassword(param(request, "pwd")))
-            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-        if (!accounts->takeCode(phone, param(request, "code")))
-            return wrongCode();
-        DevAccounts::Account &account = accounts->create(phone, param(request, "pwd"));
+        if (const std::optional<Reply> refusal = registrationRefusal(*accounts, request))
+            return *refusal;
+        DevAccounts::Account &account = accounts->create(param(request, "user_mobile"), param(request, "pwd"));
         return Reply::success(QJsonObject{{QStringLiteral("user_id"), account.user.value(QStringLiteral("userId"))}});
     });
 
@@ -153,14 +163,9 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
 
     server.route(QStringLiteral("account/WxRegisterStep3"),
                  DevAccounts::forSignedIn(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
-                     const QString phone = param(request, "user_mobile");
-                     if (accounts->byPhone(phone))
-                         return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
-                     if (!isPassword(param(request, "pwd")))
-                         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-                     if (!accounts->takeCode(phone, param(request, "code")))
-                         return wrongCode();
-                     account.user.insert(QStringLiteral("phone"), phone);
+                     if (const std::optional<Reply> refusal = registrationRefusal(*accounts, request))
+                         return *refusal;
+                     account.user.insert(QStringLiteral("phone"), param(request, "user_mobile"));
                      account.user.insert(QStringLiteral("nick"), param(request, "nickname"));
                      account.password = param(request, "pwd");
                      accounts->publish(account);

@@ -34,11 +34,16 @@ HttpClient *HttpClient::shared() {
 }
 
 HttpClient::HttpClient()
-    : m_network(Network::shared()) {
+    : m_network(Network::shared())
+    , m_cacheFolder(AppFolders::cacheFolder(QStringLiteral("http"))) {
     m_readers.setMaxThreadCount(Readers);
-    m_network->startHttp(AppFolders::cacheFolder(QStringLiteral("http")));
-    // A read still under way at exit ends before the program's statics go, which it may use.
-    qAddPostRoutine([] { shared()->m_readers.waitForDone(); });
+    m_network->startHttp(m_cacheFolder);
+    // Before the program's statics go, which a read may use: first the HTTP thread, which starts reads, then the
+    // reads still under way.
+    qAddPostRoutine([] {
+        shared()->m_network->stopHttp();
+        shared()->m_readers.waitForDone();
+    });
 }
 
 QFuture<HttpClient::Read> HttpClient::read(const Reader &reader, const QByteArray &body, bool fromCache,
@@ -46,22 +51,52 @@ QFuture<HttpClient::Read> HttpClient::read(const Reader &reader, const QByteArra
     auto promise = std::make_shared<QPromise<Read>>();
     QFuture<Read> future = promise->future();
     promise->start();
-    future.then(this, [this, url](const Read &read) {
-        if (!read.refusal.isEmpty())
-            dropCached(url);
-    });
-    m_readers.start([promise, reader, body, fromCache] {
+    m_readers.start([network = m_network, promise, reader, body, fromCache, url] {
         yieldToTheMainThread();
-        promise->addResult(reader(body, fromCache));
+        Read read = reader(body, fromCache);
+        // Before its caller can hear of the refusal, so nothing after it finds the body cached.
+        if (!read.refusal.isEmpty())
+            network->dropCached(url);
+        promise->addResult(std::move(read));
         promise->finish();
     });
     return future;
 }
 
+void HttpClient::start(const QUrl &url, QObject *context, Reader reader, Completion completion, Failure failure,
+                       const Send &send) {
+    const Network::RequestId id = ++m_lastId;
+    m_sequences.insert(id, new ReplySequence(context, id, std::move(completion), std::move(failure)));
+    // On the HTTP thread: each body goes to a reader there and then, and its read to the sequence, if it is still
+    // there when the main thread takes it.
+    const auto bodies = [this, id, url, reader = std::move(reader)](const QByteArray &body, bool fromCache, bool last) {
+        const QFuture<Read> read = this->read(reader, body, fromCache, url);
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, read, fromCache, last] {
+                if (ReplySequence *sequence = m_sequences.value(id))
+                    sequence->take(read, fromCache, last);
+            },
+            Qt::QueuedConnection);
+    };
+    const auto failures = [this, id](const QString &error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, error] {
+                if (ReplySequence *sequence = m_sequences.value(id))
+                    sequence->fail(error);
+            },
+            Qt::QueuedConnection);
+    };
+    send(id, bodies, failures);
+}
+
 void HttpClient::get(const QUrl &url, QObject *context, Reader reader, Completion completion, Failure failure,
                      Caching caching) {
-    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
-    m_network->get(url, caching == Caching::Use, limits(), context, sequence->bodies(), sequence->failures());
+    start(url, context, std::move(reader), std::move(completion), std::move(failure),
+          [&](Network::RequestId id, Network::Completion bodies, Network::Failure failures) {
+              m_network->get(id, url, caching == Caching::Use, limits(), std::move(bodies), std::move(failures));
+          });
 }
 
 QByteArray HttpClient::formEncoded(const QVariantMap &fields) {
@@ -76,30 +111,28 @@ QByteArray HttpClient::formEncoded(const QVariantMap &fields) {
 
 void HttpClient::postForm(const QUrl &url, const QVariantMap &fields, QObject *context, Reader reader,
                           Completion completion, Failure failure) {
-    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
-    m_network->postForm(url, formEncoded(fields), limits(), context, sequence->bodies(), sequence->failures());
+    start(url, context, std::move(reader), std::move(completion), std::move(failure),
+          [&](Network::RequestId id, Network::Completion bodies, Network::Failure failures) {
+              m_network->postForm(id, url, formEncoded(fields), limits(), std::move(bodies), std::move(failures));
+          });
 }
 
 void HttpClient::postFormOnce(const QUrl &url, const QVariantMap &fields, QObject *context, Reader reader,
                               Completion completion, Failure failure) {
-    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
-    m_network->postFormOnce(url, formEncoded(fields), limits(), context, sequence->bodies(), sequence->failures());
+    start(url, context, std::move(reader), std::move(completion), std::move(failure),
+          [&](Network::RequestId id, Network::Completion bodies, Network::Failure failures) {
+              m_network->postFormOnce(id, url, formEncoded(fields), limits(), std::move(bodies), std::move(failures));
+          });
 }
 
 void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
                                const QStringList &files, QObject *context, Reader reader, Completion completion,
                                Failure failure) {
-    auto *sequence = new ReplySequence(context, url, std::move(reader), std::move(completion), std::move(failure));
-    m_network->postMultipart(url, fields, fileField, files, limits(), context, sequence->bodies(),
-                             sequence->failures());
-}
-
-QNetworkAccessManager *HttpClient::manager() {
-    return m_network->manager();
-}
-
-HttpDiskCache *HttpClient::cache() {
-    return m_network->cache();
+    start(url, context, std::move(reader), std::move(completion), std::move(failure),
+          [&](Network::RequestId id, Network::Completion bodies, Network::Failure failures) {
+              m_network->postMultipart(id, url, fields, fileField, files, limits(), std::move(bodies),
+                                       std::move(failures));
+          });
 }
 
 void HttpClient::setSecretQueryItems(const QStringList &keys) {
@@ -112,4 +145,16 @@ void HttpClient::clearCache() {
 
 void HttpClient::dropCached(const QUrl &url) {
     m_network->dropCached(url);
+}
+
+void HttpClient::clearConnections() {
+    m_network->clearConnections();
+}
+
+bool HttpClient::isCached(const QUrl &url) {
+    return m_network->isCached(url);
+}
+
+QList<QUrl> HttpClient::cachedAddresses() {
+    return m_network->cachedAddresses();
 }

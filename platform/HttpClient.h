@@ -3,25 +3,25 @@
 #include "platform/Network.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QObject>
 #include <QThreadPool>
 #include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 
-class HttpDiskCache;
-class QNetworkAccessManager;
+class ReplySequence;
 
 // The app's one HTTP client: form GET/POST and multipart uploads on one QNetworkAccessManager with a disk cache,
-// in the network plugin, which the first request opens.
+// in the network plugin, which the first request opens, on the plugin's HTTP thread.
 // A GET whose reply is in the cache is answered with the cached copy first and then with the fresh reply,
 // unless the cached copy is still fresh by its "Expires" header, in which case it is the only answer. POST replies
 // are never cached.
-// Every body is read on a worker thread by the caller's reader, and what it made of the body is handed to the
-// caller on its own thread, in the order the bodies came, whichever read ends first (ReplySequence).
-// Every delivery is bound to a context object: when the context is destroyed, nothing is delivered. Each reply is
-// bounded: it fails when it has not finished within the deadline counted from sending or when it grows past
-// MaxReplySize, and such a reply never enters the cache.
+// Every body goes from the HTTP thread straight to a worker thread, where the caller's reader reads it, and what it
+// made of the body is handed to the caller on its own thread, in the order the bodies came, whichever read ends first
+// (ReplySequence). Every delivery is bound to a context object: when the context is destroyed, the request is
+// aborted and nothing is delivered. Each reply is bounded: it fails when it has not finished within the deadline
+// counted from sending or when it grows past MaxReplySize, and such a reply never enters the cache.
 class HttpClient : public QObject {
     Q_OBJECT
 public:
@@ -65,20 +65,27 @@ public:
     int deadline() const { return m_deadline; }
     void setDeadline(int milliseconds) { m_deadline = milliseconds; }
 
-    QNetworkAccessManager *manager();
-    HttpDiskCache *cache();
     // Query items left out of the addresses the cache keeps, so a session's secret never reaches the disk.
     void setSecretQueryItems(const QStringList &keys);
-    // Forgets every cached reply, such as when another user signs in.
+    // Forgets every cached reply, such as when another user signs in; a request made after it finds none.
     void clearCache();
     void dropCached(const QUrl &url);
+    // Closes the connections kept open for later requests, so the next one meets the server as a fresh app does.
+    void clearConnections();
+    QString cacheFolder() const { return m_cacheFolder; }
+    // What the cache holds once every call made before has been carried out; these wait for the HTTP thread.
+    bool isCached(const QUrl &url);
+    QList<QUrl> cachedAddresses();
 
     // Requests whose last answer has not been handed over yet: under way, being read, or waiting for an earlier
     // answer's read.
     int requestsUnderWay() const { return m_underWay; }
+    // The addresses of the requests on the HTTP thread not yet finished, failed or aborted there, whether or not
+    // their callers still wait.
+    QList<QUrl> openTransfers() const { return m_network->openTransfers(); }
 
-    // Starts reading a body of `url` on the client's workers. A body the reader refuses leaves the cache as soon as
-    // the read ends, whether or not its caller is still there to hear of it.
+    // Starts reading a body of `url` on the client's workers, from any thread. A body the reader refuses leaves the
+    // cache as soon as the read ends, whether or not its caller is still there to hear of it.
     QFuture<Read> read(const Reader &reader, const QByteArray &body, bool fromCache, const QUrl &url);
 
 Q_SIGNALS:
@@ -88,11 +95,20 @@ Q_SIGNALS:
 private:
     friend class ReplySequence;
 
+    using Send = std::function<void(Network::RequestId id, Network::Completion bodies, Network::Failure failure)>;
+
     HttpClient();
     Network::Limits limits() const { return {m_transferTimeout, m_deadline, MaxReplySize}; }
+    // Sends a request with `send`, its answers handed to `context` by a new ReplySequence.
+    void start(const QUrl &url, QObject *context, Reader reader, Completion completion, Failure failure,
+               const Send &send);
 
     Network *m_network;
+    const QString m_cacheFolder;
     QThreadPool m_readers;
+    // Main thread only: the sequences waiting for their requests' answers.
+    QHash<Network::RequestId, ReplySequence *> m_sequences;
+    Network::RequestId m_lastId = 0;
     int m_transferTimeout = DefaultTransferTimeout;
     int m_deadline = DefaultDeadline;
     int m_underWay = 0;

@@ -3,47 +3,36 @@
 #include <QFutureWatcher>
 #include <QPointer>
 
-ReplySequence::ReplySequence(QObject *context, const QUrl &url, HttpClient::Reader reader,
-                             HttpClient::Completion completion, HttpClient::Failure failure)
+ReplySequence::ReplySequence(QObject *context, Network::RequestId id, HttpClient::Completion completion,
+                             HttpClient::Failure failure)
     : QObject(context)
-    , m_url(url)
-    , m_reader(std::move(reader))
+    , m_id(id)
     , m_completion(std::move(completion))
     , m_failure(std::move(failure)) {
     ++HttpClient::shared()->m_underWay;
 }
 
 ReplySequence::~ReplySequence() {
-    if (!m_ended)
-        --HttpClient::shared()->m_underWay;
+    HttpClient *client = HttpClient::shared();
+    client->m_sequences.remove(m_id);
+    if (!m_ended) {
+        --client->m_underWay;
+        client->m_network->abort(m_id);
+    }
 }
 
-Network::Completion ReplySequence::bodies() {
-    return [this](const QByteArray &body, bool fromCache, bool last) { take(body, fromCache, last); };
-}
-
-Network::Failure ReplySequence::failures() {
-    return [this](const QString &error) { fail(error); };
-}
-
-void ReplySequence::take(const QByteArray &body, bool fromCache, bool last) {
+void ReplySequence::take(const QFuture<HttpClient::Read> &read, bool fromCache, bool last) {
     auto *watcher = new QFutureWatcher<HttpClient::Read>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, &ReplySequence::handOver);
-    const QFuture<HttpClient::Read> read = HttpClient::shared()->read(m_reader, body, fromCache, m_url);
     watcher->setFuture(read);
     m_answers.append({read, fromCache, false, QString()});
     m_lastCame = last;
 }
 
-// The network may fail while the caller is still sending: the failure goes on the next turn, as any answer does.
 void ReplySequence::fail(const QString &error) {
     m_answers.append({QFuture<HttpClient::Read>(), false, true, error});
     m_lastCame = true;
-    handOverSoon();
-}
-
-void ReplySequence::handOverSoon() {
-    QMetaObject::invokeMethod(this, &ReplySequence::handOver, Qt::QueuedConnection);
+    handOver();
 }
 
 void ReplySequence::handOver() {

@@ -5,10 +5,10 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -42,10 +42,18 @@ private:
 
 } // namespace
 
-HttpEngine::HttpEngine(const QString &cacheFolder)
-    : m_cache(new HttpDiskCache(cacheFolder, &m_manager)) {
+HttpEngine::HttpEngine(const QString &cacheFolder, Ended ended)
+    : m_cache(new HttpDiskCache(cacheFolder, &m_manager))
+    , m_ended(std::move(ended)) {
     m_manager.setCache(m_cache);
     m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+}
+
+// Replies still out end unanswered, and the managers of one-shot requests go with them.
+HttpEngine::~HttpEngine() {
+    const QList<Network::RequestId> out = m_replies.keys();
+    for (const Network::RequestId id : out)
+        abort(id);
 }
 
 QNetworkRequest HttpEngine::makeRequest(const QUrl &url, const Network::Limits &limits) {
@@ -60,15 +68,17 @@ QNetworkRequest HttpEngine::makeFormRequest(const QUrl &url, const Network::Limi
     return request;
 }
 
-void HttpEngine::get(const QUrl &url, bool useCache, const Network::Limits &limits, QObject *context,
+void HttpEngine::get(Network::RequestId id, const QUrl &url, bool useCache, const Network::Limits &limits,
                      Network::Completion completion, Network::Failure failure) {
-    if (useCache && deliverCachedCopy(url, completion))
+    if (useCache && deliverCachedCopy(url, completion)) {
+        m_ended(id);
         return;
+    }
     QNetworkRequest request = makeRequest(url, limits);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (!useCache)
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    watch(m_manager.get(request), limits, context, std::move(completion), std::move(failure));
+    watch(id, m_manager.get(request), limits, std::move(completion), std::move(failure));
 }
 
 // Hands the cached copy over; true when it is still fresh and no request needs to be sent.
@@ -88,19 +98,18 @@ bool HttpEngine::deliverCachedCopy(const QUrl &url, const Network::Completion &c
     return onlyAnswer;
 }
 
-void HttpEngine::postForm(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
+void HttpEngine::postForm(Network::RequestId id, const QUrl &url, const QByteArray &body, const Network::Limits &limits,
                           Network::Completion completion, Network::Failure failure) {
-    watch(m_manager.post(makeFormRequest(url, limits), body), limits, context, std::move(completion),
-          std::move(failure));
+    watch(id, m_manager.post(makeFormRequest(url, limits), body), limits, std::move(completion), std::move(failure));
 }
 
-void HttpEngine::postFormOnce(const QUrl &url, const QByteArray &body, const Network::Limits &limits, QObject *context,
-                              Network::Completion completion, Network::Failure failure) {
-    sendOnce(makeFormRequest(url, limits), body, limits, context, std::move(completion), std::move(failure));
+void HttpEngine::postFormOnce(Network::RequestId id, const QUrl &url, const QByteArray &body,
+                              const Network::Limits &limits, Network::Completion completion, Network::Failure failure) {
+    sendOnce(id, makeFormRequest(url, limits), body, limits, std::move(completion), std::move(failure));
 }
 
-void HttpEngine::postMultipart(const QUrl &url, const QVariantMap &fields, const QString &fileField,
-                               const QStringList &files, const Network::Limits &limits, QObject *context,
+void HttpEngine::postMultipart(Network::RequestId id, const QUrl &url, const QVariantMap &fields,
+                               const QString &fileField, const QStringList &files, const Network::Limits &limits,
                                Network::Completion completion, Network::Failure failure) {
     // The body is written out whole, so it can go as a body that cannot be rewound.
     const QByteArray boundary = "orbelune-" + QUuid::createUuid().toByteArray(QUuid::Id128);
@@ -118,6 +127,7 @@ void HttpEngine::postMultipart(const QUrl &url, const QVariantMap &fields, const
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             failure(QStringLiteral("cannot read %1").arg(path));
+            m_ended(id);
             return;
         }
         part("name=\"" + fileField.toUtf8() + "\"; filename=\"" + QFileInfo(path).fileName().toUtf8() + '"',
@@ -126,11 +136,11 @@ void HttpEngine::postMultipart(const QUrl &url, const QVariantMap &fields, const
     body += "--" + boundary + "--\r\n";
     QNetworkRequest request = makeRequest(url, limits);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
-    sendOnce(request, body, limits, context, std::move(completion), std::move(failure));
+    sendOnce(id, request, body, limits, std::move(completion), std::move(failure));
 }
 
-void HttpEngine::sendOnce(QNetworkRequest request, const QByteArray &body, const Network::Limits &limits,
-                          QObject *context, Network::Completion completion, Network::Failure failure) {
+void HttpEngine::sendOnce(Network::RequestId id, QNetworkRequest request, const QByteArray &body,
+                          const Network::Limits &limits, Network::Completion completion, Network::Failure failure) {
     // A manager of its own never hands the request an idle connection that the server may be closing just then;
     // the connection ends with the reply.
     auto *manager = new QNetworkAccessManager;
@@ -142,21 +152,21 @@ void HttpEngine::sendOnce(QNetworkRequest request, const QByteArray &body, const
     QNetworkReply *reply = manager->post(request, device);
     device->setParent(reply);
     QObject::connect(reply, &QNetworkReply::finished, manager, &QObject::deleteLater);
-    watch(reply, limits, context, std::move(completion), std::move(failure));
+    watch(id, reply, limits, std::move(completion), std::move(failure));
 }
 
-void HttpEngine::watch(QNetworkReply *reply, const Network::Limits &limits, QObject *context,
+void HttpEngine::watch(Network::RequestId id, QNetworkReply *reply, const Network::Limits &limits,
                        Network::Completion completion, Network::Failure failure) {
-    // The reply dies with its context, so a destroyed caller is never called back.
-    QPointer<QNetworkReply> guard(reply);
-    QObject::connect(context, &QObject::destroyed, reply, [guard] {
-        if (guard)
-            guard->abort();
-    });
+    m_replies.insert(id, reply);
     const ReplyGuard *bounds = ReplyGuard::watch(reply, limits.deadline, limits.maxSize);
-    QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [this, reply, bounds, completion = std::move(completion), failure = std::move(failure)] {
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [this, id, reply, bounds, completion = std::move(completion), failure = std::move(failure)] {
+                         reply->deleteLater();
+                         // An aborted request is answered no more.
+                         if (m_replies.remove(id) == 0) {
+                             m_ended(id);
+                             return;
+                         }
                          // Every request asks the server; on a server error Qt may answer with the cached copy
                          // instead, at times without the error: that copy was already delivered, the answer failed.
                          const bool fromCache = reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
@@ -168,5 +178,19 @@ void HttpEngine::watch(QNetworkReply *reply, const Network::Limits &limits, QObj
                          } else {
                              completion(reply->readAll(), false, true);
                          }
+                         m_ended(id);
                      });
+}
+
+void HttpEngine::abort(Network::RequestId id) {
+    if (QNetworkReply *reply = m_replies.take(id))
+        reply->abort();
+}
+
+QList<QUrl> HttpEngine::cachedAddresses() const {
+    QList<QUrl> addresses;
+    QDirIterator files(m_cache->cacheDirectory(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        addresses.append(m_cache->fileMetaData(files.next()).url());
+    return addresses;
 }

@@ -20,12 +20,10 @@
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/Settle.h"
 
-#include <QAbstractNetworkCache>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QNetworkDiskCache>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -166,8 +164,7 @@ private Q_SLOTS:
         // Leftovers of the session: a cached reply, a cached picture and a web engine's storage folder.
         auto *askFaq = ScreenRegistry::shared()->create("AskViewController");
         m_fixture->push(askFaq);
-        QAbstractNetworkCache *cache = HttpClient::shared()->manager()->cache();
-        WAIT_VERIFY(static_cast<QNetworkDiskCache *>(cache)->cacheSize() > 0);
+        WAIT_VERIFY(!HttpClient::shared()->cachedAddresses().isEmpty());
         m_fixture->nav->popViewController(false);
         QFile picture(AppFolders::cacheFolder("images") + "/avatar");
         QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -184,7 +181,7 @@ private Q_SLOTS:
         const QByteArray archive = Utils::getNSDataForKey(MobileSession::ArchiveKey);
         QVERIFY(!archive.contains("20001"));
         QVERIFY(!archive.contains(QStringLiteral("澄岚投资者").toUtf8()));
-        QCOMPARE(static_cast<QNetworkDiskCache *>(cache)->cacheSize(), 0);
+        QVERIFY(HttpClient::shared()->cachedAddresses().isEmpty());
         QVERIFY(!picture.exists());
         QVERIFY(!QDir(webStorage).exists());
         QVERIFY(!WebView::isEngineStarted());

@@ -15,8 +15,6 @@
 
 #include <QDirIterator>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkDiskCache>
 
 #include <chrono>
 #include <condition_variable>
@@ -94,23 +92,23 @@ class tst_SessionEnd : public QObject {
     }
 
     static QStringList cachedPaths() {
-        auto *cache = qobject_cast<QNetworkDiskCache *>(HttpClient::shared()->manager()->cache());
         QStringList paths;
-        QDirIterator files(cache->cacheDirectory(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext())
-            paths.append(cache->fileMetaData(files.next()).url().path());
+        for (const QUrl &address : HttpClient::shared()->cachedAddresses())
+            paths.append(address.path());
         return paths;
     }
 
-    static QUrl cacheSomething() {
-        const QUrl url(QStringLiteral("http://127.0.0.1/account/earlier"));
-        QNetworkCacheMetaData meta;
-        meta.setUrl(url);
-        meta.setSaveToDisk(true);
-        QAbstractNetworkCache *cache = HttpClient::shared()->manager()->cache();
-        QIODevice *device = cache->prepare(meta);
-        device->write(R"({"code":"100"})");
-        cache->insert(device);
+    // A reply the previous user's session left in the cache.
+    QUrl cacheSomething() {
+        const QUrl url(QStringLiteral("http://%1/account/earlier").arg(m_fixture->server->apiHost()));
+        m_fixture->server->script("account/earlier", DevServer::Reply::json(R"({"code":"100"})"));
+        QObject context;
+        bool answered = false;
+        HttpClient::shared()->get(
+            url, &context, [](const QByteArray &, bool) { return HttpClient::Read(); },
+            [&answered](const QVariant &, bool) { answered = true; }, [](const QString &) {});
+        if (!waitUntil([&answered] { return answered; }) || !HttpClient::shared()->isCached(url))
+            QTest::qFail("the reply was not cached", __FILE__, __LINE__);
         return url;
     }
 
@@ -135,7 +133,7 @@ private Q_SLOTS:
     }
     void init() {
         m_fixture->reset();
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
     }
     void cleanup() {
         hold(false);
@@ -192,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(user->bank_card.isEmpty());
         for (const QString &value : userValues())
             QVERIFY2(value.isEmpty() || !previous.contains(value), qPrintable(value));
-        QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(cached).isValid());
+        QVERIFY(!HttpClient::shared()->isCached(cached));
     }
 
 private:

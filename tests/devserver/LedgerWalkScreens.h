@@ -54,7 +54,6 @@
 #include "trading/sheet/WithDrawFooterView.h"
 #include "trading/simulate/FundMoneyInputViewController.h"
 
-#include <QAbstractNetworkCache>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -406,6 +405,8 @@ public:
     // Money into or out of the cash account on its transfer screen; the form promises the day of the first income
     // of a top-up, or when a withdraw reaches the card.
     Placed transfer(bool in, qint64 money) {
+        // Counted before the screen asks: its request leaves at once, from the HTTP thread.
+        const qsizetype asked = m_server.requestsFor(TradingApi::BalancePath).size();
         auto *screen = new ChargeViewController;
         screen->setBuilder(in ? QStringLiteral("charge") : QStringLiteral("withdraw"));
         start(screen);
@@ -413,7 +414,6 @@ public:
                                             : QStringLiteral("预计(\\d\\d-\\d\\d) \\d\\d:\\d\\d到账"));
         // The line shows a date only once the balance's reply, which carries it, has come.
         QLabel *line = nullptr;
-        const qsizetype asked = m_server.requestsFor(TradingApi::BalancePath).size();
         if (!waitUntil([&] {
                 line = in ? screen->ruleLabel() : screen->infoLabel();
                 return line && promise.match(plain(line)).hasMatch() && !screen->HUD()->isShowing() &&
@@ -567,7 +567,7 @@ private:
     // Pushes `screen` on a stack of its own, its earlier copies out of the HTTP cache so it reads the world.
     void start(ViewController *screen) {
         m_nav->popToRootViewController(false);
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         m_nav->pushViewController(screen, false);
     }
 

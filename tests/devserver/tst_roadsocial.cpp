@@ -43,7 +43,6 @@
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 
-#include <QAbstractNetworkCache>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,7 +120,7 @@ private Q_SLOTS:
 
     void init() {
         resetPromptsAndToasts();
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         // A fresh world for every test, on the ports the app was pointed at.
         if (m_server)
             m_server->startOver();
@@ -143,7 +142,7 @@ private Q_SLOTS:
         m_delegate.reset();
         DataCenter::datacenter()->endGeneration();
         resetPromptsAndToasts();
-        HttpClient::shared()->manager()->clearConnectionCache();
+        HttpClient::shared()->clearConnections();
         MobileSession::shareInstance()->setIsLogin(false);
         User::shareInstance()->clear();
     }

@@ -22,7 +22,6 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
-#include <QAbstractNetworkCache>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,11 +52,11 @@ public:
         UpdateCheck::reset();
         UpdateCheck::setDone();
         resetPromptsAndToasts();
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         // Requests the test before left queued would otherwise reach the server during this one, and what it
         // changed in the world would show in this one: each test starts over on the same ports.
         DataCenter::datacenter()->endGeneration();
-        HttpClient::shared()->manager()->clearConnectionCache();
+        HttpClient::shared()->clearConnections();
         server->startOver();
         // The home tests sign in a user of their own, whom the community's praise paths do not know.
         for (const char *path : {"feed/praisefeed", "feed/delpraise"})

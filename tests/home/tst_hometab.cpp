@@ -484,7 +484,7 @@ void TestHomeTab::bannerTapDuringTheReturnOpensItsFundBeforeTheWaitingPageShows(
     result["banner"] = QJsonArray{programme, programme};
     scriptIndex(result);
     // No cached copy comes first: the fresh reply is the one that waits.
-    HttpClient::shared()->manager()->cache()->clear();
+    HttpClient::shared()->clearCache();
     m_fixture->push(new FullScreenViewController);
     m_page->refreshAction();
     // Off screen the spinner goes as the reply comes.
@@ -532,7 +532,7 @@ void TestHomeTab::aFailedFirstLoadSaysSoWithoutAToast() {
     // A home page whose first load fails, as on a launch without a network: the first-run guide may be over it,
     // so it says so on the page rather than in a toast.
     m_fixture->server->script(QStringLiteral("Index/index"), DevServer::Reply::httpError(500));
-    HttpClient::shared()->manager()->cache()->clear();
+    HttpClient::shared()->clearCache();
     auto *page = new Index3ViewController;
     m_fixture->push(page);
     WAIT_VERIFY(page->networkErrorView() && page->networkErrorView()->isVisible());

@@ -3,7 +3,6 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestSetup.h"
 
-#include <QAbstractNetworkCache>
 #include <QSemaphore>
 
 // Replies bounded in time and size: a drip cannot hold a caller past the deadline, nor a flood fill its memory or
@@ -36,7 +35,7 @@ class tst_HttpClient : public QObject {
 private Q_SLOTS:
     void init() {
         HttpClient::shared()->setDeadline(HttpClient::DefaultDeadline);
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
     }
 
     void dripFailsAtTheDeadline() {
@@ -72,7 +71,7 @@ private Q_SLOTS:
         WAIT_VERIFY(outcome.done);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.error, QStringLiteral("the reply is too large"));
-        QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+        QVERIFY(!HttpClient::shared()->isCached(url));
     }
 
     // The body reaches the reader whole, however many pieces it came in.
@@ -99,7 +98,7 @@ private Q_SLOTS:
         Outcome outcome;
         get(url, &context, outcome);
         WAIT_VERIFY(outcome.done);
-        QVERIFY(HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+        QVERIFY(HttpClient::shared()->isCached(url));
 
         // Both the cached copy and the fresh body are refused: neither stays, and each is heard of as a failure.
         QStringList refused;
@@ -111,7 +110,7 @@ private Q_SLOTS:
             [](const QVariant &, bool) { QFAIL("a refused body was handed over"); },
             [&refused](const QString &error) { refused.append(error); });
         WAIT_COMPARE(refused, QStringList({"refused", "refused"}));
-        QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+        QVERIFY(!HttpClient::shared()->isCached(url));
     }
 
     // A body refused after its caller has gone, while it was being read, still leaves the cache.
@@ -131,10 +130,10 @@ private Q_SLOTS:
             },
             [](const QVariant &, bool) {}, [](const QString &) {});
         WAIT_VERIFY(reading.available() == 1);
-        QVERIFY(HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+        QVERIFY(HttpClient::shared()->isCached(url));
         context.reset();
         released.release();
-        WAIT_VERIFY(!HttpClient::shared()->manager()->cache()->metaData(url).isValid());
+        WAIT_VERIFY(!HttpClient::shared()->isCached(url));
     }
 };
 

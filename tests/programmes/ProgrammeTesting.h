@@ -21,7 +21,6 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
-#include <QAbstractNetworkCache>
 #include <QFile>
 #include <QTest>
 
@@ -42,7 +41,7 @@ public:
         UpdateCheck::reset();
         UpdateCheck::setDone();
         resetPromptsAndToasts();
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         server->clearScripts();
         // Requests the test before left queued would otherwise reach the server during this one.
         DataCenter::datacenter()->endGeneration();

@@ -12,7 +12,6 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/WorldSession.h"
 
-#include <QAbstractNetworkCache>
 #include <QJsonObject>
 
 #include <memory>
@@ -33,11 +32,11 @@ public:
         UpdateCheck::setDone();
         resetPromptsAndToasts();
         HttpClient::shared()->setTransferTimeout(HttpClient::DefaultTransferTimeout);
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         window.reset();
         // A fresh world for every test, on the ports the app was pointed at.
         if (server)
-            HttpClient::shared()->manager()->clearConnectionCache();
+            HttpClient::shared()->clearConnections();
         else
             server = std::make_unique<TestServer>();
         server->startOver(WorldNow);

@@ -5,8 +5,6 @@
 
 #include <QList>
 #include <QMap>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QString>
 
 #include <algorithm>
@@ -31,8 +29,7 @@ inline bool wasSent(const QList<DevServer::Request> &requests, const QMap<QStrin
 // Replies to `path` the app still waits for. A screen served from the cache shows its data while its fresh request
 // is still on the wire, so a test counts the server's log only once this is 0.
 inline qsizetype pendingReplies(const QString &path) {
-    const QList<QNetworkReply *> replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
-    return std::count_if(replies.cbegin(), replies.cend(), [&](const QNetworkReply *reply) {
-        return !reply->isFinished() && reply->url().path() == u'/' + path;
-    });
+    const QList<QUrl> transfers = HttpClient::shared()->openTransfers();
+    return std::count_if(transfers.cbegin(), transfers.cend(),
+                         [&](const QUrl &transfer) { return transfer.path() == u'/' + path; });
 }

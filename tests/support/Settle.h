@@ -6,18 +6,13 @@
 #include "tests/support/WaitUntil.h"
 
 #include <QApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 #include <algorithm>
 
 // Nothing under way: no request of the app's HTTP client running or waiting for its answers to be read and handed
 // over, and no page loading nor spinner showing in a window.
 inline bool isIdle() {
-    if (HttpClient::shared()->requestsUnderWay() > 0)
-        return false;
-    const auto replies = HttpClient::shared()->manager()->findChildren<QNetworkReply *>();
-    if (std::any_of(replies.cbegin(), replies.cend(), [](const QNetworkReply *reply) { return reply->isRunning(); }))
+    if (HttpClient::shared()->requestsUnderWay() > 0 || !HttpClient::shared()->openTransfers().isEmpty())
         return false;
     const auto windows = QApplication::topLevelWidgets();
     return std::none_of(windows.cbegin(), windows.cend(), [](const QWidget *window) {

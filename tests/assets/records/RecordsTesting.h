@@ -6,7 +6,6 @@
 #include "tests/trading/TradingTesting.h"
 #include "trading/models/DealItemModel.h"
 
-#include <QAbstractNetworkCache>
 #include <QLabel>
 
 // The trading fixture (a fresh server and the ready account for every test) with the asset screens registered.
@@ -17,7 +16,7 @@ public:
     void reset() {
         TradingFixture::reset();
         // Every test's server numbers its orders from the start; an earlier test's copy must not answer first.
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
     }
 
     // A screen created by class name, as the app opens it, with its hand-over, pushed.

@@ -22,7 +22,6 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/WorldSession.h"
 
-#include <QAbstractNetworkCache>
 #include <QNetworkReply>
 #include <QTest>
 
@@ -45,12 +44,12 @@ public:
         resetPromptsAndToasts();
         if (server) {
             DataCenter::datacenter()->endGeneration();
-            HttpClient::shared()->manager()->clearConnectionCache();
+            HttpClient::shared()->clearConnections();
             server->startOver();
         } else {
             server = std::make_unique<TestServer>();
         }
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         if (before)
             before();
         if (phone.isEmpty())

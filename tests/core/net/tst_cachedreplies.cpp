@@ -6,15 +6,14 @@
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
-#include "platform/network/HttpDiskCache.h"
 #include "tests/support/ApiCall.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
 #include <QDirIterator>
-#include <QNetworkReply>
 
 Q_DECLARE_METATYPE(NetRequest)
 
@@ -53,7 +52,7 @@ DevServer::Reply lastingReply(const QByteArray &message) {
 
 QStringList cachedFiles() {
     QStringList files;
-    QDirIterator it(HttpClient::shared()->cache()->cacheDirectory(), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(HttpClient::shared()->cacheFolder(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     return files;
@@ -122,14 +121,13 @@ private Q_SLOTS:
     void offlineChangeIsNeverSent() {
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
-        const auto replies = [] { return HttpClient::shared()->manager()->findChildren<QNetworkReply *>().size(); };
-        const qsizetype before = replies();
         Screen screen;
         NetRequest change = OptionalApi::remove("960004", "2");
         change.method = "GET";
         screen.send(change);
         WAIT_COMPARE(screen.deliveries.size(), 1);
-        QCOMPARE(replies(), before);
+        QVERIFY(settle());
+        QVERIFY(m_server->requestsFor("optional/delOptional").isEmpty());
     }
 
     void sessionSecretStaysOutOfTheCache() {

@@ -13,9 +13,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
-#include <QAbstractNetworkCache>
 #include <QJsonArray>
-#include <QNetworkReply>
 #include <QSignalSpy>
 
 #include <chrono>
@@ -135,7 +133,7 @@ private Q_SLOTS:
         m_server->clearRequests();
         Reachability::shared()->setOverride(std::nullopt);
         Config::shareInstance()->setWorkModel(Config::Development);
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
     }
 
     void constructionDropsPassAndDefaultsToGet() {
@@ -480,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(screen.deliveries.size(), 2);
         QUrl address = Communication::shareInstance()->addressForPath("fundInfo/fundList");
         address.setQuery(QString::fromLatin1(HttpClient::formEncoded({})), QUrl::StrictMode);
-        QCOMPARE(HttpClient::shared()->manager()->cache()->metaData(address).isValid(), stillCached);
+        QCOMPARE(HttpClient::shared()->isCached(address), stillCached);
     }
 
     // A reply still being read when its session ends reaches no screen.
@@ -530,28 +528,27 @@ private Q_SLOTS:
         m_server->route("fund/getValue", [this](const DevServer::Request &) {
             std::unique_lock lock(m_holdMutex);
             m_released.wait_for(lock, std::chrono::seconds(20), [this] { return !m_holding; });
+            m_answeredHeld = true;
             return DevServer::Reply::json(R"({"code":"100","message":"late"})");
         });
         hold(true);
-        QList<QNetworkReply::NetworkError> ended;
-        QObject context;
-        connect(HttpClient::shared()->manager(), &QNetworkAccessManager::finished, &context,
-                [&ended](QNetworkReply *reply) {
-                    if (reply->url().path() == QLatin1String("/fund/getValue"))
-                        ended.append(reply->error());
-                });
         Screen screen;
         QPointer<NetTask> task = screen.send(method, "fund/getValue", {{"page", "7"}});
         WAIT_COMPARE(m_server->requestsFor("fund/getValue").size(), 1);
 
+        // The server still holds its answer: the request can only end by being cut off.
         DataCenter::datacenter()->endGeneration();
-        QCOMPARE(ended, QList<QNetworkReply::NetworkError>{QNetworkReply::OperationCanceledError});
+        WAIT_COMPARE(pendingReplies("fund/getValue"), 0);
+        {
+            std::lock_guard lock(m_holdMutex);
+            QVERIFY(!m_answeredHeld);
+        }
         hold(false);
         WAIT_VERIFY(!task);
         QVERIFY(screen.deliveries.isEmpty());
         QUrl address = Communication::shareInstance()->addressForPath("fund/getValue");
         address.setQuery("page=7");
-        QVERIFY(!HttpClient::shared()->manager()->cache()->metaData(address).isValid());
+        QVERIFY(!HttpClient::shared()->isCached(address));
     }
 
 private:
@@ -559,6 +556,7 @@ private:
         {
             std::lock_guard lock(m_holdMutex);
             m_holding = holding;
+            m_answeredHeld = false;
         }
         m_released.notify_all();
     }
@@ -567,6 +565,8 @@ private:
     std::mutex m_holdMutex;
     std::condition_variable m_released;
     bool m_holding = false;
+    // Set when a held request has been answered since the hold last changed.
+    bool m_answeredHeld = false;
 };
 
 ORBELUNE_TEST_MAIN(tst_RequestRoad)

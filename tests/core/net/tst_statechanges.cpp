@@ -37,7 +37,7 @@ private Q_SLOTS:
     }
 
     // Each request meets the HTTP layer as a fresh app does, with its full allowance of resends.
-    void init() { HttpClient::shared()->manager()->clearConnectionCache(); }
+    void init() { HttpClient::shared()->clearConnections(); }
 
     void sentOnceWhereverTheConnectionFails_data() {
         QTest::addColumn<NetRequest>("request");

@@ -13,7 +13,6 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
-#include <QAbstractNetworkCache>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -108,7 +107,7 @@ private Q_SLOTS:
     void init() {
         UpdateCheck::setDone();
         resetPromptsAndToasts();
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         m_server->clearScripts();
         m_server->clearRequests();
         m_window = std::make_unique<Window>();

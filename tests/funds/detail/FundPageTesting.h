@@ -21,7 +21,6 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
-#include <QAbstractNetworkCache>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
@@ -47,8 +46,8 @@ public:
         // Requests the test before left queued would otherwise reach the server during this one, and what it
         // changed in the world would show in this one: each test starts over on the same ports and clock.
         DataCenter::datacenter()->endGeneration();
-        HttpClient::shared()->manager()->clearConnectionCache();
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearConnections();
+        HttpClient::shared()->clearCache();
         server->startOver(1765500000);
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signOut();

@@ -11,8 +11,6 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Settle.h"
 
-#include <QAbstractNetworkCache>
-
 namespace {
 
 JoinInduce *panel(Window *window) {
@@ -155,7 +153,7 @@ void TestFundActions::watchListTakesOneTapAtATime() {
     WAIT_COMPARE(page->optionButton()->text(), QString("加自选"));
     QCOMPARE(m_fixture->requests("optional/delOptional").size(), 1);
     // Later tests must not start from the watched header cached here.
-    HttpClient::shared()->manager()->cache()->clear();
+    HttpClient::shared()->clearCache();
 }
 
 void TestFundActions::watchListSignedOutInvitesAndReloads() {
@@ -345,7 +343,7 @@ void TestFundActions::critiquesCarryEveryKey() {
 void TestFundActions::critiquesSignedOutAfterSignIn() {
     // A fund opened from a push has only its code; the list still gets every key. No cached copy of an
     // earlier test's full reply may fill the names in.
-    HttpClient::shared()->manager()->cache()->clear();
+    HttpClient::shared()->clearCache();
     m_fixture->server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","data":{"result":{}}})"));
     DepositionPlan_FundInfo fund;
     fund.fundCode = "960004";

@@ -33,7 +33,6 @@
 #include "tests/support/SeenText.h"
 #include "tests/support/Settle.h"
 
-#include <QAbstractNetworkCache>
 #include <QAccessible>
 #include <QApplication>
 #include <QJsonObject>
@@ -108,7 +107,7 @@ private:
         DevServer::Reply slow = reply;
         slow.delayMs = 300;
         m_fixture->server->script("fund/getFundInfo", slow);
-        HttpClient::shared()->manager()->cache()->clear();
+        HttpClient::shared()->clearCache();
         return m_fixture->open(FundScreenFixture::fund(code, "澄岚新兴动力股票", "0"));
     }
 

@@ -1,9 +1,12 @@
 #include "platform/HttpClient.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
 #include <QSemaphore>
+
+#include <memory>
 
 // Replies bounded in time and size: a drip cannot hold a caller past the deadline, nor a flood fill its memory or
 // the disk cache.
@@ -134,6 +137,49 @@ private Q_SLOTS:
         context.reset();
         released.release();
         WAIT_VERIFY(!HttpClient::shared()->isCached(url));
+    }
+
+    // A caller gone while its request is out on the HTTP thread hears nothing: gone while the server still sends,
+    // the transfer is cut off and nothing is cached; gone once the body is in, its answer dies on the way over.
+    void callerGoneWhileOutHearsNothing_data() {
+        QTest::addColumn<bool>("bodyIn");
+        QTest::newRow("while the server sends") << false;
+        QTest::newRow("while the body is read") << true;
+    }
+
+    void callerGoneWhileOutHearsNothing() {
+        QFETCH(bool, bodyIn);
+        // The body comes whole from a server of its own thread; dripped on the main thread, it takes longer than both
+        // the deadline and the wait below, so only cutting it off ends it in time.
+        TestServer world;
+        world.script("out", DevServer::Reply::json(R"({"code":"100"})"));
+        LoopbackServer drip;
+        drip.drip(QByteArray(2000, 'x'), 20);
+        const QUrl url = bodyIn ? QUrl(QStringLiteral("http://%1/out").arg(world.apiHost())) : drip.url("out");
+        QSemaphore reading;
+        bool heard = false;
+        auto context = std::make_unique<QObject>();
+        HttpClient::shared()->get(
+            url, context.get(),
+            [&reading](const QByteArray &body, bool) {
+                reading.release();
+                return HttpClient::Read{body, QString()};
+            },
+            [&heard](const QVariant &, bool) { heard = true; }, [&heard](const QString &) { heard = true; });
+        if (bodyIn) {
+            // The main thread takes no event meanwhile: the answer's hand-over is queued for it when the caller goes.
+            QVERIFY(reading.tryAcquire(1, WaitTimeout));
+        } else {
+            WAIT_COMPARE(drip.requestCount(), 1);
+            QCOMPARE(HttpClient::shared()->openTransfers(), QList<QUrl>{url});
+        }
+        context.reset();
+        QCOMPARE(HttpClient::shared()->requestsUnderWay(), 0);
+        WAIT_VERIFY(HttpClient::shared()->openTransfers().isEmpty());
+        // Every answer queued before the transfer ended is taken now.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!heard);
+        QCOMPARE(HttpClient::shared()->isCached(url), bodyIn);
     }
 };
 

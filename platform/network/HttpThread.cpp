@@ -2,6 +2,15 @@
 
 #include "platform/network/HttpEngine.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+// Where the thread shares a core with the main thread, the frame the main thread is drawing goes first, as it goes
+// before the client's readers; the thread still runs whenever the main thread waits.
+constexpr int Niceness = 10;
+} // namespace
+
 HttpThread::HttpThread(Make make)
     : m_receiver(new QObject) {
     m_thread.setObjectName(QStringLiteral("http"));
@@ -9,7 +18,12 @@ HttpThread::HttpThread(Make make)
     QObject::connect(&m_thread, &QThread::finished, m_receiver, &QObject::deleteLater);
     m_thread.start();
     QMetaObject::invokeMethod(
-        m_receiver, [this, make = std::move(make)] { m_engine = make(); }, Qt::QueuedConnection);
+        m_receiver,
+        [this, make = std::move(make)] {
+            setpriority(PRIO_PROCESS, id_t(gettid()), Niceness);
+            m_engine = make();
+        },
+        Qt::QueuedConnection);
 }
 
 HttpThread::~HttpThread() {

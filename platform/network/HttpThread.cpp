@@ -2,12 +2,14 @@
 
 #include "platform/network/HttpEngine.h"
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 // Where the thread shares a core with the main thread, the frame the main thread is drawing goes first, as it goes
-// before the client's readers; the thread still runs whenever the main thread waits.
+// before the client's readers: a batch thread never cuts in on it as it wakes, and runs whenever it waits. Unlike an
+// idle one, it keeps its share of a core that other programs keep busy, so a reply is never starved.
 constexpr int Niceness = 10;
 } // namespace
 
@@ -20,6 +22,8 @@ HttpThread::HttpThread(Make make)
     QMetaObject::invokeMethod(
         m_receiver,
         [this, make = std::move(make)] {
+            const sched_param batch{0};
+            sched_setscheduler(0, SCHED_BATCH, &batch);
             setpriority(PRIO_PROCESS, id_t(gettid()), Niceness);
             m_engine = make();
         },

@@ -3,6 +3,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 struct ModelClass::Table {
@@ -12,8 +13,31 @@ struct ModelClass::Table {
 
 namespace {
 
+// Classes enlisted and not yet registered, filled as the program loads.
+struct Enlisted {
+    QMutex mutex;
+    QList<QMetaType> types;
+    std::atomic<bool> pending = false;
+};
+
+Enlisted &enlisted() {
+    static Enlisted list;
+    return list;
+}
+
 QMetaType classNamed(const QString &name) {
-    return name.isEmpty() ? QMetaType() : QMetaType::fromName(name.toUtf8());
+    if (name.isEmpty())
+        return {};
+    Enlisted &list = enlisted();
+    if (list.pending.load(std::memory_order_acquire)) {
+        const QMutexLocker locker(&list.mutex);
+        // Asking for the id registers the class under its name.
+        for (const QMetaType type : std::as_const(list.types))
+            type.id();
+        list.types.clear();
+        list.pending.store(false, std::memory_order_release);
+    }
+    return QMetaType::fromName(name.toUtf8());
 }
 
 } // namespace
@@ -71,6 +95,14 @@ ModelClass::ModelClass(QMetaType type) {
         return;
     m_type = type;
     m_table = tableOf(type.metaObject());
+}
+
+bool ModelClass::enlist(QMetaType type) {
+    Enlisted &list = enlisted();
+    const QMutexLocker locker(&list.mutex);
+    list.types.append(type);
+    list.pending.store(true, std::memory_order_release);
+    return true;
 }
 
 ModelClass ModelClass::named(const QString &className) {

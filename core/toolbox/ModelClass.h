@@ -8,9 +8,11 @@
 #include <QVariant>
 
 // Registers a model class under its own name so replies can be mapped to it by name. Place it in the model's
-// header, after the class: every file that includes the header registers the class, and the library's moc file
-// always does, so a model that is only ever named in a string is still found.
-#define ORBELUNE_MODEL(Class) inline const int orbeluneModelRegistration_##Class = qRegisterMetaType<Class>()
+// header, after the class: every file that includes the header enlists the class, and the library's moc file
+// always does, so a model that is only ever named in a string is still found. The registration itself waits for
+// the first look-up by name, so the program's start-up does not register every model.
+#define ORBELUNE_MODEL(Class)                                                                                          \
+    inline const bool orbeluneModelRegistration_##Class = ModelClass::enlist(QMetaType::fromType<Class>())
 
 // A model class reached through Qt's meta-object system: the properties the class itself declares (inherited ones
 // are never listed), in declaration order, and the making of an empty instance held in a QVariant. The table is
@@ -38,8 +40,10 @@ public:
 
     ModelClass() = default;
     explicit ModelClass(QMetaType type);
-    // Invalid unless a Q_GADGET of that name is registered.
+    // Invalid unless a Q_GADGET of that name is registered or enlisted.
     static ModelClass named(const QString &className);
+    // Notes a class to register under its name before the next look-up by name.
+    static bool enlist(QMetaType type);
     static ModelClass of(const QVariant &model);
 
     bool isValid() const { return m_table != nullptr; }

@@ -84,6 +84,9 @@ void Index3ViewController::viewDidLoad() {
 }
 
 void Index3ViewController::showSections() {
+    // A reply that came before the first frame made them already.
+    if (m_tableHeaderView)
+        return;
     m_tableHeaderView = new IndexTableHeaderView(m_tableView);
     m_tableHeaderView->hide();
     m_fundHeader = new MoreFundHeadView(m_tableView);
@@ -178,8 +181,7 @@ void Index3ViewController::processTaskError(NetTask *task) {
 }
 
 void Index3ViewController::showIndexReply(const QJsonObject &result) {
-    if (!m_tableHeaderView)
-        showSections();
+    showSections();
     delete m_mar;
     m_notice = Utils::getNotNilString(result.value(QLatin1StringView("notice")).toVariant());
     if (!m_notice.isEmpty()) {

@@ -66,6 +66,11 @@ void AllFundRightTableViewCell::setFund(const MoreAllFundInfo &fund) {
         const PercentLB::Shown shown = PercentLB::format(*value);
         setFigure(column, shown.text, Utils::getHexColor(shown.color));
     }
+    // The figures are drawn, not labels, so the row says them itself.
+    QStringList said;
+    for (const Figure &figure : m_figures)
+        said.append(figure.text);
+    setAccessibleName(said.join(u' '));
     update();
 }
 

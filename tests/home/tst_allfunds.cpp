@@ -249,10 +249,15 @@ private Q_SLOTS:
         QCOMPARE(full->textColor(Cell::Latest3Month), Utils::getHexColor("ef443b"));
         QCOMPARE(full->textColor(Cell::Latest6Month), Utils::getHexColor("3fae30"));
         QCOMPARE(full->text(Cell::Latest1Year), QString("--"));
+        // Drawn, not labelled: the row still says its figures to a screen reader.
+        const auto spoken = [full] { return QAccessible::queryAccessibleInterface(full)->text(QAccessible::Name); };
+        QVERIFY2(spoken().contains("1.2346") && spoken().contains("停牌") && spoken().contains("+2.50%"),
+                 qPrintable(spoken()));
         // The same cell, reused for a fund without those figures, must not keep the other fund's.
         full->setFund(page->fund(1));
         QCOMPARE(full->text(Cell::MaxWithDraw), QString("--"));
         QCOMPARE(full->text(Cell::MonthProfitRate), QString("--"));
+        QVERIFY2(!spoken().contains("12.35%"), qPrintable(spoken()));
     }
 
     void filterDrawerOpensTheMatchingResult() {

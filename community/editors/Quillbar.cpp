@@ -100,6 +100,8 @@ QWidget *Quillbar::createQuillbarToolBar(const QStringList &titles) {
         auto *button = new Button(bar);
         button->setGeometry(10 + i * 80, 5, 80, 30);
         button->setImage(Image::named(titles.at(i), QSize(80, 30)));
+        // The picture shows the action in words.
+        button->setAccessibleName(QString(titles.at(i)).remove(QStringLiteral("按钮")));
         button->setTag(i);
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QAbstractButton::clicked, this, [this, i] { didClickButtonDone(i); });

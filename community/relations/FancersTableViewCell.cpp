@@ -58,7 +58,7 @@ void FancersTableViewCell::fill(const FanceInfo &info) {
     m_isFollowBtn->setBackgroundImage(image.isEmpty() ? QPixmap()
                                                       : Image::named(image, QSize(FollowWidth, FollowHeight)));
     // The picture shows the relation in words.
-    m_isFollowBtn->setAccessibleName(QString(image).remove(u'+').replace(u'√', u'已'));
+    m_isFollowBtn->setAccessibleName(RelationCode::spokenName(image));
 }
 
 void FancersTableViewCell::resizeEvent(QResizeEvent *event) {

@@ -1,4 +1,5 @@
 #include "community/relations/FundIntelegentTableViewCell.h"
+#include "community/relations/RelationCode.h"
 
 #include "community/CommunitySession.h"
 #include "community/details/DynaicOrderView.h"
@@ -82,7 +83,7 @@ void FundIntelegentTableViewCell::fill(const FundIntelegent &expert) {
     m_isFollowBtn->setImage(image.isEmpty() ? QPixmap() : Image::named(image, QSize(64, 27)));
     m_isFollowBtn->setHidden(CommunitySession::isSelf(expert.user_id));
     // The picture shows the relation in words.
-    m_isFollowBtn->setAccessibleName(QString(image).remove(u'+').replace(u'√', u'已'));
+    m_isFollowBtn->setAccessibleName(RelationCode::spokenName(image));
     m_userButton->setAccessibleName(expert.nickname + QStringLiteral("的头像"));
     const LastOpModel last = expert.last_op.value<LastOpModel>();
     if (last.amount_type.toInt() == 2)

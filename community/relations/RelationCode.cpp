@@ -1,5 +1,6 @@
 #include "community/relations/RelationCode.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 QString RelationCode::imageName(const QString &code) {
@@ -7,4 +8,13 @@ QString RelationCode::imageName(const QString &code) {
                                    QStringLiteral("相互关注")};
     const int value = code.toInt();
     return value >= 0 && value < names.size() ? names.at(value) : QString();
+}
+
+QString RelationCode::spokenName(const QString &image) {
+    return QFileInfo(image)
+        .completeBaseName()
+        .remove(QStringLiteral("别人看他主页"))
+        .remove(u'-')
+        .remove(u'+')
+        .replace(u'√', u'已');
 }

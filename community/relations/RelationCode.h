@@ -11,4 +11,7 @@ public:
     static bool isFollowed(const QString &code) { return code.toInt() >= 2; }
     // The follow control's image in the lists; none outside 0 to 3.
     static QString imageName(const QString &code);
+    // The words a follow picture shows, for a screen reader: without the page its picture belongs to, the marks
+    // and the file type.
+    static QString spokenName(const QString &image);
 };

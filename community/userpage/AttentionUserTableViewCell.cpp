@@ -1,4 +1,5 @@
 #include "community/userpage/AttentionUserTableViewCell.h"
+#include "community/relations/RelationCode.h"
 
 #include "community/models/OtherAccount.h"
 #include "platform/Button.h"
@@ -84,7 +85,7 @@ void AttentionUserTableViewCell::fill(const OtherAccount &account, bool ownPage)
     const QString follow = matchRightTitleInt(account.is_follow);
     m_attenBtn->setBackgroundImage(follow.isEmpty() ? QPixmap() : Image::named(follow, {80, 28}));
     // The picture shows the relation in words.
-    m_attenBtn->setAccessibleName(QString(follow).remove(u'+').replace(u'√', u'已'));
+    m_attenBtn->setAccessibleName(RelationCode::spokenName(follow));
     resizeEvent(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #include "community/userpage/UserPageBar.h"
+#include "community/relations/RelationCode.h"
 
 #include "community/models/OtherAccount.h"
 #include "community/userpage/AttentionUserTableViewCell.h"
@@ -45,7 +46,7 @@ void UserPageBar::show(const OtherAccount &account) {
     const QString follow = AttentionUserTableViewCell::matchRightTitleInt(account.is_follow);
     m_followButton->setBackgroundImage(follow.isEmpty() ? QPixmap() : Image::named(follow, {80, 28}));
     // The picture shows the relation in words.
-    m_followButton->setAccessibleName(QString(follow).remove(u'+').replace(u'√', u'已'));
+    m_followButton->setAccessibleName(RelationCode::spokenName(follow));
 }
 
 void UserPageBar::setTitle(const QString &title) {

@@ -266,6 +266,7 @@ private Q_SLOTS:
         // The toolbar's button opens the fund picker; the picked fund comes back as a token at the cursor.
         const QJsonObject hit{{"code", "960004"}, {"fund_name", "澄岚&成长 \"A\""}, {"fund_money_type", "0"}};
         m_fixture->server->script("search/Fund", DevServer::Reply::success(QJsonArray{hit}));
+        QCOMPARE(editor->myQuillbar()->toolBar()->findChild<Button *>()->accessibleName(), QString("插入基金"));
         editor->myQuillbar()->toolBar()->findChild<Button *>()->click();
         auto *picker = qobject_cast<FundSearchViewController *>(editor->navigationController()->topViewController());
         QVERIFY(picker);

@@ -392,6 +392,8 @@ private Q_SLOTS:
         QCOMPARE(screen->expert(4).is_follow, QString("3"));
         // The signed-in user's own entry has no follow button.
         QVERIFY(cell(2)->isFollowBtn()->isHidden());
+        // A screen reader hears the words the picture shows.
+        QCOMPARE(cell(4)->isFollowBtn()->accessibleName(), QString("互相关注"));
         WAIT_VERIFY(cell(0));
         renderToPng(m_fixture->window.get(), "experts");
 

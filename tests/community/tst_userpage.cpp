@@ -4,6 +4,7 @@
 #include "community/feeds/Index3TableViewCell1_x.h"
 #include "community/models/AttQuestionModel.h"
 #include "community/models/FundIntelegent.h"
+#include "community/relations/RelationCode.h"
 #include "community/userpage/AttentionHolderTableViewCell_x.h"
 #include "community/userpage/AttentionUserTableViewCell.h"
 #include "community/userpage/AttentionUserTableViewCell1_2.h"
@@ -187,22 +188,30 @@ private Q_SLOTS:
     void followButtonImage_data() {
         QTest::addColumn<QString>("relation");
         QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("said");
         QTest::newRow("0") << "0"
-                           << "别人看他主页+关注";
+                           << "别人看他主页+关注"
+                           << "关注";
         QTest::newRow("1") << "1"
-                           << "别人看他主页+关注";
+                           << "别人看他主页+关注"
+                           << "关注";
         QTest::newRow("2") << "2"
-                           << "别人看他主页-已关注";
+                           << "别人看他主页-已关注"
+                           << "已关注";
         QTest::newRow("3") << "3"
-                           << "别人看他主页-互相关注";
+                           << "别人看他主页-互相关注"
+                           << "互相关注";
         QTest::newRow("5") << "5"
+                           << ""
                            << "";
     }
 
     void followButtonImage() {
         QFETCH(QString, relation);
         QFETCH(QString, image);
+        QFETCH(QString, said);
         QCOMPARE(AttentionUserTableViewCell::matchRightTitleInt(relation), image);
+        QCOMPARE(RelationCode::spokenName(image), said);
     }
 
     void followIsAPostAndTheRelationComesBackFromTheProfile() {

@@ -23,8 +23,6 @@ public:
     // Tells a screen reader that the focus of `widget`, a control with drawn items, is on its item `index`.
     static void focusMoved(QWidget *widget, int index);
 
-    DrawnItems *items() const { return m_items; }
-
 private:
     DrawnItems *m_items;
     mutable QHash<int, QAccessible::Id> m_itemIds;

@@ -88,11 +88,6 @@ private:
                 DesktopKeys::goBack(window);
             return true;
         }
-        // A person who taps sees no focus ring until the keyboard moves the focus again.
-        if (mouse->type() == QEvent::MouseButtonPress && window->testAttribute(Qt::WA_KeyboardFocusChange)) {
-            window->setAttribute(Qt::WA_KeyboardFocusChange, false);
-            window->update();
-        }
         return false;
     }
 };

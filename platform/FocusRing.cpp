@@ -25,17 +25,12 @@ FocusRing::FocusRing(QWidget *window)
 }
 
 void FocusRing::follow(QWidget *focus) {
-    for (const auto &watched : std::as_const(m_watched)) {
-        if (watched)
-            watched->removeEventFilter(this);
-    }
     m_watched.clear();
     m_target = focus && focus->window() == parentWidget() ? focus : nullptr;
-    // The ring follows the control and every container that moves it (a sliding screen, a scrolling list).
-    for (QWidget *w = m_target; w && w != parentWidget(); w = w->parentWidget()) {
-        w->installEventFilter(this);
+    // The ring follows the control and every container that moves it (a sliding screen, a scrolling list); the
+    // application-wide filter sees their events.
+    for (QWidget *w = m_target; w && w != parentWidget(); w = w->parentWidget())
         m_watched.append(w);
-    }
     place();
 }
 

@@ -143,10 +143,6 @@ void HttpClient::clearCache() {
     m_network->clearCache();
 }
 
-void HttpClient::dropCached(const QUrl &url) {
-    m_network->dropCached(url);
-}
-
 void HttpClient::clearConnections() {
     m_network->clearConnections();
 }

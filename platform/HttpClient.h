@@ -69,7 +69,6 @@ public:
     void setSecretQueryItems(const QStringList &keys);
     // Forgets every cached reply, such as when another user signs in; a request made after it finds none.
     void clearCache();
-    void dropCached(const QUrl &url);
     // Closes the connections kept open for later requests, so the next one meets the server as a fresh app does.
     void clearConnections();
     QString cacheFolder() const { return m_cacheFolder; }

@@ -377,9 +377,9 @@ bool TableView::focusNextPrevChild(bool next) {
         offset = contentOffsetY();
     }
     // Past the last row, a list that loads more starts loading as a pull past its end does, and the focus waits
-    // for the rows; a load that brought none lets it go on.
+    // for the rows; a load that brought none (the list as long as at the last load) lets it go on.
     if (next && refreshFooter() && refreshFooter()->isVisible() && !isFooterRefreshing() &&
-        contentHeight() > m_heightAtKeyLoad) {
+        contentHeight() != m_heightAtKeyLoad) {
         m_heightAtKeyLoad = contentHeight();
         footerBeginRefreshing();
         return true;

@@ -322,6 +322,24 @@ private Q_SLOTS:
         QVERIFY(list.focusedRow() != (IndexPath{0, 5}));
     }
 
+    // A list refreshed back to a shorter first page loads more again when Tab passes its end.
+    void tabPastTheEndLoadsAgainAfterARefresh() {
+        KeyList list(6);
+        int loads = 0;
+        list.table->addFooterWithCallback([&] { ++loads; });
+        QVERIFY(list.activate());
+        for (int i = 0; i < 6; ++i)
+            list.press(Qt::Key_Tab);
+        QCOMPARE(loads, 1);
+        list.table->footerEndRefreshing();
+        list.rows.counts = {3};
+        list.table->reloadData();
+        QVERIFY(list.activate());
+        for (int i = 0; i < 3; ++i)
+            list.press(Qt::Key_Tab);
+        QCOMPARE(loads, 2);
+    }
+
     // A row taller than the view gives Tab the stops of its hidden part before the rows after it, both ways.
     void tabReachesTheHiddenPartOfATallRow() {
         KeyList list(5);

@@ -32,9 +32,11 @@ void ReplyRoad::receive(NetTask *task) {
         m_kept.append(task->state());
         return;
     }
-    // What came earlier goes first.
+    // What came earlier goes first; one of those handlers may close the screen.
+    const QPointer<ViewController> screen(m_screen.view);
     handOver();
-    m_screen.handle(task);
+    if (screen)
+        m_screen.handle(task);
 }
 
 void ReplyRoad::screenAppeared() {

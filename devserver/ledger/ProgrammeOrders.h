@@ -54,7 +54,7 @@ public:
     Order *create(const QString &userId, const QString &programmeId, qint64 cents, const QDate &created);
     // Writes the order's reminder settings, the one thing of it that changes, back to the world.
     void saveReminder(const Order &order);
-    // The user's order, or null; change it through save().
+    // The user's order, or null; its reminder changes through saveReminder().
     Order *find(const QString &userId, const QString &orderId);
     // The user's orders, oldest first by the day they were made.
     QList<const Order *> ofUser(const QString &userId);

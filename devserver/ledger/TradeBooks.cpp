@@ -209,7 +209,7 @@ DevServer::Handler TradeBooks::forTrader(std::shared_ptr<TradeBooks> books, cons
     return DevAccounts::forSignedIn(
         books->accounts(),
         [key, answer = std::move(answer)](DevAccounts::Account &account, const DevServer::Request &request) {
-            if (account.tradePassword.isEmpty() || request.params.value(key) != account.tradePassword)
+            if (!DevAccounts::tradePasswordMatches(account, request.params.value(key)))
                 return DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
             return answer(account, request);
         });

@@ -89,7 +89,7 @@ void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         if (!account)
             return DevAccounts::notSignedIn();
         if (request.method != QLatin1String("POST") ||
-            request.params.value(QStringLiteral("pwd")) != account->tradePassword)
+            !DevAccounts::tradePasswordMatches(*account, request.params.value(QStringLiteral("pwd"))))
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
         account->tradePassword = request.params.value(QStringLiteral("new_pwd"));
         return Reply::success(QJsonValue());

@@ -292,8 +292,8 @@ Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Requ
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    if (fundCode.isEmpty() && (account->tradePassword.isEmpty() ||
-                               request.params.value(QStringLiteral("password")) != account->tradePassword))
+    if (fundCode.isEmpty() &&
+        !DevAccounts::tradePasswordMatches(*account, request.params.value(QStringLiteral("password"))))
         return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
     const DevTrade::Book money = books.book(*account);
     QList<DevTrade::OrderFund> funds;

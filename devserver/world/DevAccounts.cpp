@@ -191,6 +191,10 @@ bool DevAccounts::hasHistory(const Account &account) {
     return account.user.value(QStringLiteral("history")).toString() == QLatin1String("1");
 }
 
+bool DevAccounts::tradePasswordMatches(const Account &account, const QString &sent) {
+    return !account.tradePassword.isEmpty() && sent == account.tradePassword;
+}
+
 DevServer::Reply DevAccounts::notSignedIn() {
     return DevServer::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
 }

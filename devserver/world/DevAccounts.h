@@ -56,6 +56,8 @@ public:
 
     DevWorld &world() const { return m_world; }
 
+    // Whether `sent` is the account's trade password; an account without one has none to match.
+    static bool tradePasswordMatches(const Account &account, const QString &sent);
     // The reply a private path gives when its id/auth pair is missing or wrong.
     static DevServer::Reply notSignedIn();
     using AccountAnswer = std::function<DevServer::Reply(Account &account, const DevServer::Request &request)>;

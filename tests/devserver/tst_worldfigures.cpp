@@ -305,14 +305,17 @@ private Q_SLOTS:
                                                {{QStringLiteral("page"), "1"}, {QStringLiteral("pageSize"), "50"}})
                                          .toObject();
         qint64 cards = 0;
+        int matched = 0;
         for (const QJsonValue &card : holdings.value(QLatin1String("list")).toArray()) {
             cards += cents(card, "countAmount");
             if (field(card, "orderId") == order) {
+                ++matched;
                 QCOMPARE(cents(card, "countAmount"), worth);
                 QCOMPARE(field(card, "haveBuy"), field(page, "haveBuy"));
                 QCOMPARE(field(card, "countProfit"), field(page, "countProfit"));
             }
         }
+        QCOMPARE(matched, 1);
         QCOMPARE(cents(holdings.value(QLatin1String("assets")), "countAmount"), cards);
 
         qint64 recorded = 0;

@@ -370,6 +370,10 @@ private Q_SLOTS:
         const Session fresh = Session::signIn(again, QStringLiteral("13912345678"), QStringLiteral("fresh888"));
         QCOMPARE(fresh.userId, QString("20003"));
         QVERIFY(!fresh.auth.isEmpty());
+        // An account without a trade password has none to change: an empty one does not match it.
+        QCOMPARE(fresh.post(QStringLiteral("account/changeTradePwd"),
+                            {{QStringLiteral("pwd"), QString()}, {"new_pwd", "111111"}}),
+                 QString("-1 原支付密码错误"));
     }
 
     void keptBetweenRuns() {

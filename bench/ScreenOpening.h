@@ -292,7 +292,7 @@ QString keepServerOffTheApp() {
     }
     return otherCores.isEmpty()
                ? QStringLiteral("the development server shares the app's cores at idle priority (pin the bench to "
-                                "a core, such as with taskset -c 7, to keep it off them)")
+                                "a core, such as with taskset -c 1, to keep it off them)")
                : QStringLiteral("the development server runs on cores %1, off the app's").arg(otherCores.join(u','));
 }
 

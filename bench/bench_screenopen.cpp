@@ -3,7 +3,7 @@
 // the way the app's own openers do; the mark at the other end is taken once the window's paint that first shows
 // the pushed screen is done. Screens take turns round by round, and the medians are set against pushing an empty
 // screen. Goals: one frame at 120 Hz (8.3 ms) and at most six times the empty push. The development server runs in
-// this process, but off the app's cores (pin the bench to one, such as with taskset -c 7) and at idle priority, so it
+// this process, but off the app's cores (pin the bench to one, such as with taskset -c 1) and at idle priority, so it
 // takes no time from the app, as a server on another machine would not; the bench says where it ran.
 #include "bench/ScreenOpening.h"
 #include "community/UserPageOpener.h"

@@ -133,8 +133,9 @@ void GlimmerdeckFrame::scrollViewDidScroll() {
 
 bool GlimmerdeckFrame::turnByKey(const QKeyEvent *key) {
     const qreal w = pageWidth();
-    if ((key->key() != Qt::Key_Left && key->key() != Qt::Key_Right) || key->modifiers() != Qt::NoModifier || w <= 0 ||
-        m_items.size() < 2)
+    // Arrow keys of a keypad carry the keypad's modifier.
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if ((key->key() != Qt::Key_Left && key->key() != Qt::Key_Right) || !plain || w <= 0 || m_items.size() < 2)
         return false;
     const qreal page = std::round(m_scrollView->contentOffsetX() / w) + (key->key() == Qt::Key_Right ? 1 : -1);
     m_scrollView->setContentOffsetX(page * w, true);

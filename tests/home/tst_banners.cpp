@@ -166,6 +166,11 @@ void TestBanners::keysTurnAndOpenTheShownBanner() {
     QTest::keyClick(shown, Qt::Key_Left);
     QCOMPARE(frame.pageControl()->currentPage(), 2);
     QCOMPARE(name(), QString("c"));
+    // A keypad's arrow turns it too.
+    QTest::keyClick(shown, Qt::Key_Right, Qt::KeypadModifier);
+    QCOMPARE(frame.pageControl()->currentPage(), 0);
+    QTest::keyClick(shown, Qt::Key_Left, Qt::KeypadModifier);
+    QCOMPARE(frame.pageControl()->currentPage(), 2);
     QTest::keyClick(shown, Qt::Key_Return);
     QCOMPARE(recorder.taps, QList<int>{3});
     clock.advance(GlimmerdeckFrame::AdvanceInterval);

@@ -79,11 +79,11 @@ protected:
             return false;
         }
         // A name the screen gave stays; one taken from an earlier placeholder follows the placeholder.
-        if (hasRowLabel(widget))
-            return false;
         const QString placeholder = placeholderOf(widget);
+        if (placeholder.isEmpty() || hasRowLabel(widget))
+            return false;
         const QString name = widget->accessibleName();
-        if (placeholder.isEmpty() || (!name.isEmpty() && name != widget->property(FromPlaceholder).toString()))
+        if (!name.isEmpty() && name != widget->property(FromPlaceholder).toString())
             return false;
         widget->setAccessibleName(placeholder);
         widget->setProperty(FromPlaceholder, placeholder);

@@ -16,8 +16,11 @@
 namespace {
 
 bool holdsTextBox(const QWidget *cell) {
-    return !cell->findChildren<QLineEdit *>().isEmpty() || !cell->findChildren<QTextEdit *>().isEmpty() ||
-           !cell->findChildren<QPlainTextEdit *>().isEmpty();
+    const auto widgets = cell->findChildren<QWidget *>();
+    return std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget *w) {
+        return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+               qobject_cast<const QPlainTextEdit *>(w);
+    });
 }
 
 bool showsText(const QWidget *cell) {
@@ -189,8 +192,8 @@ QWidget *TableView::widgetForItem(const Item &item) {
     cell->setSeparatorVisible(m_separatorsVisible);
     // A row is read and chosen by keyboard as a whole; a row of a form is its text box, a row without words or a
     // name its controls.
-    const bool named = !cell->accessibleName().isEmpty() || showsText(cell);
-    cell->setFocusPolicy(holdsTextBox(cell) || !named ? Qt::NoFocus : Qt::TabFocus);
+    const bool stop = !holdsTextBox(cell) && (!cell->accessibleName().isEmpty() || showsText(cell));
+    cell->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
     return cell;
 }
 

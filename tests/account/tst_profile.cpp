@@ -78,7 +78,13 @@ class tst_Profile : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<CentreFixture>(); }
+    void initTestCase() {
+        // The upload checks look for leftovers in the temp folder, which other tests running at the same time
+        // also upload avatars through.
+        QVERIFY(m_temp.isValid());
+        qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+        m_fixture = std::make_unique<CentreFixture>();
+    }
     void init() {
         m_fixture->reset();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
@@ -374,6 +380,7 @@ private Q_SLOTS:
     }
 
 private:
+    QTemporaryDir m_temp;
     std::unique_ptr<CentreFixture> m_fixture;
     OpenerScreen *m_opener = nullptr;
 };

@@ -2,12 +2,9 @@
 // (the same texts in the same fonts and sizes, its pictures as plain squares) in one paint event, with no widget
 // tree and none of the app's code. bench/startup sets it against the one-label window, so the shell's own cost is
 // told apart from what its frame costs to draw at all.
-#include "bench/FirstFrameMarks.h"
-#include "platform/Fonts.h"
+#include "bench/FloorWindow.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QWidget>
 
 namespace {
 
@@ -45,12 +42,5 @@ protected:
 } // namespace
 
 int main(int argc, char **argv) {
-    FirstFrameMarks marks;
-    QApplication app(argc, argv);
-    Fonts::install();
-    BarsFrame window;
-    window.resize(375, 667);
-    window.show();
-    marks.watch(&window);
-    return app.exec();
+    return runFloorWindow(argc, argv, [] { return new BarsFrame; });
 }

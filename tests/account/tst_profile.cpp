@@ -79,8 +79,8 @@ class tst_Profile : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        // The upload checks look for leftovers in the temp folder, which other tests running at the same time
-        // also upload avatars through.
+        // The upload checks look for leftovers in a temp folder of the test's own: in the shared one, a run of this
+        // test from another build on the machine may be uploading at the same time.
         QVERIFY(m_temp.isValid());
         qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
         m_fixture = std::make_unique<CentreFixture>();

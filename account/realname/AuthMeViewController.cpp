@@ -1,5 +1,4 @@
 #include "account/realname/AuthMeViewController.h"
-#include "core/web/WebAddress.h"
 
 #include "account/common/AgreementPageOpener.h"
 #include "account/common/FlowEnd.h"
@@ -14,6 +13,7 @@
 #include "core/net/ReplyModels.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
+#include "core/web/WebAddress.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
 #include "platform/Button.h"

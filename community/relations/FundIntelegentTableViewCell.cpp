@@ -1,9 +1,9 @@
 #include "community/relations/FundIntelegentTableViewCell.h"
-#include "community/relations/RelationCode.h"
 
 #include "community/CommunitySession.h"
 #include "community/details/DynaicOrderView.h"
 #include "community/models/FundIntelegent.h"
+#include "community/relations/RelationCode.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"

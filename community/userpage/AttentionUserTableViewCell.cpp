@@ -1,7 +1,7 @@
 #include "community/userpage/AttentionUserTableViewCell.h"
-#include "community/relations/RelationCode.h"
 
 #include "community/models/OtherAccount.h"
+#include "community/relations/RelationCode.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"

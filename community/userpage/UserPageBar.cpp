@@ -1,7 +1,7 @@
 #include "community/userpage/UserPageBar.h"
-#include "community/relations/RelationCode.h"
 
 #include "community/models/OtherAccount.h"
+#include "community/relations/RelationCode.h"
 #include "community/userpage/AttentionUserTableViewCell.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"

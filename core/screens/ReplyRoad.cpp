@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 ReplyRoad::ReplyRoad(Screen screen)
     : QObject(screen.view)
     , m_screen(std::move(screen)) {}
@@ -27,16 +29,25 @@ void ReplyRoad::receive(NetTask *task) {
         return;
     }
     if (!m_screen.view->isOnScreen()) {
-        m_screen.setAside();
-        m_kept.removeIf([task](const NetTaskState &kept) { return kept.taskId == task->taskId; });
-        m_kept.append(task->state());
+        keep(task);
         return;
     }
-    // What came earlier goes first; one of those handlers may close the screen.
+    // What came earlier goes first; one of those handlers may close the screen or cover it.
     const QPointer<ViewController> screen(m_screen.view);
     handOver();
-    if (screen)
-        m_screen.handle(task);
+    if (!screen)
+        return;
+    if (!screen->isOnScreen()) {
+        keep(task);
+        return;
+    }
+    m_screen.handle(task);
+}
+
+void ReplyRoad::keep(NetTask *task) {
+    m_screen.setAside();
+    m_kept.removeIf([task](const NetTaskState &kept) { return kept.taskId == task->taskId; });
+    m_kept.append(task->state());
 }
 
 void ReplyRoad::screenAppeared() {
@@ -50,10 +61,21 @@ void ReplyRoad::handOver() {
         return;
     const QList<NetTaskState> kept = std::exchange(m_kept, {});
     const QPointer<ViewController> screen(m_screen.view);
-    for (const NetTaskState &state : kept) {
+    for (qsizetype i = 0; i < kept.size(); ++i) {
         // A handler may close the screen, and the road with it.
         if (!screen)
             return;
+        // Or cover it: the rest wait for its next appearance, ahead of what came meanwhile.
+        if (!screen->isOnScreen()) {
+            QList<NetTaskState> rest = kept.mid(i);
+            rest.removeIf([this](const NetTaskState &waiting) {
+                return std::any_of(m_kept.cbegin(), m_kept.cend(),
+                                   [&waiting](const NetTaskState &later) { return later.taskId == waiting.taskId; });
+            });
+            m_kept = rest + m_kept;
+            return;
+        }
+        const NetTaskState &state = kept.at(i);
         // A reply of an ended session reaches no screen.
         if (state.generation != DataCenter::currentGeneration())
             continue;

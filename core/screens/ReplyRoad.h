@@ -13,8 +13,8 @@ class ViewController;
 // The last stretch of the request road, to one screen: the replies posted under the screen's class name reach it only
 // when it built their task. On screen a reply is handled at once; off screen it ends the spinner and a copy of it
 // waits (the road lets the task go), the latest delivery of each task only. The kept replies are handed over, oldest
-// first, on the turn after the screen has appeared, so no handler runs inside its appearance; a reply of a session
-// ended meanwhile reaches no screen.
+// first, on the turn after the screen has appeared, so no handler runs inside its appearance; a handler that covers
+// the screen again leaves the rest waiting; a reply of a session ended meanwhile reaches no screen.
 class ReplyRoad : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +41,8 @@ public:
     void screenAppeared();
 
 private:
+    // Ends the reply's spinner and keeps a copy of it for the screen's next appearance, in place of any earlier one.
+    void keep(NetTask *task);
     void handOver();
 
     Screen m_screen;

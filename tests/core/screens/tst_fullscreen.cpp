@@ -55,6 +55,8 @@ public:
     int keyboardHidden = 0;
     // Run as the screen loads, before it shows.
     std::function<void()> onLoad;
+    // Run after each reply handled, with its path.
+    std::function<void(const QString &ident)> onReply;
 
 protected:
     void viewDidLoad() override {
@@ -78,6 +80,8 @@ protected:
     void processTask(NetTask *task) override {
         FullScreenViewController::processTask(task);
         calls.append({true, task->ident, User::shareInstance()->msgCnt, m_inAppearance});
+        if (onReply)
+            onReply(task->ident);
     }
     void processTaskError(NetTask *task) override {
         FullScreenViewController::processTaskError(task);
@@ -298,25 +302,47 @@ private Q_SLOTS:
         QVERIFY(!m_screen->HUD()->isVisible());
     }
 
+    // A reply that comes as the screen shows again, before the kept ones' turn, still follows them.
     void repliesKeptWhileCoveredComeInTheirOrderBeforeALaterOne() {
-        m_server->script("first", DevServer::Reply::json(R"({"code":"100"})"));
-        m_server->script("second", DevServer::Reply::json(R"({"code":"100"})"));
-        m_server->script("third", DevServer::Reply::delayed(150, R"({"code":"100"})"));
-        m_nav->pushViewController(new ProbeScreen, false);
-        int posts = 0;
-        QObject listener;
-        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
-                                                         [&](const Notification &) { ++posts; });
-        m_screen->send("POST", "first");
-        WAIT_COMPARE(posts, 1);
-        m_screen->send("POST", "second");
-        WAIT_COMPARE(posts, 2);
-        m_screen->send("POST", "third");
+        QVERIFY(keepWhileCovered({"first", "second"}));
         m_nav->popViewController(false);
-        WAIT_COMPARE(m_screen->calls.size(), 3);
-        QCOMPARE(m_screen->calls[0].ident, QStringLiteral("first"));
-        QCOMPARE(m_screen->calls[1].ident, QStringLiteral("second"));
-        QCOMPARE(m_screen->calls[2].ident, QStringLiteral("third"));
+        deliver("third");
+        QCOMPARE(handled(), (QStringList{"first", "second", "third"}));
+        QVERIFY(settle());
+        QCOMPARE(handled(), (QStringList{"first", "second", "third"}));
+    }
+
+    // A kept reply whose handling covers the screen again leaves the rest, and a later reply, for its next showing.
+    void aKeptReplyThatCoversTheScreenLeavesTheRestWaiting() {
+        QVERIFY(keepWhileCovered({"first", "second"}));
+        m_screen->onReply = [this](const QString &ident) {
+            if (ident == QLatin1String("first"))
+                m_nav->pushViewController(new ProbeScreen, false);
+        };
+        m_nav->popViewController(false);
+        deliver("third");
+        QCOMPARE(handled(), QStringList{"first"});
+        QVERIFY(settle());
+        QCOMPARE(handled(), QStringList{"first"});
+        m_nav->popViewController(false);
+        WAIT_COMPARE(handled(), (QStringList{"first", "second", "third"}));
+        QVERIFY(!m_screen->calls.constLast().inAppearance);
+    }
+
+    // A kept reply whose handling closes the screen is the last it handles.
+    void aKeptReplyThatClosesTheScreenIsTheLast() {
+        QVERIFY(keepWhileCovered({"first", "second"}));
+        const QPointer<ProbeScreen> screen = m_screen;
+        QStringList seen;
+        m_screen->onReply = [screen, &seen](const QString &ident) {
+            seen.append(ident);
+            delete screen.data();
+        };
+        m_nav->popViewController(false);
+        deliver("third");
+        QVERIFY(settle());
+        QVERIFY(!screen);
+        QCOMPARE(seen, QStringList{"first"});
     }
 
     void aReplyKeptFromAnEndedSessionIsDropped() {
@@ -629,6 +655,39 @@ private Q_SLOTS:
     }
 
 private:
+    // Answers `path` for the screen at once, as its reply's notification would.
+    void deliver(const QString &path) {
+        const QPointer<NetTask> task = m_screen->constructNetTask({path, {}});
+        task->code = QStringLiteral("100");
+        task->isNetWorkReachable = true;
+        m_screen->receiveData(task);
+        delete task.data();
+    }
+
+    // Covers the screen and has the server answer each of `paths` meanwhile; false when one never came.
+    bool keepWhileCovered(const QStringList &paths) {
+        for (const QString &path : paths)
+            m_server->script(path, DevServer::Reply::json(R"({"code":"100"})"));
+        m_nav->pushViewController(new ProbeScreen, false);
+        int posts = 0;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, "ProbeScreen",
+                                                         [&](const Notification &) { ++posts; });
+        for (const QString &path : paths) {
+            m_screen->send("POST", path);
+            if (!waitUntil([&] { return posts == paths.indexOf(path) + 1; }))
+                return false;
+        }
+        return m_screen->calls.isEmpty();
+    }
+
+    QStringList handled() const {
+        QStringList idents;
+        for (const ProbeScreen::Call &call : m_screen->calls)
+            idents.append(call.ident);
+        return idents;
+    }
+
     // A load that failed, retried with a tap while its answer takes a while; false when the failure never came.
     bool retryWithTheAnswerUnderWay() {
         m_screen->setLoadRequests({"fund/a"}, [this] { m_screen->send("POST", "fund/a"); });

@@ -34,10 +34,9 @@ HttpClient *HttpClient::shared() {
 }
 
 HttpClient::HttpClient()
-    : m_network(Network::shared())
-    , m_cacheFolder(AppFolders::cacheFolder(QStringLiteral("http"))) {
+    : m_network(Network::shared()) {
     m_readers.setMaxThreadCount(Readers);
-    m_network->startHttp(m_cacheFolder);
+    m_network->startHttp(AppFolders::cacheFolder(QStringLiteral("http")));
     // Before the program's statics go, which a read may use: first the HTTP thread, which starts reads, then the
     // reads still under way.
     qAddPostRoutine([] {

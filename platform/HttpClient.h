@@ -71,7 +71,6 @@ public:
     void clearCache();
     // Closes the connections kept open for later requests, so the next one meets the server as a fresh app does.
     void clearConnections();
-    QString cacheFolder() const { return m_cacheFolder; }
     // What the cache holds once every call made before has been carried out; these wait for the HTTP thread.
     bool isCached(const QUrl &url);
     QList<QUrl> cachedAddresses();
@@ -82,10 +81,6 @@ public:
     // The addresses of the requests on the HTTP thread not yet finished, failed or aborted there, whether or not
     // their callers still wait.
     QList<QUrl> openTransfers() const { return m_network->openTransfers(); }
-
-    // Starts reading a body of `url` on the client's workers, from any thread. A body the reader refuses leaves the
-    // cache as soon as the read ends, whether or not its caller is still there to hear of it.
-    QFuture<Read> read(const Reader &reader, const QByteArray &body, bool fromCache, const QUrl &url);
 
 Q_SIGNALS:
     // After the last delivery of a request to its context, when the context is still alive.
@@ -101,9 +96,11 @@ private:
     // Sends a request with `send`, its answers handed to `context` by a new ReplySequence.
     void start(const QUrl &url, QObject *context, Reader reader, Completion completion, Failure failure,
                const Send &send);
+    // Starts reading a body of `url` on the client's workers. A body the reader refuses leaves the cache as soon as
+    // the read ends, whether or not its caller is still there to hear of it.
+    QFuture<Read> read(const Reader &reader, const QByteArray &body, bool fromCache, const QUrl &url);
 
     Network *m_network;
-    const QString m_cacheFolder;
     QThreadPool m_readers;
     // Main thread only: the sequences waiting for their requests' answers.
     QHash<Network::RequestId, ReplySequence *> m_sequences;

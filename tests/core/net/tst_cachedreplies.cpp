@@ -3,6 +3,7 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "platform/AppFolders.h"
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Reachability.h"
@@ -52,7 +53,7 @@ DevServer::Reply lastingReply(const QByteArray &message) {
 
 QStringList cachedFiles() {
     QStringList files;
-    QDirIterator it(HttpClient::shared()->cacheFolder(), QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(AppFolders::cacheFolder(QStringLiteral("http")), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
         files << it.next();
     return files;

@@ -1,6 +1,7 @@
 #include "core/net/Communication.h"
 
 #include "core/net/Config.h"
+#include "core/net/NetTask.h"
 #include "platform/HttpClient.h"
 #include "platform/Reachability.h"
 
@@ -29,7 +30,7 @@ QUrl Communication::addressForPath(const QString &path) const {
 }
 
 QJsonObject Communication::offlineReply() {
-    return {{QStringLiteral("isNetWorkReachable"), false}, {QStringLiteral("code"), QStringLiteral("-800")}};
+    return {{QStringLiteral("isNetWorkReachable"), false}, {QStringLiteral("code"), NetTask::UnansweredCode}};
 }
 
 bool Communication::requestWithParameter(const NetRequest &request, QObject *context, const RowMapping &rows,

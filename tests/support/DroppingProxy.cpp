@@ -29,6 +29,9 @@ DroppingProxy::DroppingProxy(quint16 targetPort)
     : m_targetPort(targetPort) {
     if (!m_server.listen(QHostAddress::LocalHost))
         qFatal("cannot listen on 127.0.0.1");
+    m_lateTimer.setSingleShot(true);
+    m_lateTimer.setInterval(2500);
+    connect(&m_lateTimer, &QTimer::timeout, this, &DroppingProxy::forwardLate);
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *client = m_server.nextPendingConnection()) {
             auto *upstream = new QTcpSocket(client);
@@ -50,6 +53,8 @@ void DroppingProxy::drop(const QString &path, Moment moment) {
 }
 
 void DroppingProxy::closeAll() {
+    m_lateTimer.stop();
+    m_late.clear();
     for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
         socket->abort();
 }
@@ -93,12 +98,16 @@ void DroppingProxy::pass(QTcpSocket *client, QTcpSocket *upstream) {
             return;
         const QByteArray request = client->read(size);
         ++m_received[path];
-        if (cut && (*dropped == Moment::AfterBody || *dropped == Moment::Reset)) {
+        if (cut && (*dropped == Moment::AfterBody || *dropped == Moment::Reset || *dropped == Moment::Late)) {
             upstream->abort();
             if (*dropped == Moment::Reset)
                 reset(client);
             else
                 client->disconnectFromHost();
+            if (*dropped == Moment::Late) {
+                m_late.append({path, request});
+                m_lateTimer.start();
+            }
             return;
         }
         if (cut)
@@ -109,6 +118,8 @@ void DroppingProxy::pass(QTcpSocket *client, QTcpSocket *upstream) {
 
 // Passes the server's reply back; a reply to cut ends after its status line or halfway, with the connection.
 void DroppingProxy::answer(QTcpSocket *client, QTcpSocket *upstream) {
+    if (m_lateTimer.isActive())
+        m_lateTimer.start();
     const QVariant cut = client->property("cutReply");
     if (!cut.isValid()) {
         client->write(upstream->readAll());
@@ -128,4 +139,22 @@ void DroppingProxy::answer(QTcpSocket *client, QTcpSocket *upstream) {
     }
     upstream->abort();
     client->disconnectFromHost();
+}
+
+// Sends each late request on over a connection of its own; its answer goes nowhere.
+void DroppingProxy::forwardLate() {
+    for (const auto &late : std::exchange(m_late, {})) {
+        auto *link = new QTcpSocket(&m_server);
+        connect(link, &QTcpSocket::connected, link, [link, request = late.second] { link->write(request); });
+        connect(link, &QTcpSocket::readyRead, link, [this, link, path = late.first] {
+            const QByteArray reply = link->peek(link->bytesAvailable());
+            const qsizetype headEnd = reply.indexOf("\r\n\r\n");
+            if (headEnd < 0 || reply.size() < headEnd + 4 + announcedLength(reply.left(headEnd)))
+                return;
+            ++m_forwardedLate[path];
+            link->abort();
+            link->deleteLater();
+        });
+        link->connectToHost(QHostAddress::LocalHost, m_targetPort);
+    }
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTcpServer>
+#include <QTimer>
 
 class QTcpSocket;
 
@@ -23,6 +24,10 @@ public:
         // comes back before the connection closes.
         StatusLineOnly,
         HalfReply,
+        // The connection closes once the request is whole, as for AfterBody, but the request reaches the server all
+        // the same, late: once the link has been quiet for lateDelay() since, so after every answer the app had
+        // meanwhile, such as that of a read-back.
+        Late,
     };
     Q_ENUM(Moment)
 
@@ -37,6 +42,10 @@ public:
     void restoreAll() { m_dropped.clear(); }
     // Requests of the path whose head came in, dropped or not.
     int received(const QString &path) const { return m_received.value(key(path)); }
+    // 2.5 s unless set: a test makes it short, since the late request is still sent on after the app's answers.
+    void setLateDelay(int msec) { m_lateTimer.setInterval(msec); }
+    // Late requests of the path that the server has answered.
+    int forwardedLate(const QString &path) const { return m_forwardedLate.value(key(path)); }
     // Closes every connection at once, so the server behind can stop without waiting for them.
     void closeAll();
 
@@ -44,9 +53,14 @@ private:
     static QString key(const QString &path);
     void pass(QTcpSocket *client, QTcpSocket *upstream);
     void answer(QTcpSocket *client, QTcpSocket *upstream);
+    void forwardLate();
 
     QTcpServer m_server;
     quint16 m_targetPort;
     QHash<QString, Moment> m_dropped;
     QHash<QString, int> m_received;
+    // Late requests not yet sent on, with their paths; the timer restarts with every answer passed back.
+    QList<std::pair<QString, QByteArray>> m_late;
+    QTimer m_lateTimer;
+    QHash<QString, int> m_forwardedLate;
 };

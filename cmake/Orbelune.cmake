@@ -101,9 +101,11 @@ file(MAKE_DIRECTORY ${ORBELUNE_TEST_HOME})
 set(ORBELUNE_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME}")
 
-# orbelune_add_tests(): one Qt Test executable per tst_*.cpp below the current folder, run headless by CTest and
-# labelled with the folder it mirrors; each links the shared app library and the test support.
+# orbelune_add_tests([SHARES test:n ...]): one Qt Test executable per tst_*.cpp below the current folder, run headless
+# by CTest and labelled with the folder it mirrors; each links the shared app library and the test support. A test
+# given n shares runs as n CTest tests side by side, test_1 to test_n, each told its share (TestSetup.h).
 function(orbelune_add_tests)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "" SHARES)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(test_source ${tests})
         get_filename_component(test_name ${test_source} NAME_WE)
@@ -119,10 +121,26 @@ function(orbelune_add_tests)
         qt_generate_moc(${test_source} ${moc_folder}/${test_name}.moc TARGET ${test_name})
         target_sources(${test_name} PRIVATE ${moc_folder}/${test_name}.moc)
         target_include_directories(${test_name} PRIVATE ${moc_folder})
-        add_test(NAME ${test_name} COMMAND ${test_name})
-        set_tests_properties(${test_name} PROPERTIES
-            LABELS ${folder}
-            TIMEOUT 300
-            ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT}")
+        set(shares 1)
+        foreach(given IN LISTS arg_SHARES)
+            if(given MATCHES "^${test_name}:([0-9]+)$")
+                set(shares ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+        if(shares EQUAL 1)
+            add_test(NAME ${test_name} COMMAND ${test_name})
+            set_tests_properties(${test_name} PROPERTIES
+                LABELS ${folder}
+                TIMEOUT 300
+                ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT}")
+            continue()
+        endif()
+        foreach(share RANGE 1 ${shares})
+            add_test(NAME ${test_name}_${share} COMMAND ${test_name})
+            set_tests_properties(${test_name}_${share} PROPERTIES
+                LABELS ${folder}
+                TIMEOUT 300
+                ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT};ORBELUNE_TEST_SHARE=${share}/${shares}")
+        endforeach()
     endforeach()
 endfunction()

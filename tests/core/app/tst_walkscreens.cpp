@@ -588,19 +588,28 @@ class tst_WalkScreens : public QObject {
         return flaws;
     }
 
-    // Every road of the walk by its row: the known ones, then every other registered screen pushed plainly.
-    void
-    forEachRoad(const std::function<void(const QString &row, const QString &screen, const Road &road)> &add) const {
+    using RoadVisit = std::function<void(const QString &row, const QString &screen, const Road &road, int place)>;
+
+    // Every road of the walk by its row, with its place in the whole walk: the known ones, then every other
+    // registered screen pushed plainly. A share of the walk visits its own rows only.
+    void forEachRoad(const RoadVisit &add) const {
+        QList<std::tuple<QString, QString, Road>> walk;
         const auto known = roads(m_seeded);
         QSet<QString> covered;
         for (auto it = known.cbegin(); it != known.cend(); ++it) {
-            add(it.key(), it->first, it->second);
+            walk.append({it.key(), it->first, it->second});
             covered.insert(it->first);
         }
         // The examples' copies of the group screens are the same classes under a second name.
         for (const QString &name : ScreenRegistry::shared()->classNames()) {
             if (!covered.contains(name) && !name.contains(u'.'))
-                add(name, name, Road{});
+                walk.append({name, name, Road{}});
+        }
+        const TestShare share = TestShare::current();
+        for (int place = 0; place < walk.size(); ++place) {
+            const auto &[row, screen, road] = walk.at(place);
+            if (share.takes(place))
+                add(row, screen, road, place);
         }
     }
 
@@ -910,7 +919,7 @@ private Q_SLOTS:
     void everyScreenFits_data() {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<Road>("road");
-        forEachRoad([](const QString &row, const QString &screen, const Road &road) {
+        forEachRoad([](const QString &row, const QString &screen, const Road &road, int) {
             QTest::newRow(qPrintable(row)) << screen << road;
         });
     }
@@ -1015,9 +1024,8 @@ private Q_SLOTS:
         // Every screen is refused by the API, and fails in one of the three ways below it, in turn: the walk stays
         // as cheap as two, and every way meets every kind of screen.
         const Failure below[] = {Failure::HttpError, Failure::TimeOut, Failure::Offline};
-        int turn = 0;
-        forEachRoad([this, &below, &turn](const QString &row, const QString &screen, const Road &road) {
-            for (Failure failure : {Failure::Envelope, below[turn++ % 3]})
+        forEachRoad([this, &below](const QString &row, const QString &screen, const Road &road, int place) {
+            for (Failure failure : {Failure::Envelope, below[place % 3]})
                 QTest::addRow("%s %s", qPrintable(row), failureName(failure))
                     << row << screen << road << failure << QString();
             // A screen filled by several requests is refused each of them alone, while the others come.

@@ -2,13 +2,18 @@
 
 #include "platform/AccessibleButton.h"
 #include "platform/AccessibleItems.h"
+#include "platform/AccessibleLabel.h"
+#include "platform/AccessibleLinkedText.h"
 #include "platform/AccessibleRow.h"
+#include "platform/AccessibleScreen.h"
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
+#include "platform/LinkedText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,11 +28,23 @@ QSet<QString> &drawnItemsClasses() {
     return names;
 }
 
+QHash<QString, QAccessible::Role> &pictureClasses() {
+    static QHash<QString, QAccessible::Role> roles;
+    return roles;
+}
+
+QSet<QString> &linkedTextClasses() {
+    static QSet<QString> names;
+    return names;
+}
+
 // Asked of every object a screen reader meets, the web engine's too, it goes by the class's name alone and touches
 // only widgets of the classes it knows: the engine's classes hide their type from checks of dynamic types.
 QAccessibleInterface *platformInterface(const QString &className, QObject *object) {
     if (!object)
         return nullptr;
+    if (linkedTextClasses().contains(className))
+        return new AccessibleLinkedText(static_cast<QWidget *>(object), dynamic_cast<LinkedText *>(object));
     if (drawnItemsClasses().contains(className))
         return new AccessibleItems(static_cast<QWidget *>(object), dynamic_cast<DrawnItems *>(object));
     if (className == QLatin1String("Button"))
@@ -38,6 +55,14 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::List);
     if (className == QLatin1String("MarqueeLabel"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
+    if (const auto picture = pictureClasses().constFind(className); picture != pictureClasses().cend())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), *picture);
+    if (className == QLatin1String("Label"))
+        return new AccessibleLabel(static_cast<QLabel *>(object));
+    if (className == QLatin1String("ViewController"))
+        return new AccessibleScreen(static_cast<QWidget *>(object), QAccessible::Pane);
+    if (className == QLatin1String("Window"))
+        return new AccessibleScreen(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 
@@ -107,4 +132,20 @@ void Accessibility::install() {
 
 void Accessibility::addDrawnItems(const QMetaObject *widgetClass) {
     drawnItemsClasses().insert(QLatin1String(widgetClass->className()));
+}
+
+void Accessibility::addPicture(const QMetaObject *widgetClass, QAccessible::Role role) {
+    pictureClasses().insert(QLatin1String(widgetClass->className()), role);
+}
+
+void Accessibility::addLinkedText(const QMetaObject *widgetClass) {
+    linkedTextClasses().insert(QLatin1String(widgetClass->className()));
+}
+
+QString Accessibility::spoken(QString text) {
+    // LRE, RLE, PDF, LRO, RLO and LRI, RLI, FSI, PDI.
+    text.removeIf([](QChar c) {
+        return (c >= QChar(0x202a) && c <= QChar(0x202e)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
+    });
+    return text;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QAccessible>
+#include <QString>
+
 struct QMetaObject;
 
-// What a screen reader reads of the platform's controls: buttons with their role and state, list rows by their
-// texts, drawn items one by one, a marquee as the label of its whole message, and a field without a name by its
+// What a screen reader reads of the platform's controls: the window and its screens by their titles, labels by
+// their words, buttons with their role and state, list rows by their texts, drawn items one by one, text with links
+// as its words and its links, a marquee as the label of its whole message, and a field without a name by its
 // placeholder.
 class Accessibility {
 public:
@@ -11,4 +15,11 @@ public:
     static void install();
     // Makes `widgetClass`, a widget class that is also DrawnItems, read as its items.
     static void addDrawnItems(const QMetaObject *widgetClass);
+    // Makes `widgetClass` a picture (or a chart, by `role`), named by the words it shows where its user gives them.
+    static void addPicture(const QMetaObject *widgetClass, QAccessible::Role role = QAccessible::Graphic);
+    // Makes `widgetClass`, a widget class that is also LinkedText, read as its text and its links.
+    static void addLinkedText(const QMetaObject *widgetClass);
+    // `text` as a screen reader says it: without the marks that isolate outside text, which it would spell out.
+    // Every name and value the platform's interfaces give passes here.
+    static QString spoken(QString text);
 };

@@ -1,5 +1,6 @@
 #include "platform/AccessibleButton.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Button.h"
 #include "platform/KeyFocus.h"
 
@@ -27,6 +28,10 @@ QString joinedNames(const QList<QWidget *> &widgets, const QWidget *origin) {
 } // namespace
 
 QString AccessibleButton::text(QAccessible::Text t) const {
+    return Accessibility::spoken(ownText(t));
+}
+
+QString AccessibleButton::ownText(QAccessible::Text t) const {
     QString text = QAccessibleWidget::text(t);
     if (!text.isEmpty() || t != QAccessible::Name)
         return text;

@@ -18,4 +18,5 @@ public:
 
 private:
     Button *button() const;
+    QString ownText(QAccessible::Text t) const;
 };

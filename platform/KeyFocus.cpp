@@ -1,5 +1,6 @@
 #include "platform/KeyFocus.h"
 
+#include "platform/Keyboard.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 
@@ -53,29 +54,32 @@ bool takesTab(const QWidget *widget) {
 
 } // namespace
 
-QList<QWidget *> KeyFocus::inReadingOrder(QList<QWidget *> widgets, const QWidget *origin) {
+QList<QList<QWidget *>> KeyFocus::inLines(QList<QWidget *> widgets, const QWidget *origin) {
     const auto rectOf = [origin](const QWidget *w) { return QRect(w->mapTo(origin, QPoint(0, 0)), w->size()); };
     std::stable_sort(widgets.begin(), widgets.end(), [&rectOf](const QWidget *a, const QWidget *b) {
         const QRect ra = rectOf(a), rb = rectOf(b);
         return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
     });
-    QList<QWidget *> ordered;
-    qsizetype lineStart = 0;
+    QList<QList<QWidget *>> lines;
     QRect lineRect;
     for (QWidget *widget : std::as_const(widgets)) {
         const QRect rect = rectOf(widget);
-        if (!ordered.isEmpty() && rect.center().y() <= lineRect.bottom()) {
-            ordered.append(widget);
-            continue;
+        if (lines.isEmpty() || rect.center().y() > lineRect.bottom()) {
+            lines.append(QList<QWidget *>());
+            lineRect = rect;
         }
-        std::stable_sort(ordered.begin() + lineStart, ordered.end(),
-                         [&rectOf](const QWidget *a, const QWidget *b) { return rectOf(a).left() < rectOf(b).left(); });
-        lineStart = ordered.size();
-        lineRect = rect;
-        ordered.append(widget);
+        lines.last().append(widget);
     }
-    std::stable_sort(ordered.begin() + lineStart, ordered.end(),
-                     [&rectOf](const QWidget *a, const QWidget *b) { return rectOf(a).left() < rectOf(b).left(); });
+    for (QList<QWidget *> &line : lines)
+        std::stable_sort(line.begin(), line.end(),
+                         [&rectOf](const QWidget *a, const QWidget *b) { return rectOf(a).left() < rectOf(b).left(); });
+    return lines;
+}
+
+QList<QWidget *> KeyFocus::inReadingOrder(QList<QWidget *> widgets, const QWidget *origin) {
+    QList<QWidget *> ordered;
+    for (const QList<QWidget *> &line : inLines(std::move(widgets), origin))
+        ordered += line;
     return ordered;
 }
 
@@ -91,6 +95,19 @@ void focusFirstIn(QWidget *area) {
         (*first)->setFocus(Qt::OtherFocusReason);
     else
         area->setFocus(Qt::OtherFocusReason);
+}
+
+// Arriving on `screen`, the focus goes where the eye goes: to its first control, else to the screen, which a screen
+// reader names by its title. A text box is left for Tab: taking the focus, it would raise a keyboard nobody asked for.
+void focusArrival(QWidget *screen) {
+    auto *window = qobject_cast<Window *>(screen->window());
+    const QList<QWidget *> chain = window ? KeyFocus::tabChain(window) : QList<QWidget *>();
+    const auto first =
+        std::find_if(chain.cbegin(), chain.cend(), [screen](const QWidget *w) { return screen->isAncestorOf(w); });
+    if (first != chain.cend() && !Keyboard::isTextInput(*first))
+        (*first)->setFocus(Qt::OtherFocusReason);
+    else
+        screen->setFocus(Qt::OtherFocusReason);
 }
 
 // Where the focus was before each panel took it.
@@ -230,7 +247,7 @@ void KeyFocus::moveInto(QWidget *screen) {
     else if (panel)
         focusFirstIn(panel);
     else
-        screen->setFocus(Qt::OtherFocusReason);
+        focusArrival(screen);
 }
 
 void KeyFocus::moveToTop(Window *window) {

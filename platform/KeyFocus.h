@@ -30,8 +30,9 @@ public:
     // The panel on show in `screen` that nothing covers, or null.
     static QWidget *topPanel(const QWidget *screen);
 
-    // Moves the focus into `screen` unless it is already there: to the control it last had, else to the screen;
-    // into the panel it shows, if any, else to the panel's first control.
+    // Moves the focus into `screen` unless it is already there: to the control it last had, else to its first
+    // control unless that is a text box, else to the screen; into the panel it shows, if any, else to the panel's
+    // first control.
     static void moveInto(QWidget *screen);
     // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
     static void moveToTop(Window *window);
@@ -39,6 +40,8 @@ public:
     // `widgets` in reading order: line by line from the top, left to right in a line; a widget whose middle lies
     // within the height of a line's first widget joins that line.
     static QList<QWidget *> inReadingOrder(QList<QWidget *> widgets, const QWidget *origin);
+    // The same, line by line.
+    static QList<QList<QWidget *>> inLines(QList<QWidget *> widgets, const QWidget *origin);
 
     // The controls Tab reaches in `window`, in reading order: line by line from the top, left to right in a line.
     static QList<QWidget *> tabChain(const Window *window);

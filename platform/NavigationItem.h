@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // What a screen shows in the navigation bar while it is on top: a title, or a view of its own in the title's
-// place, and left and right items. The items go with it: the bar keeps them as its children between showings.
+// place, and left and right items. The items go with it: the bar keeps them as its children between showings, and
+// until a bar first shows them they wait hidden in the screen, so a screen shown as part of another shows none.
 class NavigationItem : public QObject {
     Q_OBJECT
 public:
@@ -28,9 +29,12 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void keep(QWidget *item);
+
     QString m_title;
     QPointer<QWidget> m_titleView;
     QPointer<QWidget> m_left;
     QPointer<QWidget> m_right;
+    QPointer<QWidget> m_shelf;
     bool m_hidesBackButton = false;
 };

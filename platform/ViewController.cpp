@@ -62,6 +62,11 @@ void ViewController::setTitle(const QString &title) {
     Q_EMIT titleChanged(title);
 }
 
+QString ViewController::shownTitle() const {
+    const QString shown = m_navigationItem ? m_navigationItem->title() : QString();
+    return shown.isEmpty() ? m_title : shown;
+}
+
 NavigationItem *ViewController::navigationItem() {
     if (!m_navigationItem)
         m_navigationItem = new NavigationItem(this);

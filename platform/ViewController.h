@@ -32,6 +32,8 @@ public:
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
+    // The title its navigation bar shows for it, else its own: the name a screen reader gives the screen.
+    QString shownTitle() const;
     NavigationItem *navigationItem();
 
     ViewController *parentViewController() const { return m_parentViewController; }

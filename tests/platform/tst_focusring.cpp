@@ -33,8 +33,9 @@ private Q_SLOTS:
         auto *ring = window.findChild<FocusRing *>();
         QVERIFY(ring && !ring->isVisible());
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // The screen's first control has the focus as it shows; the ring waits for a key.
         QCOMPARE(QApplication::focusWidget(), corner);
+        QTest::keyClick(corner, Qt::Key_Shift);
         QVERIFY(ring->isVisible());
         QCOMPARE(ring->geometry(), QRect(0, 0, 63, 47));
 

@@ -1,0 +1,28 @@
+#include "platform/AccessibleLabel.h"
+
+#include "platform/Accessibility.h"
+
+#include <QLabel>
+#include <QTextDocumentFragment>
+
+AccessibleLabel::AccessibleLabel(QLabel *label)
+    : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+QLabel *AccessibleLabel::label() const {
+    return static_cast<QLabel *>(widget());
+}
+
+QAccessible::Role AccessibleLabel::role() const {
+    return label()->text().isEmpty() && !label()->pixmap().isNull() ? QAccessible::Graphic : QAccessible::StaticText;
+}
+
+QString AccessibleLabel::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) {
+        text = label()->text();
+        if (label()->textFormat() == Qt::RichText ||
+            (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    }
+    return Accessibility::spoken(text);
+}

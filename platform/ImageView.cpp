@@ -1,10 +1,15 @@
 #include "platform/ImageView.h"
 
+#include "platform/Accessibility.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 ImageView::ImageView(QWidget *parent)
-    : QWidget(parent) {}
+    : QWidget(parent) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject), true);
+    Q_UNUSED(known)
+}
 
 void ImageView::setImage(const QPixmap &image) {
     ++m_request;

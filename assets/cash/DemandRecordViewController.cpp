@@ -11,8 +11,6 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "platform/Image.h"
-#include "platform/ImageView.h"
 
 #include <QLabel>
 
@@ -23,10 +21,6 @@ void showLine(QWidget *line, Line state) {
     line->setVisible(state != Line::Hidden);
     if (state == Line::Red)
         PurchaseRecordTableViewCell2::setLineColor(line, Utils::getHexColor(QStringLiteral("ef443b")));
-}
-
-QPixmap mark(const QString &name) {
-    return Image::named(name, QSize(22, 22));
 }
 } // namespace
 
@@ -88,7 +82,7 @@ TableViewCell *DemandRecordViewController::cellForRow(TableView *, const IndexPa
         cell->titleLB()->setText(step.title);
         cell->timeLB()->setText(step.time);
         cell->bankLabel()->setText(step.bank);
-        cell->hintImageView()->setImage(mark(step.image));
+        PurchaseRecordTableViewCell2::setStepIcon(cell->hintImageView(), step.image, step.reached);
         showLine(cell->topLine(), step.upper);
         showLine(cell->bottomLine(), step.lower);
         return cell;
@@ -99,7 +93,7 @@ TableViewCell *DemandRecordViewController::cellForRow(TableView *, const IndexPa
     cell->titleLB()->setText(step.title);
     cell->timeLB()->setText(step.time);
     cell->timeLB()->setVisible(!step.timeHidden);
-    cell->hintImageView()->setImage(mark(step.image));
+    PurchaseRecordTableViewCell2::setStepIcon(cell->hintImageView(), step.image, step.reached);
     if (step.reached)
         cell->setTitleColor(Utils::getHexColor(QStringLiteral("3fae30")));
     if (step.titleTop >= 0)

@@ -24,12 +24,13 @@ DealDetailStyleOneCell::DealDetailStyleOneCell(QWidget *parent)
     m_stateLabel->setFont(Fonts::system(12));
     m_stateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stateLabel->setTextColor(QColor(0xfb9402));
-    setStateIconName(DefaultIcon);
+    setStateIconName(DefaultIcon, QString());
 }
 
-void DealDetailStyleOneCell::setStateIconName(const QString &name) {
+void DealDetailStyleOneCell::setStateIconName(const QString &name, const QString &words) {
     m_stateIconName = name;
     m_stateIcon->setImage(Image::named(name, QSize(30, 30)));
+    m_stateIcon->setAccessibleName(words);
 }
 
 void DealDetailStyleOneCell::resizeEvent(QResizeEvent *) {

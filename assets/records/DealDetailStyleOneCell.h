@@ -18,7 +18,8 @@ public:
     QLabel *programNameLabel() const { return m_programNameLabel; }
     ImageView *stateIcon() const { return m_stateIcon; }
     QString stateIconName() const { return m_stateIconName; }
-    void setStateIconName(const QString &name);
+    // The kind of order the picture `name` shows, and `words` that say it.
+    void setStateIconName(const QString &name, const QString &words);
     GrayLabel *timeLabel() const { return m_timeLabel; }
     BlackLabel *amountLabel() const { return m_amountLabel; }
     RedLabel *stateLabel() const { return m_stateLabel; }

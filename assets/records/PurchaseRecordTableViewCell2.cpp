@@ -3,6 +3,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Fonts.h"
+#include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
 
@@ -88,4 +89,9 @@ void PurchaseRecordTableViewCell2::resizeEvent(QResizeEvent *) {
     m_titleLB->setGeometry(TextX, m_topConstraint, textWidth, 22);
     m_timeLB->setGeometry(TextX, m_topConstraint + 22 + m_midConstraint, textWidth, 16);
     m_bankStateLabel->setGeometry(TextX, m_topConstraint, textWidth, 22);
+}
+
+void PurchaseRecordTableViewCell2::setStepIcon(ImageView *view, const QString &iconName, bool reached) {
+    view->setImage(Image::named(iconName, QSize(IconSize, IconSize)));
+    view->setAccessibleName(reached ? QStringLiteral("已完成") : QStringLiteral("未完成"));
 }

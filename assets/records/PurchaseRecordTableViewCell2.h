@@ -36,6 +36,8 @@ public:
     void setTitleColor(const QColor &color);
     static QColor lineColor(const QWidget *line);
     static void setLineColor(QWidget *line, const QColor &color);
+    // Shows a step's icon in `view`, red where the step is reached, and says the same in words.
+    static void setStepIcon(ImageView *view, const QString &iconName, bool reached);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

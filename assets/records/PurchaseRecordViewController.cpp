@@ -11,7 +11,6 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "platform/Image.h"
 #include "platform/ImageView.h"
 
 #include <limits>
@@ -169,7 +168,7 @@ TableViewCell *PurchaseRecordViewController::stepCell(TableView *tableView, int 
     if (!step.title.isEmpty())
         cell->titleLB()->setText(step.title);
     cell->timeLB()->setText(step.time);
-    cell->hintImageView()->setImage(Image::named(step.icon, QSize(22, 22)));
+    PurchaseRecordTableViewCell2::setStepIcon(cell->hintImageView(), step.icon, step.reached);
     cell->setTitleColor(step.reached ? ReachedGreen : Utils::getHexColor(QStringLiteral("333333")));
     cell->topLine()->setVisible(!step.topLineHidden);
     cell->bottomLine()->setVisible(!step.bottomLineHidden);

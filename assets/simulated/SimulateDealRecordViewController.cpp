@@ -70,8 +70,9 @@ QWidget *SimulateDealRecordViewController::viewForFooter(TableView *, int) {
 TableViewCell *SimulateDealRecordViewController::cellForRow(TableView *, const IndexPath &indexPath) {
     auto *cell = new DealDetailStyleOneCell;
     const SimulateDealItem deal = dataArray().value(indexPath.row).value<SimulateDealItem>();
-    cell->setStateIconName(deal.amount_type.toInt() == 1 ? QStringLiteral("交易记录-买入")
-                                                         : QStringLiteral("交易记录-卖出"));
+    const bool buying = deal.amount_type.toInt() == 1;
+    cell->setStateIconName(buying ? QStringLiteral("交易记录-买入") : QStringLiteral("交易记录-卖出"),
+                           buying ? QStringLiteral("买入") : QStringLiteral("卖出"));
     cell->programNameLabel()->setText(deal.fund_name);
     cell->amountLabel()->setText(Utils::toFormatPriceString(deal.amount));
     cell->timeLabel()->setText(

@@ -1,18 +1,24 @@
 #include "platform/AccessibleItems.h"
 
+#include "platform/Accessibility.h"
+#include "platform/AccessibleLinkedText.h"
 #include "platform/DrawnItems.h"
+#include "platform/LinkedText.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace {
 
-// One drawn item; it lives as long as its control's interface.
-class AccessibleItem : public QAccessibleInterface, public QAccessibleActionInterface {
+// One drawn item, a link too when its control draws a text with links; it lives as long as its control's interface.
+class AccessibleItem : public QAccessibleInterface,
+                       public QAccessibleActionInterface,
+                       public QAccessibleHyperlinkInterface {
 public:
     AccessibleItem(QWidget *widget, DrawnItems *items, int index)
         : m_widget(widget)
         , m_items(items)
+        , m_link(dynamic_cast<LinkedText *>(items))
         , m_index(index) {}
 
     bool isValid() const override { return m_widget && m_index < m_items->drawnItemCount(); }
@@ -26,7 +32,7 @@ public:
     QAccessibleInterface *focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && isValid() ? m_items->drawnItemText(m_index) : QString();
+        return t == QAccessible::Name && isValid() ? Accessibility::spoken(m_items->drawnItemText(m_index)) : QString();
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
@@ -53,7 +59,11 @@ public:
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        if (type == QAccessible::HyperlinkInterface && m_link)
+            return static_cast<QAccessibleHyperlinkInterface *>(this);
+        return nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override {
@@ -62,9 +72,20 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
+    // Where a link lies in its text, as the text's interface gives the text.
+    QString anchor() const override { return text(QAccessible::Name); }
+    QString anchorTarget() const override { return isValid() ? m_link->linkAddress(m_index) : QString(); }
+    int startIndex() const override {
+        return isValid() ? AccessibleLinkedText::spokenOffset(m_link->linkedText(), m_link->linkStart(m_index)) : -1;
+    }
+    int endIndex() const override {
+        return isValid() ? AccessibleLinkedText::spokenOffset(m_link->linkedText(), m_link->linkEnd(m_index)) : -1;
+    }
+
 private:
     QPointer<QWidget> m_widget;
     DrawnItems *m_items;
+    LinkedText *m_link;
     int m_index;
 };
 

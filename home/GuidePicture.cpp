@@ -1,12 +1,16 @@
 #include "home/GuidePicture.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Image.h"
 
 #include <QPainter>
 
 GuidePicture::GuidePicture(const QString &pictureName, QWidget *parent)
     : QWidget(parent)
-    , m_pictureName(pictureName) {}
+    , m_pictureName(pictureName) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject), true);
+    Q_UNUSED(known)
+}
 
 void GuidePicture::paintEvent(QPaintEvent *) {
     const qreal ratio = devicePixelRatioF();

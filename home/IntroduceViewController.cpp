@@ -29,6 +29,10 @@ struct PictureSet {
 };
 constexpr PictureSet PictureSets[] = {{480, "4"}, {568, "5"}, {667, "6"}, {736, "6p"}};
 constexpr int PageCount = 4;
+// What each page's picture says, for a screen reader.
+const char *const PageWords[PageCount] = {
+    "发现好基金，股票、债券、货币，全市场基金一搜即得", "跟着达人配组合，看高手怎么配置，一键跟投",
+    "收益走势看得清，持仓、收益、净值，每日更新", "和投资者一起成长，分享观点，交流心得"};
 constexpr int ShowDuration = 1;
 constexpr int HideDuration = 400;
 
@@ -86,8 +90,11 @@ void IntroduceViewController::viewDidLoad() {
     m_pageScroll = new PagingScrollView(this);
     m_pageScroll->setPagingEnabled(true);
     connect(m_pageScroll, &PagingScrollView::didScroll, this, &IntroduceViewController::scrollViewDidScroll);
-    for (const QString &name : std::as_const(m_pictures))
-        m_pages << new GuidePicture(name, m_pageScroll->contentView());
+    for (const QString &name : std::as_const(m_pictures)) {
+        auto *page = new GuidePicture(name, m_pageScroll->contentView());
+        page->setAccessibleName(QString::fromUtf8(PageWords[m_pages.size()]));
+        m_pages << page;
+    }
 
     QWidget *last = m_pages.last();
     m_enterButton = new Button(last);
@@ -109,6 +116,8 @@ void IntroduceViewController::viewDidLoad() {
     m_pageControl = new PageControl(this);
     m_pageControl->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pageControl->setNumberOfPages(int(m_pictures.size()));
+    connect(m_pageControl, &PageControl::pageChosen, this,
+            [this](int page) { m_pageScroll->setContentOffsetX(page * m_pageScroll->width()); });
     m_pageControl->setPageIndicatorTintColor(QColor(255, 255, 255, 77));
     m_pageControl->setCurrentPageIndicatorTintColor(Qt::white);
     m_pageControlOpacity = new QGraphicsOpacityEffect(m_pageControl);

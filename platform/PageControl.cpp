@@ -1,10 +1,18 @@
 #include "platform/PageControl.h"
 
+#include "platform/Accessibility.h"
+
 #include <QPainter>
 
 PageControl::PageControl(QWidget *parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
+    static const bool known = (Accessibility::addDrawnItems(&staticMetaObject), true);
+    Q_UNUSED(known)
+}
+
+QString PageControl::drawnItemText(int index) const {
+    return QStringLiteral("第%1页，共%2页").arg(index + 1).arg(m_numberOfPages);
 }
 
 void PageControl::setNumberOfPages(int pages) {

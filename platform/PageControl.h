@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/DrawnItems.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
 
-// A row of page dots, centred in the view: one per page, the current one drawn apart, by colour or by image.
-class PageControl : public QWidget {
+// A row of page dots, centred in the view: one per page, the current one drawn apart, by colour or by image. A
+// screen reader reads each dot as its page, the current one selected.
+class PageControl : public QWidget, public DrawnItems {
     Q_OBJECT
 public:
     static constexpr int DotSize = 7;
@@ -26,6 +29,16 @@ public:
 
     // The rectangle of a page's dot, in the view's coordinates.
     QRectF dotRect(int page) const;
+
+    int drawnItemCount() const override { return m_numberOfPages; }
+    QString drawnItemText(int index) const override;
+    QRect drawnItemRect(int index) const override { return dotRect(index).toAlignedRect(); }
+    bool isDrawnItemSelected(int index) const override { return index == m_currentPage; }
+    void activateDrawnItem(int index) override { Q_EMIT pageChosen(index); }
+
+Q_SIGNALS:
+    // A screen reader chose the page's dot.
+    void pageChosen(int page);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,8 @@
 #include "funds/charts/Plotwane.h"
 
+#include "funds/charts/ChartSummary.h"
+#include "platform/Accessibility.h"
+
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
@@ -9,7 +12,10 @@
 
 Plotwane::Plotwane(const QRect &frame, QWidget *parent)
     : QWidget(parent) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject, QAccessible::Chart), true);
+    Q_UNUSED(known)
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("走势图"));
     m_content.size = frame.size();
     m_content.color = Utils::getHexColor(QStringLiteral("4a91d3"));
     setAutoFillBackground(true);
@@ -39,6 +45,9 @@ void Plotwane::setChartData(const QList<RichChangeChartModel> &items) {
     m_content.values.clear();
     for (const RichChangeChartModel &item : items)
         m_content.values.append(ChartStyle::floatValue(item.profitPrice));
+    setAccessibleDescription(ChartSummary::line(QString(), items.isEmpty() ? QString() : items.first().dateTime,
+                                                items.isEmpty() ? QString() : items.last().dateTime, m_content.values,
+                                                ChartSummary::amount));
     m_growth.restart(this, AnimationMsec, [this](qreal progress) { m_content.progress = progress; });
 }
 

@@ -1,5 +1,8 @@
 #include "funds/charts/TrendChartView.h"
 
+#include "funds/charts/ChartSummary.h"
+#include "platform/Accessibility.h"
+
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
@@ -12,7 +15,10 @@
 TrendChartView::TrendChartView(const QRect &frame, QWidget *parent)
     : QWidget(parent)
     , m_originY(frame.height() - 45) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject, QAccessible::Chart), true);
+    Q_UNUSED(known)
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("收益走势"));
 }
 
 void TrendChartView::setDataArray(const QList<ProfitInfo> &items) {
@@ -24,6 +30,11 @@ void TrendChartView::setDataArray(const QList<ProfitInfo> &items) {
     }
     m_content.time1 = items.isEmpty() ? QString() : items.first().dateTime;
     m_content.time3 = items.isEmpty() ? QString() : items.last().dateTime;
+    setAccessibleDescription(ChartSummary::line(QStringLiteral("组合"), m_content.time1, m_content.time3,
+                                                m_content.array2, ChartSummary::percent) +
+                             QStringLiteral("；") +
+                             ChartSummary::line(QStringLiteral("沪深300"), m_content.time1, m_content.time3,
+                                                m_content.array1, ChartSummary::percent));
     update();
 }
 

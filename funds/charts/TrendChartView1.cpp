@@ -1,5 +1,8 @@
 #include "funds/charts/TrendChartView1.h"
 
+#include "funds/charts/ChartSummary.h"
+#include "platform/Accessibility.h"
+
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
@@ -12,13 +15,29 @@
 TrendChartView1::TrendChartView1(const QRect &frame, QWidget *parent)
     : QWidget(parent)
     , m_originY(frame.height() - 45) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject, QAccessible::Chart), true);
+    Q_UNUSED(known)
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("走势图"));
 }
 
-// Every setter asks for a redraw, so a later reply always replaces what an earlier one showed.
+// Every setter asks for a redraw, so a later reply always replaces what an earlier one showed; a screen reader
+// hears the lines in words.
 void TrendChartView1::changed() {
     m_scene.reset();
+    setAccessibleDescription(summary(m_content));
     update();
+}
+
+QString TrendChartView1::summary(const Content &content) {
+    const QString titles[3] = {content.title1, content.title2, content.title3};
+    const QList<float> *arrays[3] = {&content.array1, &content.array2, &content.array3};
+    QStringList lines;
+    for (int i = 0; i < 3; ++i) {
+        if (!arrays[i]->isEmpty())
+            lines << ChartSummary::line(titles[i], content.time1, content.time3, *arrays[i], ChartSummary::percent);
+    }
+    return lines.isEmpty() ? QStringLiteral("暂无数据") : lines.join(QStringLiteral("；"));
 }
 
 void TrendChartView1::setText(QString &field, const QString &value) {

@@ -45,6 +45,8 @@ public:
     const Content &content() const { return m_content; }
 
     static ChartScene scene(const Content &content, qreal originY, qreal screenWidth);
+    // The lines in words, as a screen reader hears them.
+    static QString summary(const Content &content);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

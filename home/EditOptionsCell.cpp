@@ -59,7 +59,9 @@ EditOptionsCell::EditOptionsCell(QWidget *parent)
     m_numberLabel->setStyleSheet(QStringLiteral("color: #999999;"));
     m_onTopButton->setTag(OnTopTag);
     m_onTopButton->setImage(Image::named(QStringLiteral("编辑-置顶"), QSize(20, 20)));
+    m_onTopButton->setAccessibleName(QStringLiteral("置顶"));
     m_deleteControl->setImage(deleteCircle());
+    m_deleteControl->setAccessibleName(QStringLiteral("显示删除按钮"));
     m_deleteButton->setTag(DeleteTag);
     m_deleteButton->setBackgroundColor(QColor(0xef443b));
     m_deleteButton->setTitleColor(Qt::white);

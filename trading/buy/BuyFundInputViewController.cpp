@@ -247,17 +247,27 @@ void BuyFundInputViewController::fillPaySourceCell(TableViewCell *cell) const {
         row->trailNumLB()->clear();
 }
 
-QString BuyFundInputViewController::feeText() const {
+std::optional<std::pair<QString, QString>> BuyFundInputViewController::feeEstimate() const {
     const double amount = TradeAmount::cents(m_inputMoney) / 100.0;
     const double fee = asNumber(m_buyFundMin.fee_rate);
     const double old = asNumber(m_buyFundMin.old_rate);
+    if (amount * fee == 0)
+        return std::nullopt;
+    return std::pair{QString::number(amount * fee / 100, 'f', 2), QString::number((old - fee) / 100 * amount, 'f', 2)};
+}
+
+QString BuyFundInputViewController::feeText() const {
     const QString rates =
         QStringLiteral("费率:%1% %2% %3").arg(m_buyFundMin.old_rate, m_buyFundMin.fee_rate, m_buyFundMin.discount);
-    if (amount * fee == 0)
-        return rates;
-    return rates +
-           QStringLiteral("(估算费用%1元 省%2元)")
-               .arg(QString::number(amount * fee / 100, 'f', 2), QString::number((old - fee) / 100 * amount, 'f', 2));
+    const auto estimate = feeEstimate();
+    return estimate ? rates + QStringLiteral("(估算费用%1元 省%2元)").arg(estimate->first, estimate->second) : rates;
+}
+
+QString BuyFundInputViewController::spokenFeeText() const {
+    const QString rates =
+        QStringLiteral("原费率%1%, 现%2%, %3").arg(m_buyFundMin.old_rate, m_buyFundMin.fee_rate, m_buyFundMin.discount);
+    const auto estimate = feeEstimate();
+    return estimate ? rates + QStringLiteral(", 估算费用%1元, 省%2元").arg(estimate->first, estimate->second) : rates;
 }
 
 TableViewCell *BuyFundInputViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
@@ -307,6 +317,8 @@ void BuyFundInputViewController::fillTipCell(BuyFundTipCell *cell) const {
     style.lineSpacing = 4;
     Utils::getMulitColorWithStyleLabel(feeText(), cell->tipLabel(), Utils::getHexColor(QStringLiteral("ef443b")),
                                        TextRange{start, length}, style, 3, m_buyFundMin.old_rate.size() + 1);
+    // The struck-through rate is the old one: said in words, not by the line through it.
+    cell->tipLabel()->setAccessibleName(spokenFeeText());
 }
 
 void BuyFundInputViewController::didSelectRow(TableView *, const IndexPath &indexPath) {

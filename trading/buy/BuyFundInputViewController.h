@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class BuyFundFooter;
 class BuyFundTipCell;
@@ -66,7 +67,11 @@ private:
     void liveCheck();
     void refreshFooter();
     void refreshSureButton();
+    // The estimated fee and what the discount saves, for an amount typed and a rate above nothing.
+    std::optional<std::pair<QString, QString>> feeEstimate() const;
     QString feeText() const;
+    // The rates as a screen reader says them: the struck-through old one, then the new one.
+    QString spokenFeeText() const;
     void fillTipCell(BuyFundTipCell *cell) const;
     void fillPaySourceCell(TableViewCell *cell) const;
 

@@ -159,6 +159,7 @@ bool DesktopKeys::goBack(Window *window) {
     const bool pushed = nav && nav->viewControllers().size() > 1;
     if (!pushed && !top->presentingViewController())
         return false;
-    screen->keyBack();
+    if (top->mayBeLeft())
+        screen->keyBack();
     return true;
 }

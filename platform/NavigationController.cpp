@@ -10,7 +10,10 @@
 NavigationController::NavigationController(ViewController *root, QWidget *parent)
     : ViewController(parent)
     , m_bar(new NavigationBar(this)) {
-    connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
+    connect(m_bar, &NavigationBar::backRequested, this, [this] {
+        if (mayBeLeft())
+            popViewController(true);
+    });
     if (root)
         pushViewController(root, false);
 }

@@ -7,7 +7,8 @@
 class NavigationBar;
 class QVariantAnimation;
 
-// A stack of screens under one navigation bar. Only the top screen is on screen; popped screens are deleted.
+// A stack of screens under one navigation bar. Only the top screen is on screen; popped screens are deleted. The
+// bar's back button pops the top screen unless it may not be left (mayBeLeft()).
 class NavigationController : public ViewController {
     Q_OBJECT
 public:

@@ -36,6 +36,8 @@ void TabBarController::setSelectedIndex(int index) {
     if (index < 0 || index >= m_controllers.size() || index == m_selectedIndex)
         return;
     ViewController *outgoing = selectedViewController();
+    if (outgoing && !outgoing->mayBeLeft())
+        return;
     ViewController *incoming = m_controllers.at(index);
     m_selectedIndex = index;
     const bool onScreen = isOnScreen();

@@ -11,6 +11,7 @@ public:
     void setViewControllers(const QList<ViewController *> &controllers);
     QList<ViewController *> viewControllers() const { return m_controllers; }
     int selectedIndex() const { return m_selectedIndex; }
+    // Stays on the selected tab while what it shows may not be left (mayBeLeft()).
     virtual void setSelectedIndex(int index);
     ViewController *selectedViewController() const;
     // Hides or shows the bar the app lays over the tabs; without one there is nothing to do.

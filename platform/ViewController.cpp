@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr int PresentDuration = 300;
 }
@@ -138,6 +140,13 @@ void ViewController::keyBack() {
         nav->popViewController(true);
     else
         dismissViewController(true);
+}
+
+bool ViewController::mayBeLeft() const {
+    if (awaitsOutcome())
+        return false;
+    const QList<ViewController *> shown = childViewControllersOnScreen();
+    return std::all_of(shown.cbegin(), shown.cend(), [](const ViewController *child) { return child->mayBeLeft(); });
 }
 
 ViewController *ViewController::presentedViewController() const {

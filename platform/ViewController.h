@@ -65,6 +65,13 @@ public:
     // back the bar shows for it; with the bar hidden, a pop or the end of the presentation.
     virtual void keyBack();
 
+    // Whether this screen waits for the outcome of the user's own change, which must reach the user on it.
+    virtual bool awaitsOutcome() const { return false; }
+    // False while this screen, or one it shows, awaits an outcome: the user's ways out (back buttons, the back keys,
+    // a tab switch) then wait, as a phone's spinner holds every touch until the answer. The screen's own steps, such
+    // as closing itself on that answer, are its own.
+    bool mayBeLeft() const;
+
     // Makes `child`, whose view this screen shows inside its own, report this screen as its parent.
     void addChildViewController(ViewController *child) { child->m_parentViewController = this; }
 

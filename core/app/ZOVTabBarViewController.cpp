@@ -161,7 +161,7 @@ void ZOVTabBarViewController::btnAction(Button *btn) {
 void ZOVTabBarViewController::setSelectedIndex(int index) {
     buildRoot(index);
     TabBarController::setSelectedIndex(index);
-    selectedItemIndex(index);
+    selectedItemIndex(selectedIndex());
     followStacks();
 }
 

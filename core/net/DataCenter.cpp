@@ -107,6 +107,7 @@ void DataCenter::pushResponseResults(NetTask *task) {
     const bool changed = task->isSuccess() && task->isNetWorkReachable && !task->isDataFromCache;
     const ChangeNotice::Kinds kinds = changed ? task->changes : ChangeNotice::Kinds();
     const QPointer<QObject> origin = task->parent();
+    task->answered = true;
     NotificationCenter::defaultCenter()->post(task->nofication, task);
     ChangeNotice::shared()->post(kinds, origin);
 }

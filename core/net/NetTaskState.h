@@ -35,6 +35,8 @@ struct NetTaskState {
     bool isNetWorkReachable = false;
     // Whether the request left for the server; offline, the road answers at once without sending.
     bool sent = false;
+    // Whether a reply, or the road's word that none came, has been posted to the task's owner.
+    bool answered = false;
     // The session generation the task was built in (DataCenter).
     quint64 generation = 0;
 };

@@ -33,6 +33,8 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include <algorithm>
+
 const QString FullScreenViewController::OfflineMessage = QStringLiteral("网络不给力,请稍后再试");
 const QString FullScreenViewController::HideKeyBoardNotification = QStringLiteral("hideKeyBoardNotifcation");
 
@@ -114,7 +116,10 @@ void FullScreenViewController::initNaviation() {
     m_leftbtn->setTitleColor(Utils::getHexColor(BarTitleColor));
     m_leftbtn->setFont(Fonts::system(15));
     m_leftbtn->setAccessibleName(QStringLiteral("返回"));
-    connect(m_leftbtn, &Button::clicked, this, [this] { leftAction(); });
+    connect(m_leftbtn, &Button::clicked, this, [this] {
+        if (mayBeLeft())
+            leftAction();
+    });
     navigationItem()->setLeftItem(m_leftbtn);
 
     m_rightBtn = new Button(this);
@@ -140,6 +145,12 @@ void FullScreenViewController::keyBack() {
         leftAction();
     else
         ViewController::keyBack();
+}
+
+bool FullScreenViewController::awaitsOutcome() const {
+    const QList<NetTask *> tasks = findChildren<NetTask *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(tasks.cbegin(), tasks.cend(),
+                       [](const NetTask *task) { return task->once && task->sent && !task->answered; });
 }
 
 void FullScreenViewController::initProcessHubSimple() {

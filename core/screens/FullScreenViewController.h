@@ -117,6 +117,8 @@ public:
     void backValue(const QVariant &value) override { Q_UNUSED(value) }
     // With its bar hidden, the keyboard's back is the screen's own left action.
     void keyBack() override;
+    // While a change this screen sent (NetRequest::once) has had no answer: the screen stays until it shows.
+    bool awaitsOutcome() const override;
     void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
     void didClickInView(Button *btn, QWidget *view) override;
 

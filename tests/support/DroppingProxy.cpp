@@ -38,8 +38,18 @@ DroppingProxy::DroppingProxy(quint16 targetPort)
             upstream->connectToHost(QHostAddress::LocalHost, m_targetPort);
             connect(client, &QTcpSocket::readyRead, client, [this, client, upstream] { pass(client, upstream); });
             connect(upstream, &QTcpSocket::readyRead, client, [this, client, upstream] { answer(client, upstream); });
-            connect(upstream, &QTcpSocket::disconnected, client, &QTcpSocket::disconnectFromHost);
+            connect(upstream, &QTcpSocket::disconnected, client, [this, client, upstream] {
+                // A held reply keeps its connection open until it is handed over.
+                const auto held = m_heldReplies.find(client);
+                if (held == m_heldReplies.end()) {
+                    client->disconnectFromHost();
+                    return;
+                }
+                held->bytes += upstream->readAll();
+                held->closed = true;
+            });
             connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
+            connect(client, &QObject::destroyed, this, [this, client] { m_heldReplies.remove(client); });
         }
     });
 }
@@ -50,6 +60,16 @@ QString DroppingProxy::host() const {
 
 void DroppingProxy::drop(const QString &path, Moment moment) {
     m_dropped.insert(key(path), moment);
+}
+
+void DroppingProxy::release() {
+    m_heldPaths.clear();
+    const QHash<QTcpSocket *, HeldReply> held = std::exchange(m_heldReplies, {});
+    for (auto reply = held.cbegin(); reply != held.cend(); ++reply) {
+        reply.key()->write(reply->bytes);
+        if (reply->closed)
+            reply.key()->disconnectFromHost();
+    }
 }
 
 void DroppingProxy::closeAll() {
@@ -112,6 +132,8 @@ void DroppingProxy::pass(QTcpSocket *client, QTcpSocket *upstream) {
         }
         if (cut)
             client->setProperty("cutReply", QVariant::fromValue(*dropped));
+        else if (m_heldPaths.contains(path))
+            m_heldReplies.insert(client, {});
         upstream->write(request);
     }
 }
@@ -120,6 +142,10 @@ void DroppingProxy::pass(QTcpSocket *client, QTcpSocket *upstream) {
 void DroppingProxy::answer(QTcpSocket *client, QTcpSocket *upstream) {
     if (m_lateTimer.isActive())
         m_lateTimer.start();
+    if (const auto held = m_heldReplies.find(client); held != m_heldReplies.end()) {
+        held->bytes += upstream->readAll();
+        return;
+    }
     const QVariant cut = client->property("cutReply");
     if (!cut.isValid()) {
         client->write(upstream->readAll());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTimer>
@@ -9,7 +11,8 @@
 class QTcpSocket;
 
 // A loopback proxy in front of a server on 127.0.0.1: requests and replies pass through unchanged, except those of
-// the dropped paths, whose connection fails at a chosen moment, as a network or a server does that fails halfway.
+// the dropped paths, whose connection fails at a chosen moment, as a network or a server does that fails halfway, and
+// those of the held paths, whose replies wait in the proxy, as on a slow link.
 class DroppingProxy : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +43,10 @@ public:
     // The path's requests and replies pass unchanged again; every path's, without one.
     void restore(const QString &path) { m_dropped.remove(key(path)); }
     void restoreAll() { m_dropped.clear(); }
+    // The path's requests reach the server, and its replies wait here until release().
+    void hold(const QString &path) { m_heldPaths.insert(key(path)); }
+    // Hands the held replies over, whole, and lets later ones pass.
+    void release();
     // Requests of the path whose head came in, dropped or not.
     int received(const QString &path) const { return m_received.value(key(path)); }
     // 2.5 s unless set: a test makes it short, since the late request is still sent on after the app's answers.
@@ -63,4 +70,11 @@ private:
     QList<std::pair<QString, QByteArray>> m_late;
     QTimer m_lateTimer;
     QHash<QString, int> m_forwardedLate;
+    QSet<QString> m_heldPaths;
+    // What the server answered on each client's connection while its reply is held, and whether it closed since.
+    struct HeldReply {
+        QByteArray bytes;
+        bool closed = false;
+    };
+    QHash<QTcpSocket *, HeldReply> m_heldReplies;
 };

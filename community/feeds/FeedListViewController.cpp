@@ -44,7 +44,7 @@ void FeedListViewController::sendListTask(const NetRequest &request) {
     if (HUD())
         HUD()->show(true);
     NetTask *task = constructNetTask(request);
-    task->rowMapping = RowMapping::each(ReplyModels::ResultListPath, &FeedItemReader::readCleaned);
+    task->rowMapping = RowMapping::each<&FeedItemReader::readCleaned>(ReplyModels::ResultListPath);
     DataCenter::datacenter()->requestServer(task);
 }
 

@@ -47,7 +47,7 @@ DynameicModel readItem(const QJsonValue &value) {
 } // namespace
 
 RowMapping UserFeedList::rowMapping() const {
-    return RowMapping::each(ReplyModels::ResultListPath, &readItem);
+    return RowMapping::each<&readItem>(ReplyModels::ResultListPath);
 }
 
 QString UserFeedList::emptyText() const {

@@ -31,7 +31,7 @@ AttQuestionModel readQuestion(const QJsonValue &value) {
 } // namespace
 
 RowMapping UserQuestionList::rowMapping() const {
-    return RowMapping::each(ReplyModels::ResultPath, &readQuestion);
+    return RowMapping::each<&readQuestion>(ReplyModels::ResultPath);
 }
 
 QString UserQuestionList::emptyText() const {

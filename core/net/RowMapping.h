@@ -8,33 +8,31 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <functional>
-
 // How the list of a reply becomes a screen's rows on the road's worker: where the list lies (the keys from the reply
 // down to it) and how it is read into compact rows. A screen sets one on its task before sending it; the task then
 // carries the rows (NetTask::rows), and the list's place in the reply holds an empty array. A reply whose list is
 // missing, null or no array keeps what it has there and carries no rows.
 struct RowMapping {
-    using Read = std::function<CompactRows(const QJsonArray &list)>;
+    // Runs on a worker: a plain function of the list it is given, so it can hold nothing of a screen.
+    using Read = CompactRows (*)(const QJsonArray &list);
 
     QStringList path;
-    // Runs on a worker: a plain function of the list it is given, touching nothing else.
-    Read read;
+    Read read = nullptr;
 
-    explicit operator bool() const { return bool(read); }
+    explicit operator bool() const { return read != nullptr; }
 
     // Every element of the list read into a model of class T, as Utils::objectWithDictionary maps it.
     template <class T> static RowMapping of(const QStringList &path) {
         return {path, [](const QJsonArray &list) { return CompactRows::of(ModelList::of<T>(list)); }};
     }
-    // The dictionaries of the list, each read by `read`; other elements are left out.
-    template <class T> static RowMapping each(const QStringList &path, T (*read)(const QJsonValue &)) {
-        return {path, [read](const QJsonArray &list) {
-                    QList<T> models;
+    // The dictionaries of the list, each read by the function `readOne`; other elements are left out.
+    template <auto readOne> static RowMapping each(const QStringList &path) {
+        return {path, [](const QJsonArray &list) {
+                    QList<decltype(readOne(QJsonValue()))> models;
                     models.reserve(list.size());
                     for (const QJsonValue &element : list) {
                         if (element.isObject())
-                            models.append(read(element));
+                            models.append(readOne(element));
                     }
                     return CompactRows::of(models);
                 }};

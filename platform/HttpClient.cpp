@@ -134,6 +134,11 @@ void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const
           });
 }
 
+void HttpClient::abort(QObject *context) {
+    for (ReplySequence *sequence : context->findChildren<ReplySequence *>(Qt::FindDirectChildrenOnly))
+        sequence->cutOff();
+}
+
 void HttpClient::setSecretQueryItems(const QStringList &keys) {
     m_network->setSecretQueryItems(keys);
 }

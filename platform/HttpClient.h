@@ -26,7 +26,8 @@ class HttpClient : public QObject {
     Q_OBJECT
 public:
     // What a reader made of a body: the value handed over or, when `refusal` says why, nothing. A refused body is
-    // dropped from the cache, so it is never replayed, and its caller hears of it as a failure.
+    // dropped from the cache, so it is never replayed, and its caller hears of it as a failure, unless it was a cached
+    // copy that the fresh reply follows: a failure is the last answer.
     struct Read {
         QVariant value;
         QString refusal;
@@ -64,6 +65,10 @@ public:
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
     int deadline() const { return m_deadline; }
     void setDeadline(int milliseconds) { m_deadline = milliseconds; }
+
+    // Cuts off the requests whose answers go to `context`, as its destruction does: nothing more is handed over and
+    // nothing of them is cached. The context may then go on a later turn.
+    void abort(QObject *context);
 
     // Query items left out of the addresses the cache keeps, so a session's secret never reaches the disk.
     void setSecretQueryItems(const QStringList &keys);

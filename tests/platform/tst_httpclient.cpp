@@ -1,6 +1,7 @@
 #include "platform/HttpClient.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -93,7 +94,18 @@ private Q_SLOTS:
         QVERIFY(outcome.body == body);
     }
 
+    // A refused body leaves the cache. A refused cached copy is passed over, for a failure is a request's last
+    // answer: the caller hears the fresh reply, or the fresh body's own refusal, and nothing before it.
+    void refusedBodyLeavesTheCache_data() {
+        QTest::addColumn<bool>("freshRefused");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("fresh body taken") << false << QStringList{"reply a body"};
+        QTest::newRow("fresh body refused too") << true << QStringList{"failure refused"};
+    }
+
     void refusedBodyLeavesTheCache() {
+        QFETCH(bool, freshRefused);
+        QFETCH(QStringList, heard);
         LoopbackServer server;
         server.serve("a body", true);
         const QUrl url = server.url("refused");
@@ -103,17 +115,23 @@ private Q_SLOTS:
         WAIT_VERIFY(outcome.done);
         QVERIFY(HttpClient::shared()->isCached(url));
 
-        // Both the cached copy and the fresh body are refused: neither stays, and each is heard of as a failure.
-        QStringList refused;
+        QStringList answers;
         HttpClient::shared()->get(
             url, &context,
-            [](const QByteArray &, bool) {
-                return HttpClient::Read{QVariant(), "refused"};
+            [freshRefused](const QByteArray &body, bool fromCache) {
+                if (fromCache || freshRefused)
+                    return HttpClient::Read{QVariant(), "refused"};
+                return HttpClient::Read{body, QString()};
             },
-            [](const QVariant &, bool) { QFAIL("a refused body was handed over"); },
-            [&refused](const QString &error) { refused.append(error); });
-        WAIT_COMPARE(refused, QStringList({"refused", "refused"}));
-        QVERIFY(!HttpClient::shared()->isCached(url));
+            [&answers](const QVariant &body, bool fromCache) {
+                answers.append((fromCache ? "cached " : "reply ") + body.toString());
+            },
+            [&answers](const QString &error) { answers.append("failure " + error); });
+        WAIT_COMPARE(answers, heard);
+        QVERIFY(settle());
+        QCOMPARE(answers, heard);
+        if (freshRefused)
+            QVERIFY(!HttpClient::shared()->isCached(url));
     }
 
     // A body refused after its caller has gone, while it was being read, still leaves the cache.

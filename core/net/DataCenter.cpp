@@ -20,13 +20,15 @@ DataCenter *DataCenter::datacenter() {
 
 DataCenter::DataCenter()
     : m_comm(Communication::shareInstance()) {
-    // A task whose request has had its last answer has done its work; its owner may live much longer.
-    connect(HttpClient::shared(), &HttpClient::answered, this, [this](QObject *context) {
-        if (auto *task = qobject_cast<NetTask *>(context->parent())) {
-            m_outstanding.removeOne(context);
-            task->deleteLater();
-        }
-    });
+    connect(HttpClient::shared(), &HttpClient::answered, this, &DataCenter::release);
+}
+
+// The task goes, and its fields with it (a trade password among them); its owner may live much longer.
+void DataCenter::release(QObject *context) {
+    if (auto *task = qobject_cast<NetTask *>(context->parent())) {
+        m_outstanding.removeOne(context);
+        task->deleteLater();
+    }
 }
 
 quint64 DataCenter::currentGeneration() {
@@ -43,9 +45,11 @@ void DataCenter::endGeneration() {
     for (const QPointer<QObject> &context : outstanding) {
         if (!context)
             continue;
-        // The task may be in the middle of its own reply's handling: it goes on the next turn.
+        // Cut off now, so nothing of the ended session is answered or cached; the task and its context may be in the
+        // middle of their own reply's handling, so they go on the next turn.
+        HttpClient::shared()->abort(context);
+        context->deleteLater();
         context->parent()->deleteLater();
-        delete context.data();
     }
 }
 
@@ -58,9 +62,12 @@ void DataCenter::requestServer(NetTask *task) {
     auto *context = new QObject(task);
     m_outstanding.append(context);
     QPointer<NetTask> guard(task);
-    auto onReply = [this, guard](const NetReply &reply) {
+    auto onReply = [this, guard, contextGuard = QPointer<QObject>(context)](const NetReply &reply) {
         if (guard && isCurrent(guard))
             processResponseData(reply, guard);
+        // A request offline did not send has no answer but the offline one.
+        if (guard && !guard->sent && contextGuard)
+            release(contextGuard);
     };
     auto onError = [this, guard](const QString &) {
         if (guard && isCurrent(guard))

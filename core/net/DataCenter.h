@@ -36,6 +36,8 @@ public:
 private:
     DataCenter();
     static bool isCurrent(const NetTask *task);
+    // The request bound to `context` has had its last answer: its task has done its work.
+    void release(QObject *context);
 
     Communication *m_comm;
     // Each outstanding request's delivery context, a child of its task: deleting it aborts the request.

@@ -308,15 +308,19 @@ private Q_SLOTS:
         QVERIFY(second.deliveries[1].reachable);
     }
 
+    // Offline, a change is never sent: the offline reply is its only answer, and its task goes after it with its
+    // fields, the trade password among them, as an answered one does.
     void offlinePostIsNeverSent() {
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
         Screen screen;
-        screen.send("POST", "fundInfo/userBuyFund", {{"price", "100"}});
+        QPointer<NetTask> task =
+            screen.send("POST", "fundInfo/userBuyFund", {{"price", "100"}, {"password", "135790"}});
         QCOMPARE(screen.deliveries.size(), 0);
         WAIT_COMPARE(screen.deliveries.size(), 1);
         QCOMPARE(screen.deliveries[0].code, QStringLiteral("-800"));
         QVERIFY(!screen.deliveries[0].reachable);
+        WAIT_VERIFY(!task);
         QVERIFY(settle());
         QCOMPARE(screen.deliveries.size(), 1);
         QVERIFY(m_server->requestsFor("fundInfo/userBuyFund").isEmpty());

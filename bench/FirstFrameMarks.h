@@ -3,8 +3,12 @@
 // Marks taken inside a program for bench/startup: the time before main, from the launch stamp the script exports
 // (ORBELUNE_LAUNCH_US, microseconds of the real-time clock) just before it executes the program; main to the end
 // of the first frame; the peak resident memory then; and the peak of the whole process, which quits right after
-// its first frame, so what it runs after the frame counts too. Printed at exit as one line, "before-main µs,
-// main-to-frame µs, peak-at-frame kB, peak kB".
+// its first frame, so what it runs after the frame counts too; and, run by bench/instructions, the instructions
+// of its main thread from the start of the process (the dynamic loader's included) to the end of the first frame.
+// Printed at exit as one line, "before-main µs, main-to-frame µs, peak-at-frame kB, peak kB, instructions" (-1
+// when not counted).
+#include "bench/SpanInstructions.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -21,7 +25,8 @@ public:
         : m_mainEntry(now()) {}
 
     ~FirstFrameMarks() override {
-        std::printf("%lld %lld %lld %lld\n", m_beforeMain, m_mainToFrame, m_peakAtFrame, peakResidentKb());
+        std::printf("%lld %lld %lld %lld %lld\n", m_beforeMain, m_mainToFrame, m_peakAtFrame, peakResidentKb(),
+                    m_instructions);
         std::fflush(stdout);
     }
 
@@ -65,6 +70,7 @@ private:
     }
 
     void report() {
+        m_instructions = SpanInstructions::callgrindDump();
         m_mainToFrame = now() - m_mainEntry;
         const QByteArray stamp = qgetenv("ORBELUNE_LAUNCH_US");
         m_beforeMain = stamp.isEmpty() ? 0 : m_mainEntry - stamp.toLongLong();
@@ -76,4 +82,5 @@ private:
     long long m_beforeMain = 0;
     long long m_mainToFrame = 0;
     long long m_peakAtFrame = 0;
+    long long m_instructions = -1;
 };

@@ -4,6 +4,7 @@
 // a launcher laid on a tab's root screen that opens a screen the way the app's own openers do, and the mark taken
 // once the window's paint that first shows the pushed screen is done.
 #include "app/AppScreens.h"
+#include "bench/SpanInstructions.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/Config.h"
@@ -16,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
+#include "platform/ScrollView.h"
 #include "platform/Window.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/Settle.h"
@@ -53,12 +55,14 @@ double threadCpuMs() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// The first frame showing a screen: when its paint began and ended, and the CPU time the app's own thread spent
-// from the tap to that end.
+// The first frame showing a screen: when its paint began and ended, and the CPU time, the instructions (-1 when
+// not counted) and the content layouts of scroll views the app's own thread spent from the tap to that end.
 struct Frame {
     Clock::time_point start;
     Clock::time_point end;
     double cpuMs;
+    qint64 instructions;
+    quint64 layouts;
 };
 
 // Takes the frame mark: the end of the window's first update request that paints the watched screen.
@@ -73,7 +77,10 @@ public:
         m_frame.reset();
         m_armed = true;
         m_armedCpuMs = threadCpuMs();
+        m_armedLayouts = ScrollView::layoutPasses();
+        m_instructions.start();
     }
+    const SpanInstructions &instructions() const { return m_instructions; }
     // Called as the tap's opener returns the screen it opened.
     void setScreen(QWidget *screen) {
         m_screen = screen;
@@ -97,7 +104,9 @@ public:
         const Clock::time_point start = Clock::now();
         const bool handled = QApplication::notify(receiver, event);
         if (m_paintedScreen) {
-            m_frame = Frame{start, Clock::now(), threadCpuMs() - m_armedCpuMs};
+            const Clock::time_point end = Clock::now();
+            const double cpuMs = threadCpuMs() - m_armedCpuMs;
+            m_frame = Frame{start, end, cpuMs, m_instructions.stop(), ScrollView::layoutPasses() - m_armedLayouts};
             m_armed = false;
         }
         return handled;
@@ -109,6 +118,8 @@ private:
     Clock::time_point m_opened;
     std::optional<Frame> m_frame;
     double m_armedCpuMs = 0;
+    quint64 m_armedLayouts = 0;
+    SpanInstructions m_instructions;
     bool m_armed = false;
     bool m_paintedScreen = false;
 };
@@ -131,12 +142,15 @@ ViewController *pushed(FullScreenViewController *from, ViewController *screen) {
 
 // Where a tap's time goes, in ms: the opener (building the screen, loading it, the push), the turns of the event
 // loop before the frame (queued work such as the cached replies), and the frame's paint; and how much of it the
-// app's own thread ran, the rest going to other threads on the core, such as the development server answering.
+// app's own thread ran, the rest going to other threads on the core, such as the development server answering,
+// with the instructions it ran (-1 when not counted) and the times scroll views laid their content out.
 struct Phases {
     double open = 0;
     double queued = 0;
     double paint = 0;
     double cpu = 0;
+    qint64 instructions = -1;
+    quint64 layouts = 0;
     // The app's own thread from the tap until the screen has settled (its replies handled, no spinner left), and
     // the memory in use then more than before the tap.
     double settledCpu = 0;
@@ -200,7 +214,13 @@ public:
             return std::chrono::duration<double, std::milli>(to - from).count();
         };
         const Clock::time_point opened = marking()->opened();
-        return Phases{ms(tap, opened), ms(opened, frame->start), ms(frame->start, frame->end), frame->cpuMs, settledCpu,
+        return Phases{ms(tap, opened),
+                      ms(opened, frame->start),
+                      ms(frame->start, frame->end),
+                      frame->cpuMs,
+                      frame->instructions,
+                      frame->layouts,
+                      settledCpu,
                       heldKb};
     }
 

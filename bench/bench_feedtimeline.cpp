@@ -1,7 +1,9 @@
 // Scrolling the feed timeline with 2,000 items of mixed kinds against one with 20, a screen at a time. The two
 // lists are measured in alternating rounds inside one program, so drifts of the machine fall on both alike;
-// the medians of the rounds and their ratio are printed. Rows are laid out once per content: after a first pass
-// over the long list every layout is reused, which the program checks as well.
+// the medians of the rounds and their ratio are printed, by the clock and by the instructions of the scrolling
+// thread (where they are counted: see bench/SpanInstructions.h); the goal for both is 1.2. Rows are laid out once
+// per content: after a first pass over the long list every layout is reused, which the program checks as well.
+#include "bench/SpanInstructions.h"
 #include "community/CommunityScreens.h"
 #include "community/feeds/FeedListViewController.h"
 #include "community/models/FeedItemReader.h"
@@ -83,6 +85,7 @@ QJsonObject item(int n, const QString &picture) {
 
 struct Timeline {
     std::unique_ptr<BenchTimeline> screen;
+    SpanInstructions instructions;
 
     Timeline(int count, const QString &picture)
         : screen(std::make_unique<BenchTimeline>()) {
@@ -102,17 +105,19 @@ struct Timeline {
         screen->myTableView()->reloadData();
     }
 
-    // Seconds per screen over `screens` screens, wrapping at the end.
-    double scroll(int screens) {
+    // Microseconds and instructions (-1 when not counted) per screen over `screens` screens, wrapping at the end.
+    std::pair<double, double> scroll(int screens) {
         TableView *table = screen->myTableView();
         QElapsedTimer timer;
         timer.start();
+        instructions.start();
         for (int i = 0; i < screens; ++i) {
             const qreal next = table->contentOffsetY() + table->height();
             table->setContentOffsetY(next > table->maxOffsetY() ? 0 : next);
             table->repaint();
         }
-        return double(timer.nsecsElapsed()) / 1e3 / screens;
+        const qint64 counted = instructions.stop();
+        return {double(timer.nsecsElapsed()) / 1e3 / screens, counted < 0 ? -1 : double(counted) / screens};
     }
 
     int screensInList() const {
@@ -141,22 +146,26 @@ void timelineScreens(benchmark::State &state) {
     settle.start();
     while (settle.elapsed() < 300)
         QCoreApplication::processEvents();
-    const double cold = longList.scroll(longList.screensInList());
+    const double cold = longList.scroll(longList.screensInList()).first;
     shortList.scroll(shortList.screensInList());
     const FeedRowLayout *layout = &longList.screen->layoutFor(1234);
 
     constexpr int Rounds = 21;
     constexpr int ScreensPerRound = 40;
-    std::vector<double> shortTimes;
-    std::vector<double> longTimes;
+    std::vector<double> shortTimes, longTimes, shortInstructions, longInstructions;
+    const auto scrollOnce = [&](Timeline &list, std::vector<double> &times, std::vector<double> &counts) {
+        const auto [us, instructions] = list.scroll(ScreensPerRound);
+        times.push_back(us);
+        counts.push_back(instructions);
+    };
     for (auto _ : state) {
         for (int round = 0; round < Rounds; ++round) {
             if (round % 2) {
-                longTimes.push_back(longList.scroll(ScreensPerRound));
-                shortTimes.push_back(shortList.scroll(ScreensPerRound));
+                scrollOnce(longList, longTimes, longInstructions);
+                scrollOnce(shortList, shortTimes, shortInstructions);
             } else {
-                shortTimes.push_back(shortList.scroll(ScreensPerRound));
-                longTimes.push_back(longList.scroll(ScreensPerRound));
+                scrollOnce(shortList, shortTimes, shortInstructions);
+                scrollOnce(longList, longTimes, longInstructions);
             }
         }
     }
@@ -164,16 +173,27 @@ void timelineScreens(benchmark::State &state) {
     const bool reused = &longList.screen->layoutFor(1234) == layout;
     const double shortMedian = median(shortTimes);
     const double longMedian = median(longTimes);
+    const bool counted = longList.instructions.counts();
+    const double instructionRatio = counted ? median(longInstructions) / median(shortInstructions) : 0;
     state.counters["us_per_screen_20"] = shortMedian;
     state.counters["us_per_screen_2000"] = longMedian;
     state.counters["us_per_screen_2000_first_pass"] = cold;
     state.counters["ratio"] = longMedian / shortMedian;
+    if (counted) {
+        state.counters["instructions_per_screen_20"] = median(shortInstructions);
+        state.counters["instructions_per_screen_2000"] = median(longInstructions);
+        state.counters["instruction_ratio"] = instructionRatio;
+    }
     state.counters["layout_reused"] = reused ? 1 : 0;
     std::cout << "median cost per screen over " << Rounds << " interleaved rounds of " << ScreensPerRound
               << " screens: 20 feeds " << shortMedian << " us, 2,000 feeds " << longMedian << " us, ratio "
               << longMedian / shortMedian
-              << " (target <= 1.2: " << (longMedian / shortMedian <= 1.2 ? "met" : "not met")
-              << "); first pass over 2,000 feeds " << cold
+              << " (target <= 1.2: " << (longMedian / shortMedian <= 1.2 ? "met" : "not met") << "); ";
+    if (counted)
+        std::cout << "instructions 20 feeds " << median(shortInstructions) << ", 2,000 feeds "
+                  << median(longInstructions) << ", ratio " << instructionRatio
+                  << " (target <= 1.2: " << (instructionRatio <= 1.2 ? "met" : "not met") << "); ";
+    std::cout << qPrintable(longList.instructions.source()) << "; first pass over 2,000 feeds " << cold
               << " us per screen; layouts reused after a reload: " << (reused ? "yes" : "no") << "\n";
     if (!reused)
         state.SkipWithError("a row's layout was made again for the same content");

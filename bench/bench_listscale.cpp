@@ -2,10 +2,11 @@
 // window the way bench_screenopen opens screens, with the development server answering the list's path with that
 // many rows (copies of the rows the development world gives). The two sizes take turns, list by list and round by
 // round; where the path is cached, the size's reply is in the cache first, as a list opened before would find it.
-// Goals: the first frame at 5,000 rows within 1.2 times the first frame at 100, and the memory the open list holds
-// at most 1.5 times the longer reply's size. Also printed: the app thread's CPU time from the tap until the list has
-// settled, which holds what the rows cost after the first frame. As in bench_screenopen, the development server runs
-// off the app's cores when the bench is pinned to one.
+// Goals: the first frame at 5,000 rows within 1.2 times the first frame at 100, by the clock and by the
+// instructions of the app's thread (where they are counted: see bench/SpanInstructions.h), and the memory the open
+// list holds at most 1.5 times the longer reply's size. Also printed: the app thread's CPU time from the tap until the
+// list has settled, which holds what the rows cost after the first frame. As in bench_screenopen, the development
+// server runs off the app's cores when the bench is pinned to one.
 #include "assets/cash/AmountChangeRecordViewController.h"
 #include "assets/records/DealDetailViewController.h"
 #include "bench/ScreenOpening.h"
@@ -182,12 +183,16 @@ int main(int argc, char **argv) {
                 values.push_back(part(run));
             return values.empty() ? 0 : median(values);
         };
-        std::printf("tap to first frame at %d and %d rows, medians of %d interleaved rounds (goals: <= 1.2x; memory "
-                    "held at the longer list <= 1.5x its reply);\nthe app thread's CPU from the tap until the list "
-                    "settled, and the memory the open list holds; %s\n",
-                    sizeOf[0], sizeOf[1], rounds, qPrintable(serverCores));
-        std::printf("%9s %9s %7s %6s %9s %9s %9s %9s %9s %6s %6s  %s\n", "frame@S", "frame@L", "ratio", "1.2x", "cpu@S",
-                    "cpu@L", "held@S kB", "held@L kB", "reply kB", "held/", "1.5x", "list");
+        const bool counted = marking()->instructions().counts();
+        std::printf("tap to first frame at %d and %d rows, medians of %d interleaved rounds (goals: <= 1.2x by the "
+                    "clock and by instructions;\nmemory held at the longer list <= 1.5x its reply); the app thread's "
+                    "instructions to the frame in millions (%s),\nits CPU from the tap until the list settled, and "
+                    "the memory the open list holds; %s\n",
+                    sizeOf[0], sizeOf[1], rounds, qPrintable(marking()->instructions().source()),
+                    qPrintable(serverCores));
+        std::printf("%9s %9s %7s %6s %8s %8s %7s %6s %9s %9s %9s %9s %9s %6s %6s  %s\n", "frame@S", "frame@L", "ratio",
+                    "1.2x", "Minstr@S", "Minstr@L", "ratio", "1.2x", "cpu@S", "cpu@L", "held@S kB", "held@L kB",
+                    "reply kB", "held/", "1.5x", "list");
         for (qsizetype i = 0; i < all.size(); ++i) {
             if (times[i][0].size() != size_t(rounds) || times[i][1].size() != size_t(rounds)) {
                 std::printf("%s: the first frame showed it in %zu and %zu of %d rounds\n", all.at(i).road.name,
@@ -198,13 +203,23 @@ int main(int argc, char **argv) {
             const double shortFrame = medianOf(times[i][0], total);
             const double longFrame = medianOf(times[i][1], total);
             const double ratio = shortFrame > 0 ? longFrame / shortFrame : 0;
+            const auto instructions = [](const Phases &run) { return double(run.instructions); };
+            const double shortInstr = medianOf(times[i][0], instructions);
+            const double longInstr = medianOf(times[i][1], instructions);
+            const double instrRatio = counted && shortInstr > 0 ? longInstr / shortInstr : 0;
             const auto settled = [](const Phases &run) { return run.settledCpu; };
             const auto held = [](const Phases &run) { return run.heldKb; };
             const double heldLong = medianOf(times[i][1], held);
             const double replyKb = replies[i][1].body.size() / 1024.0;
             const double heldRatio = replyKb > 0 ? heldLong / replyKb : 0;
-            std::printf("%9.2f %9.2f %7.2f %6s %9.2f %9.2f %9.0f %9.0f %9.0f %6.2f %6s  %s\n", shortFrame, longFrame,
-                        ratio, ratio <= 1.2 ? "met" : "MISSED", medianOf(times[i][0], settled),
+            const auto millions = [counted](double value) {
+                return counted ? QString::number(value / 1e6, 'f', 2) : QStringLiteral("--");
+            };
+            std::printf("%9.2f %9.2f %7.2f %6s %8s %8s %7s %6s %9.2f %9.2f %9.0f %9.0f %9.0f %6.2f %6s  %s\n",
+                        shortFrame, longFrame, ratio, ratio <= 1.2 ? "met" : "MISSED", qPrintable(millions(shortInstr)),
+                        qPrintable(millions(longInstr)),
+                        counted ? qPrintable(QString::number(instrRatio, 'f', 3)) : "--",
+                        !counted ? "--" : (instrRatio <= 1.2 ? "met" : "MISSED"), medianOf(times[i][0], settled),
                         medianOf(times[i][1], settled), medianOf(times[i][0], held), heldLong, replyKb, heldRatio,
                         heldRatio <= 1.5 ? "met" : "MISSED", all.at(i).road.name);
         }

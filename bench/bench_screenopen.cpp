@@ -2,9 +2,11 @@
 // Each screen is opened by a tap on a small launcher laid on its tab's root screen, whose click opens the screen
 // the way the app's own openers do; the mark at the other end is taken once the window's paint that first shows
 // the pushed screen is done. Screens take turns round by round, and the medians are set against pushing an empty
-// screen. Goals: one frame at 120 Hz (8.3 ms) and at most six times the empty push. The development server runs in
-// this process, but off the app's cores (pin the bench to one, such as with taskset -c 1) and at idle priority, so it
-// takes no time from the app, as a server on another machine would not; the bench says where it ran.
+// screen. Goals: one frame at 120 Hz (8.3 ms) and at most five times the empty push, by the clock and by the
+// instructions of the app's thread (where they are counted: see bench/SpanInstructions.h). Also printed: how many
+// times scroll views laid their content out from the tap to the frame, one per table that shows. The development
+// server runs in this process, but off the app's cores (pin the bench to one, such as with taskset -c 1) and at idle
+// priority, so it takes no time from the app, as a server on another machine would not; the bench says where it ran.
 #include "bench/ScreenOpening.h"
 #include "community/UserPageOpener.h"
 #include "core/screens/FundPageOpener.h"
@@ -133,14 +135,24 @@ int main(int argc, char **argv) {
             return median(values);
         };
         const auto total = [](const Phases &run) { return run.total(); };
+        const auto instructions = [](const Phases &run) { return double(run.instructions); };
         const bool parity = !parser.isSet(onlyOption) && !times[0].empty();
         const double empty = parity ? medianOf(times[0], total) : 0;
-        std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 8.3 ms, <= 6x the empty push);\n"
-                    "the opener, the queued work before the frame, the frame's paint and the CPU time of the app's\n"
-                    "own thread, each a median of its own; %s\n",
-                    rounds, qPrintable(serverCores));
-        std::printf("%9s %8s %7s %7s %8s %8s %8s %8s  %s\n", "tap->frame", "x empty", "8.3ms", "6x", "opener", "queued",
-                    "paint", "app cpu", "screen");
+        const double emptyInstructions = parity ? medianOf(times[0], instructions) : 0;
+        const bool counted = marking()->instructions().counts();
+        const auto ratio = [parity](double value, double base) {
+            return parity && base > 0 ? QString::number(value / base, 'f', 2) : QStringLiteral("--");
+        };
+        const auto verdict = [parity](double value, double base, double goal) {
+            return !parity || base <= 0 ? "--" : (value / base <= goal ? "met" : "MISSED");
+        };
+        std::printf("tap to first frame, medians of %d interleaved rounds (goals: <= 8.3 ms, <= 5x the empty push by\n"
+                    "the clock and by instructions); the instructions of the app's own thread in millions (%s);\n"
+                    "scroll views' content layouts up to the frame; the opener, the queued work before the frame,\n"
+                    "the frame's paint and the CPU time of the app's own thread, each a median of its own; %s\n",
+                    rounds, qPrintable(marking()->instructions().source()), qPrintable(serverCores));
+        std::printf("%9s %8s %7s %7s %8s %8s %7s %7s %8s %8s %8s %8s  %s\n", "tap->frame", "x empty", "8.3ms", "5x",
+                    "M instr", "x empty", "5x", "layouts", "opener", "queued", "paint", "app cpu", "screen");
         for (qsizetype i = 0; i < all.size(); ++i) {
             const std::vector<Phases> &runs = times[i];
             if (runs.size() != size_t(rounds)) {
@@ -150,10 +162,13 @@ int main(int argc, char **argv) {
                     continue;
             }
             const double ms = medianOf(runs, total);
-            const double ratio = parity ? ms / empty : 0;
-            std::printf("%9.2f %8s %7s %7s %8.2f %8.2f %8.2f %8.2f  %s\n", ms,
-                        parity ? qPrintable(QString::number(ratio, 'f', 2)) : "--", ms <= 8.3 ? "met" : "MISSED",
-                        !parity ? "--" : (ratio <= 6 ? "met" : "MISSED"),
+            const double instr = counted ? medianOf(runs, instructions) : 0;
+            std::printf("%9.2f %8s %7s %7s %8s %8s %7s %7.0f %8.2f %8.2f %8.2f %8.2f  %s\n", ms,
+                        qPrintable(ratio(ms, empty)), ms <= 8.3 ? "met" : "MISSED", verdict(ms, empty, 5),
+                        counted ? qPrintable(QString::number(instr / 1e6, 'f', 2)) : "--",
+                        counted ? qPrintable(ratio(instr, emptyInstructions)) : "--",
+                        counted ? verdict(instr, emptyInstructions, 5) : "--",
+                        medianOf(runs, [](const Phases &run) { return double(run.layouts); }),
                         medianOf(runs, [](const Phases &run) { return run.open; }),
                         medianOf(runs, [](const Phases &run) { return run.queued; }),
                         medianOf(runs, [](const Phases &run) { return run.paint; }),

@@ -12,6 +12,7 @@
 namespace {
 constexpr int BounceDuration = 200;
 constexpr qreal WheelStep = 60;
+quint64 layouts = 0;
 } // namespace
 
 ScrollView::ScrollView(QWidget *parent)
@@ -62,8 +63,13 @@ void ScrollView::scrollToTop(bool animated) {
     setContentOffsetY(minOffsetY(), animated);
 }
 
+quint64 ScrollView::layoutPasses() {
+    return layouts;
+}
+
 void ScrollView::applyOffset(qreal offset) {
     m_offset = offset;
+    ++layouts;
     layoutContent();
     Q_EMIT didScroll();
 }

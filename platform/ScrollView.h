@@ -21,6 +21,9 @@ public:
     explicit ScrollView(QWidget *parent = nullptr);
     ~ScrollView() override;
 
+    // Content layouts of every scroll view since the process began: what a bench counts per screen opened.
+    static quint64 layoutPasses();
+
     qreal contentOffsetY() const { return m_offset; }
     void setContentOffsetY(qreal offset, bool animated = false);
     qreal contentHeight() const { return m_contentHeight; }

@@ -208,9 +208,12 @@ void Index3ViewController::showIndexReply(const QJsonObject &result) {
         dataArray().clear();
         for (const QJsonValue &item : result.value(QLatin1StringView("feed")).toArray()) {
             QVariantMap feed = item.toObject().toVariantMap();
-            const QString content = Utils::getNotNilString(feed.value(QStringLiteral("content")));
-            if (content.contains(QStringLiteral("\n\n")) || content.contains(QStringLiteral("\r\n")))
-                feed.insert(QStringLiteral("content"), Utils::removeReturnChar(content));
+            const QString content =
+                Utils::removePictureMarkers(Utils::getNotNilString(feed.value(QStringLiteral("content"))));
+            feed.insert(QStringLiteral("content"),
+                        content.contains(QStringLiteral("\n\n")) || content.contains(QStringLiteral("\r\n"))
+                            ? Utils::removeReturnChar(content)
+                            : content);
             // Picture addresses keep the scheme the server gave them.
             dataArray().append(feed);
         }

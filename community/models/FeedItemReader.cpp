@@ -49,11 +49,23 @@ void markNulls(DynameicModel &model, const QJsonObject &reply) {
     }
 }
 
+// A post's pictures show in its picture; the markers of their places in the text are no text of their own.
+void removePictureMarkers(DynameicModel &model) {
+    if (!model.content.isNull())
+        model.content = Utils::removePictureMarkers(model.content);
+    if (model.hasOld()) {
+        DynameicModel old = model.quoted();
+        removePictureMarkers(old);
+        model.old = QVariant::fromValue(old);
+    }
+}
+
 } // namespace
 
 DynameicModel FeedItemReader::read(const QJsonValue &item) {
     DynameicModel model = Utils::objectWithDictionaryKind<DynameicModel>(item, Kinds);
     markNulls(model, item.toObject());
+    removePictureMarkers(model);
     return model;
 }
 

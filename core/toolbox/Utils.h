@@ -195,6 +195,9 @@ public:
     // Text cleaning (UtilsText.cpp)
     // Every "\n\n" and "\r\n" becomes one "\n", until none is left.
     static QString removeReturnChar(const QString &text);
+    // Without the markers "<image0>", "<image1>"... the post editor writes where its pictures stand: a row shows a
+    // post's picture as a picture, never its marker as text.
+    static QString removePictureMarkers(const QString &text);
     // Without leading and trailing white space and line ends.
     static QString stringTriming(const QString &text);
     // Without leading and trailing blanks and tabs; line ends stay.

@@ -86,6 +86,11 @@ QString Utils::removeReturnChar(const QString &text) {
     return result;
 }
 
+QString Utils::removePictureMarkers(const QString &text) {
+    static const QRegularExpression marker(QStringLiteral("<image\\d+>"));
+    return text.contains(QLatin1String("<image")) ? QString(text).remove(marker) : text;
+}
+
 QString Utils::stringTriming(const QString &text) {
     return text.trimmed();
 }

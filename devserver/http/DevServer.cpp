@@ -131,7 +131,8 @@ struct DevServer::Private {
             if (file.filename.empty())
                 request.params.insert(QString::fromStdString(key), QString::fromStdString(file.content));
             else
-                request.files.append({QString::fromStdString(key), QString::fromStdString(file.filename)});
+                request.files.append({QString::fromStdString(key), QString::fromStdString(file.filename),
+                                      QByteArray::fromStdString(file.content)});
         }
         std::lock_guard lock(mutex);
         requests.append(request);
@@ -163,6 +164,9 @@ struct DevServer::Private {
             else
                 scripted = everyWebPath;
             page = pages.value(path);
+            const qsizetype folder = path.indexOf(QLatin1Char('/'));
+            if (!page && folder > 0)
+                page = pages.value(path.left(folder + 1));
         }
         if (scripted) {
             send(*scripted, res);

@@ -17,12 +17,19 @@ class DevWorld;
 // and lets a test script the reply of a path.
 class DevServer {
 public:
+    // An uploaded file: its form field, the name the client gave it and its bytes.
+    struct File {
+        QString field;
+        QString name;
+        QByteArray content;
+    };
+
     struct Request {
         QString method;
         QString path;
         QMap<QString, QString> params;
-        // Uploaded files: form field name and file name, in the order sent.
-        QList<std::pair<QString, QString>> files;
+        // Uploaded files in the order sent.
+        QList<File> files;
     };
 
     struct Reply {
@@ -63,8 +70,9 @@ public:
 
     // Requests for `path` (leading slashes ignored) are answered by `handler`.
     void route(const QString &path, Handler handler);
-    // Requests for the web page `path` are answered by `handler` in place of a static file. A page is made from
-    // what the API answers, so its handler runs outside the routes' turn and may call answer().
+    // Requests for the web page `path` are answered by `handler` in place of a static file; a `path` ending in "/"
+    // answers every path under it that has no page of its own. A page is made from what the API answers, so its
+    // handler runs outside the routes' turn and may call answer().
     void page(const QString &path, Handler handler);
 
     // Every later request for `path` (leading slashes ignored), on either port, gets `reply` instead of its route,

@@ -5,6 +5,7 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevComments.h"
 #include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevPictures.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -27,7 +28,7 @@ std::optional<DevServer::Reply> refused(DevAccounts &accounts, const DevServer::
 bool picturesMatch(const DevServer::Request &request) {
     qsizetype files = 0;
     for (const auto &file : request.files) {
-        if (file.first != QLatin1String("file[]"))
+        if (file.field != QLatin1String("file[]"))
             return false;
         ++files;
     }
@@ -45,6 +46,21 @@ bool picturesMatch(const DevServer::Request &request) {
         seen.insert(index);
     }
     return seen.size() == files;
+}
+
+// Why the pictures of a post are refused, by their bytes; empty when every one may be kept.
+QString pictureRefusal(const DevServer::Request &request) {
+    for (const DevServer::File &file : request.files) {
+        switch (DevPictures::check(file.content)) {
+        case DevPictures::Check::NotAPicture:
+            return QStringLiteral("只能上传JPG、PNG或GIF格式的图片");
+        case DevPictures::Check::TooLarge:
+            return QStringLiteral("单张图片不能超过%1MB").arg(DevPictures::MaxBytes / (1024 * 1024));
+        case DevPictures::Check::Fine:
+            break;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -89,9 +105,17 @@ void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
             return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入发表的内容"));
         if (!picturesMatch(request))
             return DevServer::Reply::failure(QStringLiteral("-4"), QStringLiteral("图片上传失败"));
-        const QString fid = feeds->publish(
-            request.params.value(QStringLiteral("userId")), request.params.value(QStringLiteral("title")),
-            request.params.value(QStringLiteral("content")), request.params.value(QStringLiteral("type")));
+        if (const QString refusal = pictureRefusal(request); !refusal.isEmpty())
+            return DevServer::Reply::failure(QStringLiteral("-4"), refusal);
+        QList<QByteArray> pictures;
+        for (const DevServer::File &file : request.files)
+            pictures.append(file.content);
+        const QString fid = feeds->publish(request.params.value(QStringLiteral("userId")),
+                                           request.params.value(QStringLiteral("title")),
+                                           request.params.value(QStringLiteral("content")),
+                                           request.params.value(QStringLiteral("type")), QString(), pictures);
+        if (fid.isNull())
+            return DevServer::Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试"));
         return DevServer::Reply::success(QJsonObject{{QStringLiteral("fid"), fid}}, QStringLiteral("发布成功"));
     });
 

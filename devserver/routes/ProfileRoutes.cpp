@@ -99,7 +99,7 @@ void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
-        if (request.files.size() != 1 || request.files.first().first != QLatin1String("file"))
+        if (request.files.size() != 1 || request.files.first().field != QLatin1String("file"))
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("请上传一张图片"));
         const QString address = QStringLiteral("https://img.orbelune.example/avatar/") +
                                 account->user.value(QStringLiteral("userId")).toString() + QStringLiteral(".jpg");

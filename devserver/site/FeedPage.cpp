@@ -2,6 +2,9 @@
 
 #include "devserver/http/DevServer.h"
 #include "devserver/site/SitePage.h"
+#include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevPictures.h"
+#include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
@@ -70,16 +73,42 @@ QString avatarAddress(const QString &address) {
     return picture.isEmpty() ? QStringLiteral("/img/avatar.png") : picture;
 }
 
+// What the page links and shows besides its text: the funds and pictures its script opens.
+struct PageData {
+    QJsonArray funds;
+    QJsonArray pictures;
+};
+
+// A post's text with each of its pictures where its marker stands; a marker without a picture shows nothing.
+QString postTextHtml(const QJsonObject &post, PageData &data) {
+    const QString content = field(post, "content");
+    const QJsonArray pictures = post.value(QLatin1String("pictures")).toArray();
+    QString html;
+    qsizetype position = 0;
+    for (const DevFeeds::Marker &marker : DevFeeds::pictureMarkers(content)) {
+        html += contentHtml(content.mid(position, marker.start - position), data.funds);
+        position = marker.start + marker.length;
+        const QString address = pictureAddress(pictures.at(marker.number).toString());
+        if (address.isEmpty())
+            continue;
+        html +=
+            QStringLiteral("<a class=\"picture\" href=\"javascript:hybrid('showBigImage',{imgUrl:page.pictures[%1]})"
+                           "\"><img class=\"inline\" src=\"%2\" alt=\"\"></a>")
+                .arg(QString::number(data.pictures.size()), address.toHtmlEscaped());
+        data.pictures.append(address);
+    }
+    return html + contentHtml(content.mid(position), data.funds);
+}
+
 // A relayed post, and the one it relayed in turn.
-QString quotedHtml(const QJsonObject &post, QJsonArray &funds) {
+QString quotedHtml(const QJsonObject &post, PageData &data) {
     if (post.isEmpty())
         return {};
     const QString title = field(post, "title");
     return QStringLiteral("<div class=\"quote\"><b>@%1</b>：%2%3%4</div>\n")
         .arg(escaped(field(post, "nickname")),
              title.isEmpty() ? QString() : QStringLiteral("<strong>%1</strong> ").arg(escaped(title)),
-             contentHtml(field(post, "content"), funds),
-             quotedHtml(post.value(QLatin1String("old")).toObject(), funds));
+             postTextHtml(post, data), quotedHtml(post.value(QLatin1String("old")).toObject(), data));
 }
 
 QString commentsHtml(const QJsonArray &comments, QJsonArray &funds) {
@@ -107,18 +136,18 @@ QString summaryOf(const QJsonObject &post) {
     const QString title = field(post, "title");
     if (!title.isEmpty())
         return title;
-    const QString text = plainText(field(post, "content")).simplified();
+    const QString text = plainText(DevFeeds::withoutPictureMarkers(field(post, "content"))).simplified();
     return text.size() > 40 ? text.left(40) + u'…' : text;
 }
 
 Reply feedPage(const QJsonObject &result, const QString &viewer) {
     const QJsonObject post = result.value(QLatin1String("detail")).toObject();
     const QString author = field(post, "user_id");
-    QJsonArray funds;
+    PageData data;
     const QString title = field(post, "title");
-    const QString text = contentHtml(field(post, "content"), funds);
-    const QString quoted = quotedHtml(post.value(QLatin1String("old")).toObject(), funds);
-    const QString comments = commentsHtml(result.value(QLatin1String("comment_list")).toArray(), funds);
+    const QString text = postTextHtml(post, data);
+    const QString quoted = quotedHtml(post.value(QLatin1String("old")).toObject(), data);
+    const QString comments = commentsHtml(result.value(QLatin1String("comment_list")).toArray(), data.funds);
     const QString big = pictureAddress(field(post, "index_img_big"));
     const QString small = pictureAddress(field(post, "index_img_min"));
     const bool own = !viewer.isEmpty() && viewer == author;
@@ -132,7 +161,8 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
     if (!title.isEmpty())
         body += QStringLiteral("<h1>%1</h1>\n").arg(escaped(title));
     body += QStringLiteral("<div class=\"text\">%1</div>\n").arg(text) + quoted;
-    if (!big.isEmpty())
+    // A post whose pictures stand in its text shows none again below it.
+    if (!big.isEmpty() && !post.contains(QLatin1String("pictures")))
         body += QStringLiteral("<a id=\"bigImage\" href=\"javascript:hybrid('showBigImage',{imgUrl:page.picture})\">"
                                "<img class=\"pic\" src=\"%1\" alt=\"\"></a>\n")
                     .arg((small.isEmpty() ? big : small).toHtmlEscaped());
@@ -161,13 +191,15 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
                 : QStringLiteral("<a id=\"inform\" href=\"javascript:hybrid('informHotPoint')\">举报动态</a>\n");
     body += QStringLiteral("</div>\n</div>\n");
 
-    const QJsonObject data{{QStringLiteral("feedId"), field(post, "fid")},
-                           {QStringLiteral("userId"), author},
-                           {QStringLiteral("shareTitle"), QString(field(post, "nickname") + QStringLiteral("的动态"))},
-                           {QStringLiteral("summary"), summaryOf(post)},
-                           {QStringLiteral("picture"), big},
-                           {QStringLiteral("funds"), funds}};
-    return SitePage::document(QStringLiteral("动态详情"), body, data);
+    const QJsonObject script{
+        {QStringLiteral("feedId"), field(post, "fid")},
+        {QStringLiteral("userId"), author},
+        {QStringLiteral("shareTitle"), QString(field(post, "nickname") + QStringLiteral("的动态"))},
+        {QStringLiteral("summary"), summaryOf(post)},
+        {QStringLiteral("picture"), big},
+        {QStringLiteral("pictures"), data.pictures},
+        {QStringLiteral("funds"), data.funds}};
+    return SitePage::document(QStringLiteral("动态详情"), body, script);
 }
 
 Reply missingPage() {
@@ -178,6 +210,12 @@ Reply missingPage() {
 } // namespace
 
 void installFeedPage(DevServer &server) {
+    // The pictures posted with the world's posts, by the names the server gave them.
+    server.page(QStringLiteral("uploads/"), [&server](const Request &request) {
+        QByteArray type;
+        const QByteArray bytes = server.world().pictures().read(request.path.section(u'/', 1), &type);
+        return bytes.isEmpty() ? Reply::httpError(404) : Reply{200, bytes, type, 0, {}};
+    });
     server.page(QStringLiteral("dynamic/index"), [&server](const Request &request) {
         const QString feedId = request.params.value(QStringLiteral("feedId"));
         if (feedId.isEmpty())

@@ -1,10 +1,12 @@
 #include "devserver/world/DevFeeds.h"
 
 #include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevPictures.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -12,6 +14,14 @@ using JsonField::field;
 
 // A relay shows what it relays, and that one what it relayed in turn; no deeper.
 constexpr int QuotedLevels = 2;
+
+// Where an uploaded picture is served on the web port.
+const QString PictureFolder = QStringLiteral("uploads/");
+
+const QRegularExpression &markerPattern() {
+    static const QRegularExpression marker(QStringLiteral("<image(\\d+)>"));
+    return marker;
+}
 
 } // namespace
 
@@ -21,20 +31,42 @@ QString DevFeeds::nextId(const DevWorld &world) {
 }
 
 QString DevFeeds::publish(const QString &userId, const QString &title, const QString &content, const QString &type,
-                          const QString &critiqueOf) {
+                          const QString &critiqueOf, const QList<QByteArray> &pictures) {
+    QStringList files;
+    const auto forgetFiles = [&] {
+        for (const QString &file : std::as_const(files))
+            m_world.pictures().remove(file);
+    };
+    for (const QByteArray &picture : pictures) {
+        files.append(m_world.pictures().store(picture));
+        if (files.constLast().isEmpty()) {
+            forgetFiles();
+            return {};
+        }
+    }
     QString fid;
-    m_world.transaction([&] {
+    const bool kept = m_world.transaction([&] {
         fid = nextId(m_world);
-        const bool picture = type == QLatin1String("16");
+        const QString first = files.isEmpty() ? QString() : PictureFolder + files.constFirst();
         m_world.addPost({{QStringLiteral("fid"), fid},
                          {QStringLiteral("user"), userId},
                          {QStringLiteral("created"), m_world.now()},
                          {QStringLiteral("title"), title},
                          {QStringLiteral("content"), content},
                          {QStringLiteral("type"), type.isEmpty() ? QStringLiteral("0") : type},
-                         {QStringLiteral("picture"), picture ? QStringLiteral("img/photo.png") : QString()},
+                         {QStringLiteral("picture"), first},
+                         {QStringLiteral("thumb"), first},
                          {QStringLiteral("critique"), critiqueOf}});
+        QList<QVariantList> rows;
+        for (int seq = 0; seq < files.size(); ++seq)
+            rows.append({fid, seq, files.at(seq)});
+        if (!rows.isEmpty())
+            m_world.execEach(QStringLiteral("INSERT INTO feed_pictures(fid, seq, file) VALUES (?, ?, ?)"), rows);
     });
+    if (!kept) {
+        forgetFiles();
+        return {};
+    }
     return fid;
 }
 
@@ -100,6 +132,18 @@ QJsonObject DevFeeds::lastTrade(const QString &author) const {
     return card;
 }
 
+QString DevFeeds::withoutPictureMarkers(const QString &content) {
+    QString text = content;
+    return text.remove(markerPattern());
+}
+
+QList<DevFeeds::Marker> DevFeeds::pictureMarkers(const QString &content) {
+    QList<Marker> markers;
+    for (const QRegularExpressionMatch &match : markerPattern().globalMatch(content))
+        markers.append({match.capturedStart(), match.capturedLength(), match.captured(1).toInt()});
+    return markers;
+}
+
 QJsonObject DevFeeds::page(const DevServer::Request &request, const QList<QJsonObject> &items) {
     const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
@@ -139,12 +183,14 @@ QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &val
                                    int depth) const {
     QList<QJsonObject> list;
     const QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT feeds.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
-                       "feeds.fid) AS praise_count, (SELECT count(*) FROM comments WHERE target = feeds.fid) AS "
-                       "comment_count, (SELECT count(*) FROM feeds AS relays WHERE relays.relayed = feeds.fid AND NOT "
-                       "relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item = feeds.fid AND "
-                       "user_id = ?) AS praised FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT "
-                       "feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC")
+        QStringLiteral(
+            "SELECT feeds.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
+            "feeds.fid) AS praise_count, (SELECT count(*) FROM comments WHERE target = feeds.fid) AS "
+            "comment_count, (SELECT count(*) FROM feeds AS relays WHERE relays.relayed = feeds.fid AND NOT "
+            "relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item = feeds.fid AND "
+            "user_id = ?) AS praised, (SELECT group_concat(file, ' ') FROM (SELECT file FROM feed_pictures WHERE fid = "
+            "feeds.fid ORDER BY seq)) AS picture_files FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT "
+            "feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC")
             .arg(where),
         QVariantList{viewer} + values);
     for (const QJsonObject &row : rows) {
@@ -164,6 +210,12 @@ QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &val
                          {QStringLiteral("content"), field(row, "content")},
                          {QStringLiteral("index_img_min"), DevCatalogue::picture(port, field(row, "thumb"))},
                          {QStringLiteral("index_img_big"), DevCatalogue::picture(port, field(row, "picture"))}};
+        // Every picture in the order of its marker, for a page that shows each where its marker stands.
+        QJsonArray pictures;
+        for (const QString &file : field(row, "picture_files").split(u' ', Qt::SkipEmptyParts))
+            pictures.append(DevCatalogue::picture(port, PictureFolder + file));
+        if (!pictures.isEmpty())
+            item.insert(QStringLiteral("pictures"), pictures);
         if (!field(row, "order_code").isEmpty())
             item.insert(QStringLiteral("order_info"), orderCard(row));
         if (!field(row, "relayed").isEmpty() && depth < QuotedLevels) {

@@ -21,9 +21,11 @@ public:
     // since the feed paths name either by the same key.
     static QString nextId(const DevWorld &world);
 
-    // The new post's id; a critique names the fund it is about.
+    // The new post's id, null when it could not be kept; a critique names the fund it is about. `pictures` are the
+    // post's pictures in the order of the markers "<image0>", "<image1>"... its content holds, each one that
+    // DevPictures::check() passed.
     QString publish(const QString &userId, const QString &title, const QString &content, const QString &type,
-                    const QString &critiqueOf = QString());
+                    const QString &critiqueOf = QString(), const QList<QByteArray> &pictures = {});
     enum class Removal { Removed, NotOwn, Unknown };
     Removal remove(const QString &userId, const QString &fid);
     bool exists(const QString &fid) const;
@@ -42,6 +44,16 @@ public:
     QJsonObject detail(const QString &fid, const QString &viewer) const;
     // The latest trade notice of `author`, in the shape of an order card; empty when they posted none.
     QJsonObject lastTrade(const QString &author) const;
+
+    // A content's text without the markers that stand for its pictures.
+    static QString withoutPictureMarkers(const QString &content);
+    // The markers of a content in order of place, each with its picture's number: {start, length, number}.
+    struct Marker {
+        qsizetype start;
+        qsizetype length;
+        int number;
+    };
+    static QList<Marker> pictureMarkers(const QString &content);
 
     // One page of `items` as the lists answer it: {"list": [...]}.
     static QJsonObject page(const DevServer::Request &request, const QList<QJsonObject> &items);

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevFundFacts.h"
+#include "devserver/world/DevPictures.h"
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
@@ -66,7 +67,8 @@ using JsonField::field;
 
 } // namespace
 
-DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now) {
+DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
+    : m_pictures(std::make_unique<DevPictures>(dataDir)) {
     QString file = QStringLiteral(":memory:");
     if (!dataDir.isEmpty()) {
         QDir().mkpath(dataDir);

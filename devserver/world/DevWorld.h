@@ -8,8 +8,10 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
+class DevPictures;
 struct sqlite3;
 
 // The development server's one world: funds with their net values, managers, users and their follows, programmes,
@@ -42,6 +44,9 @@ public:
     bool transaction(const std::function<void()> &work);
     // How many changes have failed (a statement, or a transaction's begin or commit) since the world began.
     quint64 failedChanges() const;
+
+    // The pictures posted in this world, kept beside it.
+    DevPictures &pictures() const { return *m_pictures; }
 
     // The whole world as it stands, for another world to start from.
     QByteArray image() const;
@@ -85,6 +90,7 @@ private:
     void noteFailure(const QString &sql);
 
     sqlite3 *m_db = nullptr;
+    std::unique_ptr<DevPictures> m_pictures;
     mutable std::recursive_mutex m_mutex;
     int m_transactions = 0;
     bool m_transactionFailed = false;

@@ -53,6 +53,9 @@ CREATE TABLE IF NOT EXISTS feeds(fid TEXT PRIMARY KEY, user_id TEXT NOT NULL, cr
     picture TEXT NOT NULL DEFAULT '', thumb TEXT NOT NULL DEFAULT '', relayed TEXT NOT NULL DEFAULT '',
     order_code TEXT NOT NULL DEFAULT '', order_amount TEXT NOT NULL DEFAULT '', order_type TEXT NOT NULL DEFAULT '',
     deleted INTEGER NOT NULL DEFAULT 0);
+-- A post's pictures in the order of its markers "<image0>", "<image1>"..., each a file the server named.
+CREATE TABLE IF NOT EXISTS feed_pictures(fid TEXT NOT NULL, seq INTEGER NOT NULL, file TEXT NOT NULL,
+    PRIMARY KEY(fid, seq));
 CREATE TABLE IF NOT EXISTS feed_funds(fid TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY(fid, code));
 CREATE TABLE IF NOT EXISTS comments(cid INTEGER PRIMARY KEY, target TEXT NOT NULL, reply_to TEXT NOT NULL DEFAULT '',
     user_id TEXT NOT NULL, created INTEGER NOT NULL, title TEXT NOT NULL DEFAULT '', content TEXT NOT NULL);

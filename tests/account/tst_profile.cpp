@@ -117,8 +117,8 @@ private Q_SLOTS:
         const DevServer::Request sent = m_fixture->requests(AccountApi::UploadImagePath).first();
         QCOMPARE(sent.method, QStringLiteral("POST"));
         QCOMPARE(sent.files.size(), 1);
-        QCOMPARE(sent.files.first().first, QStringLiteral("file"));
-        QVERIFY(sent.files.first().second.endsWith(".jpg"));
+        QCOMPARE(sent.files.first().field, QStringLiteral("file"));
+        QVERIFY(sent.files.first().name.endsWith(".jpg"));
         QCOMPARE(sent.params.value("userId"), QStringLiteral("20001"));
         WAIT_COMPARE(User::shareInstance()->headimg, QStringLiteral("https://img.orbelune.example/avatar/20001.jpg"));
         QVERIFY(leftUploads().isEmpty());

@@ -458,9 +458,9 @@ private Q_SLOTS:
         // The typed "<image0>" is text; the pictures are the markers.
         QVERIFY2(content.startsWith("定投&lt;image0&gt;<image0><image1><a href="), qPrintable(content));
         QCOMPARE(request.files.size(), 2);
-        QCOMPARE(request.files.at(0).first, QString("file[]"));
-        QCOMPARE(request.files.at(0).second, QFileInfo(files.at(0)).fileName());
-        QCOMPARE(request.files.at(1).second, QFileInfo(files.at(1)).fileName());
+        QCOMPARE(request.files.at(0).field, QString("file[]"));
+        QCOMPARE(request.files.at(0).name, QFileInfo(files.at(0)).fileName());
+        QCOMPARE(request.files.at(1).name, QFileInfo(files.at(1)).fileName());
         QVERIFY(Toast::history().contains("发布成功"));
         for (const QString &path : files)
             QVERIFY(!QFile::exists(path));

@@ -1,10 +1,14 @@
 #include "devserver/http/DevServer.h"
+#include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,7 +84,104 @@ class tst_WorldSocial : public QObject {
         QCOMPARE(field(question, "status"), QString("0"));
     }
 
+    // A picture of two colours, as PNG bytes.
+    static QByteArray picture(Qt::GlobalColor fill = Qt::red) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(fill);
+        for (int x = 0; x < 20; ++x) {
+            for (int y = 0; y < 15; ++y)
+                image.setPixel(x, y, qRgb(0, 128, 255));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    // "code message" of a post with `pictures`, each marked in its text, and the new post's id.
+    static std::pair<QString, QString> postWithPictures(const Session &me, const QList<QByteArray> &pictures) {
+        QString content = QStringLiteral("看图");
+        DevServer::Request request{QStringLiteral("POST"),
+                                   QStringLiteral("feed/publish"),
+                                   {{QStringLiteral("userId"), me.userId},
+                                    {QStringLiteral("userAuthStr"), me.auth},
+                                    {QStringLiteral("type"), QStringLiteral("16")},
+                                    {QStringLiteral("keyForFile"), QStringLiteral("file[]")}},
+                                   {}};
+        for (int i = 0; i < pictures.size(); ++i) {
+            content += QStringLiteral("<image%1>").arg(i);
+            request.files.append({QStringLiteral("file[]"), QStringLiteral("../../world.sqlite"), pictures.at(i)});
+        }
+        request.params.insert(QStringLiteral("content"), content);
+        const QJsonObject answer = QJsonDocument::fromJson(me.server.answer(request).body).object();
+        return {answer.value(QLatin1String("code")).toString() + u' ' +
+                    answer.value(QLatin1String("message")).toString(),
+                field(answer.value(QLatin1String("data")).toObject().value(QLatin1String("result")), "fid")};
+    }
+
 private Q_SLOTS:
+    // The pictures of a post are kept as sent, each in a file of its own that only the server's user may read, and
+    // served where the post's row and page say; the file names are the server's, whatever the client called them.
+    void aPostsPicturesAreKeptAndServed() {
+        QTemporaryDir folder;
+        DevServer server(QStringLiteral(":/fixtures"), folder.path());
+        QVERIFY(server.start());
+        const Session me = Session::signIn(server);
+        const QList<QByteArray> sent{picture(), picture(Qt::green)};
+        const auto [outcome, fid] = postWithPictures(me, sent);
+        QCOMPARE(outcome, QString("100 发布成功"));
+        const QJsonObject row = me.result(QStringLiteral("feed/detail"), {{QStringLiteral("feedId"), fid}})
+                                    .toObject()
+                                    .value(QLatin1String("detail"))
+                                    .toObject();
+        QCOMPARE(field(row, "content"), QString("看图<image0><image1>"));
+        const QJsonArray pictures = row.value(QLatin1String("pictures")).toArray();
+        QCOMPARE(pictures.size(), 2);
+        QCOMPARE(field(row, "index_img_min"), pictures.at(0).toString());
+        QCOMPARE(field(row, "index_img_big"), pictures.at(0).toString());
+        for (int i = 0; i < sent.size(); ++i)
+            QCOMPARE(WebPort::file(server, QUrl(pictures.at(i).toString()).path()), sent.at(i));
+
+        const QDir kept(folder.filePath(QStringLiteral("pictures")));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(kept.path()) & others, QFile::Permissions());
+        const QStringList files = kept.entryList(QDir::Files);
+        QCOMPARE(files.size(), 2);
+        for (const QString &file : files) {
+            QVERIFY(!file.contains(QLatin1String("world")));
+            QCOMPARE(QFile::permissions(kept.filePath(file)) & others, QFile::Permissions());
+        }
+        // Only a name the server made is served: nothing beside or above the pictures.
+        for (const QString &path :
+             {QStringLiteral("/uploads/../world.sqlite"), QStringLiteral("/uploads/..%2Fworld.sqlite"),
+              QString(QStringLiteral("/uploads/") + files.first() + QStringLiteral("/.."))})
+            QVERIFY2(!WebPort::file(server, path).startsWith("SQLite"), qPrintable(path));
+    }
+
+    void picturesThatAreNoneOrTooLargeAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("text under a picture's name")
+            << QByteArray("<html>not a picture</html>") << "-4 只能上传JPG、PNG或GIF格式的图片";
+        QTest::newRow("empty") << QByteArray() << "-4 只能上传JPG、PNG或GIF格式的图片";
+        QTest::newRow("over the limit") << picture() + QByteArray(2 * 1024 * 1024, '\0') << "-4 单张图片不能超过2MB";
+    }
+
+    // A refused picture leaves nothing: no post, no file.
+    void picturesThatAreNoneOrTooLargeAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, outcome);
+        QTemporaryDir folder;
+        DevServer server(QStringLiteral(":/fixtures"), folder.path());
+        const Session me = Session::signIn(server);
+        const QString before = server.world().text(QStringLiteral("SELECT count(*) FROM feeds"));
+        QCOMPARE(postWithPictures(me, {picture(), bytes}).first, outcome);
+        QCOMPARE(server.world().text(QStringLiteral("SELECT count(*) FROM feeds")), before);
+        QVERIFY(QDir(folder.filePath(QStringLiteral("pictures"))).entryList(QDir::Files).isEmpty());
+    }
+
     void writingShowsWhereverItIsRead() {
         DevServer server;
         const Session me = Session::signIn(server, QStringLiteral("13800138000"));

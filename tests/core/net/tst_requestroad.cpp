@@ -393,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(sent[0].method, QStringLiteral("POST"));
         QCOMPARE(sent[0].params.value("content"), QStringLiteral("你好"));
         QCOMPARE(sent[0].files.size(), 2);
-        QCOMPARE(sent[0].files[0].first, QStringLiteral("file[]"));
+        QCOMPARE(sent[0].files[0].field, QStringLiteral("file[]"));
     }
 
     void taskGoesAfterItsLastAnswer_data() {

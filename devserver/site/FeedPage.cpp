@@ -31,9 +31,9 @@ QString timeText(const QString &seconds) {
 // Text from the server or a user, made safe HTML: every fund the editors linked opens the fund's page through the
 // app, its record kept in `funds` for the page's script; everything else is plain text. The editors send the user's
 // text as it was typed unless it has a link or "href", which they send as HTML.
-QString contentHtml(const QString &content, QJsonArray &funds) {
+QString contentHtml(const QString &content, QJsonArray &funds, bool isHtml) {
     static const QRegularExpression anchor(QStringLiteral("<a href=\"([^\"]*)\">(.*?)</a>"));
-    if (!content.contains(QLatin1String("href")))
+    if (!isHtml)
         return escaped(content);
     QString html;
     qsizetype position = 0;
@@ -61,6 +61,10 @@ QString contentHtml(const QString &content, QJsonArray &funds) {
     return html + escaped(plainText(content.mid(position)));
 }
 
+QString contentHtml(const QString &content, QJsonArray &funds) {
+    return contentHtml(content, funds, content.contains(QLatin1String("href")));
+}
+
 // Pictures come from the server; anything but a web address stays out of the page.
 QString pictureAddress(const QString &address) {
     const QUrl url(address);
@@ -83,10 +87,12 @@ struct PageData {
 QString postTextHtml(const QJsonObject &post, PageData &data) {
     const QString content = field(post, "content");
     const QJsonArray pictures = post.value(QLatin1String("pictures")).toArray();
+    // Text around the pictures is HTML when the whole is.
+    const bool isHtml = content.contains(QLatin1String("href"));
     QString html;
     qsizetype position = 0;
     for (const DevFeeds::Marker &marker : DevFeeds::pictureMarkers(content)) {
-        html += contentHtml(content.mid(position, marker.start - position), data.funds);
+        html += contentHtml(content.mid(position, marker.start - position), data.funds, isHtml);
         position = marker.start + marker.length;
         const QString address = pictureAddress(pictures.at(marker.number).toString());
         if (address.isEmpty())
@@ -97,7 +103,7 @@ QString postTextHtml(const QJsonObject &post, PageData &data) {
                 .arg(QString::number(data.pictures.size()), address.toHtmlEscaped());
         data.pictures.append(address);
     }
-    return html + contentHtml(content.mid(position), data.funds);
+    return html + contentHtml(content.mid(position), data.funds, isHtml);
 }
 
 // A relayed post, and the one it relayed in turn.

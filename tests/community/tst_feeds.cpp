@@ -1,16 +1,25 @@
 #include "CommunityTesting.h"
 
 #include "community/FundLinkText.h"
+#include "community/editors/EditorTextView.h"
+#include "community/editors/PublishHotPointViewController.h"
 #include "community/feeds/FeedRowLayout.h"
 #include "community/feeds/FeedTextLabel.h"
 #include "community/feeds/HotPointViewController.h"
 #include "community/feeds/Index3TableViewCell1_x.h"
 #include "community/models/FeedItemReader.h"
+#include "community/models/FundIntelegent.h"
+#include "community/userpage/AttentionUserViewController.h"
+#include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
+#include "platform/ImageView.h"
+#include "platform/WebView.h"
 #include "tests/support/Finger.h"
+#include "tests/support/Keystrokes.h"
+#include "tests/support/PageTap.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 
@@ -29,6 +38,35 @@ QJsonObject post(const QString &fid, const QJsonObject &extra = {}) {
     for (auto it = extra.begin(); it != extra.end(); ++it)
         object.insert(it.key(), it.value());
     return object;
+}
+
+// A picture whose left half is red and right half blue.
+QImage halves() {
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int x = 200; x < 400; ++x) {
+        for (int y = 0; y < 300; ++y)
+            image.setPixel(x, y, qRgb(0, 0, 255));
+    }
+    return image;
+}
+
+// Whether the colours at a quarter and three quarters across, halfway down, are red and blue; a JPEG's colours are
+// near, not exact.
+bool showsHalves(const QImage &shown) {
+    const auto near = [](QRgb pixel, QRgb wanted) {
+        return qAbs(qRed(pixel) - qRed(wanted)) < 40 && qAbs(qGreen(pixel) - qGreen(wanted)) < 40 &&
+               qAbs(qBlue(pixel) - qBlue(wanted)) < 40;
+    };
+    const int y = shown.height() / 2;
+    return !shown.isNull() && near(shown.pixel(shown.width() / 4, y), qRgb(255, 0, 0)) &&
+           near(shown.pixel(shown.width() * 3 / 4, y), qRgb(0, 0, 255));
+}
+
+// A feed row's picture as it shows, once its own has loaded.
+bool rowShowsHalves(Index3TableViewCell1_x *row) {
+    return row && row->thumbView()->isVisible() && showsHalves(row->thumbView()->grab().toImage()) &&
+           !row->contentLabel()->plainText().contains(QLatin1String("<image"));
 }
 
 } // namespace
@@ -54,6 +92,9 @@ private Q_SLOTS:
         QTest::newRow("breaks at the ends, spaces kept") << "\n\n a \n"
                                                          << " a ";
         QTest::newRow("object replacement removed") << QString("买入%1持有").arg(QChar(0xfffc)) << "买入持有";
+        // The row shows the pictures as its picture.
+        QTest::newRow("picture markers removed") << "看图<image0>再看<image12>"
+                                                 << "看图再看";
     }
 
     void contentIsCleaned() {
@@ -220,6 +261,51 @@ private Q_SLOTS:
         QVERIFY(relay->backView()->isVisible());
         QVERIFY(relay->oldThumbImage()->isHidden());
         renderToPng(m_fixture->window.get(), "timeline_relay");
+    }
+
+    // A post written with a picture shows that picture, never its marker, in the stream, on its author's page and on
+    // its own page.
+    void aPostsPictureShowsWhereverThePostShows() {
+        auto *stream = new HotPointViewController;
+        m_fixture->push(stream);
+        WAIT_COMPARE(stream->dataArray().size(), 10);
+        stream->rightBtn()->click();
+        auto *editor = qobject_cast<PublishHotPointViewController *>(m_fixture->presented());
+        QVERIFY(editor);
+        typeKeys(editor->contentTV(), "看图");
+        editor->insertImage(halves());
+        editor->rightBtn()->click();
+        WAIT_VERIFY(!m_fixture->presented());
+        WAIT_VERIFY(stream->item(0).content == "看图");
+        const QString fid = stream->item(0).fid;
+        WAIT_VERIFY(rowShowsHalves(qobject_cast<Index3TableViewCell1_x *>(stream->myTableView()->cellForRow({0, 0}))));
+        renderToPng(m_fixture->window.get(), "timeline_picture");
+
+        FundIntelegent own;
+        own.user_id = User::shareInstance()->userId;
+        auto *page = new AttentionUserViewController;
+        page->setPassValue(QVariant::fromValue(own));
+        m_fixture->push(page);
+        WAIT_VERIFY(!page->segment(UserPageSegment::Feeds).items.isEmpty());
+        WAIT_VERIFY(rowShowsHalves(qobject_cast<Index3TableViewCell1_x *>(page->myTableView()->cellForRow({1, 0}))));
+
+        auto *web = new WebViewController;
+        web->setPassDic({{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", fid}}}});
+        web->setReqUrlStr(WebAddress::feedPage(fid));
+        m_fixture->push(web);
+        // The picture drawn on a canvas, as the page shows it: red and blue at a quarter and three quarters across.
+        const QString drawn = QStringLiteral(
+            "(function(){var i=document.querySelector('.text img.inline');"
+            "if(!i||!i.complete||!i.naturalWidth||document.body.innerText.indexOf('<image')>=0)return null;"
+            "var c=document.createElement('canvas');c.width=i.naturalWidth;c.height=i.naturalHeight;"
+            "var g=c.getContext('2d');g.drawImage(i,0,0);var l=g.getImageData(c.width/4,c.height/2,1,1).data,"
+            "r=g.getImageData(c.width*3/4,c.height/2,1,1).data;return [l[0],l[1],l[2],r[0],r[1],r[2]];})()");
+        QVariantList colours;
+        WAIT_VERIFY((colours = PageTap::evaluated(web->webView(), drawn).toList()).size() == 6);
+        QImage shown(2, 1, QImage::Format_RGB32);
+        shown.setPixel(0, 0, qRgb(colours[0].toInt(), colours[1].toInt(), colours[2].toInt()));
+        shown.setPixel(1, 0, qRgb(colours[3].toInt(), colours[4].toInt(), colours[5].toInt()));
+        QVERIFY(showsHalves(shown.scaled(4, 1)));
     }
 
     void praiseFindsItsItemByIdAcrossARefresh() {

@@ -120,8 +120,14 @@ void AmountChangeRecordViewController::refreshAction() {
 }
 
 void AmountChangeRecordViewController::loadMoreAction() {
-    withPages(m_typeBussiness, [this](Pages &pages) { loadMoreActionWithCurrentPage(pages.page, pages.surplus); });
-    request(m_typeBussiness);
+    bool more = false;
+    withPages(m_typeBussiness, [this, &more](Pages &pages) {
+        more = loadMoreActionWithCurrentPage(pages.page, pages.surplus, pages.atEnd);
+    });
+    if (more)
+        request(m_typeBussiness);
+    else
+        m_tableView->footerEndRefreshing();
 }
 
 void AmountChangeRecordViewController::request(int type) {
@@ -147,7 +153,7 @@ void AmountChangeRecordViewController::processTask(NetTask *task) {
     withPages(type, [&](Pages &pages) {
         // The base class's no-data flag is one for the page; each type keeps its own.
         setShowNoData(pages.noData);
-        if (!configPagedInfo(records, pages.items, pages.surplus, pages.cache, pages.page, task)) {
+        if (!configPagedInfo(records, pages.items, pages.surplus, pages.cache, pages.page, task, &pages.atEnd)) {
             pages.items.append(records);
             if (records.size() < PageSize)
                 pages.surplus.append(records);

@@ -55,6 +55,8 @@ private:
         QVariantList surplus;
         QVariantList cache;
         bool noData = false;
+        // Its last page came empty.
+        bool atEnd = false;
         // A first page has come back, even an empty one: choosing the type again asks nothing.
         bool loaded = false;
     };

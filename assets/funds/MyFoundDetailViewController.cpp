@@ -103,7 +103,8 @@ void MyFoundDetailViewController::processTask(NetTask *task) {
         for (const DealItemModel &record : ReplyModels::listOf<DealItemModel>(result))
             records.append(QVariant::fromValue(record));
         int page = currentPage();
-        const bool done = configPagedInfo(records, m_dealRecordArray, surplusArray(), pageSizeCacheArray(), page, task);
+        const bool done = configPagedInfo(records, m_dealRecordArray, surplusArray(), pageSizeCacheArray(), page, task,
+                                          &m_recordsAtEnd);
         setCurrentPage(page);
         if (done)
             return;
@@ -295,9 +296,12 @@ void MyFoundDetailViewController::loadeMoreAction() {
         return;
     }
     int page = currentPage();
-    loadMoreActionWithCurrentPage(page, surplusArray());
+    const bool more = loadMoreActionWithCurrentPage(page, surplusArray(), m_recordsAtEnd);
     setCurrentPage(page);
-    requestRecords();
+    if (more)
+        requestRecords();
+    else
+        m_tableView->footerEndRefreshing();
 }
 
 void MyFoundDetailViewController::clickAction(Button *btn) {

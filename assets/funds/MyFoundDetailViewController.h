@@ -81,4 +81,6 @@ private:
     QStringList m_valueArray;
     QStringList m_subScrArray;
     QVariantList m_dealRecordArray;
+    // The last page of the records came empty.
+    bool m_recordsAtEnd = false;
 };

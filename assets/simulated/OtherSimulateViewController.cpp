@@ -102,8 +102,10 @@ void OtherSimulateViewController::loadMore() {
         myTableView()->footerEndRefreshing();
         return;
     }
-    loadMoreActionWithCurrentPage(m_recordsPage, m_recordsSurplus);
-    requestRecords();
+    if (loadMoreActionWithCurrentPage(m_recordsPage, m_recordsSurplus, m_recordsAtEnd))
+        requestRecords();
+    else
+        myTableView()->footerEndRefreshing();
 }
 
 void OtherSimulateViewController::segmentChanged(int index) {
@@ -144,7 +146,7 @@ void OtherSimulateViewController::processTask(NetTask *task) {
         return;
     }
     const QVariantList items = pageItems<SimulateDealItem>(list);
-    if (configPagedInfo(items, m_recordsAry, m_recordsSurplus, m_recordsCache, m_recordsPage, task)) {
+    if (configPagedInfo(items, m_recordsAry, m_recordsSurplus, m_recordsCache, m_recordsPage, task, &m_recordsAtEnd)) {
         myTableView()->reloadData();
         return;
     }

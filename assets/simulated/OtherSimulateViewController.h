@@ -61,6 +61,7 @@ private:
     // The orders' own paging, apart from the holdings.
     QVariantList m_recordsAry;
     QVariantList m_recordsSurplus;
+    bool m_recordsAtEnd = false;
     QVariantList m_recordsCache;
     int m_recordsPage = 1;
     bool m_recordsLoaded = false;

@@ -2,6 +2,7 @@
 
 #include "community/userpage/AttentionUserViewController.h"
 #include "core/net/NetTask.h"
+#include "platform/TableView.h"
 
 UserPagedList::UserPagedList(AttentionUserViewController &screen)
     : m_screen(screen) {}
@@ -12,8 +13,10 @@ void UserPagedList::refresh() {
 }
 
 void UserPagedList::loadMore() {
-    m_screen.loadMoreActionWithCurrentPage(m_segment.page, m_segment.surplus);
-    request();
+    if (m_screen.loadMoreActionWithCurrentPage(m_segment.page, m_segment.surplus, m_segment.atEnd))
+        request();
+    else if (m_screen.myTableView())
+        m_screen.myTableView()->footerEndRefreshing();
 }
 
 void UserPagedList::request() {
@@ -31,7 +34,8 @@ bool UserPagedList::take(NetTask *task) {
     if (list.isUndefined() || list.isNull())
         return false;
     const QVariantList &items = task->rows;
-    if (m_screen.configPagedInfo(items, m_segment.items, m_segment.surplus, m_segment.cache, m_segment.page, task))
+    if (m_screen.configPagedInfo(items, m_segment.items, m_segment.surplus, m_segment.cache, m_segment.page, task,
+                                 &m_segment.atEnd))
         return false;
     m_segment.items.append(items);
     if (items.size() < m_screen.pageSize())

@@ -24,6 +24,8 @@ public:
         QVariantList surplus;
         QVariantList cache;
         int page = 1;
+        // Its last page came empty.
+        bool atEnd = false;
     };
 
     explicit UserPagedList(AttentionUserViewController &screen);

@@ -102,11 +102,30 @@ void PagedTableViewController::refresh() {
 }
 
 void PagedTableViewController::loadMore() {
-    loadMoreActionWithCurrentPage(m_currentPage, m_surplusArray);
+    if (m_shownPages > 0 || !loadMoreActionWithCurrentPage(m_currentPage, m_surplusArray, m_atEnd)) {
+        endRefreshing();
+        return;
+    }
     requestPage();
 }
 
+void PagedTableViewController::reloadShown() {
+    if (m_dataArray.isEmpty()) {
+        refresh();
+        return;
+    }
+    m_shownPages = qMax(1, m_currentPage);
+    m_isRefrashAction = true;
+    m_currentPage = 1;
+    const int size = m_pageSize;
+    m_pageSize = size * m_shownPages;
+    requestPage();
+    m_pageSize = size;
+}
+
 void PagedTableViewController::forgetItems() {
+    m_shownPages = 0;
+    m_atEnd = false;
     m_dataArray.clear();
     m_surplusArray.clear();
     m_pageSizeCacheArray.clear();
@@ -127,6 +146,11 @@ bool PagedTableViewController::skipsRepeatedReply(const NetTask *task) const {
 }
 
 void PagedTableViewController::processTaskError(NetTask *task) {
+    // The pages on show stay as they were, and so does the page the list is at.
+    if (m_shownPages > 0 && m_pagedIdents.contains(task->ident)) {
+        m_currentPage = m_shownPages;
+        m_shownPages = 0;
+    }
     FullScreenViewController::processTaskError(task);
     endRefreshing();
 }
@@ -154,23 +178,31 @@ qreal PagedTableViewController::heightForFooter(TableView *, int) {
 void PagedTableViewController::refreshActionWithCurrentPage(int &currentPage) {
     currentPage = 1;
     m_isRefrashAction = true;
+    if (&currentPage == &m_currentPage)
+        m_shownPages = 0;
 }
 
-void PagedTableViewController::loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray) {
+bool PagedTableViewController::loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray,
+                                                             bool atEnd) {
+    if (atEnd || !surplusArray.isEmpty()) {
+        sayNoMoreData();
+        return false;
+    }
     if (HUD())
         HUD()->show(true);
     m_isRefrashAction = false;
-    // A short last page is asked for again, in case it has grown.
-    if (surplusArray.isEmpty())
-        ++currentPage;
+    ++currentPage;
+    return true;
 }
 
 bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, QVariantList &dataArray,
                                                QVariantList &surplusArray, QVariantList &pageSizeCacheArray,
-                                               int &currentPage, NetTask *task) {
+                                               int &currentPage, NetTask *task, bool *atEnd) {
     const bool fromCache = task && task->isDataFromCache;
     if (task)
         m_pagedIdents.insert(task->ident);
+    if (atEnd && !resonsArray.isEmpty())
+        *atEnd = false;
     // New data is decided by content: a page as long as the short remainder but with other items replaces it.
     if (!resonsArray.isEmpty() && !samePagedList(resonsArray, surplusArray)) {
         setShowNoData(false);
@@ -195,6 +227,13 @@ bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, 
     }
     if (!fromCache && !dataArray.isEmpty())
         sayNoMoreData();
+    // An empty page ends the list; past the last full one, the list is at the page before.
+    if (!fromCache) {
+        if (!m_isRefrashAction && currentPage > 1)
+            --currentPage;
+        if (atEnd)
+            *atEnd = true;
+    }
     if (m_isRefrashAction) {
         setShowNoData(true);
         dataArray.clear();
@@ -213,7 +252,23 @@ void PagedTableViewController::sayNoMoreData() {
 }
 
 bool PagedTableViewController::configPagedInfo(const QVariantList &resonsArray, NetTask *task) {
-    return configPagedInfo(resonsArray, m_dataArray, m_surplusArray, m_pageSizeCacheArray, m_currentPage, task);
+    if (m_shownPages > 0 && !resonsArray.isEmpty()) {
+        // The pages on show, all anew.
+        if (task)
+            m_pagedIdents.insert(task->ident);
+        setShowNoData(false);
+        m_saidNoMoreData = false;
+        m_dataArray.clear();
+        m_surplusArray.clear();
+        if (!task || !task->isDataFromCache)
+            m_pageSizeCacheArray.clear();
+        return false;
+    }
+    const bool done =
+        configPagedInfo(resonsArray, m_dataArray, m_surplusArray, m_pageSizeCacheArray, m_currentPage, task, &m_atEnd);
+    if (done && task && !task->isDataFromCache)
+        m_shownPages = 0;
+    return done;
 }
 
 bool PagedTableViewController::skipMissingResult(const QJsonValue &result) {
@@ -228,10 +283,21 @@ bool PagedTableViewController::skipMissingResult(const QJsonValue &result) {
 }
 
 void PagedTableViewController::appendPage(const QVariantList &items, NetTask *task) {
+    const bool fromCache = task && task->isDataFromCache;
     m_dataArray.append(items);
-    if (items.size() < m_pageSize)
+    if (m_shownPages > 0) {
+        // The pages on show came in one: the list is at their last, short or full, as if they had come one by one.
+        const qsizetype full = items.size() / m_pageSize;
+        const qsizetype rest = items.size() % m_pageSize;
+        m_currentPage = int(qMax<qsizetype>(1, full + (rest > 0 ? 1 : 0)));
+        m_surplusArray = rest > 0 ? items.mid(full * m_pageSize) : QVariantList();
+        m_atEnd = items.size() < qsizetype(m_shownPages) * m_pageSize && rest == 0;
+        if (!fromCache)
+            m_shownPages = 0;
+    } else if (items.size() < m_pageSize) {
         m_surplusArray.append(items);
-    if (task && task->isDataFromCache)
+    }
+    if (fromCache)
         m_pageSizeCacheArray.append(items);
     if (m_myTableView)
         m_myTableView->reloadData();

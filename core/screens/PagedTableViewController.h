@@ -9,9 +9,10 @@
 #include <QVariantList>
 
 // The base of list screens that load a server list page by page, with pull-to-refresh and load-more. A screen
-// sends its request for currentPage() in requestPage(); refresh() and loadMore() choose the page. One rule
-// (configPagedInfo) decides per reply whether the list is replaced, extended, left alone or emptied; it copes
-// with a GET answered twice (cached copy first) and with a short last page fetched again on the next load-more.
+// sends its request for currentPage() in requestPage(); refresh(), loadMore() and reloadShown() choose the page. One
+// rule (configPagedInfo) decides per reply whether the list is replaced, extended, left alone or emptied; it copes
+// with a GET answered twice (cached copy first). A list whose last page came short or empty has reached its end: it
+// asks for no further page until it is refreshed.
 class PagedTableViewController : public FullScreenViewController, public ActionInCellDelegate {
     Q_OBJECT
 public:
@@ -37,16 +38,23 @@ public:
     void setListRequests(const QStringList &idents);
     // Page 1 again.
     void refresh();
-    // The next page, or a short last page again in case it has grown.
+    // The next page; nothing once the list has reached its end.
     void loadMore();
+    // Every page on show asked for again in one request, the list staying at its page: what a list does when it
+    // learns of a change, so the user keeps their place.
+    void reloadShown();
     // An empty list on screen, as after a sign-out: nothing it held stays.
     void forgetItems();
 
     void refreshActionWithCurrentPage(int &currentPage);
-    void loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray);
-    // True: stop, the reply changes nothing more. False: append the new items (appendPage() does it).
+    // False when the list has reached its end, a short last page kept as `surplusArray` or a page that came empty
+    // (`atEnd`): the caller then asks for nothing, the footer's spinner stops, and the end is said once.
+    bool loadMoreActionWithCurrentPage(int &currentPage, const QVariantList &surplusArray, bool atEnd = false);
+    // True: stop, the reply changes nothing more. False: append the new items (appendPage() does it). A later page
+    // that came empty sets `atEnd` (when given) and leaves the page counter at the last page that held items; any
+    // new items clear it.
     bool configPagedInfo(const QVariantList &resonsArray, QVariantList &dataArray, QVariantList &surplusArray,
-                         QVariantList &pageSizeCacheArray, int &currentPage, NetTask *task);
+                         QVariantList &pageSizeCacheArray, int &currentPage, NetTask *task, bool *atEnd = nullptr);
     // The same rule on the screen's own list (dataArray()) and page.
     bool configPagedInfo(const QVariantList &resonsArray, NetTask *task);
     // A reply without any result changes nothing, except on the first page of a refresh, which then has no data.
@@ -88,6 +96,9 @@ private:
     QPointer<TableView> m_screenTable;
     bool m_isRefrashAction = true;
     bool m_saidNoMoreData = false;
+    bool m_atEnd = false;
+    // The pages a reloadShown() asked for in one, until its fresh reply has come; 0 otherwise.
+    int m_shownPages = 0;
     // The paths whose replies went through the paging rule.
     QSet<QString> m_pagedIdents;
 };

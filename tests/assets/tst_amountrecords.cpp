@@ -21,7 +21,7 @@ private Q_SLOTS:
     void eachTypeKeepsItsList();
     void lateReplyLandsInItsOwnType();
     void onlyTransfersOpenTheirRecord();
-    void shortPageIsAskedAgain();
+    void shortPageEndsTheList();
     void noDataBelongsToItsType();
 
 private:
@@ -121,7 +121,7 @@ void TestAmountRecords::onlyTransfersOpenTheirRecord() {
     QCOMPARE(detail->passValue().value<AmountRecordInfo>().recordId, page->records(2).first().recordId);
 }
 
-void TestAmountRecords::shortPageIsAskedAgain() {
+void TestAmountRecords::shortPageEndsTheList() {
     // A day's income for every trading day the account's cash earned: more than a page, less than two.
     const qsizetype incomes =
         m_fixture->truthOf("userassets/GetBbLog", {{"type", "3"}, {"pageSize", "100"}}).toArray().size();
@@ -131,8 +131,9 @@ void TestAmountRecords::shortPageIsAskedAgain() {
     WAIT_COMPARE(page->records(3).size(), incomes);
     QCOMPARE(asked().last().params.value("page"), QString("2"));
     page->loadMoreAction();
-    WAIT_VERIFY(asked().size() == 3 && !page->HUD()->isShowing());
-    QCOMPARE(asked().last().params.value("page"), QString("2"));
+    QVERIFY(settle());
+    QCOMPARE(asked().size(), 2);
+    QVERIFY(!page->HUD()->isShowing());
     QCOMPARE(page->records(3).size(), incomes);
 }
 

@@ -8,6 +8,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "platform/RefreshControl.h"
+#include "tests/support/Settle.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -44,7 +45,7 @@ private Q_SLOTS:
     void accountButtonOpensTheOrders();
     void rowRules_data();
     void rowRules();
-    void shortPageIsAskedAgain();
+    void shortPageEndsTheList();
     void fullPagesAdvance();
     void noDataOnlyWithoutList();
 
@@ -126,13 +127,15 @@ void TestSimulateRecords::rowRules() {
              QDateTime::fromSecsSinceEpoch(1765432800).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
-void TestSimulateRecords::shortPageIsAskedAgain() {
+void TestSimulateRecords::shortPageEndsTheList() {
     m_fixture->server->script(SimulationApi::RecordListPath, TradingFixture::reply("100", page(3)));
     SimulateDealRecordViewController *screen = open();
     WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 3);
-    loadMore(screen);
-    QCOMPARE(lastPage(), QString("1"));
-    WAIT_VERIFY(Toast::history().contains(PagedTableViewController::NoMoreData));
+    const qsizetype asked = m_fixture->requests(SimulationApi::RecordListPath).size();
+    screen->loadMore();
+    QVERIFY(Toast::history().contains(PagedTableViewController::NoMoreData));
+    QVERIFY(settle());
+    QCOMPARE(m_fixture->requests(SimulationApi::RecordListPath).size(), asked);
     QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 3);
 }
 

@@ -157,8 +157,8 @@ private Q_SLOTS:
         WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
         QCOMPARE(screen->dataArray().size(), 15);
         QVERIFY(!screen->showNoData());
-        // The short third page was asked again.
-        QCOMPARE(pages(m_fixture->requests("home/index")), (QList<int>{1, 2, 3, 3}));
+        // Past the short third page nothing is asked.
+        QCOMPARE(pages(m_fixture->requests("home/index")), (QList<int>{1, 2, 3}));
     }
 
     // Funds by subject.
@@ -294,7 +294,7 @@ private Q_SLOTS:
         WAIT_COMPARE(screen->dataArray().size(), 57);
         screen->loadMore();
         WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
-        QCOMPARE(pages(m_fixture->requests("article/index")), (QList<int>{1, 2, 3, 3}));
+        QCOMPARE(pages(m_fixture->requests("article/index")), (QList<int>{1, 2, 3}));
 
         // The web container stands in as a placeholder: only its hand-over matters here.
         ScreenRegistry::shared()->registerScreen("WebViewController",

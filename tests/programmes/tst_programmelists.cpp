@@ -8,6 +8,7 @@
 #include "programmes/RecommCaseViewController.h"
 #include "programmes/models/CaseModel.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/Settle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,7 +42,7 @@ private Q_SLOTS:
     void levelNames_data();
     void levelNames();
     void recommendedPagesByLevel();
-    void recommendedShortPageAskedAgain();
+    void recommendedShortPageEndsTheList();
     void recommendedRowsFormatRates();
     void allProgrammesPageAndRefresh();
     void allProgrammesRowsKeepServerText();
@@ -97,14 +98,14 @@ void TestProgrammeLists::recommendedPagesByLevel() {
     list->loadMore();
     WAIT_COMPARE(list->dataArray().size(), 21);
     QCOMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1, 2}));
-    // The short last page asked again brings the same programme, which is not shown twice.
+    // Past the short last page nothing is asked.
     list->loadMore();
     WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
-    QCOMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1, 2, 2}));
+    QCOMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1, 2}));
     QCOMPARE(list->myTableView()->numberOfSections(), 21);
 }
 
-void TestProgrammeLists::recommendedShortPageAskedAgain() {
+void TestProgrammeLists::recommendedShortPageEndsTheList() {
     QJsonArray nineteen;
     for (int i = 0; i < 19; ++i)
         nineteen.append(programme(QString::number(2000 + i), "1", "3", "1000"));
@@ -113,8 +114,9 @@ void TestProgrammeLists::recommendedShortPageAskedAgain() {
     RecommCaseViewController *list = openRecommended("1");
     WAIT_COMPARE(list->dataArray().size(), 19);
     list->loadMore();
-    WAIT_COMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1, 1}));
     WAIT_VERIFY(!list->myTableView()->isFooterRefreshing());
+    QVERIFY(settle());
+    QCOMPARE(pages(m_fixture->requests("programme/getUserProgramme")), (QList<int>{1}));
     QCOMPARE(list->dataArray().size(), 19);
 }
 

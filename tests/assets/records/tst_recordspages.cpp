@@ -207,7 +207,8 @@ void TestRecordsPages::endOfListKeepsTheRows() {
     m_fixture->server->script("userAssets/getBuyOrderFund", TradingFixture::reply("100", QJsonArray()));
     page->loadTaskListRefresh();
     WAIT_VERIFY(Toast::history().contains("没有更多数据了"));
-    QCOMPARE(page->dealPage(), 2);
+    // The list stays at its last page that held rows.
+    QCOMPARE(page->dealPage(), 1);
     QVERIFY(!page->showNoData());
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 10);
 

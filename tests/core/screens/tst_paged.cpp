@@ -10,6 +10,7 @@
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/Settle.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -153,28 +154,39 @@ private Q_SLOTS:
         QVERIFY(!m_screen->showNoData());
     }
 
-    void theEndIsSaidOncePerEndReached() {
+    // A list whose last page came short, or empty, has reached its end: pulling again asks for nothing, and says
+    // so once, until a refresh starts it over.
+    void noPageIsAskedPastTheEnd_data() {
+        QTest::addColumn<QStringList>("lastPage");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("short last page") << range(11, 4) << QStringList{"1", "2"};
+        QTest::newRow("empty page after a full one") << QStringList() << QStringList{"1", "2"};
+    }
+
+    void noPageIsAskedPastTheEnd() {
+        QFETCH(QStringList, lastPage);
+        QFETCH(QStringList, pages);
         m_server->script("fundInfo/fundList", page(range(1, 10)));
         m_screen->refresh();
         WAIT_COMPARE(m_screen->ids().size(), 10);
-        m_server->script("fundInfo/fundList", page({}));
+        m_server->script("fundInfo/fundList", page(lastPage));
+        m_screen->myTableView()->footerBeginRefreshing();
+        WAIT_COMPARE(m_screen->deliveries, 2);
         for (int drag = 1; drag <= 3; ++drag) {
-            const int before = m_screen->deliveries;
-            m_screen->loadMore();
-            WAIT_COMPARE(m_screen->deliveries, before + 1);
+            m_screen->myTableView()->footerBeginRefreshing();
+            QVERIFY(!m_screen->myTableView()->isFooterRefreshing());
         }
+        QVERIFY(settle());
+        QCOMPARE(sentPages(), pages);
+        QCOMPARE(m_screen->ids(), range(1, 10) + lastPage);
         QCOMPARE(Toast::history(), QStringList{"没有更多数据了"});
-        // The list grows, so its new end is news again.
-        m_server->script("fundInfo/fundList", page(range(11, 2)));
+
+        // Refreshed, the list pages on from its first page again.
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
+        m_screen->refresh();
+        WAIT_VERIFY(m_screen->deliveries > 2 && m_screen->ids() == range(1, 10) && settle());
         m_screen->loadMore();
-        WAIT_COMPARE(m_screen->ids().size(), 12);
-        // The short page is asked for again: its cached copy, then the fresh reply.
-        for (int drag = 1; drag <= 2; ++drag) {
-            const int before = m_screen->deliveries;
-            m_screen->loadMore();
-            WAIT_COMPARE(m_screen->deliveries, before + 2);
-        }
-        QCOMPARE(Toast::history().size(), 2);
+        WAIT_COMPARE(sentPages(), (pages + QStringList{"1", "2"}));
     }
 
     void emptyRefreshEmptiesTheList_data() {
@@ -201,44 +213,46 @@ private Q_SLOTS:
         QCOMPARE(m_screen->myTableView()->visibleCells().size(), 0);
     }
 
-    void shortLastPageIsAskedForAgain_data() {
-        QTest::addColumn<QStringList>("again");
-        QTest::addColumn<QStringList>("shown");
-        QTest::addColumn<int>("toasts");
-        QTest::newRow("unchanged") << range(1, 4) << range(1, 4) << 1;
-        QTest::newRow("grown") << range(1, 6) << range(1, 6) << 0;
-        // As long as before but with other items: the new page replaces the short one.
-        QTest::newRow("same length, other items")
-            << (QStringList{"f1", "f2", "f3", "f9"}) << (QStringList{"f1", "f2", "f3", "f9"}) << 0;
+    // A change reloads the pages on show in one request; the list stays at its page, its end where the reply
+    // puts it.
+    void reloadShownAsksForThePagesOnShowAtOnce_data() {
+        QTest::addColumn<int>("nowHeld");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("nextPages");
+        QTest::newRow("grown within its last page") << 27 << 3 << QStringList();
+        QTest::newRow("grown to full pages") << 30 << 3 << QStringList{"4"};
+        QTest::newRow("shrunk") << 12 << 2 << QStringList();
     }
 
-    void shortLastPageIsAskedForAgain() {
-        QFETCH(QStringList, again);
-        QFETCH(QStringList, shown);
-        QFETCH(int, toasts);
-        m_server->script("fundInfo/fundList", page(range(1, 4)));
-        m_screen->refresh();
-        WAIT_COMPARE(m_screen->ids().size(), 4);
-        m_server->script("fundInfo/fundList", page(again));
-        m_screen->loadMore();
-        // The cached copy of the short page, then the fresh one.
-        WAIT_COMPARE(m_screen->deliveries, 3);
-        QCOMPARE(sentPages(), (QStringList{"1", "1"}));
-        QCOMPARE(m_screen->ids(), shown);
-        QCOMPARE(Toast::history().size(), toasts);
-    }
+    void reloadShownAsksForThePagesOnShowAtOnce() {
+        QFETCH(int, nowHeld);
+        QFETCH(int, page);
+        QFETCH(QStringList, nextPages);
+        for (const QStringList &ids : {range(1, 10), range(11, 10), range(21, 5)}) {
+            m_server->script("fundInfo/fundList", this->page(ids));
+            const int before = int(m_screen->ids().size());
+            if (before == 0)
+                m_screen->refresh();
+            else
+                m_screen->loadMore();
+            WAIT_COMPARE(m_screen->ids().size(), before + ids.size());
+        }
+        m_server->clearRequests();
+        m_server->script("fundInfo/fundList", this->page(range(1, nowHeld, "n")));
+        m_screen->reloadShown();
+        WAIT_COMPARE(m_screen->ids(), range(1, nowHeld, "n"));
+        const auto sent = m_server->requestsFor("fundInfo/fundList");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().params.value("page"), QString("1"));
+        QCOMPARE(sent.first().params.value("pageSize"), QString("30"));
+        QCOMPARE(m_screen->currentPage(), page);
+        QCOMPARE(m_screen->pageSize(), 10);
 
-    void shortPageAfterFullPagesReplacesOnlyTheRemainder() {
-        m_server->script("fundInfo/fundList", page(range(1, 10)));
-        m_screen->refresh();
-        WAIT_COMPARE(m_screen->ids().size(), 10);
-        m_server->script("fundInfo/fundList", page(range(11, 2)));
+        m_server->clearRequests();
+        m_server->script("fundInfo/fundList", this->page({}));
         m_screen->loadMore();
-        WAIT_COMPARE(m_screen->ids().size(), 12);
-        m_server->script("fundInfo/fundList", page(range(11, 5)));
-        m_screen->loadMore();
-        WAIT_COMPARE(m_screen->ids(), range(1, 15));
-        QCOMPARE(sentPages(), (QStringList{"1", "2", "2"}));
+        QVERIFY(settle());
+        QCOMPARE(sentPages(), nextPages);
     }
 
     void cachedPageIsReplacedByTheFreshOne() {

@@ -252,13 +252,13 @@ void TestFundSubPages::historyEndsWithTheFundsFirstDays() {
     WAIT_COMPARE(history->tableView()->numberOfRowsInSection(0), 32);
     history->loadMoreAction();
     WAIT_COMPARE(history->tableView()->numberOfRowsInSection(0), 40);
-    // The short last page is asked for again; unchanged, it adds nothing.
+    // Past the short last page nothing is asked.
     history->loadMoreAction();
     WAIT_COMPARE(Toast::history(), QStringList{"没有更多数据了"});
     QStringList pages;
     for (const DevServer::Request &request : m_fixture->requests("fund/GetHisNet"))
         pages.append(request.params.value("Page"));
-    QCOMPARE(pages, QStringList({"1", "2", "3", "3"}));
+    QCOMPARE(pages, QStringList({"1", "2", "3"}));
     QCOMPARE(history->tableView()->numberOfRowsInSection(0), 40);
 
     history->refreshAction();

@@ -2,14 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QStandardPaths>
 
 #include <sys/stat.h>
 
 namespace {
 
+QMutex maskLock;
+int scopes = 0;
+mode_t processMask = 0;
+
 QString privateFolder(const QString &path) {
-    QDir().mkpath(path);
+    {
+        const AppFolders::OwnerOnlyScope ownerOnly;
+        QDir().mkpath(path);
+    }
+    // A folder an earlier run left with wider rights.
     QFile::setPermissions(path, AppFolders::FolderPermissions);
     return path;
 }
@@ -35,9 +44,14 @@ bool AppFolders::ensurePrivateFile(const QString &path) {
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FilePermissions);
 }
 
-AppFolders::OwnerOnlyScope::OwnerOnlyScope()
-    : m_previousMask(umask(S_IRWXG | S_IRWXO)) {}
+AppFolders::OwnerOnlyScope::OwnerOnlyScope() {
+    const QMutexLocker lock(&maskLock);
+    if (scopes++ == 0)
+        processMask = umask(S_IRWXG | S_IRWXO);
+}
 
 AppFolders::OwnerOnlyScope::~OwnerOnlyScope() {
-    umask(m_previousMask);
+    const QMutexLocker lock(&maskLock);
+    if (--scopes == 0)
+        umask(processMask);
 }

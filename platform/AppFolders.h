@@ -3,8 +3,6 @@
 #include <QFileDevice>
 #include <QString>
 
-#include <sys/types.h>
-
 // The app's own folders and files, readable by the user alone: they hold the session, the local store, analytics
 // and cached replies and pictures.
 class AppFolders {
@@ -23,16 +21,14 @@ public:
     // existing one to others too. False when it cannot be created.
     static bool ensurePrivateFile(const QString &path);
 
-    // While it lives, every file the process creates is the user's alone, also the ones a library makes on its own
-    // (the settings' lock file).
+    // While it lives, every file and folder the process creates is the user's alone, also the ones a library makes
+    // on its own (the settings' lock file, a picture's temporary file). The mask is the process's: scopes on several
+    // threads overlap, and the process's own mask is back when the last one ends.
     class OwnerOnlyScope {
     public:
         OwnerOnlyScope();
         ~OwnerOnlyScope();
         OwnerOnlyScope(const OwnerOnlyScope &) = delete;
         OwnerOnlyScope &operator=(const OwnerOnlyScope &) = delete;
-
-    private:
-        mode_t m_previousMask;
     };
 };

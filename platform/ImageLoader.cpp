@@ -66,6 +66,8 @@ void ImageLoader::load(const QUrl &url, QObject *context, Progress progress, Com
         url, limits, context, std::move(progress), [this, url, completion](const QByteArray &bytes) {
             QImage image = QImage::fromData(bytes);
             if (!image.isNull()) {
+                // The picture's file is the user's alone from its making; one kept before gets its rights.
+                const AppFolders::OwnerOnlyScope ownerOnly;
                 AppFolders::cacheFolder(QStringLiteral("images"));
                 QSaveFile file(diskPath(url));
                 if (file.open(QIODevice::WriteOnly) && file.setPermissions(AppFolders::FilePermissions) &&

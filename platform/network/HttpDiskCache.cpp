@@ -8,7 +8,7 @@
 HttpDiskCache::HttpDiskCache(const QString &folder, QObject *parent)
     : QNetworkDiskCache(parent) {
     setCacheDirectory(folder);
-    // The cache makes its subfolders with the process's default rights.
+    // Subfolders an earlier run made with wider rights.
     QDirIterator subfolders(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (subfolders.hasNext())
         QFile::setPermissions(subfolders.next(), AppFolders::FolderPermissions);

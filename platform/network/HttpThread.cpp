@@ -4,6 +4,7 @@
 
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +26,10 @@ HttpThread::HttpThread(Make make)
             const sched_param batch{0};
             sched_setscheduler(0, SCHED_BATCH, &batch);
             setpriority(PRIO_PROCESS, id_t(gettid()), Niceness);
+            // A file-creation mask of the thread's own: every folder and file the cache makes, whenever it makes
+            // them, is the user's alone from its making, whatever the process's mask.
+            if (unshare(CLONE_FS) == 0)
+                umask(S_IRWXG | S_IRWXO);
             m_engine = make();
         },
         Qt::QueuedConnection);

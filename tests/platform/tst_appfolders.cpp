@@ -12,9 +12,33 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QLockFile>
+#include <QMutex>
 #include <QStandardPaths>
 
+#include <dlfcn.h>
 #include <sys/stat.h>
+
+namespace {
+
+QMutex madeLock;
+// Every folder the process made, with the rights it had as the call that made it returned: a change of rights
+// afterwards cannot hide how it was born.
+QHash<QString, mode_t> made;
+
+} // namespace
+
+// Stands in for the C library's mkdir in every library of the process, the network plugin's thread included.
+extern "C" int mkdir(const char *path, mode_t mode) noexcept {
+    using Mkdir = int (*)(const char *, mode_t);
+    static const auto real = reinterpret_cast<Mkdir>(dlsym(RTLD_NEXT, "mkdir"));
+    const int result = real(path, mode);
+    struct stat info;
+    if (result == 0 && stat(path, &info) == 0) {
+        const QMutexLocker lock(&madeLock);
+        made.insert(QString::fromLocal8Bit(path), info.st_mode & ACCESSPERMS);
+    }
+    return result;
+}
 
 // The app's folders and files are the user's alone, whatever the process's umask.
 class tst_AppFolders : public QObject {
@@ -52,6 +76,16 @@ private Q_SLOTS:
         QImage loaded;
         ImageLoader::shared()->load(server.url("a.png"), &context, {}, [&](const QImage &image) { loaded = image; });
         WAIT_VERIFY(!loaded.isNull());
+        // A reply the HTTP cache keeps, in a folder its thread makes.
+        bool answered = false;
+        HttpClient::shared()->get(
+            server.url("kept"), &context,
+            [](const QByteArray &body, bool) {
+                return HttpClient::Read{body, {}};
+            },
+            [&](const QVariant &, bool) { answered = true; }, [](const QString &) {});
+        WAIT_VERIFY(answered);
+        QVERIFY(HttpClient::shared()->isCached(server.url("kept")));
 
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -63,10 +97,25 @@ private Q_SLOTS:
             QCOMPARE(rightsOf(images.next()), AppFolders::FilePermissions);
         for (const QString &folder : QStringList{data, cache, cache + "/images", cache + "/http"})
             QCOMPARE(rightsOf(folder), AppFolders::FolderPermissions);
-        QDirIterator httpFolders(cache + "/http", QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        QVERIFY(httpFolders.hasNext());
-        while (httpFolders.hasNext())
-            QCOMPARE(rightsOf(httpFolders.next()), AppFolders::FolderPermissions);
+        QDirIterator http(cache + "/http", QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        int files = 0;
+        while (http.hasNext()) {
+            const QFileInfo entry = http.nextFileInfo();
+            files += entry.isFile();
+            QCOMPARE(rightsOf(entry.filePath()),
+                     entry.isDir() ? AppFolders::FolderPermissions : AppFolders::FilePermissions);
+        }
+        QVERIFY(files > 0);
+        // Owner-only from their making, not only once made.
+        const QMutexLocker lock(&madeLock);
+        QStringList madeHere;
+        for (auto folder = made.cbegin(); folder != made.cend(); ++folder) {
+            if (folder.key().startsWith(data) || folder.key().startsWith(cache))
+                madeHere << QString::number(folder.value(), 8) + " " + folder.key();
+        }
+        QVERIFY(!madeHere.filter(cache + "/http/").isEmpty());
+        for (const QString &folder : madeHere)
+            QVERIFY2(folder.startsWith("700 "), qPrintable(folder));
     }
 
     // The settings write through a lock file of the library's own making.

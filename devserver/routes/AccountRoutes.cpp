@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevServer.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWeChat.h"
 #include "devserver/world/JsonField.h"
 
 #include <QJsonObject>
@@ -59,7 +60,6 @@ QJsonObject loginResult(const DevAccounts::Account &account) {
                        {QStringLiteral("sex"), field(user, "sex")},
                        {QStringLiteral("risk_level"), field(user, "risk_level")},
                        {QStringLiteral("id_number"), field(user, "id_card")},
-                       {QStringLiteral("openId"), field(user, "openId")},
                        {Phone, field(user, "phone")}};
 }
 
@@ -136,9 +136,10 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         return Reply::success(QJsonValue());
     });
 
+    // Only with a token the WeChat authorisation issued for the openId; the reply names that openId, the caller's own.
     server.route(QStringLiteral("account/loginWx"), [accounts](const Request &request) {
         const QString openId = param(request, "open_id");
-        if (param(request, "access_token").isEmpty() || openId.isEmpty())
+        if (!DevWeChat::issued(param(request, "access_token"), openId))
             return Reply::failure(QStringLiteral("107"), QStringLiteral("微信授权失败"));
         DevAccounts::Account *account = accounts->byOpenId(openId);
         if (!account) {
@@ -148,7 +149,9 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
             account->user.insert(QStringLiteral("nick"), QStringLiteral("微信用户"));
             accounts->publish(*account);
         }
-        return Reply::success(loginResult(*account));
+        QJsonObject result = loginResult(*account);
+        result.insert(QStringLiteral("openId"), openId);
+        return Reply::success(result);
     });
 
     server.route(QStringLiteral("account/WxRegisterStep2"),

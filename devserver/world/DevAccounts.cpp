@@ -1,5 +1,6 @@
 #include "devserver/world/DevAccounts.h"
 
+#include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
@@ -84,7 +85,7 @@ void DevAccounts::seedAccounts() {
     ready.user.insert(QStringLiteral("bank_name"), QStringLiteral("澄岚银行"));
     ready.user.insert(QStringLiteral("bank_phone"), QStringLiteral("13800138000"));
     ready.user.insert(QStringLiteral("risk_level"), QStringLiteral("3"));
-    ready.user.insert(QStringLiteral("openId"), QStringLiteral("wx-open-13800138000"));
+    ready.user.insert(QStringLiteral("openId"), DevWeChat::newOpenId());
     ready.tradePassword = QStringLiteral("135790");
     ready.user.insert(QStringLiteral("history"), QStringLiteral("1"));
     Account &fresh = create(QStringLiteral("13800138001"), QStringLiteral("abc12345"));

@@ -17,8 +17,8 @@ class DevWorld;
 // the secrets the server checks. Two accounts exist from the start:
 //   "13800138000" / "abc12345": real-name done, bank card bound, trade password "135790", risk level 3;
 //   "13800138001" / "abc12345": signed up only.
-// The first is also bound to the WeChat user "wx-open-13800138000". Every SMS code the server sends is
-// DevelopmentSmsCode, so tests can type it.
+// The first is also bound to a WeChat user, under an openId of the stand-in authorisation's (DevWeChat) making.
+// Every SMS code the server sends is DevelopmentSmsCode, so tests can type it.
 class DevAccounts {
 public:
     struct Account {

@@ -4,6 +4,7 @@
 #include "account/login/LoginFooterView.h"
 #include "account/login/LoginViewController.h"
 #include "account/wechat/WxRegistViewController.h"
+#include "devserver/world/DevWeChat.h"
 #include "platform/Button.h"
 #include "platform/SocialKit.h"
 #include "tests/support/EventLoopWait.h"
@@ -31,6 +32,11 @@ private Q_SLOTS:
     void versionReplyChangesNothing();
 
 private:
+    // The WeChat authorisation hands the app its credential for the user, as the WeChat app does.
+    static DevWeChat::Credential agree(const DevWeChat::Credential &credential) {
+        SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{credential.token, credential.openId});
+        return credential;
+    }
     LoginViewController *presentLogin() {
         auto *login = qobject_cast<LoginViewController *>(m_fixture->present("LoginViewController"));
         Q_ASSERT(login);
@@ -124,21 +130,23 @@ void TestSignIn::pushedSignInReturnsToOpener() {
 }
 
 void TestSignIn::weChatWithBoundNumberSignsIn() {
-    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-13800138000"});
+    const QString openId =
+        DevAccounts(m_fixture->server->world()).byPhone("13800138000")->user.value("openId").toString();
+    const DevWeChat::Credential credential = agree(DevWeChat::authorise(openId));
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
     WAIT_COMPARE(m_fixture->reports, QList<int>{0});
     const DevServer::Request sent = m_fixture->requests("account/loginWx").first();
     QCOMPARE(sent.method, QString("POST"));
-    QCOMPARE(sent.params.value("access_token"), QString("wx-token"));
-    QCOMPARE(sent.params.value("open_id"), QString("wx-open-13800138000"));
+    QCOMPARE(sent.params.value("access_token"), credential.token);
+    QCOMPARE(sent.params.value("open_id"), openId);
     QVERIFY(MobileSession::shareInstance()->isLogin());
     QCOMPARE(User::shareInstance()->phone, QString("13800138000"));
-    QCOMPARE(User::shareInstance()->openId, QString("wx-open-13800138000"));
+    QCOMPARE(User::shareInstance()->openId, openId);
 }
 
 void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
-    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-1"});
+    const DevWeChat::Credential newcomer = agree(DevWeChat::authoriseNewUser());
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
     WAIT_VERIFY(login->presentedViewController());
@@ -182,7 +190,7 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     // The number is bound: the next WeChat sign-in needs no sign-up.
     m_fixture->reports.clear();
     AccountScreenFixture::signOut();
-    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-1"});
+    agree(DevWeChat::authorise(newcomer.openId));
     LoginViewController *again = presentLogin();
     again->footerView()->wxBtn()->click();
     WAIT_COMPARE(m_fixture->reports, QList<int>{0});
@@ -190,7 +198,7 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
 }
 
 void TestSignIn::backingOutOfWeChatSignUpSignsOut() {
-    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-2"});
+    agree(DevWeChat::authoriseNewUser());
     User::shareInstance()->phone = "13700000000";
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
@@ -208,7 +216,7 @@ void TestSignIn::backingOutOfWeChatSignUpSignsOut() {
 }
 
 void TestSignIn::weChatNicknameKeepsSixteenCharacters() {
-    SocialKit::shared()->setWeChatCredential(SocialKit::WeChatCredential{"wx-token", "wx-open-new-3"});
+    agree(DevWeChat::authoriseNewUser());
     LoginViewController *login = presentLogin();
     login->footerView()->wxBtn()->click();
     WAIT_VERIFY(login->presentedViewController());

@@ -79,12 +79,7 @@ void ProgrammeOrders::split(QList<Part> &parts, qint64 cents) {
     parts[largest].cents += cents - given;
 }
 
-ProgrammeOrders::Order *ProgrammeOrders::create(const QString &userId, const QString &programmeId, qint64 cents,
-                                                const QDate &created) {
-    const QJsonObject programme =
-        m_world.row(QStringLiteral("SELECT name, descriptions, year_rate FROM programmes WHERE id = ?"), {programmeId});
-    if (programme.isEmpty())
-        return nullptr;
+QList<ProgrammeOrders::Part> ProgrammeOrders::parts(const QString &programmeId, qint64 cents) const {
     QList<Part> parts;
     for (const QJsonObject &fund : m_world.rows(
              QStringLiteral("SELECT funds.code, funds.name, weight FROM programme_funds JOIN funds ON funds.code = "
@@ -92,13 +87,22 @@ ProgrammeOrders::Order *ProgrammeOrders::create(const QString &userId, const QSt
              {programmeId}))
         parts.append({field(fund, "code"), field(fund, "name"), fund.value(QLatin1String("weight")).toDouble(), 0});
     split(parts, cents);
+    return parts;
+}
+
+ProgrammeOrders::Order *ProgrammeOrders::create(const QString &userId, const QString &programmeId, qint64 cents,
+                                                const QDate &created) {
+    const QJsonObject programme =
+        m_world.row(QStringLiteral("SELECT name, descriptions, year_rate FROM programmes WHERE id = ?"), {programmeId});
+    if (programme.isEmpty())
+        return nullptr;
     Order order;
     order.userId = userId;
     order.programmeId = programmeId;
     order.programmeName = field(programme, "name");
     order.introduction = field(programme, "descriptions");
     order.planned = cents;
-    order.parts = parts;
+    order.parts = parts(programmeId, cents);
     order.created = created;
     order.programRate = programme.value(QLatin1String("year_rate")).toDouble();
     const bool kept = m_world.transaction([&] {

@@ -48,6 +48,8 @@ public:
     // Splits `cents` by the parts' proportions (percent); the rounding remainder goes to the largest part so the
     // parts add up to the whole.
     static void split(QList<Part> &parts, qint64 cents);
+    // The parts an order of the programme for `cents` has, its funds as the programme has them now.
+    QList<Part> parts(const QString &programmeId, qint64 cents) const;
 
     // A new order of the world's programme for `cents`, its funds and rate as the programme has them now; null for
     // a programme the world does not hold, or when the world could not keep it.

@@ -205,6 +205,18 @@ qint64 TradeBooks::maxPrice(const QString &fundCode) const {
     return DevMoney::hundredths(world().text(QStringLiteral("SELECT max_price FROM funds WHERE code = ?"), {fundCode}));
 }
 
+std::optional<QString> TradeBooks::beyondLimits(const QList<OrderFund> &funds, PaySource paySource) const {
+    qint64 paid = 0;
+    for (const OrderFund &fund : funds) {
+        if (fund.cents > maxPrice(fund.fundCode))
+            return QStringLiteral("已超出最大购买金额");
+        paid += fund.cents;
+    }
+    if (paySource == PaySource::Card && paid > CardLimit)
+        return QStringLiteral("超出银行卡单笔支付限额");
+    return std::nullopt;
+}
+
 DevServer::Handler TradeBooks::forTrader(std::shared_ptr<TradeBooks> books, const QString &key, TraderAnswer answer) {
     return DevAccounts::forSignedIn(
         books->accounts(),

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class ProgrammeOrders;
 
@@ -49,6 +50,10 @@ public:
     // The fund's smallest and largest buy, in cents.
     qint64 minPrice(const QString &fundCode) const;
     qint64 maxPrice(const QString &fundCode) const;
+    // Why a purchase paid at once from `paySource` passes a limit every purchase keeps, a single fund's, a
+    // programme's or a follow-buy's: a fund's part above the fund's largest buy, or a card payment above the card's
+    // limit for one payment. Nothing when it keeps them.
+    std::optional<QString> beyondLimits(const QList<OrderFund> &funds, PaySource paySource) const;
 
     using TraderAnswer = std::function<DevServer::Reply(DevAccounts::Account &account, const DevServer::Request &)>;
     // A route answered only for the signed-in account whose trade password the request carries under `key`.

@@ -223,18 +223,24 @@ void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::T
                 record.cents = amount;
                 record.paySource = *paySource;
                 record.createdAt = world.now();
+                QList<DevTrade::OrderFund> funds;
                 qint64 charged = 0;
-                for (const auto &[holding, cents] : parts(record))
-                    charged += skipped(record, holding) ? 0 : cents;
+                for (const auto &[holding, cents] : parts(record)) {
+                    if (!skipped(record, holding)) {
+                        funds.append({holding.code, cents});
+                        charged += cents;
+                    }
+                }
+                // The fund orders are paid at once, within the limits a single fund's buy keeps.
+                if (const std::optional<QString> refusal = books->beyondLimits(funds, *paySource))
+                    return Reply::failure(QStringLiteral("201"), *refusal);
                 if (*paySource == DevTrade::PaySource::Cash && charged > books->book(account).state.cash)
                     return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
                 world.transaction([&] {
                     record.id = store(world, record);
-                    for (const auto &[holding, cents] : parts(record)) {
-                        if (!skipped(record, holding))
-                            books->placeFund(record.userId, holding.code, DevTrade::OrderKind::Buy, cents, *paySource,
-                                             record.id);
-                    }
+                    for (const DevTrade::OrderFund &fund : std::as_const(funds))
+                        books->placeFund(record.userId, fund.fundCode, DevTrade::OrderKind::Buy, fund.cents, *paySource,
+                                         record.id);
                 });
                 return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}},
                                       QStringLiteral("购买成功"));

@@ -7,6 +7,7 @@
 #include "devserver/routes/HoldingRoutes.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RecordRoutes.h"
+#include "devserver/site/RedemptionPage.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
@@ -198,10 +199,20 @@ QString userIdOf(const DevAccounts::Account &account) {
     return account.user.value(QStringLiteral("userId")).toString();
 }
 
-Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &accounts, const Request &request) {
-    const DevAccounts::Account *account = accounts.authorised(request);
+// The parts as the books move them: each fund with its money.
+QList<DevTrade::OrderFund> orderFunds(const QList<ProgrammeOrders::Part> &parts) {
+    QList<DevTrade::OrderFund> funds;
+    for (const ProgrammeOrders::Part &part : parts)
+        funds.append({part.code, part.cents});
+    return funds;
+}
+
+// An order no fund could take in full is refused before it is planned; how it is paid is the payment's to check.
+Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, const Request &request) {
+    const DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
+    const DevWorld &world = books.world();
     const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
     if (!programme)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
@@ -209,6 +220,9 @@ Reply buyProgramme(const DevWorld &world, ProgrammeOrders &orders, DevAccounts &
     if (amount < qint64(std::llround(programme->minPrice * 100)))
         return Reply::failure(QStringLiteral("201"),
                               QStringLiteral("购买金额不能低于%1元").arg(QString::number(programme->minPrice, 'f', 2)));
+    if (const std::optional<QString> refusal =
+            books.beyondLimits(orderFunds(orders.parts(programme->id, amount)), DevTrade::PaySource::None))
+        return Reply::failure(QStringLiteral("201"), *refusal);
     const ProgrammeOrders::Order *order =
         orders.create(userIdOf(*account), programme->id, amount, TradingCalendar::dayOf(world.now()));
     if (!order)
@@ -248,7 +262,10 @@ Reply payProgramme(DevTrade::TradeBooks &books, DevAccounts::Account &account, c
     if (funds.isEmpty())
         return Reply::failure(QStringLiteral("201"), fundCode.isEmpty() ? QStringLiteral("该订单已全部支付")
                                                                         : QStringLiteral("该基金已支付或不在订单中"));
-    // From the cash account the money leaves it at once; the card's is the bank's to refuse.
+    // What is paid at once is one payment, within the limits a single fund's buy keeps.
+    if (const std::optional<QString> refusal = books.beyondLimits(funds, *paySource))
+        return Reply::failure(QStringLiteral("201"), *refusal);
+    // From the cash account the money leaves it at once.
     if (*paySource == DevTrade::PaySource::Cash && charged > money.state.cash)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
     books.placeProgramme(money.userId, DevTrade::OrderKind::Buy, order->programmeId, order->programmeName, order->id,
@@ -282,7 +299,9 @@ QJsonObject recorded(QJsonObject detail, const std::optional<QJsonObject> &recor
     return detail;
 }
 
-// The funds held leave the programme as one sale in the trade books, of all their shares.
+// The funds held leave the programme as one sale in the trade books, of all their shares. Every sale carries the
+// trade password: the whole order's from the payment screen, one fund's from the partner's page, which a request
+// for one fund without it is answered with.
 Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Request &request) {
     DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
@@ -292,9 +311,6 @@ Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Requ
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    if (fundCode.isEmpty() &&
-        !DevAccounts::tradePasswordMatches(*account, request.params.value(QStringLiteral("password"))))
-        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
     const DevTrade::Book money = books.book(*account);
     QList<DevTrade::OrderFund> funds;
     for (const DevTrade::ProgrammePart &part : money.state.partsOf(order->id)) {
@@ -303,13 +319,14 @@ Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Requ
     }
     if (funds.isEmpty())
         return Reply::failure(QStringLiteral("201"), QStringLiteral("没有可赎回的基金"));
+    const QString password = request.params.value(QStringLiteral("password"));
+    if (!fundCode.isEmpty() && password.isEmpty())
+        return Reply::success(RedemptionPage::address(server, request.params));
+    if (!DevAccounts::tradePasswordMatches(*account, password))
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
     books.placeProgramme(money.userId, DevTrade::OrderKind::Sale, order->programmeId, order->programmeName, order->id,
                          funds, DevTrade::PaySource::None);
-    if (fundCode.isEmpty())
-        return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
-    return Reply::success(QStringLiteral("http://127.0.0.1:%1/redeem/confirm?orderFundId=%2")
-                              .arg(server.webPort())
-                              .arg(request.params.value(QStringLiteral("orderFundId"))));
+    return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
 }
 
 } // namespace
@@ -376,9 +393,8 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
         return Reply::success(QJsonObject{{QStringLiteral("minPrice"), QString::number(programme->minPrice, 'f', 2)}});
     });
-    server.route(QStringLiteral("programme/userBuyProgramme"), [&world, orders, accounts](const Request &request) {
-        return buyProgramme(world, *orders, *accounts, request);
-    });
+    server.route(QStringLiteral("programme/userBuyProgramme"),
+                 [orders, books](const Request &request) { return buyProgramme(*books, *orders, request); });
     server.route(QStringLiteral("programme/payProgrammeFund"),
                  DevTrade::TradeBooks::forTrader(books, QStringLiteral("password"),
                                                  [books](DevAccounts::Account &account, const Request &request) {
@@ -416,8 +432,8 @@ void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts
             return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
         return Reply::success(ProgrammeOrders::redemptionList(*order, books->book(*account).state.partsOf(order->id)));
     });
-    // One fund is redeemed on the partner's page (its address is the reply); the whole order with the trade
-    // password.
+    // One fund is redeemed on the partner's page (its address is the reply), which asks the trade password; the
+    // whole order with the trade password.
     server.route(QStringLiteral("userAssets/postRedemptionOrderFund"),
                  [&server, books](const Request &request) { return redeemProgramme(server, *books, request); });
     installHoldingRoutes(server, books);

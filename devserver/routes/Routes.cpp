@@ -25,6 +25,7 @@
 #include "devserver/site/FeedPage.h"
 #include "devserver/site/FundSitePages.h"
 #include "devserver/site/MessagePage.h"
+#include "devserver/site/RedemptionPage.h"
 #include "devserver/site/WhatToBuyPage.h"
 #include "devserver/world/DevAccounts.h"
 
@@ -59,6 +60,7 @@ void installRoutes(DevServer &server) {
     installArticlePage(server);
     installFundSitePages(server);
     installWhatToBuyPages(server);
+    RedemptionPage::install(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
     installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, accounts));
 }

@@ -38,14 +38,12 @@ DevServer::Reply buy(TradeBooks &books, DevAccounts::Account &account, const Dev
         return refuse(QStringLiteral("基金不存在"));
     if (cents < books.minPrice(fundCode))
         return refuse(QStringLiteral("购买金额不能低于%1元").arg(decimal(books.minPrice(fundCode))));
-    if (cents > books.maxPrice(fundCode))
-        return refuse(QStringLiteral("已超出最大购买金额"));
     if (!paySource)
         return OrderWire::unknownPaySource();
+    if (const std::optional<QString> refusal = books.beyondLimits({{fundCode, cents}}, *paySource))
+        return refuse(*refusal);
     if (*paySource == PaySource::Cash && cents > books.book(account).state.cash)
         return refuse(QStringLiteral("账户余额不足"));
-    if (*paySource == PaySource::Card && cents > CardLimit)
-        return refuse(QStringLiteral("超出银行卡单笔支付限额"));
     const Order order = books.placeFund(userIdOf(account), fundCode, OrderKind::Buy, cents, *paySource);
     return DevServer::Reply::success(
         QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},

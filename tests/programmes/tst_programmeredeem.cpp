@@ -9,6 +9,7 @@
 #include "programmes/PurchasePlanDetailViews.h"
 #include "programmes/RedeemListCells.h"
 #include "programmes/RedeemListViewController.h"
+#include "tests/support/PageTap.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/WorldSession.h"
@@ -150,12 +151,29 @@ void TestProgrammeRedeem::redeemFundThenOrder() {
     QVERIFY(held.value("share").toString() != "450.00");
     QCOMPARE(row(list, 0)->valueLabel->text(), held.value("share").toString());
 
-    // One fund on the partner's page of the app's own site.
+    // One fund on the partner's page of the app's own site, sold once the page has the trade password.
     row(list, 0)->payButton->click();
     WAIT_VERIFY(qobject_cast<WebViewController *>(m_fixture->top()));
     auto *page = static_cast<WebViewController *>(m_fixture->top());
     QCOMPARE(page->builder(), QString("redeem"));
     QVERIFY(page->reqUrlStr().startsWith(m_fixture->server->webBasePath() + "/redeem/confirm"));
+    const auto shows = [page](const QString &text) {
+        return PageTap::evaluated(page->webView(), "document.body ? document.body.innerText : ''")
+            .toString()
+            .contains(text);
+    };
+    const auto confirm = [page](const QString &password) {
+        PageTap::evaluated(page->webView(), QString("document.getElementById('password').value = '%1';"
+                                                    "document.getElementById('confirm').click(); true")
+                                                .arg(password));
+    };
+    WAIT_VERIFY(shows(held.value("fundName").toString()));
+    confirm("000000");
+    WAIT_VERIFY(shows("交易密码错误"));
+    renderToPng(m_fixture->window.get(), "programme-redeem-fund-refused");
+    confirm("135790");
+    WAIT_VERIFY(shows("赎回申请已提交"));
+    renderToPng(m_fixture->window.get(), "programme-redeem-fund-page");
     m_fixture->nav->popToViewController(list, false);
     WAIT_COMPARE(row(list, 0)->payButton->text(), QString("进行中"));
 

@@ -20,7 +20,6 @@
 #include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
 #include "home/IndexTableHeaderView.h"
-#include "home/search/SearchBar.h"
 #include "platform/Button.h"
 #include "platform/FirstFrame.h"
 #include "platform/ImageView.h"
@@ -28,7 +27,6 @@
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
-#include "platform/ViewOwner.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -60,10 +58,11 @@ void Index3ViewController::viewDidLoad() {
     navigationItem()->setLeftItem(leftbtn());
     navigationItem()->setRightItem(rightBtn());
 
-    m_searchBar = new SearchBar(QStringLiteral("搜索基金名称/代码/达人"), 5);
-    ViewOwner::tie(m_searchBar, this);
-    m_searchBar->setBeginsEditing(false);
-    connect(m_searchBar, &SearchBar::touched, this, &Index3ViewController::presentSearch);
+    // The search bar stands in the title's place, so the bar never lays out or draws the title under it.
+    m_searchBar = new SearchBarButton(QStringLiteral("搜索基金名称/代码/达人"), 5);
+    m_searchBar->setFixedSize(CellKit::ScreenWidth - 120, 30);
+    connect(m_searchBar, &Button::clicked, this, &Index3ViewController::presentSearch);
+    navigationItem()->setTitleView(m_searchBar);
 
     m_tableView->addHeaderWithCallback([this] { refreshAction(); });
     dataArray().clear();
@@ -114,7 +113,6 @@ void Index3ViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
         shell->showMyBottomBar();
-    m_searchBar->showInBar(navigationController(), 60, CellKit::ScreenWidth - 120);
     if (m_mar)
         m_mar->start();
     const QString userId = User::shareInstance()->userId;
@@ -130,11 +128,6 @@ void Index3ViewController::viewDidAppear(bool animated) {
     if (ViewController *suggestions =
             ScreenRegistry::shared()->create(QStringLiteral("RecommendAttentionViewController")))
         presentViewController(new NavigationController(suggestions), true);
-}
-
-void Index3ViewController::viewWillDisappear(bool animated) {
-    PagedTableViewController::viewWillDisappear(animated);
-    m_searchBar->removeFromBar();
 }
 
 void Index3ViewController::presentSearch() {

@@ -5,7 +5,7 @@
 #include "home/models/IndexBanner.h"
 #include "home/models/RecommendFund.h"
 #include "home/models/RecommendProgrammeInfo.h"
-#include "home/search/SearchBar.h"
+#include "home/search/SearchBarButton.h"
 #include "platform/MarqueeLabel.h"
 
 #include <QList>
@@ -32,7 +32,7 @@ public:
     const QList<RecommendProgrammeInfo> &recommendProgrammeArray() const { return m_recommendProgrammeArray; }
     const QList<RecommendFund> &recommendFundArray() const { return m_recommendFundArray; }
     IndexTableHeaderView *tableHeaderView() const { return m_tableHeaderView; }
-    SearchBar *searchBar() const { return m_searchBar; }
+    SearchBarButton *searchBar() const { return m_searchBar; }
     TableView *tableView() const { return m_tableView; }
 
     void refreshAction();
@@ -56,7 +56,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
@@ -92,7 +91,7 @@ private:
     IndexTableHeaderView *m_tableHeaderView = nullptr;
     MoreFundHeadView *m_fundHeader = nullptr;
     MoreFundHeadView *m_feedHeader = nullptr;
-    QPointer<SearchBar> m_searchBar;
+    QPointer<SearchBarButton> m_searchBar;
     TableView *m_tableView = nullptr;
     // Feeds whose praise change waits for its reply; taps on them wait too.
     QSet<QString> m_praising;

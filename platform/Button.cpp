@@ -23,7 +23,9 @@ void Button::setSelected(bool selected) {
         return;
     m_selected = selected;
     update();
-    if (m_accessibleRole == QAccessible::CheckBox || m_accessibleRole == QAccessible::PageTab) {
+    // A reader that starts listening later reads the state as it is then.
+    if (QAccessible::isActive() &&
+        (m_accessibleRole == QAccessible::CheckBox || m_accessibleRole == QAccessible::PageTab)) {
         QAccessible::State changed;
         changed.checked = changed.selected = true;
         QAccessibleStateChangeEvent event(this, changed);

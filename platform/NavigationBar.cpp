@@ -109,7 +109,14 @@ void NavigationBar::layoutItems() {
     }
     const QRect title = titleRect();
     m_titleLabel->setGeometry(title);
-    if (m_titleView)
+    if (!m_titleView)
+        return;
+    // A title view of a fixed size keeps it, centred on the bar; any other fills the title's place.
+    const QSize fixed = m_titleView->maximumSize();
+    if (fixed == m_titleView->minimumSize())
+        m_titleView->setGeometry(
+            QRect(QPoint((width() - fixed.width()) / 2, y + (BarHeight - fixed.height()) / 2), fixed));
+    else
         m_titleView->setGeometry(title);
 }
 

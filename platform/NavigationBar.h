@@ -11,7 +11,8 @@ class NavigationItem;
 
 // The bar at the top of a navigation stack: the status-bar strip and a 44-point bar with the top screen's title
 // (or title view) and left and right items. A back button appears when the top screen sets no left item and can
-// go back. The title sits centred in the space the items leave free and ends in "…" when it does not fit.
+// go back. The title sits centred in the space the items leave free and ends in "…" when it does not fit; a title
+// view of a fixed size stands centred on the bar at that size.
 class NavigationBar : public QWidget {
     Q_OBJECT
 public:

@@ -10,14 +10,37 @@ TabBarController::TabBarController(QWidget *parent)
 void TabBarController::setViewControllers(const QList<ViewController *> &controllers) {
     m_controllers = controllers;
     for (ViewController *vc : controllers) {
-        vc->setParent(this);
-        vc->setParentViewController(this);
-        vc->hide();
+        if (vc)
+            adopt(vc);
     }
     layoutViewControllers();
     m_selectedIndex = -1;
     if (!controllers.isEmpty())
         setSelectedIndex(0);
+}
+
+void TabBarController::adopt(ViewController *controller) {
+    controller->setParent(this);
+    controller->setParentViewController(this);
+    controller->hide();
+}
+
+ViewController *TabBarController::makeViewController(int) {
+    return nullptr;
+}
+
+ViewController *TabBarController::viewControllerMade(int index) {
+    if (index < 0 || index >= m_controllers.size())
+        return nullptr;
+    if (!m_controllers.at(index)) {
+        ViewController *made = makeViewController(index);
+        if (!made)
+            return nullptr;
+        m_controllers[index] = made;
+        adopt(made);
+        made->setGeometry(viewControllerFrame(index));
+    }
+    return m_controllers.at(index);
 }
 
 ViewController *TabBarController::selectedViewController() const {
@@ -33,7 +56,7 @@ QList<ViewController *> TabBarController::childViewControllersOnScreen() const {
 }
 
 void TabBarController::setSelectedIndex(int index) {
-    if (index < 0 || index >= m_controllers.size() || index == m_selectedIndex)
+    if (index < 0 || index >= m_controllers.size() || index == m_selectedIndex || !viewControllerMade(index))
         return;
     ViewController *outgoing = selectedViewController();
     if (outgoing && !outgoing->mayBeLeft())
@@ -72,6 +95,8 @@ QRect TabBarController::viewControllerFrame(int) const {
 }
 
 void TabBarController::layoutViewControllers() {
-    for (int i = 0; i < m_controllers.size(); ++i)
-        m_controllers.at(i)->setGeometry(viewControllerFrame(i));
+    for (int i = 0; i < m_controllers.size(); ++i) {
+        if (ViewController *controller = m_controllers.at(i))
+            controller->setGeometry(viewControllerFrame(i));
+    }
 }

@@ -50,15 +50,15 @@ ZOVTabBarViewController::ZOVTabBarViewController(QWidget *parent)
     : TabBarController(parent) {
     if (!instance)
         instance = this;
-    // A tab's root screen is built when the tab is first selected.
-    QList<ViewController *> stacks;
-    for (int i = 0; i < RootScreens.size(); ++i) {
-        auto *stack = new NavigationController(nullptr);
-        // After the screens' own appearance calls, so the rule has the last word.
-        connect(stack, &NavigationController::stackChanged, this, &ZOVTabBarViewController::followStacks);
-        stacks.append(stack);
-    }
-    setViewControllers(stacks);
+    // A tab's stack and its root screen are built when the tab is first selected.
+    setViewControllers(QList<ViewController *>(RootScreens.size(), nullptr));
+}
+
+ViewController *ZOVTabBarViewController::makeViewController(int) {
+    auto *stack = new NavigationController(nullptr);
+    // After the screens' own appearance calls, so the rule has the last word.
+    connect(stack, &NavigationController::stackChanged, this, &ZOVTabBarViewController::followStacks);
+    return stack;
 }
 
 bool ZOVTabBarViewController::isAtRoot(int index) const {
@@ -81,7 +81,7 @@ void ZOVTabBarViewController::followStacks() {
 }
 
 void ZOVTabBarViewController::buildRoot(int index) {
-    auto *stack = qobject_cast<NavigationController *>(viewControllers().value(index));
+    auto *stack = qobject_cast<NavigationController *>(viewControllerMade(index));
     if (!stack || !stack->viewControllers().isEmpty())
         return;
     ViewController *root = ScreenRegistry::shared()->create(RootScreens.at(index));

@@ -9,9 +9,9 @@ class Button;
 class QLabel;
 class TabItemView;
 
-// The app's tab shell: five navigation stacks under a 49-point bar of its own; a stack gets its root screen when
-// its tab is first selected. The bar shows over a tab's root, which ends above it, and hides while a pushed screen
-// is on top of the selected tab, whatever the screens ask with hidesMyBottomBar() and showMyBottomBar().
+// The app's tab shell: five navigation stacks under a 49-point bar of its own; a stack is made, with its root
+// screen, when its tab is first selected. The bar shows over a tab's root, which ends above it, and hides while a
+// pushed screen is on top of the selected tab, whatever the screens ask with hidesMyBottomBar() and showMyBottomBar().
 class ZOVTabBarViewController : public TabBarController {
     Q_OBJECT
 public:
@@ -46,6 +46,7 @@ protected:
     void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     QRect viewControllerFrame(int index) const override;
+    ViewController *makeViewController(int index) override;
 
 private:
     void btnAction(Button *btn);

@@ -6,8 +6,6 @@
 #include "platform/NavigationController.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -39,31 +37,6 @@ SearchBar::SearchBar(const QString &placeholder, int cornerRadius, QWidget *pare
     });
     // The return key only puts the keyboard away.
     connect(this, &QLineEdit::returnPressed, this, [this] { clearFocus(); });
-}
-
-void SearchBar::setBeginsEditing(bool begins) {
-    m_beginsEditing = begins;
-    setFocusPolicy(begins ? Qt::StrongFocus : Qt::TabFocus);
-    setReadOnly(!begins);
-}
-
-void SearchBar::mousePressEvent(QMouseEvent *event) {
-    if (!m_beginsEditing) {
-        event->accept();
-        Q_EMIT touched();
-        return;
-    }
-    QLineEdit::mousePressEvent(event);
-}
-
-void SearchBar::keyPressEvent(QKeyEvent *event) {
-    const int key = event->key();
-    if (!m_beginsEditing && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-        if (!event->isAutoRepeat())
-            Q_EMIT touched();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
 }
 
 void SearchBar::paintEvent(QPaintEvent *event) {

@@ -79,11 +79,11 @@ private Q_SLOTS:
         QCOMPARE(highlighted(), QList<int>{0});
         QVERIFY(shell()->isMyBottomBarShown());
         QCOMPARE(shell()->tabBar()->geometry(), QRect(-1, 667 - 49, 377, 49));
-        // Only the selected tab's root is built at launch.
+        // Only the selected tab's stack and root are built at launch.
         QCOMPARE(ScreenRegistry::screenName(stack(0)->viewControllers().first()),
                  ZOVTabBarViewController::RootScreens.at(0));
         for (int i = 1; i < 5; ++i)
-            QVERIFY(stack(i)->viewControllers().isEmpty());
+            QVERIFY(!stack(i));
         WAIT_VERIFY(UpdateCheck::isDone());
         QCOMPARE(m_server->requestsFor("version/getVersion").size(), 1);
         renderToPng(m_delegate->window(), "shell-tab0");

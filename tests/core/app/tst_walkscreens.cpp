@@ -334,7 +334,7 @@ class tst_WalkScreens : public QObject {
                 break;
         }
         for (int i = 0; i < 5; ++i) {
-            if (!stack(i)->viewControllers().isEmpty())
+            if (stack(i) && !stack(i)->viewControllers().isEmpty())
                 stack(i)->popToRootViewController(false);
         }
     }

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "devserver/routes/Routes.h"
+#include "devserver/world/DevRequestKeys.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -100,6 +101,8 @@ struct DevServer::Private {
     QHash<QString, Handler> pages;
     // Routes share the server's state; one at a time keeps it simple.
     std::mutex routeMutex;
+    // Set with the routes, under the route lock.
+    AccountOf accountOf;
     QList<Request> requests;
 
     // A fresh world with the routes installed on it, its clock at `now` (the system's when 0). An in-memory world
@@ -202,8 +205,21 @@ struct DevServer::Private {
         send(Reply::httpError(404), res);
     }
 
+    // The handler's reply; a change that did not hold is no success, whatever the route went on to say.
+    Reply run(const Handler &handler, const Request &request) {
+        const quint64 failedBefore = world->failedChanges();
+        Reply reply = handler(request);
+        if (world->failedChanges() != failedBefore)
+            return changeFailed();
+        return reply;
+    }
+
+    static Reply changeFailed() { return Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试")); }
+
     DevServer *owner = nullptr;
 };
+
+const QString DevServer::RequestKeyField = QStringLiteral("requestKey");
 
 DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
     : d(std::make_unique<Private>()) {
@@ -243,6 +259,10 @@ DevServer::Reply DevServer::Reply::failure(const QString &code, const QString &m
 void DevServer::route(const QString &path, Handler handler) {
     std::lock_guard lock(d->mutex);
     d->routes.insert(normalizedPath(path), std::move(handler));
+}
+
+void DevServer::setAccountOf(AccountOf accountOf) {
+    d->accountOf = std::move(accountOf);
 }
 
 void DevServer::page(const QString &path, Handler handler) {
@@ -306,6 +326,8 @@ void DevServer::startOver(qint64 now) {
         d->pages.clear();
         d->requests.clear();
     }
+    // What the routes hold of the world goes before it does.
+    d->accountOf = nullptr;
     d->newWorld(*this, QString(), now);
 }
 
@@ -384,13 +406,20 @@ DevServer::Reply DevServer::answer(const Request &request) {
     }
     if (!handler)
         return Reply::httpError(404);
-    const quint64 failedBefore = d->world->failedChanges();
     const QScopedValueRollback<const DevWorld *> clock(answering, d->world.get());
-    Reply reply = handler(request);
-    // A change that did not hold is no success, whatever the route went on to say.
-    if (d->world->failedChanges() != failedBefore)
-        return Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试"));
-    return reply;
+    const QString key = request.params.value(RequestKeyField);
+    const QString account = key.isEmpty() || !d->accountOf ? QString() : d->accountOf(request);
+    if (account.isEmpty())
+        return d->run(handler, request);
+    // The route lock makes a second request with the key wait for the first; the key is kept with the change.
+    if (std::optional<Reply> first = DevRequestKeys::firstReply(*d->world, account, path, key))
+        return *first;
+    Reply reply;
+    const bool held = d->world->transaction([&] {
+        reply = d->run(handler, request);
+        DevRequestKeys::keep(*d->world, account, path, key, reply);
+    });
+    return held ? reply : Private::changeFailed();
 }
 
 QStringList DevServer::apiPaths() const {

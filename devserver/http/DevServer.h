@@ -52,6 +52,11 @@ public:
 
     // How a path is answered, from the world. Handlers run one at a time on a server thread.
     using Handler = std::function<Reply(const Request &request)>;
+    // The signed-in account a request comes from, as the routes check it; empty for none.
+    using AccountOf = std::function<QString(const Request &request)>;
+
+    // The field in which a state change carries the request key its client made for one user action.
+    static const QString RequestKeyField;
 
     // `fixtureRoot` holds web/, the site's static files; by default those built into the server. The world lives in
     // memory unless `dataDir` names a folder to keep it in between runs.
@@ -70,6 +75,9 @@ public:
 
     // Requests for `path` (leading slashes ignored) are answered by `handler`.
     void route(const QString &path, Handler handler);
+    // A request that carries a request key from a signed-in account is answered once per key and account: the same
+    // key again, even one that comes while the first is answered, gets the first reply and changes nothing.
+    void setAccountOf(AccountOf accountOf);
     // Requests for the web page `path` are answered by `handler` in place of a static file; a `path` ending in "/"
     // answers every path under it that has no page of its own. A page is made from what the API answers, so its
     // handler runs outside the routes' turn and may call answer().

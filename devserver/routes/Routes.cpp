@@ -35,6 +35,11 @@ void installRoutes(DevServer &server) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>(server.world());
+    // A request key is kept with the account whose id and auth pair its request carries.
+    server.setAccountOf([accounts](const DevServer::Request &request) {
+        const DevAccounts::Account *account = accounts->authorised(request);
+        return account ? account->user.value(QStringLiteral("userId")).toString() : QString();
+    });
     // The trade books, with the programme orders they pay and redeem, are shared the same way: a buy or a transfer
     // shows on the asset pages.
     const auto books =

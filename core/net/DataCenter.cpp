@@ -3,6 +3,7 @@
 #include "core/net/ChangeNotice.h"
 #include "core/net/Communication.h"
 #include "core/net/NetTask.h"
+#include "core/net/RequestKeys.h"
 #include "core/toolbox/Utils.h"
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
@@ -58,6 +59,9 @@ void DataCenter::requestServer(NetTask *task) {
         task->deleteLater();
         return;
     }
+    // A change carries the key of its user action, the same however often the action is sent.
+    if (task->once)
+        task->params.insert(RequestKeys::Field, RequestKeys::shared()->keyFor(*task));
     m_outstanding.removeAll(nullptr);
     auto *context = new QObject(task);
     m_outstanding.append(context);
@@ -100,6 +104,9 @@ void DataCenter::processResponseData(const NetReply &netReply, NetTask *task) {
         processErrorResponseData(task);
         return;
     }
+    // The server answered the change: its outcome is known, and the same change again is a new action.
+    if (task->once)
+        RequestKeys::shared()->settle(task->params.value(RequestKeys::Field).toString());
     pushResponseResults(task);
 }
 

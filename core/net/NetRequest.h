@@ -13,7 +13,7 @@ struct NetRequest {
     QVariantMap params;
     QString method = QStringLiteral("GET");
     // The user's own change of the server's state: sent as a POST the HTTP layer never sends a second time, whatever
-    // `method` says, and never answered from the cache.
+    // `method` says, never answered from the cache, and carrying the request key of its user action (RequestKeys).
     bool once = false;
     // A GET of what every user sees alike, answered from the cache first and kept in it; no other call touches it.
     bool cacheable = false;

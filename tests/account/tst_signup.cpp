@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SentRequests.h"
 
 class TestSignUp : public QObject {
     Q_OBJECT
@@ -67,7 +68,7 @@ void TestSignUp::signUpWithCodeSignsIn() {
     QCOMPARE(registered.params.value("pwd"), QString("newpass88"));
     const DevServer::Request signedIn = m_fixture->requests("account/login").first();
     QCOMPARE(signedIn.method, QString("POST"));
-    QCOMPARE(signedIn.params, (QMap<QString, QString>{{"user_mobile", "13912340001"}, {"pwd", "newpass88"}}));
+    QCOMPARE(ownFields(signedIn), (QMap<QString, QString>{{"user_mobile", "13912340001"}, {"pwd", "newpass88"}}));
     QVERIFY(MobileSession::shareInstance()->isLogin());
     QCOMPARE(User::shareInstance()->phone, QString("13912340001"));
     QCOMPARE(User::shareInstance()->is_first, QString("1"));

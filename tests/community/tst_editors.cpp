@@ -15,6 +15,7 @@
 #include "platform/ScrollView.h"
 #include "platform/Toast.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -333,7 +334,7 @@ private Q_SLOTS:
         editor->rightBtn()->click();
         WAIT_COMPARE(m_completions, QList<int>{0});
         const DevServer::Request request = m_fixture->requests(path).first();
-        QCOMPARE(request.params.keys(), keys);
+        QCOMPARE(ownFields(request).keys(), keys);
         QCOMPARE(request.method, QString("POST"));
     }
 

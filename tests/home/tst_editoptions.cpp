@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Toast.h"
 #include "tests/support/Finger.h"
+#include "tests/support/SentRequests.h"
 
 namespace {
 
@@ -70,10 +71,10 @@ private Q_SLOTS:
         editor->doneButton()->click();
         WAIT_COMPARE(m_fixture->requests(OptionalApi::EditPath).size(), 1);
         const DevServer::Request sent = m_fixture->requests(OptionalApi::EditPath).first();
-        QCOMPARE(sent.params, (QMap<QString, QString>{{"codes", "B,A,C"},
-                                                      {"type", type},
-                                                      {"userId", User::shareInstance()->userId},
-                                                      {"userAuthStr", User::shareInstance()->userAuthStr}}));
+        QCOMPARE(ownFields(sent), (QMap<QString, QString>{{"codes", "B,A,C"},
+                                                          {"type", type},
+                                                          {"userId", User::shareInstance()->userId},
+                                                          {"userAuthStr", User::shareInstance()->userAuthStr}}));
         WAIT_VERIFY(!isOpen());
         QCOMPARE(m_fixture->opener->passValueCalls, 1);
     }
@@ -112,10 +113,10 @@ private Q_SLOTS:
         QVERIFY(!editor->isModify());
         WAIT_COMPARE(Toast::history(), QStringList{"成功删除"});
         const DevServer::Request sent = m_fixture->requests(OptionalApi::RemovePath).first();
-        QCOMPARE(sent.params, (QMap<QString, QString>{{"code", "B"},
-                                                      {"type", "2"},
-                                                      {"userId", User::shareInstance()->userId},
-                                                      {"userAuthStr", User::shareInstance()->userAuthStr}}));
+        QCOMPARE(ownFields(sent), (QMap<QString, QString>{{"code", "B"},
+                                                          {"type", "2"},
+                                                          {"userId", User::shareInstance()->userId},
+                                                          {"userAuthStr", User::shareInstance()->userAuthStr}}));
         QCOMPARE(HomeScreenFixture::eventIds(), QStringList{"unFocusedOnFund"});
 
         editor->rightAction();

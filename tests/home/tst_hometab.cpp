@@ -21,6 +21,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
 #include <QAccessible>
@@ -260,9 +261,9 @@ void TestHomeTab::praiseFindsTheFeedById() {
     QCOMPARE(feedField(0, "is_praise"), QString("1"));
     const DevServer::Request sent = m_fixture->requests("feed/praisefeed").first();
     QCOMPARE(sent.method, QString("POST"));
-    QCOMPARE(sent.params, (QMap<QString, QString>{{"feedId", "90011"},
-                                                  {"userId", User::shareInstance()->userId},
-                                                  {"userAuthStr", User::shareInstance()->userAuthStr}}));
+    QCOMPARE(ownFields(sent), (QMap<QString, QString>{{"feedId", "90011"},
+                                                      {"userId", User::shareInstance()->userId},
+                                                      {"userAuthStr", User::shareInstance()->userAuthStr}}));
     QVERIFY(Toast::history().contains("赞+1"));
 
     // The praise reply comes after a reload has moved the feed to another row.

@@ -27,6 +27,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
 #include <QJsonArray>
@@ -285,10 +286,10 @@ void TestSearch::actionButtonsSignedIn() {
     WAIT_VERIFY(Toast::history().contains("添加自选成功"));
     const DevServer::Request add = m_fixture->requests("optional/addoptional").first();
     QCOMPARE(add.method, QString("POST"));
-    QCOMPARE(add.params, (QMap<QString, QString>{{"code", "960004"},
-                                                 {"type", "2"},
-                                                 {"userId", userId},
-                                                 {"userAuthStr", User::shareInstance()->userAuthStr}}));
+    QCOMPARE(ownFields(add), (QMap<QString, QString>{{"code", "960004"},
+                                                     {"type", "2"},
+                                                     {"userId", userId},
+                                                     {"userAuthStr", User::shareInstance()->userAuthStr}}));
     // The search runs again after the change, and the fund now shows as watched.
     WAIT_COMPARE(m_fixture->requests("search/index").size(), 2);
     QCOMPARE(HomeScreenFixture::events().last().value("id").toString(), QString("focusedOnFund"));

@@ -26,6 +26,13 @@ inline bool wasSent(const QList<DevServer::Request> &requests, const QMap<QStrin
     return countSent(requests, params) > 0;
 }
 
+// The fields a request sent for its call: all but the request key every change carries besides.
+inline QMap<QString, QString> ownFields(const DevServer::Request &request) {
+    QMap<QString, QString> fields = request.params;
+    fields.remove(DevServer::RequestKeyField);
+    return fields;
+}
+
 // Replies to `path` the app still waits for. A screen served from the cache shows its data while its fresh request
 // is still on the wire, so a test counts the server's log only once this is 0.
 inline qsizetype pendingReplies(const QString &path) {

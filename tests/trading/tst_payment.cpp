@@ -6,6 +6,7 @@
 #include "platform/TableView.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/models/DealItemModel.h"
 #include "trading/pay/PayMentCells.h"
@@ -269,7 +270,7 @@ void TestPayment::programmeRedemptionSendsOrderOnly() {
     WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), QString("BuyProResultViewController"));
     const DevServer::Request sent = m_fixture->requests("userAssets/postRedemptionOrderFund").first();
     QCOMPARE(sent.method, QString("POST"));
-    QCOMPARE(QStringList(sent.params.keys()), QStringList({"orderId", "password", "userAuthStr", "userId"}));
+    QCOMPARE(QStringList(ownFields(sent).keys()), QStringList({"orderId", "password", "userAuthStr", "userId"}));
     QCOMPARE(qobject_cast<FullScreenViewController *>(m_fixture->top())->builder(), QString("sale"));
 }
 

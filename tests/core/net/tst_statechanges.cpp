@@ -1,9 +1,11 @@
 #include "core/api/AccountApi.h"
 #include "core/api/CommunityApi.h"
 #include "core/api/OptionalApi.h"
+#include "core/net/ChangeNotice.h"
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/RequestKeys.h"
 #include "platform/HttpClient.h"
 #include "platform/NotificationCenter.h"
 #include "tests/support/ApiCall.h"
@@ -13,6 +15,8 @@
 #include "tests/support/TestSetup.h"
 
 #include <QMetaEnum>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 Q_DECLARE_METATYPE(NetRequest)
@@ -94,7 +98,58 @@ private Q_SLOTS:
         QCOMPARE(m_proxy.received(request.path) - before, 1);
     }
 
+    // One user action, one request key: the same change sent again while its outcome is unknown carries the key it
+    // carried, from whichever screen. Once the server has answered it, or when the change differs, the screen has
+    // made another change since or a new session has begun, it is a new action with a key of its own.
+    void oneKeyPerAction_data() {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("then");
+        QTest::addColumn<bool>("sameKey");
+        QTest::newRow("again after a lost reply") << false << int(Again) << true;
+        QTest::newRow("from another screen after a lost reply") << false << int(FromAnotherScreen) << true;
+        QTest::newRow("again after an answer") << true << int(Again) << false;
+        QTest::newRow("changed after a lost reply") << false << int(Changed) << false;
+        QTest::newRow("after the screen's next change") << false << int(AfterAnotherChange) << false;
+        QTest::newRow("in a new session") << false << int(InANewSession) << false;
+    }
+    void oneKeyPerAction() {
+        QFETCH(bool, answered);
+        QFETCH(int, then);
+        QFETCH(bool, sameKey);
+        const NetRequest add = OptionalApi::add("960004", "2");
+        m_proxy.restoreAll();
+        if (!answered)
+            m_proxy.drop(add.path);
+        QObject screen;
+        const QString first = keySent(&screen, add);
+        QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(first).hasMatch());
+        m_proxy.restoreAll();
+        QObject another;
+        QObject *sender = &screen;
+        NetRequest again = add;
+        if (then == FromAnotherScreen)
+            sender = &another;
+        else if (then == Changed)
+            again = OptionalApi::add("000001", "2");
+        else if (then == AfterAnotherChange)
+            keySent(&screen, OptionalApi::remove("960004", "2"));
+        else if (then == InANewSession)
+            ChangeNotice::shared()->endSession();
+        QCOMPARE(keySent(sender, again) == first, sameKey);
+    }
+
 private:
+    enum Then { Again, FromAnotherScreen, Changed, AfterAnotherChange, InANewSession };
+
+    // Sends `request` as `screen` does and, once it has been answered, the request key it carried.
+    static QString keySent(QObject *screen, const NetRequest &request) {
+        QPointer<NetTask> task = NetTask::construct(screen, request);
+        DataCenter::datacenter()->requestServer(task);
+        const QString key = task->params.value(RequestKeys::Field).toString();
+        waitOrFail([&task] { return task.isNull(); });
+        return key;
+    }
+
     LoopbackServer m_server;
     DroppingProxy m_proxy{quint16(m_server.url(QString()).port())};
     QTemporaryFile m_picture;

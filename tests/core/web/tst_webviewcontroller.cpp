@@ -924,7 +924,7 @@ private Q_SLOTS:
             WAIT_COMPARE(requestsFor("feed/delfeed"), 1);
             const DevServer::Request request = m_server->requestsFor("feed/delfeed").first();
             QCOMPARE(request.method, QStringLiteral("POST"));
-            QCOMPARE(request.params,
+            QCOMPARE(ownFields(request),
                      (QMap<QString, QString>{{"feedId", "50001"}, {"userId", "1001"}, {"userAuthStr", "auth1"}}));
             WAIT_COMPARE(Toast::visibleTexts(), QStringList{"删除成功"});
             QCOMPARE(m_nav->topViewController(), page);

@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Toast.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
 namespace {
@@ -92,10 +93,10 @@ void TestFundActions::watchListToggles() {
     WAIT_COMPARE(page->optionButton()->text(), QString("删除自选"));
     const DevServer::Request added = m_fixture->requests("optional/addoptional").first();
     QCOMPARE(added.method, QString("POST"));
-    QCOMPARE(added.params, (QMap<QString, QString>{{"code", "960004"},
-                                                   {"type", "2"},
-                                                   {"userId", User::shareInstance()->userId},
-                                                   {"userAuthStr", User::shareInstance()->userAuthStr}}));
+    QCOMPARE(ownFields(added), (QMap<QString, QString>{{"code", "960004"},
+                                                       {"type", "2"},
+                                                       {"userId", User::shareInstance()->userId},
+                                                       {"userAuthStr", User::shareInstance()->userAuthStr}}));
     QCOMPARE(page->data().fundTypeInfo.attention, QString("1"));
 
     page->optionButton()->click();

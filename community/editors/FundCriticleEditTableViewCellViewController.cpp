@@ -174,7 +174,7 @@ void FundCriticleEditTableViewCellViewController::processTaskError(NetTask *task
     m_sent = nullptr;
     // A text sent without an answer may have been taken: it is looked for before "发送" works again.
     if (task->isOutcomeUnknown()) {
-        m_landing->after([this](LandingCheck::Outcome outcome) { landed(outcome); });
+        m_landing->after(task, [this](LandingCheck::Outcome outcome) { landed(outcome); });
         return;
     }
     FullScreenViewController::processTaskError(task);

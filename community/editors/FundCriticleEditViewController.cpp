@@ -292,7 +292,7 @@ void FundCriticleEditViewController::processTaskError(NetTask *task) {
     // A text sent without an answer may have been taken: it is looked for before "发送" works again.
     if (task == m_sending && task->isOutcomeUnknown()) {
         m_sending = nullptr;
-        m_landing->after([this](LandingCheck::Outcome outcome) { landed(outcome); });
+        m_landing->after(task, [this](LandingCheck::Outcome outcome) { landed(outcome); });
         return;
     }
     FullScreenViewController::processTaskError(task);

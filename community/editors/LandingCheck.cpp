@@ -5,6 +5,7 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/net/RequestKeys.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -14,7 +15,7 @@
 #include <QJsonArray>
 
 const QString LandingCheck::UnknownMessage =
-    QStringLiteral("网络异常,未收到发送结果,内容可能已发出。请稍后查看,确认前请勿重复发送。");
+    QStringLiteral("网络异常,未收到发送结果,内容可能已发出。可稍后查看,再次发送也只会发出一次。");
 
 namespace {
 
@@ -55,6 +56,12 @@ std::optional<LandingCheck::Reading> LandingCheck::readingFor(const NetRequest &
 }
 
 void LandingCheck::before(const NetRequest &sent, std::function<void()> send) {
+    if (m_unsettled && m_unsettled->path == sent.path && m_unsettled->params == sent.params) {
+        send();
+        return;
+    }
+    m_unsettled.reset();
+    m_sent = sent;
     m_reading = readingFor(sent);
     m_sentChanges = sent.changes;
     m_writer = User::shareInstance()->userId;
@@ -74,12 +81,14 @@ void LandingCheck::before(const NetRequest &sent, std::function<void()> send) {
     });
 }
 
-void LandingCheck::after(std::function<void(Outcome)> done) {
+void LandingCheck::after(const NetTask *sent, std::function<void(Outcome)> done) {
+    m_unsettled = m_sent;
     if (!m_reading) {
         done(Outcome::Unknown);
         return;
     }
-    read([this, done = std::move(done)](const NetTask *task) {
+    const QString key = sent->params.value(RequestKeys::Field).toString();
+    read([this, key, done = std::move(done)](const NetTask *task) {
         bool full = false;
         std::optional<QSet<QString>> like = likeSent(task, &full);
         if (!like) {
@@ -90,6 +99,8 @@ void LandingCheck::after(std::function<void(Outcome)> done) {
         if (m_before) {
             *like -= *m_before;
             if (!like->isEmpty()) {
+                m_unsettled.reset();
+                RequestKeys::shared()->settle(key);
                 ChangeNotice::shared()->post(m_sentChanges, parent());
                 done(Outcome::Landed);
                 return;

@@ -12,9 +12,11 @@
 
 class NetTask;
 
-// Whether a post or comment whose reply was lost after sending reached the server. Before the text goes it reads
+// Tells the writer whether a post or comment whose reply was lost after sending shows where it would; whether a
+// second send makes it again is the server's to decide, by the send's request key. Before the text goes it reads
 // where the text would show and notes the writer's items with the same text there already; after a lost reply it
-// reads again for one that was not there. A kind with nowhere to read, or a read that fails, cannot be known.
+// reads again for one that was not there. A kind with nowhere to read, or a read that fails, cannot be known, and a
+// text not found yet may still come.
 class LandingCheck : public QObject {
     Q_OBJECT
 public:
@@ -27,11 +29,12 @@ public:
 
     // Reading, before or after a send.
     bool isRunning() const { return bool(m_done); }
-    // Notes what shows before `sent` goes, then runs `send`, whatever the read gave.
+    // Notes what shows before `sent` goes, then runs `send`, whatever the read gave. The same text sent again while
+    // the outcome of its last send is unknown keeps what showed before that one: by now it may show the text.
     void before(const NetRequest &sent, std::function<void()> send);
-    // Reads again after the reply to the send was lost. A text that landed is told to every screen as the send's
-    // own reply would have told it, made by the editor that owns this check.
-    void after(std::function<void(Outcome)> done);
+    // Reads again after the reply to `sent` was lost. A text that landed is told to every screen as the send's own
+    // reply would have told it, made by the editor that owns this check, and sending it again is a new action.
+    void after(const NetTask *sent, std::function<void(Outcome)> done);
     // Forgets a read under way: its reply runs nothing, so a text whose editor was left is not sent after all.
     void stop();
     // What the writer is told of a text that did not land or may have, and for how long: the word of a text that
@@ -58,6 +61,9 @@ private:
     std::optional<QSet<QString>> likeSent(const NetTask *task, bool *fullPage) const;
 
     std::optional<Reading> m_reading;
+    NetRequest m_sent;
+    // The last text sent whose outcome is unknown.
+    std::optional<NetRequest> m_unsettled;
     ChangeNotice::Kinds m_sentChanges;
     QString m_writer;
     QString m_content;

@@ -414,7 +414,7 @@ void PublishHotPointViewController::processTaskError(NetTask *task) {
     // A post sent without an answer may have been made: it is looked for before "发布" works again.
     if (task == m_sending && task->isOutcomeUnknown()) {
         m_sending = nullptr;
-        m_landing->after([this](LandingCheck::Outcome outcome) { landed(outcome); });
+        m_landing->after(task, [this](LandingCheck::Outcome outcome) { landed(outcome); });
         return;
     }
     PagedTableViewController::processTaskError(task);

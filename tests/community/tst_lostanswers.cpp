@@ -74,7 +74,8 @@ Q_DECLARE_METATYPE(Kind)
 
 // A post or comment whose reply is lost after it was sent is looked for where it would show before "发布" works
 // again: found, the editor completes as on success; not there, the writer is told and may send again, once; an
-// earlier one with the same text is not taken for it; and where it cannot be known the editor says so plainly.
+// earlier one with the same text is not taken for it; and where it cannot be known the editor says so plainly. Sent
+// again while its outcome is unknown, the text is made once, whatever reached the server when.
 class tst_LostAnswers : public QObject {
     Q_OBJECT
 
@@ -83,6 +84,7 @@ private Q_SLOTS:
         m_fixture = std::make_unique<CommunityScreenFixture>();
         // Every request goes through the proxy, pointed at before the first one leaves.
         m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
+        m_proxy->setLateDelay(300);
         Config::shareInstance()->setHostName(m_proxy->host());
     }
     void init() {
@@ -167,6 +169,89 @@ private Q_SLOTS:
         QCOMPARE(typed(editor), Text);
     }
 
+    // The writer who sends the text again while its outcome is unknown sends it once, whether the first reached the
+    // server after the read-back found nothing, or its reply was lost and the read-back failed.
+    void theSameTextAgainAfterAnUnknownOutcomeIsOneItem_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("late");
+        for (const auto &[name, kind] : editorKinds()) {
+            QTest::addRow("%s, reaching the server late", name) << kind << true;
+            QTest::addRow("%s, its reply and the read-back lost", name) << kind << false;
+        }
+    }
+    void theSameTextAgainAfterAnUnknownOutcomeIsOneItem() {
+        QFETCH(Kind, kind);
+        QFETCH(bool, late);
+        FullScreenViewController *editor = open(kind);
+        const int forwardedBefore = m_proxy->forwardedLate(kind.path);
+        if (late) {
+            m_proxy->drop(kind.path, DroppingProxy::Moment::Late);
+        } else {
+            m_proxy->drop(kind.path, DroppingProxy::Moment::HalfReply);
+            m_proxy->drop(kind.read, DroppingProxy::Moment::AfterBody);
+        }
+        editor->rightBtn()->click();
+        WAIT_VERIFY(
+            Toast::history().contains(late ? FullScreenViewController::OfflineMessage : LandingCheck::UnknownMessage));
+        QVERIFY(m_completions.isEmpty());
+        QVERIFY(editor->rightBtn()->isEnabled());
+
+        m_proxy->restoreAll();
+        editor->rightBtn()->click();
+        WAIT_COMPARE(m_completions, QList<int>{0});
+        if (late)
+            WAIT_COMPARE(m_proxy->forwardedLate(kind.path) - forwardedBefore, 1);
+        QCOMPARE(shown(kind), 1);
+    }
+
+    // The text sent again after an outcome that could not be known, its reply lost too, is found where it shows: it
+    // is told from earlier ones by what showed before the first send, not by a list that may hold it by then.
+    void aSecondLostReplyFindsTheTextTheFirstMade_data() { editors(); }
+    void aSecondLostReplyFindsTheTextTheFirstMade() {
+        QFETCH(Kind, kind);
+        FullScreenViewController *editor = open(kind);
+        m_proxy->drop(kind.path, DroppingProxy::Moment::HalfReply);
+        // Only the read-back after the first lost reply fails.
+        bool readDropped = false;
+        QObject listener;
+        NotificationCenter::defaultCenter()->addObserver(&listener, kind.screen, [&](const Notification &heard) {
+            const auto *task = qobject_cast<NetTask *>(heard.object);
+            if (!readDropped && task && task->ident == kind.path && task->isOutcomeUnknown()) {
+                m_proxy->drop(kind.read, DroppingProxy::Moment::AfterBody);
+                readDropped = true;
+            }
+        });
+        editor->rightBtn()->click();
+        WAIT_VERIFY(Toast::history().contains(LandingCheck::UnknownMessage));
+        m_proxy->restore(kind.read);
+        editor->rightBtn()->click();
+        WAIT_COMPARE(m_completions, QList<int>{0});
+        QCOMPARE(shown(kind), 1);
+        QVERIFY(!Toast::history().contains(FullScreenViewController::OfflineMessage));
+    }
+
+    // The same text sent as a new action, once the first one's outcome is known, is a second item.
+    void theSameTextAsANewActionIsANewItem_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("firstReplyLost");
+        for (const auto &[name, kind] : editorKinds()) {
+            QTest::addRow("%s after the first was answered", name) << kind << false;
+            QTest::addRow("%s after the first was found though its reply was lost", name) << kind << true;
+        }
+    }
+    void theSameTextAsANewActionIsANewItem() {
+        QFETCH(Kind, kind);
+        QFETCH(bool, firstReplyLost);
+        if (firstReplyLost)
+            m_proxy->drop(kind.path, DroppingProxy::Moment::HalfReply);
+        open(kind)->rightBtn()->click();
+        WAIT_COMPARE(m_completions, QList<int>{0});
+        m_proxy->restoreAll();
+        open(kind)->rightBtn()->click();
+        WAIT_COMPARE(m_completions, (QList<int>{0, 0}));
+        QCOMPARE(shown(kind), 2);
+    }
+
     void whereItCannotBeKnownTheEditorSaysSoPlainly_data() {
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<bool>("dropRead");
@@ -219,12 +304,16 @@ private Q_SLOTS:
     }
 
 private:
+    static QList<std::pair<const char *, Kind>> editorKinds() {
+        return {{"a post", Post},
+                {"a comment on a post", Comment},
+                {"a reply to a critique", Reply},
+                {"a critique in the older editor", Critique}};
+    }
     static void editors() {
         QTest::addColumn<Kind>("kind");
-        QTest::newRow("a post") << Post;
-        QTest::newRow("a comment on a post") << Comment;
-        QTest::newRow("a reply to a critique") << Reply;
-        QTest::newRow("a critique in the older editor") << Critique;
+        for (const auto &[name, kind] : editorKinds())
+            QTest::newRow(name) << kind;
     }
 
     FullScreenViewController *open(const Kind &kind) {

@@ -5,23 +5,15 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OrvexStatistician.h"
-#include "core/toolbox/Utils.h"
-#include "platform/HttpClient.h"
-#include "platform/ImageLoader.h"
+#include "core/toolbox/StoreKeys.h"
 #include "platform/SocialKit.h"
-#include "platform/WebView.h"
 
 namespace SignOut {
 
 void forgetSession() {
     // First, so no reply of the ended session lands in what is emptied next.
     DataCenter::datacenter()->endGeneration();
-    HttpClient::shared()->clearCache();
-    ImageLoader::shared()->clearCache();
-    WebView::clearStorage();
-    Utils::saveFeedContent(QString());
-    // The search history tells the next user what this one looked for.
-    Utils::deleteObjectsWithType(QStringLiteral("SearchHistInfo"));
+    StoreKeys::forgetUser();
     ChangeNotice::shared()->endSession();
 }
 

@@ -48,6 +48,11 @@ public:
     // The mobile site's address, kept here by Config so the toolbox resolves links without the network layer.
     static void setWebBasePath(const QString &path);
     static QString webBasePath();
+    // The names of every value kept for the run, the server clock's among them (StoreKeys says whose each is), a
+    // value by its name (invalid before its first set), and forgetting one: its getter answers as before its first set.
+    static QStringList keptValueNames();
+    static QVariant keptValue(const QString &name);
+    static void forgetKeptValue(const QString &name);
 
     // Identifiers and the server clock (UtilsSettings.cpp)
     static QString getUUID();

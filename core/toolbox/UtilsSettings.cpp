@@ -2,23 +2,34 @@
 
 #include "platform/UserDefaults.h"
 
+#include <QHash>
 #include <QUuid>
+
+#include <iterator>
 
 namespace {
 
-struct MemoryValues {
-    QString feedContent;
-    QString title;
-    QString content;
-    QString softVersion;
-    QString comeLogin;
-    QString webBasePath;
-    QVariant systime;
-};
+// Every value kept for the run; each has its name below, by which it is listed and forgotten.
+enum class Kept { FeedContent, Title, Content, SoftVersion, ComeLogin, WebBasePath, Systime, Count };
+constexpr const char *KeptNames[] = {"feedContent", "title",       "content", "softVersion",
+                                     "comeLogin",   "webBasePath", "systime"};
+static_assert(std::size(KeptNames) == std::size_t(Kept::Count));
 
-MemoryValues &memory() {
-    static MemoryValues values;
+QString nameOf(Kept value) {
+    return QString::fromLatin1(KeptNames[int(value)]);
+}
+
+QHash<QString, QVariant> &memory() {
+    static QHash<QString, QVariant> values;
     return values;
+}
+
+void keep(Kept value, const QVariant &content) {
+    memory().insert(nameOf(value), content);
+}
+
+QVariant kept(Kept value) {
+    return memory().value(nameOf(value));
 }
 
 } // namespace
@@ -48,40 +59,55 @@ QByteArray Utils::getNSDataForKey(const QString &key) {
 }
 
 void Utils::saveFeedContent(const QString &text) {
-    memory().feedContent = text;
+    keep(Kept::FeedContent, text);
 }
 QString Utils::dynamicFeedContent() {
-    return memory().feedContent;
+    return kept(Kept::FeedContent).toString();
 }
 void Utils::saveTitle(const QString &title) {
-    memory().title = title;
+    keep(Kept::Title, title);
 }
 QString Utils::dynamicTitle() {
-    return memory().title;
+    return kept(Kept::Title).toString();
 }
 void Utils::saveContent(const QString &content) {
-    memory().content = content;
+    keep(Kept::Content, content);
 }
 QString Utils::dynamicContent() {
-    return memory().content;
+    return kept(Kept::Content).toString();
 }
 void Utils::setSoftVersion(const QString &version) {
-    memory().softVersion = version;
+    keep(Kept::SoftVersion, version);
 }
 QString Utils::softVersion() {
-    return memory().softVersion;
+    return kept(Kept::SoftVersion).toString();
 }
 void Utils::setComeLogin(const QString &marker) {
-    memory().comeLogin = marker;
+    keep(Kept::ComeLogin, marker);
 }
 QString Utils::getComeLogin() {
-    return memory().comeLogin;
+    return kept(Kept::ComeLogin).toString();
 }
 void Utils::setWebBasePath(const QString &path) {
-    memory().webBasePath = path;
+    keep(Kept::WebBasePath, path);
 }
 QString Utils::webBasePath() {
-    return memory().webBasePath;
+    return kept(Kept::WebBasePath).toString();
+}
+
+QStringList Utils::keptValueNames() {
+    QStringList names;
+    for (const char *name : KeptNames)
+        names.append(QString::fromLatin1(name));
+    return names;
+}
+
+QVariant Utils::keptValue(const QString &name) {
+    return memory().value(name);
+}
+
+void Utils::forgetKeptValue(const QString &name) {
+    memory().remove(name);
 }
 
 QString Utils::getUUID() {
@@ -89,9 +115,9 @@ QString Utils::getUUID() {
 }
 
 void Utils::setSystime(const QVariant &systime) {
-    memory().systime = systime;
+    keep(Kept::Systime, systime);
 }
 
 QVariant Utils::systemtimeInt() {
-    return memory().systime;
+    return kept(Kept::Systime);
 }

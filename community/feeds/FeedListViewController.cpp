@@ -130,6 +130,16 @@ void FeedListViewController::processTaskError(NetTask *task) {
         m_praising.remove(task->backs.value(QStringLiteral("fid")).toString());
 }
 
+void FeedListViewController::reloadKeepingPlace() {
+    m_place.reset();
+    if (TableView *table = myTableView()) {
+        const IndexPath top = table->indexPathForRowAt(QPoint(0, 0));
+        if (top.section >= 0)
+            m_place = Place{item(top.section).fid, table->contentOffsetY() - table->rectForRow(top).top()};
+    }
+    reloadShown();
+}
+
 bool FeedListViewController::takeListReply(NetTask *task) {
     const QJsonObject result = ReplyModels::result(task->datas).toObject();
     if (!result.contains(QStringLiteral("list")))
@@ -138,6 +148,12 @@ bool FeedListViewController::takeListReply(NetTask *task) {
     m_items.clear();
     if (!configPagedInfo(task->rows, task))
         appendPage(task->rows, task);
+    if (m_place && !task->isDataFromCache) {
+        const int index = indexOfItem(m_place->fid);
+        if (index >= 0 && myTableView())
+            myTableView()->setContentOffsetY(myTableView()->rectForRow({index, 0}).top() + m_place->above);
+        m_place.reset();
+    }
     return true;
 }
 
@@ -181,7 +197,7 @@ void FeedListViewController::openComment(const DynameicModel &model) {
         if (!self || status != 0)
             return;
         self->showAlert(QStringLiteral("评论成功"));
-        self->refresh();
+        self->reloadKeepingPlace();
     });
     reloadsAfter(editor);
     presentViewController(new NavigationController(editor), true);

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 class Index3TableViewCell1_x;
 
 // What the feed lists share: one item per section in feed rows, praise by item id, the comment editor, the
@@ -14,6 +16,9 @@ class FeedListViewController : public PagedTableViewController {
     Q_OBJECT
 public:
     void refreshAction() { refresh(); }
+    // What a change asks of the list: the items on show loaded again, the item at the top of the view staying where
+    // it stands.
+    void reloadKeepingPlace();
 
     void requestPraisefeed(const QString &fid);
     void cancelPraisefeed(const QString &fid);
@@ -60,6 +65,12 @@ private:
     void openAuthor(const DynameicModel &item);
     void openPicture(const DynameicModel &item);
 
+    // The item at the top of the view while the list reloads, and how far above the view's top its row began.
+    struct Place {
+        QString fid;
+        qreal above = 0;
+    };
+    std::optional<Place> m_place;
     QString m_listPath;
     // The items read so far, by index: the list keeps its rows compact (a row changed in place as its item) and
     // reads an item the first time it shows.

@@ -45,7 +45,8 @@ void FundCriticleTableViewCellViewController::viewDidLoad() {
     m_publishButton->show();
     resizeEvent(nullptr);
 
-    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Session, [this] { refresh(); });
+    // A change keeps the user's place.
+    reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Session, [this] { reloadKeepingPlace(); });
     refresh();
     OrvexStatistician::event(QStringLiteral("viewFundCriticism"),
                              {{QStringLiteral("userID"), User::shareInstance()->userId}});

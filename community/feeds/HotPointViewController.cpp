@@ -21,10 +21,10 @@ void HotPointViewController::viewDidLoad() {
     rightBtn()->resize(20, 20);
     rightBtn()->hide();
     leftbtn()->setVisible(isMine());
-    // The timeline is of the people followed; signed out it holds nothing.
+    // The timeline is of the people followed; signed out it holds nothing. A change keeps the user's place.
     reloadOnChange(ChangeNotice::Feeds | ChangeNotice::Follows | ChangeNotice::Session, [this] {
         if (mobileSession()->isLogin())
-            refresh();
+            reloadKeepingPlace();
         else
             forgetItems();
     });

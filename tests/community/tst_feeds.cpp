@@ -10,6 +10,7 @@
 #include "community/models/FeedItemReader.h"
 #include "community/models/FundIntelegent.h"
 #include "community/userpage/AttentionUserViewController.h"
+#include "core/web/PageBridge.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
 #include "core/widgets/ColouredLabels.h"
@@ -22,11 +23,16 @@
 #include "tests/support/PageTap.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
+#include "tests/support/Settle.h"
+#include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
 #include <QLabel>
 
 namespace {
+
+// The page-to-app schemes must be known to the engine before the application object exists.
+const bool schemesRegistered = (PageBridge::registerSchemes(), true);
 
 DynameicModel read(const QJsonObject &object) {
     return FeedItemReader::readCleaned(object);
@@ -75,7 +81,10 @@ class tst_Feeds : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
+    void initTestCase() {
+        QVERIFY(schemesRegistered);
+        m_fixture = std::make_unique<CommunityScreenFixture>();
+    }
     void init() {
         m_fixture->reset();
         CommunityScreenFixture::signIn();
@@ -306,6 +315,93 @@ private Q_SLOTS:
         shown.setPixel(0, 0, qRgb(colours[0].toInt(), colours[1].toInt(), colours[2].toInt()));
         shown.setPixel(1, 0, qRgb(colours[3].toInt(), colours[4].toInt(), colours[5].toInt()));
         QVERIFY(showsHalves(shown.scaled(4, 1)));
+    }
+
+    // Scrolled to its third page, the stream keeps the post the user was at in view after a change: a comment
+    // written on the post's page, or a follow made on another user's page whose newer posts come in above it. The
+    // change loads the pages on show once, and coming back from a page loads nothing.
+    void theStreamKeepsItsPlaceAfterAChange_data() {
+        QTest::addColumn<bool>("comment");
+        QTest::newRow("a comment on the post's page") << true;
+        QTest::newRow("a follow on another user's page") << false;
+    }
+
+    void theStreamKeepsItsPlaceAfterAChange() {
+        QFETCH(bool, comment);
+        const WorldSession me = WorldSession::signIn(*m_fixture->server);
+        for (int i = 1; i <= 25; ++i)
+            QCOMPARE(me.post("feed/publish", {{"content", QString("第%1条").arg(i)}}), QString("100 发布成功"));
+        const WorldSession other = WorldSession::signIn(*m_fixture->server, "13800138001");
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(other.post("feed/publish", {{"content", QString("新来的第%1条").arg(i)}}),
+                     QString("100 发布成功"));
+
+        auto *stream = new HotPointViewController;
+        m_fixture->push(stream);
+        WAIT_COMPARE(stream->dataArray().size(), 10);
+        for (const int shown : {20, 30}) {
+            stream->loadMore();
+            WAIT_COMPARE(stream->dataArray().size(), shown);
+        }
+        QCOMPARE(stream->currentPage(), 3);
+        TableView *table = stream->myTableView();
+        table->scrollToRow({22, 0}, false);
+        QVERIFY(settle());
+        const QString fid = stream->item(22).fid;
+        const auto inView = [&] {
+            const int index = stream->indexOfItem(fid);
+            const QRectF row = index < 0 ? QRectF() : table->rectForRow({index, 0});
+            return !row.isNull() && row.top() >= table->contentOffsetY() - 1 &&
+                   row.top() < table->contentOffsetY() + table->height() - FeedRowLayout::HeadHeight;
+        };
+        QVERIFY(inView());
+        m_fixture->server->clearRequests();
+
+        if (comment) {
+            renderToPng(m_fixture->window.get(), "timeline_page3_before_comment");
+            stream->didSelectRow(table, {22, 0});
+            auto *page = qobject_cast<WebViewController *>(m_fixture->top());
+            QVERIFY(page);
+            // On a loaded machine the engine's first load can outlast the page's time-out: it is made again.
+            const auto shown = [page] {
+                return !page->webView()->isLoading() &&
+                       PageTap::evaluated(page->webView(), "document.getElementById('comment') !== null").toBool();
+            };
+            for (int attempt = 0; attempt < 3 && !waitUntil(shown); ++attempt)
+                page->webView()->reload();
+            QVERIFY(PageTap::tap(page->webView(), "comment"));
+            WAIT_VERIFY(m_fixture->presented());
+            auto *editor = qobject_cast<FullScreenViewController *>(m_fixture->presented());
+            typeKeys(editor->findChild<QTextEdit *>(), "说得好");
+            editor->rightBtn()->click();
+            WAIT_VERIFY(!m_fixture->presented() && settle());
+        } else {
+            FundIntelegent them;
+            them.user_id = other.userId;
+            auto *page = new AttentionUserViewController;
+            page->setPassValue(QVariant::fromValue(them));
+            m_fixture->push(page);
+            WAIT_VERIFY(page->rightActionBtn()->isVisible() && settle());
+            page->rightActionBtn()->click();
+            WAIT_COMPARE(m_fixture->requests("relate/follow").size(), 1);
+            QVERIFY(settle());
+        }
+        m_fixture->nav->popToViewController(stream, false);
+        WAIT_VERIFY(m_fixture->requests("feed/selfFeed").size() == 1 && settle());
+        const DevServer::Request reload = m_fixture->requests("feed/selfFeed").first();
+        QCOMPARE(reload.params.value("page"), QString("1"));
+        QCOMPARE(reload.params.value("pageSize"), QString("30"));
+        QVERIFY(inView());
+        if (comment) {
+            QCOMPARE(stream->item(stream->indexOfItem(fid)).comment_cnt, QString("1"));
+            renderToPng(m_fixture->window.get(), "timeline_page3_after_comment");
+        } else {
+            QCOMPARE(stream->item(0).user_id, other.userId);
+            QCOMPARE(stream->indexOfItem(fid), 25);
+        }
+        // Back from the post's page or the user's page, nothing more is loaded.
+        QVERIFY(settle());
+        QCOMPARE(m_fixture->requests("feed/selfFeed").size(), 1);
     }
 
     void praiseFindsItsItemByIdAcrossARefresh() {

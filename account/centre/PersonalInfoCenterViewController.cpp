@@ -104,9 +104,8 @@ void PersonalInfoCenterViewController::presentLogin() {
         screen->setDismissProcess([guard](int status) {
             if (!guard)
                 return;
-            if (status == 0) {
-                guard->requestUserInfo();
-            } else {
+            // Signed in, the tab asks for the user as it shows again.
+            if (status != 0) {
                 guard->m_loginVc = nullptr;
                 guard->passValue(QVariant());
             }

@@ -358,7 +358,9 @@ void AttentionUserViewController::openAsk() {
         if (!self || status != 0)
             return;
         self->showAlert(QStringLiteral("提问成功"));
-        self->m_questions.request();
+        // An empty list asks for its first page as it is chosen; one with questions asks again for its page.
+        if (!self->m_questions.isEmpty())
+            self->m_questions.request();
         self->selectSegment(UserPageSegment::Questions);
         self->showFollowBar(false);
     });

@@ -75,13 +75,9 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
         break;
     }
 
-    // The header says whether the viewer watches the fund, and counts its critiques.
-    reloadOnChange(ChangeNotice::WatchList | ChangeNotice::Feeds | ChangeNotice::Session, [this] {
-        if (m_data.isMoneyFund())
-            sendReqestDataForMoneyInfo();
-        else
-            sendReqestData();
-    });
+    // The header says whether the viewer watches the fund, and counts its critiques. A critique or reply written on
+    // the fund's feeds, or a sign-in, reloads it through this notice alone, once, as the page shows again.
+    reloadOnChange(ChangeNotice::WatchList | ChangeNotice::Feeds | ChangeNotice::Session, [this] { reloadHeader(); });
     buildTitleView();
     buildRightButton();
     // The rows show from the start, empty until the header fills them, and stay after a failed header. A cached
@@ -395,12 +391,4 @@ void StockAndFundsDetail2ViewController::reloadHeader() {
     } else {
         sendReqestData();
     }
-}
-
-void StockAndFundsDetail2ViewController::passValue(const QVariant &) {
-    reloadHeader();
-}
-
-void StockAndFundsDetail2ViewController::loginSucessProcess() {
-    reloadHeader();
 }

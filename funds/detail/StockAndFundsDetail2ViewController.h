@@ -76,9 +76,6 @@ public:
     void requestAddOption();
     void requestDeleFund();
 
-    void passValue(const QVariant &value) override;
-    void loginSucessProcess() override;
-
     // The guaranteed fund's web page answers its calls through the shared bridge (…ViewControllerWeb.cpp).
     FullScreenViewController *bridgeScreen() override { return this; }
     void reloadPage() override;

@@ -14,6 +14,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/Settle.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -64,6 +65,9 @@ private Q_SLOTS:
         WAIT_VERIFY(!m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
         WAIT_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
         QVERIFY(!m_fixture->presented());
+        // One sign-in, one load of the user.
+        QVERIFY(settle());
+        QCOMPARE(m_fixture->requests(AccountApi::UserInfoPath).size(), 1);
     }
 
     void signedInTabShowsTheProfile() {

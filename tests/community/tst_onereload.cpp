@@ -1,5 +1,12 @@
 #include "CommunityTesting.h"
 
+#include "account/centre/PersonalInfoCenterViewController.h"
+#include "assets/cash/AmountChangeRecordViewController.h"
+#include "assets/funds/MyFundsViewController.h"
+#include "assets/simulated/SimulateDealRecordViewController.h"
+#include "assets/simulated/SimulateViewController.h"
+#include "community/details/CriticleInfo.h"
+#include "community/details/FundCriticleDetailViewController.h"
 #include "community/editors/EditorTextView.h"
 #include "community/editors/FundCriticleEditViewController.h"
 #include "community/editors/PublishHotPointViewController.h"
@@ -8,13 +15,20 @@
 #include "community/feeds/Index3TableViewCell1_x.h"
 #include "community/models/AttQuestionModel.h"
 #include "community/models/FundIntelegent.h"
+#include "community/relations/FancersViewController.h"
+#include "community/relations/FundIntelegentViewController.h"
+#include "community/userpage/AttentionUserTableViewCell.h"
 #include "community/userpage/AttentionUserViewController.h"
 #include "community/userpage/QuestionsTableViewCell.h"
+#include "core/net/ChangeNotice.h"
 #include "core/web/PageBridge.h"
 #include "core/web/WebAddress.h"
 #include "core/web/WebViewController.h"
+#include "devserver/world/DevWorld.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
+#include "home/Index3ViewController.h"
+#include "home/search/SearchViewController.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/WebView.h"
@@ -171,7 +185,147 @@ private Q_SLOTS:
         QCOMPARE(page->segment(UserPageSegment::Questions).items.size(), 12);
     }
 
+    // Every screen that listens to a change notice loads what it shows once for one change: on show at once, covered
+    // as it shows again. No path is asked twice. A post's page is counted by the comment written on it, above.
+    void aChangeLoadsEachScreenOnce_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("kinds");
+        QTest::addColumn<bool>("loads");
+        const QList<std::tuple<const char *, ChangeNotice::Kinds, bool>> screens{
+            {"HotPointViewController", ChangeNotice::Feeds, true},
+            {"FundCriticleTableViewCellViewController", ChangeNotice::Feeds, true},
+            {"FundCriticleDetailViewController", ChangeNotice::Feeds, true},
+            {"AttentionUserViewController", ChangeNotice::Follows, true},
+            {"FundIntelegentViewController", ChangeNotice::Follows, true},
+            {"FancersViewController", ChangeNotice::Follows, true},
+            {"StockAndFundsDetail2ViewController", ChangeNotice::WatchList, true},
+            {"Index3ViewController", ChangeNotice::Feeds, true},
+            {"SearchViewController", ChangeNotice::Follows, false},
+            {"PersonalInfoCenterViewController", ChangeNotice::Profile, false},
+            {"MyFundsViewController", ChangeNotice::Money, true},
+            {"AmountChangeRecordViewController", ChangeNotice::Money, true},
+            {"SimulateDealRecordViewController", ChangeNotice::Simulated, true},
+            {"SimulateViewController", ChangeNotice::Simulated, true}};
+        for (const auto &[screen, kinds, loads] : screens) {
+            QTest::addRow("%s, on show", screen) << QString(screen) << int(kinds) << loads;
+            // Covered, it loads as it shows again; the search shows what it found before and asks nothing then.
+            if (QLatin1String(screen) != "SearchViewController")
+                QTest::addRow("%s, covered", screen) << QString(screen) << int(kinds) << true;
+        }
+    }
+
+    void aChangeLoadsEachScreenOnce() {
+        QFETCH(QString, screen);
+        QFETCH(int, kinds);
+        QFETCH(bool, loads);
+        const bool covered = QString(QTest::currentDataTag()).endsWith("covered");
+        FullScreenViewController *shown = make(screen);
+        m_fixture->push(shown);
+        QVERIFY(settle());
+        if (covered) {
+            m_fixture->push(new FullScreenViewController);
+            QVERIFY(settle());
+        }
+        m_fixture->server->clearRequests();
+        ChangeNotice::shared()->post(ChangeNotice::Kinds(kinds));
+        if (covered)
+            m_fixture->nav->popViewController(false);
+        QVERIFY(settle());
+        QHash<QString, int> asked;
+        const QStringList api = m_fixture->server->apiPaths();
+        for (const DevServer::Request &request : m_fixture->server->requests()) {
+            if (api.contains(request.path) || request.path == "dynamic/index")
+                ++asked[request.path];
+        }
+        for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(QString("%1 asked %2 times").arg(it.key()).arg(it.value())));
+        if (loads)
+            QVERIFY2(!asked.isEmpty(), "nothing was loaded again");
+    }
+
+    // The first question to a user whose 问答 list is empty loads that list once.
+    void aFirstQuestionLoadsTheQuestionsOnce() {
+        const QString asked = m_fixture->server->world().text(
+            "SELECT id FROM users WHERE id <> ? AND id NOT IN (SELECT asked FROM questions) ORDER BY id LIMIT 1",
+            {User::shareInstance()->userId});
+        QVERIFY(!asked.isEmpty());
+        FundIntelegent them;
+        them.user_id = asked;
+        auto *page = new AttentionUserViewController;
+        page->setPassValue(QVariant::fromValue(them));
+        m_fixture->push(page);
+        WAIT_VERIFY(!m_fixture->requests("userqa/getlist").isEmpty() && settle());
+        QVERIFY(page->segment(UserPageSegment::Questions).items.isEmpty());
+        auto *header = qobject_cast<AttentionUserTableViewCell *>(page->myTableView()->cellForRow({0, 0}));
+        QVERIFY(header);
+        m_fixture->server->clearRequests();
+        header->questBtn()->click();
+        auto *editor = qobject_cast<FundCriticleEditViewController *>(m_fixture->presented());
+        QVERIFY(editor);
+        typeKeys(editor->textView(), "什么时候加仓？");
+        editor->rightBtn()->click();
+        WAIT_VERIFY(!m_fixture->presented() && page->segment(UserPageSegment::Questions).items.size() == 1 && settle());
+        QCOMPARE(m_fixture->requests("userqa/getlist").size(), 1);
+    }
+
 private:
+    // A screen that listens to change notices, handed what it needs to show.
+    static FullScreenViewController *make(const QString &name) {
+        if (name == "HotPointViewController")
+            return new HotPointViewController;
+        if (name == "FundCriticleTableViewCellViewController") {
+            auto *screen = new FundCriticleTableViewCellViewController;
+            screen->setPassDic({{"fundCode", "000001"}, {"fundName", "澄岚成长&价值混合"}, {"fund_money_type", "0"}});
+            return screen;
+        }
+        if (name == "FundCriticleDetailViewController") {
+            auto *screen = new FundCriticleDetailViewController;
+            CriticleInfo info;
+            info.comment_id = "90001";
+            info.code = "000001";
+            screen->setPassValue(QVariant::fromValue(info));
+            return screen;
+        }
+        if (name == "AttentionUserViewController") {
+            FundIntelegent them;
+            them.user_id = "30001";
+            auto *screen = new AttentionUserViewController;
+            screen->setPassValue(QVariant::fromValue(them));
+            return screen;
+        }
+        if (name == "FundIntelegentViewController")
+            return new FundIntelegentViewController;
+        if (name == "FancersViewController") {
+            auto *screen = new FancersViewController;
+            screen->setPassDic({{"action", "hisFancers"}, {"destId", "30001"}});
+            return screen;
+        }
+        if (name == "StockAndFundsDetail2ViewController") {
+            DepositionPlan_FundInfo fund;
+            fund.fundCode = "000001";
+            fund.fundName = "澄岚成长&价值混合";
+            fund.fund_money_type = "0";
+            auto *screen = new StockAndFundsDetail2ViewController;
+            screen->setPassDic({{"FundInfo", QVariant::fromValue(fund)}});
+            return screen;
+        }
+        if (name == "Index3ViewController")
+            return new Index3ViewController;
+        if (name == "SearchViewController")
+            return new SearchViewController;
+        if (name == "PersonalInfoCenterViewController")
+            return new PersonalInfoCenterViewController;
+        if (name == "MyFundsViewController")
+            return new MyFundsViewController;
+        if (name == "AmountChangeRecordViewController")
+            return new AmountChangeRecordViewController;
+        auto *screen = name == "SimulateViewController"
+                           ? static_cast<FullScreenViewController *>(new SimulateViewController)
+                           : new SimulateDealRecordViewController;
+        screen->setPassDic({{"userId", User::shareInstance()->userId}});
+        return screen;
+    }
+
     // A post's page in the web container, or a guaranteed fund's page, pushed and shown with its comment link; null
     // when it never showed. On a loaded machine the engine's first load can outlast the page's time-out, which stops
     // it: such a load is made again.

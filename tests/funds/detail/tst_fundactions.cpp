@@ -1,5 +1,6 @@
 #include "FundPageTesting.h"
 
+#include "core/net/ChangeNotice.h"
 #include "core/screens/JoinInduce.h"
 #include "core/web/WebViewController.h"
 #include "devserver/world/DevWorld.h"
@@ -143,7 +144,8 @@ void TestFundActions::watchListTakesOneTapAtATime() {
         &listener, "StockAndFundsDetail2ViewController",
         [&](const Notification &) { shown.append(page->optionButton()->text()); });
     const int headers = m_fixture->requests("fund/getFundInfo").size();
-    page->loginSucessProcess();
+    // A sign-in's notice reloads the header.
+    ChangeNotice::shared()->post(ChangeNotice::Session);
     WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
     WAIT_VERIFY(!shown.isEmpty() && page->data().fundTypeInfo.attention == "1");
     QVERIFY(settle());
@@ -170,8 +172,12 @@ void TestFundActions::watchListSignedOutInvitesAndReloads() {
     // A cached header may have come first; the page's own request reaches the server too.
     WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     const int headers = m_fixture->requests("fund/getFundInfo").size();
+    // The sign-in's reply tells every screen; the page, covered, reloads its header once as it shows again.
+    ChangeNotice::shared()->post(ChangeNotice::Everything, m_fixture->presented());
     finish(m_fixture->presented(), 0);
     WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
+    QVERIFY(settle());
+    QCOMPARE(m_fixture->requests("fund/getFundInfo").size(), headers + 1);
     QCOMPARE(m_fixture->requests("fund/getFundInfo").last().params.value("userId"), User::shareInstance()->userId);
 
     page->optionButton()->click();
@@ -331,14 +337,23 @@ void TestFundActions::critiquesCarryEveryKey() {
     QCOMPARE(critiques->passDelegate(), static_cast<PassValueDelegate *>(page));
     QCOMPARE(FundScreenFixture::eventIds().last(), QString("viewFundCriticism"));
 
-    // Leaving the list refreshes the critique count.
+    // A critique written on the list reloads the critique count once, as the page shows again; leaving the list
+    // without one loads nothing.
     const QString path = moneyType == "1" ? "fund/GetMoneyFundInfo" : "fund/getFundInfo";
     // A cached header may have come first; the page's own request reaches the server too.
-    WAIT_VERIFY(!m_fixture->requests(path).isEmpty());
+    WAIT_VERIFY(!m_fixture->requests(path).isEmpty() && settle());
     const int headers = m_fixture->requests(path).size();
+    ChangeNotice::shared()->post(ChangeNotice::Feeds, critiques);
     m_fixture->nav->popViewController(false);
     page->passValue(QVariant());
     WAIT_COMPARE(m_fixture->requests(path).size(), headers + 1);
+    QVERIFY(settle());
+    QCOMPARE(m_fixture->requests(path).size(), headers + 1);
+    page->critiqueButton()->click();
+    m_fixture->nav->popViewController(false);
+    page->passValue(QVariant());
+    QVERIFY(settle());
+    QCOMPARE(m_fixture->requests(path).size(), headers + 1);
 }
 
 void TestFundActions::critiquesSignedOutAfterSignIn() {

@@ -40,7 +40,8 @@ Reply notice(const QString &text) {
                               QStringLiteral("<p class=\"empty\" id=\"notice\">%1</p>\n").arg(SitePage::escaped(text)));
 }
 
-// The fund as the user's order lists it, with the form that redeems it; `said` is the last attempt's refusal.
+// The fund as the user's order lists it, with the form that redeems it, sent once a tap; `said` is the last
+// attempt's refusal.
 Reply confirmation(DevServer &server, const QMap<QString, QString> &redemption, const QString &said) {
     QMap<QString, QString> listed{{QStringLiteral("orderId"), redemption.value(QStringLiteral("orderId"))},
                                   {QStringLiteral("userId"), redemption.value(QStringLiteral("userId"))},
@@ -72,7 +73,8 @@ Reply confirmation(DevServer &server, const QMap<QString, QString> &redemption, 
     return SitePage::document(
         Title, QStringLiteral("<div class=\"section\">\n<h2>赎回基金</h2>\n<div class=\"row\"><span class=\"name\">%1"
                               "<small>%2</small></span><span>%3份</span></div>\n</div>\n"
-                              "<form class=\"form\" method=\"post\" action=\"/%4\">\n%5"
+                              "<form class=\"form\" method=\"post\" action=\"/%4\" "
+                              "onsubmit=\"document.getElementById('confirm').disabled = true\">\n%5"
                               "<input type=\"password\" name=\"password\" id=\"password\" inputmode=\"numeric\" "
                               "maxlength=\"6\" autocomplete=\"off\" placeholder=\"请输入6位交易密码\">\n%6"
                               "<button type=\"submit\" id=\"confirm\" class=\"btn blue\">确认赎回</button>\n</form>\n"

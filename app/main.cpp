@@ -1,37 +1,60 @@
 #include "app/AppScreens.h"
+#include "app/FirstScreenCapture.h"
+#include "app/LaunchOptions.h"
 #include "core/app/AppDelegate.h"
+#include "core/app/DevelopmentServer.h"
 #include "core/net/Config.h"
+#include "core/net/ServerChoice.h"
+#include "core/screens/UpdateCheck.h"
 #include "core/web/PageBridge.h"
 #include "platform/FirstFrame.h"
 #include "platform/Fonts.h"
+#include "platform/QuitSignals.h"
 #include "platform/Window.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
-#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Orbelune"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orbelune"));
+    QCoreApplication::setApplicationVersion(UpdateCheck::BuiltInVersion);
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
+    LaunchOptions options;
+    // Answered before the GUI application is made, so they need no display.
+    if (options.asksForTextOnly(argc, argv)) {
+        QCoreApplication textOnly(argc, argv);
+        nameApplication();
+        options.process(textOnly);
+    }
+
     PageBridge::registerSchemes();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orbelune"));
-    QApplication::setOrganizationName(QStringLiteral("Orbelune"));
+    nameApplication();
     // Ties the window to the installed desktop entry, whose name and icon the desktop shows for it.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBELUNE_APP_ID));
+    options.process(app);
+    const std::optional<ServerChoice> server = ServerChoice::named(options.server());
+    if (!server) {
+        std::fprintf(stderr, "orbelune: no server is named \"%s\" (see --help)\n", qPrintable(options.server()));
+        return 2;
+    }
+    Config::setLaunchServer(*server);
+    // Stopped by a signal, the program quits as from its window, ending the server it started.
+    QObject::connect(QuitSignals::shared(), &QuitSignals::received, &app, &QCoreApplication::quit);
     Fonts::install();
 
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    const QCommandLineOption workMode(QStringLiteral("work-mode"),
-                                      QStringLiteral("0 development server, 1 production, 2 pre-release."),
-                                      QStringLiteral("mode"), QStringLiteral("1"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the first screen to this PNG file and quit."),
-                                        QStringLiteral("file"));
-    parser.addOptions({workMode, screenshot});
-    parser.process(app);
-    Config::setLaunchWorkModel(parser.value(workMode).toInt());
+    DevelopmentServer developmentServer(DevelopmentServer::besideProgram(), DevelopmentServer::userWorldFolder());
+    developmentServer.start();
 
     registerAppScreens();
 
@@ -50,12 +73,10 @@ int main(int argc, char **argv) {
         QApplication::setWindowIcon(icon);
     });
 
-    if (parser.isSet(screenshot)) {
-        // Give the first screen time to receive its replies before it is captured.
-        QTimer::singleShot(2000, &app, [&] {
-            delegate.window()->grab().save(parser.value(screenshot));
-            app.quit();
-        });
+    if (!options.screenshot().isEmpty() || !options.dump().isEmpty()) {
+        auto *capture = new FirstScreenCapture(delegate.window(), options.screenshot(), options.dump(), &app);
+        if (!options.screenshot().isEmpty())
+            QObject::connect(capture, &FirstScreenCapture::captured, &app, &QCoreApplication::quit);
     }
     return app.exec();
 }

@@ -22,9 +22,11 @@ foreach(size ${ORBELUNE_ICON_SIZES})
             RENAME ${ORBELUNE_APP_ID}.png COMPONENT app)
 endforeach()
 
-# The server carries its fixtures in its resources; its library is private to it and found relative to it.
+# The server carries its fixtures in its resources; its library is private to it and found relative to it. The app
+# starts it from its own folder (DevelopmentServer), where the build puts it too.
 file(RELATIVE_PATH devserver_library_folder ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/orbelune)
-set_target_properties(orbelune-devserver PROPERTIES INSTALL_RPATH "$ORIGIN/${devserver_library_folder}")
+set_target_properties(orbelune-devserver PROPERTIES INSTALL_RPATH "$ORIGIN/${devserver_library_folder}"
+                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app)
 install(TARGETS orbelune-devserver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT devserver)
 install(TARGETS devserver LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orbelune COMPONENT devserver)
 

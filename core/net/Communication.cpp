@@ -2,6 +2,7 @@
 
 #include "core/net/Config.h"
 #include "core/net/NetTask.h"
+#include "core/net/RequestHold.h"
 #include "platform/HttpClient.h"
 #include "platform/Reachability.h"
 
@@ -35,6 +36,11 @@ QJsonObject Communication::offlineReply() {
 
 bool Communication::requestWithParameter(const NetRequest &request, QObject *context, const RowMapping &rows,
                                          ResponseBlock response, ErrorBlock error) {
+    if (RequestHold::shared()->isHolding()) {
+        RequestHold::shared()->afterRelease(
+            context, [=, this] { requestWithParameter(request, context, rows, response, error); });
+        return true;
+    }
     const bool once = request.once;
     const bool isPost = once || request.method.compare(QLatin1String("POST"), Qt::CaseInsensitive) == 0;
     const bool cached = !isPost && request.cacheable;
@@ -70,6 +76,11 @@ bool Communication::requestWithParameter(const NetRequest &request, QObject *con
 void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, const QString &path,
                                               const QVariantMap &params, QObject *context, ResponseBlock completion,
                                               ErrorBlock error) {
+    if (RequestHold::shared()->isHolding()) {
+        RequestHold::shared()->afterRelease(
+            context, [=, this] { uploadImagesFromFilePaths(filePaths, path, params, context, completion, error); });
+        return;
+    }
     const QString field = params.value(QStringLiteral("keyForFile")).toString();
     HttpClient::shared()->postMultipart(
         addressForPath(path), params, field, filePaths, context,

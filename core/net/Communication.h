@@ -30,6 +30,7 @@ public:
     bool isNetWorkingReachable() const;
     QUrl addressForPath(const QString &path) const;
 
+    // While the app's own server is starting, a request waits for it (RequestHold) and counts as sent.
     // Offline in production and pre-release the response block gets the offline reply on the next turn; a GET that may
     // use the cache is still sent so its cached copy can follow, any other call is not sent at all. True when the
     // request left for the server.

@@ -377,6 +377,8 @@ void FullScreenViewController::setLoadRequests(const QStringList &idents, std::f
 // figures or an empty list.
 void FullScreenViewController::showLoadFailure(NetTask *task) {
     showLoadFailure(NetworkErrorView::messageFor(*task));
+    if (m_networkErrorView)
+        m_networkErrorView->setServer(NetworkErrorView::serverFor(*task));
 }
 
 void FullScreenViewController::showLoadFailure(const QString &message) {

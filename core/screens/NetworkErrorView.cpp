@@ -1,5 +1,6 @@
 #include "core/screens/NetworkErrorView.h"
 
+#include "core/net/Config.h"
 #include "core/net/NetTask.h"
 #include "core/screens/FullScreenViewController.h"
 #include "platform/Button.h"
@@ -12,6 +13,7 @@
 NetworkErrorView::NetworkErrorView(QWidget *parent)
     : QWidget(parent)
     , m_messageLabel(new Label(FullScreenViewController::OfflineMessage, this))
+    , m_serverLabel(new Label(this))
     , m_refreshNetworkBtn(new Button(QStringLiteral("重新加载"), this)) {
     // Opaque, so whatever the screen shows below (its no-data view, stale rows) stays hidden.
     setAutoFillBackground(true);
@@ -23,6 +25,11 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setTextColor(QColor(0x999999));
+    m_serverLabel->setFont(Fonts::system(12));
+    m_serverLabel->setAlignment(Qt::AlignCenter);
+    m_serverLabel->setTextFormat(Qt::PlainText);
+    m_serverLabel->setTextColor(QColor(0xb2b2b2));
+    m_serverLabel->hide();
     m_refreshNetworkBtn->setFixedSize(120, 36);
     m_refreshNetworkBtn->setTitleColor(QColor(0x53a3ed));
     m_refreshNetworkBtn->setBorder(1, QColor(0x53a3ed));
@@ -32,14 +39,24 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     layout->setContentsMargins(30, 0, 30, 0);
     layout->setSpacing(16);
     layout->addWidget(m_messageLabel);
+    layout->addWidget(m_serverLabel);
     layout->addWidget(m_refreshNetworkBtn, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(m_refreshNetworkBtn, &Button::clicked, this, &NetworkErrorView::refreshNetworkAction);
 }
 
+namespace {
+bool refused(const NetTask &task) {
+    return task.isNetWorkReachable && !task.isUnanswered() && !task.message.isEmpty();
+}
+} // namespace
+
 QString NetworkErrorView::messageFor(const NetTask &task) {
-    const bool refused = task.isNetWorkReachable && !task.isUnanswered() && !task.message.isEmpty();
-    return refused ? task.message : FullScreenViewController::OfflineMessage;
+    return refused(task) ? task.message : FullScreenViewController::OfflineMessage;
+}
+
+QString NetworkErrorView::serverFor(const NetTask &task) {
+    return refused(task) ? QString() : Config::shareInstance()->apiAddress();
 }
 
 void NetworkErrorView::refreshNetworkAction() {
@@ -53,6 +70,16 @@ QString NetworkErrorView::message() const {
 
 void NetworkErrorView::setMessage(const QString &text) {
     m_messageLabel->setText(text);
+    setServer(QString());
+}
+
+QString NetworkErrorView::server() const {
+    return m_serverLabel->text();
+}
+
+void NetworkErrorView::setServer(const QString &address) {
+    m_serverLabel->setText(address);
+    m_serverLabel->setVisible(!address.isEmpty());
 }
 
 void NetworkErrorView::mouseReleaseEvent(QMouseEvent *event) {

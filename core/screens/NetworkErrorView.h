@@ -9,8 +9,8 @@ class Button;
 class Label;
 class NetTask;
 
-// A "try again" view for a screen whose request failed: what went wrong, and a button (or a tap anywhere on it)
-// that runs refreshPrecessBlock.
+// A "try again" view for a screen whose request failed: what went wrong, the server that did not answer, and a
+// button (or a tap anywhere on it) that runs refreshPrecessBlock.
 class NetworkErrorView : public QWidget {
     Q_OBJECT
 public:
@@ -18,18 +18,24 @@ public:
 
     // What a failed request's view says: the server's own words when it refused, else that the network failed.
     static QString messageFor(const NetTask &task);
+    // The server a failed request found no answer at (scheme, host and port); empty when the server refused it.
+    static QString serverFor(const NetTask &task);
 
     Button *refreshNetworkBtn() const { return m_refreshNetworkBtn; }
     void setRefreshPrecessBlock(std::function<void()> block) { m_refreshPrecessBlock = std::move(block); }
     void refreshNetworkAction();
     QString message() const;
+    // Also forgets the server named before.
     void setMessage(const QString &text);
+    QString server() const;
+    void setServer(const QString &address);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     Label *m_messageLabel;
+    Label *m_serverLabel;
     Button *m_refreshNetworkBtn;
     std::function<void()> m_refreshPrecessBlock;
 };

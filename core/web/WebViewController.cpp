@@ -169,6 +169,12 @@ void WebViewController::didFailLoadWithError() {
     if (isFeedPage())
         rightBtn()->hide();
     showLoadFailure(OfflineMessage);
+    // The site that did not answer, without the page's query, which may carry the session's secret.
+    if (NetworkErrorView *view = networkErrorView())
+        view->setServer(
+            QUrl(m_reqUrlStr)
+                .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                .toString());
 }
 
 void WebViewController::rightAction() {

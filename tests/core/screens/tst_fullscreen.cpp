@@ -513,18 +513,22 @@ private Q_SLOTS:
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("shown");
+        // The server that did not answer is named; one that refused needs no naming.
+        QTest::addColumn<bool>("namesServer");
         const QString offline = QStringLiteral("网络不给力,请稍后再试");
-        QTest::newRow("refused with a message")
-            << DevServer::Reply::json(R"({"code":"201","message":"登录超时"})") << false << QStringLiteral("登录超时");
-        QTest::newRow("refused without a message") << DevServer::Reply::json(R"({"code":"201"})") << false << offline;
-        QTest::newRow("http error") << DevServer::Reply::httpError(500) << false << offline;
-        QTest::newRow("offline") << DevServer::Reply::json(R"({"code":"100"})") << true << offline;
+        QTest::newRow("refused with a message") << DevServer::Reply::json(R"({"code":"201","message":"登录超时"})")
+                                                << false << QStringLiteral("登录超时") << false;
+        QTest::newRow("refused without a message")
+            << DevServer::Reply::json(R"({"code":"201"})") << false << offline << true;
+        QTest::newRow("http error") << DevServer::Reply::httpError(500) << false << offline << true;
+        QTest::newRow("offline") << DevServer::Reply::json(R"({"code":"100"})") << true << offline << true;
     }
 
     void aFailedLoadSaysSoOnTheScreenAndRetries() {
         QFETCH(DevServer::Reply, reply);
         QFETCH(bool, offline);
         QFETCH(QString, shown);
+        QFETCH(bool, namesServer);
         if (offline) {
             Config::shareInstance()->setWorkModel(Config::Production);
             Reachability::shared()->setOverride(false);
@@ -541,6 +545,7 @@ private Q_SLOTS:
         QVERIFY(error->isVisible());
         QCOMPARE(error->geometry(), m_screen->rect());
         QCOMPARE(error->message(), shown);
+        QCOMPARE(error->server(), namesServer ? "http://" + m_server->apiHost() : QString());
         QVERIFY(Toast::history().isEmpty());
 
         Config::shareInstance()->setWorkModel(Config::Development);

@@ -22,13 +22,30 @@ foreach(size ${ORBELUNE_ICON_SIZES})
             RENAME ${ORBELUNE_APP_ID}.png COMPONENT app)
 endforeach()
 
-# The server carries its fixtures in its resources; its library is private to it and found relative to it. The app
-# starts it from its own folder (DevelopmentServer), where the build puts it too.
-file(RELATIVE_PATH devserver_library_folder ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/orbelune)
-set_target_properties(orbelune-devserver PROPERTIES INSTALL_RPATH "$ORIGIN/${devserver_library_folder}"
+# The server carries its fixtures in its resources. The app starts it from its own folder (DevelopmentServer), where
+# the build puts it too. Its library is private to it and found relative to it, a folder deeper than lib/*/, where
+# CPack would have the package run ldconfig for it.
+set(devserver_library_folder ${CMAKE_INSTALL_LIBDIR}/orbelune/devserver)
+file(RELATIVE_PATH devserver_library_path ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${devserver_library_folder})
+set_target_properties(orbelune-devserver PROPERTIES INSTALL_RPATH "$ORIGIN/${devserver_library_path}"
                       RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app)
 install(TARGETS orbelune-devserver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT devserver)
-install(TARGETS devserver LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orbelune COMPONENT devserver)
+install(TARGETS devserver LIBRARY DESTINATION ${devserver_library_folder} COMPONENT devserver)
+
+# Each package's copyright and changelog, where Debian keeps them.
+foreach(component app devserver)
+    if(component STREQUAL app)
+        set(package orbelune)
+    else()
+        set(package orbelune-devserver)
+    endif()
+    set(doc_folder ${PROJECT_BINARY_DIR}/packaging/${package})
+    configure_file(cmake/debian/changelog.in ${doc_folder}/changelog @ONLY)
+    execute_process(COMMAND gzip -9nf ${doc_folder}/changelog COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES cmake/debian/${package}.copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} RENAME copyright
+            COMPONENT ${component})
+    install(FILES ${doc_folder}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR Orbelune)
@@ -43,11 +60,15 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_APP_PACKAGE_NAME orbelune)
 set(CPACK_DEBIAN_APP_PACKAGE_DEPENDS "libsqlite3-0, libqt6svg6, fonts-noto-cjk")
+# What the program opens by default, and starts when nothing answers there; another server is a setting away.
+set(CPACK_DEBIAN_APP_PACKAGE_RECOMMENDS "orbelune-devserver (= ${PROJECT_VERSION})")
 set(CPACK_COMPONENT_APP_DESCRIPTION "Fund investing for retail investors in mainland China
-Discover, follow, buy and hold mutual funds and ready-made fund portfolios, and talk
-about them with other investors, in a phone-sized window.")
+Discover, follow, buy and hold mutual funds and ready-made fund portfolios,
+and talk about them with other investors, in a phone-sized window. It opens
+the development world that orbelune-devserver serves.")
 set(CPACK_DEBIAN_DEVSERVER_PACKAGE_NAME orbelune-devserver)
 set(CPACK_COMPONENT_DEVSERVER_DESCRIPTION "Development server for Orbelune
-Serves Orbelune's API and mobile web pages on 127.0.0.1 from one development world
-kept in SQLite; orbelune --work-mode 0 uses it.")
+Serves Orbelune's API and mobile web pages on 127.0.0.1 from one development
+world kept in SQLite. Orbelune starts it when it opens the development world
+and nothing answers there.")
 include(CPack)

@@ -30,6 +30,8 @@ const QList<Key> &all() {
         {Setting, QStringLiteral("everShow"), Device},
         // The kits' keys, which an installation may set.
         {Setting, QStringLiteral("kits/"), Device},
+        // The server the program talks to.
+        {Setting, QStringLiteral("server"), Device},
 
         // The feedback, post and critique drafts.
         {Value, QStringLiteral("feedContent"), User},
@@ -49,6 +51,8 @@ const QList<Key> &all() {
         {DataFolder, QStringLiteral("mySqliteDB.sqlite"), Device},
         // What the analytics kit reported, sign-outs included.
         {DataFolder, QStringLiteral("analytics.jsonl"), Device},
+        // The development world of the server the program starts: the server's, as a remote server's data is.
+        {DataFolder, QStringLiteral("world"), Device},
         {DataFolder, QStringLiteral("QtWebEngine"), User, &WebView::clearStorage},
         {CacheFolder, QStringLiteral("http"), User, &forgetHttpCache},
         {CacheFolder, QStringLiteral("images"), User, &forgetPictures},

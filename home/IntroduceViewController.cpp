@@ -86,6 +86,7 @@ void IntroduceViewController::rewind() {
 }
 
 void IntroduceViewController::viewDidLoad() {
+    setTitle(QStringLiteral("新手引导"));
     m_pictures = pictureNames(screenHeight());
     m_pageScroll = new PagingScrollView(this);
     m_pageScroll->setPagingEnabled(true);

@@ -1,11 +1,11 @@
 #include "platform/Accessibility.h"
 
 #include "platform/AccessibleButton.h"
+#include "platform/AccessibleContainer.h"
 #include "platform/AccessibleItems.h"
 #include "platform/AccessibleLabel.h"
 #include "platform/AccessibleLinkedText.h"
 #include "platform/AccessibleRow.h"
-#include "platform/AccessibleScreen.h"
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
 #include "platform/LinkedText.h"
@@ -52,7 +52,7 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
     if (className == QLatin1String("TableViewCell"))
         return new AccessibleRow(static_cast<QWidget *>(object));
     if (className == QLatin1String("TableView"))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::List);
+        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::List);
     if (className == QLatin1String("MarqueeLabel"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     if (const auto picture = pictureClasses().constFind(className); picture != pictureClasses().cend())
@@ -60,9 +60,12 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
     if (className == QLatin1String("Label"))
         return new AccessibleLabel(static_cast<QLabel *>(object));
     if (className == QLatin1String("ViewController"))
-        return new AccessibleScreen(static_cast<QWidget *>(object), QAccessible::Pane);
+        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("Window"))
-        return new AccessibleScreen(static_cast<QWidget *>(object), QAccessible::Window);
+        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Window);
+    // Reached for a widget of any class no interface was made for.
+    if (className == QLatin1String("QWidget"))
+        return new AccessibleContainer(static_cast<QWidget *>(object));
     return nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/KeyFocus.h"
 
 AccessibleButton::AccessibleButton(Button *button)
-    : QAccessibleWidget(button, button->accessibleRole()) {}
+    : AccessibleContainer(button, button->accessibleRole()) {}
 
 Button *AccessibleButton::button() const {
     return static_cast<Button *>(widget());

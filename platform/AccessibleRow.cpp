@@ -2,51 +2,74 @@
 
 #include "platform/Accessibility.h"
 #include "platform/KeyFocus.h"
+#include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QStyle>
 
 AccessibleRow::AccessibleRow(QWidget *cell)
-    : QAccessibleWidget(cell, QAccessible::ListItem) {}
+    : AccessibleContainer(cell, QAccessible::ListItem) {}
 
 namespace {
 
-QRect rectIn(const QWidget *widget, const QWidget *origin) {
-    return QRect(widget->mapTo(origin, QPoint(0, 0)), widget->size());
+// A text of a row, where it shows.
+struct Piece {
+    QRect rect;
+    QString text;
+    qsizetype line;
+};
+
+// Where a widget's words show in `origin`: a label's one line of text where its alignment puts it, anything else
+// wholly.
+QRect wordsRect(const QWidget *widget, const QWidget *origin) {
+    const QRect rect(widget->mapTo(origin, QPoint(0, 0)), widget->size());
+    auto *label = qobject_cast<const QLabel *>(widget);
+    if (!label || label->wordWrap() || label->text().contains(u'\n') || label->textFormat() == Qt::RichText)
+        return rect;
+    const int width = qMin(rect.width(), label->fontMetrics().horizontalAdvance(label->text()));
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, rect.height()), rect);
 }
 
-// For each text of `lower`, the line under `upper`, the text of `upper` it sits under; empty unless each sits under
-// one of its own, close under the line. Such lines are read column by column, each caption with its value.
-QList<qsizetype> columnsOver(const QList<QWidget *> &upper, const QList<QWidget *> &lower, const QWidget *origin) {
-    QRect above;
-    for (const QWidget *w : upper)
-        above |= rectIn(w, origin);
-    QRect below;
-    for (const QWidget *w : lower)
-        below |= rectIn(w, origin);
-    if (below.top() - above.bottom() > above.height())
-        return {};
-    QList<qsizetype> columns;
-    for (const QWidget *w : lower) {
-        const int x = rectIn(w, origin).center().x();
-        const auto over = std::find_if(upper.cbegin(), upper.cend(), [x, origin](const QWidget *u) {
-            const QRect rect = rectIn(u, origin);
-            return rect.left() <= x && x <= rect.right();
-        });
-        if (over == upper.cend() || columns.contains(over - upper.cbegin()))
-            return {};
-        columns << over - upper.cbegin();
-    }
-    return columns;
+// A caption and its value are short texts, one of them a figure, one straight over the other (each in the other's
+// column, or both starting at one edge), unless one of them reads with a caption or value just beside it on its
+// line.
+constexpr int ShortText = 16;
+constexpr int NextTo = 48;
+
+bool pairedOnLine(const Piece &piece, const QList<Piece> &pieces) {
+    const bool figure = Label::isFigure(piece.text);
+    return std::any_of(pieces.cbegin(), pieces.cend(), [&piece, figure](const Piece &other) {
+        if (other.line != piece.line || &other == &piece || Label::isFigure(other.text) == figure)
+            return false;
+        // A figure's caption stands before it, a caption's figure after it.
+        const int gap = figure ? piece.rect.left() - other.rect.right() : other.rect.left() - piece.rect.right();
+        return gap >= 0 && gap <= NextTo;
+    });
+}
+
+// How far `lower` lies under `upper` where the two are a caption and its value; -1 where they are not.
+int stackGap(const Piece &upper, const Piece &lower, const QList<Piece> &pieces) {
+    const auto within = [](int x, const QRect &r) { return r.left() <= x && x <= r.right(); };
+    const int gap = lower.rect.top() - upper.rect.bottom();
+    if (upper.text.size() > ShortText || lower.text.size() > ShortText ||
+        Label::isFigure(upper.text) == Label::isFigure(lower.text) || lower.rect.center().y() <= upper.rect.bottom() ||
+        gap > qMax(upper.rect.height(), lower.rect.height()))
+        return -1;
+    if (pairedOnLine(upper, pieces) || pairedOnLine(lower, pieces))
+        return -1;
+    const bool column = within(lower.rect.center().x(), upper.rect) && within(upper.rect.center().x(), lower.rect);
+    return column || qAbs(upper.rect.left() - lower.rect.left()) <= 2 ? qMax(0, gap) : -1;
 }
 
 } // namespace
 
 QString AccessibleRow::text(QAccessible::Text t) const {
-    QString text = QAccessibleWidget::text(t);
+    QString text = AccessibleContainer::text(t);
     if (!text.isEmpty() || t != QAccessible::Name)
-        return Accessibility::spoken(text);
+        return text;
     QList<QWidget *> shown;
     QList<QWidget *> boxes;
     const auto widgets = widget()->findChildren<QWidget *>();
@@ -54,9 +77,10 @@ QString AccessibleRow::text(QAccessible::Text t) const {
         if (!child->isVisibleTo(widget()) || qobject_cast<QAbstractButton *>(child))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
-        // A picture is read where it says something in words.
-        if (iface && (iface->role() == QAccessible::StaticText ||
-                      (iface->role() == QAccessible::Graphic && !iface->text(QAccessible::Name).isEmpty())))
+        // A picture or a chart is read where it says something in words.
+        const bool picture = iface && (iface->role() == QAccessible::Graphic || iface->role() == QAccessible::Chart);
+        if (iface &&
+            (iface->role() == QAccessible::StaticText || (picture && !iface->text(QAccessible::Name).isEmpty())))
             shown << child;
         else if (iface && iface->role() == QAccessible::EditableText)
             boxes << child;
@@ -64,33 +88,60 @@ QString AccessibleRow::text(QAccessible::Text t) const {
     // A row of a form shows no text beside its box but the box's own.
     if (shown.isEmpty())
         shown = boxes;
-    const auto said = [](QWidget *w) {
-        return Accessibility::spoken(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)).simplified();
-    };
-    // Lines go one by one, a line with the line under it column by column; a caption and its value are said
-    // together, and what follows is set off by a comma.
-    QList<QList<QWidget *>> lines = KeyFocus::inLines(shown, widget());
-    for (QList<QWidget *> &line : lines)
-        line.removeIf([&said](QWidget *w) { return said(w).isEmpty(); });
-    lines.removeIf([](const QList<QWidget *> &line) { return line.isEmpty(); });
-    QStringList parts;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QList<QWidget *> &line = lines.at(i);
-        const QList<qsizetype> columns =
-            i + 1 < lines.size() ? columnsOver(line, lines.at(i + 1), widget()) : QList<qsizetype>();
-        if (columns.isEmpty()) {
-            QStringList words;
-            for (QWidget *w : line)
-                words << said(w);
-            parts << words.join(u' ');
-            continue;
+    QList<Piece> pieces;
+    const QList<QList<QWidget *>> lines = KeyFocus::inLines(shown, widget());
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        for (QWidget *w : lines.at(line)) {
+            const QString said =
+                Accessibility::spoken(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)).simplified();
+            if (!said.isEmpty())
+                pieces.append({wordsRect(w, widget()), said, line});
         }
-        for (qsizetype k = 0; k < line.size(); ++k) {
-            const qsizetype under = columns.indexOf(k);
-            parts << (under < 0 ? said(line.at(k)) : said(line.at(k)) + u' ' + said(lines.at(i + 1).at(under)));
-        }
-        ++i;
     }
+    // Each text and the nearest text straight over or under it that is its caption or value are said together,
+    // where each is the other's nearest; the one over wins a tie.
+    QList<qsizetype> nearest(pieces.size(), -1);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        int best = -1;
+        for (qsizetype j = 0; j < pieces.size(); ++j) {
+            const int gap = j == i ? -1
+                                   : qMax(stackGap(pieces.at(j), pieces.at(i), pieces),
+                                          stackGap(pieces.at(i), pieces.at(j), pieces));
+            if (gap >= 0 && (best < 0 || gap < best)) {
+                best = gap;
+                nearest[i] = j;
+            }
+        }
+    }
+    QList<qsizetype> lowerOf(pieces.size(), -1);
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const qsizetype j = nearest.at(i);
+        if (j >= 0 && nearest.at(j) == i && pieces.at(j).rect.top() > pieces.at(i).rect.top())
+            lowerOf[i] = j;
+    }
+    // Line by line, each caption said with its value; what goes together is set off from the rest by a comma.
+    QStringList parts;
+    QStringList words;
+    const auto close = [&parts, &words] {
+        if (!words.isEmpty())
+            parts << words.join(u' ');
+        words.clear();
+    };
+    qsizetype line = -1;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (lowerOf.contains(i))
+            continue;
+        if (pieces.at(i).line != line)
+            close();
+        line = pieces.at(i).line;
+        if (lowerOf.at(i) >= 0) {
+            close();
+            parts << pieces.at(i).text + u' ' + pieces.at(lowerOf.at(i)).text;
+        } else {
+            words << pieces.at(i).text;
+        }
+    }
+    close();
     return parts.join(QStringLiteral(", "));
 }
 

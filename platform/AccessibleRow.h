@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "platform/AccessibleContainer.h"
 
 // A row of a list as a screen reader sees it: a list item named by the texts it shows, in reading order, or by
 // the text boxes it holds, with a press action that chooses it as a tap does.
-class AccessibleRow : public QAccessibleWidget {
+class AccessibleRow : public AccessibleContainer {
 public:
     explicit AccessibleRow(QWidget *cell);
 

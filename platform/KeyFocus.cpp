@@ -33,15 +33,17 @@ QRect shownRect(const QWidget *widget) {
 constexpr const char *ModalPanel = "keyFocusModalPanel";
 constexpr const char *Shade = "keyFocusShade";
 
-// Whether a modal panel shows above `widget` among its siblings.
-bool underPanel(const QWidget *widget) {
+// Whether a modal panel shows above `widget` among its siblings, or a shade over the point `middle` of the
+// parent.
+bool underPanel(const QWidget *widget, const QPoint &middle) {
     const QWidget *parent = widget->parentWidget();
     if (!parent)
         return false;
     const QObjectList siblings = parent->children();
     for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(widget)) + 1; i < siblings.size(); ++i) {
         auto *above = qobject_cast<QWidget *>(siblings.at(i));
-        if (above && above->isVisible() && KeyFocus::isModalPanel(above))
+        if (above && above->isVisible() &&
+            (KeyFocus::isModalPanel(above) || (above->property(Shade).toBool() && above->geometry().contains(middle))))
             return true;
     }
     return false;
@@ -214,7 +216,8 @@ bool KeyFocus::isCovered(const QWidget *widget) {
         return false;
     for (const QWidget *w = widget; w && w != window; w = w->parentWidget()) {
         auto *screen = qobject_cast<const ViewController *>(w);
-        if ((screen && !screen->isTopScreen()) || underPanel(w))
+        if ((screen && !screen->isTopScreen()) ||
+            underPanel(w, w->parentWidget() ? widget->mapTo(w->parentWidget(), widget->rect().center()) : QPoint()))
             return true;
     }
     const QWidget *branch = branchOf(widget, window);

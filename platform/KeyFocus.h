@@ -25,7 +25,8 @@ public:
     // moves to its first control as it shows and back as it goes.
     static void setModalPanel(QWidget *panel);
     static bool isModalPanel(const QWidget *widget);
-    // Makes `shade`, a strip laid over the window that takes the taps there, take the keys of the controls under it.
+    // Makes `shade`, a strip laid over the window or a screen that takes the taps there, take the keys of the
+    // controls under it.
     static void setShade(QWidget *shade);
     // The panel on show in `screen` that nothing covers, or null.
     static QWidget *topPanel(const QWidget *screen);

@@ -1,6 +1,6 @@
 #include "platform/NavigationItem.h"
 
-#include "platform/AccessibleScreen.h"
+#include "platform/AccessibleContainer.h"
 #include "platform/NavigationBar.h"
 
 NavigationItem::~NavigationItem() {
@@ -13,7 +13,7 @@ void NavigationItem::setTitle(const QString &title) {
     m_title = title;
     // The screen is named by the title its bar shows.
     if (parent() && parent()->isWidgetType())
-        AccessibleScreen::titleChanged(static_cast<QWidget *>(parent()));
+        AccessibleContainer::titleChanged(static_cast<QWidget *>(parent()));
     Q_EMIT changed();
 }
 

@@ -42,6 +42,8 @@ void Window::makeKeyAndVisible() {
     if (m_root)
         m_root->loadViewTreeIfNeeded();
     show();
+    // The key window takes the keyboard, window manager or not, so its focus is where a screen reader reads.
+    activateWindow();
     if (m_root && !m_root->isOnScreen()) {
         m_root->beginAppearanceTransition(true, false);
         m_root->endAppearanceTransition();

@@ -98,7 +98,7 @@ void AttentionUserViewController::viewDidLoad() {
 
     m_bar = new UserPageBar(this);
     // The opener's name for the user stands until the profile names them.
-    m_bar->setTitle(HandOverModel::field(m_intelegent, QStringLiteral("nickname")));
+    showName(HandOverModel::field(m_intelegent, QStringLiteral("nickname")));
     connect(table, &ScrollView::didScroll, this, [this] { m_bar->fade(myTableView()->contentOffsetY()); });
     connect(m_bar->backButton(), &QAbstractButton::clicked, this, [this] {
         if (navigationController())
@@ -201,11 +201,16 @@ void AttentionUserViewController::passValue(const QVariant &value) {
     if (!isViewLoaded())
         return;
     m_intelegent = passValue();
-    m_bar->setTitle(HandOverModel::field(m_intelegent, QStringLiteral("nickname")));
+    showName(HandOverModel::field(m_intelegent, QStringLiteral("nickname")));
     reloadUser();
 }
 
 // Everything of the page anew: another user, or the viewer's own change to what it shows.
+void AttentionUserViewController::showName(const QString &name) {
+    m_bar->setTitle(name);
+    setAccessibleName(name);
+}
+
 void AttentionUserViewController::reloadUser() {
     for (UserPagedList *each : {static_cast<UserPagedList *>(&m_feeds), static_cast<UserPagedList *>(&m_viewpoints),
                                 static_cast<UserPagedList *>(&m_questions)})

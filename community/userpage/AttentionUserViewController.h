@@ -83,6 +83,8 @@ private:
     // The paged list a segment shows; none for the portfolio.
     UserPagedList *list(UserPageSegment index);
     void reloadUser();
+    // The page's own bar shows the user's name; a screen reader names the page by it too.
+    void showName(const QString &name);
     void requestProfile();
     void takeProfile(NetTask *task);
     void takeList(UserPageSegment index, NetTask *task);

@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 
 #include <QGraphicsOpacityEffect>
@@ -18,6 +19,8 @@ UserPageBar::UserPageBar(QWidget *screen)
     , m_titleLB(new Label(m_backdrop))
     , m_backButton(new Button(screen))
     , m_followButton(new Button(screen)) {
+    // Though clear until the page scrolls, it takes the taps over the top of the page, and the keys.
+    KeyFocus::setShade(m_backdrop);
     m_backdrop->setAutoFillBackground(true);
     m_backdrop->setStyleSheet(QStringLiteral("background: #2b3a4e;"));
     auto *effect = new QGraphicsOpacityEffect(m_backdrop);

@@ -30,11 +30,14 @@ void SearchScreen::loadSearch(const QString &placeholder, int cornerRadius, int 
     rightBtn()->setText(QStringLiteral("取消"));
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
     rightBtn()->show();
+    setKeyBackButton(rightBtn());
     // The bar lays its items out again at their new sizes.
     navigationItem()->setLeftItem(leftbtn());
     navigationItem()->setRightItem(rightBtn());
 
     m_searchBar = new SearchBar(placeholder, cornerRadius);
+    // Its bar shows the search box in the title's place.
+    setAccessibleName(QStringLiteral("搜索"));
     ViewOwner::tie(m_searchBar, this);
     connect(m_searchBar, &QLineEdit::textChanged, this, &SearchScreen::textDidChange);
     m_historyPanel = new SearchHistoryPanel(history, m_searchBar, this);

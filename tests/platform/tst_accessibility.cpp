@@ -1,0 +1,257 @@
+#include "platform/Animation.h"
+#include "platform/Button.h"
+#include "platform/ImageView.h"
+#include "platform/KeyFocus.h"
+#include "platform/Label.h"
+#include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
+#include "platform/TableViewCell.h"
+#include "platform/Window.h"
+#include "tests/support/TestSetup.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPointer>
+
+#include <functional>
+
+namespace {
+
+// One text of a row: its words, where it lies and how its line aligns them; a picture where `picture` is set.
+struct Piece {
+    QString text;
+    QRect rect;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool picture = false;
+};
+
+using Pieces = QList<Piece>;
+
+QString nameOf(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// Every widget a screen reader finds under `widget`.
+QList<QWidget *> inTree(QWidget *widget) {
+    QList<QWidget *> found;
+    const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
+        for (int i = 0; iface && i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            if (auto *w = child ? qobject_cast<QWidget *>(child->object()) : nullptr)
+                found << w;
+            visit(child);
+        }
+    };
+    visit(QAccessible::queryAccessibleInterface(widget));
+    return found;
+}
+
+// A screen of one button, or of a text box over a button, or of nothing but words.
+class Screen : public ViewController {
+public:
+    enum class Holds { Button, TextBox, Words };
+
+    Screen(const QString &title, Holds holds)
+        : m_holds(holds) {
+        setTitle(title);
+    }
+
+    QPointer<QWidget> first;
+
+protected:
+    void viewDidLoad() override {
+        if (m_holds == Holds::TextBox) {
+            first = new QLineEdit(this);
+            first->setGeometry(20, 20, 200, 30);
+        }
+        if (m_holds != Holds::Words) {
+            auto *button = new Button(QStringLiteral("确认"), this);
+            button->setGeometry(20, 80, 200, 40);
+            if (!first)
+                first = button;
+        }
+        (new Label(QStringLiteral("说明文字"), this))->setGeometry(20, 140, 200, 20);
+    }
+
+private:
+    Holds m_holds;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Pieces)
+
+// What a screen reader hears of the window and its screens: the window a frame, each screen a panel named by the
+// title a sighted user reads and announced by the focus landing in it, only what shows on top in the tree, and rows
+// read as a person reads them, each caption with its value.
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        Animation::setInstant(true);
+        m_window = std::make_unique<Window>();
+    }
+
+    void rowsReadEachCaptionWithItsValue_data() {
+        QTest::addColumn<Pieces>("pieces");
+        QTest::addColumn<QString>("heard");
+        const Qt::Alignment centre = Qt::AlignCenter;
+        QTest::newRow("an account's header") << Pieces{{"总资产(元)", {15, 14, 80, 16}},
+                                                       {"20,949.73", {15, 32, 345, 38}},
+                                                       {"zev余额(元)", {15, 72, 80, 16}},
+                                                       {"13,207.50", {90, 72, 270, 16}},
+                                                       {"昨日收益(元)", {0, 108, 125, 16}, centre},
+                                                       {"累计收益(元)", {125, 108, 125, 16}, centre},
+                                                       {"待确认(元)", {250, 108, 125, 16}, centre},
+                                                       {"+23.72", {0, 128, 125, 20}, centre},
+                                                       {"+149.73", {125, 128, 125, 20}, centre},
+                                                       {"+5,100.00", {250, 128, 125, 20}, centre}}
+                                             << "总资产(元) 20,949.73, zev余额(元) 13,207.50, 昨日收益(元) +23.72, "
+                                                "累计收益(元) +149.73, 待确认(元) +5,100.00";
+        QTest::newRow("counts over their captions, one count twice")
+            << Pieces{{"1", {0, 10, 125, 20}, centre},      {"4", {125, 10, 125, 20}, centre},
+                      {"1", {250, 10, 125, 20}, centre},    {"动态", {0, 32, 125, 16}, centre},
+                      {"关注", {125, 32, 125, 16}, centre}, {"粉丝", {250, 32, 125, 16}, centre}}
+            << "1 动态, 4 关注, 1 粉丝";
+        QTest::newRow("captions before their values, line by line") << Pieces{{"基金名称", {15, 46, 80, 20}},
+                                                                              {"禾丰货币A", {95, 46, 250, 20}},
+                                                                              {"交易数额", {15, 70, 80, 20}},
+                                                                              {"10,668.00元", {95, 70, 150, 20}}}
+                                                                    << "基金名称 禾丰货币A, 交易数额 10,668.00元";
+        QTest::newRow("a line over a value that has its own caption under it")
+            << Pieces{{"权益为主，追求长期回报", {15, 30, 250, 18}},
+                      {"+2.34%", {15, 54, 110, 22}, centre},
+                      {"近一月收益", {15, 78, 110, 16}, centre}}
+            << "权益为主，追求长期回报, +2.34% 近一月收益";
+        QTest::newRow("outside text isolated in its label")
+            << Pieces{{QStringLiteral("购买\u2068岚山观澜\u2069的组合"), {15, 10, 300, 20}}} << "购买岚山观澜的组合";
+        QTest::newRow("a picture that says buy")
+            << Pieces{{"买入", {15, 22, 30, 30}, {}, true}, {"澄岚新兴动力股票", {57, 24, 173, 24}}}
+            << "买入 澄岚新兴动力股票";
+    }
+
+    void rowsReadEachCaptionWithItsValue() {
+        QFETCH(Pieces, pieces);
+        QFETCH(QString, heard);
+        TableViewCell row;
+        row.resize(375, 160);
+        for (const Piece &piece : std::as_const(pieces)) {
+            QWidget *widget = nullptr;
+            if (piece.picture) {
+                widget = new ImageView(&row);
+                widget->setAccessibleName(piece.text);
+            } else {
+                auto *label = new Label(piece.text, &row);
+                label->setAlignment(piece.alignment);
+                widget = label;
+            }
+            widget->setGeometry(piece.rect);
+        }
+        QCOMPARE(nameOf(&row), heard);
+    }
+
+    void screensAreNamedByTheTitleTheyShow() {
+        auto *first = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
+        auto *nav = new NavigationController(first);
+        m_window->setRootViewController(nav);
+        m_window->makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(m_window.get())->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::Pane);
+        QCOMPARE(nameOf(first), QString("首页"));
+
+        // The bar's title names the screen, outside text in it read without its isolation marks.
+        auto *second = new Screen(QString(), Screen::Holds::Words);
+        second->navigationItem()->setTitle(QStringLiteral("购买\u2068岚山观澜\u2069的组合"));
+        nav->pushViewController(second, false);
+        QCOMPARE(nameOf(second), QString("购买岚山观澜的组合"));
+
+        // A view in the title's place names it by what it says.
+        auto *third = new Screen(QString(), Screen::Holds::Words);
+        auto *titleView = new QWidget;
+        (new Label(QStringLiteral("澄岚新兴动力股票"), titleView))->setGeometry(0, 0, 200, 20);
+        (new Label(QStringLiteral("960004"), titleView))->setGeometry(0, 20, 200, 14);
+        third->navigationItem()->setTitleView(titleView);
+        nav->pushViewController(third, false);
+        QCOMPARE(nameOf(third), QString("澄岚新兴动力股票 960004"));
+        nav->popToRootViewController(false);
+    }
+
+    // Covered screens, hidden panels and panels parked outside their screen leave the tree until they show.
+    void onlyWhatShowsOnTopIsInTheTree() {
+        auto *first = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
+        auto *nav = new NavigationController(first);
+        m_window->setRootViewController(nav);
+        m_window->makeKeyAndVisible();
+        auto *panel = new QWidget(first);
+        panel->setGeometry(0, 400, 375, 200);
+        auto *key = new Button(QStringLiteral("1"), panel);
+        panel->show();
+        QVERIFY(inTree(m_window.get()).contains(key));
+        panel->move(0, m_window->height());
+        QVERIFY(!inTree(m_window.get()).contains(key));
+        panel->move(0, 400);
+        panel->hide();
+        QVERIFY(!inTree(m_window.get()).contains(key));
+        panel->show();
+
+        auto *second = new Screen(QStringLiteral("交易列表"), Screen::Holds::Button);
+        nav->pushViewController(second, false);
+        const QList<QWidget *> covered = inTree(m_window.get());
+        QVERIFY(covered.contains(second->first));
+        QVERIFY(!covered.contains(first) && !covered.contains(key));
+        nav->popViewController(false);
+        QVERIFY(inTree(m_window.get()).contains(key));
+    }
+
+    void theFocusLandsOnTheFirstControlElseOnTheScreen_data() {
+        QTest::addColumn<int>("holds");
+        QTest::addColumn<bool>("onFirst");
+        QTest::newRow("a button first") << int(Screen::Holds::Button) << true;
+        // A text box taking the focus would raise a keyboard nobody asked for.
+        QTest::newRow("a text box first") << int(Screen::Holds::TextBox) << false;
+        QTest::newRow("words only") << int(Screen::Holds::Words) << false;
+    }
+
+    void theFocusLandsOnTheFirstControlElseOnTheScreen() {
+        QFETCH(int, holds);
+        QFETCH(bool, onFirst);
+        auto *root = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
+        auto *nav = new NavigationController(root);
+        m_window->setRootViewController(nav);
+        m_window->makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *pushed = new Screen(QStringLiteral("买入记录"), Screen::Holds(holds));
+        nav->pushViewController(pushed, false);
+        QTRY_COMPARE(QApplication::focusWidget(), onFirst ? pushed->first.data() : static_cast<QWidget *>(pushed));
+        // Back on the root, the focus is where it was.
+        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
+                 onFirst ? QString("确认") : QString("买入记录"));
+        nav->popViewController(false);
+        QTRY_COMPARE(QApplication::focusWidget(), root->first.data());
+    }
+
+    // A screen shown inside another, as a page of a strip, keeps its bar's items hidden: no Tab stop lies under
+    // the page's rows.
+    void aPageShowsNoneOfItsBarsItems() {
+        auto *root = new Screen(QStringLiteral("交易列表"), Screen::Holds::Words);
+        m_window->setRootViewController(new NavigationController(root));
+        m_window->makeKeyAndVisible();
+        auto *page = new Screen(QStringLiteral("全部交易"), Screen::Holds::Words);
+        auto *back = new Button(QStringLiteral("返回"), page);
+        page->navigationItem()->setLeftItem(back);
+        page->setParent(root);
+        page->setGeometry(0, 40, 375, 500);
+        page->loadViewIfNeeded();
+        page->show();
+        QVERIFY(!back->isVisible());
+        QVERIFY(!KeyFocus::tabChain(m_window.get()).contains(back));
+    }
+
+private:
+    std::unique_ptr<Window> m_window;
+};
+
+ORBELUNE_TEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

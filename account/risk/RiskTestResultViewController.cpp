@@ -31,6 +31,7 @@ void RiskTestResultViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("完成"));
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
     rightBtn()->show();
+    setKeyBackButton(rightBtn());
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);

@@ -60,6 +60,11 @@ void RecommendAttentionViewController::finishFirstVisit() {
     MobileSession::shareInstance()->save();
 }
 
+// The keyboard's back leaves as the first visit's own way out does, following no one.
+void RecommendAttentionViewController::keyBack() {
+    leftAction();
+}
+
 void RecommendAttentionViewController::leftAction() {
     finishFirstVisit();
     const auto process = dismissProcess();

@@ -27,6 +27,7 @@ protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent *event) override;
     void leftAction() override;
+    void keyBack() override;
     void rightAction() override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;

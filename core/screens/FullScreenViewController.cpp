@@ -141,7 +141,9 @@ void FullScreenViewController::leftAction() {
 
 void FullScreenViewController::keyBack() {
     NavigationController *nav = navigationController();
-    if (nav && nav->isNavigationBarHidden())
+    if (m_keyBackButton && m_keyBackButton->isVisible())
+        m_keyBackButton->click();
+    else if (nav && nav->isNavigationBarHidden())
         leftAction();
     else
         ViewController::keyBack();

@@ -22,6 +22,7 @@
 #include <memory>
 
 class Config;
+class QAbstractButton;
 class JoinInduce;
 class MobileSession;
 class NetTask;
@@ -115,10 +116,14 @@ public:
 
     void passValue(const QVariant &value) override { Q_UNUSED(value) }
     void backValue(const QVariant &value) override { Q_UNUSED(value) }
-    // With its bar hidden, the keyboard's back is the screen's own left action.
+    // With its bar hidden, the keyboard's back is the screen's own left action; where its bar shows no back, the
+    // button set with setKeyBackButton.
     void keyBack() override;
     // While a change this screen sent (NetRequest::once) has had no answer: the screen stays until it shows.
     bool awaitsOutcome() const override;
+    // Makes Esc, Alt+Left and the Back key press `button`, this screen's way back where its bar shows none (完成 on
+    // a result page, 取消 on a search).
+    void setKeyBackButton(QAbstractButton *button) { m_keyBackButton = button; }
     void clickedButtonAtIndex(AlertView *alertView, int buttonIndex) override;
     void didClickInView(Button *btn, QWidget *view) override;
 
@@ -174,6 +179,7 @@ private:
     Config *m_config = nullptr;
     Button *m_leftbtn = nullptr;
     Button *m_rightBtn = nullptr;
+    QPointer<QAbstractButton> m_keyBackButton;
     QPointer<ProgressHUD> m_HUD;
     QPointer<NetworkErrorView> m_networkErrorView;
     QWidget *m_topNetWorkingErrorView = nullptr;

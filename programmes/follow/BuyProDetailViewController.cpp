@@ -31,6 +31,7 @@ void BuyProDetailViewController::viewDidLoad() {
     leftbtn()->hide();
     rightBtn()->setText(QStringLiteral("完成"));
     rightBtn()->show();
+    setKeyBackButton(rightBtn());
     bool known = false;
     m_placedAt = passDic().value(QStringLiteral("placedAt")).toLongLong(&known);
     if (!known)

@@ -28,8 +28,9 @@ void ChargeResultViewController::leftAction() {
     NavigationController *nav = navigationController();
     if (!nav)
         return;
+    // Back to the screen the flow began on, the second of the stack, or the root when the page is the second.
     const QList<ViewController *> stack = nav->viewControllers();
-    nav->popToViewController(stack.at(qMin<qsizetype>(1, stack.size() - 1)), true);
+    nav->popToViewController(stack.at(qBound(qsizetype(0), stack.size() - 2, qsizetype(1))), true);
 }
 
 int ChargeResultViewController::numberOfSections(TableView *) {

@@ -3,7 +3,9 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "funds/charts/ChartSummary.h"
 #include "funds/charts/TrendLegend.h"
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -14,7 +16,10 @@ FilledTrendChart::FilledTrendChart(Kind kind, const QRect &frame, QWidget *paren
     : QWidget(parent)
     , m_kind(kind)
     , m_originY(frame.height() - 45) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject, QAccessible::Chart), true);
+    Q_UNUSED(known)
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("走势图"));
 }
 
 void FilledTrendChart::setIsHasTitle(bool hasTitle) {
@@ -23,6 +28,15 @@ void FilledTrendChart::setIsHasTitle(bool hasTitle) {
 }
 
 void FilledTrendChart::reloadData() {
+    const Content content = read();
+    const QString first = content.subScripts.value(0);
+    const QString last = content.subScripts.isEmpty() ? QString() : content.subScripts.last();
+    const int decimals = m_kind == Kind::Plus ? 3 : 2;
+    QStringList lines;
+    for (const TrendChartLine &line : content.lines)
+        lines << ChartSummary::line(line.title, first, last, line.values,
+                                    [decimals](float value) { return QString::number(value, 'f', decimals); });
+    setAccessibleDescription(lines.join(QStringLiteral("；")));
     update();
 }
 

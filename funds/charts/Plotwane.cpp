@@ -1,11 +1,10 @@
 #include "funds/charts/Plotwane.h"
 
-#include "funds/charts/ChartSummary.h"
-#include "platform/Accessibility.h"
-
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "funds/charts/ChartSummary.h"
+#include "platform/Accessibility.h"
 
 #include <QPainter>
 #include <QtNumeric>

@@ -1,13 +1,12 @@
 #include "funds/charts/TrendChartView.h"
 
-#include "funds/charts/ChartSummary.h"
-#include "platform/Accessibility.h"
-
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "funds/charts/ChartSummary.h"
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
+#include "platform/Accessibility.h"
 #include "platform/Window.h"
 
 #include <QPainter>

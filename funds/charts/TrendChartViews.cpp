@@ -2,8 +2,10 @@
 
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
+#include "funds/charts/ChartSummary.h"
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
+#include "platform/Accessibility.h"
 #include "platform/Window.h"
 
 #include <QPainter>
@@ -11,7 +13,10 @@
 TrendChartViews::TrendChartViews(const QRect &frame, QWidget *parent)
     : QWidget(parent)
     , m_originY(frame.height() - 45) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject, QAccessible::Chart), true);
+    Q_UNUSED(known)
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("收益走势"));
 }
 
 void TrendChartViews::setDataSource(TrendChartViewsDataSource *dataSource) {
@@ -20,6 +25,12 @@ void TrendChartViews::setDataSource(TrendChartViewsDataSource *dataSource) {
 }
 
 void TrendChartViews::reloadData() {
+    const Content content = read();
+    QStringList lines;
+    for (const TrendChartLine &line : content.lines)
+        lines << ChartSummary::line(line.title, content.firstSubScript, content.lastSubScript, line.values,
+                                    ChartSummary::percent);
+    setAccessibleDescription(lines.join(QStringLiteral("；")));
     update();
 }
 

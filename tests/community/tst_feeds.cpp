@@ -17,7 +17,9 @@
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/ImageView.h"
+#include "platform/ViewController.h"
 #include "platform/WebView.h"
+#include "platform/Window.h"
 #include "tests/support/Finger.h"
 #include "tests/support/Keystrokes.h"
 #include "tests/support/PageTap.h"
@@ -26,6 +28,7 @@
 #include "tests/support/Settle.h"
 #include "tests/support/WorldSession.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 
@@ -231,6 +234,66 @@ private Q_SLOTS:
         QCOMPARE(opened->fundName, name);
         QCOMPARE(opened->fundCode, QString("000001"));
         QCOMPARE(opened->fund_money_type, QString("1"));
+    }
+
+    // A screen reader reads a post's whole text and each link in it as a link it can open; by keyboard Tab goes
+    // from link to link and on past the last, and Return opens the one it is on.
+    void aPostReadsItsTextAndOpensItsLinksByKeyboard() {
+        Window window;
+        auto *screen = new ViewController;
+        window.setRootViewController(screen);
+        auto *before = new Button(QStringLiteral("评论"), screen);
+        before->setGeometry(10, 10, 80, 30);
+        auto *label = new FeedTextLabel(screen);
+        label->setGeometry(10, 60, 355, 80);
+        auto *after = new Button(QStringLiteral("赞"), screen);
+        after->setGeometry(10, 160, 80, 30);
+        const QString fund = QStringLiteral("http://127.0.0.1/fundInfo/fundInfoPc?code=000001");
+        const QString user = QStringLiteral("http://127.0.0.1/user?id=30001");
+        QStringList links;
+        QList<TextRange> ranges;
+        const AttributedString text = FeedTextLabel::feedText(
+            QStringLiteral("持有 <a href=\"%1\">$澄岚成长&amp;价值混合$</a> 一年了，问 <a href=\"%2\">@青屿慢投</a>")
+                .arg(fund, user),
+            &links, &ranges);
+        label->setText(text, links, ranges);
+        window.makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        const QString whole = QStringLiteral("持有 $澄岚成长&价值混合$ 一年了，问 @青屿慢投");
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label);
+        QCOMPARE(read->role(), QAccessible::StaticText);
+        QCOMPARE(read->text(QAccessible::Value), whole);
+        QCOMPARE(read->textInterface()->text(0, read->textInterface()->characterCount()), whole);
+        QCOMPARE(read->childCount(), 2);
+        const QStringList names{QStringLiteral("$澄岚成长&价值混合$"), QStringLiteral("@青屿慢投")};
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface *link = read->child(i);
+            QCOMPARE(link->role(), QAccessible::Link);
+            QCOMPARE(link->text(QAccessible::Name), names.at(i));
+            QCOMPARE(link->hyperlinkInterface()->anchorTarget(), i == 0 ? fund : user);
+            QCOMPARE(whole.mid(link->hyperlinkInterface()->startIndex(),
+                               link->hyperlinkInterface()->endIndex() - link->hyperlinkInterface()->startIndex()),
+                     names.at(i));
+        }
+
+        QSignalSpy tapped(label, &FeedTextLabel::linkTapped);
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), label);
+        QCOMPARE(label->currentLink(), 0);
+        QVERIFY(read->child(0)->state().focused);
+        QTest::keyClick(label, Qt::Key_Tab);
+        QCOMPARE(label->currentLink(), 1);
+        QTest::keyClick(label, Qt::Key_Return);
+        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(tapped.first().first().toString(), user);
+        QTest::keyClick(label, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(label->currentLink(), 1);
+        read->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tapped.last().first().toString(), fund);
     }
 
     void onlyFundPageLinksOpenAFund_data() {

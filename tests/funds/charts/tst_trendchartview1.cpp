@@ -2,7 +2,10 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendChartView1.h"
+#include "platform/Accessibility.h"
 #include "tests/support/TestSetup.h"
+
+#include <QAccessible>
 
 namespace {
 
@@ -224,6 +227,38 @@ private Q_SLOTS:
         chart.setDataArray(QList<Funt_profitInfo>());
         QVERIFY(chart.content().array1.isEmpty());
         QVERIFY(chart.content().time1.isEmpty());
+    }
+
+    // A screen reader hears each line in words: its period, first and last value, change, highest and lowest;
+    // what is no number is left out, and a chart without data says so.
+    void linesAreDescribedInWords_data() {
+        QTest::addColumn<QList<float>>("values");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("rise")
+            << floats({0, -2.23f, 0.39f, 0.14f})
+            << "本基金 2026-11-13至2026-12-14，起始0.00%，最新+0.14%，变化+0.14%，最高+0.39%，最低-2.23%";
+        QTest::newRow("fall, a gap")
+            << floats({1.5f, float(qQNaN()), -0.5f})
+            << "本基金 2026-11-13至2026-12-14，起始+1.50%，最新-0.50%，变化-2.00%，最高+1.50%，"
+               "最低-0.50%";
+        QTest::newRow("nothing") << floats({}) << "暂无数据";
+    }
+
+    void linesAreDescribedInWords() {
+        QFETCH(QList<float>, values);
+        QFETCH(QString, heard);
+        TrendChartView1::Content content;
+        content.title1 = QStringLiteral("本基金");
+        content.array1 = values;
+        content.time1 = QStringLiteral("2026-11-13");
+        content.time3 = QStringLiteral("2026-12-14");
+        QCOMPARE(TrendChartView1::summary(content), heard);
+        // The chart hears every change of what it shows.
+        Accessibility::install();
+        TrendChartView1 chart(QRect(0, 0, 375, 300));
+        chart.setDataArray(ChartFixtures::oneMonth());
+        QCOMPARE(QAccessible::queryAccessibleInterface(&chart)->role(), QAccessible::Chart);
+        QCOMPARE(chart.accessibleDescription(), TrendChartView1::summary(chart.content()));
     }
 
     // What the chart draws is worked out once per change, not per paint: a paint after a change shows the change.

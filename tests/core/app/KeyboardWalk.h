@@ -1,21 +1,30 @@
 #pragma once
 
+#include "platform/Accessibility.h"
 #include "platform/Button.h"
+#include "platform/KeyFocus.h"
+#include "platform/Label.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
+#include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
 #include "tests/support/ShownTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
 
 // What the walk checks of a screen as a keyboard and screen-reader user meets it.
 namespace KeyboardWalk {
@@ -163,18 +172,120 @@ inline QStringList unnamed(const QList<QWidget *> &controls) {
     return counted();
 }
 
-// The unnamed controls of every list in `areas` as it scrolls from its top to its end, a view at a time: rows
-// exist only while they show.
+// What a row says of a figure it shows: the figure's caption must be said beside it, nothing but a blank or a comma
+// between them. A caption is a short text without figures (six characters, or more ending in a colon or a unit in
+// brackets) stacked on the figure in one column (each centred over
+// the other, neither with a text just before it on its line), or one ending in a colon or a unit in brackets just
+// before the figure on its line.
+inline QStringList captionsAway(TableViewCell *row) {
+    QList<QLabel *> texts;
+    for (QLabel *label : row->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(row) && !nameOf(label).isEmpty())
+            texts << label;
+    }
+    // Where each text's words show: a label's one line where its alignment puts it.
+    const auto rectOf = [row](const QLabel *label) {
+        const QRect rect(label->mapTo(row, QPoint(0, 0)), label->size());
+        if (label->wordWrap() || label->textFormat() == Qt::RichText)
+            return rect;
+        const int width = qMin(rect.width(), label->fontMetrics().horizontalAdvance(label->text()));
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, rect.height()), rect);
+    };
+    const auto within = [](int x, const QRect &r) { return r.left() <= x && x <= r.right(); };
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    static const QRegularExpression leading(QStringLiteral("[:：)）]$"));
+    // A text with another just before it on its line reads with that one.
+    const auto textBefore = [&texts, &rectOf](const QLabel *label) {
+        const QRect r = rectOf(label);
+        return std::any_of(texts.cbegin(), texts.cend(), [&r, &rectOf](const QLabel *other) {
+            const QRect o = rectOf(other);
+            return o.right() < r.left() && r.left() - o.right() <= 48 && r.top() <= o.center().y() &&
+                   o.center().y() <= r.bottom();
+        });
+    };
+    // Each caption with the nearest figure that takes it as its own.
+    QHash<QLabel *, std::pair<QLabel *, int>> pairs;
+    for (QLabel *figure : std::as_const(texts)) {
+        if (!Label::isFigure(nameOf(figure).simplified()))
+            continue;
+        const QRect f = rectOf(figure);
+        QLabel *caption = nullptr;
+        int distance = 0;
+        for (QLabel *other : std::as_const(texts)) {
+            const QString words = nameOf(other).simplified();
+            if (other == figure || digit.match(words).hasMatch() ||
+                (words.size() > 6 && !leading.match(words).hasMatch()))
+                continue;
+            const QRect c = rectOf(other);
+            int gap = -1;
+            if (within(f.center().x(), c) && within(c.center().x(), f) && !textBefore(figure) && !textBefore(other)) {
+                gap = c.bottom() < f.top() ? f.top() - c.bottom() : c.top() > f.bottom() ? c.top() - f.bottom() : -1;
+                if (gap > qMax(f.height(), c.height()))
+                    gap = -1;
+            } else if (leading.match(words).hasMatch() && f.top() <= c.center().y() && c.center().y() <= f.bottom() &&
+                       c.right() < f.left() && f.left() - c.right() <= 30) {
+                gap = f.left() - c.right();
+            }
+            if (gap >= 0 && (!caption || gap < distance)) {
+                caption = other;
+                distance = gap;
+            }
+        }
+        if (caption && (!pairs.contains(caption) || distance < pairs.value(caption).second))
+            pairs.insert(caption, {figure, distance});
+    }
+    const QString name = nameOf(row);
+    QStringList flaws;
+    for (auto it = pairs.cbegin(); it != pairs.cend(); ++it) {
+        const QString words = nameOf(it.key()).simplified();
+        const QString value = nameOf(it.value().first).simplified();
+        const QRegularExpression together(
+            QStringLiteral("%1[ ,]+%2|%2[ ,]+%1")
+                .arg(QRegularExpression::escape(words), QRegularExpression::escape(value)));
+        if (!together.match(name).hasMatch())
+            flaws << QStringLiteral("\"%1\" read away from its value \"%2\": \"%3\"").arg(words, value, name.left(120));
+    }
+    return flaws;
+}
+
+// A row a screen reader says nothing of, though it shows something and holds no named control.
+inline bool readsNothing(TableViewCell *row) {
+    if (!nameOf(row).isEmpty())
+        return false;
+    bool shows = false;
+    for (QWidget *child : row->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(row))
+            continue;
+        shows = true;
+        if (isControl(child) && !nameOf(child).isEmpty())
+            return false;
+    }
+    return shows;
+}
+
+// The unnamed controls of every list in `areas` as it scrolls from its top to its end, a view at a time (rows
+// exist only while they show), and its rows that read nothing or read a caption away from its value.
 inline QStringList unnamedInLists(const QList<QWidget *> &areas, Window *window) {
     QStringList flaws;
+    const auto readRows = [&flaws, window](TableView *list) {
+        flaws += unnamed(listedControls({list}, window));
+        for (TableViewCell *row : list->visibleCells()) {
+            if (!row->isVisibleTo(window))
+                continue;
+            if (readsNothing(row))
+                flaws << QStringLiteral("a row reads nothing: %1").arg(describe(row));
+            flaws += captionsAway(row);
+        }
+    };
     for (QWidget *area : areas) {
         for (TableView *list : area->findChildren<TableView *>()) {
             if (!list->isVisibleTo(window) || list->height() <= 0)
                 continue;
             const qreal start = list->contentOffsetY();
+            readRows(list);
             for (qreal offset = list->minOffsetY(); offset < list->maxOffsetY(); offset += list->height()) {
                 list->setContentOffsetY(qMin(offset + list->height(), list->maxOffsetY()));
-                flaws += unnamed(listedControls({list}, window));
+                readRows(list);
             }
             list->setContentOffsetY(start);
         }
@@ -183,20 +294,77 @@ inline QStringList unnamedInLists(const QList<QWidget *> &areas, Window *window)
     return flaws;
 }
 
-// Taps the back the navigation bar shows for `screen`; false when it shows none.
-inline bool tapBack(ViewController *screen) {
+// Tab stops where no control shows: what shows of each lies under other widgets, but for the words laid over a
+// see-through button.
+inline QStringList hiddenTabStops(Window *window) {
+    QStringList flaws;
+    for (QWidget *stop : KeyFocus::tabChain(window)) {
+        const QRect shown = ShownTexts::visibleRect(stop, window);
+        const QPoint spots[] = {shown.center(), (shown.topLeft() + shown.center()) / 2,
+                                (shown.bottomRight() + shown.center()) / 2};
+        QWidget *hit = nullptr;
+        const bool seen = std::any_of(std::begin(spots), std::end(spots), [&](const QPoint &spot) {
+            hit = window->childAt(spot);
+            if (hit == stop || stop->isAncestorOf(hit))
+                return true;
+            const QRect over(hit ? hit->mapTo(window, QPoint(0, 0)) : QPoint(), hit ? hit->size() : QSize());
+            return hit && !isControl(hit) && shown.adjusted(-2, -2, 2, 2).contains(over);
+        });
+        if (!seen)
+            flaws << QStringLiteral("a Tab stop with no visible control: %1 under %2")
+                         .arg(describe(stop), hit ? describe(hit) : QStringLiteral("nothing"));
+    }
+    return flaws;
+}
+
+// Whether the screen on top says its name as it shows: the window a frame, the screen a panel named by the title
+// a sighted user reads (its bar's, or its tab's), and the focus inside it.
+inline QStringList announceFlaws(ViewController *screen, Window *window) {
+    QStringList flaws;
+    if (QAccessible::queryAccessibleInterface(window)->role() != QAccessible::Window)
+        flaws << QStringLiteral("the window is no frame");
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(screen);
     NavigationController *nav = screen->navigationController();
-    if (!nav || nav->isNavigationBarHidden())
-        return false;
-    NavigationBar *bar = nav->navigationBar();
-    auto *left = qobject_cast<QAbstractButton *>(bar->leftWidget());
-    QAbstractButton *back = left && left->isVisibleTo(bar) ? left : nullptr;
-    if (!back && bar->backButton()->isVisibleTo(bar))
-        back = bar->backButton();
-    if (!back || !back->isEnabled())
-        return false;
-    QTest::mouseClick(back, Qt::LeftButton);
-    return true;
+    const QString title = nav && !nav->isNavigationBarHidden() && nav->topViewController() == screen &&
+                                  !nav->navigationBar()->title().isEmpty()
+                              ? nav->navigationBar()->title()
+                              : screen->title();
+    // A screen that shows no title of its own, as one pushed here without the title its opener gives, is named by
+    // whatever its bar shows in the title's place, if anything.
+    const bool titled = !title.isEmpty() || (nav && nav->navigationBar()->titleView());
+    if (iface->role() != QAccessible::Pane || (titled && iface->text(QAccessible::Name).isEmpty()))
+        flaws << QStringLiteral("the screen has no name");
+    else if (!title.isEmpty() && iface->text(QAccessible::Name) != Accessibility::spoken(title))
+        flaws << QStringLiteral("the screen is named \"%1\", its title is \"%2\"")
+                     .arg(iface->text(QAccessible::Name), title);
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || (focus != screen && !screen->isAncestorOf(focus)))
+        flaws << QStringLiteral("the focus does not land on the screen: %1")
+                     .arg(focus ? describe(focus) : QStringLiteral("nowhere"));
+    return flaws;
+}
+
+// Widgets a screen reader finds in the tree that do not show: a covered screen's, a hidden panel's. Qt's own text
+// boxes and scroll areas keep their parts as they are.
+inline QStringList hiddenInTree(Window *window) {
+    QStringList flaws;
+    std::function<void(QAccessibleInterface *, int)> visit = [&](QAccessibleInterface *iface, int depth) {
+        if (!iface || depth > 60)
+            return;
+        if (auto *widget = qobject_cast<QWidget *>(iface->object())) {
+            if (isTextBox(widget) || qobject_cast<QAbstractScrollArea *>(widget) || qobject_cast<WebView *>(widget))
+                return;
+            if (!widget->isVisible() || KeyFocus::isCovered(widget) ||
+                (widget->parentWidget() && !widget->geometry().intersects(widget->parentWidget()->rect()))) {
+                flaws << QStringLiteral("in the tree but not shown: %1").arg(describe(widget));
+                return;
+            }
+        }
+        for (int i = 0; i < iface->childCount(); ++i)
+            visit(iface->child(i), depth + 1);
+    };
+    visit(QAccessible::queryAccessibleInterface(window), 0);
+    return flaws;
 }
 
 inline void press(Window *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

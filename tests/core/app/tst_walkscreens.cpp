@@ -260,6 +260,10 @@ QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
         {3, "dynameic", {{"feedId", "70001"}, {"objId", "000001"}}, {}, true});
     add("LoginViewController", "LoginViewController", {4, {}, {}, {}, true});
     add("WxRegistViewController", "WxRegistViewController", {4, {}, {}, {}, true});
+    add("RegistCommitViewController", "RegistCommitViewController", {4, "regist", {}, {}, true});
+    add("AddFundViewController", "AddFundViewController", {0, {}, {}, {}, true});
+    add("EditOptionsViewController", "EditOptionsViewController", {1, "fund", {}, {}, true});
+    add("RecommendAttentionViewController", "RecommendAttentionViewController", {0, {}, {}, {}, true});
     Road guide;
     guide.overlay = true;
     add("IntroduceViewController", "IntroduceViewController", guide);
@@ -954,8 +958,10 @@ private Q_SLOTS:
 
     void everyScreenWorksByKeyboard_data() { everyScreenFits_data(); }
 
-    // Each screen as a keyboard and screen-reader user meets it: every control named, the focus on it and Tab kept
-    // in it and passed on by its text boxes, and Esc and Alt+Left back one level, on a root screen nowhere.
+    // Each screen as a keyboard and screen-reader user meets it: its name said as it shows, with the focus in it;
+    // every control named, every row read with each caption beside its value, nothing hidden in the tree and no Tab
+    // stop where no control shows; the focus on it and Tab kept in it and passed on by its text boxes, and Esc and
+    // Alt+Left back one level, on a root screen nowhere.
     void everyScreenWorksByKeyboard() {
         QFETCH(QString, screen);
         QFETCH(Road, road);
@@ -986,7 +992,9 @@ private Q_SLOTS:
                 KeyboardWalk::ownAreas(opened, shell()->isMyBottomBarShown() ? shell()->tabBar() : nullptr, window());
             if (key == Qt::Key_Escape) {
                 const QList<QWidget *> controls = KeyboardWalk::reachableControls(areas, window());
-                flaws += KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
+                flaws += KeyboardWalk::announceFlaws(opened, window()) + KeyboardWalk::hiddenTabStops(window()) +
+                         KeyboardWalk::hiddenInTree(window()) +
+                         KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
                          KeyboardWalk::unnamedInLists(areas, window()) +
                          KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
                          KeyboardWalk::tabTraps(controls, window());
@@ -999,9 +1007,8 @@ private Q_SLOTS:
             const bool asks = !Prompt::visiblePrompts().isEmpty();
             if (root && !stays)
                 flaws << QStringLiteral("%1 leaves a root screen").arg(keyName);
-            // Where the key left the screen, a tap on the back its bar shows must leave it too.
-            else if (!root && stays && !asks && KeyboardWalk::tapBack(opened) && settle() &&
-                     !(opened && opened->isOnScreen()))
+            // A pushed or presented screen goes as its visible way back takes it, or asks first.
+            else if (!root && stays && !asks)
                 flaws << QStringLiteral("%1 does not go back").arg(keyName);
             // The back of the WeChat sign-up ends the session it began.
             if (!MobileSession::shareInstance()->isLogin()) {

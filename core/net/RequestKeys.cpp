@@ -6,14 +6,16 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
+#include <array>
+
 const QString RequestKeys::Field = QStringLiteral("requestKey");
 
 namespace {
 
-QByteArray randomBytes(int size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / int(sizeof(quint32)));
-    return bytes;
+template <int Words> QByteArray randomWords() {
+    std::array<quint32, Words> words;
+    QRandomGenerator::system()->fillRange(words.data(), Words);
+    return QByteArray(reinterpret_cast<const char *>(words.data()), qsizetype(sizeof words));
 }
 
 } // namespace
@@ -24,7 +26,7 @@ RequestKeys *RequestKeys::shared() {
 }
 
 RequestKeys::RequestKeys()
-    : m_secret(randomBytes(32)) {
+    : m_secret(randomWords<8>()) {
     // Nothing of a user's actions outlives their session.
     QObject::connect(ChangeNotice::shared(), &ChangeNotice::sessionEnded, [this] { m_kept.clear(); });
 }
@@ -35,8 +37,9 @@ QString RequestKeys::keyFor(const NetTask &task) {
     if (owner)
         m_kept.removeIf([&](QHash<QByteArray, Kept>::iterator it) { return it->owner == owner && it.key() != sent; });
     Kept &kept = m_kept[sent];
+    // 128 random bits.
     if (kept.key.isEmpty())
-        kept.key = QString::fromLatin1(randomBytes(16).toHex());
+        kept.key = QString::fromLatin1(randomWords<4>().toHex());
     kept.owner = owner;
     return kept.key;
 }

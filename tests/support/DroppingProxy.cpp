@@ -124,16 +124,16 @@ void DroppingProxy::pass(QTcpSocket *client, QTcpSocket *upstream) {
                 reset(client);
             else
                 client->disconnectFromHost();
-            if (*dropped == Moment::Late) {
+            if (*dropped == Moment::Late)
                 m_late.append({path, request});
-                m_lateTimer.start();
-            }
             return;
         }
         if (cut)
             client->setProperty("cutReply", QVariant::fromValue(*dropped));
         else if (m_heldPaths.contains(path))
             m_heldReplies.insert(client, {});
+        if (!m_late.isEmpty())
+            m_lateTimer.start();
         upstream->write(request);
     }
 }

@@ -28,8 +28,8 @@ public:
         StatusLineOnly,
         HalfReply,
         // The connection closes once the request is whole, as for AfterBody, but the request reaches the server all
-        // the same, late: once the link has been quiet for lateDelay() since, so after every answer the app had
-        // meanwhile, such as that of a read-back.
+        // the same, late: after the app's next request on the link has been answered, such as a read-back, once the
+        // link has been quiet for lateDelay() since.
         Late,
     };
     Q_ENUM(Moment)
@@ -49,7 +49,7 @@ public:
     void release();
     // Requests of the path whose head came in, dropped or not.
     int received(const QString &path) const { return m_received.value(key(path)); }
-    // 2.5 s unless set: a test makes it short, since the late request is still sent on after the app's answers.
+    // 2.5 s unless set: a test makes it short, since the late request is still sent on after the app's next answer.
     void setLateDelay(int msec) { m_lateTimer.setInterval(msec); }
     // Late requests of the path that the server has answered.
     int forwardedLate(const QString &path) const { return m_forwardedLate.value(key(path)); }
@@ -66,7 +66,8 @@ private:
     quint16 m_targetPort;
     QHash<QString, Moment> m_dropped;
     QHash<QString, int> m_received;
-    // Late requests not yet sent on, with their paths; the timer restarts with every answer passed back.
+    // Late requests not yet sent on, with their paths; the timer starts with the next request passed on and
+    // restarts with every answer passed back.
     QList<std::pair<QString, QByteArray>> m_late;
     QTimer m_lateTimer;
     QHash<QString, int> m_forwardedLate;

@@ -73,14 +73,13 @@ QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
         return shown;
     }
     const FundHistory history(world, code);
-    const int days = world.text(QStringLiteral("SELECT count(*) FROM fund_nets WHERE code = ?"), {code}).toInt();
     shown.insert(QStringLiteral("fund_net"), world.fundNet(code));
     shown.insert(QStringLiteral("year_income"), field(fund, "year_income"));
     shown.insert(QStringLiteral("month_rise"), field(fund, "month_rise"));
     shown.insert(QStringLiteral("month_rate_3"), history.rise(3));
     shown.insert(QStringLiteral("month_rate_6"), history.rise(6));
     // A fund younger than a year has no year's figure.
-    shown.insert(QStringLiteral("year_rate_1"), days > 252 ? history.rise(12) : QString());
+    shown.insert(QStringLiteral("year_rate_1"), history.rise(12));
     shown.insert(QStringLiteral("fund_money_type"), field(fund, "money_type"));
     shown.insert(QStringLiteral("maxinum"), history.maxDrawdown());
     shown.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());

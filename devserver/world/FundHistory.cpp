@@ -16,8 +16,6 @@ namespace {
 
 using JsonField::field;
 
-// Trading days in a month, as the fund's rises count them.
-constexpr int MonthDays = 21;
 // The CSI 300's seed; a fund's peers take its type's.
 constexpr quint32 IndexSeed = 300;
 
@@ -39,8 +37,18 @@ qint64 dayStart(const QDate &day) {
     return QDateTime(day, QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch();
 }
 
-int periodDays(int months) {
-    return std::clamp(months, 1, 12) * MonthDays + 1;
+int periodMonths(int months) {
+    return std::clamp(months, 1, 12);
+}
+
+// The net value of the last trading day on or before `day` among rows newest first; negative when none is.
+double netOnOrBefore(const QList<QJsonObject> &rows, const QDate &day) {
+    const QString date = day.toString(Qt::ISODate);
+    for (const QJsonObject &row : rows) {
+        if (field(row, "day") <= date)
+            return number(row, "net");
+    }
+    return -1;
 }
 
 } // namespace
@@ -66,10 +74,27 @@ QJsonArray FundHistory::netPage(int page, int pageSize) const {
     return days;
 }
 
+QDate FundHistory::latestDay() const {
+    return QDate::fromString(m_world.text(QStringLiteral("SELECT max(day) FROM fund_nets WHERE code = ?"), {m_code}),
+                             Qt::ISODate);
+}
+
+QString FundHistory::riseSince(const QDate &periodStart) const {
+    const QJsonObject ends = m_world.row(
+        QStringLiteral("SELECT (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS latest, "
+                       "(SELECT net FROM fund_nets WHERE code = ?1 AND day <= ?2 ORDER BY day DESC LIMIT 1) AS base"),
+        {m_code, periodStart.toString(Qt::ISODate)});
+    if (!ends.value(QLatin1String("base")).isDouble() || number(ends, "base") <= 0)
+        return {};
+    return percent((number(ends, "latest") / number(ends, "base") - 1) * 100);
+}
+
 QJsonObject FundHistory::profitTrend(int months) const {
-    QList<QJsonObject> rows =
-        m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ?"),
-                     {m_code, periodDays(months)});
+    const QString start = latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate);
+    QList<QJsonObject> rows = m_world.rows(
+        QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
+                       "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC"),
+        {m_code, start});
     std::reverse(rows.begin(), rows.end());
     const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
     const quint32 peerSeed = type.toUInt() * 7919u;
@@ -101,13 +126,7 @@ QJsonObject FundHistory::profitTrend(int months) const {
 }
 
 QString FundHistory::rise(int months) const {
-    const QJsonObject ends = m_world.row(
-        QStringLiteral(
-            "SELECT (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT 1) AS latest, (SELECT "
-            "net FROM (SELECT day, net FROM fund_nets WHERE code = ?1 ORDER BY day DESC LIMIT ?2) ORDER BY "
-            "day LIMIT 1) AS base"),
-        {m_code, periodDays(months)});
-    return percent((number(ends, "latest") / number(ends, "base") - 1) * 100);
+    return riseSince(latestDay().addMonths(-periodMonths(months)));
 }
 
 QString FundHistory::maxDrawdown() const {
@@ -124,11 +143,18 @@ QString FundHistory::maxDrawdown() const {
 
 QString FundHistory::monthRiseChance() const {
     const QList<QJsonObject> rows =
-        m_world.rows(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code});
+        m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code});
+    if (rows.isEmpty())
+        return {};
+    const QDate latest = QDate::fromString(field(rows.first(), "day"), Qt::ISODate);
     int months = 0;
     int rising = 0;
-    for (int end = 0; end + MonthDays < rows.size(); end += MonthDays, ++months) {
-        if (number(rows.at(end), "net") > number(rows.at(end + MonthDays), "net"))
+    for (;; ++months) {
+        const double end = netOnOrBefore(rows, latest.addMonths(-months));
+        const double start = netOnOrBefore(rows, latest.addMonths(-months - 1));
+        if (start < 0)
+            break;
+        if (end > start)
             ++rising;
     }
     return months ? percent(100.0 * rising / months) : QString();
@@ -136,8 +162,13 @@ QString FundHistory::monthRiseChance() const {
 
 QJsonArray FundHistory::moneyYields(int months) const {
     QList<QJsonObject> rows = m_world.rows(
-        QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT ?"),
-        {m_code, periodDays(months)});
+        QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ?1 AND day >= coalesce((SELECT max(day) "
+                       "FROM money_yields WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC"),
+        {m_code,
+         QDate::fromString(m_world.text(QStringLiteral("SELECT max(day) FROM money_yields WHERE code = ?"), {m_code}),
+                           Qt::ISODate)
+             .addMonths(-periodMonths(months))
+             .toString(Qt::ISODate)});
     std::reverse(rows.begin(), rows.end());
     QJsonArray days;
     for (const QJsonObject &row : std::as_const(rows))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -16,13 +17,22 @@ public:
     // Newest first: DATE, PERNAV, ACCUNAV and daygain against the day before; the fund's first day only serves as
     // the base of the second's gain.
     QJsonArray netPage(int page, int pageSize) const;
-    // profitArr from the first day of the period on, each day's rise since then in percent, and the period's rises.
+    // profitArr from the period's base day (riseSince()) on, or from the first day of a shorter history, each day's
+    // rise since then in percent, and the period's rises.
     QJsonObject profitTrend(int months) const;
-    // The fund's rise over the period, as its chart ends on it.
+    // The one rule of every return the world shows: over a period, the latest net value against the net value of
+    // the last trading day on or before the same date one period earlier, in percent; empty when the history does
+    // not reach back that far. A day's return is thus against the trading day before, a week's against seven days
+    // back, a month's and a year's against the same date then.
+    QString riseSince(const QDate &periodStart) const;
+    // The latest day of the fund's net values, the day every period counts back from.
+    QDate latestDay() const;
+    // The fund's rise over the months, as its chart ends on it.
     QString rise(int months) const;
     // The deepest fall from a high over the history, in percent, as a positive figure.
     QString maxDrawdown() const;
-    // The share of the history's months, 21 trading days each from the latest back, that ended higher, in percent.
+    // The share of the history's whole months, counted back from the latest day by the same rule, that ended higher,
+    // in percent.
     QString monthRiseChance() const;
     // A money fund's days of the period, oldest first: DATE (the day's start in Shanghai), PERNAV (income per 10,000
     // shares) and YIELD7DAY.

@@ -8,8 +8,8 @@
 
 namespace {
 
-// A year of trading days in four phases of a quarter each.
-constexpr int PhaseDays = 63;
+// A year in four phases of a quarter each, their days found by the rule of every period (FundHistory::riseSince()).
+constexpr int PhaseMonths = 3;
 constexpr int Phases = 4;
 // How far the CSI 300 must move in a phase to call it a bull or a bear market, in percent.
 constexpr double Trend = 3;
@@ -25,6 +25,19 @@ QHash<QString, double> yearRises(const QJsonArray &profits, const char *key) {
 
 double change(double from, double to) {
     return ((1 + to / 100) / (1 + from / 100) - 1) * 100;
+}
+
+// The last day of a chart on or before `day`; empty when the chart starts after it.
+QString dayOnOrBefore(const QJsonArray &profits, const QDate &day) {
+    const QString date = day.toString(Qt::ISODate);
+    QString found;
+    for (const QJsonValue &profit : profits) {
+        const QString shown = profit.toObject().value(QLatin1String("date")).toString();
+        if (shown > date)
+            break;
+        found = shown;
+    }
+    return found;
 }
 
 } // namespace
@@ -45,13 +58,15 @@ QList<FundPeers::Phase> FundPeers::phases() {
     // The calendar of a fund with a whole year, whose CSI 300 line every fund shares.
     const QString code = m_world.text(
         QStringLiteral("SELECT code FROM fund_nets GROUP BY code ORDER BY count(*) DESC, min(day) LIMIT 1"));
-    const QJsonArray profits = FundHistory(m_world, code).profitTrend(12).value(QLatin1String("profitArr")).toArray();
-    if (profits.size() <= Phases * PhaseDays)
+    const FundHistory history(m_world, code);
+    const QDate latest = history.latestDay();
+    const QJsonArray profits = history.profitTrend(12).value(QLatin1String("profitArr")).toArray();
+    if (history.rise(12).isEmpty())
         return m_phases;
     const QHash<QString, double> index = yearRises(profits, "hzProfit");
     for (int phase = 0; phase < Phases; ++phase) {
-        const QString from = profits.at(phase * PhaseDays).toObject().value(QLatin1String("date")).toString();
-        const QString to = profits.at((phase + 1) * PhaseDays).toObject().value(QLatin1String("date")).toString();
+        const QString from = dayOnOrBefore(profits, latest.addMonths((phase - Phases) * PhaseMonths));
+        const QString to = dayOnOrBefore(profits, latest.addMonths((phase + 1 - Phases) * PhaseMonths));
         const double rise = change(index.value(from), index.value(to));
         m_phases.append({from, to,
                          rise > Trend    ? QStringLiteral("1")

@@ -2,12 +2,12 @@
 
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/MoneyYield.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -16,16 +16,37 @@ quint32 fundSeed(const QString &code) {
     return code.toUInt() * 2654435761u;
 }
 
-// A year of trading days and one more, the base of the year's rise.
+// More trading days than a year holds, so that the year's rise has its base day.
 constexpr int HistoryDays = 253;
 
-// The seed's rises over a week and 1, 3, 6 and 12 months end that many trading days back.
-constexpr std::pair<const char *, int> RiseSpans[] = {
-    {"weekRise", 5}, {"monthRise", 21}, {"threeMonthRise", 63}, {"sixMonthRise", 126}, {"yearIncome", 252}};
+// A period back from a day, in days and months.
+struct Period {
+    int days;
+    int months;
+    QDate before(const QDate &day) const { return day.addDays(-days).addMonths(-months); }
+};
 
-// The rises a fund's page reads off its history, with their spans in trading days.
-constexpr std::pair<const char *, int> ReadRises[] = {
-    {"last_rise", 1}, {"week_rise", 5}, {"month_rise", 21}, {"year_income", 252}};
+// The seed's rises over a week and 1, 3, 6 and 12 months, which the history is bent to meet.
+constexpr std::pair<const char *, Period> RiseSpans[] = {{"weekRise", {7, 0}},
+                                                         {"monthRise", {0, 1}},
+                                                         {"threeMonthRise", {0, 3}},
+                                                         {"sixMonthRise", {0, 6}},
+                                                         {"yearIncome", {0, 12}}};
+
+// The rises every page reads off the history by FundHistory::riseSince(): the day's, the week's, the month's and the
+// year's.
+constexpr std::pair<const char *, Period> ReadRises[] = {
+    {"last_rise", {1, 0}}, {"week_rise", {7, 0}}, {"month_rise", {0, 1}}, {"year_income", {0, 12}}};
+
+// How many trading days back from `lastDay` the base day of a period lies: the last trading day on or before the
+// same date one period earlier.
+int tradingDaysBack(const QDate &lastDay, const Period &period) {
+    const QDate start = period.before(lastDay);
+    int back = 0;
+    for (QDate day = lastDay; day > start; day = TradingCalendar::previous(day))
+        ++back;
+    return back;
+}
 
 // How much a money fund's income moves in a day, as a fraction of it.
 constexpr double IncomeMove = 0.04;
@@ -46,9 +67,10 @@ private:
     quint32 m_state;
 };
 
-// Net values back from the latest, newest first. The walk bends, evenly in log terms between two marks, to meet each
-// rise the seed gives; the day before the latest follows the fund's last rise when it has one.
-QList<double> netHistory(const QJsonObject &fund, int days) {
+// Net values back from the latest on `lastDay`, newest first. The walk bends, evenly in log terms between two marks,
+// to meet each rise the seed gives at its period's base day; the day before the latest follows the fund's last rise
+// when it has one.
+QList<double> netHistory(const QJsonObject &fund, const QDate &lastDay, int days) {
     const double latest = field(fund, "net", QStringLiteral("1.0000")).toDouble();
     if (field(fund, "moneyType") == QLatin1String("1"))
         return QList<double>(days, latest);
@@ -63,9 +85,10 @@ QList<double> netHistory(const QJsonObject &fund, int days) {
     QList<std::pair<int, double>> marks{{0, 0.0}};
     if (!lastRise.isEmpty() && days > 1)
         marks.append({1, 0.0});
-    for (const auto &[key, span] : RiseSpans) {
+    for (const auto &[key, period] : RiseSpans) {
         const QString rise = field(fund, key);
-        if (!rise.isEmpty() && span < days)
+        const int span = tradingDaysBack(lastDay, period);
+        if (!rise.isEmpty() && span > marks.last().first && span < days)
             marks.append({span, -std::log1p(rise.toDouble() / 100) - logs.at(span)});
     }
     QList<double> nets;
@@ -121,17 +144,29 @@ double stored(double figure) {
     return DevMoney::fourDecimals(figure).toDouble();
 }
 
-// The rises are read off the history as stored, so every page that shows one agrees with the charts to the last
-// digit. A money fund keeps its seeded year.
+// The rises are read off the history as stored, by the one rule of FundHistory::riseSince(), so every page that
+// shows one agrees with the charts to the last digit. A money fund's year is what 10,000 shares earned over it, each
+// day the income of the trading day that paid for it (MoneyYield::since()).
 void readRises(DevWorld &world, const QString &code) {
-    QList<double> nets;
-    for (const QJsonObject &row : world.rows(
-             QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ?"), {code, HistoryDays}))
-        nets.append(row.value(QLatin1String("net")).toDouble());
-    for (const auto &[column, span] : ReadRises) {
-        if (span < nets.size())
+    const FundHistory history(world, code);
+    const QDate latest = history.latestDay();
+    if (world.text(QStringLiteral("SELECT money_type FROM funds WHERE code = ?"), {code}) == QLatin1String("1")) {
+        QMap<QDate, double> incomes;
+        for (const QJsonObject &row :
+             world.rows(QStringLiteral("SELECT day, wan FROM money_yields WHERE code = ?"), {code}))
+            incomes.insert(QDate::fromString(field(row, "day"), Qt::ISODate),
+                           row.value(QLatin1String("wan")).toDouble());
+        const QDate start = ReadRises[3].second.before(latest);
+        if (!incomes.isEmpty() && incomes.firstKey() <= start)
+            world.exec(QStringLiteral("UPDATE funds SET year_income = ? WHERE code = ?"),
+                       {QString::number(MoneyYield::since(incomes, start, latest), 'f', 2), code});
+        return;
+    }
+    for (const auto &[column, period] : ReadRises) {
+        const QString rise = history.riseSince(period.before(latest));
+        if (!rise.isEmpty())
             world.exec(QStringLiteral("UPDATE funds SET %1 = ? WHERE code = ?").arg(QLatin1String(column)),
-                       {QString::number((nets.first() / nets.at(span) - 1) * 100, 'f', 2), code});
+                       {rise, code});
     }
 }
 
@@ -186,7 +221,7 @@ void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &las
     const QString code = field(fund, "code");
     const bool money = field(fund, "moneyType") == QLatin1String("1");
     const int days = fund.value(QLatin1String("historyDays")).toInt(HistoryDays);
-    const QList<double> nets = netHistory(fund, days);
+    const QList<double> nets = netHistory(fund, lastDay, days);
     const QList<std::pair<double, double>> yields =
         money ? moneyYields(fund, lastDay, days) : QList<std::pair<double, double>>();
     // Trading days only, back from the latest.
@@ -201,14 +236,7 @@ void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &las
     }
     world.execEach(QStringLiteral("INSERT INTO fund_nets(code, day, net) VALUES (?, ?, ?)"), netRows);
     world.execEach(QStringLiteral("INSERT INTO money_yields(code, day, yield7, wan) VALUES (?, ?, ?, ?)"), yieldRows);
-    if (!money) {
-        readRises(world, code);
-        return;
-    }
-    const double mean = std::accumulate(yields.begin(), yields.end(), 0.0,
-                                        [](double sum, const auto &day) { return sum + day.second; });
-    world.exec(QStringLiteral("UPDATE funds SET year_income = ? WHERE code = ? AND year_income = ''"),
-               {QString::number(mean / days, 'f', 2), code});
+    readRises(world, code);
 }
 
 void FundSeries::bringTo(DevWorld &world, const QString &code, const QDate &lastDay) {
@@ -223,8 +251,7 @@ void FundSeries::bringTo(DevWorld &world, const QString &code, const QDate &last
     } else {
         extend(world, code, last, lastDay);
     }
-    if (world.text(QStringLiteral("SELECT money_type FROM funds WHERE code = ?"), {code}) != QLatin1String("1"))
-        readRises(world, code);
+    readRises(world, code);
 }
 
 QDate FundSeries::lastDay(const DevWorld &world) {

@@ -13,6 +13,15 @@ QList<double> MoneyYield::week(const QMap<QDate, double> &incomes, const QDate &
     return days;
 }
 
+double MoneyYield::since(const QMap<QDate, double> &incomes, const QDate &start, const QDate &day) {
+    double growth = 1;
+    for (QDate covered = start.addDays(1); covered <= day && !incomes.isEmpty(); covered = covered.addDays(1)) {
+        const auto after = incomes.upperBound(covered);
+        growth *= 1 + (after == incomes.cbegin() ? incomes.first() : *std::prev(after)) / 10000;
+    }
+    return (growth - 1) * 100;
+}
+
 double MoneyYield::sevenDay(const QMap<QDate, double> &incomes, const QDate &day) {
     double growth = 1;
     for (const double income : week(incomes, day))

@@ -382,7 +382,13 @@ private Q_SLOTS:
                                         .toObject()
                                         .value(QLatin1String("moneyFundInfo"))
                                         .toArray();
-            QCOMPARE(days.size(), 64);
+            // From the last trading day on or before the same date three months back.
+            const auto dayOf = [](const QJsonValue &day) {
+                return QDateTime::fromSecsSinceEpoch(field(day, "DATE").toLongLong(), QTimeZone(8 * 3600)).date();
+            };
+            const QDate start = dayOf(days.last()).addMonths(-3);
+            QVERIFY(days.size() > 55);
+            QVERIFY(dayOf(days.first()) <= start && dayOf(days.at(1)) > start);
             QCOMPARE(field(days.last(), "YIELD7DAY"), field(latest, "YIELD7DAY"));
             QCOMPARE(field(days.last(), "PERNAV"), field(latest, "NVGR52W"));
             QCOMPARE(field(days.last(), "DATE"), field(latest, "CHANGEDATE"));

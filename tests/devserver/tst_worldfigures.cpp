@@ -159,6 +159,70 @@ private Q_SLOTS:
     // A money fund's seven-day yield over seven calendar days, each day that is no trading day at the income the
     // trading day before it paid for it, compounded over a year; the seven trading days the world once averaged
     // give another figure. Days the world was seeded with and days it reached as the clock moved alike.
+    // Every return the world shows follows from its stored series by one rule: the latest net value against the net
+    // value of the last trading day on or before the same date one period earlier (the day before, seven days back,
+    // a month back, a year back); a money fund's year is what 10,000 shares earned over it, compounded.
+    // Every fund, at a seeded clock and after the clock has crossed the National Day holidays.
+    void everyReturnFollowsFromTheSeries_data() {
+        QTest::addColumn<QString>("seeded");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("as seeded") << "2026-12-23 10:00" << QString();
+        QTest::newRow("moved past the holidays") << "2026-09-25 10:00"
+                                                 << "2026-10-12 10:00";
+    }
+    void everyReturnFollowsFromTheSeries() {
+        QFETCH(QString, seeded);
+        QFETCH(QString, moved);
+        DevServer server;
+        server.startOver(shanghai(qPrintable(seeded)));
+        if (!moved.isEmpty())
+            server.world().setNow(shanghai(qPrintable(moved)));
+        const Session me = Session::signIn(server);
+        DevWorld &world = server.world();
+        const auto netOnOrBefore = [&world](const QString &code, const QDate &day) {
+            return world.text(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? AND day <= ? ORDER BY day DESC "
+                                             "LIMIT 1"),
+                              {code, day.toString(Qt::ISODate)});
+        };
+        const auto rise = [](const QString &latest, const QString &base) {
+            return base.isEmpty() ? QString()
+                                  : QString::number((latest.toDouble() / base.toDouble() - 1) * 100, 'f', 2);
+        };
+        const QList<QJsonObject> funds = world.rows(QStringLiteral("SELECT * FROM funds"));
+        QVERIFY(funds.size() > 100);
+        for (const QJsonObject &fund : funds) {
+            const QString code = field(fund, "code");
+            const QDate latest = QDate::fromString(
+                world.text(QStringLiteral("SELECT max(day) FROM fund_nets WHERE code = ?"), {code}), Qt::ISODate);
+            const QString net = netOnOrBefore(code, latest);
+            QString year = rise(net, netOnOrBefore(code, latest.addYears(-1)));
+            if (field(fund, "money_type") == QLatin1String("1")) {
+                // Each day of the year earns what the trading day on or before it paid.
+                double growth = 1;
+                for (QDate day = latest.addYears(-1).addDays(1); day <= latest; day = day.addDays(1))
+                    growth *= 1 + world.text(QStringLiteral("SELECT wan FROM money_yields WHERE code = ? AND day "
+                                                            "<= ? ORDER BY day DESC LIMIT 1"),
+                                             {code, day.toString(Qt::ISODate)})
+                                          .toDouble() /
+                                      10000;
+                year = QString::number((growth - 1) * 100, 'f', 2);
+            } else {
+                QCOMPARE(field(fund, "last_rise"), rise(net, netOnOrBefore(code, latest.addDays(-1))));
+                QCOMPARE(field(fund, "week_rise"), rise(net, netOnOrBefore(code, latest.addDays(-7))));
+                QCOMPARE(field(fund, "month_rise"), rise(net, netOnOrBefore(code, latest.addMonths(-1))));
+                // The year's chart ends on the year's return.
+                const QJsonObject chart =
+                    me.result(QStringLiteral("fund/GetHisData"),
+                              {{QStringLiteral("fCode"), code}, {QStringLiteral("changeDate"), "12"}})
+                        .toObject();
+                if (!chart.isEmpty() && !year.isEmpty())
+                    QCOMPARE(field(chart, "ljChangeProfit"), year);
+            }
+            QVERIFY2(field(fund, "year_income") == year,
+                     qPrintable(QString("%1: %2, the series gives %3").arg(code, field(fund, "year_income"), year)));
+        }
+    }
+
     void sevenDayYieldIsOverCalendarDays_data() {
         QTest::addColumn<QString>("day");
         // The trading day whose income each of the seven days earns, oldest first.

@@ -59,7 +59,8 @@ void TestFundDetailData::ordinaryHeaderFromTheWorld() {
     QVERIFY(data.hasPeriod(0));
     QVERIFY(!data.hasPeriod(1));
     QCOMPARE(data.periods[0].ljChangeProfit, QString("3.12"));
-    QCOMPARE(data.periods[0].profits.first().date, QString("2025-11-12"));
+    // From the last trading day on or before the same date a month back.
+    QCOMPARE(data.periods[0].profits.first().date, QString("2025-11-11"));
 
     data.setAttention("1");
     QCOMPARE(data.fundTypeInfo.attention, QString("1"));

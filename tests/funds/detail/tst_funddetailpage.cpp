@@ -236,19 +236,29 @@ void TestFundDetailPage::ordinaryFigures() {
              "-" + FundHistory(m_fixture->server->world(), "960004").maxDrawdown() + "%");
     QCOMPARE(drawdown->fundScaleLB->text(), QString("23.57亿"));
 
-    // The year's first quarter, as the fund's net values moved in it.
-    const QList<QJsonObject> days = world.rows("SELECT day, net FROM fund_nets WHERE code = '960004' ORDER BY day");
+    // The year's first quarter, as the fund's net values moved in it: from the last trading day on or before the
+    // same date a year back to the one on or before the same date nine months back.
+    const QDate latest =
+        QDate::fromString(world.text("SELECT max(day) FROM fund_nets WHERE code = '960004'"), Qt::ISODate);
+    const auto dayOnOrBefore = [&world](const QDate &day) {
+        return world.row("SELECT day, net FROM fund_nets WHERE code = '960004' AND day <= ? ORDER BY day DESC LIMIT 1",
+                         {day.toString(Qt::ISODate)});
+    };
+    const QJsonObject start = dayOnOrBefore(latest.addYears(-1));
+    const QJsonObject end = dayOnOrBefore(latest.addMonths(-9));
     const auto dotted = [](const QJsonObject &day) { return day.value("day").toString().replace('-', '.'); };
     auto *phase = cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 1);
-    QCOMPARE(phase->startTimeLB->text(), dotted(days.at(0)) + "-");
-    QCOMPARE(phase->endTimeLB->text(), dotted(days.at(63)));
+    QCOMPARE(phase->startTimeLB->text(), dotted(start) + "-");
+    QCOMPARE(phase->endTimeLB->text(), dotted(end));
     QVERIFY(QStringList({"熊市", "震荡市", "牛市"}).contains(phase->featureLB->text()));
-    const double rise = (days.at(63).value("net").toDouble() / days.at(0).value("net").toDouble() - 1) * 100;
+    const double rise = (end.value("net").toDouble() / start.value("net").toDouble() - 1) * 100;
     QCOMPARE(phase->rangeLB->text().remove('%').toDouble(), std::round(rise * 100) / 100);
+    // Ranked among the peers whose history reaches a year back.
     QVERIFY(phase->rankLB->text().endsWith(
         "/" + world.text("SELECT count(*) FROM (SELECT code " + stockFunds +
-                         ") JOIN (SELECT code, count(*) AS n FROM fund_nets GROUP BY code) "
-                         "USING (code) WHERE n >= 253")));
+                             ") JOIN (SELECT code, min(day) AS first FROM fund_nets GROUP BY code) USING (code) WHERE "
+                             "first <= ?",
+                         {latest.addYears(-1).toString(Qt::ISODate)})));
     QCOMPARE(phase->palette().color(QPalette::Window), QColor(0xffffff));
     QCOMPARE(cellAt<StockAndFundsDetailTableViewCell1_X>(page, 2, 2)->palette().color(QPalette::Window),
              QColor(0xf8f8f8));
@@ -275,7 +285,8 @@ void TestFundDetailPage::moneyFigures() {
     QCOMPARE(figures->hintTitleLB1->text(), QString("七日年化"));
     QCOMPARE(figures->pctValueLB1->text(), QString("+1.65%"));
     QCOMPARE(figures->hintTitleLB2->text(), QString("近一年"));
-    QCOMPARE(figures->pctValueLB2->text(), QString("+1.78%"));
+    QCOMPARE(figures->pctValueLB2->text(),
+             "+" + m_fixture->server->world().text("SELECT year_income FROM funds WHERE code = '960001'") + "%");
     QCOMPARE(figures->hintTitleLB3->text(), QString("万份收益(12-11)"));
     const QString income =
         QString::number(m_fixture->server->world()

@@ -187,6 +187,12 @@ void TestLedgerScreens::programmeOrderAgreesOnItsScreens() {
     QCOMPARE(std::accumulate(shown.funds.cbegin(), shown.funds.cend(), qint64(0)), shown.worth);
     QCOMPARE(shown.card, shown.worth);
     QCOMPARE(shown.holdings, shown.worth);
+    // 实盘账户's total holds the programmes, which none of its rows shows: what its rows leave of it is what
+    // 我购买的组合 shows, to the cent.
+    if (days > 0) {
+        const Screens::RealAccount real = realAccount();
+        QCOMPARE(real.total - real.cash - real.funds - real.pending, shown.holdings);
+    }
     QCOMPARE(shown.bought, 500000);
     if (days == 0)
         QCOMPARE(shown.worth, 500000);

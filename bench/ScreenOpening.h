@@ -340,7 +340,7 @@ void startApp(DevServer &server) {
     config->setHostName(QStringLiteral("127.0.0.1:%1").arg(server.apiPort()));
     config->setWebBasePath(QStringLiteral("http://127.0.0.1:%1").arg(server.webPort()));
     HttpClient::shared()->clearCache();
-    signInSeeded(server.world(), QStringLiteral("13800138000"));
+    signInSeeded(server, QStringLiteral("13800138000"));
 }
 
 } // namespace

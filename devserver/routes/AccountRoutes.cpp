@@ -50,11 +50,11 @@ std::optional<Reply> registrationRefusal(DevAccounts &accounts, const Request &r
     return std::nullopt;
 }
 
-// The user as the sign-in calls send it.
-QJsonObject loginResult(const DevAccounts::Account &account) {
+// The user as the sign-in calls send it, with the credential of their signed-in requests.
+QJsonObject loginResult(DevAccounts &accounts, DevAccounts::Account &account) {
     const QJsonObject &user = account.user;
     return QJsonObject{{QStringLiteral("user_id"), field(user, "userId")},
-                       {QStringLiteral("userAuthStr"), field(user, "userAuthStr")},
+                       {QStringLiteral("userAuthStr"), accounts.signIn(account)},
                        {QStringLiteral("nickname"), field(user, "nick")},
                        {QStringLiteral("headimgurl"), field(user, "headimg")},
                        {QStringLiteral("sex"), field(user, "sex")},
@@ -120,7 +120,7 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         DevAccounts::Account *account = accounts->byPhone(param(request, "user_mobile"));
         if (!account || account->password.isEmpty() || account->password != param(request, "pwd"))
             return Reply::failure(QStringLiteral("106"), QStringLiteral("手机号或密码错误"));
-        return Reply::success(loginResult(*account));
+        return Reply::success(loginResult(*accounts, *account));
     });
 
     server.route(QStringLiteral("account/forgetPwd"), [accounts](const Request &request) {
@@ -149,7 +149,7 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
             account->user.insert(QStringLiteral("nick"), QStringLiteral("微信用户"));
             accounts->publish(*account);
         }
-        QJsonObject result = loginResult(*account);
+        QJsonObject result = loginResult(*accounts, *account);
         result.insert(QStringLiteral("openId"), openId);
         return Reply::success(result);
     });

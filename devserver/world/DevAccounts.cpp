@@ -4,7 +4,6 @@
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 
 using JsonField::field;
@@ -22,7 +21,7 @@ QByteArray record(const DevAccounts::Account &account) {
 
 QByteArray snapshot(const DevAccounts::Account &account) {
     return record(account) + '\n' + account.password.stored().toLatin1() + '\n' +
-           account.tradePassword.stored().toLatin1();
+           account.tradePassword.stored().toLatin1() + '\n' + account.credential.stored().toLatin1();
 }
 
 } // namespace
@@ -52,7 +51,8 @@ bool DevAccounts::loadAccounts() {
         const QJsonObject user =
             QJsonDocument::fromJson(row.value(QLatin1String("record")).toString().toUtf8()).object();
         m_accounts.push_back(Account{user, DevSecret::fromStored(row.value(QLatin1String("password")).toString()),
-                                     DevSecret::fromStored(row.value(QLatin1String("trade_password")).toString())});
+                                     DevSecret::fromStored(row.value(QLatin1String("trade_password")).toString()),
+                                     DevCredential::fromStored(row.value(QLatin1String("credential")).toString())});
         m_kept.append(snapshot(m_accounts.back()));
         m_nextId = qMax(m_nextId, user.value(QStringLiteral("userId")).toString().toInt() + 1);
     }
@@ -65,10 +65,10 @@ void DevAccounts::keepChanges() {
         const QByteArray now = snapshot(account);
         if (i < m_kept.size() && m_kept.at(i) == now)
             continue;
-        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password) "
-                                    "VALUES (?, ?, ?, ?)"),
+        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO accounts(user_id, record, password, trade_password, "
+                                    "credential) VALUES (?, ?, ?, ?, ?)"),
                      {account.user.value(QStringLiteral("userId")).toString(), QString::fromUtf8(record(account)),
-                      account.password.stored(), account.tradePassword.stored()});
+                      account.password.stored(), account.tradePassword.stored(), account.credential.stored()});
         if (i < m_kept.size())
             m_kept[i] = now;
         else
@@ -147,7 +147,7 @@ bool DevAccounts::takeCode(const QString &phone, const QString &code) {
 DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request) {
     Account *account = byUserId(request.params.value(QStringLiteral("userId")));
     const QString auth = request.params.value(QStringLiteral("userAuthStr"));
-    if (!account || auth.isEmpty() || account->user.value(QStringLiteral("userAuthStr")).toString() != auth)
+    if (!account || auth.isEmpty() || !account->credential.matches(auth))
         return nullptr;
     return account;
 }
@@ -155,22 +155,26 @@ DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request)
 DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request) {
     keepChanges();
     const QString auth = request.params.value(QStringLiteral("userAuthStr"));
+    if (auth.isEmpty())
+        return nullptr;
+    const QByteArray sent = DevCredential::hashOf(auth);
     for (Account &account : m_accounts) {
-        if (!auth.isEmpty() && account.user.value(QStringLiteral("userAuthStr")).toString() == auth)
+        if (account.credential.matchesHash(sent))
             return &account;
     }
     return nullptr;
 }
 
+QString DevAccounts::signIn(Account &account) {
+    if (account.credential.text().isEmpty())
+        account.credential = DevCredential::issue();
+    return account.credential.text();
+}
+
 DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &password) {
     const QString userId = QString::number(m_nextId++);
     const QString nick = phone.size() == 11 ? phone.left(3) + QStringLiteral("****") + phone.mid(8) : QString();
-    const QString auth = QString::fromLatin1(
-        QCryptographicHash::hash((QStringLiteral("orbelune-dev-") + userId).toUtf8(), QCryptographicHash::Sha1)
-            .toHex()
-            .left(24));
     QJsonObject user{{QStringLiteral("userId"), userId},
-                     {QStringLiteral("userAuthStr"), auth},
                      {QStringLiteral("phone"), phone},
                      {QStringLiteral("nick"), nick},
                      {QStringLiteral("id_card"), QString()},
@@ -181,7 +185,7 @@ DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &p
                      {QStringLiteral("is_first"), QStringLiteral("1")},
                      {QStringLiteral("score"), QStringLiteral("0")},
                      {QStringLiteral("haveBuy"), QStringLiteral("0")}};
-    m_accounts.push_back(Account{user, password, DevSecret()});
+    m_accounts.push_back(Account{user, password, DevSecret(), DevCredential::issue()});
     // A newcomer has done nothing yet: no posts, follows or returns; others see the masked number until a
     // nickname is chosen.
     m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)"), {userId, nick});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/http/DevServer.h"
+#include "devserver/world/DevCredential.h"
 #include "devserver/world/DevSecret.h"
 
 #include <QJsonObject>
@@ -14,7 +15,8 @@
 class DevWorld;
 
 // The development server's users. Each account holds the user record the API sends (the app's `User` keys) and
-// the secrets the server checks. Two accounts exist from the start:
+// the secrets the server checks: the passwords and the credential its signed-in requests carry, none of them in the
+// record. Two accounts exist from the start:
 //   "13800138000" / "abc12345": real-name done, bank card bound, trade password "135790", risk level 3;
 //   "13800138001" / "abc12345": signed up only.
 // The first is also bound to a WeChat user, under an openId of the stand-in authorisation's (DevWeChat) making.
@@ -25,14 +27,17 @@ public:
         QJsonObject user;
         DevSecret password;
         DevSecret tradePassword;
+        DevCredential credential;
     };
 
     static const QString DevelopmentSmsCode;
 
     // Every account is also a user of `world`, seen on user pages and in searches. The accounts are kept in the
-    // world too: real name, card, risk level and passwords (as hashes) outlive the server when the world does.
+    // world too: real name, card, risk level, passwords and credential (as hashes) outlive the server when the world
+    // does.
     explicit DevAccounts(DevWorld &world);
-    // The seeded accounts on their own, in a world of their own: for reading their ids and secrets.
+    // The seeded accounts on their own, in a world of their own: for reading their ids and records (their credentials
+    // open no server's doors).
     DevAccounts();
     ~DevAccounts();
 
@@ -43,8 +48,12 @@ public:
     Account *authorised(const DevServer::Request &request);
     // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
     Account *asker(const DevServer::Request &request);
-    // A new account starts empty; its nickname is the masked number until the user chooses one.
+    // A new account starts empty, with a credential of its own; its nickname is the masked number until the user
+    // chooses one.
     Account &create(const QString &phone, const QString &password);
+    // The credential a sign-in hands the account's user: the one this process issued, or a fresh one in place of one
+    // an earlier process issued, whose text the world does not keep (a device still holding that one is signed out).
+    QString signIn(Account &account);
     // Whether the account starts with a history of orders and money: only the ready development account does.
     static bool hasHistory(const Account &account);
     // Writes what others see of the account (nickname, sex, signature) into the world.

@@ -63,9 +63,9 @@ CREATE TABLE IF NOT EXISTS praises(user_id TEXT NOT NULL, item TEXT NOT NULL, cr
     PRIMARY KEY(user_id, item));
 CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NULL, asked TEXT NOT NULL,
     created INTEGER NOT NULL, text TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '');
--- The development accounts (passwords as hashes) and their messages.
+-- The development accounts (passwords and the credential of their signed-in requests as hashes) and their messages.
 CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
-    trade_password TEXT NOT NULL);
+    trade_password TEXT NOT NULL, credential TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
     content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
 -- The books of money: every movement of a development account's money is a row, from which every figure is read. An

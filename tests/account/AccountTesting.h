@@ -16,10 +16,10 @@
 #include "platform/Window.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
@@ -63,11 +63,10 @@ public:
     }
 
     // Signs a seeded account in without the sign-in screen: 20001 is ready to buy, 20002 only signed up.
-    static void signInSeeded(const QString &userId) {
+    void signInSeeded(const QString &userId) const {
         User *user = User::shareInstance();
         user->userId = userId;
-        user->userAuthStr = QString::fromLatin1(
-            QCryptographicHash::hash(("orbelune-dev-" + userId).toUtf8(), QCryptographicHash::Sha1).toHex().left(24));
+        user->userAuthStr = seededSession(*server, userId).auth;
         MobileSession::shareInstance()->setIsLogin(true);
     }
 

@@ -107,7 +107,7 @@ private Q_SLOTS:
         QFETCH(QString, contact);
         QFETCH(QString, sent);
         if (signedIn) {
-            CentreFixture::signInSeeded(QStringLiteral("20001"));
+            m_fixture->signInSeeded(QStringLiteral("20001"));
             User::shareInstance()->phone = QStringLiteral("13800138000");
         }
         FeedbackViewController *screen = openFeedback();

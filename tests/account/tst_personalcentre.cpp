@@ -30,7 +30,7 @@ class tst_PersonalCentre : public QObject {
     PersonalInfoCenterViewController *showSignedIn(const QJsonObject &reply = {}) {
         if (!reply.isEmpty())
             m_fixture->server->script(AccountApi::UserInfoPath, DevServer::Reply::success(reply));
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         m_fixture->showShell();
         // The first reply has been handled once the user's counts are in.
         return waitUntil([] { return !User::shareInstance()->fansCnt.isEmpty(); }) ? centre() : nullptr;
@@ -60,7 +60,7 @@ private Q_SLOTS:
         m_fixture->showShell();
         WAIT_VERIFY(m_fixture->presented());
         auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         login->dismissViewController(false, [process = login->dismissProcess()] { process(0); });
         WAIT_VERIFY(!m_fixture->requests(AccountApi::UserInfoPath).isEmpty());
         WAIT_COMPARE(User::shareInstance()->nick, QStringLiteral("澄岚投资者"));
@@ -121,7 +121,11 @@ private Q_SLOTS:
                 .object();
         const QString userId = registered["data"].toObject()["result"].toObject()["user_id"].toString();
         QVERIFY(!userId.isEmpty());
-        CentreFixture::signInSeeded(userId);
+        const WorldSession account = WorldSession::signIn(*m_fixture->server, phone);
+        QCOMPARE(account.userId, userId);
+        User::shareInstance()->userId = userId;
+        User::shareInstance()->userAuthStr = account.auth;
+        MobileSession::shareInstance()->setIsLogin(true);
         m_fixture->showShell();
         WAIT_COMPARE(User::shareInstance()->nick, QStringLiteral("139****000"));
         WAIT_COMPARE(User::shareInstance()->fansCnt, QStringLiteral("0"));
@@ -223,7 +227,7 @@ private Q_SLOTS:
     }
 
     void faqListsQuestionsOrShowsNoData() {
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         auto *faq = m_fixture->push(new AskViewController);
         WAIT_COMPARE(faq->questions().size(), 2);
         const AskModel first = faq->questions().first();

@@ -57,7 +57,7 @@ class tst_Profile : public QObject {
     Q_OBJECT
 
     UserInfoViewController *openProfile() {
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         auto *profile = m_fixture->push(new UserInfoViewController);
         return waitUntil([] { return !User::shareInstance()->fansCnt.isEmpty(); }) ? profile : nullptr;
     }
@@ -157,7 +157,7 @@ private Q_SLOTS:
     }
 
     void riskRowWithoutRealNameAsksForItFirst() {
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         auto *profile = m_fixture->push(new UserInfoViewController);
         QVERIFY(waitUntil([] { return !User::shareInstance()->fansCnt.isEmpty(); }));
         profile->tableView()->selectRow({2, 1});
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(QString, left);
         QFETCH(bool, sent);
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");
         editor->nickNameTF()->setText(typed);
         editor->rightAction();
@@ -238,7 +238,7 @@ private Q_SLOTS:
     }
 
     void typedLongNicknameIsCutByTheFirstTapAndSentByTheSecond() {
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");
         // Focus moves, and editing ends, only in the active window.
         m_fixture->window->activateWindow();
@@ -277,7 +277,7 @@ private Q_SLOTS:
     void submitBeforeTheRowsAreLaidOutReadsTheFields() {
         QFETCH(QString, builder);
         QFETCH(QString, toast);
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         ModifyUserInfoViewController editor;
         editor.setBuilder(builder);
         editor.loadViewIfNeeded();
@@ -292,7 +292,7 @@ private Q_SLOTS:
     }
 
     void nicknameHintIsMadeOnce() {
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");
         QCOMPARE(widgetsAddedByReloads(editor), 0);
     }
@@ -310,7 +310,7 @@ private Q_SLOTS:
     void tradePasswordRules() {
         QFETCH(QStringList, typed);
         QFETCH(QString, toast);
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         auto *editor = openEditor<ModifyUserInfoViewController>("dpwd");
         editor->pwdTF()->setText(typed.at(0));
         editor->passwordTF()->setText(typed.at(1));
@@ -324,7 +324,7 @@ private Q_SLOTS:
     }
 
     void loginPasswordGoesInAPostBodyAndAWrongOneStays() {
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         User::shareInstance()->phone = "13800138001";
         auto *editor = openEditor<ModifyUserInfoViewController>("pwd");
         editor->rightAction();
@@ -352,7 +352,7 @@ private Q_SLOTS:
     }
 
     void mottoIsCutTo35AndAReturnSubmits() {
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         auto *editor = openEditor<UserSignInputViewController>();
         renderToPng(m_fixture->window.get(), "motto_editor");
         editor->textView()->setPlainText(QString(40, QChar(u'稳')));
@@ -369,7 +369,7 @@ private Q_SLOTS:
     }
 
     void tradePasswordChangeNeedsRealName() {
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         auto *menu = m_fixture->push(new ModifyPwdsViewController);
         renderToPng(m_fixture->window.get(), "password_menu");
         menu->tableView()->selectRow({0, 1});

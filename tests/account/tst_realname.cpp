@@ -23,7 +23,7 @@ private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<AccountScreenFixture>(); }
     void init() {
         m_fixture->reset();
-        AccountScreenFixture::signInSeeded("20002");
+        m_fixture->signInSeeded("20002");
     }
     void cleanup() { m_fixture->close(); }
 

@@ -22,7 +22,7 @@ class tst_RealNameRule : public QObject {
         m_fixture->server->script(AccountApi::UserInfoPath,
                                   DevServer::Reply::success(QJsonObject{
                                       {"id_number", idCard}, {"risk_level", "0"}, {"user_mobile", "13800138001"}}));
-        CentreFixture::signInSeeded(QStringLiteral("20002"));
+        m_fixture->signInSeeded(QStringLiteral("20002"));
         User::shareInstance()->id_card = idCard;
     }
 

@@ -23,7 +23,7 @@ private Q_SLOTS:
     void init() {
         m_fixture->reset();
         Questionnaire::shared()->reset();
-        AccountScreenFixture::signInSeeded("20002");
+        m_fixture->signInSeeded("20002");
     }
     void cleanup() { m_fixture->close(); }
 

@@ -33,7 +33,7 @@ class tst_SeedUser : public QObject {
 
     // The code form opened from `m_opener` as the "我的" tab opens it: "step" names the opener's index.
     VerifySeedUserViewController *openForm() {
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         m_opener = m_fixture->push(new OpenerScreen);
         auto *form = new VerifySeedUserViewController;
         form->setPassDic({{QStringLiteral("step"), QStringLiteral("1")}});
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void copyBeforeTheCodeArrivesCopiesThePlaceholder() {
         m_fixture->server->script(AccountApi::InviteCodePath,
                                   DevServer::Reply::failure("-1", QStringLiteral("您还不是种子用户")));
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         m_fixture->push(new VerifiedSeedUserViewController);
         WAIT_COMPARE(Toast::history(), QStringList{"您还不是种子用户"});
         codeCell()->copBtn()->click();
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(QVariant, step);
         QFETCH(int, landing);
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         m_fixture->push(new FullScreenViewController);
         m_fixture->push(new VerifySeedUserViewController);
         auto *shown = qobject_cast<FullScreenViewController *>(ScreenRegistry::shared()->create(screen));

@@ -42,7 +42,7 @@ class tst_SessionEnd : public QObject {
     // The previous user, signed in with a full profile, on the personal centre whose user reply is held.
     UserCenterViewController *openCentreWithTheReplyHeld() {
         hold(true);
-        AccountScreenFixture::signInSeeded(PreviousId);
+        m_fixture->signInSeeded(PreviousId);
         User *user = User::shareInstance();
         user->nick = PreviousDetails.value("nickname").toString();
         user->id_card = PreviousDetails.value("id_number").toString();

@@ -25,7 +25,7 @@ class tst_UserCenter : public QObject {
                                            const QJsonObject &reply = {}) {
         if (!reply.isEmpty())
             m_fixture->server->script(AccountApi::UserInfoPath, DevServer::Reply::success(reply));
-        CentreFixture::signInSeeded(userId);
+        m_fixture->signInSeeded(userId);
         auto *centre = m_fixture->push(new UserCenterViewController);
         return waitUntil([] { return !User::shareInstance()->phone.isEmpty(); }) ? centre : nullptr;
     }
@@ -154,7 +154,7 @@ private Q_SLOTS:
         auto *centre = m_fixture->push(new UserCenterViewController);
         static_cast<UserCenterUnloginHeaderView *>(centre->headView())->LoginButton()->click();
         WAIT_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
-        CentreFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         User::shareInstance()->id_card = idNumber;
         finishPresented(0);
         WAIT_COMPARE(CentreFixture::screenName(m_fixture->top()), next);

@@ -75,7 +75,7 @@ class tst_UserStore : public QObject {
     Q_OBJECT
 
     void fillTheStore() {
-        AccountScreenFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         MobileSession::shareInstance()->save();
         Utils::setBool(true, IntroduceViewController::EverShowKey);
         Utils::saveFeedContent(QStringLiteral("反馈草稿"));
@@ -192,7 +192,7 @@ private Q_SLOTS:
 
     void nextUserFindsNoDraft() {
         QFETCH(bool, signingOut);
-        AccountScreenFixture::signInSeeded(QStringLiteral("20001"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
         auto *editor = new PublishHotPointViewController;
         m_fixture->nav->presentViewController(new NavigationController(editor), false);
         typeKeys(editor->titleTF(), QStringLiteral("乙的标题"));
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(Utils::dynamicTitle(), QStringLiteral("乙的标题"));
 
         endTheSession(signingOut);
-        AccountScreenFixture::signInSeeded(NextUserId);
+        m_fixture->signInSeeded(NextUserId);
         auto *next = new PublishHotPointViewController;
         m_fixture->nav->presentViewController(new NavigationController(next), false);
         WAIT_COMPARE(m_fixture->presented(), static_cast<ViewController *>(next));

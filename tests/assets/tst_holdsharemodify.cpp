@@ -208,7 +208,7 @@ void TestHoldShareModify::signedOutFollowWalksEveryGate() {
     QVERIFY(panel);
     panel->btnAction(panel->loginBtn());
     QCOMPARE(TradingFixture::screenName(gateScreen()), QString("LoginViewController"));
-    TradingFixture::signIn(QStringLiteral("13800138000"));
+    m_fixture->signIn(QStringLiteral("13800138000"));
     setUser("", "0");
     finish(0);
     QVERIFY(alert());

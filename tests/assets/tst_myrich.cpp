@@ -251,7 +251,7 @@ void TestMyRich::signInFromThePanelLoadsTheTotals() {
     // Cancelled: still signed out, nothing asked.
     login->dismissProcess()(2);
     QVERIFY(m_fixture->requests("userAssets/getUserAssets").isEmpty());
-    AssetsFixture::signIn("13800138000");
+    m_fixture->signIn("13800138000");
     login->dismissProcess()(0);
     WAIT_VERIFY(!m_fixture->requests("userAssets/getUserAssets").isEmpty());
 }

@@ -70,7 +70,7 @@ private Q_SLOTS:
         // Inputs take the focus, and with it the keyboard, only in the active window.
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
         Utils::saveTitle(QString());
         Utils::saveContent(QString());
         m_completions.clear();

@@ -90,7 +90,7 @@ private Q_SLOTS:
     }
     void init() {
         m_fixture->reset();
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
     }
     void cleanup() { m_fixture->close(); }
 

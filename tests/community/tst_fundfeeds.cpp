@@ -20,7 +20,7 @@ private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
     void init() {
         m_fixture->reset();
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
     }
     void cleanup() { m_fixture->close(); }
 

@@ -94,7 +94,7 @@ private Q_SLOTS:
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
         m_fixture->server->clearScripts();
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
         Utils::saveTitle(QString());
         Utils::saveContent(QString());
         m_completions.clear();

@@ -57,7 +57,7 @@ private Q_SLOTS:
     void init() {
         m_fixture->reset();
         m_fixture->server->clearScripts();
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
         Utils::saveTitle(QString());
         Utils::saveContent(QString());
     }

@@ -59,7 +59,7 @@ private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
     void init() {
         m_fixture->reset();
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
         User::shareInstance()->is_first = "1";
     }
     void cleanup() { m_fixture->close(); }

@@ -48,7 +48,7 @@ private Q_SLOTS:
         m_fixture->reset();
         // The community's own praise paths check the development account's pair.
         m_fixture->server->clearScripts();
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
         User::shareInstance()->id_card = QString();
         User::shareInstance()->risk_level = QString();
     }

@@ -235,7 +235,7 @@ void TestLedgerScreens::historiesStartWhereTheAccountStarted() {
     QCOMPARE(page->valueArray().size(), 1);
     QVERIFY(qAbs(Screens::cents(page->valueArray().first()) + bought.fee) <= 1);
 
-    ReadyAccountFixture::signIn(QStringLiteral("13800138001"));
+    m_fixture->signIn(QStringLiteral("13800138001"));
     QVERIFY(m_screens->assetChart(&figures, &points));
     renderToPng(m_fixture->window.get(), "ledger-asset-chart-new-account");
     QCOMPARE(points.size(), 1);
@@ -285,6 +285,8 @@ void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
 // the top-up's first income and the withdraw's arrival; and a withdraw, once paid out, shows on the records as done.
 void TestLedgerScreens::formAndResultPromiseOneTradingDay() {
     m_fixture->server->startOver(shanghai("2026-09-30 10:00"));
+    // A world of another day is seeded afresh, its accounts with credentials of their own.
+    m_fixture->signIn(QStringLiteral("13800138000"));
     const Screens::Placed sold = m_screens->sell(QStringLiteral("960004"), 20000);
     QVERIFY2(sold.error.isEmpty(), qPrintable(sold.error));
     QCOMPARE(sold.promised, QString("10-08"));

@@ -10,9 +10,9 @@
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
 #include "platform/Window.h"
-#include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 
@@ -648,7 +648,7 @@ void TestLedgerWalk::walk() {
     moment.setTimeZone(shanghai());
     m_server->startOver(moment.toSecsSinceEpoch());
     DataCenter::datacenter()->endGeneration();
-    ReadyAccountFixture::signIn(QStringLiteral("13800138000"));
+    signInSeeded(*m_server, QStringLiteral("13800138000"));
 
     Walker walker(*m_server, m_nav, seed);
     qint64 ignored = 0;

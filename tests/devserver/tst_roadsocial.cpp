@@ -17,7 +17,6 @@
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
 #include "core/widgets/ColouredLabels.h"
-#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "home/EditOptionsViewController.h"
@@ -39,6 +38,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
@@ -126,13 +126,7 @@ private Q_SLOTS:
             m_server->startOver();
         else
             m_server = std::make_unique<TestServer>();
-        DevAccounts accounts(m_server->world());
-        const QJsonObject seeded = accounts.byPhone(QStringLiteral("13800138000"))->user;
-        User *user = User::shareInstance();
-        user->clear();
-        user->userId = seeded.value(QLatin1String("userId")).toString();
-        user->userAuthStr = seeded.value(QLatin1String("userAuthStr")).toString();
-        MobileSession::shareInstance()->setIsLogin(true);
+        signInSeeded(*m_server, QStringLiteral("13800138000"));
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
         QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));

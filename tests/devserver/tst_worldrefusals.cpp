@@ -14,6 +14,7 @@
 #include <QUrlQuery>
 
 using WorldReading::field;
+using WorldReading::rowCounts;
 using WorldReading::shanghai;
 
 // The development server refuses what a caller may not do, and a refusal writes nothing: no sign-in without the
@@ -23,17 +24,6 @@ class tst_WorldRefusals : public QObject {
     Q_OBJECT
 
     using Params = WorldSession::Params;
-
-    // How many rows each table of the world holds.
-    static QMap<QString, QString> rowCounts(const DevWorld &world) {
-        QMap<QString, QString> counts;
-        for (const QJsonObject &table :
-             world.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
-            const QString name = table.value(QLatin1String("name")).toString();
-            counts.insert(name, world.text(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)));
-        }
-        return counts;
-    }
 
     static QString codeAndMessage(const QJsonObject &reply) {
         return field(reply, "code") + QLatin1Char(' ') + field(reply, "message");

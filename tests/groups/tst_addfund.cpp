@@ -51,7 +51,7 @@ class TestAddFund : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<GroupScreenFixture>(); }
     void init() {
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
         m_fixture->reset();
         m_flags.clear();
     }

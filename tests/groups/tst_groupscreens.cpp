@@ -39,7 +39,7 @@ class TestGroupScreens : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<GroupScreenFixture>(); }
     void init() {
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
         m_fixture->reset();
     }
     void cleanup() { m_fixture->close(); }

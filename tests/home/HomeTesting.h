@@ -7,7 +7,6 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
-#include "devserver/world/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "home/HomeScreens.h"
 #include "platform/AnalyticsKit.h"
@@ -19,6 +18,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -71,12 +71,12 @@ public:
 
     void close() { window.reset(); }
 
-    // The world's first development account, with the auth string the server checks.
-    static void signIn() {
-        static const QJsonObject record = DevAccounts().byPhone(QStringLiteral("13800138000"))->user;
+    // The world's first development account, with the credential the server issued.
+    void signIn() const {
+        const WorldSession session = seededSession(*server, QStringLiteral("20001"));
         User *user = User::shareInstance();
-        user->userId = record.value(QStringLiteral("userId")).toString();
-        user->userAuthStr = record.value(QStringLiteral("userAuthStr")).toString();
+        user->userId = session.userId;
+        user->userAuthStr = session.auth;
         MobileSession::shareInstance()->setIsLogin(true);
     }
 

@@ -47,7 +47,7 @@ class tst_EditOptions : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<HomeScreenFixture>(); }
     void init() {
-        HomeScreenFixture::signIn();
+        m_fixture->signIn();
         m_fixture->reset();
     }
     void cleanup() { m_fixture->close(); }

@@ -254,7 +254,7 @@ void TestHomeTab::pictureAddressesKeepTheirScheme() {
 }
 
 void TestHomeTab::praiseFindsTheFeedById() {
-    HomeScreenFixture::signIn();
+    m_fixture->signIn();
     waitLoaded();
     QTest::mouseClick(cellAt<Index3TableViewCellL0_x>(m_page->tableView(), 2, 0)->praiseBtn, Qt::LeftButton);
     WAIT_COMPARE(feedField(0, "praise_cnt"), QString("13"));
@@ -282,7 +282,7 @@ void TestHomeTab::praiseFindsTheFeedById() {
 }
 
 void TestHomeTab::praiseNeverBelowZeroAndTapsWaitForTheReply() {
-    HomeScreenFixture::signIn();
+    m_fixture->signIn();
     waitLoaded();
     QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
     result["feed"] = QJsonArray{feed("90030", "0", "1")};
@@ -328,7 +328,7 @@ void TestHomeTab::signedOutButtonsInviteToSignIn() {
 }
 
 void TestHomeTab::rowsAndButtonsOpenTheirScreens() {
-    HomeScreenFixture::signIn();
+    m_fixture->signIn();
     User::shareInstance()->userId = QStringLiteral("2001");
     waitLoaded();
     TableView *table = m_page->tableView();
@@ -519,7 +519,7 @@ void TestHomeTab::bannerTapDuringTheReturnOpensItsFundBeforeTheWaitingPageShows(
 void TestHomeTab::followSuggestionsOnFirstSignIn() {
     waitLoaded();
     QVERIFY(!m_fixture->presented());
-    HomeScreenFixture::signIn();
+    m_fixture->signIn();
     User::shareInstance()->is_first = QStringLiteral("1");
     auto *other = new FullScreenViewController;
     m_fixture->nav->pushViewController(other, false);

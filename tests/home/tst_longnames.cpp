@@ -76,7 +76,7 @@ private Q_SLOTS:
     }
 
     void watchListRowEndsALongNameBeforeTheFigures() {
-        HomeScreenFixture::signIn();
+        m_fixture->signIn();
         m_fixture->reset();
         QJsonObject row{{"name", LongFundName}, {"code", "960004"}, {"fund_net", "1.8432"},  {"last_rise", "1.27"},
                         {"month_rise", "3.12"}, {"year_rate", ""},  {"fund_money_type", "0"}};

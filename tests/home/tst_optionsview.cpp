@@ -51,7 +51,7 @@ class tst_OptionsView : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<HomeScreenFixture>(); }
     void init() {
-        HomeScreenFixture::signIn();
+        m_fixture->signIn();
         m_fixture->reset();
     }
     void cleanup() { m_fixture->close(); }
@@ -253,7 +253,7 @@ private Q_SLOTS:
 
         screen->segmentDidChange();
         auto *login = qobject_cast<FullScreenViewController *>(m_fixture->presented());
-        HomeScreenFixture::signIn();
+        m_fixture->signIn();
         login->dismissViewController(false);
         login->dismissProcess()(0);
         QVERIFY(!screen->showLogin());

@@ -2,7 +2,6 @@
 
 #include "core/web/HandOverModel.h"
 #include "core/widgets/ColouredLabels.h"
-#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "home/search/SearchBar.h"
@@ -27,6 +26,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
@@ -40,15 +40,6 @@ namespace {
 template <class Cell> Cell *cellAt(TableView *table, int section, int row) {
     table->scrollToRow({section, row}, false);
     return qobject_cast<Cell *>(table->cellForRow({section, row}));
-}
-
-// A development account of the world, signed in as the server checks it.
-void signInToTheWorld(const QString &phone) {
-    DevAccounts accounts;
-    const QJsonObject record = accounts.byPhone(phone)->user;
-    User::shareInstance()->userId = record.value("userId").toString();
-    User::shareInstance()->userAuthStr = record.value("userAuthStr").toString();
-    MobileSession::shareInstance()->setIsLogin(true);
 }
 
 QStringList storedTexts() {
@@ -136,7 +127,7 @@ void TestSearch::historyUnderHotTags() {
 void TestSearch::typingSearchesAndFoldsSections() {
     open();
     // The account that watches 960001 to 960004.
-    signInToTheWorld("13800138000");
+    signInSeeded(*m_fixture->server, "13800138000");
     const DevWorld &world = m_fixture->server->world();
     const QString funds = world.text("SELECT count(*) FROM funds WHERE instr(name, '澄岚')");
     type("澄岚");
@@ -278,7 +269,7 @@ void TestSearch::actionButtonsSignedOut() {
 void TestSearch::actionButtonsSignedIn() {
     open();
     // The account that watches nothing and follows no one.
-    signInToTheWorld("13800138001");
+    signInSeeded(*m_fixture->server, "13800138001");
     const QString userId = User::shareInstance()->userId;
     type("960004");
     WAIT_COMPARE(m_screen->fundInfoArray().size(), 1);

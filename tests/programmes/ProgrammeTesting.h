@@ -6,7 +6,6 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "devserver/world/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "home/HomeScreens.h"
 #include "platform/AlertView.h"
@@ -18,6 +17,7 @@
 #include "programmes/ProgrammeScreens.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -63,12 +63,11 @@ public:
     }
 
     // Signs in as the development server's first user, with the real-name and risk state given.
-    static void signIn(const QString &idCard, const QString &riskLevel) {
-        DevAccounts accounts;
-        const QJsonObject known = accounts.byPhone(QStringLiteral("13800138000"))->user;
+    void signIn(const QString &idCard, const QString &riskLevel) const {
+        const WorldSession session = seededSession(*server, QStringLiteral("20001"));
         User *user = User::shareInstance();
-        user->userId = known.value(QStringLiteral("userId")).toString();
-        user->userAuthStr = known.value(QStringLiteral("userAuthStr")).toString();
+        user->userId = session.userId;
+        user->userAuthStr = session.auth;
         user->id_card = idCard;
         user->risk_level = riskLevel;
         MobileSession::shareInstance()->setIsLogin(true);

@@ -41,7 +41,7 @@ private Q_SLOTS:
     }
     void init() {
         m_fixture->reset();
-        ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
+        m_fixture->signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
         Toast::clearHistory();
     }
     void cleanup() {

@@ -222,7 +222,7 @@ void TestProgrammeDetail::watchNeedsSignIn() {
 }
 
 void TestProgrammeDetail::watchToggles() {
-    ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("3"));
+    m_fixture->signIn(QStringLiteral("110101199001011234"), QStringLiteral("3"));
     DepositionPlanViewController *page = openLoaded();
     QVERIFY(!page->morePlanBtn()->isSelected());
     // A second tap before the reply sends nothing more.
@@ -258,7 +258,7 @@ void TestProgrammeDetail::buyWalksTheGate() {
 
     m_fixture->close();
     m_fixture->reset();
-    ProgrammeFixture::signIn(QString(), QString());
+    m_fixture->signIn(QString(), QString());
     page = openLoaded();
     page->btnAction(page->buyBtn());
     AlertView *alert = ProgrammeFixture::lastAlert();
@@ -285,7 +285,7 @@ void TestProgrammeDetail::buyWalksTheGate() {
 }
 
 void TestProgrammeDetail::buyOpensAmountEntry() {
-    ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
+    m_fixture->signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
     DepositionPlanViewController *page = openLoaded();
     page->btnAction(page->buyBtn());
     auto *entry = qobject_cast<FullScreenViewController *>(m_fixture->top());

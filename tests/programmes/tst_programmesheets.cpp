@@ -27,7 +27,7 @@ private Q_SLOTS:
     }
     void disclosureStaysOnTheScreen() {
         QFETCH(QString, screen);
-        ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("3"));
+        m_fixture->signIn(QStringLiteral("110101199001011234"), QStringLiteral("3"));
         FullScreenViewController *opened = screen == "amount" ? openAmount() : openCommit();
         QWidget *window = m_fixture->window.get();
         QLabel *disclosure = nullptr;
@@ -41,7 +41,7 @@ private Q_SLOTS:
     }
 
     void followBuyPasswordPanelDimsTheBar() {
-        ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("3"));
+        m_fixture->signIn(QStringLiteral("110101199001011234"), QStringLiteral("3"));
         auto *commit = static_cast<BuyProCommitOrderViewController *>(openCommit());
         commit->viewFooter()->agreeBtn()->click();
         // The button waits for the balance, the card's limit and the terms alike.

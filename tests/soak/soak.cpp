@@ -14,6 +14,7 @@
 #include "platform/Fonts.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 
 #include <QApplication>
@@ -131,8 +132,10 @@ int main(int argc, char **argv) {
 
     QRandomGenerator random(seed);
     SoakChaos chaos(server, random);
-    DevAccounts accounts;
-    SoakMonkey monkey(window, random, accounts.byUserId(QStringLiteral("20001"))->user.toVariantMap());
+    // The ready account as its stored session brings it back, with the credential the server issued.
+    QVariantMap account = DevAccounts().byUserId(QStringLiteral("20001"))->user.toVariantMap();
+    account.insert(QStringLiteral("userAuthStr"), seededSession(server, QStringLiteral("20001")).auth);
+    SoakMonkey monkey(window, random, account);
     SpinnerWatch spinners;
     QList<qint64> memory;
     QElapsedTimer clock;

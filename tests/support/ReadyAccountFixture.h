@@ -4,11 +4,11 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "devserver/world/DevAccounts.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WorldSession.h"
 
@@ -50,18 +50,7 @@ public:
 
     void close() { window.reset(); }
 
-    static void signIn(const QString &phone) {
-        DevAccounts accounts;
-        const QJsonObject seeded = accounts.byPhone(phone)->user;
-        User *user = User::shareInstance();
-        user->clear();
-        user->userId = seeded.value(QStringLiteral("userId")).toString();
-        user->userAuthStr = seeded.value(QStringLiteral("userAuthStr")).toString();
-        user->id_card = seeded.value(QStringLiteral("id_card")).toString();
-        user->bank_card = seeded.value(QStringLiteral("bank_card")).toString();
-        user->risk_level = seeded.value(QStringLiteral("risk_level")).toString();
-        MobileSession::shareInstance()->setIsLogin(true);
-    }
+    void signIn(const QString &phone) const { signInSeeded(*server, phone); }
 
     static void signOut() {
         MobileSession::shareInstance()->setIsLogin(false);

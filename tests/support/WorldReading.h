@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/DevWorld.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -9,7 +11,7 @@
 #include <cmath>
 
 // Reading the development server's replies in a test: a key of a reply's object as text, an amount in cents, and a
-// moment in Shanghai, where the world's calendar is.
+// moment in Shanghai, where the world's calendar is; and how many rows each table of its world holds.
 namespace WorldReading {
 
 inline QString field(const QJsonValue &object, const char *key) {
@@ -25,6 +27,15 @@ inline qint64 shanghai(const char *time) {
     QDateTime moment = QDateTime::fromString(QLatin1String(time), QStringLiteral("yyyy-MM-dd HH:mm"));
     moment.setTimeZone(QTimeZone(QByteArrayLiteral("Asia/Shanghai")));
     return moment.toSecsSinceEpoch();
+}
+
+inline QMap<QString, QString> rowCounts(const DevWorld &world) {
+    QMap<QString, QString> counts;
+    for (const QJsonObject &table : world.rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        const QString name = table.value(QLatin1String("name")).toString();
+        counts.insert(name, world.text(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(name)));
+    }
+    return counts;
 }
 
 } // namespace WorldReading

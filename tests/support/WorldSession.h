@@ -19,13 +19,17 @@ struct WorldSession {
         return answer.value(QLatin1String("data")).toObject().value(QLatin1String("result"));
     }
 
+    // Signed in by password, with the credential the server issued: the only way a test gets one.
     static WorldSession signIn(DevServer &server, const QString &phone = QStringLiteral("13800138000"),
                                const QString &password = QStringLiteral("abc12345")) {
         const QJsonObject user = resultOf(server, QStringLiteral("POST"), QStringLiteral("account/login"),
                                           {{QStringLiteral("user_mobile"), phone}, {QStringLiteral("pwd"), password}})
                                      .toObject();
-        return {server, user.value(QLatin1String("user_id")).toString(),
-                user.value(QLatin1String("userAuthStr")).toString()};
+        const WorldSession session{server, user.value(QLatin1String("user_id")).toString(),
+                                   user.value(QLatin1String("userAuthStr")).toString()};
+        if (session.auth.isEmpty())
+            qFatal("%s did not sign in to the development world", qPrintable(phone));
+        return session;
     }
 
     QJsonObject reply(const QString &method, const QString &path, Params params = {}) const {

@@ -19,7 +19,7 @@ private Q_SLOTS:
     void initTestCase() { m_fixture = std::make_unique<TradingFixture>(); }
     void init() {
         m_fixture->reset();
-        TradingFixture::signIn("13800138001");
+        m_fixture->signIn("13800138001");
         User::shareInstance()->id_card.clear();
     }
     void cleanup() { m_fixture->close(); }

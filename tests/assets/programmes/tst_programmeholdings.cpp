@@ -50,7 +50,7 @@ private Q_SLOTS:
         m_fixture->reset();
         // A fresh world for every test, on a Tuesday morning before the exchanges open.
         m_fixture->server->startOver(ReadyAccountFixture::WorldNow);
-        ProgrammeFixture::signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
+        m_fixture->signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
         Toast::clearHistory();
     }
     void cleanup() { m_fixture->close(); }

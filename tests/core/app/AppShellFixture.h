@@ -68,7 +68,7 @@ public:
 
     // As a stored session of the account brings it back at launch.
     void signIn(const QString &phone) const {
-        signInSeeded(server->world(), phone);
+        signInSeeded(*server, phone);
         MobileSession::shareInstance()->save();
     }
 

@@ -908,7 +908,7 @@ private Q_SLOTS:
         Utils::setBool(true, QStringLiteral("everShow"));
         seedWorld();
         // The development server's ready account: real name, a bound card, a risk level, cash and holdings.
-        signInSeeded(m_server->world(), QStringLiteral("13800138000"));
+        signInSeeded(*m_server, QStringLiteral("13800138000"));
         m_delegate = std::make_unique<AppDelegate>();
         QVERIFY(m_delegate->didFinishLaunchingWithOptions({}));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
@@ -1014,7 +1014,7 @@ private Q_SLOTS:
             if (!MobileSession::shareInstance()->isLogin()) {
                 QVERIFY(settle());
                 closeEverything();
-                signInSeeded(m_server->world(), QStringLiteral("13800138000"));
+                signInSeeded(*m_server, QStringLiteral("13800138000"));
                 QVERIFY(settle());
             }
         }

@@ -95,7 +95,7 @@ private Q_SLOTS:
 private:
     void reset() {
         m_fixture->reset();
-        CommunityScreenFixture::signIn();
+        m_fixture->signIn();
     }
 
     // The reply the server gives to what the screen sent, asked for again the same way.

@@ -6,7 +6,6 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
-#include "devserver/world/DevAccounts.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "platform/AnalyticsKit.h"
@@ -18,6 +17,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenTesting.h"
+#include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
@@ -65,12 +65,12 @@ public:
         User::shareInstance()->clear();
     }
 
-    static void signIn(const QString &idCard, const QString &riskLevel) {
-        // The world's first development account, with the auth string the server checks.
-        static const QJsonObject record = DevAccounts().byPhone(QStringLiteral("13800138000"))->user;
+    // The world's first development account, with the credential the server issued.
+    void signIn(const QString &idCard, const QString &riskLevel) const {
+        const WorldSession session = seededSession(*server, QStringLiteral("20001"));
         User *user = User::shareInstance();
-        user->userId = record.value(QStringLiteral("userId")).toString();
-        user->userAuthStr = record.value(QStringLiteral("userAuthStr")).toString();
+        user->userId = session.userId;
+        user->userAuthStr = session.auth;
         user->id_card = idCard;
         user->risk_level = riskLevel;
         MobileSession::shareInstance()->setIsLogin(true);

@@ -86,7 +86,7 @@ private:
 };
 
 void TestFundActions::watchListToggles() {
-    FundScreenFixture::signIn("110101199001011234", "3");
+    m_fixture->signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
     QCOMPARE(page->optionButton()->text(), QString("加自选"));
 
@@ -112,7 +112,7 @@ void TestFundActions::watchListToggles() {
 }
 
 void TestFundActions::watchListFailureChangesNothing() {
-    FundScreenFixture::signIn("110101199001011234", "3");
+    m_fixture->signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
     m_fixture->server->script("optional/addoptional",
                               DevServer::Reply::json(R"({"code":"201","message":"自选数量已达上限"})"));
@@ -123,7 +123,7 @@ void TestFundActions::watchListFailureChangesNothing() {
 }
 
 void TestFundActions::watchListTakesOneTapAtATime() {
-    FundScreenFixture::signIn("110101199001011234", "3");
+    m_fixture->signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
     DevServer::Reply slow = DevServer::Reply::success(QJsonObject{}, "添加自选成功");
     slow.delayMs = 300;
@@ -168,7 +168,7 @@ void TestFundActions::watchListSignedOutInvitesAndReloads() {
 
     invitation->loginBtn()->click();
     QCOMPARE(FundScreenFixture::screenName(m_fixture->presented()), QString("LoginViewController"));
-    FundScreenFixture::signIn("110101199001011234", "3");
+    m_fixture->signIn("110101199001011234", "3");
     // A cached header may have come first; the page's own request reaches the server too.
     WAIT_COMPARE(m_fixture->requests("fund/getFundInfo").size(), 1);
     const int headers = m_fixture->requests("fund/getFundInfo").size();
@@ -185,7 +185,7 @@ void TestFundActions::watchListSignedOutInvitesAndReloads() {
 }
 
 void TestFundActions::buySheet() {
-    FundScreenFixture::signIn("110101199001011234", "3");
+    m_fixture->signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = openEquity();
     page->buyButton()->click();
     ActionSheet *sheet = ActionSheet::visibleSheets().value(0);
@@ -200,7 +200,7 @@ void TestFundActions::buySheet() {
 }
 
 void TestFundActions::buyPassesEveryGate() {
-    FundScreenFixture::signIn("110101199001011234", "2");
+    m_fixture->signIn("110101199001011234", "2");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
     QCOMPARE(FundScreenFixture::screenName(m_fixture->top()), QString("BuyFundInputViewController"));
@@ -219,7 +219,7 @@ void TestFundActions::buyPassesEveryGate() {
 }
 
 void TestFundActions::realNameThenRiskTest() {
-    FundScreenFixture::signIn("", "0");
+    m_fixture->signIn("", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
     AlertView *alert = lastAlert();
@@ -244,7 +244,7 @@ void TestFundActions::realNameThenRiskTest() {
 }
 
 void TestFundActions::cancelledQuestionnaireNeverBuys() {
-    FundScreenFixture::signIn("110101199001011234", "0");
+    m_fixture->signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
     QCOMPARE(lastAlert()->message(), RiskMessage);
@@ -256,7 +256,7 @@ void TestFundActions::cancelledQuestionnaireNeverBuys() {
 }
 
 void TestFundActions::finishedQuestionnaireStillNeedsARiskLevel() {
-    FundScreenFixture::signIn("110101199001011234", "0");
+    m_fixture->signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
     chooseRealBuy(page);
     lastAlert()->clickButtonAtIndex(1);
@@ -280,7 +280,7 @@ void TestFundActions::signedOutRegistersThenBuys() {
     QCOMPARE(FundScreenFixture::screenName(regist), QString("RegistCommitViewController"));
     QCOMPARE(regist->builder(), QString("regist"));
     // Cancelling leads nowhere.
-    FundScreenFixture::signIn("110101199001011234", "4");
+    m_fixture->signIn("110101199001011234", "4");
     finish(regist, 2);
     QCOMPARE(m_fixture->top(), page);
 
@@ -289,7 +289,7 @@ void TestFundActions::signedOutRegistersThenBuys() {
 }
 
 void TestFundActions::simulatedBuySkipsTheGates() {
-    FundScreenFixture::signIn("", "0");
+    m_fixture->signIn("", "0");
     StockAndFundsDetail2ViewController *page =
         m_fixture->openLoaded(FundScreenFixture::fund("960001", "澄岚添益货币A", "1"));
     page->buyButton()->click();
@@ -328,7 +328,7 @@ void TestFundActions::critiquesCarryEveryKey() {
     QFETCH(QString, code);
     QFETCH(QString, moneyType);
     QFETCH(QVariantMap, handOver);
-    FundScreenFixture::signIn("110101199001011234", "3");
+    m_fixture->signIn("110101199001011234", "3");
     StockAndFundsDetail2ViewController *page = m_fixture->openLoaded(FundScreenFixture::fund(code, "", moneyType));
     page->critiqueButton()->click();
     auto *critiques = qobject_cast<FullScreenViewController *>(m_fixture->top());
@@ -369,7 +369,7 @@ void TestFundActions::critiquesSignedOutAfterSignIn() {
     JoinInduce *invitation = panel(m_fixture->window.get());
     QVERIFY(invitation);
     invitation->loginBtn()->click();
-    FundScreenFixture::signIn("110101199001011234", "3");
+    m_fixture->signIn("110101199001011234", "3");
     finish(m_fixture->presented(), 0);
     auto *critiques = qobject_cast<FullScreenViewController *>(m_fixture->top());
     QCOMPARE(FundScreenFixture::screenName(critiques), QString("FundCriticleTableViewCellViewController"));
@@ -384,7 +384,7 @@ void TestFundActions::versionAlertKeepsItsOwnHandling() {
         "version/getVersion",
         DevServer::Reply::json(
             R"({"code":"100","data":{"result":{"version":"1.4.0","isUpdate":"0","IOSUrl":"https://m.orbelune.cn/download"}},"version":"1.4.0","isUpdate":"0","IOSUrl":"https://m.orbelune.cn/download"})"));
-    FundScreenFixture::signIn("110101199001011234", "0");
+    m_fixture->signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openEquity();
     WAIT_VERIFY(lastAlert());
     AlertView *update = lastAlert();

@@ -71,7 +71,7 @@ private:
 };
 
 void TestFundPageBridge::pageLoadsAndBuysThroughTheGates() {
-    FundScreenFixture::signIn("110101199001011234", "2");
+    m_fixture->signIn("110101199001011234", "2");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
     QVERIFY(page);
     QVERIFY(!page->HUD()->isShowing());
@@ -89,7 +89,7 @@ void TestFundPageBridge::pageLoadsAndBuysThroughTheGates() {
 }
 
 void TestFundPageBridge::realNameGatePushesAuthentication() {
-    FundScreenFixture::signIn("", "0");
+    m_fixture->signIn("", "0");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
     QVERIFY(page);
     tap(page, "buy");
@@ -103,7 +103,7 @@ void TestFundPageBridge::realNameGatePushesAuthentication() {
 }
 
 void TestFundPageBridge::riskGatePushesTheQuestionnaireAndReloads() {
-    FundScreenFixture::signIn("110101199001011234", "0");
+    m_fixture->signIn("110101199001011234", "0");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
     QVERIFY(page);
     tap(page, "buy");
@@ -149,7 +149,7 @@ void TestFundPageBridge::resultAndSignInCallsDoNothing() {
 }
 
 void TestFundPageBridge::commentReloadsThePageShown() {
-    FundScreenFixture::signIn("110101199001011234", "2");
+    m_fixture->signIn("110101199001011234", "2");
     StockAndFundsDetail2ViewController *page = openLoadedPage();
     QVERIFY(page);
     tap(page, "comment");

@@ -19,7 +19,7 @@ struct WorldSession {
         return answer.value(QLatin1String("data")).toObject().value(QLatin1String("result"));
     }
 
-    // Signed in by password, with the credential the server issued: the only way a test gets one.
+    // Signed in by password, with the credential the sign-in hands out; a failed sign-in ends the test.
     static WorldSession signIn(DevServer &server, const QString &phone = QStringLiteral("13800138000"),
                                const QString &password = QStringLiteral("abc12345")) {
         const QJsonObject user = resultOf(server, QStringLiteral("POST"), QStringLiteral("account/login"),

@@ -1,7 +1,10 @@
 #include "platform/DesktopKeys.h"
 
 #include "platform/KeyFocus.h"
+#include "platform/Keyboard.h"
 #include "platform/NavigationController.h"
+#include "platform/RefreshControl.h"
+#include "platform/ScrollView.h"
 #include "platform/Window.h"
 
 #include <QAbstractButton>
@@ -71,6 +74,11 @@ private:
                 DesktopKeys::goBack(window);
             return true;
         }
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (key->key() == Qt::Key_F5 || (key->key() == Qt::Key_R && modifiers == Qt::ControlModifier))
+            return key->isAutoRepeat() || DesktopKeys::refresh(window);
+        if (modifiers == Qt::NoModifier && !Keyboard::isTextInput(widget) && DesktopKeys::scroll(window, key->key()))
+            return true;
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (!enter || !qobject_cast<QLineEdit *>(widget) || !DesktopKeys::submitButton(widget))
             return false;
@@ -144,14 +152,69 @@ bool closePanel(const QWidget *panel) {
 
 } // namespace
 
+namespace {
+
+// The screen on top of `window`, or null under a panel of the window.
+ViewController *screenOnTop(Window *window) {
+    ViewController *top = window->rootViewController();
+    if (!top || KeyFocus::topOverlay(window))
+        return nullptr;
+    top = top->topPresented();
+    return top->shownLeaf();
+}
+
+// What the keys scroll: the scroller the focus is in, else the one that shows most of the screen on top.
+ScrollView *scrollerOnTop(Window *window) {
+    for (QWidget *w = QApplication::focusWidget(); w && w->window() == window; w = w->parentWidget()) {
+        if (auto *scroller = qobject_cast<ScrollView *>(w); scroller && !KeyFocus::isCovered(scroller))
+            return scroller;
+    }
+    ViewController *screen = screenOnTop(window);
+    ScrollView *largest = nullptr;
+    for (ScrollView *scroller : screen ? screen->findChildren<ScrollView *>() : QList<ScrollView *>()) {
+        if (scroller->isVisible() && !KeyFocus::isCovered(scroller) &&
+            (!largest || scroller->height() * scroller->width() > largest->height() * largest->width()))
+            largest = scroller;
+    }
+    return largest;
+}
+
+} // namespace
+
+bool DesktopKeys::refresh(Window *window) {
+    ScrollView *scroller = scrollerOnTop(window);
+    if (!scroller || !scroller->refreshHeader() || scroller->isHeaderRefreshing())
+        return false;
+    scroller->headerBeginRefreshing();
+    return true;
+}
+
+bool DesktopKeys::scroll(Window *window, int key) {
+    if (key != Qt::Key_PageUp && key != Qt::Key_PageDown && key != Qt::Key_Home && key != Qt::Key_End)
+        return false;
+    ScrollView *scroller = scrollerOnTop(window);
+    if (!scroller || scroller->maxOffsetY() <= scroller->minOffsetY())
+        return false;
+    // A page is the view less a line, so the line at its edge shows again.
+    const qreal page = qMax<qreal>(scroller->height() - 44, scroller->height() / 2.0);
+    qreal offset = scroller->contentOffsetY();
+    if (key == Qt::Key_Home)
+        offset = scroller->minOffsetY();
+    else if (key == Qt::Key_End)
+        offset = scroller->maxOffsetY();
+    else
+        offset += key == Qt::Key_PageDown ? page : -page;
+    scroller->setContentOffsetY(qBound(scroller->minOffsetY(), offset, scroller->maxOffsetY()));
+    return true;
+}
+
 bool DesktopKeys::goBack(Window *window) {
     if (QWidget *overlay = KeyFocus::topOverlay(window))
         return closePanel(overlay);
     ViewController *top = window->rootViewController();
     if (!top)
         return false;
-    while (top->presentedViewController() && top->presentedViewController()->isTopScreen())
-        top = top->presentedViewController();
+    top = top->topPresented();
     ViewController *screen = top->shownLeaf();
     if (QWidget *panel = KeyFocus::topPanel(screen))
         return closePanel(panel);

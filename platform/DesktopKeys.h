@@ -8,7 +8,7 @@ class Window;
 
 // The keys of a desktop program over the phone's screens: Esc, Alt+Left, the Back key and the mouse's back button
 // do the back of what is on top, one level; Return in a form's field does what a tap on the form's submit control
-// does; text boxes pass Tab on.
+// does; text boxes pass Tab on; F5 and Ctrl+R refresh as a pull does, PageUp, PageDown, Home and End scroll.
 class DesktopKeys {
 public:
     // Watches the application's input; done once.
@@ -26,4 +26,9 @@ public:
     // cancel, or does the back of the screen on top (its bar's back, or the end of its presentation). Nothing on a
     // root screen. False when nothing went back.
     static bool goBack(Window *window);
+    // Refreshes what shows on top, as a pull on its list does; false where nothing refreshes by a pull.
+    static bool refresh(Window *window);
+    // Scrolls what shows on top, or the list the focus is in, by a page or to its top or end for `key`, one of
+    // PageUp, PageDown, Home and End; false where nothing scrolls.
+    static bool scroll(Window *window, int key);
 };

@@ -269,6 +269,30 @@ private Q_SLOTS:
         }
     }
 
+    // F5 and Ctrl+R refresh the list as a pull does; PageDown and PageUp scroll it a view less a row, End and Home
+    // to its ends.
+    void keysRefreshAndScrollTheList() {
+        KeyList list(100);
+        int refreshes = 0;
+        list.table->addHeaderWithCallback([&refreshes] { ++refreshes; });
+        QVERIFY(list.activate());
+        list.press(Qt::Key_F5);
+        QCOMPARE(refreshes, 1);
+        list.table->headerEndRefreshing();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(refreshes, 2);
+        list.table->headerEndRefreshing();
+        const qreal page = 299 - 44;
+        list.press(Qt::Key_PageDown);
+        QCOMPARE(list.table->contentOffsetY(), page);
+        list.press(Qt::Key_End);
+        QCOMPARE(list.table->contentOffsetY(), list.table->maxOffsetY());
+        list.press(Qt::Key_PageUp);
+        QCOMPARE(list.table->contentOffsetY(), list.table->maxOffsetY() - page);
+        list.press(Qt::Key_Home);
+        QCOMPARE(list.table->contentOffsetY(), list.table->minOffsetY());
+    }
+
     // Return and Space on a row, and a screen reader's press, choose it as a tap does; a row of a form is its text
     // box and a row without words its button, not stops of their own.
     void keysChooseTheRowAsATapDoes() {

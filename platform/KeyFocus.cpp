@@ -4,6 +4,7 @@
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -112,6 +113,50 @@ void focusArrival(QWidget *screen) {
         screen->setFocus(Qt::OtherFocusReason);
 }
 
+// What the focus was last on in each screen, by its kind and its words: a control rebuilt while its screen was
+// covered, as a list's rows are when it loads again, takes the focus back when the screen shows again.
+struct FocusMark {
+    QByteArray kind;
+    QString words;
+};
+
+QHash<const QWidget *, FocusMark> &focusMarks() {
+    static QHash<const QWidget *, FocusMark> marks;
+    return marks;
+}
+
+QString wordsOf(const QWidget *widget) {
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return button ? button->text() : QString();
+}
+
+void markFocus(QWidget *focus) {
+    const QString words = wordsOf(focus);
+    QWidget *screen = focus;
+    while (screen && !qobject_cast<ViewController *>(screen))
+        screen = screen->parentWidget();
+    if (!screen || words.isEmpty())
+        return;
+    if (!focusMarks().contains(screen))
+        QObject::connect(screen, &QObject::destroyed, [screen] { focusMarks().remove(screen); });
+    focusMarks().insert(screen, {focus->metaObject()->className(), words});
+}
+
+// The control of `screen` alike to the one the focus was last on there, if it was rebuilt.
+QWidget *markedControl(QWidget *screen) {
+    const auto mark = focusMarks().constFind(screen);
+    auto *window = qobject_cast<Window *>(screen->window());
+    if (mark == focusMarks().cend() || !window)
+        return nullptr;
+    const QList<QWidget *> chain = KeyFocus::tabChain(window);
+    const auto alike = std::find_if(chain.cbegin(), chain.cend(), [screen, &mark](const QWidget *w) {
+        return screen->isAncestorOf(w) && mark->kind == w->metaObject()->className() && wordsOf(w) == mark->words;
+    });
+    return alike != chain.cend() ? *alike : nullptr;
+}
+
 // Where the focus was before each panel took it.
 QHash<const QWidget *, QPointer<QWidget>> &focusBeforeOverlay() {
     static QHash<const QWidget *, QPointer<QWidget>> before;
@@ -165,6 +210,8 @@ void KeyFocus::install() {
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
         static bool moving = false;
         auto *window = now ? qobject_cast<Window *>(now->window()) : nullptr;
+        if (window && !isCovered(now))
+            markFocus(now);
         if (moving || !window || !isCovered(now))
             return;
         moving = true;
@@ -244,11 +291,14 @@ void KeyFocus::moveInto(QWidget *screen) {
     QWidget *area = panel ? panel : screen;
     // Back on a screen, the control that had the focus takes it again, though the screen may still be sliding in.
     QWidget *last = area->focusWidget();
+    QWidget *rebuilt = panel ? nullptr : markedControl(screen);
     if (last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
         (last->focusPolicy() & Qt::TabFocus))
         last->setFocus(Qt::OtherFocusReason);
     else if (panel)
         focusFirstIn(panel);
+    else if (rebuilt)
+        rebuilt->setFocus(Qt::OtherFocusReason);
     else
         focusArrival(screen);
 }
@@ -261,9 +311,7 @@ void KeyFocus::moveToTop(Window *window) {
     ViewController *top = window->rootViewController();
     if (!top)
         return;
-    while (top->presentedViewController() && top->presentedViewController() != top &&
-           top->presentedViewController()->isTopScreen())
-        top = top->presentedViewController();
+    top = top->topPresented();
     moveInto(top);
 }
 

@@ -31,9 +31,9 @@ public:
     // The panel on show in `screen` that nothing covers, or null.
     static QWidget *topPanel(const QWidget *screen);
 
-    // Moves the focus into `screen` unless it is already there: to the control it last had, else to its first
-    // control unless that is a text box, else to the screen; into the panel it shows, if any, else to the panel's
-    // first control.
+    // Moves the focus into `screen` unless it is already there: to the control it last had, or one alike to it
+    // where that was rebuilt, else to its first control unless that is a text box, else to the screen; into the panel
+    // it shows, if any, else to the panel's first control.
     static void moveInto(QWidget *screen);
     // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
     static void moveToTop(Window *window);

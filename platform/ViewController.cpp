@@ -153,6 +153,16 @@ ViewController *ViewController::presentedViewController() const {
     return rootAncestor()->m_presented;
 }
 
+ViewController *ViewController::topPresented() {
+    ViewController *top = this;
+    // A screen covered by what it presented in turn has disappeared, but stays; one being dismissed goes.
+    for (ViewController *over = presentedViewController();
+         over && over != top && (over->isOnScreen() || over->presentedViewController());
+         over = top->presentedViewController())
+        top = over;
+    return top;
+}
+
 ViewController *ViewController::presentingViewController() const {
     return rootAncestor()->m_presenting;
 }

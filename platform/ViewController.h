@@ -47,6 +47,9 @@ public:
     void dismissViewController(bool animated, std::function<void()> completion = {});
     ViewController *presentedViewController() const;
     ViewController *presentingViewController() const;
+    // The last screen presented over this one, over what it presented in turn, that is not going away; this one
+    // when there is none.
+    ViewController *topPresented();
 
     Appearance appearance() const { return m_appearance; }
     bool isOnScreen() const { return m_appearance == Appearance::Appearing || m_appearance == Appearance::Appeared; }

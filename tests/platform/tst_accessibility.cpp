@@ -232,6 +232,53 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), root->first.data());
     }
 
+    // Back from a screen it opened, the focus is on the opener again, though the opener's screen rebuilt it as it
+    // showed again, as a list does its rows when it loads again.
+    void theFocusReturnsToTheOpenerRebuiltOrNot() {
+        auto *root = new Screen(QStringLiteral("实盘账户"), Screen::Holds::Words);
+        auto *nav = new NavigationController(root);
+        m_window->setRootViewController(nav);
+        m_window->makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QPointer<Button> opener;
+        const auto build = [root, &opener] {
+            delete opener;
+            opener = new Button(QStringLiteral("资产变动 ›"), root);
+            opener->setGeometry(200, 200, 100, 30);
+            opener->show();
+        };
+        build();
+        (new Button(QStringLiteral("基金"), root))->setGeometry(20, 20, 100, 30);
+        opener->setFocus(Qt::TabFocusReason);
+        nav->pushViewController(new Screen(QStringLiteral("资产变动"), Screen::Holds::Button), false);
+        nav->popViewController(false);
+        QTRY_COMPARE(QApplication::focusWidget(), opener.data());
+        nav->pushViewController(new Screen(QStringLiteral("资产变动"), Screen::Holds::Button), false);
+        build();
+        nav->popViewController(false);
+        QTRY_COMPARE(QApplication::focusWidget(), opener.data());
+    }
+
+    // Esc leaves a sign-in presented over a screen that is itself presented, and the focus comes back to the one
+    // under it.
+    void escLeavesAScreenPresentedOverAPresentedOne() {
+        auto *root = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
+        m_window->setRootViewController(new NavigationController(root));
+        m_window->makeKeyAndVisible();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto *editor = new Screen(QStringLiteral("发布观点"), Screen::Holds::Button);
+        root->presentViewController(new NavigationController(editor), false);
+        auto *signIn = new Screen(QStringLiteral("登录"), Screen::Holds::Button);
+        QPointer<NavigationController> over = new NavigationController(signIn);
+        editor->presentViewController(over, false);
+        QTRY_COMPARE(QApplication::focusWidget(), signIn->first.data());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!over);
+        QTRY_COMPARE(QApplication::focusWidget(), editor->first.data());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), root->first.data());
+    }
+
     // A screen shown inside another, as a page of a strip, keeps its bar's items hidden: no Tab stop lies under
     // the page's rows.
     void aPageShowsNoneOfItsBarsItems() {

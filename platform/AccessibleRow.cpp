@@ -73,8 +73,19 @@ QString AccessibleRow::text(QAccessible::Text t) const {
     QList<QWidget *> shown;
     QList<QWidget *> boxes;
     const auto widgets = widget()->findChildren<QWidget *>();
+    QList<QRect> buttons;
     for (QWidget *child : widgets) {
-        if (!child->isVisibleTo(widget()) || qobject_cast<QAbstractButton *>(child))
+        if (child->isVisibleTo(widget()) && qobject_cast<QAbstractButton *>(child))
+            buttons << QRect(child->mapTo(widget(), QPoint(0, 0)), child->size());
+    }
+    // The words a see-through button lies over are its own, said with it; a sign alone says nothing.
+    const auto ownWords = [this, &buttons](const QWidget *child) {
+        const QPoint middle = child->mapTo(widget(), child->rect().center());
+        return std::none_of(buttons.cbegin(), buttons.cend(),
+                            [&middle](const QRect &button) { return button.contains(middle); });
+    };
+    for (QWidget *child : widgets) {
+        if (!child->isVisibleTo(widget()) || qobject_cast<QAbstractButton *>(child) || !ownWords(child))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
         // A picture or a chart is read where it says something in words.
@@ -94,7 +105,7 @@ QString AccessibleRow::text(QAccessible::Text t) const {
         for (QWidget *w : lines.at(line)) {
             const QString said =
                 Accessibility::spoken(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)).simplified();
-            if (!said.isEmpty())
+            if (std::any_of(said.cbegin(), said.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
                 pieces.append({wordsRect(w, widget()), said, line});
         }
     }

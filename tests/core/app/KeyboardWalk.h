@@ -178,9 +178,17 @@ inline QStringList unnamed(const QList<QWidget *> &controls) {
 // the other, neither with a text just before it on its line), or one ending in a colon or a unit in brackets just
 // before the figure on its line.
 inline QStringList captionsAway(TableViewCell *row) {
+    // The words in or under a button are the button's, read with it.
+    QList<QRect> buttons;
+    for (QAbstractButton *button : row->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(row))
+            buttons << QRect(button->mapTo(row, QPoint(0, 0)), button->size());
+    }
     QList<QLabel *> texts;
     for (QLabel *label : row->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(row) && !nameOf(label).isEmpty())
+        const QPoint middle = label->mapTo(row, label->rect().center());
+        if (label->isVisibleTo(row) && !nameOf(label).isEmpty() &&
+            std::none_of(buttons.cbegin(), buttons.cend(), [&middle](const QRect &b) { return b.contains(middle); }))
             texts << label;
     }
     // Where each text's words show: a label's one line where its alignment puts it.
@@ -248,7 +256,8 @@ inline QStringList captionsAway(TableViewCell *row) {
     return flaws;
 }
 
-// A row a screen reader says nothing of, though it shows something and holds no named control.
+// A row a screen reader says nothing of, though it shows words or a picture and holds no named control: a label
+// with a letter or a digit, or a widget of its own drawing bigger than a line.
 inline bool readsNothing(TableViewCell *row) {
     if (!nameOf(row).isEmpty())
         return false;
@@ -256,9 +265,14 @@ inline bool readsNothing(TableViewCell *row) {
     for (QWidget *child : row->findChildren<QWidget *>()) {
         if (!child->isVisibleTo(row))
             continue;
-        shows = true;
         if (isControl(child) && !nameOf(child).isEmpty())
             return false;
+        if (auto *label = qobject_cast<QLabel *>(child)) {
+            const QString text = ShownTexts::displayedText(label);
+            shows = shows || std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+        } else if (child->findChildren<QWidget *>().isEmpty() && child->width() >= 10 && child->height() >= 10) {
+            shows = true;
+        }
     }
     return shows;
 }

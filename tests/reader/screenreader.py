@@ -1,0 +1,396 @@
+#!/usr/bin/python3
+"""A screen reader's walk through the program.
+
+The program runs in a real window under Xvfb against a development server started on free ports, and is read from
+this process over AT-SPI, as Orca reads it: every control is found by its role and name, pressed by its action or
+typed into through its text interface, never by where it lies. The walk goes from the home tab through sign-in, the
+stream's posts, a fund's page and a buy with the trade password to the order's record in 交易列表, and on every
+screen reads the name the screen announces as it shows.
+
+Run under its own session bus, as CTest does:
+    dbus-run-session -- python3 screenreader.py --app build/app/orbelune --server build/devserver/orbelune-devserver
+With --dumps DIR it also writes what a reader hears on the home tab, a post, the fund page, the buy screen and
+实盘账户 to text files in DIR.
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+# How long any one step may take on a busy machine before the walk gives up on it.
+PATIENCE = 60
+# How often a condition is looked at again while it is waited for.
+POLL = 0.05
+
+PHONE = "13800138000"
+PASSWORD = "abc12345"
+TRADE_PASSWORD = "135790"
+AMOUNT = "1000"
+
+
+class WalkFailed(Exception):
+    pass
+
+
+def wait_for(what, probe, patience=PATIENCE):
+    """Returns what `probe` finds once it finds something; fails after `patience` seconds."""
+    deadline = time.monotonic() + patience
+    while True:
+        found = probe()
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise WalkFailed("waited %ds for %s" % (patience, what))
+        time.sleep(POLL)
+
+
+# The tree, as a reader meets it.
+
+def states(node):
+    try:
+        return node.getState()
+    except Exception:
+        return None
+
+
+def shows(node):
+    state = states(node)
+    return bool(state) and state.contains(pyatspi.STATE_SHOWING) and state.contains(pyatspi.STATE_VISIBLE)
+
+
+def children(node):
+    try:
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return []
+
+
+def role(node):
+    try:
+        return node.getRoleName()
+    except Exception:
+        return ""
+
+
+def name(node):
+    try:
+        return node.name or ""
+    except Exception:
+        return ""
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return ""
+
+
+def descendants(node, depth=0):
+    """Everything that shows under `node`, in the tree's order."""
+    if depth > 60:
+        return
+    for child in children(node):
+        if child is not None and shows(child):
+            yield child
+            yield from descendants(child, depth + 1)
+
+
+def find(root, roles, named=None):
+    """The first showing control of one of `roles` whose name `named` accepts (a text or a pattern)."""
+    roles = (roles,) if isinstance(roles, str) else roles
+    for node in descendants(root):
+        if role(node) not in roles:
+            continue
+        label = name(node)
+        if named is None or (isinstance(named, str) and label == named) or (
+                not isinstance(named, str) and named.search(label)):
+            return node
+    return None
+
+
+def focused(root):
+    for node in descendants(root):
+        state = states(node)
+        if state and state.contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def announced(app):
+    """The name of the screen the focus is on: the nearest panel with a name above the focus, or the focus."""
+    node = focused(app)
+    while node is not None:
+        if role(node) == "panel" and name(node):
+            return name(node)
+        try:
+            node = node.parent
+        except Exception:
+            return None
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def type_into(node, text):
+    node.queryEditableText().setTextContents(text)
+
+
+def heard(node):
+    """What a reader hears of `node` itself: its role, name, value and state."""
+    words = [role(node)]
+    if name(node):
+        words.append('"%s"' % name(node))
+    value = text_of(node)
+    if value and value != name(node):
+        words.append("text: \"%s\"" % value)
+    try:
+        if node.description:
+            words.append("description: \"%s\"" % node.description)
+    except Exception:
+        pass
+    state = states(node)
+    for flag, word in ((pyatspi.STATE_FOCUSED, "focused"), (pyatspi.STATE_SELECTED, "selected"),
+                       (pyatspi.STATE_CHECKED, "checked")):
+        if state and state.contains(flag):
+            words.append(word)
+    return " ".join(words)
+
+
+def hear(node, depth=0):
+    """What a reader hears of `node` and everything that shows under it, one line each."""
+    lines = ["  " * depth + heard(node)]
+    for child in children(node):
+        if child is not None and shows(child) and depth < 60:
+            lines.extend(hear(child, depth + 1))
+    return lines
+
+
+class Walk:
+    def __init__(self, arguments):
+        self.arguments = arguments
+        self.processes = []
+        self.scratch = tempfile.mkdtemp(prefix="orbelune-reader-")
+        self.app = None
+
+    # Starting and stopping.
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x800x24", "-nolisten",
+                                 "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], PATIENCE)
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise WalkFailed("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        return ":" + number.decode().strip()
+
+    def start_server(self):
+        server = subprocess.Popen([self.arguments.server, "--api-port", "0", "--web-port", "0"],
+                                  stdout=subprocess.PIPE, text=True)
+        self.processes.append(server)
+        ready, _, _ = select.select([server.stdout], [], [], PATIENCE)
+        line = server.stdout.readline() if ready else ""
+        ports = re.findall(r"127\.0\.0\.1:(\d+)", line)
+        if len(ports) != 2:
+            raise WalkFailed("the development server did not start: %r" % line)
+        return "http://127.0.0.1:%s http://127.0.0.1:%s" % tuple(ports)
+
+    def start_app(self, display, server):
+        home = os.path.join(self.scratch, "home")
+        # A later launch: the first-run guide has been seen, so the program opens on the home tab.
+        settings = os.path.join(home, "data", "Orbelune", "Orbelune")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "UserDefaults.ini"), "w") as ini:
+            ini.write("[General]\neverShow=1\n")
+        environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"),
+                           XDG_CONFIG_HOME=os.path.join(home, "config"),
+                           XDG_RUNTIME_DIR=os.path.join(self.scratch, "runtime"))
+        os.makedirs(environment["XDG_RUNTIME_DIR"], mode=0o700)
+        environment.pop("QT_ACCESSIBILITY", None)
+        program = subprocess.Popen([self.arguments.app, "--server", server], env=environment,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(program)
+
+        def found():
+            if program.poll() is not None:
+                raise WalkFailed("the program ended with %s" % program.returncode)
+            for candidate in children(pyatspi.Registry.getDesktop(0)):
+                if candidate is not None and name(candidate) == "Orbelune":
+                    return candidate
+            return None
+
+        self.app = wait_for("the program on the accessibility bus", found)
+        # The tree is read as it is now, never from what was cached of it before.
+        self.app.set_cache_mask(0)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    # What the walk does on a screen.
+
+    def control(self, roles, named, where=None):
+        label = named if isinstance(named, str) else named.pattern
+        return wait_for("%s \"%s\"" % ("/".join((roles,) if isinstance(roles, str) else roles), label),
+                        lambda: find(where or self.app, roles, named))
+
+    def press(self, roles, named, where=None):
+        press(self.control(roles, named, where))
+
+    def arrive(self, title):
+        """Waits until the screen named `title` (a text, or a pattern its name starts with) has announced itself:
+        the focus is on it or inside it. Returns the screen's panel."""
+        said = re.compile("^" + re.escape(title) + "$") if isinstance(title, str) else title
+        heard = wait_for("the screen \"%s\" to announce itself" % said.pattern,
+                         lambda: said.match(announced(self.app) or "") and announced(self.app))
+        print("screen: %s" % heard)
+        return self.control("panel", heard)
+
+    def dump(self, what, node):
+        if not self.arguments.dumps:
+            return
+        os.makedirs(self.arguments.dumps, exist_ok=True)
+        with open(os.path.join(self.arguments.dumps, what + ".txt"), "w") as out:
+            out.write("\n".join(hear(node)) + "\n")
+
+    def run(self):
+        pyatspi.Registry.getDesktop(0)
+        display = self.start_display()
+        server = self.start_server()
+        self.start_app(display, server)
+        self.home()
+        self.sign_in()
+        self.stream()
+        self.fund_and_buy()
+        self.record()
+
+    def home(self):
+        self.dump("home", self.arrive("首页"))
+
+    def sign_in(self):
+        """Signed out, 我的 asks for the sign-in first."""
+        self.press("page tab", "我的")
+        form = self.arrive("登录")
+        type_into(self.control("text", re.compile("手机"), form), PHONE)
+        type_into(self.control(("password text", "text"), re.compile("密码"), form), PASSWORD)
+        self.press("push button", "登录", form)
+        # Signed in, 我的 shows the account.
+        self.control("list item", re.compile("实盘账户"), self.arrive("我的"))
+
+    def stream(self):
+        """A post on the stream reads its whole text, and a link in it is a link a reader can open."""
+        self.press("page tab", "动态")
+        stream = self.arrive("动态")
+
+        def post_with_link():
+            for node in descendants(stream):
+                if role(node) == "label":
+                    links = [child for child in children(node) if role(child) == "link" and shows(child)]
+                    if links and text_of(node):
+                        return node, links[0]
+            return None
+
+        post, link = wait_for("a post with a link", post_with_link)
+        words, target = text_of(post), name(link)
+        print("post: %s" % words)
+        print("link: %s" % target)
+        if target not in words or not re.match(r"^(\$.+\$|@.+)$", target):
+            raise WalkFailed("the link \"%s\" is not one of the post's \"%s\"" % (target, words))
+        self.dump("post", post.parent)
+        press(link)
+        self.arrive(re.compile(re.escape(target.strip("$@"))))
+        self.press("push button", "返回")
+        self.arrive("动态")
+
+    def fund_and_buy(self):
+        # The fund the account watches, on its watch list.
+        self.press("page tab", "自选")
+        watched = self.arrive("自选")
+        press(self.control("list item", re.compile("澄岚新兴动力股票"), watched))
+        page = self.arrive(re.compile("^澄岚新兴动力股票"))
+        self.dump("fund", page)
+        self.press("push button", re.compile("^购买"), page)
+        self.press("push button", "实盘购买")
+        # The buy screen's bar names the fund and its code.
+        buy = self.arrive("澄岚新兴动力股票 960004")
+        self.dump("buy", buy)
+        type_into(self.control("text", "购买金额", buy), AMOUNT)
+        self.press("check box", re.compile("我已阅读并同意"), buy)
+        self.press("push button", "确认购买", buy)
+        # The trade password, key by key on the sheet's own keypad.
+        self.control("password text", "请输入交易密码", buy)
+        for digit in TRADE_PASSWORD:
+            self.press("push button", digit, buy)
+        self.press("push button", "确定", buy)
+        self.arrive("买入记录")
+
+    def back_to_the_tabs(self):
+        """Goes back screen by screen, as a reader would, until the tabs show."""
+        while find(self.app, "page tab", "我的") is None:
+            was = announced(self.app)
+            self.press("push button", "返回")
+            wait_for("the way back from \"%s\"" % was, lambda: announced(self.app) not in (None, was))
+
+    def record(self):
+        self.back_to_the_tabs()
+        self.press("page tab", "我的")
+        mine = self.arrive("我的")
+        press(self.control("list item", re.compile("实盘账户"), mine))
+        account = self.arrive("实盘账户")
+        self.dump("account", account)
+        press(self.control("list item", re.compile("^基金 "), account))
+        self.arrive(re.compile("基金"))
+        self.press("push button", "记录")
+        deals = self.arrive("交易列表")
+        deal = self.control("list item", re.compile("买入.*澄岚新兴动力股票.*1,000\\.00元"), deals)
+        print("record: %s" % name(deal))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--app", required=True)
+    parser.add_argument("--server", required=True)
+    parser.add_argument("--dumps")
+    walk = Walk(parser.parse_args())
+    try:
+        walk.run()
+    except WalkFailed as failure:
+        print("FAIL: %s" % failure)
+        if walk.app is not None:
+            print("\n".join(hear(walk.app)))
+        return 1
+    finally:
+        walk.stop()
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

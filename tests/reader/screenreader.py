@@ -7,8 +7,8 @@ typed into through its text interface, never by where it lies. The walk goes fro
 stream's posts, a fund's page and a buy with the trade password to the order's record in 交易列表, and on every
 screen reads the name the screen announces as it shows.
 
-Run under its own session bus, as CTest does:
-    dbus-run-session -- python3 screenreader.py --app build/app/orbelune --server build/devserver/orbelune-devserver
+It starts a session bus of its own:
+    python3 screenreader.py --app build/app/orbelune --server build/devserver/orbelune-devserver
 With --dumps DIR it also writes what a reader hears on the home tab, a post, the fund page, the buy screen and
 实盘账户 to text files in DIR.
 """
@@ -24,6 +24,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # How long any one step may take on a busy machine before the walk gives up on it.
 PATIENCE = 60
@@ -41,10 +42,14 @@ class WalkFailed(Exception):
 
 
 def wait_for(what, probe, patience=PATIENCE):
-    """Returns what `probe` finds once it finds something; fails after `patience` seconds."""
+    """Returns what `probe` finds once it finds something; fails after `patience` seconds. A part of the tree that
+    goes while the probe reads it, as a row scrolled away, is looked for again."""
     deadline = time.monotonic() + patience
     while True:
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError:
+            found = None
         if found:
             return found
         if time.monotonic() > deadline:
@@ -126,17 +131,21 @@ def focused(root):
     return None
 
 
-def announced(app):
-    """The name of the screen the focus is on: the nearest panel with a name above the focus, or the focus."""
+def announcing(app):
+    """The screen the focus is on: the nearest panel with a name above the focus, or the focus."""
     node = focused(app)
     while node is not None:
         if role(node) == "panel" and name(node):
-            return name(node)
+            return node
         try:
             node = node.parent
         except Exception:
             return None
     return None
+
+
+def announced(app):
+    return name(announcing(app)) or None
 
 
 def press(node):
@@ -256,22 +265,37 @@ class Walk:
 
     # What the walk does on a screen.
 
-    def control(self, roles, named, where=None):
+    def control(self, roles, named, where=None, then=None):
+        """The control of one of `roles` that `named` accepts, under `where`; `then`, where given, is done to it
+        once found, again on one found anew where the one found went meanwhile."""
         label = named if isinstance(named, str) else named.pattern
-        return wait_for("%s \"%s\"" % ("/".join((roles,) if isinstance(roles, str) else roles), label),
-                        lambda: find(where or self.app, roles, named))
+
+        def found():
+            node = find(where or self.app, roles, named)
+            if node is not None and then is not None:
+                then(node)
+            return node
+
+        return wait_for("%s \"%s\"" % ("/".join((roles,) if isinstance(roles, str) else roles), label), found)
 
     def press(self, roles, named, where=None):
-        press(self.control(roles, named, where))
+        self.control(roles, named, where, then=press)
+
+    def type(self, roles, named, where, text):
+        self.control(roles, named, where, then=lambda node: type_into(node, text))
 
     def arrive(self, title):
         """Waits until the screen named `title` (a text, or a pattern its name starts with) has announced itself:
         the focus is on it or inside it. Returns the screen's panel."""
         said = re.compile("^" + re.escape(title) + "$") if isinstance(title, str) else title
-        heard = wait_for("the screen \"%s\" to announce itself" % said.pattern,
-                         lambda: said.match(announced(self.app) or "") and announced(self.app))
-        print("screen: %s" % heard)
-        return self.control("panel", heard)
+
+        def screen():
+            node = announcing(self.app)
+            return node if node is not None and said.match(name(node)) else None
+
+        panel = wait_for("the screen \"%s\" to announce itself" % said.pattern, screen)
+        print("screen: %s" % name(panel))
+        return panel
 
     def dump(self, what, node):
         if not self.arguments.dumps:
@@ -298,8 +322,8 @@ class Walk:
         """Signed out, 我的 asks for the sign-in first."""
         self.press("page tab", "我的")
         form = self.arrive("登录")
-        type_into(self.control("text", re.compile("手机"), form), PHONE)
-        type_into(self.control(("password text", "text"), re.compile("密码"), form), PASSWORD)
+        self.type("text", re.compile("手机"), form, PHONE)
+        self.type(("password text", "text"), re.compile("密码"), form, PASSWORD)
         self.press("push button", "登录", form)
         # Signed in, 我的 shows the account.
         self.control("list item", re.compile("实盘账户"), self.arrive("我的"))
@@ -324,7 +348,7 @@ class Walk:
         if target not in words or not re.match(r"^(\$.+\$|@.+)$", target):
             raise WalkFailed("the link \"%s\" is not one of the post's \"%s\"" % (target, words))
         self.dump("post", post.parent)
-        press(link)
+        self.press("link", target, stream)
         self.arrive(re.compile(re.escape(target.strip("$@"))))
         self.press("push button", "返回")
         self.arrive("动态")
@@ -333,7 +357,7 @@ class Walk:
         # The fund the account watches, on its watch list.
         self.press("page tab", "自选")
         watched = self.arrive("自选")
-        press(self.control("list item", re.compile("澄岚新兴动力股票"), watched))
+        self.press("list item", re.compile("澄岚新兴动力股票"), watched)
         page = self.arrive(re.compile("^澄岚新兴动力股票"))
         self.dump("fund", page)
         self.press("push button", re.compile("^购买"), page)
@@ -341,7 +365,7 @@ class Walk:
         # The buy screen's bar names the fund and its code.
         buy = self.arrive("澄岚新兴动力股票 960004")
         self.dump("buy", buy)
-        type_into(self.control("text", "购买金额", buy), AMOUNT)
+        self.type("text", "购买金额", buy, AMOUNT)
         self.press("check box", re.compile("我已阅读并同意"), buy)
         self.press("push button", "确认购买", buy)
         # The trade password, key by key on the sheet's own keypad.
@@ -353,19 +377,28 @@ class Walk:
 
     def back_to_the_tabs(self):
         """Goes back screen by screen, as a reader would, until the tabs show."""
-        while find(self.app, "page tab", "我的") is None:
-            was = announced(self.app)
-            self.press("push button", "返回")
-            wait_for("the way back from \"%s\"" % was, lambda: announced(self.app) not in (None, was))
+        pressed = [0.0]
+
+        def tabs():
+            if find(self.app, "page tab", "我的") is not None:
+                return True
+            # A back pressed while a screen slides may go unheard: it is pressed again a moment later.
+            back = find(self.app, "push button", "返回")
+            if back is not None and time.monotonic() - pressed[0] > 0.5:
+                pressed[0] = time.monotonic()
+                press(back)
+            return False
+
+        wait_for("the tabs", tabs)
 
     def record(self):
         self.back_to_the_tabs()
         self.press("page tab", "我的")
         mine = self.arrive("我的")
-        press(self.control("list item", re.compile("实盘账户"), mine))
+        self.press("list item", re.compile("实盘账户"), mine)
         account = self.arrive("实盘账户")
         self.dump("account", account)
-        press(self.control("list item", re.compile("^基金 "), account))
+        self.press("list item", re.compile("^基金 "), account)
         self.arrive(re.compile("基金"))
         self.press("push button", "记录")
         deals = self.arrive("交易列表")
@@ -373,12 +406,27 @@ class Walk:
         print("record: %s" % name(deal))
 
 
+def in_own_session():
+    """Runs this walk again on a session bus of its own, with a runtime folder of its own: the accessibility bus
+    keeps its socket there, and walks side by side must not share it."""
+    runtime = tempfile.mkdtemp(prefix="orbelune-reader-runtime-")
+    try:
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, ORBELUNE_READER_SESSION=runtime)
+        environment.pop("DISPLAY", None)
+        return subprocess.run(["dbus-run-session", "--", sys.executable] + sys.argv, env=environment).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", required=True)
     parser.add_argument("--server", required=True)
     parser.add_argument("--dumps")
-    walk = Walk(parser.parse_args())
+    arguments = parser.parse_args()
+    if not os.environ.get("ORBELUNE_READER_SESSION"):
+        return in_own_session()
+    walk = Walk(arguments)
     try:
         walk.run()
     except WalkFailed as failure:

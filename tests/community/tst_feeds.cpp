@@ -23,6 +23,7 @@
 #include "tests/support/Finger.h"
 #include "tests/support/Keystrokes.h"
 #include "tests/support/PageTap.h"
+#include "tests/support/RenderToPng.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
@@ -285,6 +286,7 @@ private Q_SLOTS:
         QVERIFY(read->child(0)->state().focused);
         QTest::keyClick(label, Qt::Key_Tab);
         QCOMPARE(label->currentLink(), 1);
+        renderToPng(&window, "feed-text-keyboard-on-second-link");
         QTest::keyClick(label, Qt::Key_Return);
         QCOMPARE(tapped.size(), 1);
         QCOMPARE(tapped.first().first().toString(), user);

@@ -78,14 +78,22 @@ QString AccessibleRow::text(QAccessible::Text t) const {
         if (child->isVisibleTo(widget()) && qobject_cast<QAbstractButton *>(child))
             buttons << QRect(child->mapTo(widget(), QPoint(0, 0)), child->size());
     }
-    // The words a see-through button lies over are its own, said with it; a sign alone says nothing.
+    // The words a see-through button lies over are its own, said with it; a sign alone (a chevron) says nothing.
     const auto ownWords = [this, &buttons](const QWidget *child) {
         const QPoint middle = child->mapTo(widget(), child->rect().center());
         return std::none_of(buttons.cbegin(), buttons.cend(),
                             [&middle](const QRect &button) { return button.contains(middle); });
     };
+    // What a container clips away, as a page of a pager scrolled aside, does not show.
+    const auto clipped = [this](const QWidget *child) {
+        QRect shown(child->mapTo(widget(), QPoint(0, 0)), child->size());
+        for (const QWidget *w = child->parentWidget(); w && w != widget(); w = w->parentWidget())
+            shown &= QRect(w->mapTo(widget(), QPoint(0, 0)), w->size());
+        return (shown & widget()->rect()).isEmpty();
+    };
     for (QWidget *child : widgets) {
-        if (!child->isVisibleTo(widget()) || qobject_cast<QAbstractButton *>(child) || !ownWords(child))
+        if (!child->isVisibleTo(widget()) || qobject_cast<QAbstractButton *>(child) || !ownWords(child) ||
+            clipped(child))
             continue;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
         // A picture or a chart is read where it says something in words.
@@ -105,7 +113,7 @@ QString AccessibleRow::text(QAccessible::Text t) const {
         for (QWidget *w : lines.at(line)) {
             const QString said =
                 Accessibility::spoken(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name)).simplified();
-            if (std::any_of(said.cbegin(), said.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+            if (said.size() > 1 || (said.size() == 1 && said.front().isLetterOrNumber()))
                 pieces.append({wordsRect(w, widget()), said, line});
         }
     }

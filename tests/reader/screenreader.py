@@ -359,6 +359,8 @@ class Walk:
         watched = self.arrive("自选")
         self.press("list item", re.compile("澄岚新兴动力股票"), watched)
         page = self.arrive(re.compile("^澄岚新兴动力股票"))
+        # Heard once its figures have come.
+        self.control("list item", re.compile(r"近一年收益 [+-]?\d"), page)
         self.dump("fund", page)
         self.press("push button", re.compile("^购买"), page)
         self.press("push button", "实盘购买")

@@ -87,6 +87,14 @@ Q_DECLARE_METATYPE(Pieces)
 class tst_Accessibility : public QObject {
     Q_OBJECT
 
+    // Shows `root` at the root of a navigation stack in the active window.
+    NavigationController *show(ViewController *root) {
+        auto *nav = new NavigationController(root);
+        m_window->setRootViewController(nav);
+        m_window->makeKeyAndVisible();
+        return QTest::qWaitForWindowActive(m_window.get()) ? nav : nullptr;
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         Animation::setInstant(true);
@@ -153,10 +161,8 @@ private Q_SLOTS:
 
     void screensAreNamedByTheTitleTheyShow() {
         auto *first = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
-        auto *nav = new NavigationController(first);
-        m_window->setRootViewController(nav);
-        m_window->makeKeyAndVisible();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        NavigationController *nav = show(first);
+        QVERIFY(nav);
         QCOMPARE(QAccessible::queryAccessibleInterface(m_window.get())->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::Pane);
         QCOMPARE(nameOf(first), QString("首页"));
@@ -181,9 +187,8 @@ private Q_SLOTS:
     // Covered screens, hidden panels and panels parked outside their screen leave the tree until they show.
     void onlyWhatShowsOnTopIsInTheTree() {
         auto *first = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
-        auto *nav = new NavigationController(first);
-        m_window->setRootViewController(nav);
-        m_window->makeKeyAndVisible();
+        NavigationController *nav = show(first);
+        QVERIFY(nav);
         auto *panel = new QWidget(first);
         panel->setGeometry(0, 400, 375, 200);
         auto *key = new Button(QStringLiteral("1"), panel);
@@ -218,10 +223,8 @@ private Q_SLOTS:
         QFETCH(int, holds);
         QFETCH(bool, onFirst);
         auto *root = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
-        auto *nav = new NavigationController(root);
-        m_window->setRootViewController(nav);
-        m_window->makeKeyAndVisible();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        NavigationController *nav = show(root);
+        QVERIFY(nav);
         auto *pushed = new Screen(QStringLiteral("买入记录"), Screen::Holds(holds));
         nav->pushViewController(pushed, false);
         QTRY_COMPARE(QApplication::focusWidget(), onFirst ? pushed->first.data() : static_cast<QWidget *>(pushed));
@@ -236,10 +239,8 @@ private Q_SLOTS:
     // showed again, as a list does its rows when it loads again.
     void theFocusReturnsToTheOpenerRebuiltOrNot() {
         auto *root = new Screen(QStringLiteral("实盘账户"), Screen::Holds::Words);
-        auto *nav = new NavigationController(root);
-        m_window->setRootViewController(nav);
-        m_window->makeKeyAndVisible();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        NavigationController *nav = show(root);
+        QVERIFY(nav);
         QPointer<Button> opener;
         const auto build = [root, &opener] {
             delete opener;
@@ -263,9 +264,7 @@ private Q_SLOTS:
     // under it.
     void escLeavesAScreenPresentedOverAPresentedOne() {
         auto *root = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
-        m_window->setRootViewController(new NavigationController(root));
-        m_window->makeKeyAndVisible();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(show(root));
         auto *editor = new Screen(QStringLiteral("发布观点"), Screen::Holds::Button);
         root->presentViewController(new NavigationController(editor), false);
         auto *signIn = new Screen(QStringLiteral("登录"), Screen::Holds::Button);
@@ -283,8 +282,7 @@ private Q_SLOTS:
     // the page's rows.
     void aPageShowsNoneOfItsBarsItems() {
         auto *root = new Screen(QStringLiteral("交易列表"), Screen::Holds::Words);
-        m_window->setRootViewController(new NavigationController(root));
-        m_window->makeKeyAndVisible();
+        QVERIFY(show(root));
         auto *page = new Screen(QStringLiteral("全部交易"), Screen::Holds::Words);
         auto *back = new Button(QStringLiteral("返回"), page);
         page->navigationItem()->setLeftItem(back);

@@ -112,8 +112,11 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
     server.route(QStringLiteral("account/register"), [accounts](const Request &request) {
         if (const std::optional<Reply> refusal = registrationRefusal(*accounts, request))
             return *refusal;
-        DevAccounts::Account &account = accounts->create(param(request, "user_mobile"), param(request, "pwd"));
-        return Reply::success(QJsonObject{{QStringLiteral("user_id"), account.user.value(QStringLiteral("userId"))}});
+        const DevAccounts::Account *account = accounts->create(param(request, "user_mobile"), param(request, "pwd"));
+        // The server answers a change the world did not take as such, whatever the route says.
+        if (!account)
+            return Reply::httpError(500);
+        return Reply::success(QJsonObject{{QStringLiteral("user_id"), account->user.value(QStringLiteral("userId"))}});
     });
 
     server.route(QStringLiteral("account/login"), [accounts](const Request &request) {
@@ -144,10 +147,11 @@ void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> 
         DevAccounts::Account *account = accounts->byOpenId(openId);
         if (!account) {
             // A WeChat user seen for the first time gets an account without a number until sign-up binds one.
-            account = &accounts->create(QString(), QString());
-            account->user.insert(QStringLiteral("openId"), openId);
-            account->user.insert(QStringLiteral("nick"), QStringLiteral("微信用户"));
-            accounts->publish(*account);
+            account = accounts->create(
+                QString(), QString(),
+                {{QStringLiteral("openId"), openId}, {QStringLiteral("nick"), QStringLiteral("微信用户")}});
+            if (!account)
+                return Reply::httpError(500);
         }
         QJsonObject result = loginResult(*accounts, *account);
         result.insert(QStringLiteral("openId"), openId);

@@ -77,7 +77,7 @@ void DevAccounts::keepChanges() {
 }
 
 void DevAccounts::seedAccounts() {
-    Account &ready = create(QStringLiteral("13800138000"), QStringLiteral("abc12345"));
+    Account &ready = *create(QStringLiteral("13800138000"), QStringLiteral("abc12345"));
     ready.user.insert(QStringLiteral("nick"), QStringLiteral("澄岚投资者"));
     ready.user.insert(QStringLiteral("name"), QStringLiteral("林澄岚"));
     ready.user.insert(QStringLiteral("id_card"), QStringLiteral("330106199001011234"));
@@ -88,7 +88,7 @@ void DevAccounts::seedAccounts() {
     ready.user.insert(QStringLiteral("openId"), DevWeChat::newOpenId());
     ready.tradePassword = QStringLiteral("135790");
     ready.user.insert(QStringLiteral("history"), QStringLiteral("1"));
-    Account &fresh = create(QStringLiteral("13800138001"), QStringLiteral("abc12345"));
+    Account &fresh = *create(QStringLiteral("13800138001"), QStringLiteral("abc12345"));
     fresh.user.insert(QStringLiteral("nick"), QStringLiteral("新手小岚"));
     publish(ready);
     publish(fresh);
@@ -171,7 +171,7 @@ QString DevAccounts::signIn(Account &account) {
     return account.credential.text();
 }
 
-DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &password) {
+DevAccounts::Account *DevAccounts::create(const QString &phone, const QString &password, const QJsonObject &details) {
     const QString userId = QString::number(m_nextId++);
     const QString nick = phone.size() == 11 ? phone.left(3) + QStringLiteral("****") + phone.mid(8) : QString();
     QJsonObject user{{QStringLiteral("userId"), userId},
@@ -185,11 +185,23 @@ DevAccounts::Account &DevAccounts::create(const QString &phone, const QString &p
                      {QStringLiteral("is_first"), QStringLiteral("1")},
                      {QStringLiteral("score"), QStringLiteral("0")},
                      {QStringLiteral("haveBuy"), QStringLiteral("0")}};
+    for (auto it = details.constBegin(); it != details.constEnd(); ++it)
+        user.insert(it.key(), it.value());
     m_accounts.push_back(Account{user, password, DevSecret(), DevCredential::issue()});
+    const QList<QByteArray> keptBefore = m_kept;
     // A newcomer has done nothing yet: no posts, follows or returns; others see the masked number until a
     // nickname is chosen.
-    m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)"), {userId, nick});
-    return m_accounts.back();
+    const bool kept = m_world.transaction([&] {
+        m_world.exec(QStringLiteral("INSERT OR REPLACE INTO users(id, nickname) VALUES (?, ?)"),
+                     {userId, field(user, "nick")});
+        keepChanges();
+    });
+    if (!kept) {
+        m_accounts.pop_back();
+        m_kept = keptBefore;
+        return nullptr;
+    }
+    return &m_accounts.back();
 }
 
 bool DevAccounts::hasHistory(const Account &account) {
@@ -207,6 +219,10 @@ DevServer::Reply DevAccounts::notSignedIn() {
 DevServer::Handler DevAccounts::forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer) {
     return [accounts = std::move(accounts), answer = std::move(answer)](const DevServer::Request &request) {
         Account *account = accounts->authorised(request);
-        return account ? answer(*account, request) : notSignedIn();
+        if (!account)
+            return notSignedIn();
+        DevServer::Reply reply = answer(*account, request);
+        accounts->keepChanges();
+        return reply;
     };
 }

@@ -48,9 +48,10 @@ public:
     Account *authorised(const DevServer::Request &request);
     // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
     Account *asker(const DevServer::Request &request);
-    // A new account starts empty, with a credential of its own; its nickname is the masked number until the user
-    // chooses one.
-    Account &create(const QString &phone, const QString &password);
+    // A new account starts empty but for `details` (user keys), with a credential of its own; its nickname is the
+    // masked number until the user chooses one. It is in the world as it is made, beside the user others see, so a
+    // server killed after a sign-up still has it; null when the world did not take it.
+    Account *create(const QString &phone, const QString &password, const QJsonObject &details = {});
     // The credential a sign-in hands the account's user: the one this process issued, or a fresh one in place of one
     // an earlier process issued, whose text the world does not keep (a device still holding that one is signed out).
     QString signIn(Account &account);
@@ -70,7 +71,8 @@ public:
     // The reply a private path gives when its id/auth pair is missing or wrong.
     static DevServer::Reply notSignedIn();
     using AccountAnswer = std::function<DevServer::Reply(Account &account, const DevServer::Request &request)>;
-    // A private path's route: answered for the signed-in account, anyone else gets notSignedIn().
+    // A private path's route: answered for the signed-in account, anyone else gets notSignedIn(). What the answer
+    // changed of the account is in the world before the reply goes.
     static DevServer::Handler forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer);
 
 private:

@@ -1,4 +1,6 @@
 #include "devserver/http/DevServer.h"
+#include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
@@ -982,6 +984,59 @@ private Q_SLOTS:
         QCOMPARE(follows(again), QString("2"));
         DevServer fresh;
         QCOMPARE(follows(fresh), QString("0"));
+    }
+
+    // A sign-up is in the world as soon as it is answered: a server killed right after it, before any other call,
+    // leaves an account that signs in by its number and password, and through WeChat with its WeChat user.
+    void aSignUpOutlivesAKill_data() {
+        QTest::addColumn<bool>("throughWeChat");
+        QTest::newRow("by number") << false;
+        QTest::newRow("through WeChat") << true;
+    }
+
+    void aSignUpOutlivesAKill() {
+        QFETCH(bool, throughWeChat);
+        QTemporaryDir folder;
+        DevServer server(QStringLiteral(":/fixtures"), folder.path());
+        const QString phone = QStringLiteral("13912345678");
+        const auto post = [&server](const QString &path, const Params &params) {
+            return QJsonDocument::fromJson(server.answer({QStringLiteral("POST"), path, params, {}}).body).object();
+        };
+        QCOMPARE(
+            field(post(QStringLiteral("account/GetCodeForRegister"), {{QStringLiteral("user_mobile"), phone}}), "code"),
+            QString("100"));
+        Params signUp{{QStringLiteral("user_mobile"), phone},
+                      {QStringLiteral("code"), DevAccounts::DevelopmentSmsCode},
+                      {QStringLiteral("pwd"), QStringLiteral("abc12345")},
+                      {QStringLiteral("nickname"), QStringLiteral("岚新人")}};
+        const DevWeChat::Credential weChat = DevWeChat::authoriseNewUser();
+        const auto signInByWeChat = [](DevServer &at, const DevWeChat::Credential &credential) {
+            return Session::resultOf(
+                at, QStringLiteral("POST"), QStringLiteral("account/loginWx"),
+                {{QStringLiteral("access_token"), credential.token}, {QStringLiteral("open_id"), credential.openId}});
+        };
+        QString userId;
+        if (throughWeChat) {
+            const QJsonValue user = signInByWeChat(server, weChat);
+            userId = field(user, "user_id");
+            signUp.insert(QStringLiteral("userId"), userId);
+            signUp.insert(QStringLiteral("userAuthStr"), field(user, "userAuthStr"));
+            QCOMPARE(field(post(QStringLiteral("account/WxRegisterStep3"), signUp), "code"), QString("100"));
+        } else {
+            const QJsonObject reply = post(QStringLiteral("account/register"), signUp);
+            QCOMPARE(field(reply, "code"), QString("100"));
+            userId = field(reply.value(QLatin1String("data")).toObject().value(QLatin1String("result")), "user_id");
+        }
+        QVERIFY(!userId.isEmpty());
+
+        // The server never stops: the next one reads the world from its file as after a kill.
+        DevServer later(QStringLiteral(":/fixtures"), folder.path());
+        const QJsonValue signedIn = Session::resultOf(
+            later, QStringLiteral("POST"), QStringLiteral("account/login"),
+            {{QStringLiteral("user_mobile"), phone}, {QStringLiteral("pwd"), QStringLiteral("abc12345")}});
+        QCOMPARE(field(signedIn, "user_id"), userId);
+        if (throughWeChat)
+            QCOMPARE(field(signInByWeChat(later, DevWeChat::authorise(weChat.openId)), "user_id"), userId);
     }
 
     // A world kept by a server whose tables were laid out otherwise is not read as this one's: it is set aside beside

@@ -18,9 +18,11 @@
     } while (false)
 
 // For a helper that returns what it waited for, where Qt Test's checks cannot return: a condition that never held
-// fails the running test at the helper's line.
-inline void waitOrFail(const std::function<bool()> &condition, const char *file = __builtin_FILE(),
+// fails the running test at the helper's line. Answers whether it held, so the helper can stop there.
+inline bool waitOrFail(const std::function<bool()> &condition, const char *file = __builtin_FILE(),
                        int line = __builtin_LINE()) {
-    if (!waitUntil(condition))
-        QTest::qFail("the awaited condition never held", file, line);
+    if (waitUntil(condition))
+        return true;
+    QTest::qFail("the awaited condition never held", file, line);
+    return false;
 }

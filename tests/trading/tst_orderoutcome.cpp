@@ -2,23 +2,22 @@
 
 #include "core/net/Config.h"
 #include "platform/TabBarController.h"
-#include "platform/TableView.h"
 #include "programmes/ProgrammeScreens.h"
-#include "programmes/follow/BuyProCommitOrderViewController.h"
 #include "tests/support/DroppingProxy.h"
-#include "trading/buy/BuyFundFooter.h"
-#include "trading/buy/BuyFundInputViewController.h"
-#include "trading/cash/ChargeViewController.h"
-#include "trading/cash/WithDrawViewController.h"
-#include "trading/keypad/ZCTradeInputView.h"
-#include "trading/pay/PayMentViewController.h"
-#include "trading/pay/PaySelectView.h"
-#include "trading/redeem/SaleFundFooter.h"
-#include "trading/redeem/SaleFundInputViewController.h"
-#include "trading/sheet/PasswordView.h"
-#include "trading/sheet/WithDrawFooterView.h"
 
-#include <QLineEdit>
+// How a row places its order.
+using Place = FullScreenViewController *(*)(TradingFixture &fixture);
+Q_DECLARE_METATYPE(Place)
+
+namespace {
+
+// A buy the payment screen confirms.
+FullScreenViewController *paymentBuy(TradingFixture &fixture) {
+    return PlaceOrder::payment(fixture, {{"price", "1000"}, {"fundCode", "960004"}, {"share", "1000"}, {"step", "0"}},
+                               "buy");
+}
+
+} // namespace
 
 // An order that is out keeps its screen on show: the back button, Esc, Alt+Left, the mouse's back button and a tab
 // switch wait until the order's outcome has shown on it, so the user never leaves an order in silence.
@@ -51,7 +50,6 @@ private Q_SLOTS:
     void screenStaysUntilTheOutcome();
 
 private:
-    FullScreenViewController *submit(const QString &flow);
     // Every way of leaving a screen the user has.
     void tryToLeave(FullScreenViewController *screen) {
         screen->leftbtn()->click();
@@ -68,42 +66,35 @@ private:
 };
 
 void TestOrderOutcome::screenStaysUntilTheOutcome_data() {
-    QTest::addColumn<QString>("flow");
+    QTest::addColumn<Place>("place");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("buy") << "buy"
-                         << "fundInfo/userBuyFund"
-                         << "PurchaseRecordViewController";
-    QTest::newRow("sale") << "sale"
-                          << "fundInfo/redemptionFund"
-                          << "PurchaseRecordViewController";
-    QTest::newRow("top-up") << "top-up"
-                            << "money/ReCharge"
-                            << "DemandRecordViewController";
-    QTest::newRow("withdrawal") << "withdrawal"
-                                << "money/Withdraw"
-                                << "ChargeResultViewController";
-    QTest::newRow("pay-sheet buy") << "pay-sheet buy"
-                                   << "fundInfo/userBuyFund"
-                                   << "PurchaseRecordViewController";
-    QTest::newRow("follow-buy") << "follow-buy"
-                                << "fundinfo/buyFundGroup"
-                                << "BuyProDetailViewController";
+    const QList<std::tuple<const char *, Place, QString, QString>> flows{
+        {"buy", PlaceOrder::buy, "fundInfo/userBuyFund", "PurchaseRecordViewController"},
+        {"sale", PlaceOrder::sale, "fundInfo/redemptionFund", "PurchaseRecordViewController"},
+        {"top-up", PlaceOrder::topUp, "money/ReCharge", "DemandRecordViewController"},
+        {"withdrawal", PlaceOrder::withdrawal, "money/Withdraw", "ChargeResultViewController"},
+        {"pay-sheet buy", paymentBuy, "fundInfo/userBuyFund", "PurchaseRecordViewController"},
+        {"follow-buy", PlaceOrder::followBuy, "fundinfo/buyFundGroup", "BuyProDetailViewController"},
+    };
+    for (const auto &[name, place, path, outcome] : flows)
+        QTest::newRow(name) << place << path << outcome;
 }
 
 void TestOrderOutcome::screenStaysUntilTheOutcome() {
-    QFETCH(QString, flow);
+    QFETCH(Place, place);
     QFETCH(QString, path);
     QFETCH(QString, outcome);
     m_proxy->hold(path);
-    FullScreenViewController *screen = submit(flow);
+    FullScreenViewController *screen = place(*m_fixture);
+    QVERIFY(screen);
     WAIT_COMPARE(m_fixture->requests(path).size(), 1);
 
     tryToLeave(screen);
     QCOMPARE(m_tabs->selectedIndex(), 0);
     QCOMPARE(m_fixture->top(), screen);
     QVERIFY(screen->isOnScreen());
-    renderToPng(m_fixture->window.get(), "order-out-" + flow);
+    renderToPng(m_fixture->window.get(), QStringLiteral("order-out-") + QString::fromUtf8(QTest::currentDataTag()));
 
     m_proxy->release();
     WAIT_COMPARE(TradingFixture::screenName(m_fixture->top()), outcome);
@@ -111,79 +102,6 @@ void TestOrderOutcome::screenStaysUntilTheOutcome() {
     // The outcome has shown: the user goes where they like again.
     m_tabs->setSelectedIndex(1);
     QCOMPARE(m_tabs->selectedIndex(), 1);
-}
-
-FullScreenViewController *TestOrderOutcome::submit(const QString &flow) {
-    const QVariantMap fund{{"code", "960004"},
-                           {"name", "澄岚新兴动力股票证券投资基金"},
-                           {"state", "real"},
-                           {"fund_money_type", "0"},
-                           {"step", "0"}};
-    if (flow == QLatin1String("buy")) {
-        auto *screen = m_fixture->push(new BuyFundInputViewController, fund);
-        waitOrFail([screen] { return screen->tableView()->numberOfRowsInSection(0) == 3; });
-        screen->tableView()->selectRow({0, 0});
-        screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
-        QTest::keyClicks(screen->buyTF(), "1000");
-        if (!screen->viewFooter()->agreeBtn()->isSelected())
-            screen->viewFooter()->agreeBtn()->click();
-        screen->viewFooter()->sureButton()->click();
-        waitOrFail([screen] { return screen->sheet()->passwordInputView(); });
-        TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-        screen->sheet()->passwordInputView()->fireButton()->click();
-        return screen;
-    }
-    if (flow == QLatin1String("sale")) {
-        auto *screen = m_fixture->push(new SaleFundInputViewController, fund);
-        waitOrFail([screen] { return !screen->saleFundMin().share.isEmpty(); });
-        QTest::keyClicks(screen->buyTF(), "500");
-        screen->viewFooter()->sureButton()->click();
-        TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-        screen->sheet()->passwordInputView()->fireButton()->click();
-        return screen;
-    }
-    if (flow == QLatin1String("top-up")) {
-        auto *screen = m_fixture->push(new ChargeViewController, {}, "charge");
-        waitOrFail([this, screen] {
-            return !screen->HUD()->isShowing() && !m_fixture->requests("Money/GetBankLimit").isEmpty();
-        });
-        QTest::keyClicks(screen->moneyTF(), "500");
-        waitOrFail([screen] { return screen->footerView()->confirmBtn()->isEnabled(); });
-        screen->footerView()->confirmBtn()->click();
-        waitOrFail([screen] { return screen->sheet()->passwordInputView(); });
-        TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-        screen->sheet()->passwordInputView()->fireButton()->click();
-        return screen;
-    }
-    if (flow == QLatin1String("withdrawal")) {
-        auto *screen = m_fixture->push(new WithDrawViewController, {});
-        waitOrFail([screen] { return !screen->HUD()->isShowing() && screen->moneyTF(); });
-        screen->moneyTF()->setText("500");
-        TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-        screen->footer()->confirmBtn()->click();
-        return screen;
-    }
-    if (flow == QLatin1String("pay-sheet buy")) {
-        auto *screen =
-            m_fixture->push(new PayMentViewController,
-                            {{"price", "1000"}, {"fundCode", "960004"}, {"share", "1000"}, {"step", "0"}}, "buy");
-        waitOrFail([screen] { return screen->confirmButton()->isEnabled() && !screen->HUD()->isShowing(); });
-        TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-        screen->confirmButton()->click();
-        return screen;
-    }
-    auto *screen = m_fixture->push(
-        new BuyProCommitOrderViewController,
-        {{"ppAmount", "733.30"}, {"price", "1000.00"}, {"code", "000000"}, {"vuserId", "30001"}, {"step", "0"}});
-    waitOrFail([screen] {
-        return !screen->viewFooter()->tipOneLabel()->text().isEmpty() && !screen->userAsset().amount.isEmpty() &&
-               !screen->bankLimit().max_per_txn.isEmpty();
-    });
-    screen->viewFooter()->agreeBtn()->click();
-    screen->viewFooter()->sureButton()->click();
-    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-    screen->sheet()->passwordInputView()->fireButton()->click();
-    return screen;
 }
 
 ORBELUNE_TEST_MAIN(TestOrderOutcome)

@@ -3,105 +3,18 @@
 #include "core/net/ChangeNotice.h"
 #include "core/net/Config.h"
 #include "devserver/world/DevWorld.h"
-#include "platform/TableView.h"
-#include "programmes/PlanMoneyInputViewController.h"
-#include "programmes/PlanMoneyInputViews.h"
 #include "programmes/ProgrammeScreens.h"
-#include "programmes/follow/BuyProCommitOrderViewController.h"
 #include "tests/support/DroppingProxy.h"
-#include "trading/buy/BuyFundFooter.h"
-#include "trading/buy/BuyFundInputViewController.h"
-#include "trading/cash/ChargeViewController.h"
-#include "trading/cash/WithDrawViewController.h"
-#include "trading/keypad/ZCTradeInputView.h"
-#include "trading/pay/PayMentViewController.h"
-#include "trading/pay/PaySelectView.h"
-#include "trading/redeem/SaleFundFooter.h"
-#include "trading/redeem/SaleFundInputViewController.h"
 #include "trading/result/WebSuccessViewController.h"
-#include "trading/sheet/PasswordView.h"
-#include "trading/sheet/WithDrawFooterView.h"
 #include "trading/simulate/FundMoneyInputViewController.h"
 
-#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace {
 
-// The hand-over of a buy or a sale of the fund the ready account holds.
-const QVariantMap RealFund{{"code", "960004"},
-                           {"name", "澄岚新兴动力股票证券投资基金"},
-                           {"state", "real"},
-                           {"fund_money_type", "0"},
-                           {"step", "0"}};
-
-// Each money screen's order as the user places it, on a screen of its own, up to the tap that sends it.
-void placeBuy(TradingFixture &fixture) {
-    auto *screen = fixture.push(new BuyFundInputViewController, RealFund);
-    WAIT_COMPARE(screen->tableView()->numberOfRowsInSection(0), 3);
-    screen->tableView()->selectRow({0, 0});
-    screen->paySelectView()->tableView()->selectRow({0, PaySelectView::CashRow});
-    QTest::keyClicks(screen->buyTF(), "1000");
-    if (!screen->viewFooter()->agreeBtn()->isSelected())
-        screen->viewFooter()->agreeBtn()->click();
-    screen->viewFooter()->sureButton()->click();
-    WAIT_VERIFY(screen->sheet()->passwordInputView());
-    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-    screen->sheet()->passwordInputView()->fireButton()->click();
-}
-
-void placeSale(TradingFixture &fixture) {
-    auto *screen = fixture.push(new SaleFundInputViewController, RealFund);
-    WAIT_VERIFY(!screen->saleFundMin().share.isEmpty());
-    QTest::keyClicks(screen->buyTF(), "500");
-    screen->viewFooter()->sureButton()->click();
-    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-    screen->sheet()->passwordInputView()->fireButton()->click();
-}
-
-void placeTopUp(TradingFixture &fixture) {
-    auto *screen = fixture.push(new ChargeViewController, {}, "charge");
-    WAIT_VERIFY(!screen->HUD()->isShowing() && !fixture.requests("Money/GetBankLimit").isEmpty());
-    QTest::keyClicks(screen->moneyTF(), "500");
-    WAIT_VERIFY(screen->footerView()->confirmBtn()->isEnabled());
-    screen->footerView()->confirmBtn()->click();
-    WAIT_VERIFY(screen->sheet()->passwordInputView());
-    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-    screen->sheet()->passwordInputView()->fireButton()->click();
-}
-
-void placeWithdrawal(TradingFixture &fixture) {
-    auto *screen = fixture.push(new WithDrawViewController, {});
-    WAIT_VERIFY(!screen->HUD()->isShowing() && screen->moneyTF());
-    screen->moneyTF()->setText("500");
-    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-    screen->footer()->confirmBtn()->click();
-}
-
-void placeProgramme(TradingFixture &fixture) {
-    auto *screen = fixture.push(new PlanMoneyInputViewController, {{"step", "0"}, {"programmeId", "1001"}});
-    WAIT_VERIFY(!screen->minPrice().isEmpty());
-    QTest::keyClicks(screen->cell()->buyPriceTF, "1000");
-    screen->footer()->agreeBtn->click();
-    screen->footer()->button->click();
-}
-
-void placeFollowBuy(TradingFixture &fixture) {
-    auto *screen = fixture.push(
-        new BuyProCommitOrderViewController,
-        {{"ppAmount", "733.30"}, {"price", "1000.00"}, {"code", "000000"}, {"vuserId", "30001"}, {"step", "0"}});
-    WAIT_VERIFY(!screen->viewFooter()->tipOneLabel()->text().isEmpty() && !screen->userAsset().amount.isEmpty() &&
-                !screen->bankLimit().max_per_txn.isEmpty());
-    screen->viewFooter()->agreeBtn()->click();
-    screen->viewFooter()->sureButton()->click();
-    WAIT_VERIFY(screen->sheet()->passwordInputView());
-    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-    screen->sheet()->passwordInputView()->fireButton()->click();
-}
-
 // An order, what it sends and the table of the world that holds its row.
 struct Flow {
-    void (*place)(TradingFixture &fixture);
+    FullScreenViewController *(*place)(TradingFixture &fixture);
     QString path;
     QString table;
 };
@@ -176,7 +89,7 @@ private:
 
 void TestTradeOnce::buy() {
     const int before = dropping("fundInfo/userBuyFund");
-    placeBuy(*m_fixture);
+    QVERIFY(PlaceOrder::buy(*m_fixture));
     expectUnknownOutcome("fundInfo/userBuyFund", before);
 }
 
@@ -200,28 +113,25 @@ void TestTradeOnce::pay() {
     QFETCH(QVariantMap, passDic);
     QFETCH(QString, path);
     const int before = dropping(path);
-    auto *screen = m_fixture->push(new PayMentViewController, passDic, builder);
-    WAIT_VERIFY(screen->confirmButton()->isEnabled() && !screen->HUD()->isShowing());
-    TradingFixture::type(screen->sheet(), TradingFixture::TradePassword);
-    screen->confirmButton()->click();
+    QVERIFY(PlaceOrder::payment(*m_fixture, passDic, builder));
     expectUnknownOutcome(path, before);
 }
 
 void TestTradeOnce::redeem() {
     const int before = dropping("fundInfo/redemptionFund");
-    placeSale(*m_fixture);
+    QVERIFY(PlaceOrder::sale(*m_fixture));
     expectUnknownOutcome("fundInfo/redemptionFund", before);
 }
 
 void TestTradeOnce::topUp() {
     const int before = dropping("money/ReCharge");
-    placeTopUp(*m_fixture);
+    QVERIFY(PlaceOrder::topUp(*m_fixture));
     expectUnknownOutcome("money/ReCharge", before);
 }
 
 void TestTradeOnce::withdraw() {
     const int before = dropping("money/Withdraw");
-    placeWithdrawal(*m_fixture);
+    QVERIFY(PlaceOrder::withdrawal(*m_fixture));
     expectUnknownOutcome("money/Withdraw", before);
 }
 
@@ -265,12 +175,12 @@ void TestTradeOnce::theSameOrderAgainAfterAnUnknownOutcomeIsOneOrder_data() {
     QTest::addColumn<Flow>("flow");
     QTest::addColumn<DroppingProxy::Moment>("link");
     const QList<std::pair<const char *, Flow>> flows{
-        {"buy", {placeBuy, "fundInfo/userBuyFund", "ledger_orders"}},
-        {"sale", {placeSale, "fundInfo/redemptionFund", "ledger_orders"}},
-        {"top-up", {placeTopUp, "money/ReCharge", "ledger_orders"}},
-        {"withdrawal", {placeWithdrawal, "money/Withdraw", "ledger_orders"}},
-        {"programme buy", {placeProgramme, "programme/userBuyProgramme", "programme_plans"}},
-        {"follow-buy", {placeFollowBuy, "fundinfo/buyFundGroup", "follow_buys"}},
+        {"buy", {PlaceOrder::buy, "fundInfo/userBuyFund", "ledger_orders"}},
+        {"sale", {PlaceOrder::sale, "fundInfo/redemptionFund", "ledger_orders"}},
+        {"top-up", {PlaceOrder::topUp, "money/ReCharge", "ledger_orders"}},
+        {"withdrawal", {PlaceOrder::withdrawal, "money/Withdraw", "ledger_orders"}},
+        {"programme buy", {PlaceOrder::programme, "programme/userBuyProgramme", "programme_plans"}},
+        {"follow-buy", {PlaceOrder::followBuy, "fundinfo/buyFundGroup", "follow_buys"}},
     };
     for (const auto &[name, flow] : flows) {
         QTest::addRow("%s, reaching the server late", name) << flow << DroppingProxy::Moment::Late;
@@ -286,14 +196,14 @@ void TestTradeOnce::theSameOrderAgainAfterAnUnknownOutcomeIsOneOrder() {
     const int before = rows(flow.table);
     const int forwardedBefore = m_proxy->forwardedLate(flow.path);
     m_proxy->drop(flow.path, link);
-    flow.place(*m_fixture);
+    QVERIFY(flow.place(*m_fixture));
     WAIT_VERIFY(unknownOutcomeShown());
 
     // The user goes back and places the same order again, over a link that now answers.
     m_proxy->restore(flow.path);
     m_fixture->nav->popToRootViewController(false);
     QSignalSpy changes(ChangeNotice::shared(), &ChangeNotice::changed);
-    flow.place(*m_fixture);
+    QVERIFY(flow.place(*m_fixture));
     WAIT_VERIFY(!changes.isEmpty());
     if (link == DroppingProxy::Moment::Late)
         WAIT_COMPARE(m_proxy->forwardedLate(flow.path) - forwardedBefore, 1);

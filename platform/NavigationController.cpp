@@ -57,8 +57,9 @@ QRect NavigationController::contentRect() const {
 
 void NavigationController::resizeEvent(QResizeEvent *) {
     m_bar->setGeometry(0, 0, width(), NavigationBar::Height);
-    for (ViewController *vc : viewControllers())
-        vc->setGeometry(contentRect());
+    // A covered screen takes the stack's size as it is uncovered, not while it slides away.
+    if (ViewController *top = topViewController())
+        top->setGeometry(contentRect());
 }
 
 void NavigationController::showTopItem() {
@@ -147,6 +148,9 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
             outgoing->beginAppearanceTransition(false, animated);
         incoming->beginAppearanceTransition(true, animated);
     }
+    // Before the incoming screen shows: what the stack's owner makes of the change may resize the stack, and a
+    // screen that shows at its final size lays out once.
+    Q_EMIT stackChanged();
     showTopItem();
     incoming->setGeometry(contentRect());
     incoming->show();
@@ -156,7 +160,6 @@ void NavigationController::transition(ViewController *outgoing, ViewController *
         outgoing->raise();
     m_bar->raise();
     KeyFocus::moveInto(incoming);
-    Q_EMIT stackChanged();
 
     const int w = width();
     QPointer<ViewController> in(incoming), out(outgoing);

@@ -37,10 +37,7 @@ qreal ScrollView::clamped(qreal offset) const {
 
 void ScrollView::setContentHeight(qreal height) {
     m_contentHeight = height;
-    if (!m_dragging && !m_animation)
-        applyOffset(clamped(m_offset));
-    else
-        applyOffset(m_offset);
+    setNeedsLayout(!m_dragging && !m_animation ? clamped(m_offset) : m_offset);
 }
 
 void ScrollView::setContentInsets(qreal top, qreal bottom) {
@@ -69,13 +66,37 @@ quint64 ScrollView::layoutPasses() {
 
 void ScrollView::applyOffset(qreal offset) {
     m_offset = offset;
+    m_layoutPending = false;
     ++layouts;
+    const bool nested = m_layingOut;
+    m_layingOut = true;
     layoutContent();
+    m_layingOut = nested;
     Q_EMIT didScroll();
 }
 
+void ScrollView::setNeedsLayout(qreal offset) {
+    // A hidden view lays out once as it shows, however often it changed meanwhile; rows measured while the content
+    // is laid out place the rest at once.
+    if (isVisible() || m_layingOut)
+        applyOffset(offset);
+    else {
+        m_offset = offset;
+        m_layoutPending = true;
+    }
+}
+
+void ScrollView::layoutIfNeeded() {
+    if (m_layoutPending)
+        applyOffset(m_offset);
+}
+
+void ScrollView::showEvent(QShowEvent *) {
+    layoutIfNeeded();
+}
+
 void ScrollView::resizeEvent(QResizeEvent *) {
-    applyOffset(m_dragging ? m_offset : clamped(m_offset));
+    setNeedsLayout(m_dragging ? m_offset : clamped(m_offset));
 }
 
 bool ScrollView::canScroll(qreal delta) const {

@@ -12,9 +12,10 @@ class RefreshControl;
 
 // A vertically scrolling view moved by dragging (with the phone's rubber band past either end) or by the wheel.
 // Drags come from the drag arbiter, so a vertical drag over a horizontal scroller inside still moves this view.
-// Subclasses place their content in layoutContent() from contentOffsetY(). A pull-down header and a pull-up
-// footer can start a refresh and a load-more. A control inside that the keyboard moves the focus to scrolls into
-// view.
+// Subclasses place their content in layoutContent() from contentOffsetY(): at once while the view shows, and once
+// as it shows for any number of changes of size and content height made while it was hidden. A pull-down
+// header and a pull-up footer can start a refresh and a load-more. A control inside that the keyboard moves the focus
+// to scrolls into view.
 class ScrollView : public QWidget, public DragScroller {
     Q_OBJECT
 public:
@@ -23,6 +24,8 @@ public:
 
     // Content layouts of every scroll view since the process began: what a bench counts per screen opened.
     static quint64 layoutPasses();
+    // Lays the content out now if a change made while it was hidden asked for it.
+    void layoutIfNeeded();
 
     qreal contentOffsetY() const { return m_offset; }
     void setContentOffsetY(qreal offset, bool animated = false);
@@ -69,18 +72,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     // Scrolls `widget`, inside the content, wholly into view; its top first when it is taller than the view.
     void scrollIntoView(const QWidget *widget);
 
 private:
+    // Moves the content to `offset` and lays it out now.
     void applyOffset(qreal offset);
+    // Moves the content to `offset` and lays it out now, or as the view shows when it is hidden.
+    void setNeedsLayout(qreal offset);
     qreal clamped(qreal offset) const;
 
     qreal m_offset = 0;
     qreal m_contentHeight = 0;
     qreal m_topInset = 0;
     qreal m_bottomInset = 0;
+    bool m_layoutPending = false;
+    bool m_layingOut = false;
     bool m_pressed = false;
     bool m_dragging = false;
     QPointF m_pressPosition;

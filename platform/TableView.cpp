@@ -289,11 +289,13 @@ void TableView::layoutContent() {
 }
 
 TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const {
+    laidOut();
     const int index = rowItemIndex(indexPath);
     return index < 0 ? nullptr : static_cast<TableViewCell *>(m_visible.value(index).data());
 }
 
 QList<TableViewCell *> TableView::visibleCells() const {
+    laidOut();
     QList<std::pair<int, TableViewCell *>> cells;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         if (it.value() && m_items[it.key()].kind == Kind::Row)
@@ -307,6 +309,7 @@ QList<TableViewCell *> TableView::visibleCells() const {
 }
 
 IndexPath TableView::indexPathForRowAt(const QPoint &position) const {
+    laidOut();
     const int index = itemAt(position.y() + contentOffsetY());
     if (index >= int(m_items.size()) || m_items[index].kind != Kind::Row)
         return {-1, -1};
@@ -314,6 +317,7 @@ IndexPath TableView::indexPathForRowAt(const QPoint &position) const {
 }
 
 QRectF TableView::rectForRow(const IndexPath &indexPath) const {
+    laidOut();
     const int index = rowItemIndex(indexPath);
     if (index < 0)
         return {};
@@ -328,6 +332,7 @@ void TableView::scrollToRow(const IndexPath &indexPath, bool animated) {
 }
 
 IndexPath TableView::indexPathForCell(const TableViewCell *cell) const {
+    laidOut();
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         if (it.value() == cell && m_items[it.key()].kind == Kind::Row)
             return {m_items[it.key()].section, m_items[it.key()].row};
@@ -336,6 +341,7 @@ IndexPath TableView::indexPathForCell(const TableViewCell *cell) const {
 }
 
 bool TableView::focusNextPrevChild(bool next) {
+    layoutIfNeeded();
     QWidget *focus = QApplication::focusWidget();
     auto *window = qobject_cast<Window *>(this->window());
     if (!window || !focus || focus == this || !isAncestorOf(focus))

@@ -78,7 +78,10 @@ public:
     // The row `cell` shows; invalid when it shows none.
     IndexPath indexPathForCell(const TableViewCell *cell) const;
     // Cells alive, in view or waiting for reuse.
-    int liveCellCount() const { return m_liveCells.size(); }
+    int liveCellCount() const {
+        laidOut();
+        return m_liveCells.size();
+    }
 
 protected:
     void layoutContent() override;
@@ -99,6 +102,8 @@ private:
         bool measured = true;
     };
 
+    // What is asked of the rows in view is asked of them as the latest changes place them.
+    void laidOut() const { const_cast<TableView *>(this)->layoutIfNeeded(); }
     int itemAt(qreal y) const;
     // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
     bool measureRowsInView();

@@ -48,7 +48,7 @@ bool AttentionUserViewController::showsOwnProfile() {
 }
 
 UserPageSegment AttentionUserViewController::segmentIndex() const {
-    return UserPageSegment(m_ribbonel ? m_ribbonel->selectedSegmentIndex() : 0);
+    return m_segment;
 }
 
 UserPagedList *AttentionUserViewController::list(UserPageSegment index) {
@@ -126,7 +126,9 @@ void AttentionUserViewController::viewDidLoad() {
                    [this] { reloadUser(); });
     setLoadRequests({CommunityApi::OtherUserInfoPath}, [this] { refreshAction(); });
     refreshAction();
+    // A page opened on the holdings loads its first segment too, then shows the holdings.
     if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare")) {
+        m_segment = UserPageSegment::Portfolio;
         m_portfolio.request();
         report(QStringLiteral("groupDetail"));
     }
@@ -222,12 +224,15 @@ void AttentionUserViewController::reloadUser() {
 }
 
 void AttentionUserViewController::selectSegment(UserPageSegment index) {
-    if (m_ribbonel && segmentIndex() != index)
+    m_segment = index;
+    if (m_ribbonel && m_ribbonel->selectedSegmentIndex() != int(index))
         m_ribbonel->setSelectedSegmentIndex(int(index));
     if (index == UserPageSegment::Portfolio && !m_portfolio.holdings().hasSeries())
         m_portfolio.request();
-    if (index == UserPageSegment::Questions)
+    if (index == UserPageSegment::Questions) {
         m_account.questionCnt = QStringLiteral("0");
+        showBadges();
+    }
     UserPagedList *shown = list(index);
     if (shown && shown->isEmpty())
         shown->requestFirstPage();
@@ -485,15 +490,20 @@ Ribbonel *AttentionUserViewController::segmentsView() {
         m_ribbonel->setSelectionStyle(0);
         m_ribbonel->setShowVerticalDivider(true);
         m_ribbonel->setStyleSheet(QStringLiteral("background: white; border-bottom: 0.5px solid #dedede;"));
-        if (passDic().value(QStringLiteral("segSelectIndex")) == QLatin1String("holdShare"))
-            m_ribbonel->setSelectedSegmentIndex(int(UserPageSegment::Portfolio));
+        m_ribbonel->setSelectedSegmentIndex(int(m_segment));
         connect(m_ribbonel, &Ribbonel::valueChanged, this,
                 [this](int index) { selectSegment(UserPageSegment(index)); });
     }
+    showBadges();
+    return m_ribbonel;
+}
+
+void AttentionUserViewController::showBadges() {
+    if (!m_ribbonel)
+        return;
     m_ribbonel->setSectionBadges(isOwnPage() ? QStringList{QString(), QString(), m_account.questionCnt, QString()}
                                              : QStringList{QString(), QString(), QString(), QString()});
     m_ribbonel->setNeedsDisplay();
-    return m_ribbonel;
 }
 
 qreal AttentionUserViewController::heightForFooter(TableView *, int section) {

@@ -97,6 +97,8 @@ private:
     bool showsOwnProfile();
     TableViewCell *profileCell(TableView *tableView, const IndexPath &indexPath);
     Ribbonel *segmentsView();
+    // The question count's badge, shown on the viewer's own page only.
+    void showBadges();
     QWidget *emptyFooter();
 
     QVariant m_intelegent;
@@ -105,6 +107,8 @@ private:
     UserFeedList m_viewpoints{*this, UserPageSegment::Viewpoints};
     UserQuestionList m_questions{*this};
     UserPortfolioSegment m_portfolio{*this};
+    // The segment shown, kept here: the strip that selects it is made as its row is laid out.
+    UserPageSegment m_segment = UserPageSegment::Feeds;
     QPointer<Ribbonel> m_ribbonel;
     QWidget *m_emptyFooter = nullptr;
     QLabel *m_emptyFooterLabel = nullptr;

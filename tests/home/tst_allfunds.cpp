@@ -271,6 +271,7 @@ private Q_SLOTS:
         drawer->firstLevel()->selectRow({0, 0});
         QVERIFY(drawer->showsSecondLevel());
         WAIT_COMPARE(drawer->secondLevel()->numberOfSections(), 7);
+        WAIT_VERIFY(drawer->header(3));
         drawer->header(3)->actionBtn()->click();
         QCOMPARE(drawer->secondLevel()->numberOfRowsInSection(3), 3);
         renderToPng(m_fixture->window.get(), "allfunds_filter_tags");
@@ -333,6 +334,7 @@ private Q_SLOTS:
         screen->showFilter();
         AllFundSelectView *drawer = screen->selectView();
         drawer->firstLevel()->selectRow({0, 0});
+        WAIT_VERIFY(drawer->header(6));
         drawer->header(6)->actionBtn()->click();
         QCOMPARE(drawer->firstLevel()->numberOfRowsInSection(1), 2);
         drawer->sureButton()->click();

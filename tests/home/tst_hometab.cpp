@@ -117,7 +117,7 @@ void TestHomeTab::showsTheWholePage() {
     QCOMPARE(m_page->mar()->geometry(), QRect(35, 0, 340, 35));
     QCOMPARE(m_page->mar()->backgroundColor(), QColor(0xfff9b8));
     QCOMPARE(m_page->mar()->textColor(), QColor(0xe44b57));
-    QVERIFY(m_page->mar()->isRunning());
+    WAIT_VERIFY(m_page->mar()->isRunning());
     QVERIFY(m_page->tableHeaderView()->notiHintImageView->isVisibleTo(m_page->tableHeaderView()));
     // Four banners become a looping list of six pages with four dots, under the notice.
     QCOMPARE(m_page->pageView()->items().size(), 6);

@@ -154,8 +154,8 @@ private Q_SLOTS:
         table.setEstimatedRowHeight(50);
         table.reloadData();
         // Rows of 40, 60 and 80 fill the 667 points with the first twelve.
-        QCOMPARE(rows.measured.size(), 12);
         QCOMPARE(table.visibleCells().size(), 12);
+        QCOMPARE(rows.measured.size(), 12);
         QCOMPARE(rowText(table.visibleCells().last()), QStringLiteral("11"));
         QCOMPARE(table.rectForRow({0, 11}), QRectF(0, 640, 375, 80));
         QCOMPARE(table.contentHeight(), 4 * 180 + (10000 - 12) * 50.0);
@@ -172,6 +172,41 @@ private Q_SLOTS:
         const QRectF last = table.rectForRow({0, 9999});
         QCOMPARE(last.bottom(), table.contentHeight());
         QCOMPARE(last.height(), 40.0);
+    }
+
+    // A hidden list lays its rows out once as it shows, however often its size and content changed meanwhile, and
+    // at once when its rows are asked for; one on show follows each change at once.
+    void changesWhileHiddenLayTheRowsOutOnceAsTheListShows() {
+        Rows rows;
+        rows.counts = {100};
+        Window window;
+        auto *table = new TableView(&window);
+        table->setDataSource(&rows);
+        table->setDelegate(&rows);
+        table->setGeometry(0, 0, 375, 300);
+        table->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const quint64 before = ScrollView::layoutPasses();
+        table->reloadData();
+        table->resize(375, 400);
+        table->reloadData();
+        QCoreApplication::processEvents();
+        QCOMPARE(ScrollView::layoutPasses(), before);
+        table->show();
+        QCOMPARE(ScrollView::layoutPasses(), before + 1);
+        QCOMPARE(table->visibleCells().size(), 10);
+
+        table->resize(375, 440);
+        QCOMPARE(ScrollView::layoutPasses(), before + 2);
+        table->hide();
+        rows.counts = {1};
+        table->reloadData();
+        QCOMPARE(table->visibleCells().size(), 1);
+        QCOMPARE(ScrollView::layoutPasses(), before + 3);
+        table->show();
+        QCOMPARE(ScrollView::layoutPasses(), before + 3);
     }
 
     void sectionsHeadersAndSelection() {

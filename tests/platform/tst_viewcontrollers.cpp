@@ -6,6 +6,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/TabBarController.h"
+#include "platform/TableView.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
@@ -68,6 +69,38 @@ protected:
     void viewWillAppear(bool) override {
         if (hud)
             hud->show(true);
+    }
+};
+
+// A screen that is one list of rows filling it, filled as it loads.
+class Lister : public ViewController, public TableViewDataSource {
+    Q_OBJECT
+public:
+    TableView *table = nullptr;
+    int numberOfRowsInSection(TableView *, int) override { return 30; }
+
+protected:
+    void viewDidLoad() override {
+        table = new TableView(this);
+        table->setDataSource(this);
+        table->reloadData();
+    }
+    void resizeEvent(QResizeEvent *) override {
+        if (table)
+            table->setGeometry(rect());
+    }
+};
+
+// Tabs whose screens are made when first selected, counting what it made.
+class LazyTabs : public TabBarController {
+public:
+    QStringList *log = nullptr;
+    int made = 0;
+
+protected:
+    ViewController *makeViewController(int index) override {
+        ++made;
+        return new NavigationController(new Recorder(QStringLiteral("T%1").arg(index), log));
     }
 };
 
@@ -247,6 +280,42 @@ private Q_SLOTS:
         QCOMPARE(second->tabBarController(), tabs);
         QVERIFY(second->isVisible());
         QVERIFY(!first->isVisible());
+    }
+
+    void tabsGivenNoScreenAreMadeAtTheirFirstSelection() {
+        QStringList log;
+        auto *tabs = new LazyTabs;
+        tabs->log = &log;
+        tabs->setViewControllers({new NavigationController(new Recorder("T0", &log)), nullptr});
+        m_window->setRootViewController(tabs);
+        QCOMPARE(tabs->viewControllers().at(1), nullptr);
+        QCOMPARE(tabs->made, 0);
+        log.clear();
+        tabs->setSelectedIndex(1);
+        QCOMPARE(tabs->made, 1);
+        QCOMPARE(log,
+                 (QStringList{"T0 willDisappear", "T1 didLoad", "T1 willAppear", "T0 didDisappear", "T1 didAppear"}));
+        QVERIFY(tabs->viewControllers().at(1)->isVisible());
+        QCOMPARE(tabs->viewControllers().at(1)->geometry(), tabs->rect());
+        tabs->setSelectedIndex(0);
+        tabs->setSelectedIndex(1);
+        QCOMPARE(tabs->made, 1);
+    }
+
+    // The stack's owner resizes the stack as it changes, as the tab shell does for its bar: the pushed screen shows
+    // at its final size, and its list lays its rows out once.
+    void pushedScreenShowsAtItsFinalSizeAndLaysOutOnce() {
+        connect(m_nav, &NavigationController::stackChanged, this, [this] {
+            m_nav->resize(m_window->width(), m_window->height() - (m_nav->viewControllers().size() > 1 ? 0 : 49));
+        });
+        m_nav->resize(m_window->width(), m_window->height() - 49);
+        auto *list = new Lister;
+        const quint64 before = ScrollView::layoutPasses();
+        m_nav->pushViewController(list, false);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(ScrollView::layoutPasses(), before + 1);
+        QCOMPARE(list->table->height(), m_window->height() - NavigationBar::Height);
+        QCOMPARE(list->table->visibleCells().size(), 14);
     }
 
     void presentedScreenShowsWhatItBuiltWhileLoading() {

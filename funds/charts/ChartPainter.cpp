@@ -56,11 +56,16 @@ struct ItemPainter {
 } // namespace
 
 void ChartPainter::paint(QPainter &painter, const ChartScene &scene) {
+    paint(painter, scene, 0);
+}
+
+void ChartPainter::paint(QPainter &painter, const ChartScene &scene, qsizetype from, qsizetype to) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const ItemPainter itemPainter{painter};
-    for (const ChartItem &item : scene.items)
-        std::visit(itemPainter, item);
+    const qsizetype end = to < 0 ? scene.items.size() : qMin(to, scene.items.size());
+    for (qsizetype i = qMax<qsizetype>(0, from); i < end; ++i)
+        std::visit(itemPainter, scene.items.at(i));
     painter.restore();
 }

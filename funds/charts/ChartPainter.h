@@ -8,4 +8,6 @@ class QPainter;
 class ChartPainter {
 public:
     static void paint(QPainter &painter, const ChartScene &scene);
+    // The scene's items from `from` up to, not including, `to` (to the end when negative).
+    static void paint(QPainter &painter, const ChartScene &scene, qsizetype from, qsizetype to = -1);
 };

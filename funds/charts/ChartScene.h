@@ -47,6 +47,9 @@ using ChartItem = std::variant<ChartLine, ChartRect, ChartText, ChartShape>;
 
 struct ChartScene {
     QList<ChartItem> items;
+    // Where the data's lines begin: the items before are the chart's frame (axes, grid, legend and labels), which a
+    // view may draw once per change of the scene rather than at every paint.
+    qsizetype seriesStart = 0;
 
     void add(ChartItem item) { items.append(std::move(item)); }
 

@@ -186,8 +186,22 @@ ChartScene TrendChartView1::scene(const Content &content, qreal originY, qreal s
 }
 
 void TrendChartView1::paintEvent(QPaintEvent *) {
-    if (!m_scene)
+    if (!m_scene) {
         m_scene = scene(m_content, m_originY, Window::Width);
+        m_frame = QPixmap();
+    }
     QPainter painter(this);
-    ChartPainter::paint(painter, *m_scene);
+    // The frame's texts, axes and grid are drawn once per change of what the chart shows; a paint puts that picture
+    // down and strokes the lines over it.
+    // The device's density, also where the chart is rendered into an image of its own density.
+    const qreal ratio = painter.deviceTransform().m11();
+    if (m_frame.isNull() || m_frame.deviceIndependentSize() != QSizeF(size()) || m_frame.devicePixelRatio() != ratio) {
+        m_frame = QPixmap(size() * ratio);
+        m_frame.setDevicePixelRatio(ratio);
+        m_frame.fill(Qt::transparent);
+        QPainter framePainter(&m_frame);
+        ChartPainter::paint(framePainter, *m_scene, 0, m_scene->seriesStart);
+    }
+    painter.drawPixmap(0, 0, m_frame);
+    ChartPainter::paint(painter, *m_scene, m_scene->seriesStart);
 }

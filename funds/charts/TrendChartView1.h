@@ -4,6 +4,7 @@
 #include "funds/models/Funt_profitInfo.h"
 #include "funds/models/MoneyFundInfo.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -59,4 +60,6 @@ private:
     qreal m_originY;
     // What the chart draws, worked out once per change of what it shows: a paint only puts it on the screen.
     std::optional<ChartScene> m_scene;
+    // The scene's frame drawn at the chart's size and the device's pixel ratio.
+    QPixmap m_frame;
 };

@@ -47,6 +47,7 @@ bool TrendFrame::addFittedSeries(ChartScene &scene, const QList<QList<float>> &s
         return false;
     const TrendAxis::Fit fit = TrendAxis::fit(range);
     addAxisLabels(scene, fit);
+    scene.seriesStart = scene.items.size();
     const qreal xStep = TrendAxis::xStep(width, series.first().size());
     for (qsizetype i = 0; i < series.size(); ++i)
         addSeries(scene, series[i], xStep, colors.value(i), fit);

@@ -1,11 +1,15 @@
 #include "ChartFixtures.h"
 #include "core/toolbox/Utils.h"
+#include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/TrendChartView1.h"
 #include "platform/Accessibility.h"
 #include "tests/support/TestSetup.h"
 
 #include <QAccessible>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -276,6 +280,38 @@ private Q_SLOTS:
         QVERIFY(chart.grab().toImage() != before);
         chart.setTitle1("本基金");
         QCOMPARE(chart.grab().toImage(), expected.grab().toImage());
+        expected.resize(375, 280);
+        chart.resize(375, 280);
+        QCOMPARE(chart.grab().toImage(), expected.grab().toImage());
+    }
+
+    // The frame is drawn once and put down at every paint, at the density of the device painted: what shows is what
+    // drawing the whole chart there shows, but for the blending of the texts' edges.
+    void theFrameIsDrawnAtTheDevicesDensity() {
+        TrendChartView1 chart(QRect(0, 0, 375, 300));
+        chart.setTitle1("本基金");
+        chart.setLjProfit("8.62");
+        chart.setDataArray(ChartFixtures::oneMonth());
+        for (const int ratio : {1, 2, 1}) {
+            QImage shown(chart.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            shown.setDevicePixelRatio(ratio);
+            shown.fill(Qt::white);
+            QImage drawn = shown;
+            chart.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+            QPainter painter(&drawn);
+            ChartPainter::paint(painter, TrendChartView1::scene(chart.content(), OriginY, 375));
+            painter.end();
+            int worst = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y);
+                    const QRgb b = drawn.pixel(x, y);
+                    worst = std::max(
+                        {worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+                }
+            }
+            QVERIFY2(worst <= 48, qPrintable(QStringLiteral("at %1x: %2").arg(ratio).arg(worst)));
+        }
     }
 
     void rendersTheFundAndMoneyFundCharts() {

@@ -97,11 +97,7 @@ void FeedListViewController::updateItem(int index, const DynameicModel &item) {
 const FeedRowLayout &FeedListViewController::layoutFor(int index) {
     const DynameicModel model = item(index);
     const qreal width = myTableView() && myTableView()->width() > 0 ? myTableView()->width() : 375;
-    const QString key = FeedRowLayout::contentKey(model, width);
-    auto found = m_layouts.find(key);
-    if (found == m_layouts.end())
-        found = m_layouts.insert(key, FeedRowLayout::make(model, width, quotesWithNickname()));
-    return *found;
+    return m_layouts.layoutFor(model, width, quotesWithNickname());
 }
 
 void FeedListViewController::processTask(NetTask *task) {

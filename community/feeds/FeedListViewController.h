@@ -1,6 +1,6 @@
 #pragma once
 
-#include "community/feeds/FeedRowLayout.h"
+#include "community/feeds/FeedLayoutCache.h"
 #include "core/screens/PagedTableViewController.h"
 
 #include <QHash>
@@ -75,7 +75,7 @@ private:
     // The items read so far, by index: the list keeps its rows compact (a row changed in place as its item) and
     // reads an item the first time it shows.
     mutable QHash<int, DynameicModel> m_items;
-    QHash<QString, FeedRowLayout> m_layouts;
+    FeedLayoutCache m_layouts;
     // Items with a praise call under way: a second tap waits for the reply.
     QSet<QString> m_praising;
 };

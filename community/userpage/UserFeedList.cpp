@@ -60,11 +60,7 @@ DynameicModel UserFeedList::item(int row) const {
 
 const FeedRowLayout &UserFeedList::layoutFor(const DynameicModel &item) {
     const qreal width = m_screen.myTableView()->width() > 0 ? m_screen.myTableView()->width() : 375;
-    const QString key = FeedRowLayout::contentKey(item, width);
-    auto found = m_layouts.find(key);
-    if (found == m_layouts.end())
-        found = m_layouts.insert(key, FeedRowLayout::make(item, width, false));
-    return *found;
+    return m_layouts.layoutFor(item, width, false);
 }
 
 qreal UserFeedList::heightForRow(TableView *, int row) {

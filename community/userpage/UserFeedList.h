@@ -1,10 +1,9 @@
 #pragma once
 
-#include "community/feeds/FeedRowLayout.h"
+#include "community/feeds/FeedLayoutCache.h"
 #include "community/userpage/UserPageSegment.h"
 #include "community/userpage/UserPagedList.h"
 
-#include <QHash>
 #include <QSize>
 
 // The user's feeds ("动态") or viewpoints ("观点"): feed rows that open the post's page, praise and comment for a
@@ -37,5 +36,5 @@ private:
     void openComment(const DynameicModel &item);
 
     UserPageSegment m_kind;
-    QHash<QString, FeedRowLayout> m_layouts;
+    FeedLayoutCache m_layouts;
 };

@@ -594,12 +594,22 @@ private Q_SLOTS:
         QVERIFY(m_fixture->requests("feed/selfFeed").isEmpty());
     }
 
+    // A row's layout is made once per content and width, and stays the same while rows of other widths are laid out.
     void layoutIsMadeOncePerContent() {
         auto *screen = new HotPointViewController;
         m_fixture->push(screen);
         WAIT_COMPARE(screen->dataArray().size(), 10);
+        TableView *table = screen->myTableView();
         const FeedRowLayout *first = &screen->layoutFor(0);
-        screen->myTableView()->reloadData();
+        table->reloadData();
+        QCOMPARE(&screen->layoutFor(0), first);
+        const int width = table->width();
+        for (int narrower = 1; narrower <= 40; ++narrower) {
+            table->resize(width - narrower, table->height());
+            for (int row = 0; row < screen->dataArray().size(); ++row)
+                QVERIFY(screen->layoutFor(row).contentRect.right() <= width - narrower);
+        }
+        table->resize(width, table->height());
         QCOMPARE(&screen->layoutFor(0), first);
     }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 
@@ -31,8 +32,13 @@ QRect shownRect(const QWidget *widget) {
     return rect & window->rect();
 }
 
-constexpr const char *ModalPanel = "keyFocusModalPanel";
 constexpr const char *Shade = "keyFocusShade";
+
+// The modal panels alive, in a set: every widget that shows or hides is asked whether it is one.
+QSet<const QWidget *> &modalPanels() {
+    static QSet<const QWidget *> panels;
+    return panels;
+}
 
 // Whether a modal panel shows above `widget` among its siblings, or a shade over the point `middle` of the
 // parent.
@@ -221,7 +227,10 @@ void KeyFocus::install() {
 }
 
 void KeyFocus::setModalPanel(QWidget *panel) {
-    panel->setProperty(ModalPanel, true);
+    if (modalPanels().contains(panel))
+        return;
+    modalPanels().insert(panel);
+    QObject::connect(panel, &QObject::destroyed, [panel] { modalPanels().remove(panel); });
 }
 
 void KeyFocus::setShade(QWidget *shade) {
@@ -229,7 +238,7 @@ void KeyFocus::setShade(QWidget *shade) {
 }
 
 bool KeyFocus::isModalPanel(const QWidget *widget) {
-    return widget->property(ModalPanel).toBool();
+    return modalPanels().contains(widget);
 }
 
 QWidget *KeyFocus::topPanel(const QWidget *screen) {

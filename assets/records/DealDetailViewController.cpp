@@ -80,13 +80,11 @@ TableViewCell *DealDetailViewController::cellForRow(TableView *, const IndexPath
     cell->timeLabel()->setText(deal.createDate);
     const QString amount = Utils::toFormatPriceString(deal.amount);
     cell->amountLabel()->setText(type == 2 ? QStringLiteral("%1份").arg(amount) : QStringLiteral("%1元").arg(amount));
-    // A reused row shows its own order's kind, in its picture and in words.
+    // The order's kind, in its picture and in words.
     if (type == 1)
         cell->setStateIconName(QStringLiteral("交易记录-买入"), QStringLiteral("买入"));
     else if (type == 2)
         cell->setStateIconName(QStringLiteral("交易记录-卖出"), QStringLiteral("卖出"));
-    else
-        cell->setStateIconName(DealDetailStyleOneCell::DefaultIcon, QString());
     cell->programNameLabel()->setText(deal.fundName);
     DealState::apply(deal.isFinish, cell->stateLabel());
     return cell;

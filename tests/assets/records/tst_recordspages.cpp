@@ -12,6 +12,7 @@
 #include "trading/pay/PayMentViewController.h"
 #include "trading/pay/PaySelectView.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 
 class TestRecordsPages : public QObject {
@@ -116,6 +117,11 @@ void TestRecordsPages::rowsShowDirectionAndState() {
     QCOMPARE(icons.first(), QString("交易记录-买入"));
     auto *sale = qobject_cast<DealDetailStyleOneCell *>(table->cellForRow({0, 4}));
     QCOMPARE(sale->stateIconName(), QString("交易记录-卖出"));
+    // A screen reader hears what the arrows say.
+    const auto heard = [table](int row) {
+        return QAccessible::queryAccessibleInterface(table->cellForRow({0, row}))->text(QAccessible::Name);
+    };
+    QVERIFY2(heard(0).startsWith("买入, ") && heard(4).startsWith("卖出, "), qPrintable(heard(0) + " / " + heard(4)));
     // The seeded sale left 1,000.00 shares of what the buy before it was confirmed.
     const QString sold = m_fixture->truthOf("userAssets/getBuyOrderFund", {{"type", "2"}})
                              .toArray()

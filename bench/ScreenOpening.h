@@ -12,7 +12,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/PageBridge.h"
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "platform/Animation.h"
 #include "platform/Fonts.h"
 #include "platform/HttpClient.h"

@@ -5,7 +5,7 @@
 #include "core/app/CoreScreens.h"
 #include "core/net/Config.h"
 #include "core/screens/UpdateCheck.h"
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "funds/detail/FundScreens.h"
 #include "home/HomeScreens.h"
 #include "home/funds/AllFundViewController.h"

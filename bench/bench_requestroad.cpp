@@ -3,7 +3,7 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "platform/NotificationCenter.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // orbelune-devserver: serves the API and the mobile web pages from one development world until interrupted.
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -217,12 +217,12 @@ std::optional<QString> TradeBooks::beyondLimits(const QList<OrderFund> &funds, P
     return std::nullopt;
 }
 
-DevServer::Handler TradeBooks::forTrader(std::shared_ptr<TradeBooks> books, const QString &key, TraderAnswer answer) {
+DevHttp::Handler TradeBooks::forTrader(std::shared_ptr<TradeBooks> books, const QString &key, TraderAnswer answer) {
     return DevAccounts::forSignedIn(
         books->accounts(),
-        [key, answer = std::move(answer)](DevAccounts::Account &account, const DevServer::Request &request) {
+        [key, answer = std::move(answer)](DevAccounts::Account &account, const DevHttp::Request &request) {
             if (!DevAccounts::tradePasswordMatches(account, request.params.value(key)))
-                return DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+                return DevHttp::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
             return answer(account, request);
         });
 }

@@ -1,6 +1,6 @@
 #include "devserver/routes/AccountRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/JsonField.h"
@@ -14,8 +14,8 @@ using JsonField::field;
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 const QString Phone = QStringLiteral("user_mobile");
 
@@ -89,7 +89,7 @@ constexpr int OptionCount = 4;
 
 } // namespace
 
-void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts) {
     server.route(QStringLiteral("account/GetCodeForRegister"), [accounts](const Request &request) {
         const QString phone = param(request, "user_mobile");
         if (!isMobile(phone))

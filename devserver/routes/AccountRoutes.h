@@ -3,7 +3,7 @@
 #include <memory>
 
 class DevAccounts;
-class DevServer;
+class DevHttp;
 
 // Sign-up, sign-in, WeChat sign-up, password reset and the risk questionnaire, over the shared accounts.
-void installAccountRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);
+void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts);

@@ -1,7 +1,7 @@
 #include "devserver/routes/AssetRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/CashRecords.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/OrderWire.h"
@@ -24,8 +24,8 @@ namespace {
 
 using namespace DevTrade;
 using DevMoney::decimal;
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 // The asset chart's days, today's included.
 constexpr int ChartDays = 30;
@@ -231,7 +231,7 @@ Reply assetsProfit(const Book &money) {
 
 } // namespace
 
-void installAssetRoutes(DevServer &server, const std::shared_ptr<TradeBooks> &books) {
+void installAssetRoutes(DevHttp &server, const std::shared_ptr<TradeBooks> &books) {
     // Every asset path is private: the id/auth pair must match a signed-in account.
     const auto signedIn = [&server, books](const QString &path, auto answer) {
         server.route(path, [books, answer](const Request &request) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-class DevServer;
+class DevHttp;
 namespace DevTrade {
 class TradeBooks;
 } // namespace DevTrade
@@ -10,4 +10,4 @@ class TradeBooks;
 // Asset paths: the account totals, the cash account with its yields, income and movements, the held funds with
 // their profit histories and trade records, and the asset-change series, all read from the trade books, so a buy, a
 // top-up or a withdraw shows on the asset pages.
-void installAssetRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);
+void installAssetRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books);

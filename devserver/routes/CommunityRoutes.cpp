@@ -1,6 +1,6 @@
 #include "devserver/routes/CommunityRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
 #include "devserver/world/DevFeeds.h"
@@ -8,56 +8,56 @@
 
 #include <QJsonObject>
 
-void installCommunityRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
-    const auto comments = std::make_shared<DevComments>(server);
+void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto feeds = std::make_shared<DevFeeds>(world, server);
+    const auto comments = std::make_shared<DevComments>(world, server);
 
-    server.route(QStringLiteral("feed/selfFeed"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/selfFeed"), [accounts, feeds](const DevHttp::Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString viewer = request.params.value(QStringLiteral("userId"));
-        return DevServer::Reply::success(DevFeeds::page(request, feeds->timeline(viewer)));
+        return DevHttp::Reply::success(DevFeeds::page(request, feeds->timeline(viewer)));
     });
 
-    server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds](const DevHttp::Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
-        return DevServer::Reply::success(
+        return DevHttp::Reply::success(
             DevFeeds::page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
                                                     request.params.value(QStringLiteral("userId")))));
     });
 
     // A user's viewpoints, their titled posts: "userId" and "tuserId" name the page's user, "userAuthStr" the viewer.
-    server.route(QStringLiteral("feed/getviewpoint"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/getviewpoint"), [accounts, feeds](const DevHttp::Request &request) {
         const DevAccounts::Account *viewer = accounts->asker(request);
         if (!viewer)
             return DevAccounts::notSignedIn();
-        return DevServer::Reply::success(
+        return DevHttp::Reply::success(
             DevFeeds::page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
                                                     viewer->user.value(QStringLiteral("userId")).toString(), true)));
     });
 
     // Readable signed out; praise marks show only for a signed-in viewer.
-    server.route(QStringLiteral("comment/getFeedByFundCode"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("comment/getFeedByFundCode"), [accounts, feeds](const DevHttp::Request &request) {
         const QString viewer =
             accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
-        return DevServer::Reply::success(
+        return DevHttp::Reply::success(
             DevFeeds::page(request, feeds->byFund(request.params.value(QStringLiteral("fundCode")), viewer)));
     });
 
     // A post or a comment: the detail praises its comments by the same path.
     for (const bool on : {true, false}) {
         const QString path = on ? QStringLiteral("feed/praisefeed") : QStringLiteral("feed/delpraise");
-        server.route(path, [accounts, feeds, comments, on](const DevServer::Request &request) {
+        server.route(path, [accounts, feeds, comments, on](const DevHttp::Request &request) {
             if (request.method != QLatin1String("POST"))
-                return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+                return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
             if (!accounts->authorised(request))
                 return DevAccounts::notSignedIn();
             const QString id = request.params.value(QStringLiteral("feedId"));
             if (!feeds->exists(id) && comments->authorOf(id).isNull())
-                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
             feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
-            return DevServer::Reply::success(
+            return DevHttp::Reply::success(
                 QJsonObject{{QStringLiteral("praise_cnt"), QString::number(feeds->praiseCount(id))}});
         });
     }

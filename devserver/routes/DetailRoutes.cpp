@@ -1,6 +1,6 @@
 #include "devserver/routes/DetailRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
 #include "devserver/world/DevFeeds.h"
@@ -12,44 +12,44 @@
 namespace {
 
 // A reader who names a viewer must be that viewer; one who names none reads as a guest.
-bool readerAllowed(DevAccounts &accounts, const DevServer::Request &request) {
+bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
     return request.params.value(QStringLiteral("userId")).isEmpty() || accounts.authorised(request);
 }
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
-DevServer::Reply page(const DevServer::Request &request, const QList<QJsonObject> &all) {
+DevHttp::Reply page(const DevHttp::Request &request, const QList<QJsonObject> &all) {
     const int page = request.params.value(QStringLiteral("page")).toInt();
     const int size = request.params.value(QStringLiteral("pageSize")).toInt();
     if (page < 1 || size < 1 || size > 50)
-        return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < qMin<qsizetype>(all.size(), qsizetype(page) * size); ++i)
         items.append(all.at(i));
-    return DevServer::Reply::success(items);
+    return DevHttp::Reply::success(items);
 }
 
 } // namespace
 
-void installDetailRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
-    const auto comments = std::make_shared<DevComments>(server);
+void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto feeds = std::make_shared<DevFeeds>(world, server);
+    const auto comments = std::make_shared<DevComments>(world, server);
 
-    server.route(QStringLiteral("feed/detail"), [accounts, feeds, comments](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/detail"), [accounts, feeds, comments](const DevHttp::Request &request) {
         if (!readerAllowed(*accounts, request))
             return DevAccounts::notSignedIn();
         const QString feedId = request.params.value(QStringLiteral("feedId"));
         const QString viewer = request.params.value(QStringLiteral("userId"));
         const QJsonObject post = feeds->detail(feedId, viewer);
         if (post.isEmpty())
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
         QJsonArray written;
         for (const QJsonObject &comment : comments->ofFeed(feedId, viewer))
             written.append(comment);
-        return DevServer::Reply::success(
+        return DevHttp::Reply::success(
             QJsonObject{{QStringLiteral("detail"), post}, {QStringLiteral("comment_list"), written}});
     });
 
-    server.route(QStringLiteral("comment/GetListByCommentId"), [accounts, comments](const DevServer::Request &request) {
+    server.route(QStringLiteral("comment/GetListByCommentId"), [accounts, comments](const DevHttp::Request &request) {
         if (!readerAllowed(*accounts, request))
             return DevAccounts::notSignedIn();
         return page(request, comments->ofCritique(request.params.value(QStringLiteral("commentId")),
@@ -59,26 +59,26 @@ void installDetailRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &
     // A critique or one of its replies.
     for (const bool on : {true, false}) {
         const QString path = on ? QStringLiteral("comment/addpraise") : QStringLiteral("comment/delpraise");
-        server.route(path, [accounts, feeds, comments, on](const DevServer::Request &request) {
+        server.route(path, [accounts, feeds, comments, on](const DevHttp::Request &request) {
             if (request.method != QLatin1String("POST"))
-                return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+                return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
             if (!accounts->authorised(request))
                 return DevAccounts::notSignedIn();
             const QString id = request.params.value(QStringLiteral("cid"));
             if (!feeds->exists(id) && comments->authorOf(id).isNull())
-                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
+                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
             feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
-            return DevServer::Reply::success(QJsonObject{});
+            return DevHttp::Reply::success(QJsonObject{});
         });
     }
 
     server.route(QStringLiteral("feed/getRestOfSecondCommentList"),
-                 [accounts, comments](const DevServer::Request &request) {
+                 [accounts, comments](const DevHttp::Request &request) {
                      if (!readerAllowed(*accounts, request))
                          return DevAccounts::notSignedIn();
                      QJsonArray rest;
                      for (const QJsonObject &reply : comments->rest(request.params.value(QStringLiteral("feedId"))))
                          rest.append(reply);
-                     return DevServer::Reply::success(rest);
+                     return DevHttp::Reply::success(rest);
                  });
 }

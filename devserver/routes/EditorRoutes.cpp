@@ -1,6 +1,6 @@
 #include "devserver/routes/EditorRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevComments.h"
@@ -16,16 +16,16 @@
 namespace {
 
 // The refusal of a request that is not a POST of a signed-in user.
-std::optional<DevServer::Reply> refused(DevAccounts &accounts, const DevServer::Request &request) {
+std::optional<DevHttp::Reply> refused(DevAccounts &accounts, const DevHttp::Request &request) {
     if (request.method != QLatin1String("POST"))
-        return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+        return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
     if (!accounts.authorised(request))
         return DevAccounts::notSignedIn();
     return std::nullopt;
 }
 
 // The markers "<imageN>" a post's content holds must be 0 … count−1, one for each picture sent.
-bool picturesMatch(const DevServer::Request &request) {
+bool picturesMatch(const DevHttp::Request &request) {
     qsizetype files = 0;
     for (const auto &file : request.files) {
         if (file.field != QLatin1String("file[]"))
@@ -49,8 +49,8 @@ bool picturesMatch(const DevServer::Request &request) {
 }
 
 // Why the pictures of a post are refused, by their bytes; empty when every one may be kept.
-QString pictureRefusal(const DevServer::Request &request) {
-    for (const DevServer::File &file : request.files) {
+QString pictureRefusal(const DevHttp::Request &request) {
+    for (const DevHttp::File &file : request.files) {
         switch (DevPictures::check(file.content)) {
         case DevPictures::Check::NotAPicture:
             return QStringLiteral("只能上传JPG、PNG或GIF格式的图片");
@@ -65,86 +65,86 @@ QString pictureRefusal(const DevServer::Request &request) {
 
 } // namespace
 
-void installEditorRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+void installEditorRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
     // A comment on a feed, a reply to a critique ("pid") and a critique of a fund ("objId", the fund's id on its
     // page) are kept.
-    const auto comments = std::make_shared<DevComments>(server);
-    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
+    const auto comments = std::make_shared<DevComments>(world, server);
+    const auto feeds = std::make_shared<DevFeeds>(world, server);
     for (const QString &path : {QStringLiteral("feed/comment"), QStringLiteral("comment/add")}) {
-        server.route(path, [&server, accounts, comments, feeds, path](const DevServer::Request &request) {
+        server.route(path, [&world, accounts, comments, feeds, path](const DevHttp::Request &request) {
             if (const auto refusal = refused(*accounts, request))
                 return *refusal;
             const QString content = request.params.value(QStringLiteral("content"));
             if (content.isEmpty())
-                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入评论内容"));
+                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入评论内容"));
             const QString userId = request.params.value(QStringLiteral("userId"));
             const QString feedId = request.params.value(QStringLiteral("feedId"));
             const QString critiqueId = request.params.value(QStringLiteral("pid"));
             const QString fundCode = request.params.value(QStringLiteral("objId"));
             if (path == QLatin1String("feed/comment")) {
                 if (!feeds->exists(feedId) && comments->authorOf(feedId).isNull())
-                    return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
                 comments->add(userId, feedId, content);
             } else if (!critiqueId.isEmpty()) {
                 if (!feeds->exists(critiqueId))
-                    return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
+                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
                 comments->add(userId, critiqueId, content, request.params.value(QStringLiteral("replyCommentId")));
             } else {
-                if (DevCatalogue::fund(server.world(), fundCode).isEmpty())
-                    return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+                if (DevCatalogue::fund(world, fundCode).isEmpty())
+                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
                 feeds->publish(userId, QString(), content, QStringLiteral("0"), fundCode);
             }
-            return DevServer::Reply::success(QJsonObject{}, QStringLiteral("评论成功"));
+            return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("评论成功"));
         });
     }
 
-    server.route(QStringLiteral("feed/publish"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/publish"), [accounts, feeds](const DevHttp::Request &request) {
         if (const auto refusal = refused(*accounts, request))
             return *refusal;
         if (request.params.value(QStringLiteral("content")).isEmpty())
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入发表的内容"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("请输入发表的内容"));
         if (!picturesMatch(request))
-            return DevServer::Reply::failure(QStringLiteral("-4"), QStringLiteral("图片上传失败"));
+            return DevHttp::Reply::failure(QStringLiteral("-4"), QStringLiteral("图片上传失败"));
         if (const QString refusal = pictureRefusal(request); !refusal.isEmpty())
-            return DevServer::Reply::failure(QStringLiteral("-4"), refusal);
+            return DevHttp::Reply::failure(QStringLiteral("-4"), refusal);
         QList<QByteArray> pictures;
-        for (const DevServer::File &file : request.files)
+        for (const DevHttp::File &file : request.files)
             pictures.append(file.content);
         const QString fid = feeds->publish(request.params.value(QStringLiteral("userId")),
                                            request.params.value(QStringLiteral("title")),
                                            request.params.value(QStringLiteral("content")),
                                            request.params.value(QStringLiteral("type")), QString(), pictures);
         if (fid.isNull())
-            return DevServer::Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试"));
-        return DevServer::Reply::success(QJsonObject{{QStringLiteral("fid"), fid}}, QStringLiteral("发布成功"));
+            return DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试"));
+        return DevHttp::Reply::success(QJsonObject{{QStringLiteral("fid"), fid}}, QStringLiteral("发布成功"));
     });
 
     // Only one's own post or comment goes.
-    server.route(QStringLiteral("feed/delfeed"), [accounts, feeds, comments](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/delfeed"), [accounts, feeds, comments](const DevHttp::Request &request) {
         const bool signedIn = accounts->authorised(request);
         const QString userId = signedIn ? request.params.value(QStringLiteral("userId")) : QString();
         const QString id = request.params.value(QStringLiteral("feedId"));
         switch (feeds->exists(id) ? feeds->remove(userId, id) : comments->remove(userId, id)) {
         case DevFeeds::Removal::Removed:
-            return DevServer::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
+            return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
         case DevFeeds::Removal::NotOwn:
-            return signedIn ? DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("只能删除自己的动态"))
+            return signedIn ? DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("只能删除自己的动态"))
                             : DevAccounts::notSignedIn();
         case DevFeeds::Removal::Unknown:
             break;
         }
-        return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
     });
 
     // A report of a post the world holds, by a signed-in reader, for one of the three reasons.
-    server.route(QStringLiteral("feed/report"), [accounts, feeds](const DevServer::Request &request) {
+    server.route(QStringLiteral("feed/report"), [accounts, feeds](const DevHttp::Request &request) {
         if (const auto refusal = refused(*accounts, request))
             return *refusal;
         if (!feeds->exists(request.params.value(QStringLiteral("feedId"))))
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
         if (!QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")}.contains(
                 request.params.value(QStringLiteral("type"))))
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("请选择举报原因"));
-        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("举报成功"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("请选择举报原因"));
+        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("举报成功"));
     });
 }

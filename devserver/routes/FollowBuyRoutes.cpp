@@ -1,7 +1,7 @@
 #include "devserver/routes/FollowBuyRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
@@ -21,8 +21,8 @@ using JsonField::integer;
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 using DevMoney::decimal;
 
 constexpr qint64 MinimumCents = 100000;
@@ -185,8 +185,7 @@ std::optional<Record> stored(const DevWorld &world, const QString &id) {
 
 } // namespace
 
-void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    DevWorld &world = server.world();
+void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     const std::shared_ptr<DevAccounts> accounts = books->accounts();
     server.route(QStringLiteral("account/buyOtherPlan"), [&world, accounts](const Request &request) {
         if (!accounts->authorised(request))

@@ -2,11 +2,12 @@
 
 #include <memory>
 
-class DevServer;
+class DevHttp;
+class DevWorld;
 namespace DevTrade {
 class TradeBooks;
 } // namespace DevTrade
 
 // Follow-buying another user's portfolio: the portfolio, the order for it, paid from the card or the cash account's
 // money in the trade books, and the order's detail.
-void installFollowBuyRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);
+void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books);

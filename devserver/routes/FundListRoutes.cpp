@@ -1,7 +1,7 @@
 #include "devserver/routes/FundListRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
@@ -22,14 +22,14 @@ using JsonField::field;
 
 const QString MoneyType = QStringLiteral("10400");
 
-int number(const DevServer::Request &request, const QString &key, int fallback) {
+int number(const DevHttp::Request &request, const QString &key, int fallback) {
     bool ok = false;
     const int value = request.params.value(key).toInt(&ok);
     return ok && value > 0 ? value : fallback;
 }
 
 // The page the request asks for; past the end an empty page.
-template <typename T> QList<T> pageOf(const QList<T> &items, const DevServer::Request &request, int defaultSize) {
+template <typename T> QList<T> pageOf(const QList<T> &items, const DevHttp::Request &request, int defaultSize) {
     const int size = qMin(number(request, QStringLiteral("pageSize"), defaultSize), 100);
     const qsizetype from = qsizetype(number(request, QStringLiteral("page"), 1) - 1) * size;
     return items.mid(qMin(from, items.size()), size);
@@ -100,7 +100,7 @@ public:
         }
     }
 
-    bool matches(const QJsonObject &fund, const DevServer::Request &request) const {
+    bool matches(const QJsonObject &fund, const DevHttp::Request &request) const {
         const auto wanted = [&request](const char *key) { return request.params.value(QLatin1String(key)); };
         const auto fits = [this](const QString &want, const QString &own) {
             return want.isEmpty() || want == own || want == m_parents.value(own);
@@ -221,8 +221,8 @@ QList<QJsonObject> articles(const DevWorld &world) {
 }
 
 // One page of the world's funds that `keep` accepts, as the lists show them.
-DevServer::Reply fundPage(const DevWorld &world, const DevServer::Request &request,
-                          const std::function<bool(const QJsonObject &)> &keep) {
+DevHttp::Reply fundPage(const DevWorld &world, const DevHttp::Request &request,
+                        const std::function<bool(const QJsonObject &)> &keep) {
     QList<QJsonObject> matching;
     for (const QJsonObject &fund : funds(world)) {
         if (keep(fund))
@@ -231,35 +231,34 @@ DevServer::Reply fundPage(const DevWorld &world, const DevServer::Request &reque
     QJsonArray shown;
     for (const QJsonObject &fund : pageOf(matching, request, 20))
         shown.append(listed(world, fund));
-    return DevServer::Reply::success(shown);
+    return DevHttp::Reply::success(shown);
 }
 
 } // namespace
 
-void installFundListRoutes(DevServer &server) {
-    DevWorld &world = server.world();
+void installFundListRoutes(DevHttp &server, DevWorld &world) {
     // The funds of a type, the ordinary ones when none is named.
-    server.route(QStringLiteral("fundInfo/index"), [&world](const DevServer::Request &request) {
+    server.route(QStringLiteral("fundInfo/index"), [&world](const DevHttp::Request &request) {
         const QString type = request.params.value(QStringLiteral("fundType"));
         return fundPage(world, request, [&type](const QJsonObject &fund) {
             return type.isEmpty() ? field(fund, "type") != MoneyType : field(fund, "type") == type;
         });
     });
-    server.route(QStringLiteral("fund/FundFilter"), [&world](const DevServer::Request &request) {
+    server.route(QStringLiteral("fund/FundFilter"), [&world](const DevHttp::Request &request) {
         const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
         const FilterTags tags(world);
         return fundPage(world, request, [&](const QJsonObject &fund) {
             return (field(fund, "type") == MoneyType) == money && tags.matches(fund, request);
         });
     });
-    server.route(QStringLiteral("home/index"), [&world](const DevServer::Request &request) {
-        return DevServer::Reply::success(
+    server.route(QStringLiteral("home/index"), [&world](const DevHttp::Request &request) {
+        return DevHttp::Reply::success(
             QJsonObject{{QStringLiteral("fund"), array(pageOf(recommendations(world), request, 6))}});
     });
-    server.route(QStringLiteral("fundInfo/fundList"), [&world](const DevServer::Request &request) {
-        return DevServer::Reply::success(array(pageOf(subjects(world), request, 3)));
+    server.route(QStringLiteral("fundInfo/fundList"), [&world](const DevHttp::Request &request) {
+        return DevHttp::Reply::success(array(pageOf(subjects(world), request, 3)));
     });
-    server.route(QStringLiteral("article/index"), [&world](const DevServer::Request &request) {
-        return DevServer::Reply::success(array(pageOf(articles(world), request, 20)));
+    server.route(QStringLiteral("article/index"), [&world](const DevHttp::Request &request) {
+        return DevHttp::Reply::success(array(pageOf(articles(world), request, 20)));
     });
 }

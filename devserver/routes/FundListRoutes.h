@@ -1,7 +1,8 @@
 #pragma once
 
-class DevServer;
+class DevHttp;
+class DevWorld;
 
 // The fund lists: all funds by type and by tag filter, the filter's tags, the what-to-buy recommendations, the
 // funds by subject and the fund news, generated from a fixed seed so every run serves the same invented funds.
-void installFundListRoutes(DevServer &server);
+void installFundListRoutes(DevHttp &server, DevWorld &world);

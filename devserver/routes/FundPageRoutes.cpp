@@ -1,6 +1,6 @@
 #include "devserver/routes/FundPageRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 Reply unknownFund() {
     return Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
@@ -23,8 +23,7 @@ Reply unknownFund() {
 
 } // namespace
 
-void installFundPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    DevWorld &world = server.world();
+void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
     const auto feeds = std::make_shared<DevFeeds>(world, server);
     const auto peers = std::make_shared<FundPeers>(world);
     // The detail page's header, its market phases, its opening month and the holdings it is sent along.

@@ -1,7 +1,7 @@
 #include "devserver/routes/HoldingRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/world/DevAccounts.h"
@@ -15,8 +15,8 @@
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 using Order = ProgrammeOrders::Order;
 using DevMoney::decimal;
 using DevTrade::Book;
@@ -227,7 +227,7 @@ Reply saveReminder(ProgrammeOrders &orders, Order &order, const Request &request
 
 } // namespace
 
-void installHoldingRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+void installHoldingRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     using Handler = std::function<Reply(const Book &money, const Request &request)>;
     // Every path answers only a matching id and authorisation pair, about that user's own orders.
     const auto privately = [books](Handler handler) {

@@ -1,6 +1,6 @@
 #include "devserver/routes/HomeRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
@@ -18,9 +18,8 @@ namespace {
 using JsonField::field;
 
 // A user of the world as the home tab shows them: id, nickname and avatar.
-QJsonObject person(const DevServer &server, const QString &userId) {
-    const QJsonObject user =
-        server.world().row(QStringLiteral("SELECT nickname, avatar FROM users WHERE id = ?"), {userId});
+QJsonObject person(const DevHttp &server, const DevWorld &world, const QString &userId) {
+    const QJsonObject user = world.row(QStringLiteral("SELECT nickname, avatar FROM users WHERE id = ?"), {userId});
     return {{QStringLiteral("userId"), userId},
             {QStringLiteral("nickname"), user.value(QLatin1String("nickname"))},
             {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), field(user, "avatar"))}};
@@ -33,7 +32,7 @@ QJsonObject with(QJsonObject object, const QJsonObject &extra) {
 }
 
 // The banners the site runs, each naming a fund, a programme, an article or a page of the site as the world holds it.
-QJsonArray banners(const DevServer &server, const QJsonArray &chosen) {
+QJsonArray banners(const DevHttp &server, const DevWorld &world, const QJsonArray &chosen) {
     QJsonArray shown;
     for (const QJsonValue &value : chosen) {
         QJsonObject banner = value.toObject();
@@ -41,13 +40,13 @@ QJsonArray banners(const DevServer &server, const QJsonArray &chosen) {
         banner.insert(QStringLiteral("image_url"), DevCatalogue::picture(server.webPort(), field(banner, "image")));
         banner.remove(QStringLiteral("image"));
         if (type == QLatin1String("1")) {
-            const QJsonObject fund = DevCatalogue::fund(server.world(), field(banner, "code"));
+            const QJsonObject fund = DevCatalogue::fund(world, field(banner, "code"));
             banner.insert(QStringLiteral("fund_name"), fund.value(QLatin1String("name")));
             banner.insert(QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type")));
         } else if (type == QLatin1String("2")) {
-            banner.insert(QStringLiteral("fund_name"),
-                          server.world().text(QStringLiteral("SELECT name FROM programmes WHERE id = ?"),
-                                              {field(banner, "code")}));
+            banner.insert(
+                QStringLiteral("fund_name"),
+                world.text(QStringLiteral("SELECT name FROM programmes WHERE id = ?"), {field(banner, "code")}));
         } else if (type == QLatin1String("4")) {
             banner.insert(QStringLiteral("h5_url"), DevCatalogue::picture(server.webPort(), field(banner, "page")));
             banner.remove(QStringLiteral("page"));
@@ -59,7 +58,7 @@ QJsonArray banners(const DevServer &server, const QJsonArray &chosen) {
 
 // The recommended funds with their names, fee discounts and rises over the period each names, as their pages and
 // charts show them.
-QJsonArray recommendedFunds(const DevServer &server, const QJsonArray &chosen) {
+QJsonArray recommendedFunds(const DevHttp &server, const DevWorld &world, const QJsonArray &chosen) {
     static const QHash<QString, int> months{
         {QStringLiteral("1"), 1}, {QStringLiteral("3"), 3}, {QStringLiteral("6"), 6}, {QStringLiteral("12"), 12}};
     static const QHash<int, QString> periods{{1, QStringLiteral("近一月")},
@@ -70,9 +69,9 @@ QJsonArray recommendedFunds(const DevServer &server, const QJsonArray &chosen) {
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
         const QString code = field(choice, "fundCode");
-        const QJsonObject fund = DevCatalogue::fund(server.world(), code);
+        const QJsonObject fund = DevCatalogue::fund(world, code);
         const int period = months.value(field(choice, "changeDate"), 12);
-        shown.append(with(person(server, field(choice, "userId")),
+        shown.append(with(person(server, world, field(choice, "userId")),
                           {{QStringLiteral("fundCode"), code},
                            {QStringLiteral("fid"), code},
                            {QStringLiteral("fundName"), fund.value(QLatin1String("name"))},
@@ -80,41 +79,41 @@ QJsonArray recommendedFunds(const DevServer &server, const QJsonArray &chosen) {
                            {QStringLiteral("whyRecommend"), choice.value(QLatin1String("whyRecommend"))},
                            {QStringLiteral("discount"), field(fund, "discount").remove(QStringLiteral("折"))},
                            {QStringLiteral("riseName"), periods.value(period)},
-                           {QStringLiteral("riseNum"), FundHistory(server.world(), code).rise(period)},
+                           {QStringLiteral("riseNum"), FundHistory(world, code).rise(period)},
                            {QStringLiteral("changeDate"), field(choice, "changeDate")}}));
     }
     return shown;
 }
 
 // The investors whose portfolios the site recommends, with their rates and followers as their pages show them.
-QJsonArray recommendedProgrammes(const DevServer &server, const QJsonArray &chosen) {
+QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, const QJsonArray &chosen) {
     QJsonArray shown;
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
         const QString userId = field(choice, "userId");
         const QJsonObject rates =
-            server.world().row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {userId});
-        shown.append(with(
-            person(server, userId),
-            {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
-             {QStringLiteral("createTime"), choice.value(QLatin1String("createTime"))},
-             {QStringLiteral("followNum"), DevPeople::counts(server.world(), userId).value(QLatin1String("fansCnt"))},
-             {QStringLiteral("monthRise"), rates.value(QLatin1String("month_rate"))},
-             {QStringLiteral("totalRise"), rates.value(QLatin1String("total_rate"))}}));
+            world.row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {userId});
+        shown.append(
+            with(person(server, world, userId),
+                 {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
+                  {QStringLiteral("createTime"), choice.value(QLatin1String("createTime"))},
+                  {QStringLiteral("followNum"), DevPeople::counts(world, userId).value(QLatin1String("fansCnt"))},
+                  {QStringLiteral("monthRise"), rates.value(QLatin1String("month_rate"))},
+                  {QStringLiteral("totalRise"), rates.value(QLatin1String("total_rate"))}}));
     }
     return shown;
 }
 
 // The experts, with their fans and posts as their pages count them.
-QJsonArray experts(const DevServer &server) {
+QJsonArray experts(const DevHttp &server, const DevWorld &world) {
     QJsonArray shown;
-    for (const QJsonObject &expert : server.world().rows(
-             QStringLiteral("SELECT id FROM users WHERE expert ORDER BY CAST(id AS INTEGER) LIMIT 2"))) {
+    for (const QJsonObject &expert :
+         world.rows(QStringLiteral("SELECT id FROM users WHERE expert ORDER BY CAST(id AS INTEGER) LIMIT 2"))) {
         const QString userId = field(expert, "id");
-        const QJsonObject counts = DevPeople::counts(server.world(), userId);
-        shown.append(
-            with(person(server, userId), {{QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
-                                          {QStringLiteral("publishCnt"), counts.value(QLatin1String("publicCnt"))}}));
+        const QJsonObject counts = DevPeople::counts(world, userId);
+        shown.append(with(person(server, world, userId),
+                          {{QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
+                           {QStringLiteral("publishCnt"), counts.value(QLatin1String("publicCnt"))}}));
     }
     return shown;
 }
@@ -123,39 +122,40 @@ constexpr int HomePosts = 4;
 
 } // namespace
 
-void installHomeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto feeds = std::make_shared<DevFeeds>(server.world(), server);
-    server.route(QStringLiteral("Index/index"), [&server, accounts, feeds](const DevServer::Request &request) {
-        const QJsonObject home = server.world().reference(QStringLiteral("home")).toObject();
+void installHomeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto feeds = std::make_shared<DevFeeds>(world, server);
+    server.route(QStringLiteral("Index/index"), [&server, &world, accounts, feeds](const DevHttp::Request &request) {
+        const QJsonObject home = world.reference(QStringLiteral("home")).toObject();
         // The community's latest posts, as the timeline shows them to the viewer.
         const QString viewer =
             accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
         QJsonArray posts;
         for (const QJsonObject &post : feeds->latest(HomePosts, viewer))
             posts.append(post);
-        return DevServer::Reply::success(QJsonObject{
+        return DevHttp::Reply::success(QJsonObject{
             {QStringLiteral("notice"), home.value(QLatin1String("notice"))},
-            {QStringLiteral("banner"), banners(server, home.value(QLatin1String("banners")).toArray())},
-            {QStringLiteral("daren"), experts(server)},
+            {QStringLiteral("banner"), banners(server, world, home.value(QLatin1String("banners")).toArray())},
+            {QStringLiteral("daren"), experts(server, world)},
             {QStringLiteral("recommendProgramme"),
-             recommendedProgrammes(server, home.value(QLatin1String("programmes")).toArray())},
-            {QStringLiteral("recommendFund"), recommendedFunds(server, home.value(QLatin1String("funds")).toArray())},
+             recommendedProgrammes(server, world, home.value(QLatin1String("programmes")).toArray())},
+            {QStringLiteral("recommendFund"),
+             recommendedFunds(server, world, home.value(QLatin1String("funds")).toArray())},
             {QStringLiteral("feed"), posts}});
     });
 
     // Users, funds and programmes; watch and follow marks only for the viewer, who alone may learn them.
-    server.route(QStringLiteral("search/index"), [&server, accounts](const DevServer::Request &request) {
+    server.route(QStringLiteral("search/index"), [&server, &world, accounts](const DevHttp::Request &request) {
         const DevAccounts::Account *viewer = accounts->authorised(request);
-        const DevSearch search(server.world(), server.webPort(),
+        const DevSearch search(world, server.webPort(),
                                viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
         const QString text = request.params.value(QStringLiteral("text")).trimmed();
-        return DevServer::Reply::success(QJsonObject{{QStringLiteral("data_user"), search.users(text)},
-                                                     {QStringLiteral("data_fund"), search.funds(text)},
-                                                     {QStringLiteral("data_programme"), search.programmes(text)}});
+        return DevHttp::Reply::success(QJsonObject{{QStringLiteral("data_user"), search.users(text)},
+                                                   {QStringLiteral("data_fund"), search.funds(text)},
+                                                   {QStringLiteral("data_programme"), search.programmes(text)}});
     });
     // The fund picker's search, the same over funds alone.
-    server.route(QStringLiteral("search/Fund"), [&server](const DevServer::Request &request) {
-        const DevSearch search(server.world(), server.webPort(), QString());
-        return DevServer::Reply::success(search.funds(request.params.value(QStringLiteral("text")).trimmed()));
+    server.route(QStringLiteral("search/Fund"), [&server, &world](const DevHttp::Request &request) {
+        const DevSearch search(world, server.webPort(), QString());
+        return DevHttp::Reply::success(search.funds(request.params.value(QStringLiteral("text")).trimmed()));
     });
 }

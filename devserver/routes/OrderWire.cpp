@@ -64,10 +64,10 @@ QString OrderWire::text(OrderStep step) {
     return nameOf(Steps, step);
 }
 
-DevServer::Reply OrderWire::unknownKind() {
-    return DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("交易类型错误"));
+DevHttp::Reply OrderWire::unknownKind() {
+    return DevHttp::Reply::failure(QStringLiteral("201"), QStringLiteral("交易类型错误"));
 }
 
-DevServer::Reply OrderWire::unknownPaySource() {
-    return DevServer::Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
+DevHttp::Reply OrderWire::unknownPaySource() {
+    return DevHttp::Reply::failure(QStringLiteral("201"), QStringLiteral("支付方式错误"));
 }

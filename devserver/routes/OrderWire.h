@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/ledger/Order.h"
 
 #include <optional>
@@ -23,7 +23,7 @@ QString text(DevTrade::OrderState state);
 QString text(DevTrade::OrderStep step);
 
 // The refusals of an order kind and of a pay source the server does not know.
-DevServer::Reply unknownKind();
-DevServer::Reply unknownPaySource();
+DevHttp::Reply unknownKind();
+DevHttp::Reply unknownPaySource();
 
 } // namespace OrderWire

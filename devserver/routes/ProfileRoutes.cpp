@@ -1,7 +1,7 @@
 #include "devserver/routes/ProfileRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
@@ -14,8 +14,8 @@ using JsonField::field;
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 // The counts are the ones the user's own page shows.
 // The money figures are the ones the real and the simulated account's own pages report, so the tab agrees with them.
@@ -55,7 +55,7 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simul
 
 } // namespace
 
-void installProfileRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
+void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts,
                           const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
     server.route(QStringLiteral("account/userInfo"), [accounts, books, simulated](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);

@@ -1,7 +1,7 @@
 #include "devserver/routes/ProgrammeRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/HoldingRoutes.h"
@@ -27,8 +27,8 @@ using JsonField::field;
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 struct Fund {
     QString code;
@@ -302,7 +302,7 @@ QJsonObject recorded(QJsonObject detail, const std::optional<QJsonObject> &recor
 // The funds held leave the programme as one sale in the trade books, of all their shares. Every sale carries the
 // trade password: the whole order's from the payment screen, one fund's from the partner's page, which a request
 // for one fund without it is answered with.
-Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Request &request) {
+Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, const Request &request) {
     DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
@@ -331,9 +331,8 @@ Reply redeemProgramme(DevServer &server, DevTrade::TradeBooks &books, const Requ
 
 } // namespace
 
-void installProgrammeRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts,
+void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
                             const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    DevWorld &world = server.world();
     const std::shared_ptr<ProgrammeOrders> orders = books->plans();
     addGenerated(world);
     server.route(QStringLiteral("programme/getProgramme"), [&world, accounts](const Request &request) {

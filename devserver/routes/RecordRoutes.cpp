@@ -1,7 +1,7 @@
 #include "devserver/routes/RecordRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/OrderWire.h"
@@ -20,8 +20,8 @@ namespace {
 
 using namespace DevTrade;
 using DevMoney::decimal;
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 constexpr qint64 Day = 86400;
 // Buys up to this many hundredths carry the small-order notice.
@@ -195,7 +195,7 @@ QString stateName(OrderState state) {
 
 } // namespace
 
-void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+void installRecordRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     // Private paths: the id/auth pair names the account whose books are read.
     const auto signedIn = [books](auto answer) {
         return [books, answer](const Request &request) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-class DevServer;
+class DevHttp;
 namespace DevTrade {
 struct Book;
 class TradeBooks;
@@ -16,7 +16,7 @@ class TradeBooks;
 
 // Order-record paths: the order lists by filter and one fund order's progress, read from the books the trading
 // paths write.
-void installRecordRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books);
+void installRecordRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books);
 
 // What the books hold of programme order `orderId`'s payments (`kind` a buy) or redemptions (a sale): the latest
 // record's fields, the money of them all and every fund they moved, as the programme order detail answers it.

@@ -1,6 +1,6 @@
 #include "devserver/routes/RelationRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
@@ -14,7 +14,7 @@
 namespace {
 
 // A person of a list, with the viewer's relation to them.
-QJsonObject row(const DevServer &server, const QJsonObject &person, const QString &viewer) {
+QJsonObject row(const DevHttp &server, const DevWorld &world, const QJsonObject &person, const QString &viewer) {
     const QString id = person.value(QLatin1String("id")).toString();
     return {{QStringLiteral("user_id"), id},
             {QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
@@ -22,19 +22,19 @@ QJsonObject row(const DevServer &server, const QJsonObject &person, const QStrin
              DevCatalogue::picture(server.webPort(), person.value(QLatin1String("avatar")).toString())},
             {QStringLiteral("level"), person.value(QLatin1String("level"))},
             {QStringLiteral("earn_rate"), person.value(QLatin1String("total_rate"))},
-            {QStringLiteral("is_follow"), QString::number(DevPeople::relation(server.world(), viewer, id))}};
+            {QStringLiteral("is_follow"), QString::number(DevPeople::relation(world, viewer, id))}};
 }
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
-DevServer::Reply page(const DevServer::Request &request, const QJsonArray &all) {
+DevHttp::Reply page(const DevHttp::Request &request, const QJsonArray &all) {
     const int page = request.params.value(QStringLiteral("page")).toInt();
     const int size = request.params.value(QStringLiteral("pageSize")).toInt();
     if (page < 1 || size < 1 || size > 50)
-        return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
     QJsonArray items;
     for (int i = (page - 1) * size; i < qMin<int>(int(all.size()), page * size); ++i)
         items.append(all.at(i));
-    return DevServer::Reply::success(items);
+    return DevHttp::Reply::success(items);
 }
 
 // The viewer's messages of one type ("0" for all), newest first, as the world keeps them.
@@ -55,11 +55,11 @@ QJsonArray messages(const DevWorld &world, const QString &userId, const QString 
 
 // The featured experts with the viewer's relation to each, their rates as their pages show them and the latest
 // trade each of them posted.
-QJsonArray experts(const DevServer &server, const DevFeeds &feeds, const QString &viewer) {
+QJsonArray experts(const DevHttp &server, const DevWorld &world, const DevFeeds &feeds, const QString &viewer) {
     QJsonArray all;
     for (const QJsonObject &expert :
-         server.world().rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)"))) {
-        QJsonObject shown = row(server, expert, viewer);
+         world.rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)"))) {
+        QJsonObject shown = row(server, world, expert, viewer);
         shown.remove(QStringLiteral("earn_rate"));
         shown.insert(QStringLiteral("total_profit_rate"), expert.value(QLatin1String("total_rate")));
         shown.insert(QStringLiteral("month_rise_rate"), expert.value(QLatin1String("month_rate")));
@@ -71,34 +71,34 @@ QJsonArray experts(const DevServer &server, const DevFeeds &feeds, const QString
 
 } // namespace
 
-void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
+void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
     // The viewer's own lists and another user's, as the world's follows hold them.
     const QStringList lists{QStringLiteral("relate/followlist"), QStringLiteral("relate/tafollowlist"),
                             QStringLiteral("relate/fanslist"), QStringLiteral("relate/tafanslist")};
     for (const QString &path : lists) {
         const bool other = path.contains(QLatin1String("/ta"));
         const bool fans = path.contains(QLatin1String("fans"));
-        server.route(path, [&server, accounts, other, fans](const DevServer::Request &request) {
+        server.route(path, [&server, &world, accounts, other, fans](const DevHttp::Request &request) {
             if (!accounts->authorised(request))
                 return DevAccounts::notSignedIn();
             const QString viewer = request.params.value(QStringLiteral("userId"));
             const QString owner = other ? request.params.value(QStringLiteral("tuserId")) : viewer;
-            if (!DevPeople::exists(server.world(), owner))
-                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+            if (!DevPeople::exists(world, owner))
+                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
             QJsonArray all;
-            for (const QJsonObject &person : DevPeople::related(server.world(), owner, fans))
-                all.append(row(server, person, viewer));
+            for (const QJsonObject &person : DevPeople::related(world, owner, fans))
+                all.append(row(server, world, person, viewer));
             return page(request, all);
         });
     }
 
     // The users the world suggests to a newcomer, as their pages show them.
-    server.route(QStringLiteral("account/GetDefaultFollow"), [&server](const DevServer::Request &) {
+    server.route(QStringLiteral("account/GetDefaultFollow"), [&server, &world](const DevHttp::Request &) {
         QJsonArray users;
         for (const QJsonObject &person :
-             server.world().rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)"))) {
+             world.rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)"))) {
             const QString id = person.value(QLatin1String("id")).toString();
-            QJsonObject user = DevPeople::counts(server.world(), id);
+            QJsonObject user = DevPeople::counts(world, id);
             user.insert(QStringLiteral("userId"), id);
             user.insert(QStringLiteral("nickname"), person.value(QLatin1String("nickname")));
             user.insert(QStringLiteral("headimgurl"),
@@ -106,13 +106,12 @@ void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             user.insert(QStringLiteral("person_sign"), person.value(QLatin1String("sign")));
             users.append(user);
         }
-        return DevServer::Reply::success(users);
+        return DevHttp::Reply::success(users);
     });
 
-    DevWorld &world = server.world();
-    server.route(QStringLiteral("Relate/Follows"), [&world, accounts](const DevServer::Request &request) {
+    server.route(QStringLiteral("Relate/Follows"), [&world, accounts](const DevHttp::Request &request) {
         if (request.method != QLatin1String("POST"))
-            return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+            return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString viewer = request.params.value(QStringLiteral("userId"));
@@ -120,25 +119,26 @@ void installRelationRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString &id : ids) {
             if (id == viewer || !DevPeople::exists(world, id))
-                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         }
         world.transaction([&] {
             for (const QString &id : ids)
                 DevPeople::follow(world, viewer, id, true);
         });
-        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
+        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
     });
 
     // Readable signed out; a reader who names a viewer must be that viewer.
     const auto feeds = std::make_shared<DevFeeds>(world, server);
-    server.route(QStringLiteral("Account/FundDaren"), [&server, accounts, feeds](const DevServer::Request &request) {
-        const QString viewer = request.params.value(QStringLiteral("userId"));
-        if (!viewer.isEmpty() && !accounts->authorised(request))
-            return DevAccounts::notSignedIn();
-        return DevServer::Reply::success(experts(server, *feeds, viewer));
-    });
+    server.route(QStringLiteral("Account/FundDaren"),
+                 [&server, &world, accounts, feeds](const DevHttp::Request &request) {
+                     const QString viewer = request.params.value(QStringLiteral("userId"));
+                     if (!viewer.isEmpty() && !accounts->authorised(request))
+                         return DevAccounts::notSignedIn();
+                     return DevHttp::Reply::success(experts(server, world, *feeds, viewer));
+                 });
 
-    server.route(QStringLiteral("message/list"), [&world, accounts](const DevServer::Request &request) {
+    server.route(QStringLiteral("message/list"), [&world, accounts](const DevHttp::Request &request) {
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         return page(request, messages(world, request.params.value(QStringLiteral("userId")),

@@ -1,6 +1,5 @@
 #include "devserver/routes/Routes.h"
 
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/AccountRoutes.h"
@@ -31,41 +30,40 @@
 
 #include <memory>
 
-void installRoutes(DevServer &server) {
+std::function<QString(const DevHttp::Request &request)> installRoutes(DevHttp &server, DevWorld &world) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
-    const auto accounts = std::make_shared<DevAccounts>(server.world());
-    // A request key is kept with the account whose id and auth pair its request carries.
-    server.setAccountOf([accounts](const DevServer::Request &request) {
-        const DevAccounts::Account *account = accounts->authorised(request);
-        return account ? account->user.value(QStringLiteral("userId")).toString() : QString();
-    });
+    const auto accounts = std::make_shared<DevAccounts>(world);
     // The trade books, with the programme orders they pay and redeem, are shared the same way: a buy or a transfer
     // shows on the asset pages.
-    const auto books =
-        std::make_shared<DevTrade::TradeBooks>(accounts, std::make_shared<ProgrammeOrders>(server.world()));
+    const auto books = std::make_shared<DevTrade::TradeBooks>(accounts, std::make_shared<ProgrammeOrders>(world));
     installAccountRoutes(server, accounts);
     installAssetRoutes(server, books);
-    installFollowBuyRoutes(server, books);
-    installFundListRoutes(server);
+    installFollowBuyRoutes(server, world, books);
+    installFundListRoutes(server, world);
     installRecordRoutes(server, books);
     installTradeRoutes(server, books);
-    installHomeRoutes(server, accounts);
-    installFundPageRoutes(server, accounts);
-    installWatchListRoutes(server, accounts);
-    installProgrammeRoutes(server, accounts, books);
-    installCommunityRoutes(server, accounts);
-    installEditorRoutes(server, accounts);
-    installUserPageRoutes(server, accounts);
-    installRelationRoutes(server, accounts);
-    installDetailRoutes(server, accounts);
-    installReferenceRoutes(server);
-    installFeedPage(server);
-    installMessagePage(server);
-    installArticlePage(server);
-    installFundSitePages(server);
-    installWhatToBuyPages(server);
+    installHomeRoutes(server, world, accounts);
+    installFundPageRoutes(server, world, accounts);
+    installWatchListRoutes(server, world, accounts);
+    installProgrammeRoutes(server, world, accounts, books);
+    installCommunityRoutes(server, world, accounts);
+    installEditorRoutes(server, world, accounts);
+    installUserPageRoutes(server, world, accounts);
+    installRelationRoutes(server, world, accounts);
+    installDetailRoutes(server, world, accounts);
+    installReferenceRoutes(server, world);
+    installFeedPage(server, world);
+    installMessagePage(server, world);
+    installArticlePage(server, world);
+    installFundSitePages(server, world);
+    installWhatToBuyPages(server, world);
     RedemptionPage::install(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
-    installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, accounts));
+    installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, world, accounts));
+    // A request key is kept with the account whose id and auth pair its request carries.
+    return [accounts](const DevHttp::Request &request) {
+        const DevAccounts::Account *account = accounts->authorised(request);
+        return account ? account->user.value(QStringLiteral("userId")).toString() : QString();
+    };
 }

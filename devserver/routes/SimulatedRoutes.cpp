@@ -1,7 +1,7 @@
 #include "devserver/routes/SimulatedRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/SimulatedBooks.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
@@ -23,8 +23,8 @@ using DevMoney::hundredths;
 constexpr qint64 MinPrice = 10000;
 constexpr int MaxPageSize = 50;
 
-DevServer::Reply refuse(const QString &message) {
-    return DevServer::Reply::failure(QStringLiteral("201"), message);
+DevHttp::Reply refuse(const QString &message) {
+    return DevHttp::Reply::failure(QStringLiteral("201"), message);
 }
 
 QString fundName(const QJsonObject &fund, const QString &code) {
@@ -37,8 +37,7 @@ QString moneyType(const QJsonObject &fund) {
     return type.isEmpty() ? QStringLiteral("0") : type;
 }
 
-DevServer::Reply trade(SimulatedBooks &books, const SimulatedBook &book, const DevServer::Request &request,
-                       bool buying) {
+DevHttp::Reply trade(SimulatedBooks &books, const SimulatedBook &book, const DevHttp::Request &request, bool buying) {
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     const qint64 cents = hundredths(request.params.value(buying ? QStringLiteral("price") : QStringLiteral("share")));
     if (fundCode.isEmpty() || cents <= 0)
@@ -48,7 +47,7 @@ DevServer::Reply trade(SimulatedBooks &books, const SimulatedBook &book, const D
     if (!buying && cents > books.holding(book, fundCode).shares)
         return refuse(QStringLiteral("已超出持有份额"));
     books.place(book.userId, fundCode, buying ? DevTrade::OrderKind::Buy : DevTrade::OrderKind::Sale, cents, book.now);
-    return DevServer::Reply::success(QJsonObject(), QStringLiteral("操作成功"));
+    return DevHttp::Reply::success(QJsonObject(), QStringLiteral("操作成功"));
 }
 
 QJsonObject summary(const SimulatedBooks &books, const SimulatedBook &book) {
@@ -82,7 +81,7 @@ QJsonObject summary(const SimulatedBooks &books, const SimulatedBook &book) {
 }
 
 // The orders on the page the request asks for, newest first.
-QList<SimulatedOrder> pageOf(const SimulatedBook &book, const DevServer::Request &request) {
+QList<SimulatedOrder> pageOf(const SimulatedBook &book, const DevHttp::Request &request) {
     const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
     const int pageSize = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), MaxPageSize);
     const qsizetype first = qsizetype(page - 1) * pageSize;
@@ -92,7 +91,7 @@ QList<SimulatedOrder> pageOf(const SimulatedBook &book, const DevServer::Request
     return orders;
 }
 
-QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, const DevServer::Request &request) {
+QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, const DevHttp::Request &request) {
     QJsonArray list;
     for (const SimulatedOrder &order : pageOf(book, request)) {
         const QJsonObject fund = DevCatalogue::fund(books.world(), order.fundCode);
@@ -111,7 +110,7 @@ QJsonObject orderPage(const SimulatedBooks &books, const SimulatedBook &book, co
 }
 
 // Another user's position changes, newest first.
-QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, const DevServer::Request &request) {
+QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, const DevHttp::Request &request) {
     QJsonArray list;
     for (const SimulatedOrder &order : pageOf(book, request)) {
         const QJsonObject fund = DevCatalogue::fund(books.world(), order.fundCode);
@@ -153,57 +152,57 @@ QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book
 
 } // namespace
 
-SimulatedSummary installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto books = std::make_shared<SimulatedBooks>(server.world());
+SimulatedSummary installSimulatedRoutes(DevHttp &server, DevWorld &world,
+                                        const std::shared_ptr<DevAccounts> &accounts) {
+    const auto books = std::make_shared<SimulatedBooks>(world);
     const auto signedIn = [accounts, books](auto answer) {
-        return [accounts, books, answer](const DevServer::Request &request) {
+        return [accounts, books, answer](const DevHttp::Request &request) {
             DevAccounts::Account *account = accounts->authorised(request);
             return account ? answer(*books, books->book(*account), request) : DevAccounts::notSignedIn();
         };
     };
     server.route(QStringLiteral("simulation/simulationMinPrice"),
-                 signedIn([](SimulatedBooks &, const SimulatedBook &book, const DevServer::Request &) {
-                     return DevServer::Reply::success(QJsonObject{{QStringLiteral("balance"), decimal(book.cash)},
-                                                                  {QStringLiteral("min_price"), decimal(MinPrice)}});
+                 signedIn([](SimulatedBooks &, const SimulatedBook &book, const DevHttp::Request &) {
+                     return DevHttp::Reply::success(QJsonObject{{QStringLiteral("balance"), decimal(book.cash)},
+                                                                {QStringLiteral("min_price"), decimal(MinPrice)}});
                  }));
     server.route(QStringLiteral("simulation/userBuyFund"),
-                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevServer::Request &request) {
+                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
                      return trade(all, book, request, true);
                  }));
     server.route(QStringLiteral("simulation/redemptionFund"),
-                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevServer::Request &request) {
+                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
                      return trade(all, book, request, false);
                  }));
     server.route(QStringLiteral("simulation/userFund"),
-                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevServer::Request &request) {
-                     return DevServer::Reply::success(
+                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
+                     return DevHttp::Reply::success(
                          holdingDetail(all, book, request.params.value(QStringLiteral("fundCode"))));
                  }));
     // A signed-in user may read any user's simulated account and orders: the other-user pages name that user with
     // "userId" (the account) or "mzUserId" (the orders) and carry the asker's own auth string.
-    server.route(QStringLiteral("simulation/index"), [accounts, books](const DevServer::Request &request) {
+    server.route(QStringLiteral("simulation/index"), [accounts, books](const DevHttp::Request &request) {
         if (!accounts->asker(request))
             return DevAccounts::notSignedIn();
         const auto book = books->bookOf(*accounts, request.params.value(QStringLiteral("userId")));
-        return book ? DevServer::Reply::success(summary(*books, *book)) : refuse(QStringLiteral("用户不存在"));
+        return book ? DevHttp::Reply::success(summary(*books, *book)) : refuse(QStringLiteral("用户不存在"));
     });
-    server.route(QStringLiteral("simulation/recordList"), [accounts, books](const DevServer::Request &request) {
+    server.route(QStringLiteral("simulation/recordList"), [accounts, books](const DevHttp::Request &request) {
         const QString other = request.params.value(QStringLiteral("mzUserId"));
         if (other.isEmpty()) {
             DevAccounts::Account *account = accounts->authorised(request);
-            return account ? DevServer::Reply::success(orderPage(*books, books->book(*account), request))
+            return account ? DevHttp::Reply::success(orderPage(*books, books->book(*account), request))
                            : DevAccounts::notSignedIn();
         }
         if (!accounts->asker(request))
             return DevAccounts::notSignedIn();
         const auto book = books->bookOf(*accounts, other);
-        return book ? DevServer::Reply::success(orderPage(*books, *book, request))
-                    : refuse(QStringLiteral("用户不存在"));
+        return book ? DevHttp::Reply::success(orderPage(*books, *book, request)) : refuse(QStringLiteral("用户不存在"));
     });
     // Position changes are published to every user, signed in or not.
-    server.route(QStringLiteral("simulation/recordListHer"), [accounts, books](const DevServer::Request &request) {
+    server.route(QStringLiteral("simulation/recordListHer"), [accounts, books](const DevHttp::Request &request) {
         const auto book = books->bookOf(*accounts, request.params.value(QStringLiteral("tuserId")));
-        return book ? DevServer::Reply::success(changePage(*books, *book, request))
+        return book ? DevHttp::Reply::success(changePage(*books, *book, request))
                     : refuse(QStringLiteral("用户不存在"));
     });
     return [books](const DevAccounts::Account &account) { return summary(*books, books->book(account)); };

@@ -7,11 +7,12 @@
 #include <functional>
 #include <memory>
 
-class DevServer;
+class DevHttp;
+class DevWorld;
 
 // An account's simulated summary as "simulation/index" answers it.
 using SimulatedSummary = std::function<QJsonObject(const DevAccounts::Account &account)>;
 
 // The simulated account: virtual cash, holdings and orders kept per user, the simulated buy and sale, the
 // account summary and the order list. Returns the summary, for pages that show the account's rates.
-SimulatedSummary installSimulatedRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts);
+SimulatedSummary installSimulatedRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts);

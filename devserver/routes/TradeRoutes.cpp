@@ -1,7 +1,7 @@
 #include "devserver/routes/TradeRoutes.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/http/DevMoney.h"
-#include "devserver/http/DevServer.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
@@ -22,15 +22,15 @@ using DevMoney::hundredths;
 // The code every binding SMS carries on the development server.
 const QString BindCode = QStringLiteral("246810");
 
-DevServer::Reply refuse(const QString &message) {
-    return DevServer::Reply::failure(QStringLiteral("201"), message);
+DevHttp::Reply refuse(const QString &message) {
+    return DevHttp::Reply::failure(QStringLiteral("201"), message);
 }
 
 QString userIdOf(const DevAccounts::Account &account) {
     return account.user.value(QStringLiteral("userId")).toString();
 }
 
-DevServer::Reply buy(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
+DevHttp::Reply buy(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     const qint64 cents = hundredths(request.params.value(QStringLiteral("price")));
     const std::optional<PaySource> paySource = OrderWire::paySource(request.params.value(QStringLiteral("payType")));
@@ -45,7 +45,7 @@ DevServer::Reply buy(TradeBooks &books, DevAccounts::Account &account, const Dev
     if (*paySource == PaySource::Cash && cents > books.book(account).state.cash)
         return refuse(QStringLiteral("账户余额不足"));
     const Order order = books.placeFund(userIdOf(account), fundCode, OrderKind::Buy, cents, *paySource);
-    return DevServer::Reply::success(
+    return DevHttp::Reply::success(
         QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId}, {QStringLiteral("detailId"), order.detailId}},
         QStringLiteral("购买成功"));
 }
@@ -63,7 +63,7 @@ QJsonObject holding(const Book &money, const QString &fundCode) {
         {QStringLiteral("depict"), QStringLiteral("赎回份额按T日净值确认,资金T+1日到账zev账户")}};
 }
 
-DevServer::Reply redeem(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
+DevHttp::Reply redeem(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
     const qint64 held = books.book(account).state.funds.value(fundCode).shares;
     const qint64 share = hundredths(request.params.value(QStringLiteral("share")));
@@ -72,12 +72,12 @@ DevServer::Reply redeem(TradeBooks &books, DevAccounts::Account &account, const 
     if (share < MinRedeem || (share != held && share > held - MinHolding))
         return refuse(QStringLiteral("赎回份额不符合规则"));
     const Order order = books.placeFund(userIdOf(account), fundCode, OrderKind::Sale, share, PaySource::None);
-    return DevServer::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
-                                                 {QStringLiteral("order_detail_id"), order.detailId}},
-                                     QStringLiteral("赎回申请已提交"));
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("third_part_order_id"), order.ttyId},
+                                               {QStringLiteral("order_detail_id"), order.detailId}},
+                                   QStringLiteral("赎回申请已提交"));
 }
 
-DevServer::Reply cancel(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
+DevHttp::Reply cancel(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
     // The kind the screen names may be missing; one that names no kind is a mistake.
     const QString kind = request.params.value(QStringLiteral("amountType"));
     if (!kind.isEmpty() && !OrderWire::kind(kind))
@@ -89,13 +89,13 @@ DevServer::Reply cancel(TradeBooks &books, DevAccounts::Account &account, const 
         const bool named = orderId.isEmpty() ? order.programmeId.isEmpty() && !ttyId.isEmpty() && order.ttyId == ttyId
                                              : order.orderId == orderId;
         if (named && books.cancel(order))
-            return DevServer::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
+            return DevHttp::Reply::success(QJsonObject(), QStringLiteral("撤销成功"));
     }
     return refuse(QStringLiteral("订单不存在或不可撤销"));
 }
 
 // The binding form's fields, all required.
-bool bindingComplete(const DevServer::Request &request) {
+bool bindingComplete(const DevHttp::Request &request) {
     for (const char *key : {"username", "paymentType", "paymentNo", "id_number", "user_mobile"}) {
         if (request.params.value(QLatin1String(key)).trimmed().isEmpty())
             return false;
@@ -104,7 +104,7 @@ bool bindingComplete(const DevServer::Request &request) {
 }
 
 // The bank of the world's list that the binding names; empty when it names none, so no card is bound to no bank.
-QJsonObject boundBank(const DevWorld &world, const DevServer::Request &request) {
+QJsonObject boundBank(const DevWorld &world, const DevHttp::Request &request) {
     const QString id = request.params.value(QStringLiteral("paymentType"));
     for (const QJsonValue &bank : world.reference(QStringLiteral("banks")).toArray()) {
         if (bank.toObject().value(QStringLiteral("bank_id")).toString() == id)
@@ -113,15 +113,15 @@ QJsonObject boundBank(const DevWorld &world, const DevServer::Request &request) 
     return {};
 }
 
-DevServer::Reply prepareBinding(const TradeBooks &books, const DevServer::Request &request) {
+DevHttp::Reply prepareBinding(const TradeBooks &books, const DevHttp::Request &request) {
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
     if (boundBank(books.world(), request).isEmpty())
         return refuse(QStringLiteral("请选择银行"));
-    return DevServer::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"));
+    return DevHttp::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"));
 }
 
-DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) {
+DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
     DevAccounts::Account *account = books.accounts()->authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
@@ -144,11 +144,11 @@ DevServer::Reply bindCard(TradeBooks &books, const DevServer::Request &request) 
     user.insert(QStringLiteral("bank_name"), bank.value(QStringLiteral("bank_name")));
     user.insert(QStringLiteral("bank_phone"), request.params.value(QStringLiteral("user_mobile")));
     books.book(*account);
-    return DevServer::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
+    return DevHttp::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
 }
 
 // A new trade password for whoever proves the identity number and the bound card; only in the body of a POST.
-DevServer::Reply resetTradePassword(DevAccounts &accounts, const DevServer::Request &request) {
+DevHttp::Reply resetTradePassword(DevAccounts &accounts, const DevHttp::Request &request) {
     DevAccounts::Account *account = accounts.authorised(request);
     if (!account)
         return DevAccounts::notSignedIn();
@@ -166,11 +166,11 @@ DevServer::Reply resetTradePassword(DevAccounts &accounts, const DevServer::Requ
     if (!sixDigits.match(password).hasMatch())
         return refuse(QStringLiteral("交易密码应为6位数字"));
     account->tradePassword = password;
-    return DevServer::Reply::success(QJsonObject(), QStringLiteral("密码已重置"));
+    return DevHttp::Reply::success(QJsonObject(), QStringLiteral("密码已重置"));
 }
 
-DevServer::Reply transfer(TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request,
-                          bool charge) {
+DevHttp::Reply transfer(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request,
+                        bool charge) {
     const qint64 cents =
         hundredths(request.params.value(charge ? QStringLiteral("reChargeMoney") : QStringLiteral("withdrawMoney")));
     if (charge && (cents < 50000 || cents > CardLimit))
@@ -178,7 +178,7 @@ DevServer::Reply transfer(TradeBooks &books, DevAccounts::Account &account, cons
     if (!charge && (cents <= 0 || cents > books.book(account).state.cash))
         return refuse(QStringLiteral("转出金额超出可用余额"));
     const Order order = books.placeTransfer(userIdOf(account), charge ? OrderKind::TopUp : OrderKind::Withdraw, cents);
-    return DevServer::Reply::success(
+    return DevHttp::Reply::success(
         QJsonObject{
             {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), order.detailId},
                                                  {QStringLiteral("createDate"), QString::number(order.created)}}}},
@@ -187,48 +187,48 @@ DevServer::Reply transfer(TradeBooks &books, DevAccounts::Account &account, cons
 
 } // namespace
 
-void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+void installTradeRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     const auto signedIn = [books](DevAccounts::AccountAnswer answer) {
         return DevAccounts::forSignedIn(books->accounts(), std::move(answer));
     };
     server.route(QStringLiteral("money/MergeBuyApi"),
-                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
-                     return DevServer::Reply::success(
+                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &request) {
+                     return DevHttp::Reply::success(
                          QJsonObject{{QStringLiteral("withdraw"), books->asset(account)},
                                      {QStringLiteral("getBankLimit"), TradeBooks::limit(0)},
                                      {QStringLiteral("fundMinPrice"), books->terms(request.params.value("fundCode"))}});
                  }));
     // A follow-buy's terms are its last fund's, with how the order is split.
-    server.route(QStringLiteral("fundInfo/fundMinPrice"), [books](const DevServer::Request &request) {
+    server.route(QStringLiteral("fundInfo/fundMinPrice"), [books](const DevHttp::Request &request) {
         const QString code = request.params.value(QStringLiteral("fundCode"));
         if (DevCatalogue::fund(books->world(), code).isEmpty())
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
         QJsonObject terms = books->terms(code);
         QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();
         // In place of the fund's redemption line, how the order is split.
         lines.removeLast();
         lines.append(QStringLiteral("组合内各基金按持仓比例分别下单"));
-        return DevServer::Reply::success(
+        return DevHttp::Reply::success(
             QJsonObject{{QStringLiteral("fundMinPrice"), terms}, {QStringLiteral("depict"), lines}});
     });
     server.route(QStringLiteral("money/GetWithdrawData"),
-                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &) {
-                     return DevServer::Reply::success(books->asset(account));
+                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &) {
+                     return DevHttp::Reply::success(books->asset(account));
                  }));
     server.route(QStringLiteral("Money/GetBankLimit"),
-                 signedIn([](DevAccounts::Account &, const DevServer::Request &request) {
+                 signedIn([](DevAccounts::Account &, const DevHttp::Request &request) {
                      const qint64 cents = hundredths(request.params.value(QStringLiteral("money")));
-                     return DevServer::Reply::success(TradeBooks::limit(qMax<qint64>(0, cents)));
+                     return DevHttp::Reply::success(TradeBooks::limit(qMax<qint64>(0, cents)));
                  }));
     server.route(QStringLiteral("fundinfo/checkFundShare"),
-                 signedIn([books](DevAccounts::Account &account, const DevServer::Request &request) {
-                     return DevServer::Reply::success(
+                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &request) {
+                     return DevHttp::Reply::success(
                          holding(books->book(account), request.params.value(QStringLiteral("fundCode"))));
                  }));
     // Every trade carries the trade password; a transfer names it "pwd".
     const auto trading = [books](const QString &key, auto answer) {
         return TradeBooks::forTrader(books, key,
-                                     [books, answer](DevAccounts::Account &account, const DevServer::Request &request) {
+                                     [books, answer](DevAccounts::Account &account, const DevHttp::Request &request) {
                                          return answer(*books, account, request);
                                      });
     };
@@ -238,21 +238,20 @@ void installTradeRoutes(DevServer &server, const std::shared_ptr<DevTrade::Trade
     server.route(QStringLiteral("userAssets/cancel"), trading(password, cancel));
     server.route(QStringLiteral("money/ReCharge"),
                  trading(QStringLiteral("pwd"),
-                         [](TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
+                         [](TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
                              return transfer(books, account, request, true);
                          }));
     server.route(QStringLiteral("money/Withdraw"),
                  trading(QStringLiteral("pwd"),
-                         [](TradeBooks &books, DevAccounts::Account &account, const DevServer::Request &request) {
+                         [](TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
                              return transfer(books, account, request, false);
                          }));
     server.route(QStringLiteral("account/PrepareBandCard"),
-                 signedIn([books](DevAccounts::Account &, const DevServer::Request &request) {
+                 signedIn([books](DevAccounts::Account &, const DevHttp::Request &request) {
                      return prepareBinding(*books, request);
                  }));
     server.route(QStringLiteral("account/BandCard"),
-                 [books](const DevServer::Request &request) { return bindCard(*books, request); });
-    server.route(QStringLiteral("account/ForgetTradePwd"), [books](const DevServer::Request &request) {
-        return resetTradePassword(*books->accounts(), request);
-    });
+                 [books](const DevHttp::Request &request) { return bindCard(*books, request); });
+    server.route(QStringLiteral("account/ForgetTradePwd"),
+                 [books](const DevHttp::Request &request) { return resetTradePassword(*books->accounts(), request); });
 }

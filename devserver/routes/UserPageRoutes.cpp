@@ -1,6 +1,6 @@
 #include "devserver/routes/UserPageRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
@@ -17,8 +17,8 @@ namespace {
 
 class UserPages {
 public:
-    explicit UserPages(const DevServer &server)
-        : m_world(server.world())
+    UserPages(DevWorld &world, const DevHttp &server)
+        : m_world(world)
         , m_server(server) {}
 
     QString nickname(const QString &userId) const {
@@ -169,39 +169,39 @@ public:
 private:
     DevWorld &m_world;
     // Pictures are addressed on the server's web port, known once it started.
-    const DevServer &m_server;
+    const DevHttp &m_server;
 };
 
-bool isPost(const DevServer::Request &request) {
+bool isPost(const DevHttp::Request &request) {
     return request.method == QLatin1String("POST");
 }
 
-DevServer::Reply wrongMethod() {
-    return DevServer::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+DevHttp::Reply wrongMethod() {
+    return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
 }
 
 // A reader who names a viewer must be that viewer; a reader who names none reads as a guest.
-bool readerAllowed(DevAccounts &accounts, const DevServer::Request &request) {
+bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
     return request.params.value(QStringLiteral("userId")).isEmpty() || accounts.authorised(request);
 }
 
 } // namespace
 
-void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto pages = std::make_shared<UserPages>(server);
+void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
+    const auto pages = std::make_shared<UserPages>(world, server);
 
-    server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevServer::Request &request) {
+    server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevHttp::Request &request) {
         if (!readerAllowed(*accounts, request))
             return DevAccounts::notSignedIn();
         const QString user = request.params.value(QStringLiteral("destId"));
         if (!pages->exists(user))
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-        return DevServer::Reply::success(pages->profile(request.params.value(QStringLiteral("userId")), user));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        return DevHttp::Reply::success(pages->profile(request.params.value(QStringLiteral("userId")), user));
     });
 
     for (const bool on : {true, false}) {
         const QString path = on ? QStringLiteral("relate/follow") : QStringLiteral("relate/unfollow");
-        server.route(path, [accounts, pages, on](const DevServer::Request &request) {
+        server.route(path, [accounts, pages, on](const DevHttp::Request &request) {
             if (!isPost(request))
                 return wrongMethod();
             if (!accounts->authorised(request))
@@ -209,34 +209,34 @@ void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
             const QString viewer = request.params.value(QStringLiteral("userId"));
             const QString user = request.params.value(QStringLiteral("fuserId"));
             if (user == viewer || !pages->exists(user))
-                return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
             pages->follow(viewer, user, on);
-            return DevServer::Reply::success(
+            return DevHttp::Reply::success(
                 QJsonObject{{QStringLiteral("relation"), QString::number(pages->relation(viewer, user))}},
                 on ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
         });
     }
 
-    server.route(QStringLiteral("account/GetUserHoldFund"), [accounts, pages](const DevServer::Request &request) {
+    server.route(QStringLiteral("account/GetUserHoldFund"), [accounts, pages](const DevHttp::Request &request) {
         // "userId" is the page's user here; the viewer and their pair come as "myUserId" and "userAuthStr".
-        DevServer::Request reader = request;
+        DevHttp::Request reader = request;
         reader.params.insert(QStringLiteral("userId"), request.params.value(QStringLiteral("myUserId")));
         if (!readerAllowed(*accounts, reader))
             return DevAccounts::notSignedIn();
         const QString user = request.params.value(QStringLiteral("userId"));
         if (!pages->exists(user))
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-        return DevServer::Reply::success(pages->holdings(user));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+        return DevHttp::Reply::success(pages->holdings(user));
     });
 
     // Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
-    server.route(QStringLiteral("userqa/getlist"), [pages](const DevServer::Request &request) {
+    server.route(QStringLiteral("userqa/getlist"), [pages](const DevHttp::Request &request) {
         const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
         const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
-        return DevServer::Reply::success(pages->questions(request.params.value(QStringLiteral("userId")), page, size));
+        return DevHttp::Reply::success(pages->questions(request.params.value(QStringLiteral("userId")), page, size));
     });
 
-    server.route(QStringLiteral("userqa/question"), [accounts, pages](const DevServer::Request &request) {
+    server.route(QStringLiteral("userqa/question"), [accounts, pages](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
         if (!accounts->authorised(request))
@@ -244,12 +244,12 @@ void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
         const QString asked = request.params.value(QStringLiteral("auserId"));
         const QString text = request.params.value(QStringLiteral("content"));
         if (!pages->exists(asked) || text.isEmpty())
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("提问失败"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("提问失败"));
         pages->addQuestion(request.params.value(QStringLiteral("userId")), asked, text);
-        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
+        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
     });
 
-    server.route(QStringLiteral("userqa/answer"), [accounts, pages](const DevServer::Request &request) {
+    server.route(QStringLiteral("userqa/answer"), [accounts, pages](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
         if (!accounts->authorised(request))
@@ -257,20 +257,20 @@ void installUserPageRoutes(DevServer &server, const std::shared_ptr<DevAccounts>
         const QString qid = request.params.value(QStringLiteral("qid"));
         const QString text = request.params.value(QStringLiteral("content"));
         if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
         pages->answer(qid, text);
-        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
+        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
     });
 
-    server.route(QStringLiteral("userqa/del"), [accounts, pages](const DevServer::Request &request) {
+    server.route(QStringLiteral("userqa/del"), [accounts, pages](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString qid = request.params.value(QStringLiteral("qid"));
         if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")))
-            return DevServer::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
         pages->remove(qid);
-        return DevServer::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
+        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
     });
 }

@@ -1,6 +1,6 @@
 #include "devserver/routes/WatchListRoutes.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 bool isProgramme(const Request &request) {
     return request.params.value(QStringLiteral("type")) == QLatin1String("1");
@@ -28,8 +28,7 @@ QString column(const Request &request) {
 
 } // namespace
 
-void installWatchListRoutes(DevServer &server, const std::shared_ptr<DevAccounts> &accounts) {
-    DevWorld &world = server.world();
+void installWatchListRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
 
     // Changes belong to a signed-in user of the world.
     const auto change = [&server, accounts](const QString &path,

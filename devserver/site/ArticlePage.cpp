@@ -1,6 +1,6 @@
 #include "devserver/site/ArticlePage.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/site/SiteFunds.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevWorld.h"
@@ -10,8 +10,8 @@
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 // Every article shares the page's title.
 const QString Title = QStringLiteral("投资笔记");
@@ -26,16 +26,16 @@ QJsonObject article(const DevWorld &world, const QString &id) {
 
 } // namespace
 
-void installArticlePage(DevServer &server) {
-    server.page(QStringLiteral("article/detail"), [&server](const Request &request) {
-        const QJsonObject shown = article(server.world(), request.params.value(QStringLiteral("id")));
+void installArticlePage(DevHttp &server, DevWorld &world) {
+    server.page(QStringLiteral("article/detail"), [&world](const Request &request) {
+        const QJsonObject shown = article(world, request.params.value(QStringLiteral("id")));
         if (shown.isEmpty())
             return SitePage::document(Title, QStringLiteral("<p class=\"empty\">该文章不存在</p>\n"));
         const QString title = shown.value(QLatin1String("title")).toString();
         QString paragraphs;
         for (const QJsonValue &paragraph : shown.value(QLatin1String("body")).toArray())
             paragraphs += QStringLiteral("<p>%1</p>\n").arg(SitePage::escaped(paragraph.toString()));
-        SiteFunds funds(server.world());
+        SiteFunds funds(world);
         int n = 0;
         for (const QJsonValue &code : shown.value(QLatin1String("funds")).toArray())
             funds.addRow(code.toString(), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"));

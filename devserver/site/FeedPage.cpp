@@ -1,6 +1,6 @@
 #include "devserver/site/FeedPage.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevPictures.h"
@@ -16,8 +16,8 @@
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 using JsonField::field;
 
@@ -215,11 +215,11 @@ Reply missingPage() {
 
 } // namespace
 
-void installFeedPage(DevServer &server) {
+void installFeedPage(DevHttp &server, DevWorld &world) {
     // The pictures posted with the world's posts, by the names the server gave them.
-    server.page(QStringLiteral("uploads/"), [&server](const Request &request) {
+    server.page(QStringLiteral("uploads/"), [&world](const Request &request) {
         QByteArray type;
-        const QByteArray bytes = server.world().pictures().read(request.path.section(u'/', 1), &type);
+        const QByteArray bytes = world.pictures().read(request.path.section(u'/', 1), &type);
         return bytes.isEmpty() ? Reply::httpError(404) : Reply{200, bytes, type, 0, {}};
     });
     server.page(QStringLiteral("dynamic/index"), [&server](const Request &request) {

@@ -1,6 +1,6 @@
 #include "devserver/site/FundSitePages.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/site/SiteFunds.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevCatalogue.h"
@@ -20,8 +20,8 @@ namespace {
 
 using JsonField::field;
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 Reply missing(const QString &title) {
     return SitePage::document(title, QStringLiteral("<p class=\"empty\">该基金不存在</p>\n"));
@@ -178,8 +178,7 @@ Reply score(const DevWorld &world, const QString &code) {
 
 } // namespace
 
-void installFundSitePages(DevServer &server) {
-    const DevWorld &world = server.world();
+void installFundSitePages(DevHttp &server, DevWorld &world) {
     server.page(QStringLiteral("guarantee/GuaraFundDetail.html"), [&world](const Request &request) {
         return guaranteed(world, request.params.value(QStringLiteral("code")));
     });

@@ -1,8 +1,9 @@
 #pragma once
 
-class DevServer;
+class DevHttp;
+class DevWorld;
 
 // The site's pages about one fund, made from the world: the guaranteed fund's page inside its fund page
 // ("guarantee/GuaraFundDetail.html?code=…"), the fund's company ("fundinfo/company?fCode=…"), one of its managers
 // ("fundinfo/manager?fCode=…&personCode=…") and its evaluation ("wx/FundScore?fCode=…").
-void installFundSitePages(DevServer &server);
+void installFundSitePages(DevHttp &server, DevWorld &world);

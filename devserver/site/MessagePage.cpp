@@ -1,6 +1,6 @@
 #include "devserver/site/MessagePage.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
@@ -14,8 +14,8 @@ using JsonField::field;
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 // Each kind of notice: who did what to which of the user's items, when, the text they wrote and the post it opens
 // ("post", empty for a follow or a question, which open the doer's or the user's own page).
@@ -98,8 +98,8 @@ Reply messagePage(const DevWorld &world, const QString &userId) {
 
 } // namespace
 
-void installMessagePage(DevServer &server) {
-    server.page(QStringLiteral("message/index"), [&server](const Request &request) {
+void installMessagePage(DevHttp &server, DevWorld &world) {
+    server.page(QStringLiteral("message/index"), [&server, &world](const Request &request) {
         // The page belongs to the user whose sign-in the API accepts.
         const QMap<QString, QString> params{
             {QStringLiteral("userId"), request.params.value(QStringLiteral("userId"))},
@@ -113,6 +113,6 @@ void installMessagePage(DevServer &server) {
                 .object();
         if (reply.value(QLatin1String("code")).toString() != QLatin1String("100"))
             return signInPage();
-        return messagePage(server.world(), params.value(QStringLiteral("userId")));
+        return messagePage(world, params.value(QStringLiteral("userId")));
     });
 }

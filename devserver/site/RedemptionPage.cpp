@@ -1,6 +1,6 @@
 #include "devserver/site/RedemptionPage.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/site/SitePage.h"
 
 #include <QJsonArray>
@@ -11,8 +11,8 @@
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 const QString Path = QStringLiteral("redeem/confirm");
 const QString Title = QStringLiteral("赎回确认");
@@ -26,8 +26,7 @@ QMap<QString, QString> carried(const Request &request) {
     return values;
 }
 
-QJsonObject answer(DevServer &server, const QString &method, const QString &path,
-                   const QMap<QString, QString> &params) {
+QJsonObject answer(DevHttp &server, const QString &method, const QString &path, const QMap<QString, QString> &params) {
     return QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
 }
 
@@ -42,7 +41,7 @@ Reply notice(const QString &text) {
 
 // The fund as the user's order lists it, with the form that redeems it, sent once a tap; `said` is the last
 // attempt's refusal.
-Reply confirmation(DevServer &server, const QMap<QString, QString> &redemption, const QString &said) {
+Reply confirmation(DevHttp &server, const QMap<QString, QString> &redemption, const QString &said) {
     QMap<QString, QString> listed{{QStringLiteral("orderId"), redemption.value(QStringLiteral("orderId"))},
                                   {QStringLiteral("userId"), redemption.value(QStringLiteral("userId"))},
                                   {QStringLiteral("userAuthStr"), redemption.value(QStringLiteral("userAuthStr"))}};
@@ -85,7 +84,7 @@ Reply confirmation(DevServer &server, const QMap<QString, QString> &redemption, 
 
 } // namespace
 
-QString RedemptionPage::address(const DevServer &server, const QMap<QString, QString> &redemption) {
+QString RedemptionPage::address(const DevHttp &server, const QMap<QString, QString> &redemption) {
     QUrlQuery query;
     for (const char *key : Carried)
         query.addQueryItem(QLatin1String(key), redemption.value(QLatin1String(key)));
@@ -94,7 +93,7 @@ QString RedemptionPage::address(const DevServer &server, const QMap<QString, QSt
     return page.toString(QUrl::FullyEncoded);
 }
 
-void RedemptionPage::install(DevServer &server) {
+void RedemptionPage::install(DevHttp &server) {
     server.page(Path, [&server](const Request &request) {
         const QMap<QString, QString> redemption = carried(request);
         if (request.method != QLatin1String("POST"))

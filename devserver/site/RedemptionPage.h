@@ -3,7 +3,7 @@
 #include <QMap>
 #include <QString>
 
-class DevServer;
+class DevHttp;
 
 // The fund-sales partner's page where one fund of a programme order is redeemed: it shows the fund and its shares
 // and asks the trade password, which it sends with the redemption to the API. Made from what the API answers the
@@ -12,8 +12,8 @@ namespace RedemptionPage {
 
 // The page's address for the user's redemption of `fundCode` from the order: "orderId", "fundCode", "orderFundId",
 // "userId" and "userAuthStr".
-QString address(const DevServer &server, const QMap<QString, QString> &redemption);
+QString address(const DevHttp &server, const QMap<QString, QString> &redemption);
 
-void install(DevServer &server);
+void install(DevHttp &server);
 
 } // namespace RedemptionPage

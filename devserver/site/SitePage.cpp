@@ -53,7 +53,7 @@ QString SitePage::statisticLink(const QString &action, const QString &then) {
                                 .arg(action, then.mid(QStringLiteral("javascript:").size()));
 }
 
-DevServer::Reply SitePage::document(const QString &title, const QString &body, const QJsonObject &data) {
+DevHttp::Reply SitePage::document(const QString &title, const QString &body, const QJsonObject &data) {
     const QString page =
         QStringLiteral("<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -61,5 +61,5 @@ DevServer::Reply SitePage::document(const QString &title, const QString &body, c
                        "<script src=\"/js/bridge.js\"></script>\n<script>var page = %2;</script>\n</head>\n<body>\n%3"
                        "</body>\n</html>\n")
             .arg(title.toHtmlEscaped(), scriptData(data), body);
-    return DevServer::Reply{200, page.toUtf8(), "text/html; charset=utf-8", 0, {}};
+    return DevHttp::Reply{200, page.toUtf8(), "text/html; charset=utf-8", 0, {}};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -21,6 +21,6 @@ QString hybridLink(const QString &action, const QString &argument = QString());
 // A link's address that records the analytics event `action`, then, when given, makes the bridge call `then`.
 QString statisticLink(const QString &action, const QString &then = QString());
 // A whole page: its title, the body, and `data` for the page's script.
-DevServer::Reply document(const QString &title, const QString &body, const QJsonObject &data = {});
+DevHttp::Reply document(const QString &title, const QString &body, const QJsonObject &data = {});
 
 } // namespace SitePage

@@ -1,6 +1,6 @@
 #include "devserver/site/WhatToBuyPage.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/site/SiteFunds.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevWorld.h"
@@ -11,8 +11,8 @@
 
 namespace {
 
-using Request = DevServer::Request;
-using Reply = DevServer::Reply;
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 // A tile records its event, then opens its page of the site.
 QString tile(const QString &id, const QString &event, int page, const QString &colour, const QString &mark,
@@ -80,8 +80,7 @@ constexpr int Listed = 20;
 
 } // namespace
 
-void installWhatToBuyPages(DevServer &server) {
-    const DevWorld &world = server.world();
+void installWhatToBuyPages(DevHttp &server, DevWorld &world) {
     server.page(QStringLiteral("Recommend/index"), [&world](const Request &) { return whatToBuy(world); });
 
     // The ordinary funds of a risk band, by their year's rise.
@@ -122,7 +121,7 @@ void installWhatToBuyPages(DevServer &server) {
     });
 
     // Each theme with its best funds over the year, as the subject list groups them.
-    server.page(QStringLiteral("Recommend/theme"), [&server](const Request &) {
+    server.page(QStringLiteral("Recommend/theme"), [&server, &world](const Request &) {
         const QJsonObject reply =
             QJsonDocument::fromJson(server
                                         .answer({QStringLiteral("GET"),
@@ -132,7 +131,7 @@ void installWhatToBuyPages(DevServer &server) {
                                                  {}})
                                         .body)
                 .object();
-        SiteFunds funds(server.world());
+        SiteFunds funds(world);
         QString sections;
         int n = 0;
         for (const QJsonValue &value :

@@ -144,7 +144,7 @@ bool DevAccounts::takeCode(const QString &phone, const QString &code) {
     return true;
 }
 
-DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request) {
+DevAccounts::Account *DevAccounts::authorised(const DevHttp::Request &request) {
     Account *account = byUserId(request.params.value(QStringLiteral("userId")));
     const QString auth = request.params.value(QStringLiteral("userAuthStr"));
     if (!account || auth.isEmpty() || !account->credential.matches(auth))
@@ -152,7 +152,7 @@ DevAccounts::Account *DevAccounts::authorised(const DevServer::Request &request)
     return account;
 }
 
-DevAccounts::Account *DevAccounts::asker(const DevServer::Request &request) {
+DevAccounts::Account *DevAccounts::asker(const DevHttp::Request &request) {
     keepChanges();
     const QString auth = request.params.value(QStringLiteral("userAuthStr"));
     if (auth.isEmpty())
@@ -212,16 +212,16 @@ bool DevAccounts::tradePasswordMatches(const Account &account, const QString &se
     return !account.tradePassword.isEmpty() && sent == account.tradePassword;
 }
 
-DevServer::Reply DevAccounts::notSignedIn() {
-    return DevServer::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
+DevHttp::Reply DevAccounts::notSignedIn() {
+    return DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
 }
 
-DevServer::Handler DevAccounts::forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer) {
-    return [accounts = std::move(accounts), answer = std::move(answer)](const DevServer::Request &request) {
+DevHttp::Handler DevAccounts::forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer) {
+    return [accounts = std::move(accounts), answer = std::move(answer)](const DevHttp::Request &request) {
         Account *account = accounts->authorised(request);
         if (!account)
             return notSignedIn();
-        DevServer::Reply reply = answer(*account, request);
+        DevHttp::Reply reply = answer(*account, request);
         accounts->keepChanges();
         return reply;
     };

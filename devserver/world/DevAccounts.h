@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevCredential.h"
 #include "devserver/world/DevSecret.h"
 
@@ -45,9 +45,9 @@ public:
     Account *byPhone(const QString &phone);
     Account *byOpenId(const QString &openId);
     // The account whose "userId" and "userAuthStr" the request carries, or null when the pair does not match.
-    Account *authorised(const DevServer::Request &request);
+    Account *authorised(const DevHttp::Request &request);
     // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
-    Account *asker(const DevServer::Request &request);
+    Account *asker(const DevHttp::Request &request);
     // A new account starts empty but for `details` (user keys), with a credential of its own; its nickname is the
     // masked number until the user chooses one. It is in the world as it is made, beside the user others see, so a
     // server killed after a sign-up still has it; null when the world did not take it.
@@ -69,11 +69,11 @@ public:
     // Whether `sent` is the account's trade password; an account without one has none to match.
     static bool tradePasswordMatches(const Account &account, const QString &sent);
     // The reply a private path gives when its id/auth pair is missing or wrong.
-    static DevServer::Reply notSignedIn();
-    using AccountAnswer = std::function<DevServer::Reply(Account &account, const DevServer::Request &request)>;
+    static DevHttp::Reply notSignedIn();
+    using AccountAnswer = std::function<DevHttp::Reply(Account &account, const DevHttp::Request &request)>;
     // A private path's route: answered for the signed-in account, anyone else gets notSignedIn(). What the answer
     // changed of the account is in the world before the reply goes.
-    static DevServer::Handler forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer);
+    static DevHttp::Handler forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer);
 
 private:
     explicit DevAccounts(std::unique_ptr<DevWorld> world);

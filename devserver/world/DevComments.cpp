@@ -1,6 +1,6 @@
 #include "devserver/world/DevComments.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevWorld.h"
@@ -12,8 +12,8 @@
 
 using JsonField::field;
 
-DevComments::DevComments(const DevServer &server)
-    : m_world(server.world())
+DevComments::DevComments(DevWorld &world, const DevHttp &server)
+    : m_world(world)
     , m_server(server) {}
 
 QString DevComments::add(const QString &userId, const QString &target, const QString &content, const QString &replyTo) {

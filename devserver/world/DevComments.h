@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-class DevServer;
+class DevHttp;
 class DevWorld;
 
 // The comments of the world: on a post (its detail lists them, each with its own replies), and replies to a
@@ -14,7 +14,7 @@ class DevWorld;
 // replies from the world's rows.
 class DevComments {
 public:
-    explicit DevComments(const DevServer &server);
+    DevComments(DevWorld &world, const DevHttp &server);
 
     // The new comment's id. `target` is the post or comment it answers; `replyTo` the critique's reply it answers.
     QString add(const QString &userId, const QString &target, const QString &content,
@@ -40,5 +40,5 @@ private:
 
     DevWorld &m_world;
     // Avatars are addressed on the server's web port, known once it started.
-    const DevServer &m_server;
+    const DevHttp &m_server;
 };

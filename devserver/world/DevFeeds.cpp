@@ -144,7 +144,7 @@ QList<DevFeeds::Marker> DevFeeds::pictureMarkers(const QString &content) {
     return markers;
 }
 
-QJsonObject DevFeeds::page(const DevServer::Request &request, const QList<QJsonObject> &items) {
+QJsonObject DevFeeds::page(const DevHttp::Request &request, const QList<QJsonObject> &items) {
     const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
     QJsonArray list;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -13,7 +13,7 @@ class DevWorld;
 // kept per viewer for posts and comments alike.
 class DevFeeds {
 public:
-    DevFeeds(DevWorld &world, const DevServer &server)
+    DevFeeds(DevWorld &world, const DevHttp &server)
         : m_world(world)
         , m_server(server) {}
 
@@ -56,7 +56,7 @@ public:
     static QList<Marker> pictureMarkers(const QString &content);
 
     // One page of `items` as the lists answer it: {"list": [...]}.
-    static QJsonObject page(const DevServer::Request &request, const QList<QJsonObject> &items);
+    static QJsonObject page(const DevHttp::Request &request, const QList<QJsonObject> &items);
 
     // Praise of a post or a comment, held per viewer: a repeated call changes nothing.
     void praise(const QString &viewer, const QString &id, bool on);
@@ -70,5 +70,5 @@ private:
 
     DevWorld &m_world;
     // Pictures are addressed on the server's web port, known once it started.
-    const DevServer &m_server;
+    const DevHttp &m_server;
 };

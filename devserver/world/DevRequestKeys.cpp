@@ -5,8 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-std::optional<DevServer::Reply> DevRequestKeys::firstReply(const DevWorld &world, const QString &account,
-                                                           const QString &path, const QString &key) {
+std::optional<DevHttp::Reply> DevRequestKeys::firstReply(const DevWorld &world, const QString &account,
+                                                         const QString &path, const QString &key) {
     const QJsonObject kept = world.row(QStringLiteral("SELECT status, content_type, body FROM request_keys WHERE "
                                                       "user_id = ? AND path = ? AND request_key = ? AND created > ?"),
                                        {account, path, key, world.now() - KeptFor});
@@ -18,15 +18,15 @@ std::optional<DevServer::Reply> DevRequestKeys::firstReply(const DevWorld &world
         envelope.insert(QStringLiteral("systime"), QString::number(world.now()));
         body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
     }
-    return DevServer::Reply{kept.value(QStringLiteral("status")).toInt(),
-                            body,
-                            kept.value(QStringLiteral("content_type")).toString().toUtf8(),
-                            0,
-                            {}};
+    return DevHttp::Reply{kept.value(QStringLiteral("status")).toInt(),
+                          body,
+                          kept.value(QStringLiteral("content_type")).toString().toUtf8(),
+                          0,
+                          {}};
 }
 
 void DevRequestKeys::keep(DevWorld &world, const QString &account, const QString &path, const QString &key,
-                          const DevServer::Reply &reply) {
+                          const DevHttp::Reply &reply) {
     world.exec(QStringLiteral("DELETE FROM request_keys WHERE created <= ?"), {world.now() - KeptFor});
     world.exec(QStringLiteral("INSERT OR REPLACE INTO request_keys(user_id, path, request_key, created, status, "
                               "content_type, body) VALUES (?, ?, ?, ?, ?, ?, ?)"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 
 #include <QString>
 
@@ -16,10 +16,10 @@ constexpr qint64 KeptFor = 24 * 60 * 60;
 
 // The first reply to the account's key on `path`, its clock ("systime") as the world's stands now; nothing for a
 // key the account has not sent there within a day.
-std::optional<DevServer::Reply> firstReply(const DevWorld &world, const QString &account, const QString &path,
-                                           const QString &key);
+std::optional<DevHttp::Reply> firstReply(const DevWorld &world, const QString &account, const QString &path,
+                                         const QString &key);
 // Keeps `reply` as the first to the account's key on `path`, and lets go of the keys older than a day.
 void keep(DevWorld &world, const QString &account, const QString &path, const QString &key,
-          const DevServer::Reply &reply);
+          const DevHttp::Reply &reply);
 
 } // namespace DevRequestKeys

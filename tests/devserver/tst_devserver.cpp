@@ -1,4 +1,4 @@
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "tests/support/TestSetup.h"
 
 #include <QElapsedTimer>

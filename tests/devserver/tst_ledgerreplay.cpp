@@ -1,4 +1,4 @@
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "devserver/ledger/AccountState.h"
 #include "devserver/ledger/SimulatedBooks.h"
 #include "devserver/world/DevWorld.h"

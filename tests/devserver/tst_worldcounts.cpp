@@ -1,4 +1,4 @@
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"

@@ -1,7 +1,7 @@
 #include "SoakChaos.h"
 
 #include "core/net/Config.h"
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 
 #include <QJsonObject>
 #include <QRandomGenerator>

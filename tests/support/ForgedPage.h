@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 
 // A page off the site that writes the site's host into its bridge calls, with a frame that calls the bridge too: the
 // server answers it at "forged/index" to any host name, so a test can load it under another one.

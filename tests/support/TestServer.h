@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 
 // A development server on free loopback ports, with the app's Config pointed at it in development mode.
 class TestServer : public DevServer {

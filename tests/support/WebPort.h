@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Calls to the development server's routes, answered in process, as one signed-in account makes them.
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -3,7 +3,7 @@
 #include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/RequestHold.h"
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "platform/AppFolders.h"
 #include "platform/HttpClient.h"
 #include "tests/support/TestSetup.h"

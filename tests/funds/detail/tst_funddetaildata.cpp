@@ -1,7 +1,7 @@
 #include "core/net/ReplyModels.h"
 #include "funds/detail/FundDetailData.h"
 
-#include "devserver/http/DevServer.h"
+#include "devserver/app/DevServer.h"
 #include "tests/support/TestSetup.h"
 
 #include <QJsonDocument>

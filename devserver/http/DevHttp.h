@@ -10,12 +10,11 @@
 #include <functional>
 #include <memory>
 
-class DevWorld;
-
-// The development server: the API and the mobile web pages, made from its world, and the site's static files
-// (fixtures/web: style, scripts, pictures and agreements), each on its own port of 127.0.0.1. It records every request
-// and lets a test script the reply of a path.
-class DevServer {
+// The development server's two ports on 127.0.0.1: the API, answered by the routes installed on it, and the mobile
+// web pages, answered by its pages or else by the site's static files (fixtures/web: style, scripts, pictures and
+// agreements). It records every request and lets a test script the reply of a path. It knows nothing of what it
+// serves: DevServer makes it a world's.
+class DevHttp {
 public:
     // An uploaded file: its form field, the name the client gave it and its bytes.
     struct File {
@@ -45,39 +44,28 @@ public:
             return Reply{200, body, "application/json; charset=utf-8", delayMs, {}};
         }
         // The API's envelope: {"code": "100", "message", "systime", "data": {"result": result}}; a route's reply
-        // gives its world's clock as "systime".
+        // gives the clock of the server answering it as "systime".
         static Reply success(const QJsonValue &result, const QString &message = QString());
         static Reply failure(const QString &code, const QString &message);
     };
 
-    // How a path is answered, from the world. Handlers run one at a time on a server thread.
+    // How a path is answered. Handlers run one at a time on a server thread.
     using Handler = std::function<Reply(const Request &request)>;
-    // The signed-in account a request comes from, as the routes check it; empty for none.
-    using AccountOf = std::function<QString(const Request &request)>;
 
-    // The field in which a state change carries the request key its client made for one user action.
-    static const QString RequestKeyField;
-
-    // `fixtureRoot` holds web/, the site's static files; by default those built into the server. The world lives in
-    // memory unless `dataDir` names a folder to keep it in between runs.
-    explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"), const QString &dataDir = QString());
-    ~DevServer();
+    // `fixtureRoot` holds web/, the site's static files; by default those built into the server.
+    explicit DevHttp(const QString &fixtureRoot = QStringLiteral(":/fixtures"));
+    virtual ~DevHttp();
+    DevHttp(const DevHttp &) = delete;
+    DevHttp &operator=(const DevHttp &) = delete;
 
     // Port 0 picks a free port. False when a port cannot be bound.
     bool start(quint16 apiPort = 0, quint16 webPort = 0);
     void stop();
-    // A fresh in-memory world with its routes, no scripts and no recorded requests, while the ports keep listening:
-    // a test starts over without letting its ports go, which another program's connection could take meanwhile.
-    // A `now` sets the new world's clock, which its net values end by.
-    void startOver(qint64 now = 0);
     quint16 apiPort() const;
     quint16 webPort() const;
 
     // Requests for `path` (leading slashes ignored) are answered by `handler`.
     void route(const QString &path, Handler handler);
-    // A request that carries a request key from a signed-in account is answered once per key and account: the same
-    // key again, even one that comes while the first is answered, gets the first reply and changes nothing.
-    void setAccountOf(AccountOf accountOf);
     // Requests for the web page `path` are answered by `handler` in place of a static file; a `path` ending in "/"
     // answers every path under it that has no page of its own. A page is made from what the API answers, so its
     // handler runs outside the routes' turn and may call answer().
@@ -95,18 +83,26 @@ public:
     QList<Request> requestsFor(const QString &path) const;
     void clearRequests();
 
-    // The store every route reads and changes; tests set its clock.
-    DevWorld &world() const;
-
     // The reply the API port gives `request` (scripted or by its route; 404 for a path it does not answer), without
     // the network and without recording it; a scripted delay is left to the caller.
     Reply answer(const Request &request);
     // Every API path the server answers, sorted.
     QStringList apiPaths() const;
+    // The clock the replies of a route give, in seconds since 1970; by default the system's.
+    virtual qint64 now() const;
+
+protected:
+    // Answers a request by its route's handler, in the routes' turn; by default the handler alone.
+    virtual Reply run(const QString &path, const Handler &handler, const Request &request);
+    // Called in the routes' turn before a page is made.
+    virtual void beforePage() {}
+    // Forgets every route, page, script and recorded request, then calls `rebuild` while no route or page runs; the
+    // ports keep listening.
+    void reset(const std::function<void()> &rebuild);
 
 private:
     struct Private;
     std::unique_ptr<Private> d;
 };
 
-Q_DECLARE_METATYPE(DevServer::Reply)
+Q_DECLARE_METATYPE(DevHttp::Reply)

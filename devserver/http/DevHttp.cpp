@@ -1,11 +1,6 @@
-#include "devserver/http/DevServer.h"
+#include "devserver/http/DevHttp.h"
 
 #include <httplib.h>
-
-#include "devserver/routes/Routes.h"
-#include "devserver/world/DevRequestKeys.h"
-#include "devserver/world/DevWorld.h"
-#include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -70,8 +65,8 @@ void shutDownConnections(std::initializer_list<int> ports) {
     }
 }
 
-// The world whose route is answering on this thread: its replies carry its clock, which a test may have moved.
-thread_local const DevWorld *answering = nullptr;
+// The server whose route is answering on this thread: its replies carry its clock, which a test may have moved.
+thread_local const DevHttp *answering = nullptr;
 
 QString systime() {
     return QString::number(answering ? answering->now() : QDateTime::currentSecsSinceEpoch());
@@ -79,9 +74,8 @@ QString systime() {
 
 } // namespace
 
-struct DevServer::Private {
+struct DevHttp::Private {
     QString fixtureRoot;
-    std::unique_ptr<DevWorld> world;
     httplib::Server api;
     httplib::Server web;
     std::thread apiThread;
@@ -101,28 +95,7 @@ struct DevServer::Private {
     QHash<QString, Handler> pages;
     // Routes share the server's state; one at a time keeps it simple.
     std::mutex routeMutex;
-    // Set with the routes, under the route lock.
-    AccountOf accountOf;
     QList<Request> requests;
-
-    // A fresh world with the routes installed on it, its clock at `now` (the system's when 0). An in-memory world
-    // starts from a copy of the first one this process seeded with net values ending on the same day: a year of net
-    // values for every fund takes a quarter of a second to seed, a copy milliseconds.
-    void newWorld(DevServer &server, const QString &dataDir, qint64 now = 0) {
-        if (!dataDir.isEmpty()) {
-            world = std::make_unique<DevWorld>(dataDir);
-            installRoutes(server);
-            return;
-        }
-        static std::mutex seeding;
-        static QHash<QDate, QByteArray> seeded;
-        std::lock_guard lock(seeding);
-        const QDate lastDay = TradingCalendar::lastPricedDay(now ? now : QDateTime::currentSecsSinceEpoch());
-        world = std::make_unique<DevWorld>(QString(), seeded.value(lastDay), now);
-        installRoutes(server);
-        if (!seeded.contains(lastDay))
-            seeded.insert(lastDay, world->image());
-    }
 
     Request record(const httplib::Request &req) {
         Request request;
@@ -176,10 +149,9 @@ struct DevServer::Private {
             return;
         }
         if (page) {
-            // A page is made from the world as the clock stands, as a route's reply is.
             {
                 std::lock_guard routing(routeMutex);
-                world->keepUp();
+                owner->beforePage();
             }
             send(page(request), res);
             return;
@@ -205,23 +177,10 @@ struct DevServer::Private {
         send(Reply::httpError(404), res);
     }
 
-    // The handler's reply; a change that did not hold is no success, whatever the route went on to say.
-    Reply run(const Handler &handler, const Request &request) {
-        const quint64 failedBefore = world->failedChanges();
-        Reply reply = handler(request);
-        if (world->failedChanges() != failedBefore)
-            return changeFailed();
-        return reply;
-    }
-
-    static Reply changeFailed() { return Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试")); }
-
-    DevServer *owner = nullptr;
+    DevHttp *owner = nullptr;
 };
 
-const QString DevServer::RequestKeyField = QStringLiteral("requestKey");
-
-DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
+DevHttp::DevHttp(const QString &fixtureRoot)
     : d(std::make_unique<Private>()) {
     d->fixtureRoot = fixtureRoot;
     d->owner = this;
@@ -239,10 +198,9 @@ DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
     d->api.Post(".*", api);
     d->web.Get(".*", web);
     d->web.Post(".*", web);
-    d->newWorld(*this, dataDir);
 }
 
-DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QString &message) {
+DevHttp::Reply DevHttp::Reply::success(const QJsonValue &result, const QString &message) {
     const QJsonObject reply{{QStringLiteral("code"), QStringLiteral("100")},
                             {QStringLiteral("message"), message},
                             {QStringLiteral("systime"), systime()},
@@ -250,31 +208,27 @@ DevServer::Reply DevServer::Reply::success(const QJsonValue &result, const QStri
     return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
-DevServer::Reply DevServer::Reply::failure(const QString &code, const QString &message) {
+DevHttp::Reply DevHttp::Reply::failure(const QString &code, const QString &message) {
     const QJsonObject reply{
         {QStringLiteral("code"), code}, {QStringLiteral("message"), message}, {QStringLiteral("systime"), systime()}};
     return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
-void DevServer::route(const QString &path, Handler handler) {
+void DevHttp::route(const QString &path, Handler handler) {
     std::lock_guard lock(d->mutex);
     d->routes.insert(normalizedPath(path), std::move(handler));
 }
 
-void DevServer::setAccountOf(AccountOf accountOf) {
-    d->accountOf = std::move(accountOf);
-}
-
-void DevServer::page(const QString &path, Handler handler) {
+void DevHttp::page(const QString &path, Handler handler) {
     std::lock_guard lock(d->mutex);
     d->pages.insert(normalizedPath(path), std::move(handler));
 }
 
-DevServer::~DevServer() {
+DevHttp::~DevHttp() {
     stop();
 }
 
-bool DevServer::start(quint16 apiPort, quint16 webPort) {
+bool DevHttp::start(quint16 apiPort, quint16 webPort) {
     const auto bind = [](httplib::Server &server, quint16 port) {
         return port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     };
@@ -300,7 +254,7 @@ bool DevServer::start(quint16 apiPort, quint16 webPort) {
     return true;
 }
 
-void DevServer::stop() {
+void DevHttp::stop() {
     {
         std::lock_guard lock(d->mutex);
         d->stopped = true;
@@ -315,7 +269,7 @@ void DevServer::stop() {
         d->webThread.join();
 }
 
-void DevServer::startOver(qint64 now) {
+void DevHttp::reset(const std::function<void()> &rebuild) {
     std::lock_guard routing(d->routeMutex);
     {
         std::lock_guard lock(d->mutex);
@@ -326,47 +280,41 @@ void DevServer::startOver(qint64 now) {
         d->pages.clear();
         d->requests.clear();
     }
-    // What the routes hold of the world goes before it does.
-    d->accountOf = nullptr;
-    d->newWorld(*this, QString(), now);
+    rebuild();
 }
 
-DevWorld &DevServer::world() const {
-    return *d->world;
-}
-
-quint16 DevServer::apiPort() const {
+quint16 DevHttp::apiPort() const {
     return quint16(d->apiPort);
 }
 
-quint16 DevServer::webPort() const {
+quint16 DevHttp::webPort() const {
     return quint16(d->webPort);
 }
 
-void DevServer::script(const QString &path, const Reply &reply) {
+void DevHttp::script(const QString &path, const Reply &reply) {
     std::lock_guard lock(d->mutex);
     d->scripts.insert(normalizedPath(path), reply);
 }
 
-void DevServer::scriptEveryPath(const Reply &api, const Reply &web) {
+void DevHttp::scriptEveryPath(const Reply &api, const Reply &web) {
     std::lock_guard lock(d->mutex);
     d->everyApiPath = api;
     d->everyWebPath = web;
 }
 
-void DevServer::clearScripts() {
+void DevHttp::clearScripts() {
     std::lock_guard lock(d->mutex);
     d->scripts.clear();
     d->everyApiPath.reset();
     d->everyWebPath.reset();
 }
 
-QList<DevServer::Request> DevServer::requests() const {
+QList<DevHttp::Request> DevHttp::requests() const {
     std::lock_guard lock(d->mutex);
     return d->requests;
 }
 
-QList<DevServer::Request> DevServer::requestsFor(const QString &path) const {
+QList<DevHttp::Request> DevHttp::requestsFor(const QString &path) const {
     const QString wanted = normalizedPath(path);
     QList<Request> matching;
     std::lock_guard lock(d->mutex);
@@ -377,12 +325,12 @@ QList<DevServer::Request> DevServer::requestsFor(const QString &path) const {
     return matching;
 }
 
-void DevServer::clearRequests() {
+void DevHttp::clearRequests() {
     std::lock_guard lock(d->mutex);
     d->requests.clear();
 }
 
-DevServer::Reply DevServer::answer(const Request &request) {
+DevHttp::Reply DevHttp::answer(const Request &request) {
     const QString path = normalizedPath(request.path);
     bool routed = false;
     {
@@ -394,11 +342,10 @@ DevServer::Reply DevServer::answer(const Request &request) {
         routed = d->routes.contains(path);
     }
     // A path the server does not answer never waits behind a handler. A handler is taken under the route lock, so it
-    // never outlives the world startOver() replaces.
+    // never outlives what reset() replaces.
     if (!routed)
         return Reply::httpError(404);
     std::lock_guard routing(d->routeMutex);
-    d->world->keepUp();
     Handler handler;
     {
         std::lock_guard lock(d->mutex);
@@ -406,23 +353,19 @@ DevServer::Reply DevServer::answer(const Request &request) {
     }
     if (!handler)
         return Reply::httpError(404);
-    const QScopedValueRollback<const DevWorld *> clock(answering, d->world.get());
-    const QString key = request.params.value(RequestKeyField);
-    const QString account = key.isEmpty() || !d->accountOf ? QString() : d->accountOf(request);
-    if (account.isEmpty())
-        return d->run(handler, request);
-    // The route lock makes a second request with the key wait for the first; the key is kept with the change.
-    if (std::optional<Reply> first = DevRequestKeys::firstReply(*d->world, account, path, key))
-        return *first;
-    Reply reply;
-    const bool held = d->world->transaction([&] {
-        reply = d->run(handler, request);
-        DevRequestKeys::keep(*d->world, account, path, key, reply);
-    });
-    return held ? reply : Private::changeFailed();
+    const QScopedValueRollback<const DevHttp *> clock(answering, this);
+    return run(path, handler, request);
 }
 
-QStringList DevServer::apiPaths() const {
+DevHttp::Reply DevHttp::run(const QString &, const Handler &handler, const Request &request) {
+    return handler(request);
+}
+
+qint64 DevHttp::now() const {
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+QStringList DevHttp::apiPaths() const {
     QStringList paths;
     {
         std::lock_guard lock(d->mutex);

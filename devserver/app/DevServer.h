@@ -1,0 +1,47 @@
+#pragma once
+
+#include "devserver/http/DevHttp.h"
+
+#include <functional>
+#include <memory>
+
+class DevWorld;
+
+// The development server: its ports answer from one world, with every route and page of the API and the mobile site
+// installed on it. Each route's reply is made as the world's clock stands, and a change that does not hold in the
+// world is no success. A request that carries a request key from a signed-in account is answered once per key and
+// account: the same key again, even one that comes while the first is answered, gets the first reply and changes
+// nothing.
+class DevServer : public DevHttp {
+public:
+    // The field in which a state change carries the request key its client made for one user action.
+    static const QString RequestKeyField;
+
+    // `fixtureRoot` holds web/, the site's static files; by default those built into the server. The world lives in
+    // memory unless `dataDir` names a folder to keep it in between runs.
+    explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"), const QString &dataDir = QString());
+    ~DevServer() override;
+
+    // A fresh in-memory world with its routes, no scripts and no recorded requests, while the ports keep listening:
+    // a test starts over without letting its ports go, which another program's connection could take meanwhile.
+    // A `now` sets the new world's clock, which its net values end by.
+    void startOver(qint64 now = 0);
+
+    // The store every route reads and changes; tests set its clock.
+    DevWorld &world() const;
+
+    qint64 now() const override;
+
+protected:
+    Reply run(const QString &path, const Handler &handler, const Request &request) override;
+    void beforePage() override;
+
+private:
+    void newWorld(const QString &dataDir, qint64 now = 0);
+    // The handler's reply; a change that did not hold is no success, whatever the route went on to say.
+    Reply held(const Handler &handler, const Request &request);
+
+    std::unique_ptr<DevWorld> m_world;
+    // The signed-in account a request comes from, as the routes check it; empty for none.
+    std::function<QString(const Request &request)> m_accountOf;
+};

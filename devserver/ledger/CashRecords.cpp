@@ -64,9 +64,8 @@ QJsonObject CashRecords::record(qsizetype index) const {
     QString what = order.programmeId.isEmpty() ? m_books.fundName(order.fundCode) : order.programmeName;
     QString id = order.detailId;
     if (!order.followId.isEmpty()) {
-        what = QStringLiteral("%1的组合")
-                   .arg(m_books.world().text(QStringLiteral("SELECT her_name FROM follow_buys WHERE seq = ?"),
-                                             {followSeqOf(order.followId)}));
+        const std::optional<FollowBuy> followBuy = m_books.followBuy(order.followId);
+        what = QStringLiteral("%1的组合").arg(followBuy ? followBuy->herName : QString());
         id = QStringLiteral("F") + order.followId;
     }
     QString name = QStringLiteral("赎回") + what;

@@ -7,6 +7,7 @@
 #include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 namespace DevTrade {
 
@@ -260,6 +261,45 @@ Order TradeBooks::placeProgramme(const QString &userId, OrderKind kind, const QS
     order.orderId = orderId;
     order.funds = funds;
     return store(userId, order);
+}
+
+QString TradeBooks::placeFollowBuy(const FollowBuy &followBuy, const QList<OrderFund> &funds) {
+    QString id;
+    world().transaction([&] {
+        QJsonArray portfolio;
+        for (const FollowBuy::Holding &holding : followBuy.portfolio)
+            portfolio.append(QJsonArray{holding.code, holding.name, double(holding.basisPoints), holding.feeRate});
+        const qint64 seq = world().insert(
+            QStringLiteral("INSERT INTO follow_buys(user_id, tuser_id, her_name, portfolio, cents, pay_source, "
+                           "created) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {followBuy.userId, followBuy.tuserId, followBuy.herName,
+             QString::fromUtf8(QJsonDocument(portfolio).toJson(QJsonDocument::Compact)), followBuy.cents,
+             int(followBuy.paySource), followBuy.createdAt});
+        id = seq > 0 ? followIdOf(seq) : QString();
+        for (const OrderFund &fund : funds)
+            placeFund(followBuy.userId, fund.fundCode, OrderKind::Buy, fund.cents, followBuy.paySource, id);
+    });
+    return id;
+}
+
+std::optional<FollowBuy> TradeBooks::followBuy(const QString &id) const {
+    const QJsonObject row = world().row(QStringLiteral("SELECT * FROM follow_buys WHERE seq = ?"), {followSeqOf(id)});
+    if (row.isEmpty())
+        return std::nullopt;
+    QList<FollowBuy::Holding> portfolio;
+    for (const QJsonValue &fund : QJsonDocument::fromJson(field(row, "portfolio").toUtf8()).array()) {
+        const QJsonArray item = fund.toArray();
+        portfolio.append(
+            {item.at(0).toString(), item.at(1).toString(), qint64(item.at(2).toDouble()), item.at(3).toString()});
+    }
+    return FollowBuy{followIdOf(integer(row, "seq")),
+                     field(row, "user_id"),
+                     field(row, "tuser_id"),
+                     field(row, "her_name"),
+                     portfolio,
+                     integer(row, "cents"),
+                     PaySource(integer(row, "pay_source")),
+                     integer(row, "created")};
 }
 
 bool TradeBooks::cancel(const Order &order) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/ledger/AccountState.h"
+#include "devserver/ledger/FollowBuy.h"
 #include "devserver/ledger/Order.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/FundPrices.h"
@@ -67,6 +68,11 @@ public:
     Order placeProgramme(const QString &userId, OrderKind kind, const QString &programmeId,
                          const QString &programmeName, const QString &orderId, const QList<OrderFund> &funds,
                          PaySource paySource);
+    // Keeps the follow-buy's record and places its fund orders, all or none; the record's number, empty when it could
+    // not be kept.
+    QString placeFollowBuy(const FollowBuy &followBuy, const QList<OrderFund> &funds);
+    // The record a follow-buy's number names.
+    std::optional<FollowBuy> followBuy(const QString &id) const;
     // Cancels a fund order that has not been priced; false when it can no longer be cancelled.
     bool cancel(const Order &order);
     QString fundName(const QString &fundCode) const;

@@ -5,6 +5,7 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundPrices.h"
 #include "devserver/world/JsonField.h"
@@ -27,20 +28,13 @@ using DevMoney::decimal;
 
 constexpr qint64 MinimumCents = 100000;
 
-struct Holding {
-    QString code;
-    QString name;
-    qint64 basisPoints = 0;
-    QString feeRate;
-};
+using Holding = DevTrade::FollowBuy::Holding;
+using Record = DevTrade::FollowBuy;
 
 // The user's portfolio as the user page shows it, each fund's part in basis points; the remainder of the rounding
 // goes to the largest. The cash fund charges no fee.
 QList<Holding> portfolioOf(const DevWorld &world, const QString &userId) {
-    const QList<QJsonObject> rows = world.rows(
-        QStringLiteral("SELECT portfolios.code, portfolios.amount, funds.name, funds.fee_rate FROM portfolios JOIN "
-                       "funds ON funds.code = portfolios.code WHERE user_id = ? ORDER BY portfolios.seq"),
-        {userId});
+    const QList<QJsonObject> rows = DevPeople::portfolio(world, userId);
     qint64 total = 0;
     for (const QJsonObject &row : rows)
         total += DevMoney::hundredths(row.value(QLatin1String("amount")).toString());
@@ -61,17 +55,6 @@ QList<Holding> portfolioOf(const DevWorld &world, const QString &userId) {
     return holdings;
 }
 
-struct Record {
-    QString id;
-    QString userId;
-    QString tuserId;
-    QString herName;
-    QList<Holding> portfolio;
-    qint64 cents = 0;
-    DevTrade::PaySource paySource = DevTrade::PaySource::Card;
-    qint64 createdAt = 0;
-};
-
 QString fundName(const Record &record, const QString &code) {
     for (const Holding &holding : record.portfolio) {
         if (holding.code == code)
@@ -81,7 +64,7 @@ QString fundName(const Record &record, const QString &code) {
 }
 
 QString nameOf(const DevWorld &world, const QString &userId) {
-    return world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
+    return field(DevPeople::person(world, userId), "nickname");
 }
 
 QJsonObject portfolio(const QString &herName, const QList<Holding> &holdings) {
@@ -147,42 +130,6 @@ QJsonObject detail(const DevTrade::Book &money, const Record &record) {
             {QStringLiteral("info"), info}};
 }
 
-// Follow-buy records live in the world, so a folder keeps them; each keeps the portfolio it bought and is numbered
-// by its row. Its number, empty when it could not be kept.
-QString store(DevWorld &world, const Record &record) {
-    QJsonArray funds;
-    for (const Holding &holding : record.portfolio)
-        funds.append(QJsonArray{holding.code, holding.name, double(holding.basisPoints), holding.feeRate});
-    const qint64 seq = world.insert(
-        QStringLiteral("INSERT INTO follow_buys(user_id, tuser_id, her_name, portfolio, cents, pay_source, created) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-        {record.userId, record.tuserId, record.herName,
-         QString::fromUtf8(QJsonDocument(funds).toJson(QJsonDocument::Compact)), record.cents, int(record.paySource),
-         record.createdAt});
-    return seq > 0 ? DevTrade::followIdOf(seq) : QString();
-}
-
-std::optional<Record> stored(const DevWorld &world, const QString &id) {
-    const QJsonObject row =
-        world.row(QStringLiteral("SELECT * FROM follow_buys WHERE seq = ?"), {DevTrade::followSeqOf(id)});
-    if (row.isEmpty())
-        return std::nullopt;
-    QList<Holding> portfolio;
-    for (const QJsonValue &fund : QJsonDocument::fromJson(field(row, "portfolio").toUtf8()).array()) {
-        const QJsonArray item = fund.toArray();
-        portfolio.append(
-            {item.at(0).toString(), item.at(1).toString(), qint64(item.at(2).toDouble()), item.at(3).toString()});
-    }
-    return Record{DevTrade::followIdOf(integer(row, "seq")),
-                  field(row, "user_id"),
-                  field(row, "tuser_id"),
-                  field(row, "her_name"),
-                  portfolio,
-                  integer(row, "cents"),
-                  DevTrade::PaySource(integer(row, "pay_source")),
-                  integer(row, "created")};
-}
-
 } // namespace
 
 void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
@@ -235,20 +182,15 @@ void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_
                     return Reply::failure(QStringLiteral("201"), *refusal);
                 if (*paySource == DevTrade::PaySource::Cash && charged > books->book(account).state.cash)
                     return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
-                world.transaction([&] {
-                    record.id = store(world, record);
-                    for (const DevTrade::OrderFund &fund : std::as_const(funds))
-                        books->placeFund(record.userId, fund.fundCode, DevTrade::OrderKind::Buy, fund.cents, *paySource,
-                                         record.id);
-                });
+                record.id = books->placeFollowBuy(record, funds);
                 return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}},
                                       QStringLiteral("购买成功"));
             }));
-    server.route(QStringLiteral("userassets/BuyGroupInfo"), [&world, accounts, books](const Request &request) {
+    server.route(QStringLiteral("userassets/BuyGroupInfo"), [accounts, books](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
         if (!account)
             return DevAccounts::notSignedIn();
-        const std::optional<Record> found = stored(world, request.params.value(QStringLiteral("recordId")));
+        const std::optional<Record> found = books->followBuy(request.params.value(QStringLiteral("recordId")));
         if (!found || found->userId != account->user.value(QStringLiteral("userId")).toString())
             return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
         return Reply::success(detail(books->book(*account), *found));

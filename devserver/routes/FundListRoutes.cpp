@@ -5,6 +5,7 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
+#include "devserver/world/FundLists.h"
 #include "devserver/world/JsonField.h"
 
 #include <QDate>
@@ -42,17 +43,6 @@ QJsonArray array(const QList<QJsonObject> &items) {
     return shown;
 }
 
-// Every fund of the world with what the lists and the filter read of it: its figures and facts, and its first
-// manager's sex and first year in the trade.
-QList<QJsonObject> funds(const DevWorld &world) {
-    return world.rows(QStringLiteral(
-        "SELECT funds.*, fund_facts.scale, fund_facts.subtype, fund_facts.subject, fund_facts.style, (SELECT "
-        "managers.sex FROM fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = "
-        "funds.code ORDER BY seq LIMIT 1) AS manager_sex, (SELECT managers.career FROM fund_managers JOIN managers "
-        "ON managers.id = manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS manager_career "
-        "FROM funds JOIN fund_facts USING (code) ORDER BY seq"));
-}
-
 // A fund as the lists by type and the filter show it, its rises and falls read off its history as its page reads
 // them.
 QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
@@ -61,8 +51,7 @@ QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
                       {QStringLiteral("code"), code},
                       {QStringLiteral("fund_type"), field(fund, "type")}};
     if (field(fund, "type") == MoneyType) {
-        const QJsonObject latest = world.row(
-            QStringLiteral("SELECT yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
+        const QJsonObject latest = DevCatalogue::latestYield(world, code);
         for (const auto &[key, column] : {std::pair{"yield_7day", "yield7"}, std::pair{"wan_per_nav", "wan"}})
             shown.insert(QLatin1String(key),
                          latest.isEmpty() ? QString()
@@ -135,11 +124,7 @@ private:
 // A recommended fund as the what-to-buy and subject lists show it: its year, its deepest fall, its fee discount and
 // its first manager's years in the trade.
 QJsonObject recommended(const DevWorld &world, const QString &code, const QStringList &tags) {
-    const QJsonObject fund = world.row(
-        QStringLiteral("SELECT funds.*, (SELECT managers.career FROM fund_managers JOIN managers ON managers.id = "
-                       "manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS career FROM funds WHERE "
-                       "code = ?"),
-        {code});
+    const QJsonObject fund = DevCatalogue::withCareer(world, code);
     const int years = int(QDate::fromString(field(fund, "career"), Qt::ISODate)
                               .daysTo(QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date()) /
                           365.25);
@@ -184,15 +169,10 @@ QList<QJsonObject> subjects(const DevWorld &world) {
     const QJsonArray subjects = world.reference(QStringLiteral("subjects")).toArray();
     for (int s = 0; s < subjects.size(); ++s) {
         const QJsonObject subject = subjects.at(s).toObject();
-        const QList<QJsonObject> best = world.rows(
-            QStringLiteral("SELECT code FROM funds JOIN fund_facts USING (code) WHERE year_income <> '' AND (subject "
-                           "= ?1 OR style = ?2 OR type = ?3) ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?4"),
-            {field(subject, "subject").isEmpty() ? QStringLiteral("-") : field(subject, "subject"),
-             field(subject, "style").isEmpty() ? QStringLiteral("-") : field(subject, "style"),
-             field(subject, "type").isEmpty() ? QStringLiteral("-") : field(subject, "type"), 2 + s % 3});
         QJsonArray list;
-        for (const QJsonObject &fund : best)
-            list.append(recommended(world, field(fund, "code"), {}));
+        for (const QString &code : FundLists::bestOf(world, field(subject, "subject"), field(subject, "style"),
+                                                     field(subject, "type"), 2 + s % 3))
+            list.append(recommended(world, code, {}));
         groups.append({{QStringLiteral("subject_name"), subject.value(QLatin1String("name"))},
                        {QStringLiteral("fundList"), list}});
     }
@@ -224,7 +204,7 @@ QList<QJsonObject> articles(const DevWorld &world) {
 DevHttp::Reply fundPage(const DevWorld &world, const DevHttp::Request &request,
                         const std::function<bool(const QJsonObject &)> &keep) {
     QList<QJsonObject> matching;
-    for (const QJsonObject &fund : funds(world)) {
+    for (const QJsonObject &fund : FundLists::withFacts(world)) {
         if (keep(fund))
             matching.append(fund);
     }

@@ -4,6 +4,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
 #include "devserver/world/FundPeers.h"
@@ -37,8 +38,8 @@ void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
             // Only the viewer may learn what they watch; anyone else reads it as not watched.
             const DevAccounts::Account *viewer = accounts->authorised(request);
             info.insert(QStringLiteral("attention"),
-                        viewer && DevCatalogue::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
-                                                        QStringLiteral("2"), code)
+                        viewer && DevWatchLists::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
+                                                         DevWatchLists::Kind::Fund, code)
                             ? QStringLiteral("1")
                             : QStringLiteral("0"));
             const FundHistory history(world, code);

@@ -5,6 +5,7 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevPeople.h"
+#include "devserver/world/DevProgrammes.h"
 #include "devserver/world/DevSearch.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
@@ -19,7 +20,7 @@ using JsonField::field;
 
 // A user of the world as the home tab shows them: id, nickname and avatar.
 QJsonObject person(const DevHttp &server, const DevWorld &world, const QString &userId) {
-    const QJsonObject user = world.row(QStringLiteral("SELECT nickname, avatar FROM users WHERE id = ?"), {userId});
+    const QJsonObject user = DevPeople::person(world, userId);
     return {{QStringLiteral("userId"), userId},
             {QStringLiteral("nickname"), user.value(QLatin1String("nickname"))},
             {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), field(user, "avatar"))}};
@@ -44,9 +45,8 @@ QJsonArray banners(const DevHttp &server, const DevWorld &world, const QJsonArra
             banner.insert(QStringLiteral("fund_name"), fund.value(QLatin1String("name")));
             banner.insert(QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type")));
         } else if (type == QLatin1String("2")) {
-            banner.insert(
-                QStringLiteral("fund_name"),
-                world.text(QStringLiteral("SELECT name FROM programmes WHERE id = ?"), {field(banner, "code")}));
+            banner.insert(QStringLiteral("fund_name"),
+                          field(DevProgrammes::find(world, field(banner, "code")), "name"));
         } else if (type == QLatin1String("4")) {
             banner.insert(QStringLiteral("h5_url"), DevCatalogue::picture(server.webPort(), field(banner, "page")));
             banner.remove(QStringLiteral("page"));
@@ -91,8 +91,7 @@ QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, c
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
         const QString userId = field(choice, "userId");
-        const QJsonObject rates =
-            world.row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {userId});
+        const QJsonObject rates = DevPeople::person(world, userId);
         shown.append(
             with(person(server, world, userId),
                  {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
@@ -104,11 +103,10 @@ QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, c
     return shown;
 }
 
-// The experts, with their fans and posts as their pages count them.
+// The first two experts, with their fans and posts as their pages count them.
 QJsonArray experts(const DevHttp &server, const DevWorld &world) {
     QJsonArray shown;
-    for (const QJsonObject &expert :
-         world.rows(QStringLiteral("SELECT id FROM users WHERE expert ORDER BY CAST(id AS INTEGER) LIMIT 2"))) {
+    for (const QJsonObject &expert : DevPeople::experts(world).mid(0, 2)) {
         const QString userId = field(expert, "id");
         const QJsonObject counts = DevPeople::counts(world, userId);
         shown.append(with(person(server, world, userId),

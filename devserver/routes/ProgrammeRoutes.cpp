@@ -9,8 +9,9 @@
 #include "devserver/routes/RecordRoutes.h"
 #include "devserver/site/RedemptionPage.h"
 #include "devserver/world/DevAccounts.h"
-#include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
+#include "devserver/world/DevProgrammes.h"
+#include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
@@ -78,39 +79,6 @@ QJsonObject trend(const Programme &programme, int period) {
             {QStringLiteral("dataList"), dataList}};
 }
 
-// Twenty generated programmes per risk level follow the written ones, shaped after the first three.
-void addGenerated(DevWorld &world) {
-    const QStringList houses{QStringLiteral("澄岚"), QStringLiteral("青屿"), QStringLiteral("明湾"),
-                             QStringLiteral("远帆"), QStringLiteral("禾丰")};
-    const QStringList styles{QStringLiteral("安享"), QStringLiteral("均衡"), QStringLiteral("进取")};
-    const QList<QJsonObject> templates =
-        world.rows(QStringLiteral("SELECT * FROM programmes WHERE id IN ('1001', '1002', '1003') ORDER BY id"));
-    if (templates.size() != 3)
-        return;
-    world.transaction([&] {
-        for (int i = 0; i < 60; ++i) {
-            const QJsonObject &shape = templates.at(i % 3);
-            QJsonArray funds;
-            for (const QJsonObject &part :
-                 world.rows(QStringLiteral("SELECT code, weight FROM programme_funds WHERE programme = ? ORDER BY seq"),
-                            {shape.value(QLatin1String("id")).toString()}))
-                funds.append(QJsonArray{part.value(QLatin1String("code")), part.value(QLatin1String("weight"))});
-            world.addProgramme({{QStringLiteral("id"), QString::number(1101 + i)},
-                                {QStringLiteral("name"), QString(houses.at(i % 5) + styles.at(i % 3) +
-                                                                 QStringLiteral("%1号组合").arg(i / 3 + 1))},
-                                {QStringLiteral("introduction"), shape.value(QLatin1String("introduction"))},
-                                {QStringLiteral("descriptions"), shape.value(QLatin1String("descriptions"))},
-                                {QStringLiteral("deadline"), QString::number(i % 4 + 1)},
-                                {QStringLiteral("risk"), i % 3 + 1},
-                                {QStringLiteral("yearRate"), 4 + (i % 9) * 1.1},
-                                {QStringLiteral("drawdown"), shape.value(QLatin1String("drawdown"))},
-                                {QStringLiteral("minPrice"), shape.value(QLatin1String("min_price"))},
-                                {QStringLiteral("buyers"), 50 + i * 7},
-                                {QStringLiteral("funds"), funds}});
-        }
-    });
-}
-
 Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
     Programme programme{field(row, "id"),
                         field(row, "name"),
@@ -124,10 +92,7 @@ Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
                         row.value(QLatin1String("buyers")).toInt(),
                         {},
                         TradingCalendar::lastPricedDay(world.now())};
-    for (const QJsonObject &part : world.rows(
-             QStringLiteral("SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds "
-                            "ON funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
-             {programme.id}))
+    for (const QJsonObject &part : DevProgrammes::funds(world, programme.id))
         programme.funds.append(
             {part.value(QLatin1String("code")).toString(), part.value(QLatin1String("name")).toString(),
              part.value(QLatin1String("money_type")).toString(), part.value(QLatin1String("weight")).toDouble()});
@@ -136,16 +101,13 @@ Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
 
 QList<Programme> programmes(const DevWorld &world, int level = 0) {
     QList<Programme> list;
-    // Programmes closed to new buyers open on their own page but are left out of the lists.
-    const QString sql = level ? QStringLiteral("SELECT * FROM programmes WHERE listed AND risk_level = ? ORDER BY seq")
-                              : QStringLiteral("SELECT * FROM programmes WHERE listed ORDER BY seq");
-    for (const QJsonObject &row : world.rows(sql, level ? QVariantList{level} : QVariantList{}))
+    for (const QJsonObject &row : DevProgrammes::listed(world, level))
         list.append(programmeOf(world, row));
     return list;
 }
 
 std::optional<Programme> find(const DevWorld &world, const QString &id) {
-    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM programmes WHERE id = ?"), {id});
+    const QJsonObject row = DevProgrammes::find(world, id);
     if (row.isEmpty())
         return std::nullopt;
     return programmeOf(world, row);
@@ -334,7 +296,6 @@ Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, const Reques
 void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
                             const std::shared_ptr<DevTrade::TradeBooks> &books) {
     const std::shared_ptr<ProgrammeOrders> orders = books->plans();
-    addGenerated(world);
     server.route(QStringLiteral("programme/getProgramme"), [&world, accounts](const Request &request) {
         const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
         if (!programme)
@@ -343,7 +304,7 @@ void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_
         QJsonObject result = page(*programme);
         const DevAccounts::Account *account = accounts->authorised(request);
         const bool watching =
-            account && DevCatalogue::watches(world, userIdOf(*account), QStringLiteral("1"), programme->id);
+            account && DevWatchLists::watches(world, userIdOf(*account), DevWatchLists::Kind::Programme, programme->id);
         result.insert(QStringLiteral("attention"), watching ? "1" : "0");
         return Reply::success(result);
     });
@@ -353,11 +314,8 @@ void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_
         if (!DevPeople::exists(world, userId))
             return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         QJsonArray rows;
-        for (const QJsonObject &watched :
-             world.rows(QStringLiteral("SELECT programme FROM watch_programmes WHERE user_id = ? ORDER BY position"),
-                        {userId})) {
-            const std::optional<Programme> programme =
-                find(world, watched.value(QLatin1String("programme")).toString());
+        for (const QString &watched : DevWatchLists::codes(world, userId, DevWatchLists::Kind::Programme)) {
+            const std::optional<Programme> programme = find(world, watched);
             if (!programme)
                 continue;
             const QJsonObject shown = page(*programme);

@@ -4,6 +4,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
+#include "devserver/world/DevMessages.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
 
@@ -37,13 +38,11 @@ DevHttp::Reply page(const DevHttp::Request &request, const QJsonArray &all) {
     return DevHttp::Reply::success(items);
 }
 
-// The viewer's messages of one type ("0" for all), newest first, as the world keeps them.
+// The viewer's messages of one type ("0" for all), as the world keeps them.
 QJsonArray messages(const DevWorld &world, const QString &userId, const QString &type) {
     QJsonArray all;
-    const QList<QJsonObject> rows =
-        world.rows(QStringLiteral("SELECT * FROM messages WHERE user_id = ? AND (? = '0' OR type = ?) ORDER BY id"),
-                   {userId, type, type});
-    for (const QJsonObject &message : rows)
+    for (const QJsonObject &message :
+         DevMessages::messages(world, userId, type == QLatin1String("0") ? std::nullopt : std::optional(type)))
         all.append(
             QJsonObject{{QStringLiteral("content"), message.value(QLatin1String("content"))},
                         {QStringLiteral("create_time"), message.value(QLatin1String("time"))},
@@ -57,8 +56,7 @@ QJsonArray messages(const DevWorld &world, const QString &userId, const QString 
 // trade each of them posted.
 QJsonArray experts(const DevHttp &server, const DevWorld &world, const DevFeeds &feeds, const QString &viewer) {
     QJsonArray all;
-    for (const QJsonObject &expert :
-         world.rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)"))) {
+    for (const QJsonObject &expert : DevPeople::experts(world)) {
         QJsonObject shown = row(server, world, expert, viewer);
         shown.remove(QStringLiteral("earn_rate"));
         shown.insert(QStringLiteral("total_profit_rate"), expert.value(QLatin1String("total_rate")));
@@ -95,8 +93,7 @@ void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     // The users the world suggests to a newcomer, as their pages show them.
     server.route(QStringLiteral("account/GetDefaultFollow"), [&server, &world](const DevHttp::Request &) {
         QJsonArray users;
-        for (const QJsonObject &person :
-             world.rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)"))) {
+        for (const QJsonObject &person : DevPeople::suggested(world)) {
             const QString id = person.value(QLatin1String("id")).toString();
             QJsonObject user = DevPeople::counts(world, id);
             user.insert(QStringLiteral("userId"), id);
@@ -121,10 +118,7 @@ void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_p
             if (id == viewer || !DevPeople::exists(world, id))
                 return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         }
-        world.transaction([&] {
-            for (const QString &id : ids)
-                DevPeople::follow(world, viewer, id, true);
-        });
+        DevPeople::follow(world, viewer, ids);
         return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
     });
 

@@ -4,6 +4,8 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
+#include "devserver/world/DevQuestions.h"
+#include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
@@ -21,11 +23,7 @@ public:
         : m_world(world)
         , m_server(server) {}
 
-    QString nickname(const QString &userId) const {
-        return m_world.text(QStringLiteral("SELECT nickname FROM users WHERE id = ?"), {userId});
-    }
-
-    bool exists(const QString &userId) const { return !userId.isEmpty() && !nickname(userId).isNull(); }
+    bool exists(const QString &userId) const { return DevPeople::exists(m_world, userId); }
 
     int relation(const QString &viewer, const QString &user) const {
         return DevPeople::relation(m_world, viewer, user);
@@ -35,15 +33,9 @@ public:
     void follow(const QString &viewer, const QString &user, bool on) { DevPeople::follow(m_world, viewer, user, on); }
 
     QJsonObject profile(const QString &viewer, const QString &user) {
-        const QJsonObject person = m_world.row(
-            QStringLiteral(
-                "SELECT users.*, (SELECT count(*) FROM watch_funds WHERE user_id = users.id) + (SELECT "
-                "count(*) FROM watch_programmes WHERE user_id = users.id) AS watched FROM users WHERE id = ?"),
-            {user});
+        const QJsonObject person = DevPeople::person(m_world, user);
         const QJsonObject counts = DevPeople::counts(m_world, user);
         const bool own = viewer == user;
-        const QString unanswered =
-            m_world.text(QStringLiteral("SELECT count(*) FROM questions WHERE asked = ? AND answer = ''"), {user});
         return {{QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
                 {QStringLiteral("headimgurl"),
                  DevCatalogue::picture(m_server.webPort(), person.value(QLatin1String("avatar")).toString())},
@@ -52,8 +44,8 @@ public:
                 {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
                 {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
                 {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
-                {QStringLiteral("questionCnt"), own ? unanswered : QStringLiteral("0")},
-                {QStringLiteral("optionalCnt"), QString::number(person.value(QLatin1String("watched")).toInt())},
+                {QStringLiteral("questionCnt"), QString::number(own ? DevQuestions::unanswered(m_world, user) : 0)},
+                {QStringLiteral("optionalCnt"), QString::number(DevWatchLists::count(m_world, user))},
                 {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},
                 {QStringLiteral("level"), person.value(QLatin1String("level"))},
                 {QStringLiteral("TotalProfitRate"), person.value(QLatin1String("total_rate"))},
@@ -61,16 +53,12 @@ public:
     }
 
     QJsonObject holdings(const QString &user) const {
-        const QList<QJsonObject> held = m_world.rows(
-            QStringLiteral("SELECT portfolios.*, funds.name, funds.money_type FROM portfolios JOIN funds ON "
-                           "funds.code = portfolios.code WHERE user_id = ? ORDER BY seq"),
-            {user});
+        const QList<QJsonObject> held = DevPeople::portfolio(m_world, user);
         // An investor without a portfolio has nothing to show.
         if (held.isEmpty())
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
         // The rates the home tab and the user's profile show; the portfolio's line ends on the total.
-        const QJsonObject rates =
-            m_world.row(QStringLiteral("SELECT total_rate, month_rate FROM users WHERE id = ?"), {user});
+        const QJsonObject rates = DevPeople::person(m_world, user);
         const QString totalRate = rates.value(QLatin1String("total_rate")).toString();
         const double lineEnd = totalRate.toDouble();
         QJsonArray hs300;
@@ -120,30 +108,10 @@ public:
                 {QStringLiteral("profit_rise_rate"), own}};
     }
 
-    void addQuestion(const QString &asker, const QString &asked, const QString &text) {
-        m_world.exec(QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
-                     {asker, asked, m_world.now(), text});
-    }
-
-    // The user a question was put to; null when there is no such question.
-    QString askedOf(const QString &qid) const {
-        return m_world.text(QStringLiteral("SELECT asked FROM questions WHERE qid = ?"), {qid});
-    }
-
-    void answer(const QString &qid, const QString &text) {
-        m_world.exec(QStringLiteral("UPDATE questions SET answer = ? WHERE qid = ?"), {text, qid});
-    }
-
-    void remove(const QString &qid) { m_world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {qid}); }
-
     // Newest first.
     QJsonArray questions(const QString &user, int page, int size) const {
         QJsonArray list;
-        const QList<QJsonObject> rows = m_world.rows(
-            QStringLiteral("SELECT questions.*, users.nickname, users.avatar FROM questions JOIN users ON users.id = "
-                           "asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
-            {user, size, (page - 1) * size});
-        for (const QJsonObject &row : rows) {
+        for (const QJsonObject &row : DevQuestions::page(m_world, user, page, size)) {
             const QString qid = field(row, "qid");
             const QString created = field(row, "created");
             QJsonObject object{
@@ -236,7 +204,7 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
         return DevHttp::Reply::success(pages->questions(request.params.value(QStringLiteral("userId")), page, size));
     });
 
-    server.route(QStringLiteral("userqa/question"), [accounts, pages](const DevHttp::Request &request) {
+    server.route(QStringLiteral("userqa/question"), [&world, accounts, pages](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
         if (!accounts->authorised(request))
@@ -245,32 +213,32 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
         const QString text = request.params.value(QStringLiteral("content"));
         if (!pages->exists(asked) || text.isEmpty())
             return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("提问失败"));
-        pages->addQuestion(request.params.value(QStringLiteral("userId")), asked, text);
+        DevQuestions::add(world, request.params.value(QStringLiteral("userId")), asked, text);
         return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
     });
 
-    server.route(QStringLiteral("userqa/answer"), [accounts, pages](const DevHttp::Request &request) {
+    server.route(QStringLiteral("userqa/answer"), [&world, accounts](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString qid = request.params.value(QStringLiteral("qid"));
         const QString text = request.params.value(QStringLiteral("content"));
-        if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
+        if (DevQuestions::askedOf(world, qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
             return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
-        pages->answer(qid, text);
+        DevQuestions::answer(world, qid, text);
         return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
     });
 
-    server.route(QStringLiteral("userqa/del"), [accounts, pages](const DevHttp::Request &request) {
+    server.route(QStringLiteral("userqa/del"), [&world, accounts](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
         if (!accounts->authorised(request))
             return DevAccounts::notSignedIn();
         const QString qid = request.params.value(QStringLiteral("qid"));
-        if (pages->askedOf(qid) != request.params.value(QStringLiteral("userId")))
+        if (DevQuestions::askedOf(world, qid) != request.params.value(QStringLiteral("userId")))
             return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
-        pages->remove(qid);
+        DevQuestions::remove(world, qid);
         return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
     });
 }

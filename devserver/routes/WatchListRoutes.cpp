@@ -4,6 +4,8 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
+#include "devserver/world/DevProgrammes.h"
+#include "devserver/world/DevWatchLists.h"
 #include "devserver/world/DevWorld.h"
 
 #include <QJsonArray>
@@ -14,16 +16,10 @@ namespace {
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
-bool isProgramme(const Request &request) {
-    return request.params.value(QStringLiteral("type")) == QLatin1String("1");
-}
-
-QString table(const Request &request) {
-    return isProgramme(request) ? QStringLiteral("watch_programmes") : QStringLiteral("watch_funds");
-}
-
-QString column(const Request &request) {
-    return isProgramme(request) ? QStringLiteral("programme") : QStringLiteral("code");
+// "1" the programmes, anything else the funds.
+DevWatchLists::Kind kindOf(const Request &request) {
+    return request.params.value(QStringLiteral("type")) == QLatin1String("1") ? DevWatchLists::Kind::Programme
+                                                                              : DevWatchLists::Kind::Fund;
 }
 
 } // namespace
@@ -42,22 +38,17 @@ void installWatchListRoutes(DevHttp &server, DevWorld &world, const std::shared_
 
     change(QStringLiteral("optional/addoptional"), [&world](const QString &userId, const Request &request) {
         const QString code = request.params.value(QStringLiteral("code"));
-        const bool known = isProgramme(request) ? DevCatalogue::programmeExists(world, code)
-                                                : !DevCatalogue::fund(world, code).isEmpty();
+        const bool programme = kindOf(request) == DevWatchLists::Kind::Programme;
+        const bool known = programme ? DevProgrammes::exists(world, code) : !DevCatalogue::fund(world, code).isEmpty();
         if (!known)
             return Reply::failure(QStringLiteral("-3"),
-                                  isProgramme(request) ? QStringLiteral("组合不存在") : QStringLiteral("基金不存在"));
-        // The newest comes first.
-        world.exec(QStringLiteral("INSERT OR IGNORE INTO %1(user_id, %2, position) VALUES (?, ?, (SELECT "
-                                  "coalesce(min(position), 1) - 1 FROM %1 WHERE user_id = ?))")
-                       .arg(table(request), column(request)),
-                   {userId, code, userId});
+                                  programme ? QStringLiteral("组合不存在") : QStringLiteral("基金不存在"));
+        DevWatchLists::add(world, userId, kindOf(request), code);
         return Reply::success(QJsonObject{}, QStringLiteral("添加自选成功"));
     });
 
     change(QStringLiteral("optional/delOptional"), [&world](const QString &userId, const Request &request) {
-        world.exec(QStringLiteral("DELETE FROM %1 WHERE user_id = ? AND %2 = ?").arg(table(request), column(request)),
-                   {userId, request.params.value(QStringLiteral("code"))});
+        DevWatchLists::remove(world, userId, kindOf(request), request.params.value(QStringLiteral("code")));
         return Reply::success(QJsonObject{}, QStringLiteral("删除自选成功"));
     });
 
@@ -65,13 +56,7 @@ void installWatchListRoutes(DevHttp &server, DevWorld &world, const std::shared_
     change(QStringLiteral("optional/editOptional"), [&world](const QString &userId, const Request &request) {
         const QStringList codes =
             request.params.value(QStringLiteral("codes")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        world.transaction([&] {
-            world.exec(QStringLiteral("DELETE FROM %1 WHERE user_id = ?").arg(table(request)), {userId});
-            for (int i = 0; i < codes.size(); ++i)
-                world.exec(QStringLiteral("INSERT OR IGNORE INTO %1(user_id, %2, position) VALUES (?, ?, ?)")
-                               .arg(table(request), column(request)),
-                           {userId, codes.at(i), i + 1});
-        });
+        DevWatchLists::replace(world, userId, kindOf(request), codes);
         return Reply::success(QJsonObject{}, QStringLiteral("保存成功"));
     });
 
@@ -81,9 +66,8 @@ void installWatchListRoutes(DevHttp &server, DevWorld &world, const std::shared_
         if (!DevPeople::exists(world, userId))
             return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
         QJsonArray rows;
-        for (const QJsonObject &watched :
-             world.rows(QStringLiteral("SELECT code FROM watch_funds WHERE user_id = ? ORDER BY position"), {userId})) {
-            const QJsonObject fund = DevCatalogue::fund(world, watched.value(QLatin1String("code")).toString());
+        for (const QString &code : DevWatchLists::codes(world, userId, DevWatchLists::Kind::Fund)) {
+            const QJsonObject fund = DevCatalogue::fund(world, code);
             rows.append(QJsonObject{{QStringLiteral("name"), fund.value(QLatin1String("name"))},
                                     {QStringLiteral("code"), fund.value(QLatin1String("code"))},
                                     {QStringLiteral("fund_net"), fund.value(QLatin1String("net"))},

@@ -4,9 +4,11 @@
 #include "devserver/site/SiteFunds.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevCatalogue.h"
+#include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
+#include "devserver/world/FundLists.h"
 #include "devserver/world/FundProfile.h"
 #include "devserver/world/JsonField.h"
 
@@ -41,11 +43,7 @@ Reply guaranteed(const DevWorld &world, const QString &code) {
     QStringList labels;
     for (const QJsonValue &label : DevFundFacts::labels(world, code))
         labels.append(label.toString());
-    const QList<QJsonObject> posts =
-        world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
-                                  "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
-                                  "code = ? AND NOT deleted ORDER BY feeds.created DESC LIMIT 3"),
-                   {code});
+    const QList<QJsonObject> posts = DevFeeds::latestAbout(world, code, 3);
     QString related;
     for (const QJsonObject &post : posts) {
         const QString title = field(post, "title").isEmpty()
@@ -88,17 +86,11 @@ Reply company(const DevWorld &world, const QString &code) {
     if (fund.isEmpty())
         return missing(QStringLiteral("基金公司"));
     const QString name = field(fund, "company");
-    const QJsonObject size = world.row(
-        QStringLiteral(
-            "SELECT count(*) AS funds, sum(scale) AS scale FROM funds JOIN fund_facts USING (code) WHERE company = ?"),
-        {name});
+    const QJsonObject size = FundLists::companySize(world, name);
     SiteFunds funds(world);
     int n = 0;
-    for (const QJsonObject &largest : world.rows(
-             QStringLiteral(
-                 "SELECT code FROM funds JOIN fund_facts USING (code) WHERE company = ? ORDER BY scale DESC LIMIT 10"),
-             {name}))
-        funds.addRow(field(largest, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
+    for (const QString &largest : FundLists::largestOf(world, name, 10))
+        funds.addRow(largest, n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
     const QString body =
         QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">旗下基金 %2 只 · 管理规模 %3</div>\n"
                        "</div>\n<div class=\"section\"><h2>旗下基金</h2>\n%4</div>\n")
@@ -109,20 +101,14 @@ Reply company(const DevWorld &world, const QString &code) {
 
 // A manager of the fund: their years in the trade, the funds they run and their story.
 Reply manager(const DevWorld &world, const QString &code, const QString &id) {
-    const QJsonObject person =
-        world.row(QStringLiteral(
-                      "SELECT managers.* FROM managers JOIN fund_managers ON fund_managers.manager = managers.id WHERE "
-                      "managers.id = ? AND fund_managers.code = ?"),
-                  {id, code});
+    const QJsonObject person = DevCatalogue::manager(world, code, id);
     if (person.isEmpty())
         return SitePage::document(QStringLiteral("基金经理"),
                                   QStringLiteral("<p class=\"empty\">该基金经理不存在</p>\n"));
     SiteFunds funds(world);
     int n = 0;
-    for (const QJsonObject &run : world.rows(QStringLiteral("SELECT fund_managers.code FROM fund_managers JOIN funds "
-                                                            "USING (code) WHERE manager = ? ORDER BY funds.seq"),
-                                             {id}))
-        funds.addRow(field(run, "code"), n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
+    for (const QString &run : FundLists::runBy(world, id))
+        funds.addRow(run, n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
     const int years = int(QDate::fromString(field(person, "career"), Qt::ISODate).daysTo(today(world)) / 365.25);
     const QString body =
         QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">从业 %2 年 · 现任基金 %3 只</div>\n"
@@ -144,9 +130,7 @@ Reply score(const DevWorld &world, const QString &code) {
     double ownRise = 0;
     double ownFall = 0;
     double ownChance = 0;
-    for (const QJsonObject &peer :
-         world.rows(QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1'"),
-                    {field(fund, "type")})) {
+    for (const QJsonObject &peer : FundLists::peers(world, field(fund, "type"))) {
         const FundHistory history(world, field(peer, "code"));
         rises.append(field(peer, "year_income").toDouble());
         falls.append(-history.maxDrawdown().toDouble());

@@ -2,7 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/site/SitePage.h"
-#include "devserver/world/DevWorld.h"
+#include "devserver/world/DevMessages.h"
 #include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
@@ -17,34 +17,6 @@ namespace {
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
-// Each kind of notice: who did what to which of the user's items, when, the text they wrote and the post it opens
-// ("post", empty for a follow or a question, which open the doer's or the user's own page).
-const char *const Notices = R"(
-SELECT comments.user_id AS actor, '评论了你的动态' AS what, comments.created AS time, comments.content AS text,
-    feeds.fid AS post, feeds.user_id AS author
-    FROM comments JOIN feeds ON feeds.fid = comments.target
-    WHERE feeds.user_id = :user AND comments.user_id <> :user AND NOT feeds.deleted
-UNION ALL
-SELECT replies.user_id, '回复了你的评论', replies.created, replies.content, feeds.fid, feeds.user_id
-    FROM comments AS replies JOIN comments AS mine
-        ON (replies.target = CAST(mine.cid AS TEXT) OR replies.reply_to = CAST(mine.cid AS TEXT))
-    JOIN feeds ON feeds.fid = mine.target
-    WHERE mine.user_id = :user AND replies.user_id <> :user AND NOT feeds.deleted
-UNION ALL
-SELECT praises.user_id, '赞了你的动态', praises.created, '', feeds.fid, feeds.user_id
-    FROM praises JOIN feeds ON feeds.fid = praises.item
-    WHERE feeds.user_id = :user AND praises.user_id <> :user AND NOT feeds.deleted
-UNION ALL
-SELECT praises.user_id, '赞了你的评论', praises.created, '', feeds.fid, feeds.user_id
-    FROM praises JOIN comments AS mine ON CAST(mine.cid AS TEXT) = praises.item
-    JOIN feeds ON feeds.fid = mine.target
-    WHERE mine.user_id = :user AND praises.user_id <> :user AND NOT feeds.deleted
-UNION ALL
-SELECT follower, '关注了你', created, '', '', '' FROM follows WHERE followee = :user
-UNION ALL
-SELECT asker, '向你提问', created, text, '', '' FROM questions WHERE asked = :user AND asker <> :user
-)";
-
 Reply signInPage() {
     return SitePage::document(
         QStringLiteral("消息中心"),
@@ -54,12 +26,7 @@ Reply signInPage() {
 }
 
 Reply messagePage(const DevWorld &world, const QString &userId) {
-    const QList<QJsonObject> notices = world.rows(
-        QStringLiteral("SELECT notices.*, users.nickname FROM (%1) AS notices JOIN users ON users.id = notices.actor "
-                       "ORDER BY time DESC")
-            .arg(QString::fromUtf8(Notices))
-            .replace(QLatin1String(":user"), QLatin1String("?1")),
-        {userId});
+    const QList<QJsonObject> notices = DevMessages::notices(world, userId);
     QJsonArray people;
     QString rows;
     for (qsizetype n = 0; n < notices.size(); ++n) {

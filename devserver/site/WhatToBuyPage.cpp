@@ -4,6 +4,7 @@
 #include "devserver/site/SiteFunds.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/FundLists.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -31,9 +32,9 @@ Reply whatToBuy(const DevWorld &world) {
          world.reference(QStringLiteral("whatToBuy")).toObject().value(QLatin1String("featured")).toArray())
         funds.addRow(code.toString(), QStringLiteral("fund%1").arg(++n));
     const QString featured = funds.takeHtml();
-    const QString first = world.text(QStringLiteral("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq"));
-    if (!first.isNull())
-        funds.addRow(first, QStringLiteral("reservedDetail"), false);
+    const QStringList guaranteed = FundLists::guaranteed(world);
+    if (!guaranteed.isEmpty())
+        funds.addRow(guaranteed.first(), QStringLiteral("reservedDetail"), false);
     const QJsonArray tiles{QStringLiteral("Recommend/rank?risk=high"), QStringLiteral("Recommend/rank?risk=middle"),
                            QStringLiteral("Recommend/newfund"), QStringLiteral("Recommend/theme"),
                            QStringLiteral("Recommend/guaranteed")};
@@ -88,12 +89,8 @@ void installWhatToBuyPages(DevHttp &server, DevWorld &world) {
         const bool high = request.params.value(QStringLiteral("risk")) == QLatin1String("high");
         SiteFunds funds(world);
         int n = 0;
-        for (const QJsonObject &fund :
-             world.rows(QStringLiteral("SELECT code FROM funds WHERE money_type = '0' AND year_income <> '' AND "
-                                       "CAST(risk_level AS INTEGER) BETWEEN ? AND ? ORDER BY CAST(year_income AS REAL) "
-                                       "DESC, seq LIMIT ?"),
-                        {high ? 4 : 2, high ? 5 : 3, Listed}))
-            funds.addRow(fund.value(QLatin1String("code")).toString(), QStringLiteral("fund%1").arg(++n));
+        for (const QString &code : FundLists::ranked(world, high ? 4 : 2, high ? 5 : 3, Listed))
+            funds.addRow(code, QStringLiteral("fund%1").arg(++n));
         return fundList(high ? QStringLiteral("高风险排行") : QStringLiteral("稳健排行"), QStringLiteral("近一年收益"),
                         funds);
     });
@@ -102,10 +99,7 @@ void installWhatToBuyPages(DevHttp &server, DevWorld &world) {
     server.page(QStringLiteral("Recommend/newfund"), [&world](const Request &) {
         SiteFunds funds(world);
         int n = 0;
-        for (const QJsonObject &fund :
-             world.rows(QStringLiteral("SELECT code, founded FROM fund_facts JOIN funds USING (code) ORDER BY founded "
-                                       "DESC, seq LIMIT ?"),
-                        {Listed}))
+        for (const QJsonObject &fund : FundLists::newest(world, Listed))
             funds.addRow(fund.value(QLatin1String("code")).toString(), QStringLiteral("fund%1").arg(++n),
                          fund.value(QLatin1String("founded")).toString(), QStringLiteral("成立日期"));
         return fundList(QStringLiteral("新发基金"), QStringLiteral("最近成立"), funds);
@@ -114,9 +108,8 @@ void installWhatToBuyPages(DevHttp &server, DevWorld &world) {
     server.page(QStringLiteral("Recommend/guaranteed"), [&world](const Request &) {
         SiteFunds funds(world);
         int n = 0;
-        for (const QJsonObject &fund :
-             world.rows(QStringLiteral("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq")))
-            funds.addRow(fund.value(QLatin1String("code")).toString(), QStringLiteral("fund%1").arg(++n));
+        for (const QString &code : FundLists::guaranteed(world))
+            funds.addRow(code, QStringLiteral("fund%1").arg(++n));
         return fundList(QStringLiteral("保本基金专题"), QStringLiteral("到期保本"), funds);
     });
 

@@ -16,6 +16,24 @@ QJsonObject DevCatalogue::fund(const DevWorld &world, const QString &code) {
     return row;
 }
 
+QJsonObject DevCatalogue::withCareer(const DevWorld &world, const QString &code) {
+    return world.row(QStringLiteral("SELECT funds.*, (SELECT managers.career FROM fund_managers JOIN managers ON "
+                                    "managers.id = manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) "
+                                    "AS career FROM funds WHERE code = ?"),
+                     {code});
+}
+
+QJsonObject DevCatalogue::latestYield(const DevWorld &world, const QString &code) {
+    return world.row(QStringLiteral("SELECT yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"),
+                     {code});
+}
+
+QJsonObject DevCatalogue::manager(const DevWorld &world, const QString &code, const QString &managerId) {
+    return world.row(QStringLiteral("SELECT managers.* FROM managers JOIN fund_managers ON fund_managers.manager = "
+                                    "managers.id WHERE managers.id = ? AND fund_managers.code = ?"),
+                     {managerId, code});
+}
+
 QString DevCatalogue::typeName(const DevWorld &world, const QString &type, const QString &moneyType) {
     if (moneyType == QLatin1String("2"))
         return QStringLiteral("保本型");
@@ -25,17 +43,6 @@ QString DevCatalogue::typeName(const DevWorld &world, const QString &type, const
         .toObject()
         .value(QLatin1String("name"))
         .toString();
-}
-
-bool DevCatalogue::programmeExists(const DevWorld &world, const QString &id) {
-    return !world.text(QStringLiteral("SELECT id FROM programmes WHERE id = ?"), {id}).isNull();
-}
-
-bool DevCatalogue::watches(const DevWorld &world, const QString &userId, const QString &type, const QString &code) {
-    const QString sql = type == QLatin1String("1")
-                            ? QStringLiteral("SELECT 1 FROM watch_programmes WHERE user_id = ? AND programme = ?")
-                            : QStringLiteral("SELECT 1 FROM watch_funds WHERE user_id = ? AND code = ?");
-    return !world.text(sql, {userId, code}).isNull();
 }
 
 QString DevCatalogue::picture(quint16 webPort, const QString &path) {

@@ -111,6 +111,13 @@ int DevFeeds::countAbout(const QString &fundCode) const {
         .toInt();
 }
 
+QList<QJsonObject> DevFeeds::latestAbout(const DevWorld &world, const QString &fundCode, int count) {
+    return world.rows(QStringLiteral("SELECT feeds.fid, feeds.user_id, feeds.title, feeds.content, users.nickname FROM "
+                                     "feed_funds JOIN feeds USING (fid) JOIN users ON users.id = feeds.user_id WHERE "
+                                     "code = ? AND NOT deleted ORDER BY feeds.created DESC LIMIT ?"),
+                      {fundCode, count});
+}
+
 QList<QJsonObject> DevFeeds::latest(int count, const QString &viewer) const {
     return shown(QStringLiteral("1"), {}, viewer).mid(0, count);
 }

@@ -39,6 +39,9 @@ public:
     // The posts about a fund: its critiques and the posts that link it.
     QList<QJsonObject> byFund(const QString &fundCode, const QString &viewer) const;
     int countAbout(const QString &fundCode) const;
+    // The latest `count` posts about a fund as rows: "fid", "user_id", "title", "content" and the author's
+    // "nickname".
+    static QList<QJsonObject> latestAbout(const DevWorld &world, const QString &fundCode, int count);
     QList<QJsonObject> latest(int count, const QString &viewer) const;
     // The post as its detail shows it; empty when the world does not hold it.
     QJsonObject detail(const QString &fid, const QString &viewer) const;

@@ -5,6 +5,25 @@
 
 using JsonField::field;
 
+QJsonObject DevPeople::person(const DevWorld &world, const QString &userId) {
+    return world.row(QStringLiteral("SELECT * FROM users WHERE id = ?"), {userId});
+}
+
+QList<QJsonObject> DevPeople::experts(const DevWorld &world) {
+    return world.rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)"));
+}
+
+QList<QJsonObject> DevPeople::suggested(const DevWorld &world) {
+    return world.rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)"));
+}
+
+QList<QJsonObject> DevPeople::portfolio(const DevWorld &world, const QString &userId) {
+    return world.rows(QStringLiteral("SELECT portfolios.code, portfolios.amount, portfolios.last_profit, funds.name, "
+                                     "funds.money_type, funds.fee_rate FROM portfolios JOIN funds ON funds.code = "
+                                     "portfolios.code WHERE user_id = ? ORDER BY portfolios.seq"),
+                      {userId});
+}
+
 int DevPeople::relation(const DevWorld &world, const QString &viewer, const QString &user) {
     const auto follows = [&world](const QString &from, const QString &to) {
         return !world.text(QStringLiteral("SELECT 1 FROM follows WHERE follower = ? AND followee = ?"), {from, to})
@@ -21,6 +40,13 @@ void DevPeople::follow(DevWorld &world, const QString &viewer, const QString &us
                    {viewer, user, world.now()});
     else
         world.exec(QStringLiteral("DELETE FROM follows WHERE follower = ? AND followee = ?"), {viewer, user});
+}
+
+void DevPeople::follow(DevWorld &world, const QString &viewer, const QStringList &users) {
+    world.transaction([&] {
+        for (const QString &user : users)
+            follow(world, viewer, user, true);
+    });
 }
 
 bool DevPeople::exists(const DevWorld &world, const QString &userId) {

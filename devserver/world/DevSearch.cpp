@@ -63,15 +63,15 @@ QJsonArray DevSearch::funds(const QString &searched) const {
                         {QStringLiteral("notion"), tagName(tags, field(row, "subject"))},
                         {QStringLiteral("fund_money_type"), field(fund, "money_type")},
                         {QStringLiteral("label"), DevFundFacts::labels(m_world, code)}};
-        hit.insert(QStringLiteral("isAdd"), watched(QStringLiteral("2"), code));
+        hit.insert(QStringLiteral("isAdd"), watched(DevWatchLists::Kind::Fund, code));
         hits.append(hit);
     }
     return hits;
 }
 
-QString DevSearch::watched(const QString &type, const QString &id) const {
-    return !m_viewer.isEmpty() && DevCatalogue::watches(m_world, m_viewer, type, id) ? QStringLiteral("1")
-                                                                                     : QStringLiteral("0");
+QString DevSearch::watched(DevWatchLists::Kind kind, const QString &id) const {
+    return !m_viewer.isEmpty() && DevWatchLists::watches(m_world, m_viewer, kind, id) ? QStringLiteral("1")
+                                                                                      : QStringLiteral("0");
 }
 
 QJsonArray DevSearch::programmes(const QString &searched) const {
@@ -89,7 +89,7 @@ QJsonArray DevSearch::programmes(const QString &searched) const {
                         {QStringLiteral("name"), field(row, "name")},
                         {QStringLiteral("descriptions"), field(row, "descriptions")},
                         {QStringLiteral("name_pinyin"), field(row, "pinyin")}};
-        hit.insert(QStringLiteral("isAdd"), watched(QStringLiteral("1"), field(row, "id")));
+        hit.insert(QStringLiteral("isAdd"), watched(DevWatchLists::Kind::Programme, field(row, "id")));
         hits.append(hit);
     }
     return hits;

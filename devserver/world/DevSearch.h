@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devserver/world/DevWatchLists.h"
+
 #include <QJsonArray>
 #include <QString>
 
@@ -20,7 +22,7 @@ public:
     QJsonArray users(const QString &text) const;
 
 private:
-    QString watched(const QString &type, const QString &id) const;
+    QString watched(DevWatchLists::Kind kind, const QString &id) const;
 
     const DevWorld &m_world;
     quint16 m_webPort;

@@ -3,6 +3,7 @@
 #include "devserver/http/DevMoney.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevPictures.h"
+#include "devserver/world/DevProgrammes.h"
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/JsonField.h"
 #include "devserver/world/TradingCalendar.h"
@@ -348,6 +349,7 @@ void DevWorld::seed() {
         addFund(value.toObject());
     for (const QJsonValue &value : world.value(QLatin1String("programmes")).toArray())
         addProgramme(value.toObject());
+    DevProgrammes::addGenerated(*this);
     const QJsonObject watches = world.value(QLatin1String("watchLists")).toObject();
     for (auto it = watches.begin(); it != watches.end(); ++it) {
         const QJsonObject lists = it.value().toObject();

@@ -1,0 +1,31 @@
+#include "devserver/world/DevQuestions.h"
+
+#include "devserver/world/DevWorld.h"
+
+void DevQuestions::add(DevWorld &world, const QString &asker, const QString &asked, const QString &text) {
+    world.exec(QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
+               {asker, asked, world.now(), text});
+}
+
+QString DevQuestions::askedOf(const DevWorld &world, const QString &qid) {
+    return world.text(QStringLiteral("SELECT asked FROM questions WHERE qid = ?"), {qid});
+}
+
+void DevQuestions::answer(DevWorld &world, const QString &qid, const QString &text) {
+    world.exec(QStringLiteral("UPDATE questions SET answer = ? WHERE qid = ?"), {text, qid});
+}
+
+void DevQuestions::remove(DevWorld &world, const QString &qid) {
+    world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {qid});
+}
+
+QList<QJsonObject> DevQuestions::page(const DevWorld &world, const QString &asked, int page, int pageSize) {
+    return world.rows(QStringLiteral("SELECT questions.*, users.nickname, users.avatar FROM questions JOIN users ON "
+                                     "users.id = asker WHERE asked = ? ORDER BY qid DESC LIMIT ? OFFSET ?"),
+                      {asked, pageSize, (page - 1) * pageSize});
+}
+
+int DevQuestions::unanswered(const DevWorld &world, const QString &asked) {
+    return world.text(QStringLiteral("SELECT count(*) FROM questions WHERE asked = ? AND answer = ''"), {asked})
+        .toInt();
+}

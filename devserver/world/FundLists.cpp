@@ -1,0 +1,77 @@
+#include "devserver/world/FundLists.h"
+
+#include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
+
+namespace {
+
+QStringList codes(const QList<QJsonObject> &rows) {
+    QStringList codes;
+    for (const QJsonObject &row : rows)
+        codes.append(JsonField::field(row, "code"));
+    return codes;
+}
+
+} // namespace
+
+QList<QJsonObject> FundLists::withFacts(const DevWorld &world) {
+    return world.rows(QStringLiteral(
+        "SELECT funds.*, fund_facts.scale, fund_facts.subtype, fund_facts.subject, fund_facts.style, (SELECT "
+        "managers.sex FROM fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = "
+        "funds.code ORDER BY seq LIMIT 1) AS manager_sex, (SELECT managers.career FROM fund_managers JOIN managers "
+        "ON managers.id = manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) AS manager_career "
+        "FROM funds JOIN fund_facts USING (code) ORDER BY seq"));
+}
+
+QStringList FundLists::bestOf(const DevWorld &world, const QString &subject, const QString &style, const QString &type,
+                              int count) {
+    // No fund has "-" for any of them.
+    const auto orNone = [](const QString &wanted) { return wanted.isEmpty() ? QStringLiteral("-") : wanted; };
+    return codes(world.rows(
+        QStringLiteral("SELECT code FROM funds JOIN fund_facts USING (code) WHERE year_income <> '' AND (subject = ?1 "
+                       "OR style = ?2 OR type = ?3) ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?4"),
+        {orNone(subject), orNone(style), orNone(type), count}));
+}
+
+QStringList FundLists::ranked(const DevWorld &world, int lowest, int highest, int count) {
+    return codes(world.rows(
+        QStringLiteral("SELECT code FROM funds WHERE money_type = '0' AND year_income <> '' AND CAST(risk_level AS "
+                       "INTEGER) BETWEEN ? AND ? ORDER BY CAST(year_income AS REAL) DESC, seq LIMIT ?"),
+        {lowest, highest, count}));
+}
+
+QList<QJsonObject> FundLists::newest(const DevWorld &world, int count) {
+    return world.rows(
+        QStringLiteral(
+            "SELECT code, founded FROM fund_facts JOIN funds USING (code) ORDER BY founded DESC, seq LIMIT ?"),
+        {count});
+}
+
+QStringList FundLists::guaranteed(const DevWorld &world) {
+    return codes(world.rows(QStringLiteral("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq")));
+}
+
+QJsonObject FundLists::companySize(const DevWorld &world, const QString &company) {
+    return world.row(
+        QStringLiteral(
+            "SELECT count(*) AS funds, sum(scale) AS scale FROM funds JOIN fund_facts USING (code) WHERE company = ?"),
+        {company});
+}
+
+QStringList FundLists::largestOf(const DevWorld &world, const QString &company, int count) {
+    return codes(world.rows(
+        QStringLiteral(
+            "SELECT code FROM funds JOIN fund_facts USING (code) WHERE company = ? ORDER BY scale DESC LIMIT ?"),
+        {company, count}));
+}
+
+QStringList FundLists::runBy(const DevWorld &world, const QString &managerId) {
+    return codes(world.rows(QStringLiteral("SELECT fund_managers.code FROM fund_managers JOIN funds USING (code) "
+                                           "WHERE manager = ? ORDER BY funds.seq"),
+                            {managerId}));
+}
+
+QList<QJsonObject> FundLists::peers(const DevWorld &world, const QString &type) {
+    return world.rows(QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1'"),
+                      {type});
+}

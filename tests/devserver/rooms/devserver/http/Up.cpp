@@ -1,0 +1,3 @@
+#include "devserver/world/Side.h"
+
+const char *const Query = "SELECT * FROM rows";

@@ -28,8 +28,10 @@ DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
 }
 
 DevServer::~DevServer() {
-    // The ports' threads call into this class; they end before its members do.
+    // The ports' threads call into this class; they end before its members do, and what the routes hold of the
+    // world (whose parts keep their changes as they go) goes before the world.
     stop();
+    reset([this] { m_accountOf = nullptr; });
 }
 
 void DevServer::startOver(qint64 now) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/Config.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
 #include "platform/NavigationItem.h"
@@ -9,6 +10,7 @@
 #include "programmes/PlanMoneyInputViewController.h"
 #include "programmes/PlanMoneyInputViews.h"
 #include "programmes/follow/BuyProCommitOrderViewController.h"
+#include "tests/support/DroppingProxy.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
@@ -72,6 +74,19 @@ public:
         return DevServer::Reply::failure(code, message);
     }
 };
+
+// Starts a test from a fresh world with every request through the proxy, made at the first call and pointed at before
+// the first request leaves, its links closed and nothing dropped.
+inline DroppingProxy &resetThroughProxy(TradingFixture &fixture, std::unique_ptr<DroppingProxy> &proxy) {
+    if (proxy)
+        proxy->closeAll();
+    fixture.reset();
+    if (!proxy)
+        proxy = std::make_unique<DroppingProxy>(fixture.server->apiPort());
+    proxy->restoreAll();
+    Config::shareInstance()->setHostName(proxy->host());
+    return *proxy;
+}
 
 // Each money screen's order as the user places it, on a screen of its own pushed onto the fixture's stack, up to the
 // tap that sends it. Each answers that screen, or null when it never got ready for the order (the running test has

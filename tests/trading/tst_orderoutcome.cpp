@@ -1,9 +1,7 @@
 #include "TradingTesting.h"
 
-#include "core/net/Config.h"
 #include "platform/TabBarController.h"
 #include "programmes/ProgrammeScreens.h"
-#include "tests/support/DroppingProxy.h"
 
 // How a row places its order.
 using Place = FullScreenViewController *(*)(TradingFixture &fixture);
@@ -30,12 +28,7 @@ private Q_SLOTS:
         registerProgrammeScreens();
     }
     void init() {
-        if (m_proxy)
-            m_proxy->closeAll();
-        m_fixture->reset();
-        if (!m_proxy)
-            m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
-        Config::shareInstance()->setHostName(m_proxy->host());
+        resetThroughProxy(*m_fixture, m_proxy);
         // The stack is one tab of two, so a tab switch can be tried.
         m_tabs = new TabBarController;
         m_fixture->window->setRootViewController(m_tabs);

@@ -1,10 +1,8 @@
 #include "TradingTesting.h"
 
 #include "core/net/ChangeNotice.h"
-#include "core/net/Config.h"
 #include "devserver/world/DevWorld.h"
 #include "programmes/ProgrammeScreens.h"
-#include "tests/support/DroppingProxy.h"
 #include "trading/result/WebSuccessViewController.h"
 #include "trading/simulate/FundMoneyInputViewController.h"
 
@@ -35,18 +33,7 @@ private Q_SLOTS:
         m_fixture = std::make_unique<TradingFixture>();
         registerProgrammeScreens();
     }
-    void init() {
-        if (m_proxy)
-            m_proxy->closeAll();
-        m_fixture->reset();
-        // Every request goes through the proxy, pointed at before the first one leaves.
-        if (!m_proxy) {
-            m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
-            m_proxy->setLateDelay(300);
-        }
-        m_proxy->restoreAll();
-        Config::shareInstance()->setHostName(m_proxy->host());
-    }
+    void init() { resetThroughProxy(*m_fixture, m_proxy).setLateDelay(300); }
     void cleanup() { m_fixture->close(); }
 
     void buy();

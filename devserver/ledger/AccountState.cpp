@@ -191,7 +191,7 @@ private:
                 } else {
                     const qint64 gross = held.shares * net / 10000;
                     held.state = ProgrammePart::Sold;
-                    held.proceeds = gross - gross * SaleFee / 10000;
+                    held.proceeds = gross - saleFee(gross);
                     move(CashMovement::Proceeds, settled, held.proceeds);
                 }
             }
@@ -208,7 +208,7 @@ private:
         } else {
             const qint64 gross = order.cents * net / 10000;
             holding.selling -= order.cents;
-            move(CashMovement::Proceeds, settled, gross - gross * SaleFee / 10000);
+            move(CashMovement::Proceeds, settled, gross - saleFee(gross));
         }
     }
 

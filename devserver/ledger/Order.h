@@ -7,9 +7,6 @@
 
 namespace DevTrade {
 
-// The partner's sale fee in ten-thousandths of the money.
-constexpr qint64 SaleFee = 50;
-
 // What an order moves. The books keep these numbers.
 enum class OrderKind { Buy = 1, Sale = 2, TopUp = 3, Withdraw = 4 };
 // Where a buy's money comes from; a sale or a transfer has none. The books keep these numbers.
@@ -19,6 +16,9 @@ enum class OrderState { Failed, Cancelled, Confirming, Confirmed };
 // How far the fund-sales partner has got with an order: accepted, its trade day's net value known, its shares or
 // money confirmed, a buy's first profit counted.
 enum class OrderStep { Accepted, Priced, Settled, ProfitCounted };
+
+// The partner's fee of a sale that brings `gross` cents, rounded down to the cent.
+qint64 saleFee(qint64 gross);
 
 // A follow-buy's record is numbered by its row, 660000 and its seq, as its fund orders name it.
 QString followIdOf(qint64 seq);

@@ -92,19 +92,42 @@ Reply cashAssets(const Book &money) {
                                       {QStringLiteral("sevenyear"), sevenyear}});
 }
 
+// A record of the cash account as an `AmountRecordInfo` of the records pages.
+QJsonObject cashRecord(const CashRecord &record) {
+    QJsonObject shown{{QStringLiteral("recordId"), record.id},
+                      {QStringLiteral("create_date"), QString::number(record.created)},
+                      {QStringLiteral("amount"), decimal(record.cents)},
+                      {QStringLiteral("amount_name"), record.title},
+                      {QStringLiteral("name"), record.name},
+                      {QStringLiteral("amount_type"), OrderWire::text(record.kind)}};
+    if (record.firstStep)
+        shown.insert(QStringLiteral("t1"), QString::number(*record.firstStep));
+    if (record.secondStep)
+        shown.insert(QStringLiteral("t2"), QString::number(*record.secondStep));
+    if (record.stepsReached)
+        shown.insert(QStringLiteral("newhere"), QString::number(*record.stepsReached));
+    if (!record.bank.isEmpty())
+        shown.insert(QStringLiteral("bankname"), record.bank);
+    return shown;
+}
+
 Reply movementList(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
                    const Request &request) {
-    const int type = request.params.value(QStringLiteral("type")).toInt();
-    if (type < 1 || type > 3)
+    const std::optional<CashFlow> flow = OrderWire::cashFlow(request.params.value(QStringLiteral("type")));
+    if (!flow)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
-    return Reply::success(page(CashRecords(books, account, money).list(type), request, 20));
+    QJsonArray records;
+    for (const CashRecord &record : CashRecords(books, account, money).list(*flow))
+        records.append(cashRecord(record));
+    return Reply::success(page(records, request, 20));
 }
 
 Reply movementRecord(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
                      const Request &request) {
-    const std::optional<QJsonObject> found =
+    const std::optional<CashRecord> found =
         CashRecords(books, account, money).find(request.params.value(QStringLiteral("recordId")));
-    return found ? Reply::success(*found) : Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
+    return found ? Reply::success(cashRecord(*found))
+                 : Reply::failure(QStringLiteral("201"), QStringLiteral("记录不存在"));
 }
 
 // The funds the account holds or is buying, by code.

@@ -19,6 +19,12 @@ constexpr Name<OrderState> States[]{{OrderState::Failed, "-2"},
                                     {OrderState::Confirmed, "1"}};
 constexpr Name<OrderStep> Steps[]{
     {OrderStep::Accepted, "1"}, {OrderStep::Priced, "2"}, {OrderStep::Settled, "3"}, {OrderStep::ProfitCounted, "4"}};
+constexpr Name<CashFlow> CashFlows[]{{CashFlow::In, "1"}, {CashFlow::Out, "2"}, {CashFlow::Income, "3"}};
+constexpr Name<CashRecordKind> CashRecordKinds[]{{CashRecordKind::PaidOut, "1"},
+                                                 {CashRecordKind::ToppedUp, "2"},
+                                                 {CashRecordKind::Income, "3"},
+                                                 {CashRecordKind::PaidIn, "4"},
+                                                 {CashRecordKind::Withdrawing, "5"}};
 
 template <class Type, std::size_t Count> QString nameOf(const Name<Type> (&names)[Count], Type value) {
     for (const auto &[typed, name] : names) {
@@ -62,6 +68,14 @@ QString OrderWire::text(OrderState state) {
 
 QString OrderWire::text(OrderStep step) {
     return nameOf(Steps, step);
+}
+
+std::optional<CashFlow> OrderWire::cashFlow(const QString &wire) {
+    return typeOf(CashFlows, wire);
+}
+
+QString OrderWire::text(CashRecordKind kind) {
+    return nameOf(CashRecordKinds, kind);
 }
 
 DevHttp::Reply OrderWire::unknownKind() {

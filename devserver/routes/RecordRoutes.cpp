@@ -140,7 +140,7 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
         shares = (order.cents - fee) * 10000 / netValue;
     } else {
         const qint64 gross = order.cents * netValue / 10000;
-        fee = gross * SaleFee / 10000;
+        fee = saleFee(gross);
         amount = gross - fee;
     }
     const qint64 at = order.created;

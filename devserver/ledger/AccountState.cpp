@@ -150,7 +150,6 @@ private:
                     pay(order, order.created, fund.cents);
                     bought.state = ProgrammePart::Buying;
                     bought.paid = fund.cents;
-                    bought.boughtOn = order.timeline().tradeDay;
                 } else {
                     bought.state = ProgrammePart::Selling;
                     bought.soldOn = order.timeline().tradeDay;

@@ -40,9 +40,8 @@ struct ProgrammePart {
     QString orderId;
     QString fundCode;
     State state = Buying;
-    // The money paid, and the trade day whose net value buys the shares.
+    // The money paid.
     qint64 paid = 0;
-    QDate boughtOn;
     // When the shares were confirmed, and how many.
     qint64 confirmed = 0;
     qint64 shares = 0;

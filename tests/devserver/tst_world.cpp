@@ -572,6 +572,7 @@ private Q_SLOTS:
         QTest::addColumn<Params>("params");
         QTest::addColumn<QString>("message");
         QTest::newRow("the orders' filter") << "userAssets/getBuyOrderFund" << Params{{"type", "3"}} << "类型错误";
+        QTest::newRow("the cash records' list") << "userassets/GetBbLog" << Params{{"type", "4"}} << "类型错误";
         QTest::newRow("a programme order's record")
             << "userAssets/buyOrderFundDetail" << Params{{"orderId", "880001"}, {"type", "4"}} << "交易类型错误";
         QTest::newRow("a cancel's kind") << "userAssets/cancel"

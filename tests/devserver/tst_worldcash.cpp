@@ -135,25 +135,27 @@ class tst_WorldCash : public QObject {
     }
 
 private Q_SLOTS:
-    // Each kind of movement is one new record, of its type and named for what moved the money, which opens on its
-    // own; the money it moved is what the records say.
+    // Each kind of movement is one new record, of its list, kind and name for what moved the money, which opens on
+    // its own; the money it moved is what the records say. A withdraw is on its way to the card until it settles.
     void everyMovementIsARecord_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("a fund bought from cash") << "buy" << 2 << "购买澄岚医疗创新混合";
-        QTest::newRow("a follow-buy paid from cash") << "follow" << 2 << "购买岚山观澜的组合";
-        QTest::newRow("a programme paid from cash") << "programme" << 2 << "购买澄岚稳健配置组合";
-        QTest::newRow("a buy from cash cancelled") << "cancel" << 1 << "撤销购买澄岚医疗创新混合";
-        QTest::newRow("a fund's sale paid out") << "sell" << 1 << "赎回澄岚新兴动力股票";
-        QTest::newRow("a programme's sale paid out") << "programmeSale" << 1 << "赎回澄岚稳健配置组合";
-        QTest::newRow("a top-up") << "topUp" << 1 << "银行卡转入";
-        QTest::newRow("a withdraw") << "withdraw" << 2 << "转出到银行卡";
-        QTest::newRow("a day's income") << "income" << 3 << "每日结息";
+        QTest::newRow("a fund bought from cash") << "buy" << 2 << 1 << "购买澄岚医疗创新混合";
+        QTest::newRow("a follow-buy paid from cash") << "follow" << 2 << 1 << "购买岚山观澜的组合";
+        QTest::newRow("a programme paid from cash") << "programme" << 2 << 1 << "购买澄岚稳健配置组合";
+        QTest::newRow("a buy from cash cancelled") << "cancel" << 1 << 4 << "撤销购买澄岚医疗创新混合";
+        QTest::newRow("a fund's sale paid out") << "sell" << 1 << 4 << "赎回澄岚新兴动力股票";
+        QTest::newRow("a programme's sale paid out") << "programmeSale" << 1 << 4 << "赎回澄岚稳健配置组合";
+        QTest::newRow("a top-up") << "topUp" << 1 << 2 << "银行卡转入";
+        QTest::newRow("a withdraw") << "withdraw" << 2 << 5 << "转出到银行卡";
+        QTest::newRow("a day's income") << "income" << 3 << 3 << "每日结息";
     }
     void everyMovementIsARecord() {
         QFETCH(QString, action);
         QFETCH(int, type);
+        QFETCH(int, kind);
         QFETCH(QString, name);
         DevServer server;
         server.startOver(shanghai("2026-12-14 10:00"));
@@ -175,6 +177,7 @@ private Q_SLOTS:
         });
         QVERIFY2(named != added.cend(), qPrintable(name));
         QCOMPARE(named->value(QLatin1String("type")).toInt(), type);
+        QCOMPARE(field(*named, "amount_type"), QString::number(kind));
         QVERIFY(cents(*named, "amount") > 0);
         QJsonObject opened = me.result(QStringLiteral("userassets/recordInfo"),
                                        {{QStringLiteral("recordId"), field(*named, "recordId")}})

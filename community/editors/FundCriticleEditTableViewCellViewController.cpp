@@ -148,10 +148,10 @@ void FundCriticleEditTableViewCellViewController::sendComment(const QString &typ
                                   m_textView->toPlainText()));
 }
 
-void FundCriticleEditTableViewCellViewController::send(const NetRequest &request) {
+void FundCriticleEditTableViewCellViewController::send(const CommunityApi::Text &text) {
     m_sending = true;
     // What shows before the text goes tells a lost reply's text from an earlier one like it.
-    m_landing->before(request, [this, request] {
+    m_landing->before(text, [this, request = text.request] {
         m_sent = constructNetTask(request);
         DataCenter::datacenter()->requestServer(m_sent);
     });

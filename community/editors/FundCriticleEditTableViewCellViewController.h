@@ -41,7 +41,7 @@ protected:
 private:
     // A comment of `type` on the object "objId" names.
     void sendComment(const QString &type, bool allowEmpty);
-    void send(const NetRequest &request);
+    void send(const CommunityApi::Text &text);
     void close(bool sent);
     void landed(LandingCheck::Outcome outcome);
 

@@ -218,12 +218,12 @@ QString FundCriticleEditViewController::content(const QString &text) const {
     return FundLinkText::content(text, funds);
 }
 
-void FundCriticleEditViewController::send(const NetRequest &request) {
+void FundCriticleEditViewController::send(const CommunityApi::Text &text) {
     if (HUD())
         HUD()->show(true);
     rightBtn()->setEnabled(false);
     // What shows before the text goes tells a lost reply's text from an earlier one like it.
-    m_landing->before(request, [this, request] {
+    m_landing->before(text, [this, request = text.request] {
         m_sending = constructNetTask(request);
         DataCenter::datacenter()->requestServer(m_sending);
     });

@@ -62,7 +62,7 @@ private:
     // Emoji out of the text view's text; false (after the mode's toast) when nothing is left to send.
     bool filteredText(const QString &emptyToast, QString *text);
     QString content(const QString &text) const;
-    void send(const NetRequest &request);
+    void send(const CommunityApi::Text &text);
     // The server took the text: the screen closes and reports back.
     void complete();
     void landed(LandingCheck::Outcome outcome);

@@ -1,6 +1,5 @@
 #include "community/editors/LandingCheck.h"
 
-#include "core/api/CommunityApi.h"
 #include "core/net/ChangeNotice.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
@@ -19,10 +18,6 @@ const QString LandingCheck::UnknownMessage =
 
 namespace {
 
-// The writer's own items come first in a page of ten; a critique's replies come oldest first, fifty at most.
-constexpr int NewestPage = 10;
-constexpr int RepliesPage = 50;
-
 QString text(const QJsonObject &item, const QString &key) {
     return Utils::getNotNilString(item.value(key).toVariant());
 }
@@ -36,39 +31,21 @@ LandingCheck::LandingCheck(QObject *parent)
         [this](const Notification &notification) { take(qobject_cast<NetTask *>(notification.object)); });
 }
 
-std::optional<LandingCheck::Reading> LandingCheck::readingFor(const NetRequest &sent) {
-    const auto param = [&sent](const QString &key) { return Utils::getNotNilString(sent.params.value(key)); };
-    const QString fid = QStringLiteral("fid");
-    const QString writer = QStringLiteral("user_id");
-    const QString list = QStringLiteral("list");
-    if (sent.path == CommunityApi::PublishPath)
-        return Reading{CommunityApi::userFeeds(User::shareInstance()->userId, 1, NewestPage), list, fid, writer};
-    if (sent.path == CommunityApi::FeedCommentPath)
-        return Reading{CommunityApi::feedDetail(param(QStringLiteral("feedId"))), QStringLiteral("comment_list"), fid,
-                       writer};
-    if (sent.path == CommunityApi::AddCommentPath && sent.params.contains(QStringLiteral("pid")))
-        return Reading{CommunityApi::replies(param(QStringLiteral("pid")), 1, RepliesPage), QString(),
-                       QStringLiteral("comment_id"), QStringLiteral("uid"), RepliesPage};
-    // A fund's critique shows among its feeds; a programme's has no list the app reads.
-    if (sent.path == CommunityApi::AddCommentPath && param(QStringLiteral("type")) == QLatin1String("2"))
-        return Reading{CommunityApi::fundFeeds(param(QStringLiteral("objId")), 1, NewestPage), list, fid, writer};
-    return std::nullopt;
-}
-
-void LandingCheck::before(const NetRequest &sent, std::function<void()> send) {
-    if (m_unsettled && m_unsettled->path == sent.path && m_unsettled->params == sent.params) {
+void LandingCheck::before(const CommunityApi::Text &sent, std::function<void()> send) {
+    const QVariantMap &fields = sent.request.params;
+    if (m_unsettled && m_unsettled->path == sent.request.path && m_unsettled->params == fields) {
         send();
         return;
     }
     m_unsettled.reset();
-    m_sent = sent;
-    m_reading = readingFor(sent);
-    m_sentChanges = sent.changes;
+    m_sent = sent.request;
+    m_reading = sent.readBack;
+    m_sentChanges = sent.request.changes;
     m_writer = User::shareInstance()->userId;
-    m_content = sent.params.value(QStringLiteral("content")).toString();
+    m_content = fields.value(QStringLiteral("content")).toString();
     m_title.reset();
-    if (sent.params.contains(QStringLiteral("title")))
-        m_title = sent.params.value(QStringLiteral("title")).toString();
+    if (fields.contains(QStringLiteral("title")))
+        m_title = fields.value(QStringLiteral("title")).toString();
     m_before.reset();
     if (!m_reading) {
         send();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/net/NetRequest.h"
+#include "core/api/CommunityApi.h"
 
 #include <QObject>
 #include <QPointer>
@@ -31,7 +31,7 @@ public:
     bool isRunning() const { return bool(m_done); }
     // Notes what shows before `sent` goes, then runs `send`, whatever the read gave. The same text sent again while
     // the outcome of its last send is unknown keeps what showed before that one: by now it may show the text.
-    void before(const NetRequest &sent, std::function<void()> send);
+    void before(const CommunityApi::Text &sent, std::function<void()> send);
     // Reads again after the reply to `sent` was lost. A text that landed is told to every screen as the send's own
     // reply would have told it, made by the editor that owns this check, and sending it again is a new action.
     void after(const NetTask *sent, std::function<void(Outcome)> done);
@@ -43,24 +43,12 @@ public:
     static int durationFor(Outcome outcome);
 
 private:
-    // A list where a kind of text shows: the request, where the items are in its result and their keys.
-    struct Reading {
-        NetRequest request;
-        // The key of the list in the result; empty where the result is the list.
-        QString listKey;
-        QString idKey;
-        QString writerKey;
-        // A page of an oldest-first list that is full may not reach the newest item.
-        int fullPage = 0;
-    };
-    static std::optional<Reading> readingFor(const NetRequest &sent);
-
     void read(std::function<void(const NetTask *)> done);
     void take(NetTask *task);
     // The ids of the writer's items with the sent text in a reply, or nothing when the read failed.
     std::optional<QSet<QString>> likeSent(const NetTask *task, bool *fullPage) const;
 
-    std::optional<Reading> m_reading;
+    std::optional<CommunityApi::ReadBack> m_reading;
     NetRequest m_sent;
     // The last text sent whose outcome is unknown.
     std::optional<NetRequest> m_unsettled;

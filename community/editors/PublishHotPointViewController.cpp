@@ -375,10 +375,11 @@ void PublishHotPointViewController::sendDynaicContent() {
     }
     // With pictures the text is always escaped, so a "<image0>" the user typed never reads as a picture.
     const QString content = PublishInfo::withMarkers(FundLinkText::content(text, funds, !paths.isEmpty()));
-    const NetRequest request = CommunityApi::publish(m_titleTF->text(), content, codes.join(u','), !paths.isEmpty());
+    const CommunityApi::Text post =
+        CommunityApi::publish(m_titleTF->text(), content, codes.join(u','), !paths.isEmpty());
     rightBtn()->setEnabled(false);
     // What shows of the writer's before the post goes tells a lost reply's post from an earlier one like it.
-    m_landing->before(request, [this, request, paths] {
+    m_landing->before(post, [this, request = post.request, paths] {
         NetTask *task = constructNetTask(request);
         if (!paths.isEmpty()) {
             task->filepaths = paths;

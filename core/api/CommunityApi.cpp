@@ -35,6 +35,17 @@ const QString CommunityApi::ViewpointsPath = QStringLiteral("feed/getviewpoint")
 const QString CommunityApi::UserQuestionsPath = QStringLiteral("userqa/getlist");
 const QString CommunityApi::DeleteQuestionPath = QStringLiteral("userqa/del");
 
+namespace {
+
+// The writer's own items come first in a page of ten; a critique's replies come oldest first, fifty at most.
+constexpr int NewestPage = 10;
+constexpr int RepliesPage = 50;
+const QString ListKey = QStringLiteral("list");
+const QString FeedIdKey = QStringLiteral("fid");
+const QString WriterKey = QStringLiteral("user_id");
+
+} // namespace
+
 NetRequest CommunityApi::praiseFeed(const QString &feedId, bool praise) {
     return change(praise ? PraiseFeedPath : DelPraiseFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}),
                   ChangeNotice::Feeds);
@@ -116,41 +127,50 @@ NetRequest CommunityApi::praiseComment(const QString &commentId, bool praise) {
                   ChangeNotice::Feeds);
 }
 
-NetRequest CommunityApi::publish(const QString &title, const QString &content, const QString &fundCodes,
-                                 bool withPictures) {
+CommunityApi::Text CommunityApi::publish(const QString &title, const QString &content, const QString &fundCodes,
+                                         bool withPictures) {
     QVariantMap fields{{QStringLiteral("title"), title},
                        {QStringLiteral("content"), content},
                        {QStringLiteral("fundCodes"), fundCodes}};
     if (withPictures)
         fields.insert(QStringLiteral("type"), QStringLiteral("16"));
-    return change(PublishPath, signedIn(fields), ChangeNotice::Feeds);
+    return {change(PublishPath, signedIn(fields), ChangeNotice::Feeds),
+            ReadBack{userFeeds(User::shareInstance()->userId, 1, NewestPage), ListKey, FeedIdKey, WriterKey}};
 }
 
-NetRequest CommunityApi::comment(const QString &feedId, const QString &content) {
-    return change(FeedCommentPath, signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("content"), content}}),
-                  ChangeNotice::Feeds);
+CommunityApi::Text CommunityApi::comment(const QString &feedId, const QString &content) {
+    return {change(FeedCommentPath,
+                   signedIn({{QStringLiteral("feedId"), feedId}, {QStringLiteral("content"), content}}),
+                   ChangeNotice::Feeds),
+            ReadBack{feedDetail(feedId), QStringLiteral("comment_list"), FeedIdKey, WriterKey}};
 }
 
-NetRequest CommunityApi::question(const std::optional<QString> &auserId, const QString &content) {
+CommunityApi::Text CommunityApi::question(const std::optional<QString> &auserId, const QString &content) {
     QVariantMap fields{{QStringLiteral("quserId"), User::shareInstance()->userId},
                        {QStringLiteral("content"), content}};
     if (auserId)
         fields.insert(QStringLiteral("auserId"), *auserId);
-    return change(QuestionPath, signedIn(fields), ChangeNotice::Feeds);
+    return {change(QuestionPath, signedIn(fields), ChangeNotice::Feeds)};
 }
 
-NetRequest CommunityApi::answer(const QString &qid, const QString &content) {
-    return change(AnswerPath, signedIn({{QStringLiteral("qid"), qid}, {QStringLiteral("content"), content}}),
-                  ChangeNotice::Feeds);
+CommunityApi::Text CommunityApi::answer(const QString &qid, const QString &content) {
+    return {change(AnswerPath, signedIn({{QStringLiteral("qid"), qid}, {QStringLiteral("content"), content}}),
+                   ChangeNotice::Feeds)};
 }
 
-NetRequest CommunityApi::addComment(const QString &type, const QString &objId, const QVariantMap &reply,
-                                    const QString &content) {
+CommunityApi::Text CommunityApi::addComment(const QString &type, const QString &objId, const QVariantMap &reply,
+                                            const QString &content) {
     QVariantMap fields = reply;
     fields.insert(QStringLiteral("type"), type);
     fields.insert(QStringLiteral("objId"), objId);
     fields.insert(QStringLiteral("content"), content);
-    return change(AddCommentPath, signedIn(fields), ChangeNotice::Feeds);
+    Text text{change(AddCommentPath, signedIn(fields), ChangeNotice::Feeds)};
+    if (reply.contains(QStringLiteral("pid")))
+        text.readBack = ReadBack{replies(reply.value(QStringLiteral("pid")).toString(), 1, RepliesPage), QString(),
+                                 QStringLiteral("comment_id"), QStringLiteral("uid"), RepliesPage};
+    else if (type == QLatin1String("2"))
+        text.readBack = ReadBack{fundFeeds(objId, 1, NewestPage), ListKey, FeedIdKey, WriterKey};
+    return text;
 }
 
 NetRequest CommunityApi::otherUserInfo(const QString &destId) {

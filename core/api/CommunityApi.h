@@ -7,6 +7,23 @@
 // The community: posts and their praise, comments, questions and answers, follows and messages.
 class CommunityApi : public ApiArea {
 public:
+    // Where a text the user sent shows once it is made, read back when the reply to its send was lost: the list,
+    // where its items are in the result and their keys.
+    struct ReadBack {
+        NetRequest request;
+        // The key of the list in the result; empty where the result is the list.
+        QString listKey;
+        QString idKey;
+        QString writerKey;
+        // A page of an oldest-first list that is full may not reach the newest item.
+        int fullPage = 0;
+    };
+    // A text the user sends, and where it shows once made; a text that shows nowhere the app reads has no read-back.
+    struct Text {
+        NetRequest request;
+        std::optional<ReadBack> readBack = {};
+    };
+
     static const QString PraiseFeedPath;
     static const QString DelPraiseFeedPath;
     static const QString FollowPath;
@@ -68,17 +85,18 @@ public:
     static NetRequest replies(const QString &commentId, int page, int pageSize);
     // Praises a fund critique, or takes the praise back.
     static NetRequest praiseComment(const QString &commentId, bool praise);
-    // A new post; with pictures it is marked as such and they travel as the task's files.
-    static NetRequest publish(const QString &title, const QString &content, const QString &fundCodes,
-                              bool withPictures);
-    static NetRequest comment(const QString &feedId, const QString &content);
+    // A new post, which shows first among its writer's; with pictures it is marked as such and they travel as the
+    // task's files.
+    static Text publish(const QString &title, const QString &content, const QString &fundCodes, bool withPictures);
+    // A comment on a post, which shows among the post's comments.
+    static Text comment(const QString &feedId, const QString &content);
     // A question to the user named by `auserId`, or to anyone without one.
-    static NetRequest question(const std::optional<QString> &auserId, const QString &content);
-    static NetRequest answer(const QString &qid, const QString &content);
+    static Text question(const std::optional<QString> &auserId, const QString &content);
+    static Text answer(const QString &qid, const QString &content);
     // A critique of a fund (type "2") or a programme ("1"); `reply` names the critique answered ("pid",
-    // "replyCommentId") when it is one.
-    static NetRequest addComment(const QString &type, const QString &objId, const QVariantMap &reply,
-                                 const QString &content);
+    // "replyCommentId") when it is one. A reply shows among the critique's replies and a fund's critique among the
+    // fund's feeds; a programme's critique shows in no list the app reads.
+    static Text addComment(const QString &type, const QString &objId, const QVariantMap &reply, const QString &content);
     // A user's page as the viewer sees it: the profile with the relation, and the portfolio, named "userId" here
     // while the viewer goes as "myUserId".
     static NetRequest otherUserInfo(const QString &destId);

@@ -38,6 +38,8 @@
 namespace {
 constexpr int Folded = 5;
 constexpr int ActionTag = 0;
+const QString ToastKey = QStringLiteral("toast");
+const QString EventKey = QStringLiteral("event");
 } // namespace
 
 SearchViewController::SearchViewController() = default;
@@ -119,20 +121,15 @@ void SearchViewController::processTask(NetTask *task) {
             showSearchReply(result);
         return;
     }
-    static const QHash<QString, std::pair<QString, QString>> changes{
-        {OptionalApi::AddPath, {QStringLiteral("添加自选成功"), QStringLiteral("focusedOnFund")}},
-        {OptionalApi::RemovePath, {QStringLiteral("删除自选成功"), QStringLiteral("unFocusedOnFund")}},
-        {CommunityApi::FollowPath, {QStringLiteral("关注成功"), QString()}},
-        {CommunityApi::UnfollowPath, {QStringLiteral("取消关注成功"), QString()}}};
-    const auto change = changes.constFind(task->ident);
-    if (change == changes.cend())
-        return;
-    m_changing = false;
-    showAlert(change->first);
-    if (!gloabSearchText().isEmpty())
-        sendSearch(gloabSearchText());
-    if (!change->second.isEmpty())
-        reportEvent(change->second);
+    if (task->once) {
+        m_changing = false;
+        showAlert(task->backs.value(ToastKey).toString());
+        if (!gloabSearchText().isEmpty())
+            sendSearch(gloabSearchText());
+        const QString event = task->backs.value(EventKey).toString();
+        if (!event.isEmpty())
+            reportEvent(event);
+    }
 }
 
 void SearchViewController::processTaskError(NetTask *task) {
@@ -145,8 +142,7 @@ void SearchViewController::processTaskError(NetTask *task) {
         });
         historyPanel()->reloadData();
     }
-    if (task->ident == OptionalApi::AddPath || task->ident == OptionalApi::RemovePath ||
-        task->ident == CommunityApi::FollowPath || task->ident == CommunityApi::UnfollowPath)
+    if (task->once)
         m_changing = false;
 }
 
@@ -339,27 +335,36 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
     } else if (!m_changing) {
         if (indexPath.section == FundSection) {
             const SearchFundInfo &fund = m_fundInfoArray.at(hit);
-            sendChange(fund.isAdd.toInt() == 1 ? OptionalApi::remove(fund.code, QStringLiteral("2"))
-                                               : OptionalApi::add(fund.code, QStringLiteral("2")));
+            sendWatch(fund.code, QStringLiteral("2"), fund.isAdd.toInt() == 1);
         } else if (indexPath.section == CombSection) {
             const SearchCombInfo &comb = m_combInfoArray.at(hit);
-            sendChange(comb.isAdd.toInt() == 1 ? OptionalApi::remove(comb.programme_id, QStringLiteral("1"))
-                                               : OptionalApi::add(comb.programme_id, QStringLiteral("1")));
+            sendWatch(comb.programme_id, QStringLiteral("1"), comb.isAdd.toInt() == 1);
         } else {
             const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
             const bool follow = user.is_follow.toInt() < 2;
-            sendChange(CommunityApi::follow(user.user_id, follow));
+            sendChange(CommunityApi::follow(user.user_id, follow),
+                       follow ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
             reportEvent(follow ? QStringLiteral("focusedOnIntelegent") : QStringLiteral("unFocusedOnIntelegent"));
         }
     }
     SearchHistoryStore::save(SearchHistoryStore::actionText(gloabSearchText()));
 }
 
-void SearchViewController::sendChange(const NetRequest &request) {
+void SearchViewController::sendWatch(const QString &code, const QString &type, bool watched) {
+    if (watched)
+        sendChange(OptionalApi::remove(code, type), QStringLiteral("删除自选成功"), QStringLiteral("unFocusedOnFund"));
+    else
+        sendChange(OptionalApi::add(code, type), QStringLiteral("添加自选成功"), QStringLiteral("focusedOnFund"));
+}
+
+void SearchViewController::sendChange(const NetRequest &request, const QString &toast, const QString &event) {
     // One change at a time: taps wait for its reply.
     m_changing = true;
     HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(request));
+    NetTask *task = constructNetTask(request);
+    // What its success says and reports goes with the change.
+    task->backs = {{ToastKey, toast}, {EventKey, event}};
+    DataCenter::datacenter()->requestServer(task);
 }
 
 void SearchViewController::reportEvent(const QString &name) const {

@@ -53,7 +53,9 @@ private:
     void requestTags();
     void showSearchReply(const QJsonValue &result);
     void changeHit(const IndexPath &indexPath);
-    void sendChange(const NetRequest &request);
+    // Adds the item to the watch list, or takes it off when it is `watched`.
+    void sendWatch(const QString &code, const QString &type, bool watched);
+    void sendChange(const NetRequest &request, const QString &toast, const QString &event = QString());
     void openHit(const IndexPath &indexPath);
     void reportEvent(const QString &name) const;
     int hitCount(int section) const;

@@ -17,10 +17,18 @@ template <class... Args> constexpr int countOf(const Args &...) {
     return sizeof...(Args);
 }
 
+const NetRequest &requestOf(const NetRequest &request) {
+    return request;
+}
+
+const NetRequest &requestOf(const CommunityApi::Text &text) {
+    return text.request;
+}
+
 } // namespace
 
 // The builder's name, the number of its arguments and its request.
-#define CALL(builder, ...) QStringLiteral(#builder), countOf(__VA_ARGS__), builder(__VA_ARGS__)
+#define CALL(builder, ...) QStringLiteral(#builder), countOf(__VA_ARGS__), requestOf(builder(__VA_ARGS__))
 
 QList<ApiCall> ApiCall::every() {
     using N = ChangeNotice;

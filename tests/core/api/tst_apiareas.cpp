@@ -19,7 +19,7 @@ namespace {
 QMultiHash<QString, int> declaredBuilders(const QString &folder) {
     QMultiHash<QString, int> builders;
     static const QRegularExpression area(QStringLiteral(R"(class (\w+) : public ApiArea)"));
-    static const QRegularExpression builder(QStringLiteral(R"(static NetRequest (\w+)\(([^)]*)\))"));
+    static const QRegularExpression builder(QStringLiteral(R"(static (?:NetRequest|Text) (\w+)\(([^)]*)\))"));
     QDirIterator headers(folder, {QStringLiteral("*.h")}, QDir::Files);
     while (headers.hasNext()) {
         QFile file(headers.next());
@@ -69,8 +69,9 @@ private Q_SLOTS:
     }
 
     void aQuestionNamesItsAddresseeOnlyWhenGivenOne() {
-        QVERIFY(!CommunityApi::question(std::nullopt, QStringLiteral("q")).params.contains("auserId"));
-        QCOMPARE(CommunityApi::question(QString(), QStringLiteral("q")).params.value("auserId"), QVariant(QString()));
+        QVERIFY(!CommunityApi::question(std::nullopt, QStringLiteral("q")).request.params.contains("auserId"));
+        QCOMPARE(CommunityApi::question(QString(), QStringLiteral("q")).request.params.value("auserId"),
+                 QVariant(QString()));
     }
 
     void everyCallCarriesItsRules_data() {

@@ -60,7 +60,8 @@ private Q_SLOTS:
         }
         // Pictures go as a multipart upload.
         changes.append({"AccountApi::uploadImage with a picture", AccountApi::uploadImage(), "file"});
-        changes.append({"CommunityApi::publish with pictures", CommunityApi::publish("t", "c", "", true), "file[]"});
+        changes.append(
+            {"CommunityApi::publish with pictures", CommunityApi::publish("t", "c", "", true).request, "file[]"});
         // A change goes once whatever method it names.
         NetRequest named = OptionalApi::remove("960004", "2");
         named.method = "GET";

@@ -458,7 +458,7 @@ private Q_SLOTS:
         other->reloadsAfter(editor);
         m_screen->presentViewController(new NavigationController(editor), false);
         m_server->script("feed/comment", DevServer::Reply::json(R"({"code":"100"})"));
-        editor->send(CommunityApi::comment("50002", "同感"));
+        editor->send(CommunityApi::comment("50002", "同感").request);
         WAIT_COMPARE(editor->calls.size(), 1);
         m_screen->dismissViewController(false);
         m_nav->popViewController(false);

@@ -48,8 +48,8 @@ void EditOptionsViewController::resizeEvent(QResizeEvent *event) {
         m_tableView->setGeometry(rect());
 }
 
-QString EditOptionsViewController::typeParam() const {
-    return builder() == QLatin1String("fund") ? QStringLiteral("2") : QStringLiteral("1");
+OptionalApi::Item EditOptionsViewController::watchItem() const {
+    return builder() == QLatin1String("fund") ? OptionalApi::Item::Fund : OptionalApi::Item::Programme;
 }
 
 void EditOptionsViewController::moveRow(int from, int to) {
@@ -72,7 +72,7 @@ void EditOptionsViewController::deleteRow(int row) {
     ++m_pendingDeletions;
     if (HUD())
         HUD()->show(true);
-    DataCenter::datacenter()->requestServer(constructNetTask(OptionalApi::remove(item.code, typeParam())));
+    DataCenter::datacenter()->requestServer(constructNetTask(OptionalApi::remove(item.code, watchItem())));
     if (builder() == QLatin1String("fund")) {
         OrvexStatistician::event(QStringLiteral("unFocusedOnFund"),
                                  {{QStringLiteral("from"), QStringLiteral("editorFocuseView")},
@@ -110,7 +110,7 @@ void EditOptionsViewController::rightAction() {
     if (HUD())
         HUD()->show(true);
     DataCenter::datacenter()->requestServer(
-        constructNetTask(OptionalApi::edit(codes.join(QLatin1Char(',')), typeParam())));
+        constructNetTask(OptionalApi::edit(codes.join(QLatin1Char(',')), watchItem())));
 }
 
 void EditOptionsViewController::leftAction() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/OptionalApi.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/widgets/ActionInCellDelegate.h"
 #include "home/models/OptionFundModel.h"
@@ -42,7 +43,7 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
-    QString typeParam() const;
+    OptionalApi::Item watchItem() const;
     void tellOpener();
     // Closing takes the screen's requests with it, so it waits for the deletions under way.
     bool waitForDeletions(std::function<void()> action);

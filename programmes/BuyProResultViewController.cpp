@@ -39,8 +39,9 @@ void BuyProResultViewController::viewDidLoad() {
 
 NetTask *BuyProResultViewController::orderTask() {
     // A redemption's record is asked for as such.
-    return constructNetTask(AssetsApi::orderFundDetail(m_order.value(QStringLiteral("orderId")).toString(),
-                                                       isSale() ? QStringLiteral("2") : QStringLiteral("1")));
+    return constructNetTask(
+        AssetsApi::orderFundDetail(m_order.value(QStringLiteral("orderId")).toString(),
+                                   isSale() ? AssetsApi::OrderKind::Sale : AssetsApi::OrderKind::Purchase));
 }
 
 QString BuyProResultViewController::programmeName() const {

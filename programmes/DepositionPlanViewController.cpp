@@ -273,9 +273,9 @@ void DepositionPlanViewController::btnAction(Button *btn) {
         if (m_watchPending)
             return;
         m_watchPending = true;
-        NetTask *task =
-            constructNetTask(m_morePlanBtn->isSelected() ? OptionalApi::remove(programmeId(), QStringLiteral("1"))
-                                                         : OptionalApi::add(programmeId(), QStringLiteral("1")));
+        NetTask *task = constructNetTask(m_morePlanBtn->isSelected()
+                                             ? OptionalApi::remove(programmeId(), OptionalApi::Item::Programme)
+                                             : OptionalApi::add(programmeId(), OptionalApi::Item::Programme));
         HUD()->show(true);
         DataCenter::datacenter()->requestServer(task);
         return;

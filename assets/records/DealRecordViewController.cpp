@@ -65,16 +65,16 @@ void DealRecordViewController::resizeEvent(QResizeEvent *event) {
 }
 
 void DealRecordViewController::requestBuyDeatil() {
-    requestDetail(QStringLiteral("1"));
+    requestDetail(AssetsApi::OrderKind::Purchase);
 }
 
 void DealRecordViewController::requestSaleDeatil() {
-    requestDetail(QStringLiteral("2"));
+    requestDetail(AssetsApi::OrderKind::Sale);
 }
 
-void DealRecordViewController::requestDetail(const QString &type) {
+void DealRecordViewController::requestDetail(AssetsApi::OrderKind kind) {
     DataCenter::datacenter()->requestServer(
-        constructNetTask(AssetsApi::orderFundDetail(m_dealItemModel.orderId, type)));
+        constructNetTask(AssetsApi::orderFundDetail(m_dealItemModel.orderId, kind)));
 }
 
 void DealRecordViewController::processTask(NetTask *task) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/AssetsApi.h"
 #include "core/screens/FullScreenViewController.h"
 #include "programmes/models/FundModel.h"
 #include "trading/models/DealItemModel.h"
@@ -41,7 +42,7 @@ protected:
 
 private:
     void requestDeal();
-    void requestDetail(const QString &type);
+    void requestDetail(AssetsApi::OrderKind kind);
     bool isCancelled() const;
 
     TableView *m_tableView = nullptr;

@@ -127,14 +127,14 @@ void FundCriticleEditTableViewCellViewController::sendReqestData() {
 }
 
 void FundCriticleEditTableViewCellViewController::sendReqestDataFund() {
-    sendComment(QStringLiteral("2"), false);
+    sendComment(CommunityApi::Critique::OfFund, false);
 }
 
 void FundCriticleEditTableViewCellViewController::sendReqestDataPro() {
-    sendComment(QStringLiteral("1"), true);
+    sendComment(CommunityApi::Critique::OfProgramme, true);
 }
 
-void FundCriticleEditTableViewCellViewController::sendComment(const QString &type, bool allowEmpty) {
+void FundCriticleEditTableViewCellViewController::sendComment(CommunityApi::Critique of, bool allowEmpty) {
     if (!allowEmpty && m_textView->toPlainText().isEmpty()) {
         showAlert(QStringLiteral("请输入评论内容"));
         return;
@@ -144,7 +144,7 @@ void FundCriticleEditTableViewCellViewController::sendComment(const QString &typ
         if (passDic().contains(key))
             reply.insert(key, Utils::getNotNilString(passDic().value(key)));
     }
-    send(CommunityApi::addComment(type, Utils::getNotNilString(passDic().value(QStringLiteral("objId"))), reply,
+    send(CommunityApi::addComment(of, Utils::getNotNilString(passDic().value(QStringLiteral("objId"))), reply,
                                   m_textView->toPlainText()));
 }
 

@@ -39,8 +39,8 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
-    // A comment of `type` on the object "objId" names.
-    void sendComment(const QString &type, bool allowEmpty);
+    // A critique of the object "objId" names.
+    void sendComment(CommunityApi::Critique of, bool allowEmpty);
     void send(const CommunityApi::Text &text);
     void close(bool sent);
     void landed(LandingCheck::Outcome outcome);

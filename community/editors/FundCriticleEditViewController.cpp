@@ -262,8 +262,9 @@ void FundCriticleEditViewController::sendReqestDataFund() {
         if (passDic().contains(key))
             reply.insert(key, Utils::getNotNilString(passDic().value(key)));
     }
-    send(CommunityApi::addComment(QStringLiteral("2"), Utils::getNotNilString(passDic().value(QStringLiteral("objId"))),
-                                  reply, content(text)));
+    send(CommunityApi::addComment(CommunityApi::Critique::OfFund,
+                                  Utils::getNotNilString(passDic().value(QStringLiteral("objId"))), reply,
+                                  content(text)));
 }
 
 void FundCriticleEditViewController::processTask(NetTask *task) {

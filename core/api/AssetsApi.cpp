@@ -45,8 +45,13 @@ NetRequest AssetsApi::fundAssets(int page, int pageSize) {
     return {FundAssetsPath, signedIn(paged(page, pageSize))};
 }
 
-NetRequest AssetsApi::orderFundDetail(const QString &orderId, const QString &type) {
-    return {OrderFundDetailPath, signedIn({{QStringLiteral("orderId"), orderId}, {QStringLiteral("type"), type}})};
+QString AssetsApi::wire(OrderKind kind) {
+    return kind == OrderKind::Sale ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+NetRequest AssetsApi::orderFundDetail(const QString &orderId, OrderKind kind) {
+    return {OrderFundDetailPath,
+            signedIn({{QStringLiteral("orderId"), orderId}, {QStringLiteral("type"), wire(kind)}})};
 }
 
 NetRequest AssetsApi::transactionDetail(const QString &detailId, const QString &ttyId) {

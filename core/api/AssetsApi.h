@@ -32,8 +32,11 @@ public:
     static NetRequest fundDetail(const QString &fundCode);
     static NetRequest fundOrders(const QString &fundCode, int page, int pageSize);
     static NetRequest fundAssets(int page, int pageSize);
-    // An order's funds; type "1" a purchase, "2" a sale.
-    static NetRequest orderFundDetail(const QString &orderId, const QString &type);
+    enum class OrderKind { Purchase, Sale };
+    // "1" a purchase, "2" a sale.
+    static QString wire(OrderKind kind);
+    // An order's funds.
+    static NetRequest orderFundDetail(const QString &orderId, OrderKind kind);
     static NetRequest transactionDetail(const QString &detailId, const QString &ttyId);
     static NetRequest orders(const QString &type, int page, int pageSize);
     static NetRequest userAssets();

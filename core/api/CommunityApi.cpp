@@ -127,6 +127,10 @@ NetRequest CommunityApi::praiseComment(const QString &commentId, bool praise) {
                   ChangeNotice::Feeds);
 }
 
+QString CommunityApi::wire(Critique of) {
+    return of == Critique::OfFund ? QStringLiteral("2") : QStringLiteral("1");
+}
+
 CommunityApi::Text CommunityApi::publish(const QString &title, const QString &content, const QString &fundCodes,
                                          bool withPictures) {
     QVariantMap fields{{QStringLiteral("title"), title},
@@ -158,17 +162,17 @@ CommunityApi::Text CommunityApi::answer(const QString &qid, const QString &conte
                    ChangeNotice::Feeds)};
 }
 
-CommunityApi::Text CommunityApi::addComment(const QString &type, const QString &objId, const QVariantMap &reply,
+CommunityApi::Text CommunityApi::addComment(Critique of, const QString &objId, const QVariantMap &reply,
                                             const QString &content) {
     QVariantMap fields = reply;
-    fields.insert(QStringLiteral("type"), type);
+    fields.insert(QStringLiteral("type"), wire(of));
     fields.insert(QStringLiteral("objId"), objId);
     fields.insert(QStringLiteral("content"), content);
     Text text{change(AddCommentPath, signedIn(fields), ChangeNotice::Feeds)};
     if (reply.contains(QStringLiteral("pid")))
         text.readBack = ReadBack{replies(reply.value(QStringLiteral("pid")).toString(), 1, RepliesPage), QString(),
                                  QStringLiteral("comment_id"), QStringLiteral("uid"), RepliesPage};
-    else if (type == QLatin1String("2"))
+    else if (of == Critique::OfFund)
         text.readBack = ReadBack{fundFeeds(objId, 1, NewestPage), ListKey, FeedIdKey, WriterKey};
     return text;
 }

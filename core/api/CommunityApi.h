@@ -24,6 +24,10 @@ public:
         std::optional<ReadBack> readBack = {};
     };
 
+    // What a critique is of: "1" a programme, "2" a fund.
+    enum class Critique { OfProgramme, OfFund };
+    static QString wire(Critique of);
+
     static const QString PraiseFeedPath;
     static const QString DelPraiseFeedPath;
     static const QString FollowPath;
@@ -93,10 +97,10 @@ public:
     // A question to the user named by `auserId`, or to anyone without one.
     static Text question(const std::optional<QString> &auserId, const QString &content);
     static Text answer(const QString &qid, const QString &content);
-    // A critique of a fund (type "2") or a programme ("1"); `reply` names the critique answered ("pid",
+    // A critique of a fund or a programme; `reply` names the critique answered ("pid",
     // "replyCommentId") when it is one. A reply shows among the critique's replies and a fund's critique among the
     // fund's feeds; a programme's critique shows in no list the app reads.
-    static Text addComment(const QString &type, const QString &objId, const QVariantMap &reply, const QString &content);
+    static Text addComment(Critique of, const QString &objId, const QVariantMap &reply, const QString &content);
     // A user's page as the viewer sees it: the profile with the relation, and the portfolio, named "userId" here
     // while the viewer goes as "myUserId".
     static NetRequest otherUserInfo(const QString &destId);

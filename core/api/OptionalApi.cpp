@@ -6,18 +6,22 @@ const QString OptionalApi::EditPath = QStringLiteral("optional/editOptional");
 const QString OptionalApi::FundsPath = QStringLiteral("optional/getOptionalFund");
 const QString OptionalApi::ProgrammesPath = QStringLiteral("optional/getOptionalProgramme");
 
-NetRequest OptionalApi::add(const QString &code, const QString &type) {
-    return change(AddPath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), type}}),
+QString OptionalApi::wire(Item item) {
+    return item == Item::Fund ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+NetRequest OptionalApi::add(const QString &code, Item item) {
+    return change(AddPath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), wire(item)}}),
                   ChangeNotice::WatchList);
 }
 
-NetRequest OptionalApi::remove(const QString &code, const QString &type) {
-    return change(RemovePath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), type}}),
+NetRequest OptionalApi::remove(const QString &code, Item item) {
+    return change(RemovePath, signedIn({{QStringLiteral("code"), code}, {QStringLiteral("type"), wire(item)}}),
                   ChangeNotice::WatchList);
 }
 
-NetRequest OptionalApi::edit(const QString &codes, const QString &type) {
-    return change(EditPath, signedIn({{QStringLiteral("codes"), codes}, {QStringLiteral("type"), type}}),
+NetRequest OptionalApi::edit(const QString &codes, Item item) {
+    return change(EditPath, signedIn({{QStringLiteral("codes"), codes}, {QStringLiteral("type"), wire(item)}}),
                   ChangeNotice::WatchList);
 }
 

@@ -56,12 +56,12 @@ NetRequest ProgrammeApi::fundMinPrice(const QString &fundCode) {
     return {FundMinPricePath, signedIn({{QStringLiteral("fundCode"), fundCode}}), QStringLiteral("POST")};
 }
 
-NetRequest ProgrammeApi::buyFundGroup(const QString &vuserId, const QString &price, const QString &payType,
+NetRequest ProgrammeApi::buyFundGroup(const QString &vuserId, const QString &price, TradingApi::PayType payType,
                                       const QString &password) {
     return change(BuyFundGroupPath,
                   signedIn({{QStringLiteral("vuserId"), vuserId},
                             {QStringLiteral("price"), price},
-                            {QStringLiteral("payType"), payType},
+                            {QStringLiteral("payType"), TradingApi::wire(payType)},
                             {QStringLiteral("password"), password}}),
                   ChangeNotice::Money);
 }

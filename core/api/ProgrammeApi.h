@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/ApiArea.h"
+#include "core/api/TradingApi.h"
 
 // Programmes: the lists, a programme's page and profit, buying one, and following another user's plan.
 class ProgrammeApi : public ApiArea {
@@ -31,7 +32,7 @@ public:
     // One change another user made to the plan.
     static NetRequest groupInfo(const QString &tuserId, const QString &recordId);
     static NetRequest fundMinPrice(const QString &fundCode);
-    // Buys what another user's plan holds; payType "1" pays from the cash account, "2" by card.
-    static NetRequest buyFundGroup(const QString &vuserId, const QString &price, const QString &payType,
+    // Buys what another user's plan holds.
+    static NetRequest buyFundGroup(const QString &vuserId, const QString &price, TradingApi::PayType payType,
                                    const QString &password);
 };

@@ -34,12 +34,15 @@ NetRequest TradingApi::mergeBuy(const QString &fundCode) {
     return {MergeBuyPath, signedIn({{QStringLiteral("fundCode"), fundCode}}), QStringLiteral("POST")};
 }
 
-NetRequest TradingApi::buy(const QString &fundCode, const QString &price, const QString &payType,
-                           const QString &password) {
+QString TradingApi::wire(PayType payType) {
+    return payType == PayType::Cash ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+NetRequest TradingApi::buy(const QString &fundCode, const QString &price, PayType payType, const QString &password) {
     return change(BuyPath,
                   signedIn({{QStringLiteral("fundCode"), fundCode},
                             {QStringLiteral("price"), price},
-                            {QStringLiteral("payType"), payType},
+                            {QStringLiteral("payType"), wire(payType)},
                             {QStringLiteral("password"), password}}),
                   ChangeNotice::Money);
 }
@@ -56,10 +59,10 @@ NetRequest TradingApi::sale(const QString &fundCode, const QString &share, const
                   ChangeNotice::Money);
 }
 
-NetRequest TradingApi::payProgramme(const QString &orderId, const QString &fundCode, const QString &payType,
+NetRequest TradingApi::payProgramme(const QString &orderId, const QString &fundCode, PayType payType,
                                     const QString &password) {
     QVariantMap fields{{QStringLiteral("orderId"), orderId},
-                       {QStringLiteral("payType"), payType},
+                       {QStringLiteral("payType"), wire(payType)},
                        {QStringLiteral("password"), password}};
     // Without a fund the server takes the whole unpaid order.
     if (!fundCode.isEmpty())

@@ -6,6 +6,10 @@
 // the payments, sales and cancellations of orders. Every call is private.
 class TradingApi : public ApiArea {
 public:
+    // What an order pays with: "1" the cash account, "2" the bound card.
+    enum class PayType { Cash, Card };
+    static QString wire(PayType payType);
+
     static const QString BankLimitPath;
     static const QString BalancePath;
     static const QString RechargePath;
@@ -26,13 +30,11 @@ public:
     static NetRequest withdraw(const QString &money, const QString &password);
     // What a purchase of the fund needs to know: the minimum, the balance and the card.
     static NetRequest mergeBuy(const QString &fundCode);
-    // payType "1" pays from the cash account, "2" by card.
-    static NetRequest buy(const QString &fundCode, const QString &price, const QString &payType,
-                          const QString &password);
+    static NetRequest buy(const QString &fundCode, const QString &price, PayType payType, const QString &password);
     static NetRequest fundShare(const QString &fundCode);
     static NetRequest sale(const QString &fundCode, const QString &share, const QString &password);
     // Pays a programme order, or only one of its funds when `fundCode` is given.
-    static NetRequest payProgramme(const QString &orderId, const QString &fundCode, const QString &payType,
+    static NetRequest payProgramme(const QString &orderId, const QString &fundCode, PayType payType,
                                    const QString &password);
     // Sells what a programme order holds.
     static NetRequest redeemOrder(const QString &orderId, const QString &password);

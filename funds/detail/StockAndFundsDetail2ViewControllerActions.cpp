@@ -136,10 +136,10 @@ void StockAndFundsDetail2ViewController::toSimulateBuyInput() {
 
 void StockAndFundsDetail2ViewController::requestAddOption() {
     m_watchListPending = true;
-    send(OptionalApi::add(m_data.fundInfo.fundCode, QStringLiteral("2")), true);
+    send(OptionalApi::add(m_data.fundInfo.fundCode, OptionalApi::Item::Fund), true);
 }
 
 void StockAndFundsDetail2ViewController::requestDeleFund() {
     m_watchListPending = true;
-    send(OptionalApi::remove(m_data.fundInfo.fundCode, QStringLiteral("2")), true);
+    send(OptionalApi::remove(m_data.fundInfo.fundCode, OptionalApi::Item::Fund), true);
 }

@@ -335,10 +335,10 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
     } else if (!m_changing) {
         if (indexPath.section == FundSection) {
             const SearchFundInfo &fund = m_fundInfoArray.at(hit);
-            sendWatch(fund.code, QStringLiteral("2"), fund.isAdd.toInt() == 1);
+            sendWatch(fund.code, OptionalApi::Item::Fund, fund.isAdd.toInt() == 1);
         } else if (indexPath.section == CombSection) {
             const SearchCombInfo &comb = m_combInfoArray.at(hit);
-            sendWatch(comb.programme_id, QStringLiteral("1"), comb.isAdd.toInt() == 1);
+            sendWatch(comb.programme_id, OptionalApi::Item::Programme, comb.isAdd.toInt() == 1);
         } else {
             const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
             const bool follow = user.is_follow.toInt() < 2;
@@ -350,11 +350,11 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
     SearchHistoryStore::save(SearchHistoryStore::actionText(gloabSearchText()));
 }
 
-void SearchViewController::sendWatch(const QString &code, const QString &type, bool watched) {
+void SearchViewController::sendWatch(const QString &code, OptionalApi::Item item, bool watched) {
     if (watched)
-        sendChange(OptionalApi::remove(code, type), QStringLiteral("删除自选成功"), QStringLiteral("unFocusedOnFund"));
+        sendChange(OptionalApi::remove(code, item), QStringLiteral("删除自选成功"), QStringLiteral("unFocusedOnFund"));
     else
-        sendChange(OptionalApi::add(code, type), QStringLiteral("添加自选成功"), QStringLiteral("focusedOnFund"));
+        sendChange(OptionalApi::add(code, item), QStringLiteral("添加自选成功"), QStringLiteral("focusedOnFund"));
 }
 
 void SearchViewController::sendChange(const NetRequest &request, const QString &toast, const QString &event) {

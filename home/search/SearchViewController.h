@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/OptionalApi.h"
 #include "home/search/SearchCombInfo.h"
 #include "home/search/SearchFundInfo.h"
 #include "home/search/SearchScreen.h"
@@ -54,7 +55,7 @@ private:
     void showSearchReply(const QJsonValue &result);
     void changeHit(const IndexPath &indexPath);
     // Adds the item to the watch list, or takes it off when it is `watched`.
-    void sendWatch(const QString &code, const QString &type, bool watched);
+    void sendWatch(const QString &code, OptionalApi::Item item, bool watched);
     void sendChange(const NetRequest &request, const QString &toast, const QString &event = QString());
     void openHit(const IndexPath &indexPath);
     void reportEvent(const QString &name) const;

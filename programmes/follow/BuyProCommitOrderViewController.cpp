@@ -225,9 +225,9 @@ void BuyProCommitOrderViewController::sendOrder(const QString &password) {
     m_busy = true;
     refreshFooter();
     HUD()->show(true);
-    post(ProgrammeApi::buyFundGroup(pass("vuserId"), TradeAmount::text(TradeAmount::centsOf(pass("price"))),
-                                    m_paySelectIndex == CashIndex ? QStringLiteral("1") : QStringLiteral("2"),
-                                    password));
+    post(ProgrammeApi::buyFundGroup(
+        pass("vuserId"), TradeAmount::text(TradeAmount::centsOf(pass("price"))),
+        m_paySelectIndex == CashIndex ? TradingApi::PayType::Cash : TradingApi::PayType::Card, password));
     report(QStringLiteral("surePay "));
 }
 

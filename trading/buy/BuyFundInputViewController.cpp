@@ -111,7 +111,7 @@ void BuyFundInputViewController::sendBuyReqest(const QString &password) {
     HUD()->show(true);
     NetTask *task = constructNetTask(TradingApi::buy(
         passDic().value(QStringLiteral("code")).toString(), TradeAmount::text(TradeAmount::cents(m_inputMoney)),
-        m_isSelected ? QStringLiteral("1") : QStringLiteral("2"), password));
+        m_isSelected ? TradingApi::PayType::Cash : TradingApi::PayType::Card, password));
     DataCenter::datacenter()->requestServer(task);
 }
 

@@ -326,7 +326,7 @@ void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
             showAlert(QStringLiteral("您的账户余额不足"));
             return;
         }
-        const QString payType = m_paySelect ? QStringLiteral("1") : QStringLiteral("2");
+        const TradingApi::PayType payType = m_paySelect ? TradingApi::PayType::Cash : TradingApi::PayType::Card;
         // Paying one fund of the order names it; without it the server takes the whole unpaid order.
         send(hasOrderId() ? TradingApi::payProgramme(pass("orderId"), pass("fundCode"), payType, password)
                           : TradingApi::buy(pass("fundCode"), TradeAmount::text(price()), payType, password));

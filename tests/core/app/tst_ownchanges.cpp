@@ -276,7 +276,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("load");
         const Change praise = [] { return CommunityApi::praiseFeed("50002", true); };
         const Change follow = [] { return CommunityApi::follow("30003", true); };
-        const Change buy = [] { return TradingApi::buy("960004", "300.00", "1", "135790"); };
+        const Change buy = [] { return TradingApi::buy("960004", "300.00", TradingApi::PayType::Cash, "135790"); };
         const QVariant investor =
             HandOverModel::make("FundIntelegent", {{"user_id", "30001"}, {"nickname", "青屿慢投"}});
         QTest::newRow("a fund's feeds") << Opening{"FundCriticleTableViewCellViewController",

@@ -123,7 +123,7 @@ private Q_SLOTS:
         Config::shareInstance()->setWorkModel(Config::Production);
         Reachability::shared()->setOverride(false);
         Screen screen;
-        NetRequest change = OptionalApi::remove("960004", "2");
+        NetRequest change = OptionalApi::remove("960004", OptionalApi::Item::Fund);
         change.method = "GET";
         screen.send(change);
         WAIT_COMPARE(screen.deliveries.size(), 1);

@@ -63,7 +63,7 @@ private Q_SLOTS:
         changes.append(
             {"CommunityApi::publish with pictures", CommunityApi::publish("t", "c", "", true).request, "file[]"});
         // A change goes once whatever method it names.
-        NetRequest named = OptionalApi::remove("960004", "2");
+        NetRequest named = OptionalApi::remove("960004", OptionalApi::Item::Fund);
         named.method = "GET";
         changes.append({"OptionalApi::remove named a GET", named, {}});
         const QMetaEnum moments = QMetaEnum::fromType<DroppingProxy::Moment>();
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QFETCH(bool, answered);
         QFETCH(int, then);
         QFETCH(bool, sameKey);
-        const NetRequest add = OptionalApi::add("960004", "2");
+        const NetRequest add = OptionalApi::add("960004", OptionalApi::Item::Fund);
         m_proxy.restoreAll();
         if (!answered)
             m_proxy.drop(add.path);
@@ -131,9 +131,9 @@ private Q_SLOTS:
         if (then == FromAnotherScreen)
             sender = &another;
         else if (then == Changed)
-            again = OptionalApi::add("000001", "2");
+            again = OptionalApi::add("000001", OptionalApi::Item::Fund);
         else if (then == AfterAnotherChange)
-            keySent(&screen, OptionalApi::remove("960004", "2"));
+            keySent(&screen, OptionalApi::remove("960004", OptionalApi::Item::Fund));
         else if (then == InANewSession)
             ChangeNotice::shared()->endSession();
         QCOMPARE(keySent(sender, again) == first, sameKey);

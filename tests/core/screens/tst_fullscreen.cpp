@@ -401,8 +401,8 @@ private Q_SLOTS:
         const QByteArray ok = R"({"code":"100"})";
         const NetRequest praise = CommunityApi::praiseFeed("50002", true);
         QTest::newRow("praise, watching feeds") << ChangeNotice::Kinds(ChangeNotice::Feeds) << praise << ok << 1;
-        QTest::newRow("watching the watch list")
-            << ChangeNotice::Kinds(ChangeNotice::WatchList) << OptionalApi::add("960004", "2") << ok << 1;
+        QTest::newRow("watching the watch list") << ChangeNotice::Kinds(ChangeNotice::WatchList)
+                                                 << OptionalApi::add("960004", OptionalApi::Item::Fund) << ok << 1;
         QTest::newRow("a sign-in changes everything") << ChangeNotice::Kinds(ChangeNotice::Simulated)
                                                       << AccountApi::login("13800138000", "a12345", "") << ok << 1;
         QTest::newRow("another kind") << ChangeNotice::Kinds(ChangeNotice::Money) << praise << ok << 0;

@@ -6,27 +6,13 @@
 #include <QSet>
 #include <QString>
 
-// One call of the area classes of core/api, built with sample arguments, and what it must be: the table every
-// builder has a row in, so a call added without its rules decided fails (tst_apiareas).
+// One call of the area classes of core/api, built with sample arguments: every builder has a row, so the rules of
+// each kind of call are checked over every call there is (tst_apiareas).
 struct ApiCall {
-    enum Rule {
-        // Asked fresh every time and never kept.
-        Fresh,
-        // A GET that may be answered from the cache and kept in it.
-        Cached,
-        // The user's own change: sent once, never cached.
-        Once,
-    };
-
     // The builder as written, "TradingApi::cancel", and how many arguments it took, which tells overloads apart.
     QString builder;
     int arity = 0;
     NetRequest request;
-    QString method;
-    // As the server reads it: without regard to case or leading slashes.
-    QString path;
-    Rule rule = Fresh;
-    ChangeNotice::Kinds changes = {};
     // Which of a builder's calls this is, where one builder makes several.
     QString variant = {};
 

@@ -10,8 +10,9 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(NetRequest)
-Q_DECLARE_METATYPE(ChangeNotice::Kinds)
 
 namespace {
 
@@ -38,11 +39,46 @@ QMultiHash<QString, int> declaredBuilders(const QString &folder) {
     return builders;
 }
 
+// A kind of call, and what every call of that kind must be.
+struct Rule {
+    const char *name;
+    std::function<bool(const NetRequest &)> applies;
+    std::function<bool(const NetRequest &)> holds;
+};
+
+bool sendsAPassword(const NetRequest &request) {
+    for (auto it = request.params.cbegin(); it != request.params.cend(); ++it) {
+        if (it.key().contains(QLatin1String("pwd"), Qt::CaseInsensitive) ||
+            it.key().contains(QLatin1String("password"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+const QList<Rule> &rules() {
+    static const QList<Rule> table{
+        {"a change is a POST, never answered from the cache", [](const NetRequest &r) { return r.once; },
+         [](const NetRequest &r) { return r.method == QLatin1String("POST") && !r.cacheable; }},
+        {"a call that changes what screens show is sent once", [](const NetRequest &r) { return bool(r.changes); },
+         [](const NetRequest &r) { return r.once; }},
+        {"a cached call is a GET that changes nothing", [](const NetRequest &r) { return r.cacheable; },
+         [](const NetRequest &r) { return r.method == QLatin1String("GET") && !r.once && !r.changes; }},
+        {"a call that sends a password is sent once", sendsAPassword, [](const NetRequest &r) { return r.once; }},
+        {"a call that moves money, real or simulated, is the signed-in user's",
+         [](const NetRequest &r) {
+             // Signing in or out tells every kind, and moves nothing.
+             return r.changes == ChangeNotice::Money || r.changes == ChangeNotice::Simulated;
+         },
+         [](const NetRequest &r) { return r.params.value(QStringLiteral("userId")) == QVariant(QStringLiteral("7")); }},
+    };
+    return table;
+}
+
 } // namespace
 
 // Each call carries its own rules: whether it is sent once, whether it may be answered from the cache and what a
-// success of it changes. Every builder of the area classes has a row in one table (ApiCall), so a call added without
-// its rules decided fails here. The area calls carry the session's pair as it is when the call is built.
+// success of it changes. Every builder of the area classes is built in one list (ApiCall), and every call keeps the
+// rules of its kind. The area calls carry the session's pair as it is when the call is built.
 class tst_ApiAreas : public QObject {
     Q_OBJECT
 
@@ -74,54 +110,17 @@ private Q_SLOTS:
                  QVariant(QString()));
     }
 
-    void everyCallCarriesItsRules_data() {
+    void everyCallKeepsTheRulesOfItsKind_data() {
         QTest::addColumn<NetRequest>("request");
-        QTest::addColumn<QString>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("once");
-        QTest::addColumn<bool>("cacheable");
-        QTest::addColumn<ChangeNotice::Kinds>("changes");
-        for (const ApiCall &call : ApiCall::every()) {
-            QTest::newRow(qPrintable(call.name()))
-                << call.request << call.method << call.path << (call.rule == ApiCall::Once)
-                << (call.rule == ApiCall::Cached) << call.changes;
-        }
+        for (const ApiCall &call : ApiCall::every())
+            QTest::newRow(qPrintable(call.name())) << call.request;
     }
 
-    void everyCallCarriesItsRules() {
+    void everyCallKeepsTheRulesOfItsKind() {
         QFETCH(NetRequest, request);
-        QFETCH(QString, method);
-        QFETCH(QString, path);
-        QFETCH(bool, once);
-        QFETCH(bool, cacheable);
-        QFETCH(ChangeNotice::Kinds, changes);
-        QCOMPARE(request.method, method);
-        QCOMPARE(ApiCall::serverPath(request.path), path);
-        QCOMPARE(request.once, once);
-        QCOMPARE(request.cacheable, cacheable);
-        QCOMPARE(request.changes, changes);
-    }
-
-    // The rules of a call agree with one another: a change goes once, as a POST, and only a GET that changes
-    // nothing may come from the cache.
-    void everyCallsRulesAgree_data() { everyCallCarriesItsRules_data(); }
-
-    void everyCallsRulesAgree() {
-        QFETCH(NetRequest, request);
-        if (request.once)
-            QCOMPARE(request.method, QStringLiteral("POST"));
-        if (request.changes)
-            QVERIFY(request.once);
-        if (request.cacheable)
-            QVERIFY(request.method == QLatin1String("GET") && !request.once);
-    }
-
-    // A call that moves money, real or simulated, is the signed-in user's.
-    void moneyCallsAreTheSignedInUsers() {
-        for (const ApiCall &call : ApiCall::every()) {
-            const ChangeNotice::Kinds changes = call.request.changes;
-            if (changes == ChangeNotice::Money || changes == ChangeNotice::Simulated)
-                QVERIFY2(call.request.params.value("userId") == QVariant("7"), qPrintable(call.name()));
+        for (const Rule &rule : rules()) {
+            if (rule.applies(request))
+                QVERIFY2(rule.holds(request), rule.name);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "platform/AccessibleItems.h"
 #include "platform/AccessibleLabel.h"
 #include "platform/AccessibleLinkedText.h"
+#include "platform/AccessiblePicture.h"
 #include "platform/AccessibleRow.h"
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
@@ -28,9 +29,14 @@ QSet<QString> &drawnItemsClasses() {
     return names;
 }
 
-QHash<QString, QAccessible::Role> &pictureClasses() {
-    static QHash<QString, QAccessible::Role> roles;
-    return roles;
+struct Picture {
+    QAccessible::Role role;
+    Accessibility::Describe describe;
+};
+
+QHash<QString, Picture> &pictureClasses() {
+    static QHash<QString, Picture> pictures;
+    return pictures;
 }
 
 QSet<QString> &linkedTextClasses() {
@@ -56,7 +62,7 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
     if (className == QLatin1String("MarqueeLabel"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     if (const auto picture = pictureClasses().constFind(className); picture != pictureClasses().cend())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), *picture);
+        return new AccessiblePicture(static_cast<QWidget *>(object), picture->role, picture->describe);
     if (className == QLatin1String("Label"))
         return new AccessibleLabel(static_cast<QLabel *>(object));
     if (className == QLatin1String("ViewController"))
@@ -137,8 +143,15 @@ void Accessibility::addDrawnItems(const QMetaObject *widgetClass) {
     drawnItemsClasses().insert(QLatin1String(widgetClass->className()));
 }
 
-void Accessibility::addPicture(const QMetaObject *widgetClass, QAccessible::Role role) {
-    pictureClasses().insert(QLatin1String(widgetClass->className()), role);
+void Accessibility::addPicture(const QMetaObject *widgetClass, QAccessible::Role role, const Describe &describe) {
+    pictureClasses().insert(QLatin1String(widgetClass->className()), {role, describe});
+}
+
+void Accessibility::descriptionChanged(QWidget *picture) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(picture, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Accessibility::addLinkedText(const QMetaObject *widgetClass) {

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include <functional>
+
 struct QMetaObject;
 
 // What a screen reader reads of the platform's controls, of what shows on top only: the window and its screens by
@@ -16,8 +18,14 @@ public:
     static void install();
     // Makes `widgetClass`, a widget class that is also DrawnItems, read as its items.
     static void addDrawnItems(const QMetaObject *widgetClass);
-    // Makes `widgetClass` a picture (or a chart, by `role`), named by the words it shows where its user gives them.
-    static void addPicture(const QMetaObject *widgetClass, QAccessible::Role role = QAccessible::Graphic);
+    // What a picture shows in words, asked of it only when a screen reader reads it.
+    using Describe = std::function<QString(QWidget *picture)>;
+    // Makes `widgetClass` a picture (or a chart, by `role`), named by the words it shows where its user gives them
+    // and described by `describe`.
+    static void addPicture(const QMetaObject *widgetClass, QAccessible::Role role = QAccessible::Graphic,
+                           const Describe &describe = {});
+    // Tells a screen reader that listens that what `picture` shows has changed.
+    static void descriptionChanged(QWidget *picture);
     // Makes `widgetClass`, a widget class that is also LinkedText, read as its text and its links.
     static void addLinkedText(const QMetaObject *widgetClass);
     // `text` as a screen reader says it: without the marks that isolate outside text, which it would spell out.

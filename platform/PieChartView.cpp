@@ -1,11 +1,24 @@
 #include "platform/PieChartView.h"
 
+#include "platform/Accessibility.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 PieChartView::PieChartView(QWidget *parent)
-    : QWidget(parent) {}
+    : QWidget(parent) {
+    static const bool known = (Accessibility::addPicture(&staticMetaObject, QAccessible::Chart,
+                                                         [](QWidget *chart) {
+                                                             auto *pie = static_cast<PieChartView *>(chart);
+                                                             return pie->dataSource()
+                                                                        ? pie->dataSource()->descriptionForPieChart(pie)
+                                                                        : QString();
+                                                         }),
+                               true);
+    Q_UNUSED(known)
+    setAccessibleName(QStringLiteral("饼图"));
+}
 
 void PieChartView::setPieRadius(qreal radius) {
     m_radius = radius;
@@ -26,6 +39,7 @@ void PieChartView::reloadData() {
         colors.append(m_dataSource->colorForSliceAtIndex(this, i));
     }
     m_slices = layout(values, colors, m_startAngle);
+    Accessibility::descriptionChanged(this);
     update();
 }
 

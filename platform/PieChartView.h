@@ -14,9 +14,13 @@ public:
     virtual int numberOfSlicesInPieChart(PieChartView *pieChart) = 0;
     virtual qreal valueForSliceAtIndex(PieChartView *pieChart, int index) = 0;
     virtual QColor colorForSliceAtIndex(PieChartView *pieChart, int index) = 0;
+    // What the pie shows in words, each slice's name and share as its owner shows them beside it; asked only when a
+    // screen reader reads the pie.
+    virtual QString descriptionForPieChart(PieChartView *pieChart) = 0;
 };
 
-// A pie of coloured sectors, clockwise from the start angle; it draws no text.
+// A pie of coloured sectors, clockwise from the start angle; it draws no text, and says what its data source
+// says of it.
 class PieChartView : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +42,7 @@ public:
 
     // Asks the data source again and redraws.
     void reloadData();
+    PieChartDataSource *dataSource() const { return m_dataSource; }
     const QList<Slice> &slices() const { return m_slices; }
 
     // Sectors in proportion to the values; values that are not positive and finite get none.

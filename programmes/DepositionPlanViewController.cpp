@@ -15,6 +15,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
+#include "funds/charts/ChartSummary.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/charts/TrendChartView.h"
 #include "funds/detail/CellKit.h"
@@ -47,6 +48,10 @@ constexpr qreal Thin = 0.1;
 
 QColor sliceColor(int index) {
     return QColor(QLatin1Char('#') + DepositionPlanViewController::SliceColors.at(index % 10));
+}
+
+QString proportionText(const DepositionPlan_FundInfo &fund) {
+    return QString::asprintf("%0.2f%%", double(fund.proportion.toFloat()));
 }
 
 } // namespace
@@ -413,7 +418,7 @@ TableViewCell *DepositionPlanViewController::cellForRow(TableView *, const Index
         cell->hintRectView->setStyleSheet(
             QStringLiteral("background: #%1;").arg(SliceColors.at((indexPath.row - 1) % 10)));
         cell->fundNameLB->setText(fund.fundName);
-        cell->proportionLB->setText(QString::asprintf("%0.2f%%", double(fund.proportion.toFloat())));
+        cell->proportionLB->setText(proportionText(fund));
         return cell;
     }
     switch (indexPath.row) {
@@ -484,4 +489,12 @@ qreal DepositionPlanViewController::valueForSliceAtIndex(PieChartView *, int ind
 
 QColor DepositionPlanViewController::colorForSliceAtIndex(PieChartView *, int index) {
     return sliceColor(index);
+}
+
+// Each fund with its weight, as the rows under the pie show them.
+QString DepositionPlanViewController::descriptionForPieChart(PieChartView *) {
+    QList<std::pair<QString, QString>> funds;
+    for (const DepositionPlan_FundInfo &fund : std::as_const(m_fundInfoList))
+        funds.append({fund.fundName, proportionText(fund)});
+    return ChartSummary::entries(funds);
 }

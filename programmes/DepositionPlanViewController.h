@@ -60,6 +60,7 @@ public:
     int numberOfSlicesInPieChart(PieChartView *pieChart) override;
     qreal valueForSliceAtIndex(PieChartView *pieChart, int index) override;
     QColor colorForSliceAtIndex(PieChartView *pieChart, int index) override;
+    QString descriptionForPieChart(PieChartView *pieChart) override;
 
 protected:
     void viewDidLoad() override;

@@ -24,6 +24,8 @@ public:
     // Length of the bar at full growth.
     static qreal barLength(const QString &fraction, qreal screenWidth);
     static ChartScene scene(const QColor &color, qreal length, qreal lineWidth, qreal progress);
+    // What the bar shows in words: the fraction as a percentage.
+    static QString summary(const QString &fraction);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,14 +3,27 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "funds/charts/ChartSummary.h"
+#include "platform/Accessibility.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
 #include <QPainter>
 
+namespace {
+const QString Captions[3] = {QStringLiteral("股票型基金"), QStringLiteral("债券型基金"), QStringLiteral("其他")};
+} // namespace
+
 BarChartView::BarChartView(const QRect &frame, QWidget *parent)
     : QWidget(parent) {
+    static const bool known =
+        (Accessibility::addPicture(
+             &staticMetaObject, QAccessible::Chart,
+             [](QWidget *chart) { return summary(static_cast<BarChartView *>(chart)->content()); }),
+         true);
+    Q_UNUSED(known)
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("资产配置"));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
@@ -25,7 +38,21 @@ void BarChartView::setDataArray(const QList<FundAssetInfo> &items) {
             AssetSplit::fromShares(ChartStyle::floatValue(item.SIPCTNV), ChartStyle::floatValue(item.BCTNV)));
         m_content.dates.append(item.ENDDATE);
     }
+    Accessibility::descriptionChanged(this);
     m_growth.restart(this, AnimationMsec, [this](qreal progress) { m_content.progress = progress; });
+}
+
+QString BarChartView::summary(const Content &content) {
+    QStringList bars;
+    for (qsizetype i = 0; i < content.bars.size(); ++i) {
+        const AssetSplit &bar = content.bars.at(i);
+        const float shares[3] = {bar.stockShare(), bar.bondShare(), bar.otherShare()};
+        QList<std::pair<QString, QString>> parts;
+        for (int k = 0; k < 3; ++k)
+            parts.append({Captions[k], QString::asprintf("%0.2f%%", double(shares[k]))});
+        bars << QStringList{content.dates.value(i), ChartSummary::entries(parts)}.join(QStringLiteral("："));
+    }
+    return bars.isEmpty() ? ChartSummary::entries({}) : bars.join(QStringLiteral("；"));
 }
 
 ChartScene BarChartView::scene(const Content &content, qreal screenWidth) {
@@ -38,15 +65,14 @@ ChartScene BarChartView::scene(const Content &content, qreal screenWidth) {
     ChartScene scene;
 
     // Legend: the third caption takes a rectangle as wide as the second.
-    const QString captions[3] = {QStringLiteral("股票型基金"), QStringLiteral("债券型基金"), QStringLiteral("其他")};
     const qreal legendY = origin.y() - height - 45;
     qreal x = screenWidth * 0.5 - 160 + 15 + origin.x();
     qreal captionWidth = 0;
     for (int i = 0; i < 3; ++i) {
         scene.add(ChartRect{QRectF(x, legendY, 11, 11), colors[i]});
         if (i < 2)
-            captionWidth = Utils::widthForText(captions[i], 11, Fonts::system(11));
-        scene.add(ChartText{QRectF(x + 13.5, legendY - 1, captionWidth, 11), captions[i], captionColor, 11});
+            captionWidth = Utils::widthForText(Captions[i], 11, Fonts::system(11));
+        scene.add(ChartText{QRectF(x + 13.5, legendY - 1, captionWidth, 11), Captions[i], captionColor, 11});
         x += 13.5 + captionWidth + 11;
     }
 

@@ -30,6 +30,8 @@ public:
     const Content &content() const { return m_content; }
 
     static ChartScene scene(const Content &content, qreal screenWidth);
+    // What the bars show in words: each report date with its parts' shares.
+    static QString summary(const Content &content);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

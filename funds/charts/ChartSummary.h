@@ -4,9 +4,10 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
-// What a chart's line says, in words, for a screen reader: its name, its period, its first and last value, the
-// change between them, its highest and its lowest.
+// What a chart says, in words, for a screen reader: a line's name, its period, its first and last value, the change
+// between them, its highest and its lowest; or each bar's, slice's or row's label with its value.
 namespace ChartSummary {
 
 using Format = std::function<QString(float value)>;
@@ -15,6 +16,9 @@ using Format = std::function<QString(float value)>;
 // are left out.
 QString line(const QString &name, const QString &from, const QString &to, const QList<float> &values,
              const Format &format);
+
+// Each label with its value, in their order: "贵州茅台 8.50%，宁德时代 6.20%"; "暂无数据" for none.
+QString entries(const QList<std::pair<QString, QString>> &labelled);
 
 // A rate as the charts write it: "+1.23%".
 QString percent(float value);

@@ -21,6 +21,8 @@ public:
 
     // Spans the screen less 15 points on each side, whatever the view's own width.
     static ChartScene scene(const QString &title, const QList<TenStockInfo> &rows, qreal screenWidth);
+    // What the grid shows in words: each holding with its share.
+    static QString summary(const QList<TenStockInfo> &rows);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,6 +4,7 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "funds/charts/ChartSummary.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -11,6 +12,10 @@
 #include <QtMath>
 
 namespace {
+
+QString shareText(const FundConfigInfo &slice) {
+    return QString::asprintf("%0.1f%%", double(ChartStyle::floatValue(slice.proportion)));
+}
 
 // The doughnut's hole: a white disc laid over the pie.
 class PieHole : public QWidget {
@@ -76,7 +81,7 @@ ChartScene StockPropertyView::legend(const QList<FundConfigInfo> &slices, const 
         scene.add(ChartRect{square, sliceColor(int(a))});
         const QString name =
             OutsideText::isolated(slice.industry_name.size() >= 7 ? slice.industry_name.left(6) : slice.industry_name);
-        const QString value = QString::asprintf("%0.1f%%", ChartStyle::floatValue(slice.proportion));
+        const QString value = shareText(slice);
         const QString text = name + QLatin1Char(' ') + value;
         // The name in dark grey, the percentage from its first occurrence on in light grey.
         const qsizetype split = text.indexOf(value);
@@ -110,6 +115,14 @@ qreal StockPropertyView::valueForSliceAtIndex(PieChartView *, int index) {
 
 QColor StockPropertyView::colorForSliceAtIndex(PieChartView *, int index) {
     return sliceColor(index);
+}
+
+// Each slice by its whole name, which the legend may shorten.
+QString StockPropertyView::descriptionForPieChart(PieChartView *) {
+    QList<std::pair<QString, QString>> slices;
+    for (const FundConfigInfo &slice : std::as_const(m_slices))
+        slices.append({slice.industry_name, shareText(slice)});
+    return ChartSummary::entries(slices);
 }
 
 void StockPropertyView::paintEvent(QPaintEvent *) {

@@ -37,6 +37,7 @@ public:
     int numberOfSlicesInPieChart(PieChartView *pieChart) override;
     qreal valueForSliceAtIndex(PieChartView *pieChart, int index) override;
     QColor colorForSliceAtIndex(PieChartView *pieChart, int index) override;
+    QString descriptionForPieChart(PieChartView *pieChart) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

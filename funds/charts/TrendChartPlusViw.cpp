@@ -3,44 +3,85 @@
 #include "core/toolbox/Utils.h"
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
+#include "funds/charts/ChartSummary.h"
 #include "funds/charts/TrendFrame.h"
 #include "funds/charts/TrendLegend.h"
+#include "platform/Accessibility.h"
 #include "platform/Window.h"
 
 #include <QPainter>
+#include <QTime>
 
 TrendChartPlusViw::TrendChartPlusViw(const QRect &frame, QWidget *parent)
     : QWidget(parent)
     , m_originY(frame.height() - 45) {
+    static const bool known =
+        (Accessibility::addPicture(
+             &staticMetaObject, QAccessible::Chart,
+             [](QWidget *chart) { return summary(static_cast<TrendChartPlusViw *>(chart)->content()); }),
+         true);
+    Q_UNUSED(known)
     setGeometry(frame);
+    setAccessibleName(QStringLiteral("实时估值"));
+}
+
+void TrendChartPlusViw::changed() {
+    Accessibility::descriptionChanged(this);
+    update();
 }
 
 void TrendChartPlusViw::setDataArray(const QList<DetailEvalueInfo> &items) {
     m_content.array1.clear();
     for (const DetailEvalueInfo &item : items)
         m_content.array1.append(ChartStyle::floatValue(item.rate));
-    update();
+    changed();
 }
 
 // The legend texts also ask for a redraw, so the latest reply is always what is shown.
 void TrendChartPlusViw::setDate(const QString &date) {
     m_content.date = date;
-    update();
+    changed();
 }
 
 void TrendChartPlusViw::setCurrentValue(const QString &value) {
     m_content.currentValue = value;
-    update();
+    changed();
 }
 
 void TrendChartPlusViw::setCurrentRate(const QString &rate) {
     m_content.currentRate = rate;
-    update();
+    changed();
 }
 
 float TrendChartPlusViw::valueRange(const QList<float> &values) {
     const TrendAxis::Range range = TrendAxis::range({values});
     return float(2.0 * std::max(std::abs(range.maxValue), std::abs(range.minValue)) + 0.2);
+}
+
+QString TrendChartPlusViw::timeOfMinute(qsizetype minute) {
+    constexpr int Morning = Minutes / 2;
+    const qsizetype shown = std::clamp<qsizetype>(minute, 0, Minutes);
+    const QTime time =
+        shown <= Morning ? QTime(9, 30).addSecs(int(shown) * 60) : QTime(13, 0).addSecs(int(shown - Morning) * 60);
+    return time.toString(QStringLiteral("HH:mm"));
+}
+
+QString TrendChartPlusViw::summary(const Content &content) {
+    // The legend's words, where the estimate has them.
+    QStringList legend;
+    if (!content.date.isEmpty())
+        legend << QStringLiteral("日期 ") + content.date;
+    if (!content.currentValue.isEmpty())
+        legend << QStringLiteral("估算净值 ") +
+                      QString::asprintf("%0.4f", double(ChartStyle::floatValue(content.currentValue)));
+    if (!content.currentRate.isEmpty())
+        legend << QStringLiteral("估算涨幅 ") +
+                      QString::asprintf("%0.2f%%", double(ChartStyle::floatValue(content.currentRate)));
+    const QString line =
+        ChartSummary::line(QStringLiteral("估算涨幅"), QStringLiteral("09:30"),
+                           content.array1.isEmpty() ? QString() : timeOfMinute(content.array1.size() - 1),
+                           content.array1, ChartSummary::percent);
+    return legend.isEmpty() ? line : legend.join(QStringLiteral("，")) + QStringLiteral("；") + line;
 }
 
 ChartScene TrendChartPlusViw::scene(const Content &content, qreal originY, qreal screenWidth) {

@@ -33,11 +33,17 @@ public:
     // Value span of the plot height: twice the largest distance from 0, plus 0.2 so that it is never 0.
     static float valueRange(const QList<float> &values);
     static ChartScene scene(const Content &content, qreal originY, qreal screenWidth);
+    // What the chart shows in words: the estimate its legend gives, then the line from 09:30 to its last minute.
+    static QString summary(const Content &content);
+    // The clock time of trading minute `minute` of the day, the midday break left out.
+    static QString timeOfMinute(qsizetype minute);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void changed();
+
     Content m_content;
     qreal m_originY;
 };

@@ -12,6 +12,7 @@
 #include "programmes/DepositionPlanViewController.h"
 #include "tests/support/EventLoopWait.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTextDocument>
@@ -206,6 +207,11 @@ void TestProgrammeDetail::elevenFundsReuseTheFirstColour() {
     QCOMPARE(page->colorForSliceAtIndex(nullptr, 10), QColor("#53a3ed"));
     page->myTableView()->scrollToRow({2, 0}, false);
     QCOMPARE(page->pieCell()->pieChartView->slices().size(), 11);
+    // A screen reader hears each fund of the pie with its weight, as the rows under it show them.
+    const QString heard =
+        QAccessible::queryAccessibleInterface(page->pieCell()->pieChartView)->text(QAccessible::Description);
+    QVERIFY2(heard.startsWith("云栖测试1号 9.09%，云栖测试2号 9.09%，") && heard.endsWith("云栖测试11号 9.09%"),
+             qPrintable(heard));
     QCOMPARE(page->myTableView()->numberOfRowsInSection(2), 12);
     page->myTableView()->scrollToRow({2, 11}, false);
     auto *row = qobject_cast<DepositionPlanTableViewCell5 *>(page->myTableView()->cellForRow({2, 11}));

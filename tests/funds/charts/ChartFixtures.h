@@ -2,6 +2,9 @@
 
 #include "funds/models/Funt_profitInfo.h"
 #include "funds/models/MoneyFundInfo.h"
+#include "platform/Accessibility.h"
+
+#include <QAccessible>
 
 #include <QDir>
 #include <QImage>
@@ -46,6 +49,18 @@ inline QImage render(QWidget &widget, const QString &name) {
     QDir().mkpath(QStringLiteral(QT_TESTCASE_BUILDDIR "/png"));
     image.save(QStringLiteral(QT_TESTCASE_BUILDDIR "/png/%1.png").arg(name));
     return image;
+}
+
+// A chart as a screen reader finds it: its role, its name and what it says it shows.
+struct Heard {
+    QAccessible::Role role;
+    QString name;
+    QString description;
+};
+
+inline Heard heard(QWidget &chart) {
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&chart);
+    return {read->role(), read->text(QAccessible::Name), read->text(QAccessible::Description)};
 }
 
 } // namespace ChartFixtures

@@ -26,6 +26,9 @@ class tst_BarCharts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Before any chart is made, as the app does: a chart read before it is known reads as a plain widget.
+    void initTestCase() { Accessibility::install(); }
+
     void sharesStackToAHundredAndOtherIsNeverNegative_data() {
         QTest::addColumn<float>("stocks");
         QTest::addColumn<float>("bonds");
@@ -118,6 +121,23 @@ private Q_SLOTS:
         QCOMPARE(lines.first().points.first(), QPointF(0, 4));
         QVERIFY(qAbs(lines.first().points.last().x() - 0.6 * 209) < 1e-4);
         QCOMPARE(lines.first().width, 8.0);
+    }
+
+    // A screen reader hears each bar's label with its value; a chart with nothing loaded says so.
+    void barsAreDescribedInWords() {
+        BarChartView chart(QRect(0, 0, 375, 360));
+        QCOMPARE(ChartFixtures::heard(chart).description, QStringLiteral("暂无数据"));
+        chart.setDataArray(reports({{"60", "30"}, {"70", "40"}}));
+        const ChartFixtures::Heard read = ChartFixtures::heard(chart);
+        QCOMPARE(read.role, QAccessible::Chart);
+        QCOMPARE(read.name, QStringLiteral("资产配置"));
+        QCOMPARE(read.description, QStringLiteral("2015-03-30：股票型基金 60.00%，债券型基金 30.00%，其他 10.00%；"
+                                                  "2015-06-30：股票型基金 70.00%，债券型基金 30.00%，其他 0.00%"));
+
+        BarChartHorizontal bar(QRect(0, 0, 200, 8));
+        QCOMPARE(ChartFixtures::heard(bar).description, QStringLiteral("暂无数据"));
+        bar.loadDataWihtColor(Utils::getHexColor("53a3ed"), "0.3512");
+        QCOMPARE(ChartFixtures::heard(bar).description, QStringLiteral("35.12%"));
     }
 
     void rendersBothBars() {

@@ -24,6 +24,9 @@ class tst_GridTableView : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Before any chart is made, as the app does: a chart read before it is known reads as a plain widget.
+    void initTestCase() { Accessibility::install(); }
+
     void columnsAndFrameFollowTheScreen_data() {
         QTest::addColumn<qreal>("screenWidth");
         QTest::addColumn<int>("rows");
@@ -70,6 +73,18 @@ private Q_SLOTS:
         grid.setArray(holdings(10));
         grid.setArray(holdings(3));
         QCOMPARE(grid.array().size(), 3);
+    }
+
+    // A screen reader hears the grid by its header, and each holding with its share.
+    void holdingsAreDescribedInWords() {
+        GridTableView grid;
+        grid.setTitle("股票名称");
+        QCOMPARE(ChartFixtures::heard(grid).description, QStringLiteral("暂无数据"));
+        grid.setArray(holdings(2));
+        const ChartFixtures::Heard read = ChartFixtures::heard(grid);
+        QCOMPARE(read.role, QAccessible::Chart);
+        QCOMPARE(read.name, QStringLiteral("股票名称 占净值"));
+        QCOMPARE(read.description, QStringLiteral("青禾酒业 9.88%，远帆保险 9.17%"));
     }
 
     void rendersTenHoldings() {

@@ -37,6 +37,9 @@ class tst_StockPropertyView : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Before any chart is made, as the app does: a chart read before it is known reads as a plain widget.
+    void initTestCase() { Accessibility::install(); }
+
     void pieAndLegendFollowTheScreen_data() {
         QTest::addColumn<qreal>("screenWidth");
         QTest::addColumn<int>("count");
@@ -140,6 +143,20 @@ private Q_SLOTS:
         view.setDataArray({});
         view.reloadData();
         QVERIFY(view.pieChartView()->slices().isEmpty());
+    }
+
+    // A screen reader hears each slice by its whole name, which the legend shortens, with its share.
+    void slicesAreDescribedInWords() {
+        StockPropertyView view;
+        view.resize(375, 300);
+        view.setDataArray(industries().mid(1, 2));
+        view.reloadData();
+        const ChartFixtures::Heard read = ChartFixtures::heard(*view.pieChartView());
+        QCOMPARE(read.role, QAccessible::Chart);
+        QCOMPARE(read.description, QStringLiteral("金融业 15.4%，信息传输、软件和信息技术服务业 11.3%"));
+        view.setDataArray({});
+        view.reloadData();
+        QCOMPARE(ChartFixtures::heard(*view.pieChartView()).description, QStringLiteral("暂无数据"));
     }
 
     void rendersBothAllocations() {

@@ -23,6 +23,9 @@ class tst_TrendChartPlusViw : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Before any chart is made, as the app does: a chart read before it is known reads as a plain widget.
+    void initTestCase() { Accessibility::install(); }
+
     void axisIsSymmetricAroundZero_data() {
         QTest::addColumn<QList<float>>("values");
         QTest::addColumn<float>("range");
@@ -119,6 +122,46 @@ private Q_SLOTS:
         }
         // Centred on the screen; no squares, their lead-in kept.
         QVERIFY(qAbs((legend.first().rect.left() - 12.5) - (375 - legend.last().rect.right())) < 0.01);
+    }
+
+    // A screen reader hears the estimate the legend gives, then the line from 09:30 to its last minute, the midday
+    // break left out; an estimate not yet come is left unsaid rather than read as 0.
+    void estimateIsDescribedInWords_data() {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QList<float>>("values");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("morning") << "0.85" << QList<float>{-0.2f, 0.9f, 0.85f}
+                                 << "日期 2016-03-31 14:02，估算净值 1.0234，估算涨幅 0.85%；估算涨幅 09:30至09:32，"
+                                    "起始-0.20%，最新+0.85%，变化+1.05%，最高+0.90%，最低-0.20%";
+        QList<float> day(151, 0.1f);
+        day[40] = -0.6f;
+        day[150] = -0.3f;
+        QTest::newRow("afternoon") << "-0.3" << day
+                                   << "日期 2016-03-31 14:02，估算净值 1.0234，估算涨幅 -0.30%；估算涨幅 "
+                                      "09:30至13:30，起始+0.10%，最新-0.30%，变化-0.40%，最高+0.10%，最低-0.60%";
+        QTest::newRow("not yet come") << "" << QList<float>{} << "估算涨幅，暂无数据";
+    }
+    void estimateIsDescribedInWords() {
+        QFETCH(QString, rate);
+        QFETCH(QList<float>, values);
+        QFETCH(QString, heard);
+        TrendChartPlusViw chart(QRect(0, 0, 375, 300));
+        QList<DetailEvalueInfo> items;
+        for (const float value : values) {
+            DetailEvalueInfo item;
+            item.rate = QString::number(value);
+            items.append(item);
+        }
+        chart.setDataArray(items);
+        if (!rate.isEmpty()) {
+            chart.setDate("2016-03-31 14:02");
+            chart.setCurrentValue("1.0234");
+            chart.setCurrentRate(rate);
+        }
+        const ChartFixtures::Heard read = ChartFixtures::heard(chart);
+        QCOMPARE(read.role, QAccessible::Chart);
+        QCOMPARE(read.name, QStringLiteral("实时估值"));
+        QCOMPARE(read.description, heard);
     }
 
     void latestDataReplacesTheLine() {

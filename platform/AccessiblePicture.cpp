@@ -1,0 +1,14 @@
+#include "platform/AccessiblePicture.h"
+
+#include "platform/Accessibility.h"
+
+AccessiblePicture::AccessiblePicture(QWidget *picture, QAccessible::Role role, Describe describe)
+    : QAccessibleWidget(picture, role)
+    , m_describe(std::move(describe)) {}
+
+QString AccessiblePicture::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Description && text.isEmpty() && m_describe)
+        text = m_describe(widget());
+    return Accessibility::spoken(text);
+}

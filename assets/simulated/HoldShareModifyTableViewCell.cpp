@@ -45,12 +45,14 @@ HoldShareModifyTableViewCell::HoldShareModifyTableViewCell(QWidget *parent)
     setStyleSheet(QStringLiteral("HoldShareModifyTableViewCell { background: white; }"));
     setAttribute(Qt::WA_StyledBackground);
     setSeparatorVisible(false);
-    setIcon(BuyIcon);
+    setIcon(BuyIcon, QStringLiteral("买入"));
 }
 
-void HoldShareModifyTableViewCell::setIcon(const QString &name) {
+// The arrow says buy or sale, in its picture and in words.
+void HoldShareModifyTableViewCell::setIcon(const QString &name, const QString &words) {
     m_iconName = name;
     saleOrBuyImageView->setPixmap(Image::named(name, QSize(30, 30)));
+    saleOrBuyImageView->setAccessibleName(words);
 }
 
 void HoldShareModifyTableViewCell::setChange(const HoldShareModifyInfo &change) {
@@ -58,10 +60,10 @@ void HoldShareModifyTableViewCell::setChange(const HoldShareModifyInfo &change) 
     const int type = change.amount_type.toInt();
     if (type == 1) {
         amount += QStringLiteral("元");
-        setIcon(BuyIcon);
+        setIcon(BuyIcon, QStringLiteral("买入"));
     } else if (type == 2) {
         amount += QStringLiteral("份");
-        setIcon(SaleIcon);
+        setIcon(SaleIcon, QStringLiteral("卖出"));
     }
     timeLB->setText(Utils::formatTimeInterval(change.create_date.toDouble(), QStringLiteral("yyyy-MM-dd HH:mm")));
     fundNameLB->setText(change.fund_name);

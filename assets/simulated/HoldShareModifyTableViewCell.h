@@ -28,7 +28,7 @@ public:
     Button *actionBtn;
 
 private:
-    void setIcon(const QString &name);
+    void setIcon(const QString &name, const QString &words);
 
     QString m_iconName;
 };

@@ -12,6 +12,7 @@
 #include "platform/RefreshControl.h"
 #include "tests/support/EventLoopWait.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QJsonArray>
 
@@ -119,18 +120,22 @@ void TestHoldShareModify::rows_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("heard"); // what a screen reader hears of the arrow
     QTest::newRow("buy") << "1"
                          << "5000"
                          << "5,000.00元"
-                         << "交易记录-买入";
+                         << "交易记录-买入"
+                         << "买入";
     QTest::newRow("sale") << "2"
                           << "1234.5"
                           << "1,234.50份"
-                          << "交易记录-卖出";
+                          << "交易记录-卖出"
+                          << "卖出";
     QTest::newRow("other") << "3"
                            << "7"
                            << "7.00"
-                           << "交易记录-买入";
+                           << "交易记录-买入"
+                           << "买入";
 }
 
 void TestHoldShareModify::rows() {
@@ -138,9 +143,12 @@ void TestHoldShareModify::rows() {
     QFETCH(QString, amount);
     QFETCH(QString, shown);
     QFETCH(QString, icon);
+    QFETCH(QString, heard);
     HoldShareModifyTableViewCell *cell = row(open({change(amountType, amount)}), 0);
     QCOMPARE(cell->shareOrMoneyLB->text(), shown);
     QCOMPARE(cell->iconName(), icon);
+    const QString read = QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name);
+    QVERIFY2(read.startsWith(heard + ' '), qPrintable(read));
     QCOMPARE(cell->holdShareChangeLB->text(), QString("10%→25%"));
     QCOMPARE(cell->pureValueLB->text(), QString("1.2000"));
     QCOMPARE(cell->timeLB->text(), Utils::formatTimeInterval(1700000000, "yyyy-MM-dd HH:mm"));

@@ -11,11 +11,13 @@
 #include <QLabel>
 
 namespace {
+// The labels lie over the two halves' buttons: a tap on them is the button's.
 QLabel *text(QWidget *parent, const QString &value, int pixelSize, const char *color, const QRect &frame) {
     auto *label = new Label(value, parent);
     label->setFont(Fonts::system(pixelSize));
     label->setStyleSheet(QStringLiteral("color: #%1;").arg(QLatin1String(color)));
     label->setGeometry(frame);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 } // namespace
@@ -38,6 +40,7 @@ MyFoundDetailHeadView::MyFoundDetailHeadView(QWidget *parent)
     m_ProfitLB->setFont(Fonts::system(26));
     m_ProfitLB->setText(QStringLiteral("0.00"));
     m_ProfitLB->setGeometry(15, 38, half - 30, 36);
+    m_ProfitLB->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_right_label = text(this, QStringLiteral("当前市值(元)"), 12, "8a93a8", QRect(half + 15, 16, half - 30, 16));
     m_totalLabel = text(this, QStringLiteral("0.00"), 20, "ffffff", QRect(half + 15, 40, half - 30, 30));
     auto *line = new SepratorLineHorizontal(this);

@@ -14,11 +14,14 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/TrendChartProfitViews.h"
+#include "platform/Button.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/Finger.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/Settle.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTextDocumentFragment>
 
 class TestHeldFunds : public QObject {
@@ -36,6 +39,7 @@ private Q_SLOTS:
     void rowRules();
     void listOpensTheDetail();
     void detailShowsTheHolding();
+    void headLabelsPassTapsToTheirButtons();
     void buttonRules_data();
     void buttonRules();
     void tradesPassTheMoneyGate_data();
@@ -207,6 +211,21 @@ void TestHeldFunds::detailShowsTheHolding() {
     QVERIFY(page->buyButton()->isEnabled());
     QVERIFY(page->saleButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "held-fund-detail");
+}
+
+// The head's captions and figures lie over its two buttons; a tap on any of them is a tap on the button beneath.
+void TestHeldFunds::headLabelsPassTapsToTheirButtons() {
+    MyFoundDetailHeadView *head = openDetail()->headView();
+    QWidget *window = m_fixture->window.get();
+    const QList<std::pair<QWidget *, Button *>> over{{head->left_label(), head->profitBtn()},
+                                                     {head->ProfitLB(), head->profitBtn()},
+                                                     {head->right_label(), head->assetRich()},
+                                                     {head->totalLabel(), head->assetRich()}};
+    for (const auto &[label, button] : over) {
+        QSignalSpy tapped(button, &Button::clicked);
+        Finger::tap(window, label->mapTo(window, label->rect().center()));
+        QVERIFY2(tapped.count() == 1, qPrintable(label->objectName() + label->property("text").toString()));
+    }
 }
 
 void TestHeldFunds::buttonRules_data() {

@@ -16,7 +16,7 @@ BarChartHorizontal::BarChartHorizontal(const QRect &frame, QWidget *parent)
         (Accessibility::addPicture(&staticMetaObject, QAccessible::Chart,
                                    [](QWidget *chart) {
                                        auto *bar = static_cast<BarChartHorizontal *>(chart);
-                                       return bar->m_loaded ? summary(bar->percentStr()) : ChartSummary::entries({});
+                                       return bar->m_loaded ? summary(bar->percentStr()) : ChartSummary::none();
                                    }),
          true);
     Q_UNUSED(known)

@@ -52,7 +52,7 @@ QString BarChartView::summary(const Content &content) {
             parts.append({Captions[k], QString::asprintf("%0.2f%%", double(shares[k]))});
         bars << QStringList{content.dates.value(i), ChartSummary::entries(parts)}.join(QStringLiteral("："));
     }
-    return bars.isEmpty() ? ChartSummary::entries({}) : bars.join(QStringLiteral("；"));
+    return ChartSummary::lines(bars);
 }
 
 ChartScene BarChartView::scene(const Content &content, qreal screenWidth) {

@@ -32,6 +32,14 @@ QString ChartSummary::entries(const QList<std::pair<QString, QString>> &labelled
     return said.isEmpty() ? NoData : said.join(QStringLiteral("，"));
 }
 
+QString ChartSummary::none() {
+    return NoData;
+}
+
+QString ChartSummary::lines(const QStringList &lines) {
+    return lines.isEmpty() ? NoData : lines.join(QStringLiteral("；"));
+}
+
 QString ChartSummary::percent(float value) {
     return QString::asprintf(value > 0 ? "+%.2f%%" : "%.2f%%", double(value));
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -19,6 +20,11 @@ QString line(const QString &name, const QString &from, const QString &to, const 
 
 // Each label with its value, in their order: "贵州茅台 8.50%，宁德时代 6.20%"; "暂无数据" for none.
 QString entries(const QList<std::pair<QString, QString>> &labelled);
+
+// What a chart with nothing to show says: "暂无数据".
+QString none();
+// Each line's words, one after another; none() for no line.
+QString lines(const QStringList &lines);
 
 // A rate as the charts write it: "+1.23%".
 QString percent(float value);

@@ -20,6 +20,7 @@ FilledTrendChart::FilledTrendChart(Kind kind, const QRect &frame, QWidget *paren
     Q_UNUSED(known)
     setGeometry(frame);
     setAccessibleName(QStringLiteral("走势图"));
+    setAccessibleDescription(ChartSummary::none());
 }
 
 void FilledTrendChart::setIsHasTitle(bool hasTitle) {
@@ -36,7 +37,7 @@ void FilledTrendChart::reloadData() {
     for (const TrendChartLine &line : content.lines)
         lines << ChartSummary::line(line.title, first, last, line.values,
                                     [decimals](float value) { return QString::number(value, 'f', decimals); });
-    setAccessibleDescription(lines.join(QStringLiteral("；")));
+    setAccessibleDescription(ChartSummary::lines(lines));
     update();
 }
 

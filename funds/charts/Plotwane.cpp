@@ -15,6 +15,7 @@ Plotwane::Plotwane(const QRect &frame, QWidget *parent)
     Q_UNUSED(known)
     setGeometry(frame);
     setAccessibleName(QStringLiteral("走势图"));
+    setAccessibleDescription(ChartSummary::none());
     m_content.size = frame.size();
     m_content.color = Utils::getHexColor(QStringLiteral("4a91d3"));
     setAutoFillBackground(true);

@@ -18,6 +18,7 @@ TrendChartView::TrendChartView(const QRect &frame, QWidget *parent)
     Q_UNUSED(known)
     setGeometry(frame);
     setAccessibleName(QStringLiteral("收益走势"));
+    setAccessibleDescription(ChartSummary::none());
 }
 
 void TrendChartView::setDataArray(const QList<ProfitInfo> &items) {

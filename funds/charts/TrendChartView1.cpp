@@ -18,6 +18,7 @@ TrendChartView1::TrendChartView1(const QRect &frame, QWidget *parent)
     Q_UNUSED(known)
     setGeometry(frame);
     setAccessibleName(QStringLiteral("走势图"));
+    setAccessibleDescription(ChartSummary::none());
 }
 
 // Every setter asks for a redraw, so a later reply always replaces what an earlier one showed; a screen reader

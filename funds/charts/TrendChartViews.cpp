@@ -17,6 +17,7 @@ TrendChartViews::TrendChartViews(const QRect &frame, QWidget *parent)
     Q_UNUSED(known)
     setGeometry(frame);
     setAccessibleName(QStringLiteral("收益走势"));
+    setAccessibleDescription(ChartSummary::none());
 }
 
 void TrendChartViews::setDataSource(TrendChartViewsDataSource *dataSource) {
@@ -30,7 +31,7 @@ void TrendChartViews::reloadData() {
     for (const TrendChartLine &line : content.lines)
         lines << ChartSummary::line(line.title, content.firstSubScript, content.lastSubScript, line.values,
                                     ChartSummary::percent);
-    setAccessibleDescription(lines.join(QStringLiteral("；")));
+    setAccessibleDescription(ChartSummary::lines(lines));
     update();
 }
 

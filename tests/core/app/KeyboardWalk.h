@@ -172,6 +172,23 @@ inline QStringList unnamed(const QList<QWidget *> &controls) {
     return counted();
 }
 
+// Charts a screen reader finds without words for what they show: a chart is never decorative, as a picture beside
+// the words it shows, or under the button that names it, may be.
+inline QStringList silentCharts(const QList<QWidget *> &areas, Window *window) {
+    QStringList flaws;
+    for (QWidget *area : areas) {
+        for (QWidget *widget : area->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(window))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+            if (iface && iface->role() == QAccessible::Chart &&
+                (iface->text(QAccessible::Name).isEmpty() || iface->text(QAccessible::Description).isEmpty()))
+                flaws << QStringLiteral("a chart says nothing: %1").arg(describe(widget));
+        }
+    }
+    return flaws;
+}
+
 // What a row says of a figure it shows: the figure's caption must be said beside it, nothing but a blank or a comma
 // between them. A caption is a short text without figures (six characters, or more ending in a colon or a unit in
 // brackets) stacked on the figure in one column (each centred over
@@ -282,7 +299,7 @@ inline bool readsNothing(TableViewCell *row) {
 inline QStringList unnamedInLists(const QList<QWidget *> &areas, Window *window) {
     QStringList flaws;
     const auto readRows = [&flaws, window](TableView *list) {
-        flaws += unnamed(listedControls({list}, window));
+        flaws += unnamed(listedControls({list}, window)) + silentCharts({list}, window);
         for (TableViewCell *row : list->visibleCells()) {
             if (!row->isVisibleTo(window))
                 continue;

@@ -11,9 +11,11 @@
 #include "core/toolbox/CompactRows.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/PageBridge.h"
+#include "funds/charts/Plotwane.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/HttpClient.h"
 #include "platform/Image.h"
+#include "platform/ImageView.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -959,9 +961,9 @@ private Q_SLOTS:
     void everyScreenWorksByKeyboard_data() { everyScreenFits_data(); }
 
     // Each screen as a keyboard and screen-reader user meets it: its name said as it shows, with the focus in it;
-    // every control named, every row read with each caption beside its value, nothing hidden in the tree and no Tab
-    // stop where no control shows; the focus on it and Tab kept in it and passed on by its text boxes, and Esc and
-    // Alt+Left back one level, on a root screen nowhere.
+    // every control named and every chart described, every row read with each caption beside its value, nothing
+    // hidden in the tree and no Tab stop where no control shows; the focus on it and Tab kept in it and passed on by
+    // its text boxes, and Esc and Alt+Left back one level, on a root screen nowhere.
     void everyScreenWorksByKeyboard() {
         QFETCH(QString, screen);
         QFETCH(Road, road);
@@ -995,7 +997,7 @@ private Q_SLOTS:
                 flaws += KeyboardWalk::announceFlaws(opened, window()) + KeyboardWalk::hiddenTabStops(window()) +
                          KeyboardWalk::hiddenInTree(window()) +
                          KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
-                         KeyboardWalk::unnamedInLists(areas, window()) +
+                         KeyboardWalk::silentCharts(areas, window()) + KeyboardWalk::unnamedInLists(areas, window()) +
                          KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
                          KeyboardWalk::tabTraps(controls, window());
             }
@@ -1020,6 +1022,25 @@ private Q_SLOTS:
         }
         flaws.removeDuplicates();
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
+    }
+
+    // The walk hears a chart that says nothing, and lets a picture under the button that names it be.
+    void aChartThatSaysNothingFailsTheWalk() {
+        QWidget area;
+        area.resize(375, 500);
+        auto *chart = new Plotwane(QRect(0, 0, 375, 200), &area);
+        // As a chart that is given no words for what it shows.
+        chart->setAccessibleDescription(QString());
+        auto *banner = new ImageView(&area);
+        banner->setGeometry(0, 200, 375, 150);
+        auto *named = new Button(&area);
+        named->setGeometry(banner->geometry());
+        named->setAccessibleName(QStringLiteral("新春定投节"));
+        area.show();
+        QCOMPARE(KeyboardWalk::silentCharts({&area}, window()),
+                 QStringList{QStringLiteral("a chart says nothing: Plotwane")});
+        chart->setChartData({});
+        QCOMPARE(KeyboardWalk::silentCharts({&area}, window()), QStringList());
     }
 
     void everyScreenFailsHonestly_data() {

@@ -25,6 +25,7 @@ public:
     QLineEdit *buyTF() const { return m_buyTF; }
     Button *allSaleButton() const { return m_allSaleButton; }
     SaleFundFooter *viewFooter() const { return m_viewFooter; }
+    FundDetailTitleView *titleView() const { return m_titleView; }
     TradePasswordSheet *sheet() const { return m_sheet; }
     const SaleFundMin &saleFundMin() const { return m_saleFundMin; }
 

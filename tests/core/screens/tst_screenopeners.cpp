@@ -1,83 +1,96 @@
-#include "core/screens/FullScreenViewController.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/screens/TradeScreenOpener.h"
+#include "funds/detail/FundDetailTitleView.h"
+#include "funds/detail/FundScreens.h"
+#include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
-#include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
-#include "platform/Window.h"
-#include "tests/support/ScreenTesting.h"
+#include "tests/support/EventLoopWait.h"
+#include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/TestSetup.h"
+#include "trading/TradingScreens.h"
+#include "trading/buy/BuyFundInputViewController.h"
+#include "trading/redeem/SaleFundInputViewController.h"
 
-// What the fund page and the trade screens are handed, whoever opens them. Only the core's screens are registered,
-// so the opened screens are placeholders that keep every hand-over.
+#include <QLineEdit>
+
+// What the fund page and the trade screens are handed, whoever opens them: the real screens, registered by their
+// folders, show the fund they were handed and ask the server of it, so a key the opener writes and the screen does
+// not read fails here.
 class tst_ScreenOpeners : public QObject {
     Q_OBJECT
 
     FullScreenViewController *opened() const {
-        ViewController *top = m_nav->topViewController();
-        return top == m_screen ? nullptr : qobject_cast<FullScreenViewController *>(top);
+        ViewController *top = m_fixture->top();
+        return top == m_fixture->home ? nullptr : qobject_cast<FullScreenViewController *>(top);
+    }
+
+    // The fund a request of `path` was last asked for, once one was.
+    QString askedFund(const QString &path, const QString &key) const {
+        const QList<DevServer::Request> asked = m_fixture->requests(path);
+        return asked.isEmpty() ? QString() : asked.last().params.value(key);
     }
 
 private Q_SLOTS:
-    void initTestCase() { prepareScreenTests(); }
-
-    void init() {
-        m_window = std::make_unique<Window>();
-        m_screen = new FullScreenViewController;
-        m_nav = new NavigationController(m_screen);
-        m_window->setRootViewController(m_nav);
-        m_window->makeKeyAndVisible();
+    void initTestCase() {
+        m_fixture = std::make_unique<ReadyAccountFixture>();
+        registerFundScreens();
+        registerTradingScreens();
     }
 
-    void cleanup() { m_window.reset(); }
+    void init() { m_fixture->reset(); }
+    void cleanup() { m_fixture->close(); }
+    void cleanupTestCase() { m_fixture.reset(); }
 
-    void tradeScreensTakeOneHandOver_data() {
+    void tradeScreensReadTheirHandOver_data() {
         QTest::addColumn<int>("trade");
         QTest::addColumn<QVariant>("amount");
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QVariantMap>("handOver");
-        const QVariantMap order{{"code", "960004"},
-                                {"name", "澄岚新兴动力股票"},
-                                {"state", "real"},
-                                {"fund_money_type", "0"},
-                                {"step", "3"}};
-        QVariantMap followed = order;
-        followed.insert("amount", "5000");
-        QVariantMap followedWithoutAmount = order;
-        followedWithoutAmount.insert("amount", "");
-        QTest::newRow("buy") << int(TradeScreenOpener::Buy) << QVariant() << "BuyFundInputViewController" << order;
-        QTest::newRow("sale") << int(TradeScreenOpener::Sale) << QVariant() << "SaleFundInputViewController" << order;
-        QTest::newRow("followed buy") << int(TradeScreenOpener::Buy) << QVariant("5000") << "BuyFundInputViewController"
-                                      << followed;
-        // A followed trade names its amount even when the change had none.
-        QTest::newRow("followed sale, empty amount")
-            << int(TradeScreenOpener::Sale) << QVariant("") << "SaleFundInputViewController" << followedWithoutAmount;
+        QTest::addColumn<QString>("shownAmount");
+        QTest::newRow("buy") << int(TradeScreenOpener::Buy) << QVariant() << "";
+        QTest::newRow("followed buy") << int(TradeScreenOpener::Buy) << QVariant("5000") << "5000";
+        QTest::newRow("sale") << int(TradeScreenOpener::Sale) << QVariant() << "";
+        QTest::newRow("followed sale, empty amount") << int(TradeScreenOpener::Sale) << QVariant("") << "";
     }
 
-    void tradeScreensTakeOneHandOver() {
+    void tradeScreensReadTheirHandOver() {
         QFETCH(int, trade);
         QFETCH(QVariant, amount);
+        QFETCH(QString, shownAmount);
         TradeScreenOpener::Order order{.code = "960004", .name = "澄岚新兴动力股票", .fundMoneyType = "0", .step = 3};
         if (amount.isValid())
             order.amount = amount.toString();
-        TradeScreenOpener::open(m_nav, TradeScreenOpener::Trade(trade), order);
-        QVERIFY(opened());
-        QTEST(ScreenRegistry::screenName(opened()), "screen");
-        QTEST(opened()->passDic(), "handOver");
+        TradeScreenOpener::open(m_fixture->nav, TradeScreenOpener::Trade(trade), order);
+        FundDetailTitleView *title = nullptr;
+        if (trade == TradeScreenOpener::Buy) {
+            auto *buy = qobject_cast<BuyFundInputViewController *>(opened());
+            QVERIFY(buy);
+            title = buy->titleView();
+            QTRY_VERIFY(buy->buyTF());
+            QCOMPARE(buy->buyTF()->text(), shownAmount);
+            QTRY_COMPARE(askedFund("money/MergeBuyApi", "fundCode"), QString("960004"));
+        } else {
+            auto *sale = qobject_cast<SaleFundInputViewController *>(opened());
+            QVERIFY(sale);
+            title = sale->titleView();
+            QTRY_COMPARE(askedFund("fundinfo/checkFundShare", "fundCode"), QString("960004"));
+        }
+        QCOMPARE(title->titleLB()->text(), QString("澄岚新兴动力股票"));
+        QCOMPARE(title->subTtitleLB()->text(), QString("960004"));
+        // The rest goes on to the trade's result, which tells a real trade and the page it came from.
+        QCOMPARE(opened()->passDic().value("state"), QVariant("real"));
+        QCOMPARE(opened()->passDic().value("fund_money_type"), QVariant("0"));
+        QCOMPARE(opened()->passDic().value("step"), QVariant("3"));
     }
 
-    void fundPageTakesTheFundMadeOfItsFields() {
-        FundPageOpener::open(m_nav, "960004", "澄岚新兴动力股票", "1", "3");
-        QVERIFY(opened());
-        QCOMPARE(ScreenRegistry::screenName(opened()), FundPageOpener::ScreenName);
-        QCOMPARE(opened()->passDic().keys(), QStringList{"FundInfo"});
-        const QVariant handed = opened()->passDic().value("FundInfo");
-        QVERIFY(handed.canConvert<DepositionPlan_FundInfo>());
-        const auto fund = handed.value<DepositionPlan_FundInfo>();
-        QCOMPARE(fund.fundCode, QString("960004"));
-        QCOMPARE(fund.fundName, QString("澄岚新兴动力股票"));
-        QCOMPARE(fund.fund_money_type, QString("1"));
-        QCOMPARE(fund.changeDate, QString("3"));
+    // The fund page shows the fund made of the fields and asks its trend over the months the fields name.
+    void fundPageReadsTheFundMadeOfItsFields() {
+        FundPageOpener::open(m_fixture->nav, "960004", "澄岚新兴动力股票", "0", "3");
+        auto *page = qobject_cast<StockAndFundsDetail2ViewController *>(opened());
+        QVERIFY(page);
+        const QString title = page->titleView()->titleLB()->text();
+        QVERIFY2(title.contains("澄岚新兴动力股票") && title.contains("960004"), qPrintable(title));
+        QTRY_COMPARE(askedFund("fund/GetHisData", "fCode"), QString("960004"));
+        QCOMPARE(askedFund("fund/GetHisData", "changeDate"), QString("3"));
     }
 
     // A programme's fund row goes as it is, its kind and share included.
@@ -86,18 +99,17 @@ private Q_SLOTS:
         row.fundCode = "510303";
         row.fund_type = "10300";
         row.proportion = "40";
-        FundPageOpener::openReference(m_nav, QVariant::fromValue(row));
-        QVERIFY(opened());
+        FundPageOpener::openReference(m_fixture->nav, QVariant::fromValue(row));
+        QVERIFY(qobject_cast<StockAndFundsDetail2ViewController *>(opened()));
         const auto fund = opened()->passDic().value("FundInfo").value<DepositionPlan_FundInfo>();
         QCOMPARE(fund.fundCode, QString("510303"));
         QCOMPARE(fund.fund_type, QString("10300"));
         QCOMPARE(fund.proportion, QString("40"));
+        QTRY_COMPARE(askedFund("fund/getFundInfo", "fCode"), QString("510303"));
     }
 
 private:
-    std::unique_ptr<Window> m_window;
-    NavigationController *m_nav = nullptr;
-    FullScreenViewController *m_screen = nullptr;
+    std::unique_ptr<ReadyAccountFixture> m_fixture;
 };
 
 ORBELUNE_TEST_MAIN(tst_ScreenOpeners)

@@ -93,8 +93,8 @@ struct DevHttp::Private {
     std::optional<Reply> everyWebPath;
     QHash<QString, Handler> routes;
     QHash<QString, Handler> pages;
-    // Routes share the server's state; one at a time keeps it simple.
-    std::mutex routeMutex;
+    // Routes and pages share the server's state; one at a time keeps it simple. A page may ask the routes.
+    std::recursive_mutex routeMutex;
     QList<Request> requests;
 
     Request record(const httplib::Request &req) {
@@ -128,32 +128,42 @@ struct DevHttp::Private {
 
     void serveApi(const httplib::Request &req, httplib::Response &res) { send(owner->answer(record(req)), res); }
 
+    // The page for the path, if it has one. It is taken under the route lock, as a route's handler is, so it never
+    // outlives what reset() replaces, and a reset's gap between its old pages and its new never shows.
+    std::optional<Reply> pageAt(const QString &path, const Request &request) {
+        std::lock_guard routing(routeMutex);
+        Handler page;
+        {
+            std::lock_guard lock(mutex);
+            page = pages.value(path);
+            const qsizetype folder = path.indexOf(QLatin1Char('/'));
+            if (!page && folder > 0)
+                page = pages.value(path.left(folder + 1));
+        }
+        if (!page)
+            return std::nullopt;
+        // A page is made from the world as the clock stands, as a route's reply is.
+        owner->beforePage();
+        return page(request);
+    }
+
     void serveWeb(const httplib::Request &req, httplib::Response &res) {
         const Request request = record(req);
         const QString path = request.path.isEmpty() ? QStringLiteral("index") : request.path;
         std::optional<Reply> scripted;
-        Handler page;
         {
             std::lock_guard lock(mutex);
             if (scripts.contains(path))
                 scripted = scripts.value(path);
             else
                 scripted = everyWebPath;
-            page = pages.value(path);
-            const qsizetype folder = path.indexOf(QLatin1Char('/'));
-            if (!page && folder > 0)
-                page = pages.value(path.left(folder + 1));
         }
         if (scripted) {
             send(*scripted, res);
             return;
         }
-        if (page) {
-            {
-                std::lock_guard routing(routeMutex);
-                owner->beforePage();
-            }
-            send(page(request), res);
+        if (const std::optional<Reply> page = pageAt(path, request)) {
+            send(*page, res);
             return;
         }
         if (!isSafeRelativePath(path)) {

@@ -1,8 +1,12 @@
 #include "devserver/app/DevServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WebPort.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+
+#include <atomic>
+#include <thread>
 
 class tst_DevServer : public QObject {
     Q_OBJECT
@@ -35,6 +39,28 @@ private Q_SLOTS:
         server.stop();
         QCOMPARE_LT(stopping.elapsed(), 4000);
         QVERIFY(client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected());
+    }
+
+    // A page made while a test starts the world over, one that asks the routes among them, is made from one world
+    // or the next and never from the world that went; each is answered.
+    void pagesOutlastNoWorld() {
+        DevServer server;
+        QVERIFY(server.start());
+        std::atomic<bool> done{false};
+        std::atomic<int> answered{0};
+        std::atomic<int> empty{0};
+        std::thread reader([&] {
+            while (!done) {
+                for (const char *path : {"/dynamic/index?feedId=50000", "/Recommend/index"})
+                    ++(WebPort::file(server, QString::fromLatin1(path)).isEmpty() ? empty : answered);
+            }
+        });
+        for (int i = 0; i < 20; ++i)
+            server.startOver();
+        done = true;
+        reader.join();
+        QVERIFY(answered > 0);
+        QCOMPARE(empty.load(), 0);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "platform/KeyFocus.h"
 
 #include "platform/Keyboard.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 
@@ -124,6 +126,7 @@ void focusArrival(QWidget *screen) {
 struct FocusMark {
     QByteArray kind;
     QString words;
+    QPointer<QWidget> control;
 };
 
 QHash<const QWidget *, FocusMark> &focusMarks() {
@@ -131,23 +134,29 @@ QHash<const QWidget *, FocusMark> &focusMarks() {
     return marks;
 }
 
-QString wordsOf(const QWidget *widget) {
-    if (!widget->accessibleName().isEmpty())
-        return widget->accessibleName();
-    auto *button = qobject_cast<const QAbstractButton *>(widget);
-    return button ? button->text() : QString();
-}
-
 void markFocus(QWidget *focus) {
-    const QString words = wordsOf(focus);
+    const QString words = KeyFocus::wordsOf(focus);
     QWidget *screen = focus;
     while (screen && !qobject_cast<ViewController *>(screen))
         screen = screen->parentWidget();
+    // A button of the navigation bar is the screen's it shows for.
+    auto *nav = qobject_cast<NavigationController *>(screen);
+    if (nav && nav->navigationBar()->isAncestorOf(focus) && !Keyboard::isTextInput(focus))
+        screen = nav->topViewController();
     if (!screen || words.isEmpty())
         return;
     if (!focusMarks().contains(screen))
         QObject::connect(screen, &QObject::destroyed, [screen] { focusMarks().remove(screen); });
-    focusMarks().insert(screen, {focus->metaObject()->className(), words});
+    focusMarks().insert(screen, {focus->metaObject()->className(), words, focus});
+}
+
+// The button of the navigation bar the focus was last on in `screen`, if it still shows for it.
+QWidget *markedBarButton(QWidget *screen) {
+    QWidget *control = focusMarks().value(screen).control;
+    return control && !screen->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
+                   (control->focusPolicy() & Qt::TabFocus) && !KeyFocus::isCovered(control)
+               ? control
+               : nullptr;
 }
 
 // The control of `screen` alike to the one the focus was last on there, if it was rebuilt.
@@ -158,7 +167,8 @@ QWidget *markedControl(QWidget *screen) {
         return nullptr;
     const QList<QWidget *> chain = KeyFocus::tabChain(window);
     const auto alike = std::find_if(chain.cbegin(), chain.cend(), [screen, &mark](const QWidget *w) {
-        return screen->isAncestorOf(w) && mark->kind == w->metaObject()->className() && wordsOf(w) == mark->words;
+        return screen->isAncestorOf(w) && mark->kind == w->metaObject()->className() &&
+               KeyFocus::wordsOf(w) == mark->words;
     });
     return alike != chain.cend() ? *alike : nullptr;
 }
@@ -290,6 +300,21 @@ bool KeyFocus::isCovered(const QWidget *widget) {
     return false;
 }
 
+QString KeyFocus::wordsOf(const QWidget *widget) {
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    auto *button = qobject_cast<const QAbstractButton *>(widget);
+    return button ? button->text() : QString();
+}
+
+QWidget *KeyFocus::alikeIn(const QWidget *area, const QMetaObject *kind, const QString &words) {
+    const auto widgets = area->findChildren<QWidget *>();
+    const auto alike = std::find_if(widgets.cbegin(), widgets.cend(), [area, kind, &words](const QWidget *w) {
+        return w->metaObject() == kind && !words.isEmpty() && wordsOf(w) == words && w->isVisibleTo(area);
+    });
+    return alike != widgets.cend() ? *alike : nullptr;
+}
+
 void KeyFocus::moveInto(QWidget *screen) {
     if (auto *controller = qobject_cast<ViewController *>(screen))
         screen = controller->shownLeaf();
@@ -301,8 +326,11 @@ void KeyFocus::moveInto(QWidget *screen) {
     // Back on a screen, the control that had the focus takes it again, though the screen may still be sliding in.
     QWidget *last = area->focusWidget();
     QWidget *rebuilt = panel ? nullptr : markedControl(screen);
-    if (last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
-        (last->focusPolicy() & Qt::TabFocus))
+    QWidget *marked = panel ? nullptr : markedBarButton(screen);
+    if (marked)
+        marked->setFocus(Qt::OtherFocusReason);
+    else if (last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
+             (last->focusPolicy() & Qt::TabFocus))
         last->setFocus(Qt::OtherFocusReason);
     else if (panel)
         focusFirstIn(panel);

@@ -46,6 +46,10 @@ public:
 
     // The controls Tab reaches in `window`, in reading order: line by line from the top, left to right in a line.
     static QList<QWidget *> tabChain(const Window *window);
+    // What tells a control from its alikes, as a screen reader names it: its name, else a button's text.
+    static QString wordsOf(const QWidget *widget);
+    // The widget shown in `area` of class `kind` with `words`, as a control rebuilt in the place of one is.
+    static QWidget *alikeIn(const QWidget *area, const QMetaObject *kind, const QString &words);
     // Moves the focus one step along the chain; false when the chain is empty.
     static bool step(Window *window, bool forward);
 };

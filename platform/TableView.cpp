@@ -98,9 +98,16 @@ void TableView::setTableFooterView(QWidget *view) {
 }
 
 void TableView::reloadData() {
-    // The row the keyboard is on keeps the focus through the reload, wherever its cell now comes from.
-    auto *focusedCell = qobject_cast<TableViewCell *>(QApplication::focusWidget());
+    // The row the keyboard is on, or the control in it, keeps the focus through the reload, wherever its cell now
+    // comes from.
+    QWidget *focus = QApplication::focusWidget();
+    TableViewCell *focusedCell = nullptr;
+    for (QWidget *w = focus; w && w != this && !focusedCell; w = w->parentWidget())
+        focusedCell = qobject_cast<TableViewCell *>(w);
     const IndexPath focusedRow = focusedCell ? indexPathForCell(focusedCell) : IndexPath{-1, -1};
+    // The control is found again by its kind and its words: it may now serve another row.
+    const QMetaObject *focusedKind = focus && focus != focusedCell ? focus->metaObject() : nullptr;
+    const QString focusedWords = focusedKind ? KeyFocus::wordsOf(focus) : QString();
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
         recycle(it.key(), it.value());
     m_visible.clear();
@@ -143,7 +150,11 @@ void TableView::reloadData() {
     if (m_tableFooter)
         add(Kind::TableFooter, -1, -1, viewHeight(m_tableFooter));
     setContentHeight(y);
-    if (TableViewCell *cell = focusedRow.isValid() ? cellForRow(focusedRow) : nullptr)
+    TableViewCell *cell = focusedRow.isValid() ? cellForRow(focusedRow) : nullptr;
+    QWidget *control = cell && focusedKind ? KeyFocus::alikeIn(cell, focusedKind, focusedWords) : nullptr;
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+    else if (cell && !focusedKind)
         cell->setFocus(Qt::OtherFocusReason);
 }
 

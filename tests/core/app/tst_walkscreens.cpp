@@ -35,10 +35,12 @@
 #include "tests/support/ShownTexts.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/TestShare.h"
 #include "tests/support/WorldSession.h"
 #include "trading/models/AmountRecordInfo.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +50,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -1026,7 +1029,8 @@ private Q_SLOTS:
 
     // The walk hears a chart that says nothing, and lets a picture under the button that names it be.
     void aChartThatSaysNothingFailsTheWalk() {
-        QWidget area;
+        // Inside the app's window, which keeps the keyboard.
+        QWidget area(window());
         area.resize(375, 500);
         auto *chart = new Plotwane(QRect(0, 0, 375, 200), &area);
         // As a chart that is given no words for what it shows.
@@ -1038,9 +1042,64 @@ private Q_SLOTS:
         named->setAccessibleName(QStringLiteral("新春定投节"));
         area.show();
         QCOMPARE(KeyboardWalk::silentCharts({&area}, window()),
-                 QStringList{QStringLiteral("a chart says nothing: Plotwane")});
+                 QStringList{QStringLiteral("a chart says nothing: Plotwane in QWidget")});
         chart->setChartData({});
         QCOMPARE(KeyboardWalk::silentCharts({&area}, window()), QStringList());
+    }
+
+    void openersGetTheFocusBack_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("opened");
+        const QList<std::array<const char *, 4>> rows{
+            {"资产变动", "MyRichViewController", "资产变动 ›", "RichChangeViewController"},
+            {"交易列表", "MyFundsViewController", "记录", "DealListViewController"},
+            {"通知中心", "UserCenterViewController", "通知", "NotifcationCenterViewController"}};
+        const TestShare share = TestShare::current();
+        for (int place = 0; place < rows.size(); ++place) {
+            if (share.takes(place))
+                QTest::newRow(rows[place][0]) << rows[place][1] << rows[place][2] << rows[place][3];
+        }
+    }
+
+    // A screen opened by its control in the account tab, as a keyboard user opens it: it shows no Tab stop where
+    // no control shows, and back from it the focus is on that control again.
+    void openersGetTheFocusBack() {
+        if (!QTest::currentDataTag())
+            QSKIP("another share opens these screens");
+        QFETCH(QString, opener);
+        QFETCH(QString, control);
+        QFETCH(QString, opened);
+        closeEverything();
+        QString failure;
+        QPointer<ViewController> from = open(opener, Road{4}, &failure);
+        QVERIFY2(from, qPrintable(failure));
+        QVERIFY(settle());
+        const auto controlIn = [this, &control](ViewController *screen) -> QWidget * {
+            const QList<QWidget *> controls =
+                KeyboardWalk::reachableControls(KeyboardWalk::ownAreas(screen, nullptr, window()), window());
+            const auto found = std::find_if(controls.cbegin(), controls.cend(), [&control](QWidget *widget) {
+                return KeyboardWalk::nameOf(widget) == control;
+            });
+            return found == controls.cend() ? nullptr : *found;
+        };
+        QWidget *button = controlIn(from);
+        QVERIFY2(button, qPrintable(QStringLiteral("no \"%1\" on %2").arg(control, opener)));
+        button->setFocus(Qt::TabFocusReason);
+        KeyboardWalk::press(window(), Qt::Key_Return);
+        QVERIFY(settle());
+        ViewController *top = stack(4)->topViewController();
+        QCOMPARE(QString::fromLatin1(top->metaObject()->className()), opened);
+        QStringList flaws = KeyboardWalk::hiddenTabStops(window()) + KeyboardWalk::announceFlaws(top, window());
+        KeyboardWalk::press(window(), Qt::Key_Escape);
+        QVERIFY(settle());
+        QCOMPARE(stack(4)->topViewController(), from.data());
+        // The list rows that hold the control may be made anew as the screen shows again.
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || focus != controlIn(from))
+            flaws << QStringLiteral("back from %1 the focus is on %2")
+                         .arg(opened, focus ? KeyboardWalk::describe(focus) : QStringLiteral("nothing"));
+        QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
     }
 
     void everyScreenFailsHonestly_data() {

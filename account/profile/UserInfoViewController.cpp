@@ -114,7 +114,7 @@ void UserInfoViewController::requestUserInfo() {
     send(AccountApi::userInfo().posted());
 }
 
-void UserInfoViewController::requestMofifySex(const QString &sex) {
+void UserInfoViewController::requestMofifySex(AccountApi::Sex sex) {
     if (m_changingSex)
         return;
     m_changingSex = true;
@@ -240,7 +240,7 @@ void UserInfoViewController::clickedButtonAtIndex(ActionSheet *actionSheet, int 
     if (actionSheet->tag() == 1)
         pickImage(buttonIndex == 0);
     else
-        requestMofifySex(buttonIndex == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+        requestMofifySex(buttonIndex == 0 ? AccountApi::Sex::Male : AccountApi::Sex::Female);
 }
 
 void UserInfoViewController::pickImage(bool camera) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/AccountApi.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/widgets/ActionInCellDelegate.h"
 #include "platform/ActionSheet.h"
@@ -23,7 +24,7 @@ public:
 
     void requestUserInfo();
     void imageUpload(const QImage &image);
-    void requestMofifySex(const QString &sex);
+    void requestMofifySex(AccountApi::Sex sex);
     void commitRisk();
     void showPhotoActionSheet();
     void showActionSheet();

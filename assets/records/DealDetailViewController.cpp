@@ -16,14 +16,14 @@
 
 #include <limits>
 
-QString DealDetailViewController::listType() const {
+AssetsApi::DealList DealDetailViewController::dealList() const {
     if (builder() == QLatin1String("all"))
-        return QStringLiteral("-1");
+        return AssetsApi::DealList::All;
     if (builder() == QLatin1String("ing"))
-        return QStringLiteral("0");
+        return AssetsApi::DealList::Confirming;
     if (builder() == QLatin1String("fin"))
-        return QStringLiteral("1");
-    return QStringLiteral("2");
+        return AssetsApi::DealList::Buys;
+    return AssetsApi::DealList::Sales;
 }
 
 void DealDetailViewController::viewDidLoad() {
@@ -40,7 +40,7 @@ void DealDetailViewController::viewWillAppear(bool animated) {
 }
 
 void DealDetailViewController::requestPage() {
-    NetTask *task = constructNetTask(AssetsApi::orders(listType(), currentPage(), pageSize()));
+    NetTask *task = constructNetTask(AssetsApi::orders(dealList(), currentPage(), pageSize()));
     task->rowMapping = RowMapping::of<DealItemModel>(ReplyModels::ResultPath);
     DataCenter::datacenter()->requestServer(task);
 }

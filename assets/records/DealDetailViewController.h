@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/AssetsApi.h"
 #include "core/screens/FolioswitchDelegate.h"
 #include "core/screens/PagedTableViewController.h"
 
@@ -12,7 +13,7 @@ public:
     void setViewTitle(const QString &title) { m_viewTitle = title; }
     QString viewControllerTitle() const override { return m_viewTitle; }
     // The "type" the server filters by.
-    QString listType() const;
+    AssetsApi::DealList dealList() const;
 
     TableView *tableView() const { return m_tableView; }
     const QVariantList &datalist() const { return dataArray(); }

@@ -67,8 +67,12 @@ NetRequest AccountApi::uploadImage() {
     return change(UploadImagePath, signedIn(), ChangeNotice::Profile);
 }
 
-NetRequest AccountApi::changeSex(const QString &sex) {
-    return change(ChangeSexPath, signedIn({{QStringLiteral("sex"), sex}}), ChangeNotice::Profile);
+QString AccountApi::wire(Sex sex) {
+    return sex == Sex::Male ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+NetRequest AccountApi::changeSex(Sex sex) {
+    return change(ChangeSexPath, signedIn({{QStringLiteral("sex"), wire(sex)}}), ChangeNotice::Profile);
 }
 
 NetRequest AccountApi::changeSign(const QString &sign) {

@@ -45,7 +45,10 @@ public:
     static NetRequest confirmInviteCode(const QString &code);
     // The new head picture travels as the task's file.
     static NetRequest uploadImage();
-    static NetRequest changeSex(const QString &sex);
+    enum class Sex { Male, Female };
+    // "1" male, "2" female.
+    static QString wire(Sex sex);
+    static NetRequest changeSex(Sex sex);
     static NetRequest changeSign(const QString &sign);
     static NetRequest changeNick(const QString &nickname);
     static NetRequest changePwd(const QString &password, const QString &newPassword);

@@ -59,8 +59,22 @@ NetRequest AssetsApi::transactionDetail(const QString &detailId, const QString &
             signedIn({{QStringLiteral("detailId"), detailId}, {QStringLiteral("ttyId"), ttyId}})};
 }
 
-NetRequest AssetsApi::orders(const QString &type, int page, int pageSize) {
-    return {OrdersPath, signedIn(paged(page, pageSize, {{QStringLiteral("type"), type}}))};
+QString AssetsApi::wire(DealList list) {
+    switch (list) {
+    case DealList::All:
+        return QStringLiteral("-1");
+    case DealList::Confirming:
+        return QStringLiteral("0");
+    case DealList::Buys:
+        return QStringLiteral("1");
+    case DealList::Sales:
+        break;
+    }
+    return QStringLiteral("2");
+}
+
+NetRequest AssetsApi::orders(DealList list, int page, int pageSize) {
+    return {OrdersPath, signedIn(paged(page, pageSize, {{QStringLiteral("type"), wire(list)}}))};
 }
 
 NetRequest AssetsApi::userAssets() {

@@ -38,7 +38,10 @@ public:
     // An order's funds.
     static NetRequest orderFundDetail(const QString &orderId, OrderKind kind);
     static NetRequest transactionDetail(const QString &detailId, const QString &ttyId);
-    static NetRequest orders(const QString &type, int page, int pageSize);
+    enum class DealList { All, Confirming, Buys, Sales };
+    // "-1" every deal, "0" those confirming, "1" buys, "2" sales.
+    static QString wire(DealList list);
+    static NetRequest orders(DealList list, int page, int pageSize);
     static NetRequest userAssets();
     static NetRequest profit();
     static NetRequest programmeAssets(int page, int pageSize);

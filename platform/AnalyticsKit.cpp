@@ -18,7 +18,6 @@ QString AnalyticsKit::logFilePath() const {
 
 void AnalyticsKit::start(const QString &appKey, int reportPolicy, const QString &channelId) {
     m_appKey = appKey;
-    m_started = true;
     append(QStringLiteral("start"), {{QStringLiteral("version"), m_appVersion},
                                      {QStringLiteral("policy"), reportPolicy},
                                      {QStringLiteral("channel"), channelId},

@@ -12,7 +12,6 @@ public:
     void setAppVersion(const QString &version) { m_appVersion = version; }
     void setEncryptEnabled(bool enabled) { m_encrypt = enabled; }
     void start(const QString &appKey, int reportPolicy, const QString &channelId);
-    bool isStarted() const { return m_started; }
 
     void profileSignIn(const QString &puid, const QString &provider);
     void profileSignOff();
@@ -28,5 +27,4 @@ private:
     QString m_appVersion;
     QString m_appKey;
     bool m_encrypt = false;
-    bool m_started = false;
 };

@@ -16,7 +16,6 @@ public:
 
     QPixmap image() const { return m_image; }
     void setImage(const QPixmap &image);
-    ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
     // Clips the picture to a rectangle with corners of this radius, its edge antialiased; half the side makes a
     // round avatar.

@@ -17,8 +17,6 @@ public:
     QColor textColor() const { return m_textColor; }
     qreal speed() const { return m_speed; }
     bool isRunning() const { return m_timer.isActive(); }
-    // Where the text starts now, in the view's coordinates.
-    qreal textOffset() const { return m_offset; }
 
     void start();
     void stop();

@@ -23,7 +23,6 @@ public:
     explicit NavigationBar(QWidget *parent = nullptr);
 
     void setBarColor(const QColor &color);
-    QColor barColor() const { return m_barColor; }
     void setTitleTextAttributes(const QFont &font, const QColor &color);
     QColor titleColor() const { return m_titleColor; }
     void setTintColor(const QColor &color) { m_tintColor = color; }

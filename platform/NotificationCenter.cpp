@@ -33,12 +33,6 @@ void NotificationCenter::removeObserver(QObject *receiver) {
     }
 }
 
-bool NotificationCenter::hasObserver(QObject *receiver, const QString &name) const {
-    const auto observers = m_observers.value(name);
-    return std::any_of(observers.cbegin(), observers.cend(),
-                       [receiver](const Observer &o) { return o.receiver == receiver; });
-}
-
 void NotificationCenter::post(const QString &name, QObject *object, const QVariantMap &userInfo) {
     const Notification notification{name, object, userInfo};
     // Handlers may add or remove observers; deliver to a snapshot, skipping those removed meanwhile.

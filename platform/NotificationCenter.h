@@ -27,7 +27,6 @@ public:
     void addObserver(QObject *receiver, const QString &name, Handler handler);
     void removeObserver(QObject *receiver, const QString &name);
     void removeObserver(QObject *receiver);
-    bool hasObserver(QObject *receiver, const QString &name) const;
 
     void post(const QString &name, QObject *object = nullptr, const QVariantMap &userInfo = {});
 

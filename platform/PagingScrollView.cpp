@@ -37,10 +37,6 @@ int PagingScrollView::currentPage() const {
     return width() > 0 ? int(std::lround(m_offset / width())) : 0;
 }
 
-int PagingScrollView::pageCount() const {
-    return width() > 0 ? int(std::ceil(m_contentWidth / width())) : 0;
-}
-
 void PagingScrollView::setContentOffsetX(qreal offset, bool animated) {
     ++m_movesFromCode;
     Animation::finish(m_animation);

@@ -21,11 +21,9 @@ public:
     void setContentWidth(qreal width);
     qreal contentOffsetX() const { return m_offset; }
     void setContentOffsetX(qreal offset, bool animated = false);
-    bool isPagingEnabled() const { return m_paging; }
     void setPagingEnabled(bool paging) { m_paging = paging; }
     // The page the view shows, by its left edge.
     int currentPage() const;
-    int pageCount() const;
 
     // A swipe from the current page by `pages` (negative: to the left), as a finger would do it.
     void swipe(int pages);

@@ -15,16 +15,12 @@ public:
 
     void registerForRemoteNotifications();
     QByteArray deviceToken() const { return m_deviceToken; }
-    void setDeviceToken(const QByteArray &token) { m_deviceToken = token; }
-
-    int badgeNumber() const { return m_badge; }
     void setBadgeNumber(int badge) { m_badge = badge; }
 
     void deliver(const QVariantMap &payload, AppState state);
 
 Q_SIGNALS:
     void registered(const QByteArray &deviceToken);
-    void registrationFailed(const QString &error);
     void received(const QVariantMap &payload, PushCenter::AppState state);
 
 private:

@@ -18,12 +18,6 @@ SegmentedControl::SegmentedControl(const QStringList &items, QWidget *parent)
     Accessibility::addDrawnItems(&staticMetaObject);
 }
 
-void SegmentedControl::setItems(const QStringList &items) {
-    m_items = items;
-    m_selected = qBound(0, m_selected, qMax(0, int(items.size()) - 1));
-    update();
-}
-
 void SegmentedControl::setSelectedSegmentIndex(int index) {
     if (index < 0 || index >= m_items.size())
         return;

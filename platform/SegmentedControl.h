@@ -15,7 +15,6 @@ public:
     explicit SegmentedControl(const QStringList &items, QWidget *parent = nullptr);
 
     QStringList items() const { return m_items; }
-    void setItems(const QStringList &items);
     int selectedSegmentIndex() const { return m_selected; }
     // Selects without reporting, as code does on the phone.
     void setSelectedSegmentIndex(int index);

@@ -53,13 +53,11 @@ public:
     void setRowHeight(qreal height) { m_rowHeight = height; }
     // With an estimate (above 0), a row is measured (heightForRow) only as it comes into view, and stands at the
     // estimate until then: a reload of a long list of rows that measure their text costs what the rows shown do.
-    qreal estimatedRowHeight() const { return m_estimatedRowHeight; }
     void setEstimatedRowHeight(qreal height) { m_estimatedRowHeight = height; }
     void setSeparatorsVisible(bool visible) { m_separatorsVisible = visible; }
     void setTableHeaderView(QWidget *view);
     QWidget *tableHeaderView() const { return m_tableHeader; }
     void setTableFooterView(QWidget *view);
-    QWidget *tableFooterView() const { return m_tableFooter; }
 
     void reloadData();
     TableViewCell *dequeueReusableCell(const QString &identifier);

@@ -13,7 +13,6 @@ public:
 
     QUrl url(const QString &path) const;
     int requestCount() const { return m_requests; }
-    int connectionCount() const { return m_connections; }
 
     // The whole body at once; without an announced length the connection's close ends it.
     void serve(const QByteArray &body, bool announceLength);

@@ -27,7 +27,6 @@ public:
     // The items inside the scope, with text.
     int contentCount() const { return m_contentCount; }
     QString textAt(const QString &place) const { return m_byPlace.value(place); }
-    bool hasPlace(const QString &place) const { return m_byPlace.contains(place); }
 
     // The parts of `text` that dress nothing as a value: a zero amount, empty or dashed brackets, the clock's zero as a
     // date, a unit of money or shares with no amount before it.

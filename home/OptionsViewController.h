@@ -21,7 +21,6 @@ public:
     Button *profitButton() const { return m_profitButton; }
     SegmentedControl *segmentedControl() const { return m_segmentedControl; }
     Button *editButton() const { return m_editButton; }
-    Button *searchButton() const { return m_searchButton; }
     // The white view with the add button that an empty own list shows.
     QWidget *emptyView() const { return m_emptyView; }
     Button *addButton() const { return m_addButton; }

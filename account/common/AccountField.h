@@ -18,7 +18,6 @@ public:
     void setLeftIcon(const QString &name, int viewWidth, const QRectF &iconRect);
     // `view` sits at the right edge, vertically centred, `viewWidth` wide.
     void setRightView(QWidget *view, int viewWidth);
-    QWidget *rightView() const { return m_rightView; }
 
     // The eye button that shows or hides a secure text; it starts selected with the text hidden.
     Button *addSecureToggle(int viewWidth, const QRect &buttonFrame);

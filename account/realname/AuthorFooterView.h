@@ -16,7 +16,6 @@ public:
 
     void setDelegate(FooterViewDelegate *delegate) { m_delegate = delegate; }
     Button *agreeButton() const { return m_agreeButton; }
-    Button *agreementLink() const { return m_agreementLink; }
     QLabel *bankLimit() const { return m_bankLimit; }
     GrayLabel *bankLimitTipLabel() const { return m_bankLimitTipLabel; }
 

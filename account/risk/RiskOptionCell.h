@@ -12,7 +12,6 @@ public:
     RiskOptionCell(const QString &text, qreal textHeight, QWidget *parent = nullptr);
 
     Button *chooseButton() const { return m_button; }
-    WDLabel *optionLabel() const { return m_label; }
 
 Q_SIGNALS:
     void tapped();

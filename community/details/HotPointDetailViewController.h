@@ -22,7 +22,6 @@ public:
     const QList<DynameicModel> &comment_list() const { return m_comment_list; }
     TableView *tableView() const { return myTableView(); }
     ImageView *praiseView() const { return m_praiseView; }
-    QWidget *bottomBar() const { return m_bottomBar; }
 
     void sendReqestData();
     void requestPraisefeed(int index, const QString &fid);

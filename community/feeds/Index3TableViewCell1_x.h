@@ -43,7 +43,6 @@ public:
     Button *ThumbImage() const { return m_ThumbImage; }
     Button *oldThumbImage() const { return m_oldThumbImage; }
     ImageView *thumbView() const { return m_thumbView; }
-    ImageView *oldThumbView() const { return m_oldThumbView; }
 
 Q_SIGNALS:
     // A picture of the row has loaded: the item's id, whether it is the quoted item's, and the picture's size.

@@ -28,7 +28,6 @@ public:
     // Over the error view of a page whose profile failed the bar is opaque, so its title and back button show on
     // the view's grey; the follow button, which needs the profile, stays under the view.
     void setOpaque(bool opaque);
-    bool isOpaque() const { return m_opaque; }
 
 private:
     QWidget *m_backdrop;

@@ -22,8 +22,6 @@ public:
     Ribbonel *segmentedControl() const { return m_segmentedControl; }
     QList<ViewController *> vcArray() const { return m_vcArray; }
     int currentIndex() const { return m_currentIndex; }
-    Button *filterButton() const { return m_filterButton; }
-    Button *searchButton() const { return m_searchButton; }
     AllFundFilterState &filterState() { return m_filterState; }
     AllFundSelectView *selectView() const;
 

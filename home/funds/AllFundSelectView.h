@@ -27,7 +27,6 @@ public:
     TableView *secondLevel() const { return m_secondLevel; }
     Button *sureButton() const { return m_sureButton; }
     Button *cancelButton() const { return m_cancelButton; }
-    Button *secondSureButton() const { return m_secondSureButton; }
     Button *backButton() const { return m_backButton; }
     bool showsSecondLevel() const;
     // The header of a second-level section, while it is laid out.

@@ -24,7 +24,6 @@ public:
     WithDrawFooterView *footerView() const { return m_footerView; }
     BuyProTipView *tipView() const { return m_tipView; }
     const QList<BuyProFundModel> &funds() const { return m_funds; }
-    QString minPic() const { return m_minPic; }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;

@@ -26,7 +26,6 @@ public:
     TableView *tableView() const { return m_tableView; }
     const UserAsset &userAsset() const { return m_userAsset; }
     void setUserAsset(const UserAsset &asset);
-    bool hasUserAsset() const { return m_hasUserAsset; }
     void setDismissProcessWithIndexPath(std::function<void(int status, const IndexPath &indexPath)> process) {
         m_dismissProcessWithIndexPath = std::move(process);
     }

@@ -95,14 +95,18 @@ ChartScene TrendChartPlusViw::scene(const Content &content, qreal originY, qreal
     ChartScene scene;
     frame.addAxes(scene, Utils::getHexColor(QStringLiteral("cccccc")));
 
-    const float value = ChartStyle::floatValue(content.currentValue);
-    const float rate = ChartStyle::floatValue(content.currentRate);
     const QColor captionColor = Utils::getHexColor(QStringLiteral("333333"));
-    const QList<TrendLegend::Entry> entries = {
-        {Qt::transparent, QStringLiteral("日期:"), content.date, captionColor},
-        {Qt::transparent, QStringLiteral("估算净值:"), QString::asprintf("%0.4f", value), ChartStyle::signColor(value)},
-        {Qt::transparent, QStringLiteral("估算涨幅:"), QString::asprintf("%0.2f%%", rate),
-         ChartStyle::signColor(rate)}};
+    // An estimate that has not come yet is unknown, not zero.
+    const auto figure = [&](const QString &caption, const QString &text, const char *format) {
+        if (text.isEmpty())
+            return TrendLegend::Entry{Qt::transparent, caption, QStringLiteral("--"), captionColor};
+        const float number = ChartStyle::floatValue(text);
+        return TrendLegend::Entry{Qt::transparent, caption, QString::asprintf(format, double(number)),
+                                  ChartStyle::signColor(number)};
+    };
+    const QList<TrendLegend::Entry> entries = {{Qt::transparent, QStringLiteral("日期:"), content.date, captionColor},
+                                               figure(QStringLiteral("估算净值:"), content.currentValue, "%0.4f"),
+                                               figure(QStringLiteral("估算涨幅:"), content.currentRate, "%0.2f%%")};
     TrendLegend::add(scene, entries, screenWidth / 2 - TrendLegend::width(entries, TrendLegend::Small) / 2, frame.top(),
                      TrendLegend::Small);
 

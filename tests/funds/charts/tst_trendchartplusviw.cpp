@@ -97,7 +97,7 @@ private Q_SLOTS:
                                       << QStringList{"333333", "333333", "333333", "ef1818", "333333", "19ac2a"};
         QTest::newRow("no estimate yet") << ""
                                          << ""
-                                         << "" << QStringList{"日期:", "估算净值:", "0.0000", "估算涨幅:", "0.00%"}
+                                         << "" << QStringList{"日期:", "估算净值:", "--", "估算涨幅:", "--"}
                                          << QStringList{"333333", "333333", "333333", "333333", "333333"};
     }
     void legendShowsTheEstimateColouredBySign() {

@@ -44,7 +44,7 @@ protected:
     }
 };
 
-QString patternFor(int type) {
+QString patternFor(Quillbar::ValidationType type) {
     switch (type) {
     case Quillbar::Digits:
         return QStringLiteral("^\\d*$");
@@ -118,7 +118,7 @@ QList<QWidget *> Quillbar::sortedInputs() const {
     return inputs;
 }
 
-void Quillbar::setupQuillbarForView(QWidget *view, int dismissType, DoneBlock doneBlock) {
+void Quillbar::setupQuillbarForView(QWidget *view, DismissType dismissType, DoneBlock doneBlock) {
     if (auto *scroll = qobject_cast<ScrollView *>(view)) {
         m_currentRootView = scroll;
     } else {
@@ -142,7 +142,7 @@ void Quillbar::setupQuillbarForView(QWidget *view, int dismissType, DoneBlock do
     }
     QWidget *root = m_currentRootView;
     root->setProperty(OriginalHeight, root->height());
-    root->setProperty(DismissTypeKey, dismissType);
+    root->setProperty(DismissTypeKey, int(dismissType));
     m_doneBlock = std::move(doneBlock);
     m_inputs.clear();
 
@@ -270,8 +270,8 @@ void Quillbar::didClickButtonDone(int index) {
         m_doneBlock(nullptr, index);
 }
 
-void Quillbar::setupValidationType(int type, QWidget *input) {
-    input->setProperty(ValidationTypeKey, type);
+void Quillbar::setupValidationType(ValidationType type, QWidget *input) {
+    input->setProperty(ValidationTypeKey, int(type));
     if (type == Phone)
         input->setProperty(LengthLimitKey, 11);
     const Qt::InputMethodHints hints = type == Digits  ? Qt::ImhDigitsOnly
@@ -287,7 +287,7 @@ void Quillbar::limitTextLength(int length, QWidget *input) {
 }
 
 void Quillbar::checkInputField(QWidget *input) {
-    const int type = input->property(ValidationTypeKey).toInt();
+    const auto type = ValidationType(input->property(ValidationTypeKey).toInt());
     const int limit = input->property(LengthLimitKey).toInt();
     QString text = getTextForInputField(input);
     if (limit > 0 && text.size() > limit) {

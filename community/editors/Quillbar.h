@@ -39,11 +39,11 @@ public:
     // The registered inputs, top to bottom.
     QList<QWidget *> sortedInputs() const;
 
-    void setupQuillbarForView(QWidget *view, int dismissType, DoneBlock doneBlock = {});
+    void setupQuillbarForView(QWidget *view, DismissType dismissType, DoneBlock doneBlock = {});
     void showQuillbar();
     void dismissQuillbar();
 
-    void setupValidationType(int type, QWidget *input);
+    void setupValidationType(ValidationType type, QWidget *input);
     void limitTextLength(int length, QWidget *input);
 
     static QString getTextForInputField(const QWidget *input);

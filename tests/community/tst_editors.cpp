@@ -249,7 +249,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         Quillbar bar({QStringLiteral("插入基金按钮")});
         QLineEdit field;
-        bar.setupValidationType(type, &field);
+        bar.setupValidationType(Quillbar::ValidationType(type), &field);
         field.setText(valid);
         field.setText(valid + typed);
         QCOMPARE(field.text(), shown);

@@ -36,7 +36,6 @@ public:
     void setDataSource(PieChartDataSource *dataSource) { m_dataSource = dataSource; }
     void setStartPieAngle(qreal radians) { m_startAngle = radians; }
     void setPieRadius(qreal radius);
-    qreal pieRadius() const { return m_radius; }
     void setPieCenter(QPointF center);
     QPointF pieCenter() const { return m_center; }
 

@@ -37,7 +37,6 @@ public:
     void setStartPieAngle(qreal radians) { m_startAngle = radians; }
     void setPieRadius(qreal radius);
     void setPieCenter(QPointF center);
-    QPointF pieCenter() const { return m_center; }
 
     // Asks the data source again and redraws.
     void reloadData();

@@ -45,6 +45,7 @@ void FundCriticleEditTableViewCellViewController::viewDidLoad() {
     m_limitNumLB->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_toolbar = createToolbar();
     m_landing = new LandingCheck(this);
+    connect(m_landing, &LandingCheck::cutOff, this, &FundCriticleEditTableViewCellViewController::stopSending);
     m_toolbar->hide();
     resizeEvent(nullptr);
 }
@@ -188,6 +189,17 @@ void FundCriticleEditTableViewCellViewController::landed(LandingCheck::Outcome o
         return;
     }
     showAlert(LandingCheck::wordFor(outcome), {}, LandingCheck::durationFor(outcome));
+}
+
+void FundCriticleEditTableViewCellViewController::taskLetGo(const NetTask *task) {
+    FullScreenViewController::taskLetGo(task);
+    if (task == m_sent.data())
+        stopSending();
+}
+
+void FundCriticleEditTableViewCellViewController::stopSending() {
+    m_sent = nullptr;
+    m_sending = false;
 }
 
 void FundCriticleEditTableViewCellViewController::leftAction() {

@@ -37,6 +37,7 @@ protected:
     void rightAction() override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+    void taskLetGo(const NetTask *task) override;
 
 private:
     // A critique of the object "objId" names.
@@ -44,6 +45,9 @@ private:
     void send(const CommunityApi::Text &text);
     void close(bool sent);
     void landed(LandingCheck::Outcome outcome);
+    // A text, or the read before it, cut off with no answer, as at the session's end, is waited for no longer: it
+    // may be sent again.
+    void stopSending();
 
     QPlainTextEdit *m_textView = nullptr;
     QLabel *m_limitNumLB = nullptr;

@@ -47,6 +47,7 @@ void FundCriticleEditViewController::viewDidLoad() {
     m_keyboardHeight = Window::Height * 0.4767616191904048;
     m_myQuillbar = new Quillbar({QStringLiteral("插入基金按钮")}, this);
     m_landing = new LandingCheck(this);
+    connect(m_landing, &LandingCheck::cutOff, this, &FundCriticleEditViewController::stopSending);
 
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
@@ -310,6 +311,18 @@ void FundCriticleEditViewController::landed(LandingCheck::Outcome outcome) {
         return;
     }
     showAlert(LandingCheck::wordFor(outcome), {}, LandingCheck::durationFor(outcome));
+    rightBtn()->setEnabled(true);
+}
+
+void FundCriticleEditViewController::taskLetGo(const NetTask *task) {
+    FullScreenViewController::taskLetGo(task);
+    if (task == m_sending.data())
+        stopSending();
+}
+
+void FundCriticleEditViewController::stopSending() {
+    m_sending = nullptr;
+    hideHUD();
     rightBtn()->setEnabled(true);
 }
 

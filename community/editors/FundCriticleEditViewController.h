@@ -55,6 +55,7 @@ protected:
     void rightAction() override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+    void taskLetGo(const NetTask *task) override;
 
 private:
     bool shouldChangeText(int position, int length, const QString &replacement);
@@ -66,6 +67,9 @@ private:
     // The server took the text: the screen closes and reports back.
     void complete();
     void landed(LandingCheck::Outcome outcome);
+    // A text, or the read before it, cut off with no answer, as at the session's end, is waited for no longer: the
+    // spinner ends and the text may be sent again.
+    void stopSending();
 
     TableView *m_tableView = nullptr;
     QPointer<EditorTextCell> m_cell;

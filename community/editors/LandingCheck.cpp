@@ -106,6 +106,12 @@ void LandingCheck::stop() {
 void LandingCheck::read(std::function<void(const NetTask *)> done) {
     m_done = std::move(done);
     m_task = NetTask::construct(this, m_reading->request);
+    connect(m_task, &NetTask::unanswered, this, [this, task = m_task.data()] {
+        if (task != m_task)
+            return;
+        stop();
+        Q_EMIT cutOff();
+    });
     DataCenter::datacenter()->requestServer(m_task);
 }
 

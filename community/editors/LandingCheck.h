@@ -42,6 +42,11 @@ public:
     static QString wordFor(Outcome outcome);
     static int durationFor(Outcome outcome);
 
+Q_SIGNALS:
+    // A read was cut off with no answer, as at its session's end: nothing follows it, and a text that was to go
+    // after it does not.
+    void cutOff();
+
 private:
     void read(std::function<void(const NetTask *)> done);
     void take(NetTask *task);

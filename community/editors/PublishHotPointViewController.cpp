@@ -126,6 +126,7 @@ void PublishHotPointViewController::viewDidLoad() {
     connect(m_contentTV, &EditorTextView::didBeginEditing, this, [this] { m_toolView->show(); });
 
     m_landing = new LandingCheck(this);
+    connect(m_landing, &LandingCheck::cutOff, this, &PublishHotPointViewController::stopSending);
     m_contentTV->setFocus(Qt::OtherFocusReason);
     if (passDic().contains(QStringLiteral("insertFundInfo"))) {
         insertFundInfoToTextView(passDic().value(QStringLiteral("insertFundInfo")).value<InsertFundInfo>());
@@ -432,6 +433,18 @@ void PublishHotPointViewController::landed(LandingCheck::Outcome outcome) {
         return;
     }
     showAlert(LandingCheck::wordFor(outcome), {}, LandingCheck::durationFor(outcome));
+    rightBtn()->setEnabled(true);
+}
+
+void PublishHotPointViewController::taskLetGo(const NetTask *task) {
+    PagedTableViewController::taskLetGo(task);
+    if (task == m_sending.data())
+        stopSending();
+}
+
+void PublishHotPointViewController::stopSending() {
+    m_sending = nullptr;
+    hideHUD();
     rightBtn()->setEnabled(true);
 }
 

@@ -60,6 +60,7 @@ protected:
     void textFieldTextDidChange(QLineEdit *field) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
+    void taskLetGo(const NetTask *task) override;
 
 private:
     void onKeyboard(int height);
@@ -71,6 +72,9 @@ private:
     // Sent and taken by the server: the draft goes and the screen closes.
     void complete(const QString &message);
     void landed(LandingCheck::Outcome outcome);
+    // A text, or the read before it, cut off with no answer, as at the session's end, is waited for no longer: the
+    // spinner ends and the text may be sent again.
+    void stopSending();
 
     QLineEdit *m_titleTF = nullptr;
     EditorTextView *m_contentTV = nullptr;

@@ -28,7 +28,7 @@ DataCenter::DataCenter()
 void DataCenter::release(QObject *context) {
     if (auto *task = qobject_cast<NetTask *>(context->parent())) {
         m_outstanding.removeOne(context);
-        task->deleteLater();
+        task->letGo();
     }
 }
 
@@ -50,13 +50,13 @@ void DataCenter::endGeneration() {
         // middle of their own reply's handling, so they go on the next turn.
         HttpClient::shared()->abort(context);
         context->deleteLater();
-        context->parent()->deleteLater();
+        qobject_cast<NetTask *>(context->parent())->letGo();
     }
 }
 
 void DataCenter::requestServer(NetTask *task) {
     if (!isCurrent(task)) {
-        task->deleteLater();
+        task->letGo();
         return;
     }
     // A change carries the key of its user action, the same however often the action is sent.

@@ -29,3 +29,9 @@ NetTask *NetTask::construct(QObject *owner, const NetRequest &request) {
     task->changes = request.changes;
     return task;
 }
+
+void NetTask::letGo() {
+    if (!answered)
+        Q_EMIT unanswered();
+    deleteLater();
+}

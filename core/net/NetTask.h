@@ -30,5 +30,13 @@ public:
     // Sent, but no usable reply came back: a change may or may not have been made.
     bool isOutcomeUnknown() const { return sent && isUnanswered(); }
 
+    // The road is done with the task, which goes on the next turn; one that never had an answer, such as one cut off
+    // at its session's end, says so first.
+    void letGo();
+
     static const QString UnansweredCode;
+
+Q_SIGNALS:
+    // The task goes without any answer having been posted, and none ever will be: nothing need wait on it.
+    void unanswered();
 };

@@ -151,8 +151,10 @@ void FullScreenViewController::keyBack() {
 
 bool FullScreenViewController::awaitsOutcome() const {
     const QList<NetTask *> tasks = findChildren<NetTask *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(tasks.cbegin(), tasks.cend(),
-                       [](const NetTask *task) { return task->once && task->sent && !task->answered; });
+    // A change of an ended session has no outcome to wait for: it was cut off, and nothing of it will be told.
+    return std::any_of(tasks.cbegin(), tasks.cend(), [](const NetTask *task) {
+        return task->once && task->sent && !task->answered && task->generation == DataCenter::currentGeneration();
+    });
 }
 
 void FullScreenViewController::initProcessHubSimple() {
@@ -216,14 +218,14 @@ void FullScreenViewController::watchTextFields(bool watch) {
 
 NetTask *FullScreenViewController::constructNetTask(const NetRequest &request) {
     NetTask *task = NetTask::construct(this, request);
-    if (m_retrying && m_loadIdents.contains(request.path)) {
+    if (m_retrying && m_loadIdents.contains(request.path))
         m_retried.insert(task->taskId);
-        // A task let go unanswered, as when its session ends, has done its work all the same.
-        connect(task, &QObject::destroyed, m_retryWatch.get(), [this, id = task->taskId] {
-            if (m_retried.remove(id))
-                hideHUD();
-        });
-    }
+    // A task let go unanswered, as when its session ends, has done its work all the same: nothing of this screen
+    // waits on it any longer.
+    connect(task, &NetTask::unanswered, m_taskWatch.get(), [this, task] {
+        m_retried.remove(task->taskId);
+        taskLetGo(task);
+    });
     return task;
 }
 
@@ -274,6 +276,10 @@ bool FullScreenViewController::repeatsShownCopy(const NetTask *task) {
 
 bool FullScreenViewController::skipsRepeatedReply(const NetTask *) const {
     return true;
+}
+
+void FullScreenViewController::taskLetGo(const NetTask *) {
+    hideHUD();
 }
 
 void FullScreenViewController::reloadOnChange(ChangeNotice::Kinds kinds, std::function<void()> reload) {

@@ -147,6 +147,9 @@ protected:
     // Whether a fresh reply that says what the cached copy this screen has just handled said may pass by
     // unhandled; a screen that keeps more than the reply shows (a paged list's count of pages) answers no.
     virtual bool skipsRepeatedReply(const NetTask *task) const;
+    // A task of this screen's that the road let go with no answer, as when its session ended: no reply will come,
+    // so nothing may show that the screen still waits for one. Overriders call the base, which ends the spinner.
+    virtual void taskLetGo(const NetTask *task);
 
     void hideHUD();
     void resizeEvent(QResizeEvent *event) override;
@@ -191,8 +194,9 @@ private:
     // While the error view's retry runs, and the tasks of the load requests it asked again that have not answered.
     bool m_retrying = false;
     QSet<QString> m_retried;
-    // Hears those tasks go; it goes before the screen's children do, so no task reports to a screen half gone.
-    std::unique_ptr<QObject> m_retryWatch = std::make_unique<QObject>();
+    // Hears this screen's tasks go unanswered; it goes before the screen's children do, so no task reports to a
+    // screen half gone.
+    std::unique_ptr<QObject> m_taskWatch = std::make_unique<QObject>();
     // The cached copy last handled for each path, and its task, until that task's fresh reply comes.
     struct ShownCopy {
         QString taskId;

@@ -155,6 +155,11 @@ void PagedTableViewController::processTaskError(NetTask *task) {
     endRefreshing();
 }
 
+void PagedTableViewController::taskLetGo(const NetTask *task) {
+    FullScreenViewController::taskLetGo(task);
+    endRefreshing();
+}
+
 void PagedTableViewController::endRefreshing() {
     QList<QPointer<TableView>> tables = m_pagedTables;
     tables.append(m_myTableView);

@@ -74,6 +74,8 @@ protected:
     void processTaskError(NetTask *task) override;
     // A page's fresh reply counts even when it repeats the cached copy: it ends the list or confirms the page.
     bool skipsRepeatedReply(const NetTask *task) const override;
+    // A page that will never come stops the table's spinners as a reply would.
+    void taskLetGo(const NetTask *task) override;
 
     // Sends the list request for currentPage() and pageSize().
     virtual void requestPage() {}

@@ -6,6 +6,7 @@
 #include "community/editors/LandingCheck.h"
 #include "community/editors/PublishHotPointViewController.h"
 #include "core/net/Config.h"
+#include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "platform/Button.h"
 #include "platform/NotificationCenter.h"
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void init() {
         m_proxy->closeAll();
         m_proxy->restoreAll();
+        m_proxy->release();
         m_fixture->reset();
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
@@ -250,6 +252,37 @@ private Q_SLOTS:
         open(kind)->rightBtn()->click();
         WAIT_COMPARE(m_completions, (QList<int>{0, 0}));
         QCOMPARE(shown(kind), 2);
+    }
+
+    // A text cut off at the session's end, as what shows is read before it goes or as it goes, leaves its editor
+    // free: no spinner and nothing holding the screen, and a second tap sends it, once.
+    void aTextCutOffAtTheSessionsEndLeavesItsEditorFree_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("whileReading");
+        for (const auto &[name, kind] : editorKinds()) {
+            QTest::addRow("%s, cut off as what shows is read", name) << kind << true;
+            QTest::addRow("%s, cut off as it goes", name) << kind << false;
+        }
+    }
+    void aTextCutOffAtTheSessionsEndLeavesItsEditorFree() {
+        QFETCH(Kind, kind);
+        QFETCH(bool, whileReading);
+        FullScreenViewController *editor = open(kind);
+        const QString held = whileReading ? kind.read : kind.path;
+        const int before = m_proxy->received(held);
+        m_proxy->hold(held);
+        editor->rightBtn()->click();
+        WAIT_COMPARE(m_proxy->received(held) - before, 1);
+        DataCenter::datacenter()->endGeneration();
+        renderToPng(m_fixture->window.get(),
+                    "lostanswer_cutoff_" + QString(QTest::currentDataTag()).replace(' ', '_').replace(',', ""));
+        QVERIFY(!editor->HUD()->isShowing());
+        QVERIFY(!editor->awaitsOutcome());
+
+        m_proxy->release();
+        editor->rightBtn()->click();
+        WAIT_COMPARE(m_completions, QList<int>{0});
+        QCOMPARE(shown(kind), 1);
     }
 
     void whereItCannotBeKnownTheEditorSaysSoPlainly_data() {

@@ -2,6 +2,7 @@
 
 #include "SoakLog.h"
 
+#include "account/profile/SignOut.h"
 #include "core/app/TabItemView.h"
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/screens/FullScreenViewController.h"
@@ -284,9 +285,8 @@ void SoakMonkey::signInOrOut() {
     MobileSession *session = MobileSession::shareInstance();
     if (session->isLogin()) {
         SoakLog::record(QStringLiteral("sign out"));
-        session->setIsLogin(false);
-        User::shareInstance()->clear();
-        session->save();
+        // As the app signs out: the session's requests still out are cut off where they stand.
+        SignOut::run();
         return;
     }
     SoakLog::record(QStringLiteral("sign in"));

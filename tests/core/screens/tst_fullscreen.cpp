@@ -620,6 +620,43 @@ private Q_SLOTS:
         QCOMPARE(m_screen->calls.size(), 1);
     }
 
+    // A request the road lets go with no answer, cut off at its session's end or sent only once that had ended,
+    // leaves neither its spinner nor a hold on its screen: the back button leaves it again.
+    void aRequestLetGoUnansweredLeavesNothingWaiting_data() {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<bool>("sentAfterTheEnd");
+        QTest::newRow("a read cut off") << false << false;
+        QTest::newRow("a change cut off") << true << false;
+        QTest::newRow("a change sent after its session ended") << true << true;
+    }
+
+    void aRequestLetGoUnansweredLeavesNothingWaiting() {
+        QFETCH(bool, change);
+        QFETCH(bool, sentAfterTheEnd);
+        m_server->script("fund/slow", DevServer::Reply::delayed(300, R"({"code":"100"})"));
+        const qsizetype sentBefore = m_server->requestsFor("fund/slow").size();
+        auto *screen = new ProbeScreen;
+        m_nav->pushViewController(screen, false);
+        const NetRequest request{"fund/slow", {{"userId", "7"}}, "POST", change};
+        if (sentAfterTheEnd) {
+            NetTask *task = screen->constructNetTask(request);
+            DataCenter::datacenter()->endGeneration();
+            screen->HUD()->show(true);
+            DataCenter::datacenter()->requestServer(task);
+        } else {
+            screen->send(request);
+            WAIT_COMPARE(m_server->requestsFor("fund/slow").size(), sentBefore + 1);
+            QCOMPARE(screen->awaitsOutcome(), change);
+            DataCenter::datacenter()->endGeneration();
+        }
+        QVERIFY(!screen->HUD()->isShowing());
+        QVERIFY(!screen->awaitsOutcome());
+        QVERIFY(settle());
+        QVERIFY(screen->calls.isEmpty());
+        screen->leftbtn()->click();
+        QCOMPARE(m_nav->topViewController(), m_screen);
+    }
+
     // A screen that goes while its retry is under way is told nothing by the tasks that go with it.
     void aScreenThatGoesWhileItsRetryIsUnderWay() {
         QVERIFY(retryWithTheAnswerUnderWay());

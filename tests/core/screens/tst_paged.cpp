@@ -6,6 +6,7 @@
 #include "core/screens/UpdateCheck.h"
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
+#include "platform/ProgressHUD.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
@@ -307,6 +308,26 @@ private Q_SLOTS:
         WAIT_VERIFY(!m_screen->myTableView()->isFooterRefreshing());
         QCOMPARE(m_screen->ids(), range(1, 10));
         QCOMPARE(Toast::history(), QStringList{"服务繁忙"});
+    }
+
+    // A further page whose request the session's end cut off stops the table's spinner and the screen's, as its
+    // reply would.
+    void aPageCutOffAtTheSessionsEndStopsTheSpinners() {
+        m_server->script("fundInfo/fundList", page(range(1, 10)));
+        m_screen->refresh();
+        WAIT_COMPARE(m_screen->ids().size(), 10);
+        DevServer::Reply late = page(range(11, 10));
+        late.delayMs = 300;
+        m_server->script("fundInfo/fundList", late);
+        TableView *table = m_screen->myTableView();
+        table->footerBeginRefreshing();
+        WAIT_COMPARE(sentPages().size(), 2);
+        QVERIFY(table->isFooterRefreshing() && m_screen->HUD()->isShowing());
+        DataCenter::datacenter()->endGeneration();
+        QVERIFY(!table->isFooterRefreshing());
+        QVERIFY(!m_screen->HUD()->isShowing());
+        QVERIFY(settle());
+        QCOMPARE(m_screen->ids(), range(1, 10));
     }
 
 private:

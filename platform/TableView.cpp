@@ -104,7 +104,7 @@ void TableView::reloadData() {
     TableViewCell *focusedCell = nullptr;
     for (QWidget *w = focus; w && w != this && !focusedCell; w = w->parentWidget())
         focusedCell = qobject_cast<TableViewCell *>(w);
-    const IndexPath focusedRow = focusedCell ? indexPathForCell(focusedCell) : IndexPath{-1, -1};
+    const IndexPath focusedRow = focusedCell ? shownIndexPath(focusedCell) : IndexPath{-1, -1};
     // The control is found again by its kind and its words: it may now serve another row.
     const QMetaObject *focusedKind = focus && focus != focusedCell ? focus->metaObject() : nullptr;
     const QString focusedWords = focusedKind ? KeyFocus::wordsOf(focus) : QString();
@@ -344,6 +344,10 @@ void TableView::scrollToRow(const IndexPath &indexPath, bool animated) {
 
 IndexPath TableView::indexPathForCell(const TableViewCell *cell) const {
     laidOut();
+    return shownIndexPath(cell);
+}
+
+IndexPath TableView::shownIndexPath(const TableViewCell *cell) const {
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         if (it.value() == cell && m_items[it.key()].kind == Kind::Row)
             return {m_items[it.key()].section, m_items[it.key()].row};

@@ -106,6 +106,9 @@ private:
     // Measures the estimated rows that stand in view, moving the items below them; true when a height changed.
     bool measureRowsInView();
     int rowItemIndex(const IndexPath &indexPath) const;
+    // The row of a cell as last laid out, laying nothing out: before a reload, the data source may no longer hold
+    // the rows a pending layout would measure.
+    IndexPath shownIndexPath(const TableViewCell *cell) const;
     QWidget *widgetForItem(const Item &item);
     void recycle(int itemIndex, QWidget *widget);
 

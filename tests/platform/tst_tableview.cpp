@@ -209,6 +209,38 @@ private Q_SLOTS:
         QCOMPARE(ScrollView::layoutPasses(), before + 3);
     }
 
+    // A hidden list whose rows went before it reloads, while a row elsewhere has the focus (its screen was covered
+    // and emptied, the top screen's row focused), measures none of the rows that went.
+    void aHiddenListReloadedAfterItsRowsWentAsksForNoneOfThem() {
+        class Shrinking : public Rows {
+        public:
+            QList<int> beyond;
+            qreal heightForRow(TableView *, const IndexPath &indexPath) override {
+                if (indexPath.row >= counts.at(indexPath.section))
+                    beyond.append(indexPath.row);
+                return 44;
+            }
+        } rows;
+        rows.counts = {100};
+        KeyList focused(5);
+        auto *table = new TableView(&focused.window);
+        table->setDataSource(&rows);
+        table->setDelegate(&rows);
+        table->setEstimatedRowHeight(44);
+        table->setGeometry(0, 0, 375, 100);
+        table->reloadData();
+        QVERIFY(focused.activate());
+        table->hide();
+        table->resize(375, 600);
+        rows.counts = {1};
+        table->reloadData();
+        QCOMPARE(rows.beyond, QList<int>{});
+        QCOMPARE(focused.focusedRow(), (IndexPath{0, 0}));
+        table->show();
+        QCOMPARE(table->visibleCells().size(), 1);
+        QCOMPARE(rows.beyond, QList<int>{});
+    }
+
     void sectionsHeadersAndSelection() {
         Rows rows;
         rows.counts = {2, 3};

@@ -16,12 +16,6 @@ void GroupTableScreen::viewWillAppear(bool animated) {
     m_tableView->reloadData();
 }
 
-void GroupTableScreen::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void GroupTableScreen::didClickInView(Button *, QWidget *, const IndexPath &) {}
 
 void GroupTableScreen::didClickInView(Button *, QWidget *) {}

@@ -16,11 +16,9 @@ protected:
     void viewDidLoad() override;
     // The rows are fixed or already at hand: the list fills itself as the screen comes on.
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
 
     // Shows the bar's right button with `title`; `fitted` sizes it to the title, else it keeps its own frame.
     void showRightButton(const QString &title, bool fitted);
 
 private:
-    TableView *m_tableView = nullptr;
 };

@@ -20,7 +20,7 @@ constexpr int RowHeight = 60;
 }
 
 EditOptionsViewController::EditOptionsViewController(QWidget *parent)
-    : FullScreenViewController(parent) {}
+    : TableScreen(parent) {}
 
 void EditOptionsViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -40,12 +40,6 @@ void EditOptionsViewController::viewDidLoad() {
     m_tableView->reloadData();
     m_tableView->show();
     resizeEvent(nullptr);
-}
-
-void EditOptionsViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
 }
 
 OptionalApi::Item EditOptionsViewController::watchItem() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/OptionalApi.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "core/widgets/ActionInCellDelegate.h"
 #include "home/models/OptionFundModel.h"
 
@@ -11,7 +11,7 @@
 
 // The watch-list editor for one segment (builder "fund" or "comb"): rows are deleted on the server at once, moved
 // or put on top locally, and "完成" saves a changed order in one request.
-class EditOptionsViewController : public FullScreenViewController, public ActionInCellDelegate {
+class EditOptionsViewController : public TableScreen, public ActionInCellDelegate {
     Q_OBJECT
 public:
     explicit EditOptionsViewController(QWidget *parent = nullptr);
@@ -38,7 +38,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -49,7 +48,6 @@ private:
     bool waitForDeletions(std::function<void()> action);
     void deletionAnswered();
 
-    TableView *m_tableView = nullptr;
     Button *m_doneButton = nullptr;
     QList<OptionFundModel> m_datalist;
     bool m_isModify = false;

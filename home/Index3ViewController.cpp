@@ -95,12 +95,6 @@ void Index3ViewController::showSections() {
     m_tableView->reloadData();
 }
 
-void Index3ViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void Index3ViewController::refreshAction() {
     int page = currentPage();
     refreshActionWithCurrentPage(page);

@@ -56,7 +56,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
     void leftAction() override;
@@ -92,7 +91,6 @@ private:
     MoreFundHeadView *m_fundHeader = nullptr;
     MoreFundHeadView *m_feedHeader = nullptr;
     QPointer<SearchBarButton> m_searchBar;
-    TableView *m_tableView = nullptr;
     // Feeds whose praise change waits for its reply; taps on them wait too.
     QSet<QString> m_praising;
 };

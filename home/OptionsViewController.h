@@ -2,6 +2,7 @@
 
 #include "core/screens/FullScreenViewController.h"
 #include "home/models/OptionFundModel.h"
+#include "platform/TableView.h"
 
 #include <QList>
 
@@ -11,7 +12,7 @@ class SegmentedControl;
 
 // The "自选" tab: the signed-in user's watched funds and programmes in two segments, with the daily or monthly
 // change. Builder "other" shows another user's list (passDic "userid") read-only.
-class OptionsViewController : public FullScreenViewController {
+class OptionsViewController : public FullScreenViewController, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
     explicit OptionsViewController(QWidget *parent = nullptr);

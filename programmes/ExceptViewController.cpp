@@ -85,12 +85,6 @@ void ExceptViewController::viewDidLoad() {
     m_tableView->reloadData();
 }
 
-void ExceptViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int ExceptViewController::numberOfRowsInSection(TableView *, int) {
     return 2;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@ class QLabel;
 
 // "预期收益": what money is expected to be worth after three years at a programme's expected annual rate
 // (passValue, a percent number as text). It sends no request.
-class ExceptViewController : public FullScreenViewController {
+class ExceptViewController : public TableScreen {
     Q_OBJECT
 public:
     struct Scale {
@@ -37,14 +37,12 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     TableViewCell *rateRow();
     TableViewCell *chartRow();
 
     QString m_except_profit;
-    TableView *m_tableView = nullptr;
     QPointer<Plotwane> m_plot;
     QPointer<QLabel> m_rateLabel;
     QPointer<QWidget> m_footer;

@@ -63,12 +63,6 @@ void PlanMoneyInputViewController::requestMinPrice() {
         constructNetTask(ProgrammeApi::checkMinPrice(passDic().value(QStringLiteral("programmeId")).toString())));
 }
 
-void PlanMoneyInputViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 QString PlanMoneyInputViewController::typed() const {
     return m_cell->buyPriceTF->text();
 }

@@ -34,7 +34,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -48,7 +47,6 @@ private:
     void buyProgramme();
     void openOrderDetail(const QJsonObject &order, const QString &buyPrice);
 
-    TableView *m_tableView = nullptr;
     PlanMoneyInputTableViewCell *m_cell = nullptr;
     PlanMoneyInputHeaderView *m_header = nullptr;
     PlanMoneyInputFotterView *m_footer = nullptr;

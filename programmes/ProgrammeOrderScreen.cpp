@@ -44,12 +44,6 @@ void ProgrammeOrderScreen::requestOrder() {
     DataCenter::datacenter()->requestServer(task);
 }
 
-void ProgrammeOrderScreen::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void ProgrammeOrderScreen::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);

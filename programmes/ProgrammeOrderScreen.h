@@ -34,7 +34,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
     // The order request, sent each time the page is about to show.
@@ -49,7 +48,6 @@ protected:
 private:
     void requestOrder();
 
-    TableView *m_tableView = nullptr;
     QWidget *m_fundsHeader = nullptr;
     PurchasePlanDetail_Info1 m_info1;
     QList<PurchasePlanDetail_fundInfo> m_fundInfoList;

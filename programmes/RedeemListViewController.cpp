@@ -64,12 +64,6 @@ void RedeemListViewController::requestList() {
     DataCenter::datacenter()->requestServer(constructNetTask(AssetsApi::redeemList(m_userCaseModel.orderId)));
 }
 
-void RedeemListViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 QString RedeemListViewController::orderTitle() const {
     return OutsideText::join(QStringLiteral("%1(%2)"), m_userCaseModel.programmeName, m_userCaseModel.orderSn);
 }

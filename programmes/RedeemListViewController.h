@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "programmes/models/CaseModel.h"
 #include "programmes/models/FundModel.h"
 
@@ -8,7 +8,7 @@
 
 // "赎回确认": a bought programme order's funds with their held shares; one fund is redeemed on the partner's
 // page, the whole order through the payment screen.
-class RedeemListViewController : public FullScreenViewController {
+class RedeemListViewController : public TableScreen {
     Q_OBJECT
 public:
     static const QString Rules;
@@ -35,7 +35,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -46,7 +45,6 @@ private:
     void redeemOrder();
     void openRedemptionPage(const QString &address);
 
-    TableView *m_tableView = nullptr;
     QWidget *m_columnHeader = nullptr;
     QWidget *m_footer = nullptr;
     Button *m_nextButton = nullptr;

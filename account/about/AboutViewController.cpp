@@ -63,12 +63,6 @@ void AboutViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-void AboutViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int AboutViewController::numberOfSections(TableView *) {
     return 2;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 class AboutFooterView;
 class GrayLabel;
 
 // "关于Orbelune": the version, the usage agreement and the official account's QR code.
-class AboutViewController : public FullScreenViewController {
+class AboutViewController : public TableScreen {
     Q_OBJECT
 public:
     static const QString QrCodePath;
@@ -28,12 +28,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QWidget *makeHeader();
 
-    TableView *m_tableView = nullptr;
     GrayLabel *m_verLabel = nullptr;
     AboutFooterView *m_footerView = nullptr;
 };

@@ -13,7 +13,7 @@
 #include <QtMath>
 
 AskViewController::AskViewController(QWidget *parent)
-    : FullScreenViewController(parent) {}
+    : TableScreen(parent) {}
 
 void AskViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -24,12 +24,6 @@ void AskViewController::viewDidLoad() {
     m_tableView->show();
     setLoadRequests({AccountApi::NormalQuestionPath}, [this] { requestAsks(); });
     readTaskListRefresh();
-}
-
-void AskViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
 }
 
 void AskViewController::readTaskListRefresh() {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "account/centre/AskModel.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 #include <QList>
 
 class QLabel;
 
 // "常见问题": the questions and answers, loaded once.
-class AskViewController : public FullScreenViewController {
+class AskViewController : public TableScreen {
     Q_OBJECT
 public:
     explicit AskViewController(QWidget *parent = nullptr);
@@ -29,10 +29,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
-    TableView *m_tableView = nullptr;
     QList<AskModel> m_questions;
 };

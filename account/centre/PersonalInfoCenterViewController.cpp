@@ -74,12 +74,6 @@ void PersonalInfoCenterViewController::viewDidLoad() {
     reloadOnChange(ChangeNotice::Profile | ChangeNotice::Session, [this] { m_tableView->reloadData(); });
 }
 
-void PersonalInfoCenterViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void PersonalInfoCenterViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))

@@ -40,7 +40,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
@@ -54,7 +53,6 @@ private:
     void fillAccountCell(TableViewCell *cell, bool real);
     qreal personalRowHeight() const;
 
-    TableView *m_tableView = nullptr;
     ImageView *m_notifImageTop = nullptr;
     QPointer<ViewController> m_loginVc;
     QString m_TotalProfit, m_LastProfit, m_t_haveData = QStringLiteral("0"), m_t_msg;

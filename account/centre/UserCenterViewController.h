@@ -2,6 +2,7 @@
 
 #include "core/screens/FullScreenViewController.h"
 #include "platform/ImageView.h"
+#include "platform/TableView.h"
 
 #include <QHash>
 #include <QPointer>
@@ -12,7 +13,7 @@ class UserCenterUnloginHeaderView;
 // "个人中心": the older personal centre. Signed out it offers sign-in and sign-up over the risk test, the
 // message centre, the FAQ, feedback and About; signed in it adds the profile, real-name authentication and
 // sign-out, and refreshes the user on every appearance.
-class UserCenterViewController : public FullScreenViewController {
+class UserCenterViewController : public FullScreenViewController, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
     UserCenterViewController() = default;

@@ -90,12 +90,6 @@ void FeedbackViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-void FeedbackViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int FeedbackViewController::numberOfSections(TableView *) {
     return 2;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 class AccountField;
 class FeedBack1TableViewCell;
@@ -12,7 +12,7 @@ class QPlainTextEdit;
 
 // "意见反馈": an opinion of up to 400 characters and a contact number sent to the server. Text left unsent by the
 // back button comes back on the next opening for as long as the app runs.
-class FeedbackViewController : public FullScreenViewController {
+class FeedbackViewController : public TableScreen {
     Q_OBJECT
 public:
     static constexpr int MaxLength = 400;
@@ -41,7 +41,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void textFieldTextDidChange(QLineEdit *field) override;
     void hideKeyBoardAction() override;
@@ -56,7 +55,6 @@ private:
     void textFieldDidBeginEditing();
     void refreshConfirmBtn();
 
-    TableView *m_tableView = nullptr;
     // The rows are made once, so what was typed survives the table laying its rows out again.
     FeedBackTableViewCell *m_textCell = nullptr;
     FeedBack1TableViewCell *m_fieldCell = nullptr;

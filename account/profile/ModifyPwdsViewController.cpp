@@ -31,12 +31,6 @@ void ModifyPwdsViewController::viewWillDisappear(bool animated) {
         shell->showMyBottomBar();
 }
 
-void ModifyPwdsViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int ModifyPwdsViewController::numberOfRowsInSection(TableView *, int) {
     return 2;
 }

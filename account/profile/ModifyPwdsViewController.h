@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 // "密码管理": leads to the login-password and the trade-password change.
-class ModifyPwdsViewController : public FullScreenViewController {
+class ModifyPwdsViewController : public TableScreen {
     Q_OBJECT
 public:
     ModifyPwdsViewController() = default;
@@ -20,8 +20,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TableView *m_tableView = nullptr;
 };

@@ -49,12 +49,6 @@ void ModifyUserInfoViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-void ModifyUserInfoViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 QStringList ModifyUserInfoViewController::rowTitles() const {
     if (builder() == QLatin1String("nick"))
         return {QStringLiteral("昵称")};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 #include <QPointer>
 
@@ -10,7 +10,7 @@ class QLabel;
 
 // Edits one piece of the account by `builder`: "nick" the nickname, "pwd" the login password, "dpwd" the trade
 // password. On success it tells its delegate and pops.
-class ModifyUserInfoViewController : public FullScreenViewController {
+class ModifyUserInfoViewController : public TableScreen {
     Q_OBJECT
 public:
     ModifyUserInfoViewController() = default;
@@ -39,7 +39,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -50,7 +49,6 @@ private:
     void send(const NetRequest &request);
     bool cutLongNick();
 
-    TableView *m_tableView = nullptr;
     QWidget *m_nickFooter = nullptr;
     QLabel *m_nickHint = nullptr;
     QPointer<QLineEdit> m_nickNameTF;

@@ -74,12 +74,6 @@ void UserInfoViewController::viewDidLoad() {
     m_tableView->reloadData();
 }
 
-void UserInfoViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void UserInfoViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/AccountApi.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "core/widgets/ActionInCellDelegate.h"
 #include "platform/ActionSheet.h"
 
@@ -9,9 +9,7 @@
 
 // "个人资料": the signed-in user's avatar, nickname, sex, phone, motto, real-name and risk state, password
 // management and sign-out. It refreshes the user from the server on every return except from the image picker.
-class UserInfoViewController : public FullScreenViewController,
-                               public ActionInCellDelegate,
-                               public ActionSheetDelegate {
+class UserInfoViewController : public TableScreen, public ActionInCellDelegate, public ActionSheetDelegate {
     Q_OBJECT
 public:
     static constexpr qsizetype MaxAvatarBytes = 409600;
@@ -52,7 +50,6 @@ protected:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -66,7 +63,6 @@ private:
     void push(ViewController *screen);
     qreal signRowHeight() const;
 
-    TableView *m_tableView = nullptr;
     QString m_imageURL;
     bool m_shouldRequest = true;
     bool m_uploading = false;

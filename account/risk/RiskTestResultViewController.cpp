@@ -39,12 +39,6 @@ void RiskTestResultViewController::viewDidLoad() {
     m_tableView->show();
 }
 
-void RiskTestResultViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void RiskTestResultViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     initRiskFooterView();

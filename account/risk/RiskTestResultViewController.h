@@ -32,7 +32,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void rightAction() override;
 
 private:
@@ -41,7 +40,6 @@ private:
     void pushQuestionnaire(const QVariantMap &passDic);
 
     RiskResultModel m_result;
-    TableView *m_tableView = nullptr;
     RiskTestFooterView *m_footer = nullptr;
     bool m_finished = false;
 };

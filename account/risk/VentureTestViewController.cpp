@@ -37,10 +37,8 @@ void VentureTestViewController::viewDidLoad() {
 
 void VentureTestViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (m_tableView) {
-        m_tableView->setGeometry(rect());
+    if (m_tableView)
         m_tableView->reloadData();
-    }
 }
 
 void VentureTestViewController::viewWillAppear(bool animated) {

@@ -36,7 +36,6 @@ protected:
     void processTaskError(NetTask *task) override;
 
 private:
-    TableView *m_tableView = nullptr;
     VentureFooter *m_footer = nullptr;
     bool m_submitting = false;
 };

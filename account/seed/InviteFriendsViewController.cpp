@@ -15,12 +15,6 @@ void InviteFriendsViewController::viewDidLoad() {
     m_tableView->reloadData();
 }
 
-void InviteFriendsViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int InviteFriendsViewController::numberOfRowsInSection(TableView *, int) {
     return 1;
 }

@@ -18,9 +18,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void leftAction() override;
 
 private:
-    TableView *m_tableView = nullptr;
 };

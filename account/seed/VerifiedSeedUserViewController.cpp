@@ -36,12 +36,6 @@ void VerifiedSeedUserViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-void VerifiedSeedUserViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int VerifiedSeedUserViewController::numberOfRowsInSection(TableView *, int) {
     return 3;
 }

@@ -24,11 +24,9 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void leftAction() override;
     void processTask(NetTask *task) override;
 
 private:
-    TableView *m_tableView = nullptr;
     QString m_invateCode;
 };

@@ -39,12 +39,6 @@ void VerifySeedUserViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-void VerifySeedUserViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int VerifySeedUserViewController::numberOfSections(TableView *) {
     return 3;
 }

@@ -31,12 +31,10 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
 private:
-    TableView *m_tableView = nullptr;
     // The form row is made once, so the typed code survives the table laying its rows out again.
     VerifySeedUserTableViewCell3 *m_formCell = nullptr;
     AccountField *m_codeInput = nullptr;

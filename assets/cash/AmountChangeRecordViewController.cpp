@@ -67,8 +67,6 @@ void AmountChangeRecordViewController::viewDidLoad() {
 
 void AmountChangeRecordViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
     if (nodataView())
         nodataView()->setGeometry(rect());
 }

@@ -68,7 +68,6 @@ private:
     void showMenu(bool show);
     void updateNoData();
 
-    TableView *m_tableView = nullptr;
     MoneyDetailTitleView *m_titleView = nullptr;
     QPointer<MenuTableView> m_selectView;
     bool m_selectViewIsShow = false;

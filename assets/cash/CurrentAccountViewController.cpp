@@ -40,23 +40,23 @@ void CurrentAccountViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("记录"));
     rightBtn()->setFixedSize(rightBtn()->fontMetrics().horizontalAdvance(rightBtn()->text()) + 4, 20);
     rightBtn()->show();
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    setMyTableView(m_tableView);
+    m_table = new TableView(this);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    setMyTableView(m_table);
     setLoadRequests({AssetsApi::CashAssetsPath}, [this] { requestAssets(); });
     m_chargeButton = moneyButton(this, QStringLiteral("转入"), ChargeTag, "53a3ed");
     m_withdrawButton = moneyButton(this, QStringLiteral("转出"), WithdrawTag, "fb9402");
     for (Button *button : {m_chargeButton, m_withdrawButton})
         connect(button, &Button::clicked, this, [this, button] { btnAction(button); });
-    m_tableView->reloadData();
+    m_table->reloadData();
 }
 
 void CurrentAccountViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (!m_tableView)
+    if (!m_table)
         return;
-    m_tableView->setGeometry(0, 0, width(), height() - ButtonsHeight);
+    m_table->setGeometry(0, 0, width(), height() - ButtonsHeight);
     m_chargeButton->setGeometry(0, height() - ButtonsHeight, width() / 2, ButtonsHeight);
     m_withdrawButton->setGeometry(width() / 2, height() - ButtonsHeight, width() - width() / 2, ButtonsHeight);
 }
@@ -86,7 +86,7 @@ void CurrentAccountViewController::processTask(NetTask *task) {
         m_valueArray.append(point.YIELD7DAY);
         m_subScrArray.append(Utils::formatTimeInterval(point.CHANGEDATE.toDouble(), QStringLiteral("MM-dd")));
     }
-    m_tableView->reloadData();
+    m_table->reloadData();
 }
 
 int CurrentAccountViewController::numberOfRowsInSection(TableView *, int) {

@@ -17,7 +17,7 @@ public:
     static constexpr int WithdrawTag = 1;
     static constexpr int HelpAlertTag = 1000;
 
-    TableView *tableView() const { return m_tableView; }
+    TableView *tableView() const { return m_table; }
     Button *chargeButton() const { return m_chargeButton; }
     Button *withdrawButton() const { return m_withdrawButton; }
     const CurrentAccountInfo &currentAccountInfo() const { return m_currentAccountInfo; }
@@ -51,7 +51,7 @@ private:
     void requestAssets();
     void openCharge(const QString &builder);
 
-    TableView *m_tableView = nullptr;
+    TableView *m_table = nullptr;
     Button *m_chargeButton = nullptr;
     Button *m_withdrawButton = nullptr;
     CurrentAccountInfo m_currentAccountInfo;

@@ -43,12 +43,6 @@ void DemandRecordViewController::requestRecord() {
         constructNetTask(AssetsApi::recordInfo(m_amountRecordInfo.recordId, m_amountRecordInfo.create_date)));
 }
 
-void DemandRecordViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void DemandRecordViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != AssetsApi::RecordInfoPath)

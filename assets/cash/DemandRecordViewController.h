@@ -18,11 +18,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
     void requestRecord();
-    TableView *m_tableView = nullptr;
     AmountRecordInfo m_amountRecordInfo;
 };

@@ -59,21 +59,21 @@ void MyFoundDetailViewController::viewDidLoad() {
     m_tradeBar = std::make_unique<HeldFundTradeBar>(this);
     for (Button *button : {buyButton(), saleButton()})
         connect(button, &Button::clicked, this, [this, button] { clickAction(button); });
-    m_tableView = new TableView(this);
-    m_tableView->setDataSource(this);
-    m_tableView->setDelegate(this);
-    m_tableView->addHeaderWithCallback([this] { refrashAction(); });
-    m_tableView->addFooterWithCallback([this] { loadeMoreAction(); });
-    setMyTableView(m_tableView);
+    m_table = new TableView(this);
+    m_table->setDataSource(this);
+    m_table->setDelegate(this);
+    m_table->addHeaderWithCallback([this] { refrashAction(); });
+    m_table->addFooterWithCallback([this] { loadeMoreAction(); });
+    setMyTableView(m_table);
     setLoadRequests({AssetsApi::FundDetailPath}, [this] { requestDetail(); });
-    m_tableView->reloadData();
+    m_table->reloadData();
 }
 
 void MyFoundDetailViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (!m_tableView)
+    if (!m_table)
         return;
-    m_tableView->setGeometry(0, 0, width(), height() - HeldFundTradeBar::Height);
+    m_table->setGeometry(0, 0, width(), height() - HeldFundTradeBar::Height);
     m_tradeBar->layout(width(), height());
 }
 
@@ -113,7 +113,7 @@ void MyFoundDetailViewController::processTask(NetTask *task) {
             surplusArray().append(records);
         if (task->isDataFromCache)
             pageSizeCacheArray().append(records);
-        m_tableView->reloadData();
+        m_table->reloadData();
         return;
     }
     if (task->ident != AssetsApi::FundDetailPath)
@@ -131,7 +131,7 @@ void MyFoundDetailViewController::processTask(NetTask *task) {
         m_subScrArray.append(Utils::formatTimeInterval(point.DATE.toDouble(), QStringLiteral("MM-dd")));
     }
     m_tradeBar->setFund(m_fundModel.fundStatus, m_fundModel.share);
-    m_tableView->reloadData();
+    m_table->reloadData();
 }
 
 QList<DealItemModel> MyFoundDetailViewController::dealRecords() const {
@@ -276,12 +276,12 @@ void MyFoundDetailViewController::segmentedControlChangedValue(int index) {
         setCurrentPage(page);
         requestRecords();
     }
-    m_tableView->reloadData();
+    m_table->reloadData();
 }
 
 void MyFoundDetailViewController::refrashAction() {
     if (!showsRecords()) {
-        m_tableView->headerEndRefreshing();
+        m_table->headerEndRefreshing();
         return;
     }
     int page = currentPage();
@@ -292,7 +292,7 @@ void MyFoundDetailViewController::refrashAction() {
 
 void MyFoundDetailViewController::loadeMoreAction() {
     if (!showsRecords()) {
-        m_tableView->footerEndRefreshing();
+        m_table->footerEndRefreshing();
         return;
     }
     int page = currentPage();
@@ -301,7 +301,7 @@ void MyFoundDetailViewController::loadeMoreAction() {
     if (more)
         requestRecords();
     else
-        m_tableView->footerEndRefreshing();
+        m_table->footerEndRefreshing();
 }
 
 void MyFoundDetailViewController::clickAction(Button *btn) {

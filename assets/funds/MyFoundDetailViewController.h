@@ -25,7 +25,7 @@ class MyFoundDetailViewController : public PagedTableViewController, public Tren
 public:
     static constexpr int RecordsPageSize = 20;
 
-    TableView *tableView() const { return m_tableView; }
+    TableView *tableView() const { return m_table; }
     Button *buyButton() const { return m_tradeBar->buyButton(); }
     Button *saleButton() const { return m_tradeBar->saleButton(); }
     MyFoundDetailHeadView *headView() const { return m_headView; }
@@ -73,7 +73,7 @@ private:
     void fillFundRow(FundDetailTableCell *cell);
     void openTrade(TradeScreenOpener::Trade trade);
 
-    TableView *m_tableView = nullptr;
+    TableView *m_table = nullptr;
     std::unique_ptr<HeldFundTradeBar> m_tradeBar;
     MyFoundDetailHeadView *m_headView = nullptr;
     QPointer<Ribbonel> m_segment;

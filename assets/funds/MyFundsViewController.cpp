@@ -48,12 +48,6 @@ void MyFundsViewController::requestFirstPage() {
     request();
 }
 
-void MyFundsViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void MyFundsViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))

@@ -31,7 +31,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
@@ -39,7 +38,6 @@ private:
     void requestFirstPage();
     void fillHead();
 
-    TableView *m_tableView = nullptr;
     MyFundHeadView *m_headView = nullptr;
     NoDataView *m_noDataFooter = nullptr;
     QWidget *m_emptyFooter = nullptr;

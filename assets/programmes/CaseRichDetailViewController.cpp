@@ -30,12 +30,6 @@ void CaseRichDetailViewController::viewDidLoad() {
     m_tableView->reloadData();
 }
 
-void CaseRichDetailViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int CaseRichDetailViewController::numberOfRowsInSection(TableView *, int) {
     return int(std::size(Rows));
 }

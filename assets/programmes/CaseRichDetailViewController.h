@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "programmes/models/CaseModel.h"
 
 // "本方案持有的资产明细": the money figures of one bought programme order as it was handed over.
-class CaseRichDetailViewController : public FullScreenViewController {
+class CaseRichDetailViewController : public TableScreen {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }
@@ -18,10 +18,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TableView *m_tableView = nullptr;
     QWidget *m_header = nullptr;
     CaseModel m_userCaseModel;
 };

@@ -38,7 +38,6 @@ private:
     void headViewButtonEvent();
     void push(const QString &className, const QVariant &passValue = {});
 
-    TableView *m_tableView = nullptr;
     MyRichHeadView *m_headView = nullptr;
     QWidget *m_ordersHeader = nullptr;
     NoDataView *m_noDataFooter = nullptr;

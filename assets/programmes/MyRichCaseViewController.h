@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/FullScreenViewController.h"
+#include "platform/TableView.h"
 #include "programmes/models/CaseModel.h"
 #include "programmes/models/FundModel.h"
 
@@ -12,7 +13,7 @@ class QLabel;
 // "我的资产配置方案": one bought programme order with its value, profits and amounts, the funds bought (the value
 // column cycles through four views), the funds still to pay and the funds redeemed, the stop-loss and take-profit
 // reminder, and the whole order's redeem button. Leaving saves the reminder when it was changed.
-class MyRichCaseViewController : public FullScreenViewController {
+class MyRichCaseViewController : public FullScreenViewController, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
     MyRichCaseViewController();

@@ -30,12 +30,6 @@ void SingleDealDetailViewController::viewDidLoad() {
     m_tableView->reloadData();
 }
 
-void SingleDealDetailViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void SingleDealDetailViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (TabBarController *tabs = tabBarController())

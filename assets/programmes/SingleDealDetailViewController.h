@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/programmes/SingleProfitDetialModel.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "programmes/models/CaseModel.h"
 #include "programmes/models/FundModel.h"
 
@@ -10,7 +10,7 @@
 class SingleDetailHeadView;
 
 // "收益明细": one programme order's total profit over its profit by day.
-class SingleDealDetailViewController : public FullScreenViewController {
+class SingleDealDetailViewController : public TableScreen {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }
@@ -27,12 +27,10 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
     void requestDetails();
-    TableView *m_tableView = nullptr;
     SingleDetailHeadView *m_headView = nullptr;
     CaseModel m_caseModel;
     SingleProfitDetialModel m_singleDetial;

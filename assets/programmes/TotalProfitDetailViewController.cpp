@@ -41,11 +41,9 @@ void TotalProfitDetailViewController::requestDetail() {
 }
 
 void TotalProfitDetailViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (!m_tableView)
-        return;
-    m_tableView->setGeometry(rect());
-    m_noDataView->setGeometry(rect());
+    TableScreen::resizeEvent(event);
+    if (m_noDataView)
+        m_noDataView->setGeometry(rect());
 }
 
 void TotalProfitDetailViewController::viewWillAppear(bool animated) {

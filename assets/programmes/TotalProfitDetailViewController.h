@@ -1,7 +1,7 @@
 #pragma once
 
 #include "assets/programmes/ProfitDetailModel.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 #include <QList>
 
@@ -9,7 +9,7 @@ class NoDataView;
 
 // "总收益明细": the accumulated profit of the programme orders, then one row per day; a day unfolds its orders
 // (one day at a time) and an order opens its own profit by day.
-class TotalProfitDetailViewController : public FullScreenViewController {
+class TotalProfitDetailViewController : public TableScreen {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }
@@ -41,7 +41,6 @@ private:
     void requestDetail();
     void openOrder(const CaseModel &order);
 
-    TableView *m_tableView = nullptr;
     NoDataView *m_noDataView = nullptr;
     QList<ProfitDetailModel> m_dataList;
     QString m_countProfit;

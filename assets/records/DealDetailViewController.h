@@ -37,5 +37,4 @@ protected:
 
 private:
     QString m_viewTitle;
-    TableView *m_tableView = nullptr;
 };

@@ -58,12 +58,6 @@ void DealRecordViewController::requestDeal() {
         requestSaleDeatil();
 }
 
-void DealRecordViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void DealRecordViewController::requestBuyDeatil() {
     requestDetail(AssetsApi::OrderKind::Purchase);
 }

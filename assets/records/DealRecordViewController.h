@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/AssetsApi.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "programmes/models/FundModel.h"
 #include "trading/models/DealItemModel.h"
 
@@ -12,7 +12,7 @@ class DealRecordHeadView;
 // "交易明细" of a programme order: the programme, time and amount, one row per fund with its state and money, and
 // "撤销" while the server allows it; a sale also states when a redemption can still be cancelled. The detail is
 // asked for every time the page is shown, so it is fresh after a cancel.
-class DealRecordViewController : public FullScreenViewController {
+class DealRecordViewController : public TableScreen {
     Q_OBJECT
 public:
     static const QString SaleRule;
@@ -36,7 +36,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void rightAction() override;
 
@@ -45,7 +44,6 @@ private:
     void requestDetail(AssetsApi::OrderKind kind);
     bool isCancelled() const;
 
-    TableView *m_tableView = nullptr;
     DealRecordHeadView *m_headView = nullptr;
     QPointer<QWidget> m_footer;
     DealItemModel m_dealItemModel;

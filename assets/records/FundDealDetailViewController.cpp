@@ -51,12 +51,6 @@ void FundDealDetailViewController::viewWillAppear(bool animated) {
     RecordNavigation::hideBottomBar(this);
 }
 
-void FundDealDetailViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void FundDealDetailViewController::requestFundDetail() {
     DataCenter::datacenter()->requestServer(
         constructNetTask(AssetsApi::transactionDetail(m_itemModel.detailId, m_itemModel.ttyId)));

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "assets/records/FundDealDetailModel.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "trading/models/DealItemModel.h"
 
 #include <optional>
 
 // The compact detail of one single-fund order: a summary, three progress steps, four figures and "撤销" while the
 // order can still be cancelled. Titled "交易明细" for a buy and "赎回记录" for a sale.
-class FundDealDetailViewController : public FullScreenViewController {
+class FundDealDetailViewController : public TableScreen {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }
@@ -28,7 +28,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void leftAction() override;
     void rightAction() override;
@@ -40,7 +39,6 @@ private:
     TableViewCell *stepsCell() const;
     TableViewCell *figureCell(int row) const;
 
-    TableView *m_tableView = nullptr;
     DealItemModel m_itemModel;
     std::optional<FundDealDetailModel> m_fundDetailModel;
 };

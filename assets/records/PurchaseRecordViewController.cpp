@@ -46,12 +46,6 @@ void PurchaseRecordViewController::viewWillAppear(bool animated) {
     RecordNavigation::hideBottomBar(this);
 }
 
-void PurchaseRecordViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void PurchaseRecordViewController::requestFundDetail() {
     if (HUD())
         HUD()->show(true);

@@ -38,7 +38,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void leftAction() override;
     void rightAction() override;
@@ -50,7 +49,6 @@ private:
     TableViewCell *figureCell(int row) const;
     QString detail(QString FundDealDetailModel::*member) const;
 
-    TableView *m_tableView = nullptr;
     DealItemModel m_itemModel;
     std::optional<FundDealDetailModel> m_fundDetailModel;
     QPointer<PurchaseRecordFooter> m_footer;

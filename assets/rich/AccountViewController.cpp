@@ -22,12 +22,6 @@ void AccountViewController::viewDidLoad() {
     m_tableView->reloadData();
 }
 
-void AccountViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int AccountViewController::numberOfSections(TableView *) {
     return 3;
 }

@@ -20,9 +20,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TableView *m_tableView = nullptr;
     QList<MoreFundHeadView *> m_headers;
 };

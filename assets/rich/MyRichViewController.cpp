@@ -68,8 +68,6 @@ void MyRichViewController::viewDidLoad() {
 
 void MyRichViewController::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
     if (m_unLoginView)
         m_unLoginView->setGeometry(rect());
 }

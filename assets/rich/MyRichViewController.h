@@ -43,7 +43,6 @@ private:
     void push(const QString &className);
     void registered();
 
-    TableView *m_tableView = nullptr;
     QWidget *m_unLoginView = nullptr;
     Button *m_registButton = nullptr;
     Button *m_loginButton = nullptr;

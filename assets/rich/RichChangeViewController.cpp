@@ -20,12 +20,6 @@ void RichChangeViewController::viewDidLoad() {
     setLoadRequests({AssetsApi::ProfitPath}, [this] { requestProfit(); });
 }
 
-void RichChangeViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void RichChangeViewController::viewWillAppear(bool animated) {
     FullScreenViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))

@@ -2,12 +2,12 @@
 
 #include "assets/rich/RichChangeHeadView.h"
 #include "assets/rich/RichChangeModel.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "funds/models/RichChangeChartModel.h"
 
 // "资产变动": the real account's value over time as a line, with four figures under it. Asked again every time
 // the page shows; every reply with points draws the chart afresh.
-class RichChangeViewController : public FullScreenViewController {
+class RichChangeViewController : public TableScreen {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }
@@ -24,12 +24,10 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
     void requestProfit();
-    TableView *m_tableView = nullptr;
     RichChangeHeadView *m_headView = nullptr;
     RichChangeModel m_richChangeModel;
     QList<RichChangeChartModel> m_chartDatas;

@@ -3,6 +3,7 @@
 #include "assets/funds/HeldFundTradeBar.h"
 #include "assets/simulated/SimulateModels.h"
 #include "core/screens/FullScreenViewController.h"
+#include "platform/TableView.h"
 
 #include <memory>
 
@@ -12,7 +13,9 @@ class SimulateTableViewCell0;
 
 // "模拟交易-持仓明细": one fund of the simulated account with its figures; buy and sell open the simulated trade
 // input, the name bar the fund page. The holding is asked for again each time the screen shows.
-class MySimulateFoundDetailViewController : public FullScreenViewController {
+class MySimulateFoundDetailViewController : public FullScreenViewController,
+                                            public TableViewDataSource,
+                                            public TableViewDelegate {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }

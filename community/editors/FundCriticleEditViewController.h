@@ -3,6 +3,7 @@
 #include "community/editors/LandingCheck.h"
 #include "core/screens/FullScreenViewController.h"
 #include "home/search/SearchFundInfo.h"
+#include "platform/TableView.h"
 
 #include <QList>
 #include <QPointer>
@@ -16,7 +17,9 @@ class Quillbar;
 // for an answer) or a reply among a fund's comments ("fund"). Funds go into the text through the keyboard
 // toolbar's fund picker and leave as links. Presented modally; the completion block hears 0 after the server
 // took the text, nothing on cancel.
-class FundCriticleEditViewController : public FullScreenViewController {
+class FundCriticleEditViewController : public FullScreenViewController,
+                                       public TableViewDataSource,
+                                       public TableViewDelegate {
     Q_OBJECT
 public:
     // Shown when a send took emoji out of the text.

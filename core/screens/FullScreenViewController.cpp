@@ -8,6 +8,7 @@
 #include "core/screens/NetworkErrorView.h"
 #include "core/screens/NoDataView.h"
 #include "core/screens/ReplyRoad.h"
+#include "core/screens/SignInOpener.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/screens/VersionAlert.h"
 #include "core/session/MobileSession.h"
@@ -24,11 +25,8 @@
 #include "platform/NavigationItem.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ProgressHUD.h"
-#include "platform/ScreenRegistry.h"
 #include "platform/Toast.h"
 #include "platform/ViewOwner.h"
-#include "platform/WeChatClient.h"
-#include "platform/Window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,19 +38,16 @@ const QString FullScreenViewController::HideKeyBoardNotification = QStringLitera
 
 namespace {
 const QString BarTitleColor = QStringLiteral("c1cdd9");
-
-// What a reply says: without the mark of its delivery and the server's clock, which ticks between two copies.
-QJsonObject replyContent(QJsonObject reply) {
-    reply.remove(QLatin1StringView("isDataFromCache"));
-    reply.remove(QLatin1StringView("systime"));
-    return reply;
-}
 } // namespace
 
 FullScreenViewController::FullScreenViewController(QWidget *parent)
     : ViewController(parent)
     , m_replies(new ReplyRoad({this, [this] { return !m_isVolatile; }, [this](NetTask *task) { handleReply(task); },
-                               [this] { hideHUD(); }})) {
+                               [this] { hideHUD(); }}))
+    , m_load({this, [this] {
+                  if (m_HUD)
+                      m_HUD->show(true);
+              }}) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Utils::getHexColor(QStringLiteral("f5f5f5")));
     setPalette(pal);
@@ -90,14 +85,6 @@ void FullScreenViewController::viewDidLoad() {
                 checkVersion();
         });
     }
-
-    m_topNetWorkingErrorView = new QWidget(this);
-    m_topNetWorkingErrorView->setGeometry(0, 0, width(), 60);
-    m_topNetWorkingErrorView->setAutoFillBackground(true);
-    QPalette shade = m_topNetWorkingErrorView->palette();
-    shade.setColor(QPalette::Window, QColor(0, 0, 0, 128));
-    m_topNetWorkingErrorView->setPalette(shade);
-    m_topNetWorkingErrorView->hide();
     m_shouldRecordInSuperVC = true;
 }
 
@@ -168,7 +155,7 @@ void FullScreenViewController::initProcessHubSimple() {
 
 void FullScreenViewController::hideHUD() {
     // A retry's spinner stays until the last load request it asked again has answered.
-    if (m_HUD && m_retried.isEmpty())
+    if (m_HUD && !m_load.isRetrying())
         m_HUD->hide(true);
 }
 
@@ -202,7 +189,7 @@ void FullScreenViewController::viewWillDisappear(bool animated) {
     NotificationCenter *center = NotificationCenter::defaultCenter();
     center->removeObserver(this, HideKeyBoardNotification);
     watchTextFields(false);
-    m_retried.clear();
+    m_load.screenLeft();
     hideHUD();
     if (m_shouldRecordInSuperVC)
         OrvexStatistician::endLogPageView(m_clzname);
@@ -218,12 +205,11 @@ void FullScreenViewController::watchTextFields(bool watch) {
 
 NetTask *FullScreenViewController::constructNetTask(const NetRequest &request) {
     NetTask *task = NetTask::construct(this, request);
-    if (m_retrying && m_loadIdents.contains(request.path))
-        m_retried.insert(task->taskId);
+    m_load.taskMade(task);
     // A task let go unanswered, as when its session ends, has done its work all the same: nothing of this screen
     // waits on it any longer.
     connect(task, &NetTask::unanswered, m_taskWatch.get(), [this, task] {
-        m_retried.remove(task->taskId);
+        m_load.letGo(*task);
         taskLetGo(task);
     });
     return task;
@@ -234,48 +220,18 @@ void FullScreenViewController::receiveData(NetTask *task) {
 }
 
 void FullScreenViewController::handleReply(NetTask *task) {
-    m_retried.remove(task->taskId);
+    const bool firstContent = m_load.answered(*task);
     if (!task->isSuccess()) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != VersionApi::VersionPath)
             processTaskError(task);
         return;
     }
-    const bool fillsTheScreen = m_loadIdents.contains(task->ident);
-    const bool firstTime = fillsTheScreen && !m_loadedIdents.contains(task->ident);
-    if (firstTime)
-        m_loadedIdents.append(task->ident);
-    // A screen that names its content's requests keeps saying its content failed until each that failed has come.
-    if (fillsTheScreen)
-        m_failedLoads.remove(task->ident);
-    if (m_networkErrorView && (m_loadIdents.isEmpty() || (fillsTheScreen && m_failedLoads.isEmpty())))
-        hideNetworkError();
     // The content is there: the spinner of a retry ends, whatever the screen does with the reply.
-    if (firstTime)
+    if (firstContent)
         hideHUD();
-    // The fresh reply that repeats the cached copy on show would only build the same screen again.
-    if (repeatsShownCopy(task))
-        return;
-    processTask(task);
-}
-
-bool FullScreenViewController::repeatsShownCopy(const NetTask *task) {
-    if (task->isDataFromCache) {
-        m_shownCachedCopies.insert(task->ident, {task->taskId, replyContent(task->datas), task->rows});
-        return false;
-    }
-    const auto shown = m_shownCachedCopies.constFind(task->ident);
-    if (shown == m_shownCachedCopies.cend() || shown->taskId != task->taskId)
-        return false;
-    // A screen that handles every reply spares the comparison, which walks the whole reply.
-    const bool repeats =
-        skipsRepeatedReply(task) && shown->content == replyContent(task->datas) && shown->rows == task->rows;
-    m_shownCachedCopies.erase(shown);
-    return repeats;
-}
-
-bool FullScreenViewController::skipsRepeatedReply(const NetTask *) const {
-    return true;
+    if (!m_shownCopies.repeats(*task, skipsRepeatedReply(task)))
+        processTask(task);
 }
 
 void FullScreenViewController::taskLetGo(const NetTask *) {
@@ -311,8 +267,6 @@ void FullScreenViewController::reloadIfStale() {
 }
 
 void FullScreenViewController::processTask(NetTask *task) {
-    if (task->taskId != m_taskIdbak)
-        m_taskIdbak = task->taskId;
     if (!task->isNetWorkReachable) {
         showAlert(OfflineMessage);
     } else if (task->ident == VersionApi::VersionPath) {
@@ -328,15 +282,14 @@ void FullScreenViewController::processTask(NetTask *task) {
 
 void FullScreenViewController::processTaskError(NetTask *task) {
     hideHUD();
-    if (m_loadIdents.contains(task->ident) && !m_loadedIdents.contains(task->ident)) {
-        m_failedLoads.insert(task->ident);
-        showLoadFailure(task);
-    } else if (!task->isNetWorkReachable)
+    if (m_load.failed(*task))
+        return;
+    if (!task->isNetWorkReachable)
         showAlert(OfflineMessage);
     else if (!task->isUnanswered() && !task->message.isEmpty())
         showAlert(task->message);
-    else if (m_networkErrorView)
-        showLoadFailure(task);
+    else if (m_load.errorView())
+        m_load.showFailure(NetworkErrorView::messageFor(*task), NetworkErrorView::serverFor(*task));
     // Silence after the user's own action would read as done; a background request stays silent.
     else if (task->once)
         showAlert(OfflineMessage);
@@ -351,61 +304,16 @@ void FullScreenViewController::setNavTitle(const QString &title) {
     navigationItem()->setTitle(title);
 }
 
-void FullScreenViewController::showNetworkError() {
-    if (!m_networkErrorView)
-        return;
-    m_networkErrorView->setParent(this);
-    m_networkErrorView->setGeometry(rect());
-    m_networkErrorView->show();
-    m_networkErrorView->raise();
-}
-
-void FullScreenViewController::setLoadRequests(const QStringList &idents, std::function<void()> reload) {
-    m_loadIdents = idents;
-    m_loadedIdents.clear();
-    m_failedLoads.clear();
-    if (!m_networkErrorView) {
-        m_networkErrorView = new NetworkErrorView(this);
-        m_networkErrorView->hide();
-    }
-    // The error view stays until the content is there; the spinner says the retry is under way.
-    m_networkErrorView->setRefreshPrecessBlock([this, reload = std::move(reload)] {
-        // A retry under way is not asked for twice.
-        if (!m_retried.isEmpty())
-            return;
-        if (m_HUD)
-            m_HUD->show(true);
-        m_retrying = true;
-        reload();
-        m_retrying = false;
-    });
-}
-
-// A screen that never got its content says so where the content would be, so nothing on it passes for real
-// figures or an empty list.
-void FullScreenViewController::showLoadFailure(NetTask *task) {
-    showLoadFailure(NetworkErrorView::messageFor(*task));
-    if (m_networkErrorView)
-        m_networkErrorView->setServer(NetworkErrorView::serverFor(*task));
-}
-
 void FullScreenViewController::showLoadFailure(const QString &message) {
-    if (!m_networkErrorView)
+    if (!m_load.errorView())
         return;
     hideHUD();
-    m_networkErrorView->setMessage(message);
-    showNetworkError();
+    m_load.showFailure(message);
 }
 
 void FullScreenViewController::resizeEvent(QResizeEvent *event) {
     ViewController::resizeEvent(event);
-    if (m_networkErrorView && m_networkErrorView->parentWidget() == this)
-        m_networkErrorView->setGeometry(rect());
-}
-
-void FullScreenViewController::hideNetworkError() {
-    if (m_networkErrorView && m_networkErrorView->parentWidget())
-        m_networkErrorView->hide();
+    m_load.fitErrorView();
 }
 
 void FullScreenViewController::checkVersion() {
@@ -425,48 +333,17 @@ void FullScreenViewController::popIfOnTop() {
 }
 
 void FullScreenViewController::showJoinInduceView() {
-    if (JoinInduce *panel = addJoinInduce())
+    if (JoinInduce *panel = JoinInduce::over(this))
         panel->setDelegate(this);
 }
 
 void FullScreenViewController::showJoinInduceViewWithProcess(std::function<void(Button *)> process) {
-    if (JoinInduce *panel = addJoinInduce())
+    if (JoinInduce *panel = JoinInduce::over(this))
         panel->setJoinIntroduceDismissProcess(std::move(process));
-}
-
-// The panel lies over the window that shows this screen; a screen in no window invites nobody.
-JoinInduce *FullScreenViewController::addJoinInduce() {
-    Window *window = hostWindow();
-    if (!window)
-        return nullptr;
-    auto *panel = new JoinInduce(window);
-    window->addOverlay(panel);
-    return panel;
 }
 
 void FullScreenViewController::didClickInView(Button *btn, QWidget *) {
     const int tag = btn->tag();
-    if (tag != JoinInduce::RegisterTag && tag != JoinInduce::LoginTag)
-        return;
-    const bool registering = tag == JoinInduce::RegisterTag;
-    ViewController *screen = ScreenRegistry::shared()->create(registering ? QStringLiteral("RegistCommitViewController")
-                                                                          : QStringLiteral("LoginViewController"));
-    screen->setProperty("wxdelegate", QVariant::fromValue(WeChatClient::shared()->delegate()));
-    if (auto *full = qobject_cast<FullScreenViewController *>(screen)) {
-        if (registering)
-            full->setBuilder(QStringLiteral("regist"));
-        QPointer<FullScreenViewController> guard(this);
-        full->setDismissProcess([guard](int status) {
-            if (status == 0 && guard)
-                guard->loginSucessProcess();
-        });
-    }
-    if (registering) {
-        if (NavigationController *nav = navigationController())
-            nav->pushViewController(screen, true);
-        else
-            screen->deleteLater();
-    } else {
-        presentViewController(new NavigationController(screen), true);
-    }
+    if (tag == JoinInduce::RegisterTag || tag == JoinInduce::LoginTag)
+        SignInOpener::open(this, tag == JoinInduce::RegisterTag);
 }

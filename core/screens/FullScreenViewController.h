@@ -2,20 +2,17 @@
 
 #include "core/net/ChangeNotice.h"
 #include "core/net/NetRequest.h"
-#include "core/screens/NetworkErrorView.h"
+#include "core/screens/LoadRetry.h"
 #include "core/screens/PassValueDelegate.h"
+#include "core/screens/ShownCopies.h"
 #include "core/widgets/ActionInViewDelegate.h"
 #include "platform/AlertView.h"
 #include "platform/Button.h"
 #include "platform/ProgressHUD.h"
-#include "platform/TableView.h"
 #include "platform/Toast.h"
 #include "platform/ViewController.h"
 
-#include <QHash>
-#include <QJsonObject>
 #include <QPointer>
-#include <QSet>
 #include <QVariantMap>
 
 #include <functional>
@@ -23,7 +20,6 @@
 
 class Config;
 class QAbstractButton;
-class JoinInduce;
 class MobileSession;
 class NetTask;
 class QLineEdit;
@@ -31,12 +27,11 @@ class ReplyRoad;
 
 // The base of every screen: the dark navigation bar with its back and right buttons, the progress HUD, toasts,
 // the hand-over from the opener, the handling of replies to this screen's own requests (into processTask() or
-// processTaskError(); ReplyRoad brings them, those that came while off screen once it shows again), the reload after
-// the user's own changes made elsewhere, the update check (VersionAlert) and the sign-in invitation panel.
+// processTaskError(); ReplyRoad brings them, those that came while off screen once it shows again), the error view of
+// a load that failed with its retry (LoadRetry), the reload after the user's own changes made elsewhere, the update
+// check (VersionAlert) and the sign-in invitation panel.
 class FullScreenViewController : public ViewController,
                                  public PassValueDelegate,
-                                 public TableViewDataSource,
-                                 public TableViewDelegate,
                                  public AlertViewDelegate,
                                  public ActionInViewDelegate {
     Q_OBJECT
@@ -68,16 +63,14 @@ public:
     bool showNoData() const { return m_showNoData; }
     void setShowNoData(bool show) { m_showNoData = show; }
     QString clzname() const { return m_clzname; }
-    QString taskIdbak() const { return m_taskIdbak; }
 
     MobileSession *mobileSession() const { return m_mobileSession; }
     Config *config() const { return m_config; }
     Button *leftbtn() const { return m_leftbtn; }
     Button *rightBtn() const { return m_rightBtn; }
     ProgressHUD *HUD() const { return m_HUD; }
-    NetworkErrorView *networkErrorView() const { return m_networkErrorView; }
-    void setNetworkErrorView(NetworkErrorView *view) { m_networkErrorView = view; }
-    QWidget *topNetWorkingErrorView() const { return m_topNetWorkingErrorView; }
+    NetworkErrorView *networkErrorView() const { return m_load.errorView(); }
+    void setNetworkErrorView(NetworkErrorView *view) { m_load.setErrorView(view); }
     QWidget *nodataView() const { return m_nodataView; }
 
     // A task owned by this screen; its reply comes back under this screen's class name.
@@ -86,14 +79,16 @@ public:
     // A toast centred over the navigation stack for `msec`, 1.0 s as usual; `completion` runs when it has gone.
     void showAlert(const QString &text, std::function<void()> completion = {}, int msec = Toast::DefaultDuration);
     void setNavTitle(const QString &title);
-    void showNetworkError();
-    void hideNetworkError();
+    void showNetworkError() { m_load.showErrorView(); }
+    void hideNetworkError() { m_load.hideErrorView(); }
     // The requests that fill this screen. Until each of them has succeeded, its failure covers the screen with the
     // error view saying what went wrong (in place of a toast), which stays until every one that failed has come; a
     // tap on it runs `reload` under the spinner, which ends when the requests it asked again have answered (until
     // then a tap asks nothing). Set again when the screen has let its content go, as for another segment.
-    void setLoadRequests(const QStringList &idents, std::function<void()> reload);
-    const QStringList &loadRequests() const { return m_loadIdents; }
+    void setLoadRequests(const QStringList &idents, std::function<void()> reload) {
+        m_load.setRequests(idents, std::move(reload));
+    }
+    const QStringList &loadRequests() const { return m_load.requests(); }
     // Covers the screen with the error view of setLoadRequests() saying `message`, for content that comes other
     // than by a request of the API, such as a web page.
     void showLoadFailure(const QString &message);
@@ -146,7 +141,7 @@ protected:
     virtual void processTaskError(NetTask *task);
     // Whether a fresh reply that says what the cached copy this screen has just handled said may pass by
     // unhandled; a screen that keeps more than the reply shows (a paged list's count of pages) answers no.
-    virtual bool skipsRepeatedReply(const NetTask *task) const;
+    virtual bool skipsRepeatedReply(const NetTask *) const { return true; }
     // A task of this screen's that the road let go with no answer, as when its session ended: no reply will come,
     // so nothing may show that the screen still waits for one. Overriders call the base, which ends the spinner.
     virtual void taskLetGo(const NetTask *task);
@@ -155,14 +150,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showLoadFailure(NetTask *task);
-    JoinInduce *addJoinInduce();
     void initProcessHubSimple();
     void styleNavigationBar();
     void popIfOnTop();
     void watchTextFields(bool watch);
     void handleReply(NetTask *task);
-    bool repeatsShownCopy(const NetTask *task);
     void noteChange(ChangeNotice::Kinds kinds, const QObject *origin);
     void reloadIfStale();
 
@@ -175,7 +167,6 @@ private:
     bool m_shouldRecordInSuperVC = false;
     bool m_showNoData = false;
     QString m_clzname;
-    QString m_taskIdbak;
     // Brings the screen its replies, those that came while it was off screen once it shows again.
     ReplyRoad *m_replies;
     MobileSession *m_mobileSession = nullptr;
@@ -184,26 +175,12 @@ private:
     Button *m_rightBtn = nullptr;
     QPointer<QAbstractButton> m_keyBackButton;
     QPointer<ProgressHUD> m_HUD;
-    QPointer<NetworkErrorView> m_networkErrorView;
-    QWidget *m_topNetWorkingErrorView = nullptr;
     QWidget *m_nodataView = nullptr;
-    QStringList m_loadIdents;
-    QStringList m_loadedIdents;
-    // Those that failed before they ever came: the error view stays until each has come.
-    QSet<QString> m_failedLoads;
-    // While the error view's retry runs, and the tasks of the load requests it asked again that have not answered.
-    bool m_retrying = false;
-    QSet<QString> m_retried;
+    LoadRetry m_load;
+    ShownCopies m_shownCopies;
     // Hears this screen's tasks go unanswered; it goes before the screen's children do, so no task reports to a
     // screen half gone.
     std::unique_ptr<QObject> m_taskWatch = std::make_unique<QObject>();
-    // The cached copy last handled for each path, and its task, until that task's fresh reply comes.
-    struct ShownCopy {
-        QString taskId;
-        QJsonObject content;
-        QVariantList rows;
-    };
-    QHash<QString, ShownCopy> m_shownCachedCopies;
     ChangeNotice::Kinds m_changeKinds;
     std::function<void()> m_changeReload;
     // The opener that reloads after this screen's changes.

@@ -5,6 +5,8 @@
 #include "platform/Fonts.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/ViewController.h"
+#include "platform/Window.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -121,4 +123,13 @@ void JoinInduce::paintEvent(QPaintEvent *) {
 
 void JoinInduce::resizeEvent(QResizeEvent *) {
     m_frameRoundView->move((width() - m_frameRoundView->width()) / 2, (height() - m_frameRoundView->height()) / 2);
+}
+
+JoinInduce *JoinInduce::over(ViewController *screen) {
+    Window *window = screen->hostWindow();
+    if (!window)
+        return nullptr;
+    auto *panel = new JoinInduce(window);
+    window->addOverlay(panel);
+    return panel;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class Button;
+class ViewController;
 
 // The panel laid over the whole window that invites a signed-out user to register or sign in. A tap on either
 // button closes it and goes to the block when one is set, else to the delegate; a tap outside the card or on its
@@ -16,6 +17,8 @@ public:
     static constexpr int LoginTag = 1002;
 
     explicit JoinInduce(QWidget *parent = nullptr);
+    // A panel laid over the window that shows `screen`; none for a screen in no window, which invites nobody.
+    static JoinInduce *over(ViewController *screen);
 
     void setJoinIntroduceDismissProcess(std::function<void(Button *btn)> process) {
         m_joinIntroduceDismissProcess = std::move(process);

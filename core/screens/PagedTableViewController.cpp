@@ -68,12 +68,6 @@ void PagedTableViewController::viewDidLoad() {
     m_pageSizeCacheArray.clear();
 }
 
-void PagedTableViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_screenTable)
-        m_screenTable->setGeometry(rect());
-}
-
 void PagedTableViewController::addPaging(TableView *tableView) {
     tableView->addHeaderWithCallback([this] { refresh(); });
     tableView->addFooterWithCallback([this] { loadMore(); });
@@ -86,7 +80,7 @@ TableView *PagedTableViewController::addPagedTable() {
     table->setDelegate(this);
     addPaging(table);
     setMyTableView(table);
-    m_screenTable = table;
+    m_tableView = table;
     table->setGeometry(rect());
     table->show();
     return table;

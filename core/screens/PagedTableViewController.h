@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "core/widgets/ActionInCellDelegate.h"
 
 #include <QJsonValue>
@@ -13,12 +13,12 @@
 // rule (configPagedInfo) decides per reply whether the list is replaced, extended, left alone or emptied; it copes
 // with a GET answered twice (cached copy first). A list whose last page came short or empty has reached its end: it
 // asks for no further page until it is refreshed.
-class PagedTableViewController : public FullScreenViewController, public ActionInCellDelegate {
+class PagedTableViewController : public TableScreen, public ActionInCellDelegate {
     Q_OBJECT
 public:
     static const QString NoMoreData;
 
-    using FullScreenViewController::didClickInView;
+    using TableScreen::didClickInView;
     void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
 
     int currentPage() const { return m_currentPage; }
@@ -69,7 +69,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
     // A page's fresh reply counts even when it repeats the cached copy: it ends the list or confirms the page.
@@ -95,7 +94,6 @@ private:
     QVariantList m_pageSizeCacheArray;
     QPointer<TableView> m_myTableView;
     QList<QPointer<TableView>> m_pagedTables;
-    QPointer<TableView> m_screenTable;
     bool m_isRefrashAction = true;
     bool m_saidNoMoreData = false;
     bool m_atEnd = false;

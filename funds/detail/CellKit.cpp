@@ -10,14 +10,6 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &frame, int pi
     return caption;
 }
 
-TableView *table(FullScreenViewController *screen) {
-    auto *table = new TableView(screen);
-    table->setDataSource(screen);
-    table->setDelegate(screen);
-    table->setSeparatorsVisible(false);
-    return table;
-}
-
 SepratorLineHorizontal *hline(QWidget *parent, qreal y, qreal x, qreal width) {
     auto *line = new SepratorLineHorizontal(parent);
     line->setGeometry(int(x), int(y), int(width), 1);

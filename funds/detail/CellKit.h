@@ -4,6 +4,7 @@
 #include "core/widgets/SepratorLines.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
+#include "platform/TableView.h"
 #include "platform/Window.h"
 
 #include <QLabel>
@@ -28,7 +29,13 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &frame, int pi
                 const char *color = "999999", Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A screen's list, the screen its data source and delegate, rows drawing their own separators.
-TableView *table(FullScreenViewController *screen);
+template <class Screen> TableView *table(Screen *screen) {
+    auto *table = new TableView(screen);
+    table->setDataSource(screen);
+    table->setDelegate(screen);
+    table->setSeparatorsVisible(false);
+    return table;
+}
 
 SepratorLineHorizontal *hline(QWidget *parent, qreal y, qreal x = 0, qreal width = ScreenWidth);
 SepratorLineVertical *vline(QWidget *parent, qreal x, qreal y, qreal height);

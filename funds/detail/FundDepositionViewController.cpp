@@ -44,12 +44,6 @@ void FundDepositionViewController::viewDidLoad() {
     sendReqestData();
 }
 
-void FundDepositionViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void FundDepositionViewController::sendReqestData() {
     DataCenter::datacenter()->requestServer(constructNetTask(FundApi::basic(m_fundInfo.fundCode)));
 }

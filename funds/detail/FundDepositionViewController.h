@@ -36,7 +36,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
@@ -46,7 +45,6 @@ private:
     TableViewCell *textCell(const IndexPath &indexPath);
     TableViewCell *feeCell(int row);
 
-    TableView *m_tableView = nullptr;
     DepositionPlan_FundInfo m_fundInfo;
     std::optional<FundDepInfo> m_fundDepInfo;
     QList<FundDepPayInfo> m_payInfoArray;

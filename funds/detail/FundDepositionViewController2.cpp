@@ -15,7 +15,7 @@
 using namespace CellKit;
 
 FundDepositionViewController2::FundDepositionViewController2(QWidget *parent)
-    : FullScreenViewController(parent) {}
+    : TableScreen(parent) {}
 
 void FundDepositionViewController2::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
@@ -23,12 +23,6 @@ void FundDepositionViewController2::viewDidLoad() {
     m_fundInfo = passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>();
     setLoadRequests({FundApi::PortfolioPath}, [this] { sendReqestData(); });
     sendReqestData();
-}
-
-void FundDepositionViewController2::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
 }
 
 void FundDepositionViewController2::sendReqestData() {

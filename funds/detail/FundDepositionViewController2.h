@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "funds/models/FundAssetInfo.h"
 #include "funds/models/FundConfigInfo.h"
@@ -13,7 +13,7 @@ class StockPropertyView;
 
 // The fund's portfolio: asset and industry allocation as pies, the largest stock holdings and the bond holdings
 // as grids; a money fund shows only the asset pie and the bonds.
-class FundDepositionViewController2 : public FullScreenViewController {
+class FundDepositionViewController2 : public TableScreen {
     Q_OBJECT
 public:
     explicit FundDepositionViewController2(QWidget *parent = nullptr);
@@ -36,7 +36,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
@@ -44,7 +43,6 @@ private:
     TableViewCell *pieCell(TableView *tableView, int index);
     TableViewCell *gridCell(bool stocks);
 
-    TableView *m_tableView = nullptr;
     DepositionPlan_FundInfo m_fundInfo;
     FundAssetInfo m_fundAssetInfo;
     QList<FundConfigInfo> m_fundConfigInfoArray;

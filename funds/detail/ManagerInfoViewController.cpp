@@ -29,12 +29,6 @@ void ManagerInfoViewController::viewDidLoad() {
     sendReqestData();
 }
 
-void ManagerInfoViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void ManagerInfoViewController::sendReqestData() {
     DataCenter::datacenter()->requestServer(constructNetTask(FundApi::managers(fundInfo().fundCode)));
 }

@@ -26,12 +26,10 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
     DepositionPlan_FundInfo fundInfo();
 
-    TableView *m_tableView = nullptr;
     QList<ManagerInfo> m_managers;
 };

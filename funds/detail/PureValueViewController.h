@@ -30,7 +30,6 @@ protected:
     void requestPage() override;
 
 private:
-    TableView *m_tableView = nullptr;
     QPointer<FundDetailTitleView> m_titleView;
     DepositionPlan_FundInfo m_fundInfo;
 };

@@ -46,7 +46,7 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
     m_data = FundDetailData(passDic().value(QStringLiteral("FundInfo")).value<DepositionPlan_FundInfo>());
 
-    m_tableView = CellKit::table(this);
+    m_table = CellKit::table(this);
     buildBottomBar();
     buildTrendArea();
 
@@ -62,7 +62,7 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
             sendReqestDataForMoneyInfoTrendWihtType(months);
         break;
     case FundDetailData::Guaranteed:
-        m_tableView->hide();
+        m_table->hide();
         buildWebPage();
         sendReqestData();
         OrvexStatistician::event(QStringLiteral("clickReservedFundDetail"),
@@ -85,8 +85,8 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_tableView->numberOfSections() == 0)
-                m_tableView->reloadData();
+            if (m_table->numberOfSections() == 0)
+                m_table->reloadData();
         },
         Qt::QueuedConnection);
     OrvexStatistician::event(QStringLiteral("fundDetail"), {{QStringLiteral("userID"), User::shareInstance()->userId}});
@@ -158,8 +158,8 @@ void StockAndFundsDetail2ViewController::resizeEvent(QResizeEvent *event) {
 void StockAndFundsDetail2ViewController::layoutViews() {
     const int w = width();
     const int contentHeight = height() - BottomBarHeight;
-    if (m_tableView)
-        m_tableView->setGeometry(0, 0, w, contentHeight);
+    if (m_table)
+        m_table->setGeometry(0, 0, w, contentHeight);
     if (m_webView)
         m_webView->setGeometry(0, 0, w, contentHeight);
     if (m_maxWithDrawContainer) {
@@ -293,7 +293,7 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
             for (TrendChartView1 *chart : m_trendCharts)
                 setTrendTitles(chart);
         }
-        m_tableView->reloadData();
+        m_table->reloadData();
     } else if (ident == FundApi::HisDataPath) {
         const int page = m_data.applyHisData(result);
         if (page > 0)
@@ -307,7 +307,7 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
         m_originRateLB->setText(QStringLiteral("(<s>%1</s>)").arg(old.mid(1, old.size() - 2).toHtmlEscaped()));
         m_nowRateLB->setText(FundFigures::feeRate(info.fee_rate));
         layoutViews();
-        m_tableView->reloadData();
+        m_table->reloadData();
     }
 }
 

@@ -39,7 +39,7 @@ public:
     const FundDetailData &data() const { return m_data; }
 
     // Outlets.
-    TableView *tableView() const { return m_tableView; }
+    TableView *tableView() const { return m_table; }
     QWidget *buyView() const { return m_buyView; }
     Button *buyButton() const { return m_buyButton; }
     QLabel *buyButtonTitle() const { return m_buyButtonTitle; }
@@ -150,7 +150,7 @@ private:
     int stackIndex() const;
 
     FundDetailData m_data;
-    TableView *m_tableView = nullptr;
+    TableView *m_table = nullptr;
     QWidget *m_buyView = nullptr;
     Button *m_buyButton = nullptr;
     QLabel *m_buyButtonTitle = nullptr;

@@ -338,7 +338,7 @@ TableViewCell *StockAndFundsDetail2ViewController::phaseCell(int row) {
         return cell;
     }
     const int phases = m_data.fundCowInfoArray.size();
-    const bool foldRow = phases >= 4 && row == numberOfRowsInSection(m_tableView, 2) - 1;
+    const bool foldRow = phases >= 4 && row == numberOfRowsInSection(m_table, 2) - 1;
     if (foldRow) {
         auto *cell = new StockAndFundsDetailTableViewCell1_L;
         if (m_data.isLoadeMoreBtnSelected)
@@ -427,7 +427,7 @@ void StockAndFundsDetail2ViewController::didClickInView(Button *, QWidget *, con
         return;
     }
     m_data.isLoadeMoreBtnSelected = !m_data.isLoadeMoreBtnSelected;
-    m_tableView->reloadData();
+    m_table->reloadData();
 }
 
 void StockAndFundsDetail2ViewController::didClickInView(Button *btn, QWidget *view) {

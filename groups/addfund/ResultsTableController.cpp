@@ -6,6 +6,7 @@
 #include "home/search/SearchTableViewHeaderCell.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 
 TableView *ResultsTableController::tableView() {
     loadViewIfNeeded();
@@ -23,12 +24,10 @@ void ResultsTableController::viewDidLoad() {
     m_tableView->setDelegate(this);
     m_tableView->setSeparatorsVisible(false);
     m_tableView->setGeometry(rect());
-}
-
-void ResultsTableController::resizeEvent(QResizeEvent *event) {
-    ViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
+    // The list fills the panel as its size changes.
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(QMargins());
+    fill->addWidget(m_tableView);
 }
 
 int ResultsTableController::numberOfSections(TableView *) {

@@ -39,7 +39,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool isFolded() const { return !m_isLoadeMoreFundBtnSelected && m_filteredArray.size() > FoldedHits; }

@@ -22,13 +22,13 @@ SearchHistoryViewController::SearchHistoryViewController() {
 }
 
 void SearchHistoryViewController::setTableView(TableView *tableView) {
-    m_tableView = tableView;
+    m_table = tableView;
     tableView->setDataSource(this);
     tableView->setDelegate(this);
     connect(tableView, &ScrollView::didScroll, this, [this] {
         // The answer reloads this table, which scrolls it again while the finger is still down: answer the
         // finger, not the reload.
-        if (m_answeringDrag || !m_tableView || !m_tableView->isDragging() || !m_processTagCallBack)
+        if (m_answeringDrag || !m_table || !m_table->isDragging() || !m_processTagCallBack)
             return;
         const QScopedValueRollback answering(m_answeringDrag, true);
         m_processTagCallBack(QString());

@@ -37,7 +37,7 @@ public:
     void setProcessTagCallBack(std::function<void(const QString &text)> callBack) {
         m_processTagCallBack = std::move(callBack);
     }
-    TableView *tableView() const { return m_tableView; }
+    TableView *tableView() const { return m_table; }
     // The history table the controller serves; scrolling it hands back an empty text.
     void setTableView(TableView *tableView);
 
@@ -65,5 +65,5 @@ private:
     std::function<void(bool, const IndexPath &)> m_processCallBack;
     std::function<void(const QString &)> m_processTagCallBack;
     bool m_answeringDrag = false;
-    QPointer<TableView> m_tableView;
+    QPointer<TableView> m_table;
 };

@@ -47,10 +47,7 @@ void SearchScreen::loadSearch(const QString &placeholder, int cornerRadius, int 
 
 void SearchScreen::resizeEvent(QResizeEvent *event) {
     PagedTableViewController::resizeEvent(event);
-    if (!m_tableView)
-        return;
-    m_tableView->setGeometry(rect());
-    if (m_historyPanel->isShown())
+    if (m_tableView && m_historyPanel->isShown())
         m_historyPanel->showOverResults();
 }
 

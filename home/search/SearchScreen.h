@@ -43,7 +43,6 @@ private:
 
     QPointer<SearchBar> m_searchBar;
     QString m_gloabSearchText;
-    TableView *m_tableView = nullptr;
     SearchHistoryPanel *m_historyPanel = nullptr;
     int m_barX = 0;
 };

@@ -102,12 +102,6 @@ void BuyProCommitOrderViewController::viewWillDisappear(bool animated) {
         m_paySelectView->dismiss();
 }
 
-void BuyProCommitOrderViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void BuyProCommitOrderViewController::post(const NetRequest &request) {
     NetTask *task = constructNetTask(request);
     DataCenter::datacenter()->requestServer(task);

@@ -51,7 +51,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -67,7 +66,6 @@ private:
     void report(const QString &event) const;
 
     QVariantMap m_order;
-    TableView *m_tableView = nullptr;
     BuyFundFooter *m_viewFooter = nullptr;
     QLabel *m_footerTipLabel = nullptr;
     std::unique_ptr<PaySelectView> m_paySelectView;

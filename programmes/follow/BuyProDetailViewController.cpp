@@ -64,12 +64,6 @@ void BuyProDetailViewController::requestInfo() {
                                                  passDic().value(QStringLiteral("recordId")).toString())));
 }
 
-void BuyProDetailViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void BuyProDetailViewController::report(const QString &event) const {
     OrvexStatistician::event(event, {{QStringLiteral("userID"), User::shareInstance()->userId}});
 }

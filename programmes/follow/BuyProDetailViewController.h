@@ -34,7 +34,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void rightAction() override;
     void processTask(NetTask *task) override;
 
@@ -42,7 +41,6 @@ private:
     void requestInfo();
     void report(const QString &event) const;
 
-    TableView *m_tableView = nullptr;
     MoreFundHeadView *m_header = nullptr;
     WithDrawFooterView *m_footer = nullptr;
     QList<BuyProFundModel> m_funds;

@@ -82,12 +82,6 @@ void BuyProInputViewController::requestPlan() {
         constructNetTask(ProgrammeApi::otherPlan(passDic().value(QStringLiteral("tuserId")).toString())));
 }
 
-void BuyProInputViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 QVariantMap BuyProInputViewController::analytics() {
     return {{QStringLiteral("userID"), User::shareInstance()->userId},
             {QStringLiteral("fellowee_userID"), passDic().value(QStringLiteral("tuserId"))}};

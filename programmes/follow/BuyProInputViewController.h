@@ -38,7 +38,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
@@ -50,7 +49,6 @@ private:
     void confirm();
     QVariantMap analytics();
 
-    TableView *m_tableView = nullptr;
     AuthorStyleOneCell *m_inputCell = nullptr;
     BuyProTipView *m_tipView = nullptr;
     WithDrawFooterView *m_footerView = nullptr;

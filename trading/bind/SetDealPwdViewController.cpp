@@ -89,12 +89,6 @@ QLineEdit *SetDealPwdViewController::makeField(AuthorStyleOneCell *cell, const Q
     return field;
 }
 
-void SetDealPwdViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int SetDealPwdViewController::numberOfSections(TableView *) {
     return 2;
 }

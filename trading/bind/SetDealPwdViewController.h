@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/api/AccountApi.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 #include "funds/detail/FundDetailTitleView.h"
 
@@ -15,7 +15,7 @@ class QLabel;
 // The last step of real-name authentication: an SMS code to the bank-registered phone, the six-digit trade
 // password typed twice, and the binding of the card. On success the user counts as authenticated, the session
 // is stored, the flow closes and its opener hears 0 once.
-class SetDealPwdViewController : public FullScreenViewController {
+class SetDealPwdViewController : public TableScreen {
     Q_OBJECT
 public:
     SetDealPwdViewController();
@@ -39,7 +39,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -55,7 +54,6 @@ private:
     AccountApi::Card card() const;
     QLineEdit *makeField(AuthorStyleOneCell *cell, const QString &title, bool secure);
 
-    TableView *m_tableView = nullptr;
     QHash<int, QWidget *> m_headers;
     QWidget *m_footer = nullptr;
     QPointer<QLineEdit> m_keyCodeTF;

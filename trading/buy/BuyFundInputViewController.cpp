@@ -89,12 +89,6 @@ void BuyFundInputViewController::viewWillDisappear(bool animated) {
         m_paySelectView->dismiss();
 }
 
-void BuyFundInputViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void BuyFundInputViewController::checkBuyInfo() {
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(

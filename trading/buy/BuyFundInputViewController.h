@@ -52,7 +52,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -75,7 +74,6 @@ private:
     void fillTipCell(BuyFundTipCell *cell) const;
     void fillPaySourceCell(TableViewCell *cell) const;
 
-    TableView *m_tableView = nullptr;
     QPointer<QLineEdit> m_buyTF;
     QWidget *m_header = nullptr;
     BuyFundFooter *m_viewFooter = nullptr;

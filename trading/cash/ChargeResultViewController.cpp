@@ -18,12 +18,6 @@ void ChargeResultViewController::viewDidLoad() {
     m_tableView->reloadData();
 }
 
-void ChargeResultViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void ChargeResultViewController::leftAction() {
     NavigationController *nav = navigationController();
     if (!nav)

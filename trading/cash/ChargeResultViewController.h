@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 // The result of a transfer between the card and the cash account: the amount, the card and "交易成功".
-class ChargeResultViewController : public FullScreenViewController {
+class ChargeResultViewController : public TableScreen {
     Q_OBJECT
 public:
     ChargeResultViewController();
@@ -18,11 +18,8 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void leftAction() override;
 
 private:
     bool isCharge() const { return builder() == QLatin1String("charge"); }
-
-    TableView *m_tableView = nullptr;
 };

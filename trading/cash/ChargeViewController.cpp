@@ -98,12 +98,6 @@ void ChargeViewController::viewWillDisappear(bool animated) {
     m_sheet->hidePasswordView();
 }
 
-void ChargeViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void ChargeViewController::send(const NetRequest &request, const QVariantMap &backs) {
     HUD()->show(true);
     NetTask *task = constructNetTask(request);

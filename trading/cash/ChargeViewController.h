@@ -43,7 +43,6 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -58,7 +57,6 @@ private:
     void refreshInfo();
     void refreshConfirm();
 
-    TableView *m_tableView = nullptr;
     QPointer<QLineEdit> m_moneyTF;
     WithDrawFooterView *m_footerView = nullptr;
     QLabel *m_ruleLabel = nullptr;

@@ -75,12 +75,6 @@ void WithDrawViewController::viewWillDisappear(bool animated) {
     m_sheet->hidenKeyboard();
 }
 
-void WithDrawViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int WithDrawViewController::numberOfSections(TableView *) {
     return 2;
 }

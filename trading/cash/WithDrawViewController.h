@@ -35,7 +35,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -51,7 +50,6 @@ private:
     void requestBalance();
     void requestWithDraw();
 
-    TableView *m_tableView = nullptr;
     QPointer<QLineEdit> m_moneyTF;
     WithDrawFooterView *m_footer = nullptr;
     TradePasswordSheet *m_sheet = nullptr;

@@ -96,12 +96,6 @@ void FindDealPwdViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-void FindDealPwdViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int FindDealPwdViewController::numberOfSections(TableView *) {
     return 3;
 }

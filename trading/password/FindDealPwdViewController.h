@@ -1,7 +1,7 @@
 #pragma once
 
 #include "account/regist/registFooterView.h"
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 #include <QHash>
 
@@ -9,7 +9,7 @@ class QLabel;
 
 // Resets the trade password without the old one: the user proves the identity-card number and the number of the
 // bound bank card, and types the new password twice.
-class FindDealPwdViewController : public FullScreenViewController, public RegistFooterViewDelegate {
+class FindDealPwdViewController : public TableScreen, public RegistFooterViewDelegate {
     Q_OBJECT
 public:
     FindDealPwdViewController() = default;
@@ -36,7 +36,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -45,7 +44,6 @@ private:
     void buildFooter();
     void refreshRegBtn();
 
-    TableView *m_tableView = nullptr;
     // The input rows are made once, so what was typed survives the table laying its rows out again.
     QList<TableViewCell *> m_cells;
     QLineEdit *m_cardNoTF = nullptr;

@@ -24,12 +24,6 @@ void ModifyDealPwdViewController::viewWillAppear(bool animated) {
         shell->hidesMyBottomBar();
 }
 
-void ModifyDealPwdViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 int ModifyDealPwdViewController::numberOfSections(TableView *) {
     return 2;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 class QLabel;
 
 // "修改支付密码": change the trade password with the old one, or reset it by proving the identity card and the
 // bound bank card.
-class ModifyDealPwdViewController : public FullScreenViewController {
+class ModifyDealPwdViewController : public TableScreen {
     Q_OBJECT
 public:
     ModifyDealPwdViewController() = default;
@@ -25,10 +25,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    TableView *m_tableView = nullptr;
     QLabel *m_note = nullptr;
     QWidget *m_spacer = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/FullScreenViewController.h"
+#include "platform/TableView.h"
 #include "trading/models/BankLimit.h"
 #include "trading/models/UserAsset.h"
 
@@ -13,7 +14,7 @@ class WithDrawFooterView;
 // The one trade-password confirm screen for orders other screens prepared: paying a fund or a programme order
 // ("buy"), redeeming one ("sale") and cancelling one ("cancel"). It shows what is about to happen, takes the six
 // digits in its own page and sends one order.
-class PayMentViewController : public FullScreenViewController {
+class PayMentViewController : public FullScreenViewController, public TableViewDataSource, public TableViewDelegate {
     Q_OBJECT
 public:
     PayMentViewController();

@@ -64,12 +64,6 @@ void SaleFundInputViewController::viewWillDisappear(bool animated) {
     m_sheet->hidePasswordView();
 }
 
-void SaleFundInputViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void SaleFundInputViewController::checkFundShare() {
     HUD()->show(true);
     DataCenter::datacenter()->requestServer(

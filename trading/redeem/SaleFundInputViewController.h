@@ -44,7 +44,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -60,7 +59,6 @@ private:
     void fillEstimate(BuyFundTipCell *cell) const;
     void report(const QString &event) const;
 
-    TableView *m_tableView = nullptr;
     QPointer<QLineEdit> m_buyTF;
     Button *m_allSaleButton = nullptr;
     SaleFundFooter *m_viewFooter = nullptr;

@@ -138,12 +138,6 @@ void WebSuccessViewController::viewWillDisappear(bool animated) {
         shell->showMyBottomBar();
 }
 
-void WebSuccessViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void WebSuccessViewController::leftAction() {
     NavigationController *nav = navigationController();
     if (!nav)

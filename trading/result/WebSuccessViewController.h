@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 
 #include <QHash>
 
@@ -12,7 +12,7 @@ class WebSucessHeadView;
 // The last page of a payment, redemption, cancel or real-name flow: success, the refusal with its reason, or
 // (when the reply was lost after the order went out) an outcome that is not known yet. Back returns to the
 // screen the flow began on.
-class WebSuccessViewController : public FullScreenViewController {
+class WebSuccessViewController : public TableScreen {
     Q_OBJECT
 public:
     // The "state" of a trade whose reply was lost.
@@ -43,7 +43,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void leftAction() override;
 
 private:
@@ -57,7 +56,6 @@ private:
     Outcome m_outcome = Outcome::Failure;
     QString m_hintMessage;
     qreal m_footerHeight = 0;
-    TableView *m_tableView = nullptr;
     QWidget *m_imgHeadView = nullptr;
     WebSucessHeadView *m_successHead = nullptr;
     QWidget *m_spacer = nullptr;

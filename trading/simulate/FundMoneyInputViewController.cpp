@@ -102,12 +102,6 @@ void FundMoneyInputViewController::viewDidAppear(bool animated) {
     m_buyTF->setFocus();
 }
 
-void FundMoneyInputViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (m_tableView)
-        m_tableView->setGeometry(rect());
-}
-
 void FundMoneyInputViewController::fillRows() {
     auto *balanceRow = static_cast<AuthorStyleOneCell *>(m_rows.at(0));
     auto *inputRow = static_cast<AuthorStyleOneCell *>(m_rows.at(1));

@@ -36,7 +36,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;
 
@@ -49,7 +48,6 @@ private:
     void fillRows();
     void backToSimulatedAccount();
 
-    TableView *m_tableView = nullptr;
     QPointer<QLineEdit> m_balanceTF;
     QPointer<QLineEdit> m_buyTF;
     Button *m_allSaleButton = nullptr;

@@ -8,6 +8,7 @@
 #include "core/net/NetTask.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/NetworkErrorView.h"
+#include "core/screens/TableScreen.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/session/User.h"
 #include "platform/Button.h"
@@ -92,6 +93,20 @@ private:
     bool m_inAppearance = false;
 };
 
+// A screen of one table, made as it loads.
+class TableProbe : public TableScreen {
+    Q_OBJECT
+public:
+    TableView *table() const { return m_tableView; }
+
+protected:
+    void viewDidLoad() override {
+        TableScreen::viewDidLoad();
+        m_tableView = new TableView(this);
+        m_tableView->show();
+    }
+};
+
 class tst_FullScreen : public QObject {
     Q_OBJECT
 
@@ -116,6 +131,18 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_window.reset(); }
+
+    // The table lies over the whole screen however its size changes, as when its bar hides.
+    void aTableScreensTableFollowsItsSize() {
+        auto *screen = new TableProbe;
+        m_nav->pushViewController(screen, false);
+        WAIT_VERIFY(screen->isVisible());
+        QCOMPARE(screen->table()->geometry(), screen->rect());
+        const QSize withBar = screen->size();
+        m_nav->setNavigationBarHidden(true);
+        WAIT_VERIFY(screen->size() != withBar);
+        QCOMPARE(screen->table()->geometry(), screen->rect());
+    }
 
     void successReachesProcessTaskAndHidesTheHud() {
         m_server->script("fund/getFundInfo", DevServer::Reply::json(R"({"code":"100","message":"ok"})"));

@@ -2,17 +2,17 @@
 
 #include "platform/TableViewCell.h"
 
+#include <QVBoxLayout>
+
 FundBBSViewController::FundBBSViewController(QWidget *parent)
     : ViewController(parent)
     , m_tableView(new TableView(this)) {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     m_tableView->reloadData();
-}
-
-void FundBBSViewController::resizeEvent(QResizeEvent *event) {
-    ViewController::resizeEvent(event);
-    m_tableView->setGeometry(rect());
+    auto *fill = new QVBoxLayout(this);
+    fill->setContentsMargins(QMargins());
+    fill->addWidget(m_tableView);
 }
 
 int FundBBSViewController::numberOfSections(TableView *) {

@@ -15,9 +15,6 @@ public:
     int numberOfRowsInSection(TableView *tableView, int section) override;
     TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
     TableView *m_tableView;
 };

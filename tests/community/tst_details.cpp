@@ -538,6 +538,7 @@ private Q_SLOTS:
     void forumStubAndArticleRowsDoNothing() {
         auto *forum = new FundBBSViewController;
         m_fixture->push(forum);
+        QTRY_COMPARE(forum->tableView()->geometry(), forum->rect());
         QCOMPARE(forum->tableView()->numberOfSections(), 3);
         for (int section = 0; section < 3; ++section)
             QCOMPARE(forum->tableView()->numberOfRowsInSection(section), 1);

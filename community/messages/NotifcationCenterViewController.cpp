@@ -12,20 +12,21 @@ void NotifcationCenterViewController::viewDidLoad() {
     initAllNotifcationVc();
 }
 
-NotifcationViewController *NotifcationCenterViewController::makePage(const QString &title, const QString &type) {
+NotifcationViewController *NotifcationCenterViewController::makePage(const QString &title,
+                                                                     CommunityApi::MessageKind kind) {
     auto *page = new NotifcationViewController;
     page->setViewTitle(title);
-    page->setBuilder(type);
+    page->setKind(kind);
     m_pages.append(page);
     return page;
 }
 
 void NotifcationCenterViewController::initAllNotifcationVc() {
-    m_totalNotif = makePage(QStringLiteral("全部"), QStringLiteral("0"));
-    m_profitNotif = makePage(QStringLiteral("盈利"), QStringLiteral("1"));
-    m_dealNotif = makePage(QStringLiteral("交易"), QStringLiteral("2"));
-    m_unlossNotif = makePage(QStringLiteral("止损"), QStringLiteral("3"));
-    m_sysNotify = makePage(QStringLiteral("系统"), QStringLiteral("5"));
+    m_totalNotif = makePage(QStringLiteral("全部"), CommunityApi::MessageKind::All);
+    m_profitNotif = makePage(QStringLiteral("盈利"), CommunityApi::MessageKind::Profit);
+    m_dealNotif = makePage(QStringLiteral("交易"), CommunityApi::MessageKind::Deal);
+    m_unlossNotif = makePage(QStringLiteral("止损"), CommunityApi::MessageKind::StopLoss);
+    m_sysNotify = makePage(QStringLiteral("系统"), CommunityApi::MessageKind::System);
     loadPages({m_pages.cbegin(), m_pages.cend()}, 15);
     pageControl()->setStyleSheet(QStringLiteral("background: #f5f5f5;"));
     m_stripLine = new SepratorLineHorizontal(pageControl());

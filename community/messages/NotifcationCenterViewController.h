@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/CommunityApi.h"
 #include "core/screens/StripPagesViewController.h"
 
 #include <QList>
@@ -28,7 +29,7 @@ protected:
 
 private:
     void initAllNotifcationVc();
-    NotifcationViewController *makePage(const QString &title, const QString &type);
+    NotifcationViewController *makePage(const QString &title, CommunityApi::MessageKind kind);
 
     NotifcationViewController *m_totalNotif = nullptr;
     NotifcationViewController *m_profitNotif = nullptr;

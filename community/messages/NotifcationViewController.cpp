@@ -36,7 +36,7 @@ void NotifcationViewController::reload() {
 }
 
 void NotifcationViewController::requestPage() {
-    NetTask *task = constructNetTask(CommunityApi::messages(builder(), currentPage(), pageSize()));
+    NetTask *task = constructNetTask(CommunityApi::messages(m_kind, currentPage(), pageSize()));
     m_listTaskId = task->taskId;
     DataCenter::datacenter()->requestServer(task);
 }

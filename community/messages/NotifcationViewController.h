@@ -1,10 +1,11 @@
 #pragma once
 
 #include "community/messages/MessageModel.h"
+#include "core/api/CommunityApi.h"
 #include "core/screens/FolioswitchDelegate.h"
 #include "core/screens/PagedTableViewController.h"
 
-// One page of the message centre: the messages of one type (`builder`), ten to a page. A page takes only the
+// One page of the message centre: the messages of one kind, ten to a page. A page takes only the
 // reply to the last list request it sent, so an older reply never lands over a newer list.
 class NotifcationViewController : public PagedTableViewController, public FolioswitchDelegate {
     Q_OBJECT
@@ -12,6 +13,7 @@ public:
     QString viewTitle() const { return m_viewTitle; }
     void setViewTitle(const QString &title) { m_viewTitle = title; }
     QString viewControllerTitle() const override { return m_viewTitle; }
+    void setKind(CommunityApi::MessageKind kind) { m_kind = kind; }
 
     TableView *tableView() const { return myTableView(); }
     MessageModel message(int index) const;
@@ -36,5 +38,6 @@ protected:
 
 private:
     QString m_viewTitle;
+    CommunityApi::MessageKind m_kind = CommunityApi::MessageKind::All;
     QString m_listTaskId;
 };

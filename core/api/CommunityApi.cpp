@@ -114,8 +114,24 @@ NetRequest CommunityApi::deleteFeed(const QString &feedId) {
     return change(DeleteFeedPath, signedIn({{QStringLiteral("feedId"), feedId}}), ChangeNotice::Feeds);
 }
 
-NetRequest CommunityApi::messages(const QString &type, int page, int pageSize) {
-    return {MessagesPath, signedIn(paged(page, pageSize, {{QStringLiteral("type"), type}}))};
+QString CommunityApi::wire(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::All:
+        return QStringLiteral("0");
+    case MessageKind::Profit:
+        return QStringLiteral("1");
+    case MessageKind::Deal:
+        return QStringLiteral("2");
+    case MessageKind::StopLoss:
+        return QStringLiteral("3");
+    case MessageKind::System:
+        break;
+    }
+    return QStringLiteral("5");
+}
+
+NetRequest CommunityApi::messages(MessageKind kind, int page, int pageSize) {
+    return {MessagesPath, signedIn(paged(page, pageSize, {{QStringLiteral("type"), wire(kind)}}))};
 }
 
 NetRequest CommunityApi::replies(const QString &commentId, int page, int pageSize) {

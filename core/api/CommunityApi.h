@@ -84,8 +84,11 @@ public:
     static NetRequest restComments(const QString &feedId);
     static NetRequest report(const QString &feedId, int reason);
     static NetRequest deleteFeed(const QString &feedId);
+    // What a message tells of: "0" every kind, "1" a profit, "2" a deal, "3" a stop-loss, "5" the system.
+    enum class MessageKind { All, Profit, Deal, StopLoss, System };
+    static QString wire(MessageKind kind);
     // A page of what others did to the user's items, of one kind.
-    static NetRequest messages(const QString &type, int page, int pageSize);
+    static NetRequest messages(MessageKind kind, int page, int pageSize);
     static NetRequest replies(const QString &commentId, int page, int pageSize);
     // Praises a fund critique, or takes the praise back.
     static NetRequest praiseComment(const QString &commentId, bool praise);

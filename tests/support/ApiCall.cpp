@@ -97,7 +97,7 @@ QList<ApiCall> ApiCall::every() {
         {CALL(CommunityApi::restComments, "50002")},
         {CALL(CommunityApi::report, "50002", 1)},
         {CALL(CommunityApi::deleteFeed, "50002")},
-        {CALL(CommunityApi::messages, "1", 1, 20)},
+        {CALL(CommunityApi::messages, CommunityApi::MessageKind::Profit, 1, 20)},
         {CALL(CommunityApi::replies, "7", 1, 20)},
         {CALL(CommunityApi::praiseComment, "7", true), "praise"},
         {CALL(CommunityApi::praiseComment, "7", false), "take back"},

@@ -33,10 +33,11 @@ protected:
 };
 
 namespace {
-const QString TypeKey = QStringLiteral("type");
+const QString FlowKey = QStringLiteral("flow");
 constexpr int MenuRowHeight = 60;
-// Menu rows in order name the types 3, 1 and 2.
-constexpr int TypeOfRow[] = {3, 1, 2};
+// Menu rows in order name income, money in and money out.
+constexpr AssetsApi::CashFlow FlowOfRow[] = {AssetsApi::CashFlow::Income, AssetsApi::CashFlow::In,
+                                             AssetsApi::CashFlow::Out};
 } // namespace
 
 AmountChangeRecordViewController::AmountChangeRecordViewController() = default;
@@ -77,12 +78,13 @@ void AmountChangeRecordViewController::viewWillDisappear(bool animated) {
         showMenu(false);
 }
 
-void AmountChangeRecordViewController::withPages(int type, const std::function<void(Pages &pages)> &work) {
-    if (type == 2) {
+void AmountChangeRecordViewController::withPages(AssetsApi::CashFlow flow,
+                                                 const std::function<void(Pages &pages)> &work) {
+    if (flow == AssetsApi::CashFlow::Out) {
         work(m_outPages);
         return;
     }
-    if (type == 3) {
+    if (flow == AssetsApi::CashFlow::Income) {
         work(m_incomePages);
         return;
     }
@@ -96,9 +98,9 @@ void AmountChangeRecordViewController::withPages(int type, const std::function<v
     m_inLoaded = own.loaded;
 }
 
-QList<AmountRecordInfo> AmountChangeRecordViewController::records(int type) {
+QList<AmountRecordInfo> AmountChangeRecordViewController::records(AssetsApi::CashFlow flow) {
     QList<AmountRecordInfo> list;
-    withPages(type, [&list](Pages &pages) {
+    withPages(flow, [&list](Pages &pages) {
         for (const QVariant &item : std::as_const(pages.items))
             list.append(item.value<AmountRecordInfo>());
     });
@@ -128,12 +130,12 @@ void AmountChangeRecordViewController::loadMoreAction() {
         m_tableView->footerEndRefreshing();
 }
 
-void AmountChangeRecordViewController::request(int type) {
+void AmountChangeRecordViewController::request(AssetsApi::CashFlow flow) {
     int page = 1;
-    withPages(type, [&page](Pages &pages) { page = pages.page; });
-    NetTask *task = constructNetTask(AssetsApi::cashLog(page, PageSize, type));
+    withPages(flow, [&page](Pages &pages) { page = pages.page; });
+    NetTask *task = constructNetTask(AssetsApi::cashLog(page, PageSize, flow));
     task->rowMapping = RowMapping::of<AmountRecordInfo>(ReplyModels::ResultPath);
-    task->backs.insert(TypeKey, type);
+    task->backs.insert(FlowKey, QVariant::fromValue(flow));
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -141,15 +143,15 @@ void AmountChangeRecordViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident != AssetsApi::CashLogPath)
         return;
-    const int type = task->backs.value(TypeKey).toInt();
+    const auto flow = task->backs.value(FlowKey).value<AssetsApi::CashFlow>();
     const QJsonValue result = ReplyModels::result(task->datas);
     if (result.isUndefined() || result.isNull()) {
         m_tableView->reloadData();
         return;
     }
     const QVariantList &records = task->rows;
-    withPages(type, [&](Pages &pages) {
-        // The base class's no-data flag is one for the page; each type keeps its own.
+    withPages(flow, [&](Pages &pages) {
+        // The base class's no-data flag is one for the page; each list keeps its own.
         setShowNoData(pages.noData);
         if (!configPagedInfo(records, pages.items, pages.surplus, pages.cache, pages.page, task, &pages.atEnd)) {
             pages.items.append(records);
@@ -211,7 +213,7 @@ TableViewCell *AmountChangeRecordViewController::cellForRow(TableView *tableView
     if (!cell)
         cell = new AmountChangeRecordTableViewCell;
     const AmountRecordInfo record = shownRecord(indexPath.row);
-    const bool income = m_typeBussiness == 3;
+    const bool income = m_typeBussiness == AssetsApi::CashFlow::Income;
     cell->titleLB()->setText(record.amount_name);
     cell->amountLB()->setText(Utils::toFormatPriceString(record.amount));
     cell->subTitleLB()->setText(Utils::formatTimeInterval(
@@ -225,7 +227,7 @@ void AmountChangeRecordViewController::didSelectRow(TableView *tableView, const 
         chooseRow(indexPath.row);
         return;
     }
-    if (m_typeBussiness == 3 || !navigationController())
+    if (m_typeBussiness == AssetsApi::CashFlow::Income || !navigationController())
         return;
     const AmountRecordInfo record = shownRecord(indexPath.row);
     ViewController *detail = ScreenRegistry::shared()->create(QStringLiteral("DemandRecordViewController"));
@@ -271,10 +273,10 @@ void AmountChangeRecordViewController::showMenu(bool show) {
 void AmountChangeRecordViewController::chooseRow(int row) {
     if (row < 0 || row >= m_menus.size())
         return;
-    m_typeBussiness = TypeOfRow[row];
+    m_typeBussiness = FlowOfRow[row];
     bool loaded = false;
     withPages(m_typeBussiness, [&loaded](Pages &pages) { loaded = pages.loaded; });
-    // A type not shown yet fills the screen anew: until it has come, its failure says so.
+    // A list not shown yet fills the screen anew: until it has come, its failure says so.
     if (!loaded) {
         setLoadRequests({AssetsApi::CashLogPath}, [this] { refreshAction(); });
         refreshAction();

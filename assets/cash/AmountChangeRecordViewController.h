@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/AssetsApi.h"
 #include "core/screens/PagedTableViewController.h"
 #include "trading/models/AmountRecordInfo.h"
 
@@ -11,9 +12,9 @@
 class MoneyDetailTitleView;
 class MenuTableView;
 
-// The cash account's movements, one type at a time, chosen from the title's menu: income ("收益", type 3),
-// transfers in ("转入", type 1) and out ("转出", type 2). Each type keeps its own pages, short page, cached page
-// and no-data state; a reply lands in the list of the type it asked for.
+// The cash account's movements, one list at a time, chosen from the title's menu: income ("收益"), transfers in
+// ("转入") and out ("转出"). Each list keeps its own pages, short page, cached page and no-data state; a reply lands
+// in the list it asked for.
 class AmountChangeRecordViewController : public PagedTableViewController {
     Q_OBJECT
 public:
@@ -25,10 +26,10 @@ public:
     MoneyDetailTitleView *titleView() const { return m_titleView; }
     TableView *selectView() const;
     bool selectViewIsShow() const { return m_selectViewIsShow; }
-    int typeBussiness() const { return m_typeBussiness; }
+    AssetsApi::CashFlow typeBussiness() const { return m_typeBussiness; }
     int checkIndex() const { return m_checkIndex; }
-    // The records of a type (1, 2 or 3) as loaded so far.
-    QList<AmountRecordInfo> records(int type);
+    // The records of a list as loaded so far.
+    QList<AmountRecordInfo> records(AssetsApi::CashFlow flow);
 
     void refreshAction();
     void loadMoreAction();
@@ -57,14 +58,14 @@ private:
         bool noData = false;
         // Its last page came empty.
         bool atEnd = false;
-        // A first page has come back, even an empty one: choosing the type again asks nothing.
+        // A first page has come back, even an empty one: choosing the list again asks nothing.
         bool loaded = false;
     };
-    // Runs `work` on the pages of a type; type 1 keeps them in the base class's own fields.
-    void withPages(int type, const std::function<void(Pages &pages)> &work);
+    // Runs `work` on the pages of a list; money in keeps them in the base class's own fields.
+    void withPages(AssetsApi::CashFlow flow, const std::function<void(Pages &pages)> &work);
 
     AmountRecordInfo shownRecord(int row);
-    void request(int type);
+    void request(AssetsApi::CashFlow flow);
     void showMenu(bool show);
     void updateNoData();
 
@@ -72,7 +73,7 @@ private:
     QPointer<MenuTableView> m_selectView;
     bool m_selectViewIsShow = false;
     const QStringList m_menus{QStringLiteral("收益"), QStringLiteral("转入"), QStringLiteral("转出")};
-    int m_typeBussiness = 3;
+    AssetsApi::CashFlow m_typeBussiness = AssetsApi::CashFlow::Income;
     int m_checkIndex = 0;
     bool m_inNoData = false;
     bool m_inLoaded = false;

@@ -25,8 +25,20 @@ NetRequest AssetsApi::recordInfo(const QString &recordId, const QString &createT
             signedIn({{QStringLiteral("recordId"), recordId}, {QStringLiteral("createTime"), createTime}})};
 }
 
-NetRequest AssetsApi::cashLog(int page, int pageSize, int type) {
-    return {CashLogPath, signedIn(paged(page, pageSize, {{QStringLiteral("type"), QString::number(type)}}))};
+QString AssetsApi::wire(CashFlow flow) {
+    switch (flow) {
+    case CashFlow::In:
+        return QStringLiteral("1");
+    case CashFlow::Out:
+        return QStringLiteral("2");
+    case CashFlow::Income:
+        break;
+    }
+    return QStringLiteral("3");
+}
+
+NetRequest AssetsApi::cashLog(int page, int pageSize, CashFlow flow) {
+    return {CashLogPath, signedIn(paged(page, pageSize, {{QStringLiteral("type"), wire(flow)}}))};
 }
 
 NetRequest AssetsApi::cashAssets() {

@@ -26,8 +26,11 @@ public:
     static const QString RiskLevelPath;
 
     static NetRequest recordInfo(const QString &recordId, const QString &createTime);
-    // A page of cash movements of one kind.
-    static NetRequest cashLog(int page, int pageSize, int type);
+    // The cash account's lists: "1" money in, "2" money out, "3" income.
+    enum class CashFlow { In, Out, Income };
+    static QString wire(CashFlow flow);
+    // A page of cash movements of one list.
+    static NetRequest cashLog(int page, int pageSize, CashFlow flow);
     static NetRequest cashAssets();
     static NetRequest fundDetail(const QString &fundCode);
     static NetRequest fundOrders(const QString &fundCode, int page, int pageSize);

@@ -27,7 +27,7 @@ private Q_SLOTS:
 private:
     AmountChangeRecordViewController *open() {
         auto *page = m_fixture->push(new AmountChangeRecordViewController);
-        waitOrFail([&] { return !page->records(3).isEmpty() || page->showNoData(); });
+        waitOrFail([&] { return !page->records(AssetsApi::CashFlow::Income).isEmpty() || page->showNoData(); });
         return page;
     }
     QList<DevServer::Request> asked() const { return m_fixture->requests("userassets/GetBbLog"); }
@@ -60,7 +60,7 @@ void TestAmountRecords::opensOnIncome() {
     QCOMPARE(first.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     QCOMPARE(page->titleView()->titleBtn()->text(), QString("收益"));
     QCOMPARE(page->titleView()->arrowAngle(), 180);
-    QCOMPARE(page->records(3).size(), 20);
+    QCOMPARE(page->records(AssetsApi::CashFlow::Income).size(), 20);
     auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(row->titleLB()->text(), QString("每日结息"));
     QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d$").match(row->subTitleLB()->text()).hasMatch());
@@ -75,10 +75,10 @@ void TestAmountRecords::eachTypeKeepsItsList() {
     AmountChangeRecordViewController *page = open();
     page->didClickInView(page->titleView()->titleBtn(), page->titleView());
     page->selectView()->selectRow({0, 1});
-    QCOMPARE(page->typeBussiness(), 1);
+    QCOMPARE(page->typeBussiness(), AssetsApi::CashFlow::In);
     QCOMPARE(page->checkIndex(), 1);
     QCOMPARE(page->titleView()->titleBtn()->text(), QString("转入"));
-    WAIT_VERIFY(!page->records(1).isEmpty());
+    WAIT_VERIFY(!page->records(AssetsApi::CashFlow::In).isEmpty());
     QCOMPARE(asked().last().params.value("type"), QString("1"));
     // The newest money in is what the seeded sale brought.
     auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
@@ -89,7 +89,7 @@ void TestAmountRecords::eachTypeKeepsItsList() {
     renderToPng(m_fixture->window.get(), "cash-movements-in");
     const qsizetype before = asked().size();
     page->chooseRow(0);
-    QCOMPARE(page->typeBussiness(), 3);
+    QCOMPARE(page->typeBussiness(), AssetsApi::CashFlow::Income);
     QCOMPARE(page->tableView()->numberOfRowsInSection(0), 20);
     QVERIFY(settle());
     QCOMPARE(asked().size(), before);
@@ -99,10 +99,11 @@ void TestAmountRecords::lateReplyLandsInItsOwnType() {
     answerByType(600);
     auto *page = m_fixture->push(new AmountChangeRecordViewController);
     page->chooseRow(1);
-    WAIT_VERIFY(!page->records(1).isEmpty() && !page->records(3).isEmpty());
-    for (const AmountRecordInfo &record : page->records(1))
+    WAIT_VERIFY(!page->records(AssetsApi::CashFlow::In).isEmpty() &&
+                !page->records(AssetsApi::CashFlow::Income).isEmpty());
+    for (const AmountRecordInfo &record : page->records(AssetsApi::CashFlow::In))
         QCOMPARE(record.amount_name, QString("T1"));
-    for (const AmountRecordInfo &record : page->records(3))
+    for (const AmountRecordInfo &record : page->records(AssetsApi::CashFlow::Income))
         QCOMPARE(record.amount_name, QString("T3"));
     auto *row = static_cast<AmountChangeRecordTableViewCell *>(page->tableView()->cellForRow({0, 0}));
     QCOMPARE(row->titleLB()->text(), QString("T1"));
@@ -114,11 +115,12 @@ void TestAmountRecords::onlyTransfersOpenTheirRecord() {
     QVERIFY(settle());
     QCOMPARE(m_fixture->topName(), QString("AmountChangeRecordViewController"));
     page->chooseRow(2);
-    WAIT_VERIFY(!page->records(2).isEmpty());
+    WAIT_VERIFY(!page->records(AssetsApi::CashFlow::Out).isEmpty());
     page->tableView()->selectRow({0, 0});
     WAIT_COMPARE(m_fixture->topName(), QString("DemandRecordViewController"));
     const auto *detail = qobject_cast<FullScreenViewController *>(m_fixture->top());
-    QCOMPARE(detail->passValue().value<AmountRecordInfo>().recordId, page->records(2).first().recordId);
+    QCOMPARE(detail->passValue().value<AmountRecordInfo>().recordId,
+             page->records(AssetsApi::CashFlow::Out).first().recordId);
 }
 
 void TestAmountRecords::shortPageEndsTheList() {
@@ -128,13 +130,13 @@ void TestAmountRecords::shortPageEndsTheList() {
     QVERIFY(incomes > 20 && incomes < 40);
     AmountChangeRecordViewController *page = open();
     page->loadMoreAction();
-    WAIT_COMPARE(page->records(3).size(), incomes);
+    WAIT_COMPARE(page->records(AssetsApi::CashFlow::Income).size(), incomes);
     QCOMPARE(asked().last().params.value("page"), QString("2"));
     page->loadMoreAction();
     QVERIFY(settle());
     QCOMPARE(asked().size(), 2);
     QVERIFY(!page->HUD()->isShowing());
-    QCOMPARE(page->records(3).size(), incomes);
+    QCOMPARE(page->records(AssetsApi::CashFlow::Income).size(), incomes);
 }
 
 void TestAmountRecords::noDataBelongsToItsType() {

@@ -126,33 +126,33 @@ public:
         return true;
     }
 
-    // Every record of one type of the cash account's movements (1 in, 2 out, 3 income), newest first.
-    bool cashRecords(int type, QList<AmountRecordInfo> *records) {
+    // Every record of one list of the cash account's movements, newest first.
+    bool cashRecords(AssetsApi::CashFlow flow, QList<AmountRecordInfo> *records) {
         auto *page = open<AmountChangeRecordViewController>(
             AssetsApi::CashLogPath, [](AmountChangeRecordViewController *screen) {
-                return !screen->HUD()->isShowing() && !screen->records(3).isEmpty();
+                return !screen->HUD()->isShowing() && !screen->records(AssetsApi::CashFlow::Income).isEmpty();
             });
         if (!page)
             return false;
-        if (type != 3) {
-            page->chooseRow(type == 1 ? 1 : 2);
-            if (!waitUntil([&] { return requestsOf(AssetsApi::CashLogPath, "type") == type; }))
+        if (flow != AssetsApi::CashFlow::Income) {
+            page->chooseRow(flow == AssetsApi::CashFlow::In ? 1 : 2);
+            if (!waitUntil([&] { return sentOf(AssetsApi::CashLogPath, "type") == AssetsApi::wire(flow); }))
                 return false;
-            if (!waitUntil([&] { return !page->records(type).isEmpty() && !page->HUD()->isShowing(); }))
+            if (!waitUntil([&] { return !page->records(flow).isEmpty() && !page->HUD()->isShowing(); }))
                 return false;
         }
         // Twenty a page; a short page is the last.
-        for (qsizetype shown = page->records(type).size(); shown > 0 && shown % 20 == 0;
-             shown = page->records(type).size()) {
+        for (qsizetype shown = page->records(flow).size(); shown > 0 && shown % 20 == 0;
+             shown = page->records(flow).size()) {
             page->loadMoreAction();
-            if (!waitUntil([&] { return page->records(type).size() > shown || !page->HUD()->isShowing(); }))
+            if (!waitUntil([&] { return page->records(flow).size() > shown || !page->HUD()->isShowing(); }))
                 return false;
             if (!waitUntil([&] { return !page->HUD()->isShowing(); }))
                 return false;
-            if (page->records(type).size() == shown)
+            if (page->records(flow).size() == shown)
                 break;
         }
-        *records = page->records(type);
+        *records = page->records(flow);
         return true;
     }
 
@@ -587,10 +587,10 @@ private:
                    : nullptr;
     }
 
-    // The value of `key` in the latest request for `path`, as a number.
-    int requestsOf(const QString &path, const char *key) const {
+    // The value of `key` in the latest request for `path`, as sent.
+    QString sentOf(const QString &path, const char *key) const {
         const QList<DevServer::Request> sent = m_server.requestsFor(path);
-        return sent.isEmpty() ? -1 : sent.last().params.value(QLatin1String(key)).toInt();
+        return sent.isEmpty() ? QString() : sent.last().params.value(QLatin1String(key));
     }
 
     static void type(TradePasswordSheet *sheet) {

@@ -251,7 +251,7 @@ void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
     qint64 income = 0;
     QVERIFY(m_screens->cashAccount(&balance, &lastIncome, &income));
     QList<AmountRecordInfo> records;
-    QVERIFY(m_screens->cashRecords(3, &records));
+    QVERIFY(m_screens->cashRecords(AssetsApi::CashFlow::Income, &records));
     qint64 listed = 0;
     for (const AmountRecordInfo &record : records) {
         QCOMPARE(record.amount_name, QString("每日结息"));
@@ -275,7 +275,7 @@ void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
     QVERIFY(afterLast > 0);
     QCOMPARE(afterIncome, income + afterLast);
     QCOMPARE(afterBalance, balance + 80000 + afterLast);
-    QVERIFY(m_screens->cashRecords(3, &records));
+    QVERIFY(m_screens->cashRecords(AssetsApi::CashFlow::Income, &records));
     QCOMPARE(records.first().amount_name, QString("每日结息"));
     QCOMPARE(Screens::cents(records.first().amount), afterLast);
     renderToPng(m_fixture->window.get(), "ledger-cash-income-records");
@@ -306,7 +306,7 @@ void TestLedgerScreens::formAndResultPromiseOneTradingDay() {
 
     m_fixture->server->world().setNow(shanghai("2026-10-09 09:30"));
     QList<AmountRecordInfo> out;
-    QVERIFY(m_screens->cashRecords(2, &out));
+    QVERIFY(m_screens->cashRecords(AssetsApi::CashFlow::Out, &out));
     QCOMPARE(out.first().recordId, withdraw.recordId);
     QCOMPARE(out.first().amount_type, QString("1"));
     renderToPng(m_fixture->window.get(), "ledger-cash-records-after-payout");

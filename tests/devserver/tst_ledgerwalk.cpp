@@ -448,7 +448,7 @@ struct TestLedgerWalk::Walker {
                 .arg(Screens::yuan(balance), Screens::yuan(real.cash));
         if (expected < 0) {
             QList<AmountRecordInfo> incomes;
-            if (!screens.cashRecords(3, &incomes))
+            if (!screens.cashRecords(AssetsApi::CashFlow::Income, &incomes))
                 return QStringLiteral("the income records did not open");
             qint64 listed = 0;
             for (const AmountRecordInfo &record : incomes)

@@ -60,7 +60,7 @@ QList<ApiCall> ApiCall::every() {
         {CALL(AccountApi::forgetTradePwd, card.cardNo, card.idNumber, pwd)},
 
         {CALL(AssetsApi::recordInfo, "1", "2024-01-02")},
-        {CALL(AssetsApi::cashLog, 1, 20, 0)},
+        {CALL(AssetsApi::cashLog, 1, 20, AssetsApi::CashFlow::Income)},
         {CALL(AssetsApi::cashAssets)},
         {CALL(AssetsApi::fundDetail, code)},
         {CALL(AssetsApi::fundOrders, code, 1, 20)},

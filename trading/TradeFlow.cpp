@@ -15,12 +15,12 @@ QVariantMap TradeFlow::carryOn(FullScreenViewController *screen, const QVariantM
     return next;
 }
 
-void TradeFlow::openOrderProgress(FullScreenViewController *screen, const QString &amountType, const QString &ttyId,
+void TradeFlow::openOrderProgress(FullScreenViewController *screen, AssetsApi::OrderKind kind, const QString &ttyId,
                                   const QString &detailId) {
     ViewController *page = ScreenRegistry::shared()->create(QStringLiteral("PurchaseRecordViewController"));
     if (auto *full = qobject_cast<FullScreenViewController *>(page)) {
         DealItemModel deal;
-        deal.amountType = amountType;
+        deal.amountType = AssetsApi::wire(kind);
         deal.ttyId = ttyId;
         deal.detailId = detailId;
         full->setPassDic(carryOn(screen));

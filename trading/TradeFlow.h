@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/api/AssetsApi.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -9,7 +11,7 @@ class FullScreenViewController;
 namespace TradeFlow {
 
 // Pushes the single-fund order progress page for the order of the reply, carrying the screen's hand-over.
-void openOrderProgress(FullScreenViewController *screen, const QString &amountType, const QString &ttyId,
+void openOrderProgress(FullScreenViewController *screen, AssetsApi::OrderKind kind, const QString &ttyId,
                        const QString &detailId);
 // Pushes the flow result page: `builder` "rich", "redeem" or "cancel"; `state` "0" success, "-1" refused, or
 // the unknown outcome.

@@ -147,7 +147,7 @@ void BuyFundInputViewController::processTask(NetTask *task) {
         if (result.isObject()) {
             const QJsonObject order = result.toObject();
             TradeFlow::openOrderProgress(
-                this, QStringLiteral("1"),
+                this, AssetsApi::OrderKind::Purchase,
                 Utils::getNotNilString(order.value(QStringLiteral("third_part_order_id")).toVariant()),
                 Utils::getNotNilString(order.value(QStringLiteral("detailId")).toVariant()));
         } else {

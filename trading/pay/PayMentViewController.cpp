@@ -404,7 +404,7 @@ void PayMentViewController::processTask(NetTask *task) {
     const QJsonObject order = result.toObject();
     const bool buying = isMode("buy");
     TradeFlow::openOrderProgress(
-        this, buying ? QStringLiteral("1") : QStringLiteral("2"),
+        this, buying ? AssetsApi::OrderKind::Purchase : AssetsApi::OrderKind::Sale,
         Utils::getNotNilString(order.value(QStringLiteral("third_part_order_id")).toVariant()),
         Utils::getNotNilString(
             order.value(buying ? QStringLiteral("detailId") : QStringLiteral("order_detail_id")).toVariant()));

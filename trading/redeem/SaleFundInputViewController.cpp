@@ -102,7 +102,7 @@ void SaleFundInputViewController::processTask(NetTask *task) {
         if (result.isObject()) {
             const QJsonObject order = result.toObject();
             TradeFlow::openOrderProgress(
-                this, QStringLiteral("2"),
+                this, AssetsApi::OrderKind::Sale,
                 Utils::getNotNilString(order.value(QStringLiteral("third_part_order_id")).toVariant()),
                 Utils::getNotNilString(order.value(QStringLiteral("order_detail_id")).toVariant()));
         } else {

@@ -67,7 +67,7 @@ void scrollScreens(benchmark::State &state) {
     const int count = int(state.range(0));
     server()->script(FundApi::ListPagePath, funds(count));
     Window window;
-    auto *screen = new AllFundViewController(QStringLiteral("10200"));
+    auto *screen = new AllFundViewController(FundApi::FundType::Mixed);
     window.setRootViewController(new NavigationController(screen));
     window.makeKeyAndVisible();
     QElapsedTimer waited;

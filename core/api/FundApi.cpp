@@ -54,8 +54,28 @@ NetRequest FundApi::hisNet(const QString &fundCode, int page, int pageSize) {
                                {QStringLiteral("Page"), QString::number(page)}});
 }
 
-NetRequest FundApi::listPage(const QString &fundType, int page, int pageSize) {
-    return cached(ListPagePath, paged(page, pageSize, {{QStringLiteral("fundType"), fundType}}));
+QString FundApi::wire(FundType type) {
+    switch (type) {
+    case FundType::All:
+        return QString();
+    case FundType::Stock:
+        return QStringLiteral("10100");
+    case FundType::Mixed:
+        return QStringLiteral("10200");
+    case FundType::Bond:
+        return QStringLiteral("10300");
+    case FundType::Money:
+        return QStringLiteral("10400");
+    case FundType::Commodity:
+        return QStringLiteral("10500");
+    case FundType::Qdii:
+        break;
+    }
+    return QStringLiteral("10600");
+}
+
+NetRequest FundApi::listPage(FundType type, int page, int pageSize) {
+    return cached(ListPagePath, paged(page, pageSize, {{QStringLiteral("fundType"), wire(type)}}));
 }
 
 NetRequest FundApi::filter(const QVariantMap &filters, int page, int pageSize) {

@@ -31,8 +31,12 @@ public:
     static NetRequest portfolio(const QString &fundCode, const QString &fundMoneyType);
     static NetRequest basic(const QString &fundCode);
     static NetRequest hisNet(const QString &fundCode, int page, int pageSize);
+    // The fund types the list pages by: "" every type but money funds, "10100" stock, "10200" mixed, "10300" bond,
+    // "10400" money, "10500" commodity, "10600" QDII funds.
+    enum class FundType { All, Stock, Mixed, Bond, Money, Commodity, Qdii };
+    static QString wire(FundType type);
     // A page of all funds in an order, or of the funds the filter's choices pass when `filters` holds some.
-    static NetRequest listPage(const QString &fundType, int page, int pageSize);
+    static NetRequest listPage(FundType type, int page, int pageSize);
     static NetRequest filter(const QVariantMap &filters, int page, int pageSize);
     static NetRequest fundList(int page, int pageSize);
     static NetRequest tags();

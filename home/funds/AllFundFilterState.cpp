@@ -1,10 +1,9 @@
 #include "home/funds/AllFundFilterState.h"
 
+#include "core/api/FundApi.h"
 #include "home/funds/FundFilterChoices.h"
 
 #include <QJsonArray>
-
-const QString AllFundFilterState::MoneyTypeId = QStringLiteral("10400");
 
 namespace {
 const QStringList TagKeys = {QStringLiteral("type"),  QStringLiteral("subject"), QStringLiteral("style"),
@@ -17,7 +16,7 @@ void AllFundFilterState::setTags(const QJsonObject &result) {
 }
 
 bool AllFundFilterState::isMoneyType() const {
-    return m_choices.at(Type).value(QStringLiteral("tagid")).toString() == MoneyTypeId;
+    return m_choices.at(Type).value(QStringLiteral("tagid")).toString() == FundApi::wire(FundApi::FundType::Money);
 }
 
 QList<AllFundFilterState::Category> AllFundFilterState::categories(int section) const {

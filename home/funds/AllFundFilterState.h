@@ -13,7 +13,6 @@
 class AllFundFilterState {
 public:
     enum Category { Type, Subject, Style, Scale, Sex, Year };
-    static const QString MoneyTypeId;
 
     // Replaces the tag lists with the arrays "type", "subject", "style", "scale", "sex" and "year".
     void setTags(const QJsonObject &result);

@@ -26,13 +26,9 @@ constexpr int StripHeight = 35;
 const QStringList Titles = {QStringLiteral("全部"),   QStringLiteral("股票型"), QStringLiteral("混合型"),
                             QStringLiteral("债券型"), QStringLiteral("商品型"), QStringLiteral("QDII"),
                             QStringLiteral("货币型")};
-const QStringList TypeIds = {QString(),
-                             QStringLiteral("10100"),
-                             QStringLiteral("10200"),
-                             QStringLiteral("10300"),
-                             QStringLiteral("10500"),
-                             QStringLiteral("10600"),
-                             QStringLiteral("10400")};
+const QList<FundApi::FundType> Types = {FundApi::FundType::All,  FundApi::FundType::Stock,     FundApi::FundType::Mixed,
+                                        FundApi::FundType::Bond, FundApi::FundType::Commodity, FundApi::FundType::Qdii,
+                                        FundApi::FundType::Money};
 } // namespace
 
 AllFundPagedViewController::AllFundPagedViewController(QWidget *parent)
@@ -65,11 +61,11 @@ void AllFundPagedViewController::viewDidLoad() {
     connect(m_filterButton, &Button::clicked, this, [this] { showFilter(); });
     connect(m_searchButton, &Button::clicked, this, [this] { toSearch(); });
 
-    for (int i = 0; i < TypeIds.size(); ++i) {
-        if (TypeIds.at(i) == AllFundFilterState::MoneyTypeId)
-            m_vcArray.append(new AllMoneyFundViewController(TypeIds.at(i)));
+    for (FundApi::FundType type : Types) {
+        if (type == FundApi::FundType::Money)
+            m_vcArray.append(new AllMoneyFundViewController(type));
         else
-            m_vcArray.append(new AllFundViewController(TypeIds.at(i)));
+            m_vcArray.append(new AllFundViewController(type));
     }
 
     m_segmentedControl = new Ribbonel(Titles, this);
@@ -184,9 +180,9 @@ void AllFundPagedViewController::pushFilterResult() {
         return;
     FullScreenViewController *result = nullptr;
     if (m_filterState.isMoneyType())
-        result = new AllMoneyFundViewController(AllFundFilterState::MoneyTypeId);
+        result = new AllMoneyFundViewController;
     else
-        result = new AllFundViewController(QString());
+        result = new AllFundViewController;
     result->setPassDic({{QStringLiteral("searchDic"), m_filterState.searchDic()}});
     nav->pushViewController(result, true);
 }

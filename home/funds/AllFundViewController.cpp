@@ -34,7 +34,7 @@ void dim(QWidget *control) {
 }
 } // namespace
 
-AllFundViewController::AllFundViewController(const QString &orderBy)
+AllFundViewController::AllFundViewController(FundApi::FundType orderBy)
     : m_orderType(orderBy) {}
 
 void AllFundViewController::viewDidLoad() {

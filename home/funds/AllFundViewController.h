@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/FundApi.h"
 #include "core/screens/PagedTableViewController.h"
 #include "home/models/MoreAllFundInfo.h"
 
@@ -16,9 +17,9 @@ class PagingScrollView;
 class AllFundViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    explicit AllFundViewController(const QString &orderBy = QString());
+    explicit AllFundViewController(FundApi::FundType orderBy = FundApi::FundType::All);
 
-    QString orderType() const { return m_orderType; }
+    FundApi::FundType orderType() const { return m_orderType; }
     bool isFilter() const { return !m_params.isEmpty(); }
     QVariantMap params() const { return m_params; }
     TableView *leftTableView() const { return myTableView(); }
@@ -50,7 +51,7 @@ private:
     void highlightRow(int row, bool highlighted);
     void placeRightTable();
 
-    QString m_orderType;
+    FundApi::FundType m_orderType;
     QVariantMap m_params;
     bool m_loaded = false;
     int m_highlightedRow = -1;

@@ -19,7 +19,7 @@
 
 #include <limits>
 
-AllMoneyFundViewController::AllMoneyFundViewController(const QString &orderBy)
+AllMoneyFundViewController::AllMoneyFundViewController(FundApi::FundType orderBy)
     : m_orderType(orderBy) {}
 
 void AllMoneyFundViewController::viewDidLoad() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/FundApi.h"
 #include "core/screens/PagedTableViewController.h"
 
 #include <QPointer>
@@ -12,9 +13,9 @@ class AllMoneyFundHeaderView;
 class AllMoneyFundViewController : public PagedTableViewController {
     Q_OBJECT
 public:
-    explicit AllMoneyFundViewController(const QString &orderBy = QStringLiteral("10400"));
+    explicit AllMoneyFundViewController(FundApi::FundType orderBy = FundApi::FundType::Money);
 
-    QString orderType() const { return m_orderType; }
+    FundApi::FundType orderType() const { return m_orderType; }
     bool isFilter() const { return !m_params.isEmpty(); }
     AllFundChipsView *chipsView() const { return m_chipsView; }
 
@@ -35,7 +36,7 @@ protected:
     void requestPage() override;
 
 private:
-    QString m_orderType;
+    FundApi::FundType m_orderType;
     QVariantMap m_params;
     bool m_loaded = false;
     AllFundChipsView *m_chipsView = nullptr;

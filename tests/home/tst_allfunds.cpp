@@ -58,7 +58,7 @@ class tst_AllFunds : public QObject {
         return screen;
     }
 
-    AllFundViewController *openPage(const QString &type) {
+    AllFundViewController *openPage(FundApi::FundType type) {
         auto *page = new AllFundViewController(type);
         m_fixture->push(page);
         waitOrFail([page] { return !page->dataArray().isEmpty(); });
@@ -86,7 +86,7 @@ private Q_SLOTS:
             QVERIFY(!page->isViewLoaded());
             screen->pageViewController()->scrollView()->swipe(1);
             WAIT_COMPARE(page->dataArray().size(), 20);
-            QCOMPARE(fundTypes(page), QStringList{page->orderType()});
+            QCOMPARE(fundTypes(page), QStringList{FundApi::wire(page->orderType())});
             QCOMPARE(screen->currentIndex(), i);
         }
         QCOMPARE(m_fixture->requests("fund/gettags").size(), 1);
@@ -139,7 +139,7 @@ private Q_SLOTS:
     }
 
     void pagesAskByTypeAndLoadMore() {
-        AllFundViewController *page = openPage("10300");
+        AllFundViewController *page = openPage(FundApi::FundType::Bond);
         const DevServer::Request first = m_fixture->requests("fundInfo/index").first();
         QCOMPARE(first.params, (QMap<QString, QString>{{"pageSize", "20"}, {"page", "1"}, {"fundType", "10300"}}));
         page->leftTableView()->footerBeginRefreshing();
@@ -159,7 +159,7 @@ private Q_SLOTS:
     }
 
     void cachedThenFreshReplaces() {
-        AllFundViewController *page = openPage("10100");
+        AllFundViewController *page = openPage(FundApi::FundType::Stock);
         const int before = m_fixture->requests("fundInfo/index").size();
         page->refresh();
         WAIT_COMPARE(m_fixture->requests("fundInfo/index").size(), before + 1);
@@ -170,7 +170,7 @@ private Q_SLOTS:
 
     void emptyFirstPageShowsNoData() {
         m_fixture->server->script(FundApi::ListPagePath, HomeScreenFixture::list({}));
-        auto *page = new AllFundViewController("10500");
+        auto *page = new AllFundViewController(FundApi::FundType::Commodity);
         m_fixture->push(page);
         WAIT_VERIFY(page->showNoData());
         QCOMPARE(page->leftTableView()->numberOfRowsInSection(0), 0);
@@ -179,7 +179,7 @@ private Q_SLOTS:
     }
 
     void tablesScrollTogether() {
-        AllFundViewController *page = openPage("10200");
+        AllFundViewController *page = openPage(FundApi::FundType::Mixed);
         page->loadMore();
         WAIT_COMPARE(page->dataArray().size(), 40);
         TableView *left = page->leftTableView();
@@ -207,7 +207,7 @@ private Q_SLOTS:
     }
 
     void pressLightsTheRowInBothTablesAndTapOpensTheFund() {
-        AllFundViewController *page = openPage("10100");
+        AllFundViewController *page = openPage(FundApi::FundType::Stock);
         TableView *right = page->rightTableView();
         const QPoint onRow = QPoint(50, 35 + 60 + 30);
         QTest::mousePress(right, Qt::LeftButton, {}, onRow);
@@ -235,7 +235,7 @@ private Q_SLOTS:
                                                                            {"month_rate_6", "-3"},
                                                                            {"year_rate_1", ""}}),
                                                            fund("970002")}));
-        auto *page = new AllFundViewController("10100");
+        auto *page = new AllFundViewController(FundApi::FundType::Stock);
         m_fixture->push(page);
         WAIT_COMPARE(page->dataArray().size(), 2);
         using Cell = AllFundRightTableViewCell;

@@ -121,7 +121,7 @@ QList<ApiCall> ApiCall::every() {
         {CALL(FundApi::portfolio, code, "0")},
         {CALL(FundApi::basic, code)},
         {CALL(FundApi::hisNet, code, 1, 20)},
-        {CALL(FundApi::listPage, "1", 1, 20)},
+        {CALL(FundApi::listPage, FundApi::FundType::Stock, 1, 20)},
         {CALL(FundApi::filter, QVariantMap(), 1, 20)},
         {CALL(FundApi::fundList, 1, 20)},
         {CALL(FundApi::tags)},

@@ -3,6 +3,9 @@
 #include "account/centre/PersonalInfoCenterViewController.h"
 #include "assets/cash/AmountChangeRecordViewController.h"
 #include "assets/funds/MyFundsViewController.h"
+#include "assets/programmes/TotalProfitDetailViewController.h"
+#include "assets/records/DealDetailViewController.h"
+#include "assets/records/FundDealDetailViewController.h"
 #include "assets/simulated/SimulateDealRecordViewController.h"
 #include "assets/simulated/SimulateViewController.h"
 #include "community/details/CriticleInfo.h"
@@ -205,7 +208,10 @@ private Q_SLOTS:
             {"MyFundsViewController", ChangeNotice::Money, true},
             {"AmountChangeRecordViewController", ChangeNotice::Money, true},
             {"SimulateDealRecordViewController", ChangeNotice::Simulated, true},
-            {"SimulateViewController", ChangeNotice::Simulated, true}};
+            {"SimulateViewController", ChangeNotice::Simulated, true},
+            {"DealDetailViewController", ChangeNotice::Money, true},
+            {"FundDealDetailViewController", ChangeNotice::Money, true},
+            {"TotalProfitDetailViewController", ChangeNotice::Money, true}};
         for (const auto &[screen, kinds, loads] : screens) {
             QTest::addRow("%s, on show", screen) << QString(screen) << int(kinds) << loads;
             // Covered, it loads as it shows again; the search shows what it found before and asks nothing then.
@@ -319,6 +325,15 @@ private:
             return new MyFundsViewController;
         if (name == "AmountChangeRecordViewController")
             return new AmountChangeRecordViewController;
+        if (name == "DealDetailViewController") {
+            auto *screen = new DealDetailViewController;
+            screen->setBuilder(QStringLiteral("all"));
+            return screen;
+        }
+        if (name == "FundDealDetailViewController")
+            return new FundDealDetailViewController;
+        if (name == "TotalProfitDetailViewController")
+            return new TotalProfitDetailViewController;
         auto *screen = name == "SimulateViewController"
                            ? static_cast<FullScreenViewController *>(new SimulateViewController)
                            : new SimulateDealRecordViewController;

@@ -4,11 +4,11 @@
 #include "tests/support/PageTap.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/UnusedPorts.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -139,10 +139,7 @@ private Q_SLOTS:
     }
 
     void unreachableServerFails() {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        const quint16 port = probe.serverPort();
-        probe.close();
+        const quint16 port = UnusedPorts::take(1).constFirst();
         WebView view;
         QSignalSpy failed(&view, &WebView::didFailLoad);
         QSignalSpy finished(&view, &WebView::didFinishLoad);

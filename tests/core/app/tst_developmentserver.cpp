@@ -7,6 +7,7 @@
 #include "platform/AppFolders.h"
 #include "platform/HttpClient.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/UnusedPorts.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -27,10 +28,9 @@ class tst_DevelopmentServer : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         // Ports nothing listens on; the API's is the one the HTTP layer keeps for the whole run.
-        QTcpServer api, web;
-        QVERIFY(api.listen(QHostAddress::LocalHost) && web.listen(QHostAddress::LocalHost));
-        m_apiPort = api.serverPort();
-        m_webPort = web.serverPort();
+        const QList<quint16> ports = UnusedPorts::take(2);
+        m_apiPort = ports[0];
+        m_webPort = ports[1];
         Config::setLaunchWorkModel(Config::Development);
         QVERIFY(m_folder.isValid());
         // A server that takes its time: it starts only once the test lets it, by a line down a pipe.

@@ -1,5 +1,6 @@
 #include "core/app/DevelopmentServer.h"
 
+#include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/RequestHold.h"
 #include "platform/AppFolders.h"
@@ -81,6 +82,9 @@ DevelopmentServer::DevelopmentServer(const QString &program, const QString &worl
     m_patience.setSingleShot(true);
     m_patience.setInterval(AnswerTimeout);
     connect(&m_patience, &QTimer::timeout, this, &DevelopmentServer::releaseRequests);
+    // The server in use may end, another program's with that program: a request that fails looks again and starts
+    // one here when nothing answers any more. Only requests made from then on reach it.
+    connect(Communication::shareInstance(), &Communication::requestFailed, this, &DevelopmentServer::start);
 }
 
 DevelopmentServer::~DevelopmentServer() {

@@ -7,7 +7,8 @@
 // The development server the program runs as its own child when the development world it is to talk to lies on this
 // machine and nothing answers there: the server program installed beside it, its world kept in the user's data
 // folder. Requests wait until the child answers; the child ends with this object. A server that already answers
-// at the world's address, such as another program's child, is used as it is and left running.
+// at the world's address, such as another program's child, is used as it is and left running; when a request fails
+// and it no longer answers, a child is started then.
 class DevelopmentServer : public QObject {
     Q_OBJECT
 public:

@@ -62,12 +62,12 @@ bool Communication::requestWithParameter(const NetRequest &request, QObject *con
     HttpClient *client = HttpClient::shared();
     QUrl url = addressForPath(request.path);
     if (once) {
-        client->postFormOnce(url, request.params, context, reader, completion(std::move(response)), std::move(error));
+        client->postFormOnce(url, request.params, context, reader, completion(std::move(response)), failure(error));
     } else if (isPost) {
-        client->postForm(url, request.params, context, reader, completion(std::move(response)), std::move(error));
+        client->postForm(url, request.params, context, reader, completion(std::move(response)), failure(error));
     } else {
         url.setQuery(QString::fromLatin1(HttpClient::formEncoded(request.params)), QUrl::StrictMode);
-        client->get(url, context, reader, completion(std::move(response)), std::move(error),
+        client->get(url, context, reader, completion(std::move(response)), failure(error),
                     cached ? HttpClient::Caching::Use : HttpClient::Caching::Skip);
     }
     return true;
@@ -85,7 +85,7 @@ void Communication::uploadImagesFromFilePaths(const QStringList &filePaths, cons
     HttpClient::shared()->postMultipart(
         addressForPath(path), params, field, filePaths, context,
         [](const QByteArray &body, bool fromCache) { return readBody(body, fromCache, {}); },
-        Communication::completion(std::move(completion)), std::move(error));
+        Communication::completion(std::move(completion)), failure(error));
 }
 
 HttpClient::Read Communication::readBody(const QByteArray &body, bool fromCache, const RowMapping &rows) {
@@ -103,4 +103,11 @@ HttpClient::Read Communication::readBody(const QByteArray &body, bool fromCache,
 
 HttpClient::Completion Communication::completion(ResponseBlock response) {
     return [response = std::move(response)](const QVariant &value, bool) { response(value.value<NetReply>()); };
+}
+
+HttpClient::Failure Communication::failure(ErrorBlock error) {
+    return [this, error = std::move(error)](const QString &text) {
+        Q_EMIT requestFailed();
+        error(text);
+    };
 }

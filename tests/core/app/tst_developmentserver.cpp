@@ -16,6 +16,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,6 +104,26 @@ private Q_SLOTS:
         QVERIFY(!server.isRunning());
     }
 
+    // As for a second program whose first quits, taking its server along: the next request fails, and a child is
+    // started then, which answers the requests after it from the world.
+    void aServerThatEndsIsStartedAgainOnAFailedRequest() {
+        DevelopmentServer server(m_slowServer, m_folder.filePath("world"));
+        {
+            DevServer running(QStringLiteral(":/fixtures"));
+            QVERIFY(running.start(m_apiPort, m_webPort));
+            QVERIFY(!server.start());
+            QCOMPARE(askHome(), QStringLiteral("100"));
+        }
+        QSignalSpy ready(&server, &DevelopmentServer::ready);
+        QCOMPARE(askHome(), std::nullopt);
+        QVERIFY(server.isRunning());
+        QVERIFY(RequestHold::shared()->isHolding());
+
+        letServerStart();
+        QCOMPARE(askHome(), QStringLiteral("100"));
+        QCOMPARE(ready.size(), 1);
+    }
+
     void nothingIsStartedForAWorldItCannotServe_data() {
         QTest::addColumn<int>("workModel");
         QTest::addColumn<QString>("host");
@@ -143,6 +164,24 @@ private:
         script.write("#!/bin/sh\n" + body.toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+
+    // The home page's reply code, asked of the server and not of the cache; nothing when the request failed.
+    static std::optional<QString> askHome() {
+        NetRequest request = HomeApi::index();
+        request.cacheable = false;
+        QObject context;
+        std::optional<QString> code;
+        bool answered = false;
+        Communication::shareInstance()->requestWithParameter(
+            request, &context, {},
+            [&](const NetReply &reply) {
+                code = reply.datas.value("code").toString();
+                answered = true;
+            },
+            [&](const QString &) { answered = true; });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(answered, 30000); }();
+        return code;
     }
 
     // Once the slow server waits on its pipe, lets it go on.

@@ -109,6 +109,8 @@ void StockAndFundsDetail2ViewController::buildTrendArea() {
     for (int page = 0; page < 4; ++page) {
         auto *chart =
             new TrendChartView1(QRect(page * ScreenWidth, 0, ScreenWidth, charts->height()), charts->contentView());
+        // The four lie side by side, paged: a screen reader tells them apart by their period.
+        chart->setAccessibleName(QStringLiteral("走势图 %1").arg(m_trendView1->buttons().at(page)->text()));
         if (money) {
             chart->setNumOfLine(1);
             chart->setIsMoneyType(true);

@@ -400,6 +400,9 @@ void TestFundDetailPage::periodButtonsFetchEachPeriodOnce() {
     QCOMPARE(sixMonths->role(), QAccessible::PageTab);
     QVERIFY(sixMonths->state().selected);
     QVERIFY(!QAccessible::queryAccessibleInterface(trend->btn1)->state().selected);
+    // The charts lie side by side and are told apart by their period.
+    QCOMPARE(QAccessible::queryAccessibleInterface(page->trendChartView(2))->text(QAccessible::Name),
+             QString("走势图 近6月"));
     WAIT_VERIFY(page->data().hasPeriod(2));
     const TrendChartView1::Content &six = page->trendChartView(2)->content();
     QCOMPARE(six.title2, QString("沪深300"));

@@ -1,6 +1,7 @@
 #include "devserver/app/DevServer.h"
 
 #include "devserver/routes/Routes.h"
+#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevRequestKeys.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
@@ -31,13 +32,13 @@ DevServer::~DevServer() {
     // The ports' threads call into this class; they end before its members do, and what the routes hold of the
     // world (whose parts keep their changes as they go) goes before the world.
     stop();
-    reset([this] { m_accountOf = nullptr; });
+    reset([this] { m_accounts = nullptr; });
 }
 
 void DevServer::startOver(qint64 now) {
     reset([&] {
         // What the routes hold of the world goes before it does.
-        m_accountOf = nullptr;
+        m_accounts = nullptr;
         newWorld(QString(), now);
     });
 }
@@ -56,7 +57,7 @@ qint64 DevServer::now() const {
 void DevServer::newWorld(const QString &dataDir, qint64 now) {
     if (!dataDir.isEmpty()) {
         m_world = std::make_unique<DevWorld>(dataDir);
-        m_accountOf = installRoutes(*this, *m_world);
+        m_accounts = installRoutes(*this, *m_world);
         return;
     }
     static std::mutex seeding;
@@ -64,7 +65,7 @@ void DevServer::newWorld(const QString &dataDir, qint64 now) {
     std::lock_guard lock(seeding);
     const QDate lastDay = TradingCalendar::lastPricedDay(now ? now : QDateTime::currentSecsSinceEpoch());
     m_world = std::make_unique<DevWorld>(QString(), seeded.value(lastDay), now);
-    m_accountOf = installRoutes(*this, *m_world);
+    m_accounts = installRoutes(*this, *m_world);
     if (!seeded.contains(lastDay))
         seeded.insert(lastDay, m_world->image());
 }
@@ -77,6 +78,8 @@ void DevServer::beforePage() {
 DevHttp::Reply DevServer::held(const Handler &handler, const Request &request) {
     const quint64 failedBefore = m_world->failedChanges();
     Reply reply = handler(request);
+    // Routes change an account through the pointer they looked up; the change is kept with the request's own.
+    m_accounts->keepChanges();
     if (m_world->failedChanges() != failedBefore)
         return changeFailed();
     return reply;
@@ -85,9 +88,11 @@ DevHttp::Reply DevServer::held(const Handler &handler, const Request &request) {
 DevHttp::Reply DevServer::run(const QString &path, const Handler &handler, const Request &request) {
     m_world->keepUp();
     const QString key = request.params.value(RequestKeyField);
-    const QString account = key.isEmpty() || !m_accountOf ? QString() : m_accountOf(request);
-    if (account.isEmpty())
+    const DevAccounts::Account *signedIn = key.isEmpty() ? nullptr : m_accounts->authorised(request);
+    if (!signedIn)
         return held(handler, request);
+    // The key is kept with the account whose id and auth pair the request carries.
+    const QString account = signedIn->user.value(QStringLiteral("userId")).toString();
     // The routes' turn makes a second request with the key wait for the first; the key is kept with the change.
     if (std::optional<Reply> first = DevRequestKeys::firstReply(*m_world, account, path, key))
         return *first;

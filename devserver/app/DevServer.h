@@ -2,9 +2,9 @@
 
 #include "devserver/http/DevHttp.h"
 
-#include <functional>
 #include <memory>
 
+class DevAccounts;
 class DevWorld;
 
 // The development server: its ports answer from one world, with every route and page of the API and the mobile site
@@ -38,10 +38,11 @@ protected:
 
 private:
     void newWorld(const QString &dataDir, qint64 now = 0);
-    // The handler's reply; a change that did not hold is no success, whatever the route went on to say.
+    // The handler's reply, with what it changed of an account kept in the world; a change that did not hold is no
+    // success, whatever the route went on to say.
     Reply held(const Handler &handler, const Request &request);
 
     std::unique_ptr<DevWorld> m_world;
-    // The signed-in account a request comes from, as the routes check it; empty for none.
-    std::function<QString(const Request &request)> m_accountOf;
+    // The accounts the routes share: they tell the signed-in account a request comes from, as the routes check it.
+    std::shared_ptr<DevAccounts> m_accounts;
 };

@@ -30,7 +30,7 @@
 
 #include <memory>
 
-std::function<QString(const DevHttp::Request &request)> installRoutes(DevHttp &server, DevWorld &world) {
+std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world) {
     // One store of accounts shared by every family, so that signing up, binding a card or buying changes what
     // later replies say.
     const auto accounts = std::make_shared<DevAccounts>(world);
@@ -61,9 +61,5 @@ std::function<QString(const DevHttp::Request &request)> installRoutes(DevHttp &s
     RedemptionPage::install(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.
     installProfileRoutes(server, accounts, books, installSimulatedRoutes(server, world, accounts));
-    // A request key is kept with the account whose id and auth pair its request carries.
-    return [accounts](const DevHttp::Request &request) {
-        const DevAccounts::Account *account = accounts->authorised(request);
-        return account ? account->user.value(QStringLiteral("userId")).toString() : QString();
-    };
+    return accounts;
 }

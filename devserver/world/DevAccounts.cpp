@@ -221,8 +221,6 @@ DevHttp::Handler DevAccounts::forSignedIn(std::shared_ptr<DevAccounts> accounts,
         Account *account = accounts->authorised(request);
         if (!account)
             return notSignedIn();
-        DevHttp::Reply reply = answer(*account, request);
-        accounts->keepChanges();
-        return reply;
+        return answer(*account, request);
     };
 }

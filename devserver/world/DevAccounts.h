@@ -71,17 +71,17 @@ public:
     // The reply a private path gives when its id/auth pair is missing or wrong.
     static DevHttp::Reply notSignedIn();
     using AccountAnswer = std::function<DevHttp::Reply(Account &account, const DevHttp::Request &request)>;
-    // A private path's route: answered for the signed-in account, anyone else gets notSignedIn(). What the answer
-    // changed of the account is in the world before the reply goes.
+    // A private path's route: answered for the signed-in account, anyone else gets notSignedIn().
     static DevHttp::Handler forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer);
+
+    // Writes what changed since the last write. Routes change an account through the pointer they were given: the
+    // server keeps what a call changed as the call ends.
+    void keepChanges();
 
 private:
     explicit DevAccounts(std::unique_ptr<DevWorld> world);
     void seedAccounts();
     bool loadAccounts();
-    // Writes what changed since the last write. Routes change an account through the pointer they were given, so
-    // every lookup first keeps what the call before changed.
-    void keepChanges();
 
     std::unique_ptr<DevWorld> m_ownWorld;
     DevWorld &m_world;

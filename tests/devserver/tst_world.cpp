@@ -1040,6 +1040,45 @@ private Q_SLOTS:
             QCOMPARE(field(signInByWeChat(later, DevWeChat::authorise(weChat.openId)), "user_id"), userId);
     }
 
+    // What a keyed change did to an account is in the world with its key, so the reply the key keeps tells the truth:
+    // a server killed right after it, before any other call, leaves the account changed.
+    void anAccountChangeOutlivesAKill_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("oldSecret");
+        QTest::addColumn<QString>("signInWith");
+        const QString changed = QStringLiteral("ab246810");
+        QTest::newRow("sign-in password") << "account/changePwd"
+                                          << "abc12345" << changed;
+        QTest::newRow("trade password") << "account/changeTradePwd"
+                                        << "135790"
+                                        << "abc12345";
+    }
+
+    void anAccountChangeOutlivesAKill() {
+        QFETCH(QString, path);
+        QFETCH(QString, oldSecret);
+        QFETCH(QString, signInWith);
+        const QString changed = QStringLiteral("ab246810");
+        QTemporaryDir folder;
+        DevServer server(QStringLiteral(":/fixtures"), folder.path());
+        QVERIFY(Session::signIn(server)
+                    .post(path, {{QStringLiteral("pwd"), oldSecret},
+                                 {QStringLiteral("new_pwd"), changed},
+                                 {DevServer::RequestKeyField, QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0")}})
+                    .startsWith(QLatin1String("100")));
+
+        // The server never stops: the next one reads the world from its file as after a kill.
+        DevServer later(QStringLiteral(":/fixtures"), folder.path());
+        const QJsonValue signedIn = Session::resultOf(
+            later, QStringLiteral("POST"), QStringLiteral("account/login"),
+            {{QStringLiteral("user_mobile"), QStringLiteral("13800138000")}, {QStringLiteral("pwd"), signInWith}});
+        QVERIFY(!field(signedIn, "userAuthStr").isEmpty());
+        // The changed secret is the one the account now asks for.
+        const Session session{later, field(signedIn, "user_id"), field(signedIn, "userAuthStr")};
+        QVERIFY(session.post(path, {{QStringLiteral("pwd"), changed}, {QStringLiteral("new_pwd"), oldSecret}})
+                    .startsWith(QLatin1String("100")));
+    }
+
     // A world kept by a server whose tables were laid out otherwise is not read as this one's: it is set aside beside
     // the fresh world that begins.
     void aWorldOfAnotherLayoutIsSetAside() {

@@ -67,8 +67,8 @@ public:
     // Requests for `path` (leading slashes ignored) are answered by `handler`.
     void route(const QString &path, Handler handler);
     // Requests for the web page `path` are answered by `handler` in place of a static file; a `path` ending in "/"
-    // answers every path under it that has no page of its own. A page is made from what the API answers, so its
-    // handler runs outside the routes' turn and may call answer().
+    // answers every path under it that has no page of its own. A page is made from what the API answers: its handler
+    // runs in the routes' turn, whose lock a thread may take again, so it may call answer().
     void page(const QString &path, Handler handler);
 
     // Every later request for `path` (leading slashes ignored), on either port, gets `reply` instead of its route,

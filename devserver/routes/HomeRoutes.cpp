@@ -18,12 +18,15 @@ namespace {
 
 using JsonField::field;
 
-// A user of the world as the home tab shows them: id, nickname and avatar.
-QJsonObject person(const DevHttp &server, const DevWorld &world, const QString &userId) {
-    const QJsonObject user = DevPeople::person(world, userId);
+// A user of the world as the home tab shows them, from their row: id, nickname and avatar.
+QJsonObject person(const DevHttp &server, const QString &userId, const QJsonObject &user) {
     return {{QStringLiteral("userId"), userId},
             {QStringLiteral("nickname"), user.value(QLatin1String("nickname"))},
             {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), field(user, "avatar"))}};
+}
+
+QJsonObject person(const DevHttp &server, const DevWorld &world, const QString &userId) {
+    return person(server, userId, DevPeople::person(world, userId));
 }
 
 QJsonObject with(QJsonObject object, const QJsonObject &extra) {
@@ -91,14 +94,14 @@ QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, c
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
         const QString userId = field(choice, "userId");
-        const QJsonObject rates = DevPeople::person(world, userId);
+        const QJsonObject user = DevPeople::person(world, userId);
         shown.append(
-            with(person(server, world, userId),
+            with(person(server, userId, user),
                  {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
                   {QStringLiteral("createTime"), choice.value(QLatin1String("createTime"))},
                   {QStringLiteral("followNum"), DevPeople::counts(world, userId).value(QLatin1String("fansCnt"))},
-                  {QStringLiteral("monthRise"), rates.value(QLatin1String("month_rate"))},
-                  {QStringLiteral("totalRise"), rates.value(QLatin1String("total_rate"))}}));
+                  {QStringLiteral("monthRise"), user.value(QLatin1String("month_rate"))},
+                  {QStringLiteral("totalRise"), user.value(QLatin1String("total_rate"))}}));
     }
     return shown;
 }

@@ -42,9 +42,7 @@ void DevProgrammes::addGenerated(DevWorld &world) {
         for (int i = 0; i < 60; ++i) {
             const QJsonObject &shape = templates.at(i % 3);
             QJsonArray funds;
-            for (const QJsonObject &part :
-                 world.rows(QStringLiteral("SELECT code, weight FROM programme_funds WHERE programme = ? ORDER BY seq"),
-                            {field(shape, "id")}))
+            for (const QJsonObject &part : DevProgrammes::funds(world, field(shape, "id")))
                 funds.append(QJsonArray{part.value(QLatin1String("code")), part.value(QLatin1String("weight"))});
             world.addProgramme({{QStringLiteral("id"), QString::number(1101 + i)},
                                 {QStringLiteral("name"), QString(houses.at(i % 5) + styles.at(i % 3) +

@@ -3,6 +3,7 @@
 #include "app/AppScreens.h"
 #include "bench/FirstFrameMarks.h"
 #include "core/app/AppDelegate.h"
+#include "core/app/DevelopmentServer.h"
 #include "core/web/PageBridge.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
@@ -16,6 +17,8 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Orbelune"));
     QApplication::setOrganizationName(QStringLiteral("Orbelune"));
     Fonts::install();
+    DevelopmentServer developmentServer(DevelopmentServer::besideProgram(), DevelopmentServer::userWorldFolder());
+    developmentServer.start();
     registerAppScreens();
     AppDelegate delegate;
     delegate.didFinishLaunchingWithOptions({});

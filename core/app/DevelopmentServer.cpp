@@ -1,6 +1,5 @@
 #include "core/app/DevelopmentServer.h"
 
-#include "core/net/Communication.h"
 #include "core/net/Config.h"
 #include "core/net/RequestHold.h"
 #include "platform/AppFolders.h"
@@ -84,7 +83,7 @@ DevelopmentServer::DevelopmentServer(const QString &program, const QString &worl
     connect(&m_patience, &QTimer::timeout, this, &DevelopmentServer::releaseRequests);
     // The server in use may end, another program's with that program: a request that fails looks again and starts
     // one here when nothing answers any more. Only requests made from then on reach it.
-    connect(Communication::shareInstance(), &Communication::requestFailed, this, &DevelopmentServer::start);
+    connect(RequestHold::shared(), &RequestHold::requestFailed, this, &DevelopmentServer::start);
 }
 
 DevelopmentServer::~DevelopmentServer() {

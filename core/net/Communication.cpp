@@ -106,8 +106,8 @@ HttpClient::Completion Communication::completion(ResponseBlock response) {
 }
 
 HttpClient::Failure Communication::failure(ErrorBlock error) {
-    return [this, error = std::move(error)](const QString &text) {
-        Q_EMIT requestFailed();
+    return [error = std::move(error)](const QString &text) {
+        Q_EMIT RequestHold::shared()->requestFailed();
         error(text);
     };
 }

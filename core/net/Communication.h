@@ -44,17 +44,13 @@ public:
 
     static QJsonObject offlineReply();
 
-Q_SIGNALS:
-    // A request got no reply it could read, before its caller hears so: the server may be gone.
-    void requestFailed();
-
 private:
     Communication();
     // On a worker: anything but a JSON object is refused, so a caller waiting on the reply always hears back and the
     // body is not kept in the cache.
     static HttpClient::Read readBody(const QByteArray &body, bool fromCache, const RowMapping &rows);
     static HttpClient::Completion completion(ResponseBlock response);
-    HttpClient::Failure failure(ErrorBlock error);
+    static HttpClient::Failure failure(ErrorBlock error);
 
     Config *m_config;
     QString m_hostName;

@@ -5,7 +5,8 @@
 #include <functional>
 
 // Requests made while the app's own server is still starting wait for it: each goes once the hold is released, in
-// the order they were made, unless its caller has gone meanwhile.
+// the order they were made, unless its caller has gone meanwhile. A request that fails says so here, as the server
+// may have gone.
 class RequestHold : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,8 @@ public:
 
 Q_SIGNALS:
     void released();
+    // A request got no reply it could read, before its caller hears so.
+    void requestFailed();
 
 private:
     RequestHold() = default;

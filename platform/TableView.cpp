@@ -152,9 +152,10 @@ void TableView::reloadData() {
     setContentHeight(y);
     TableViewCell *cell = focusedRow.isValid() ? cellForRow(focusedRow) : nullptr;
     QWidget *control = cell && focusedKind ? KeyFocus::alikeIn(cell, focusedKind, focusedWords) : nullptr;
+    // A control no longer there as it was, such as a count that went up, leaves the keyboard on its row.
     if (control)
         control->setFocus(Qt::OtherFocusReason);
-    else if (cell && !focusedKind)
+    else if (cell)
         cell->setFocus(Qt::OtherFocusReason);
 }
 

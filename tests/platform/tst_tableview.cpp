@@ -42,6 +42,7 @@ struct KeyList {
     public:
         int fieldRow = -1;
         int buttonRow = -1;
+        QString buttonWords = QStringLiteral("更多");
         // Taller than the view, a button at its top and one at its foot.
         int tallRow = -1;
         qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override {
@@ -56,7 +57,7 @@ struct KeyList {
             }
             if (indexPath.row == buttonRow) {
                 auto *cell = new TableViewCell;
-                new QPushButton("更多", cell);
+                new QPushButton(buttonWords, cell);
                 return cell;
             }
             if (indexPath.row != fieldRow)
@@ -385,6 +386,18 @@ private Q_SLOTS:
         list.press(Qt::Key_Tab);
         list.press(Qt::Key_Tab);
         QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    }
+
+    // A reload that renames the focused control, as a praise count that went up does, leaves the keyboard on its row.
+    void aRenamedControlLeavesTheFocusOnItsRow() {
+        KeyList list(5);
+        list.rows.buttonRow = 2;
+        list.table->reloadData();
+        QVERIFY(list.activate());
+        list.table->cellForRow({0, 2})->findChild<QPushButton *>()->setFocus();
+        list.rows.buttonWords = QStringLiteral("更多 1");
+        list.table->reloadData();
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
     }
 
     // Tab past the last row of a list that loads more starts the load and waits on the row for what comes; a load

@@ -47,7 +47,7 @@ QVariantMap menu(const QString &title, const QVariant &tip = QVariant()) {
 } // namespace
 
 void UserCenterViewController::viewDidLoad() {
-    FullScreenViewController::viewDidLoad();
+    TableScreen::viewDidLoad();
     setNavTitle(QStringLiteral("个人中心"));
     const Menu menu1 = menu(QStringLiteral("个人信息"), QString());
     const Menu menu2 = menu(QStringLiteral("实名认证"), QString());
@@ -58,10 +58,10 @@ void UserCenterViewController::viewDidLoad() {
     const Menu menu7 = menu(QStringLiteral("关于Orbelune"));
     m_menus = {{menu1, menu2}, {menu3, menu4}, {menu5, menu6, menu7}};
     m_unLonginedMenus = {{menu3, menu4}, {menu5, menu6, menu7}};
-    m_contentTableView = new TableView(this);
-    m_contentTableView->setDataSource(this);
-    m_contentTableView->setDelegate(this);
-    m_contentTableView->show();
+    m_tableView = new TableView(this);
+    m_tableView->setDataSource(this);
+    m_tableView->setDelegate(this);
+    m_tableView->show();
     rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone.png"), QSize(BellSize, BellSize)));
     rightBtn()->setAccessibleName(QStringLiteral("通知"));
     rightBtn()->setImage(Image::named(QStringLiteral("通知—iphone（点击）.png"), QSize(BellSize, BellSize)),
@@ -73,14 +73,8 @@ void UserCenterViewController::viewDidLoad() {
     m_notifImageTop->hide();
 }
 
-void UserCenterViewController::resizeEvent(QResizeEvent *event) {
-    FullScreenViewController::resizeEvent(event);
-    if (m_contentTableView)
-        m_contentTableView->setGeometry(rect());
-}
-
 void UserCenterViewController::viewWillAppear(bool animated) {
-    FullScreenViewController::viewWillAppear(animated);
+    TableScreen::viewWillAppear(animated);
     showState();
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
         shell->hidesMyBottomBar();
@@ -90,11 +84,11 @@ void UserCenterViewController::viewWillAppear(bool animated) {
 void UserCenterViewController::showState() {
     if (mobileSession()->isLogin()) {
         showSignedInHeader();
-        m_contentTableView->reloadData();
+        m_tableView->reloadData();
         sendReqestData();
     } else {
         showSignedOutHeader();
-        m_contentTableView->reloadData();
+        m_tableView->reloadData();
     }
 }
 
@@ -147,7 +141,7 @@ void UserCenterViewController::commitRisk() {
 }
 
 void UserCenterViewController::processTask(NetTask *task) {
-    FullScreenViewController::processTask(task);
+    TableScreen::processTask(task);
     if (task->ident == AccountApi::UserInfoPath) {
         storeUserInfo(ReplyModels::result(task->datas).toObject());
     } else if (task->ident == AssetsApi::RiskLevelPath) {
@@ -159,7 +153,7 @@ void UserCenterViewController::processTask(NetTask *task) {
     } else {
         return;
     }
-    m_contentTableView->reloadData();
+    m_tableView->reloadData();
 }
 
 void UserCenterViewController::storeUserInfo(const QJsonObject &result) {

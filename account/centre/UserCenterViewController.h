@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
+#include "core/screens/TableScreen.h"
 #include "platform/ImageView.h"
-#include "platform/TableView.h"
 
 #include <QHash>
 #include <QPointer>
@@ -13,12 +12,12 @@ class UserCenterUnloginHeaderView;
 // "个人中心": the older personal centre. Signed out it offers sign-in and sign-up over the risk test, the
 // message centre, the FAQ, feedback and About; signed in it adds the profile, real-name authentication and
 // sign-out, and refreshes the user on every appearance.
-class UserCenterViewController : public FullScreenViewController, public TableViewDataSource, public TableViewDelegate {
+class UserCenterViewController : public TableScreen {
     Q_OBJECT
 public:
     UserCenterViewController() = default;
 
-    TableView *contentTableView() const { return m_contentTableView; }
+    TableView *contentTableView() const { return m_tableView; }
     QWidget *headView() const { return m_headView; }
     ImageView *notifImageTop() const { return m_notifImageTop; }
     ImageView *notifImage() const { return m_notifImage; }
@@ -46,7 +45,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
 
 private:
@@ -64,7 +62,6 @@ private:
     void signOut();
     void storeUserInfo(const QJsonObject &result);
 
-    TableView *m_contentTableView = nullptr;
     // The header of the session as it is now: one of the two below.
     QWidget *m_headView = nullptr;
     UserCenterUnloginHeaderView *m_signedOutHeader = nullptr;

@@ -328,9 +328,9 @@ TableViewCell *UserInfoViewController::cellForRow(TableView *, const IndexPath &
             value = user->nick.isEmpty() ? user->phone : user->nick;
         } else if (row == 1) {
             title = QStringLiteral("性别");
-            value = user->sex == QLatin1String("1")   ? QStringLiteral("男")
-                    : user->sex == QLatin1String("2") ? QStringLiteral("女")
-                                                      : QStringLiteral("未设定");
+            value = user->sex == AccountApi::wire(AccountApi::Sex::Male)     ? QStringLiteral("男")
+                    : user->sex == AccountApi::wire(AccountApi::Sex::Female) ? QStringLiteral("女")
+                                                                             : QStringLiteral("未设定");
         } else {
             title = QStringLiteral("手机号");
             value = user->phone.isEmpty() ? QStringLiteral("未绑定") : user->phone;

@@ -64,6 +64,7 @@ void OtherSimulateViewController::viewDidLoad() {
     table->addHeaderWithCallback([this] { refresh(); });
     table->addFooterWithCallback([this] { loadMore(); });
     setMyTableView(table);
+    m_tableView = table;
     table->show();
     resizeEvent(nullptr);
     expectSegment();
@@ -79,12 +80,6 @@ void OtherSimulateViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
         shell->hidesMyBottomBar();
-}
-
-void OtherSimulateViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
 }
 
 void OtherSimulateViewController::refresh() {

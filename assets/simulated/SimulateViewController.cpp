@@ -35,6 +35,7 @@ void SimulateViewController::viewDidLoad() {
     TableView *table = CellKit::table(this);
     table->addHeaderWithCallback([this] { request(); });
     setMyTableView(table);
+    m_tableView = table;
     table->show();
     resizeEvent(nullptr);
     // A simulated trade ends back here: the figures are those after it.
@@ -47,12 +48,6 @@ void SimulateViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
         shell->hidesMyBottomBar();
-}
-
-void SimulateViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
 }
 
 void SimulateViewController::request() {

@@ -30,6 +30,7 @@ void FundIntelegentViewController::viewDidLoad() {
     table->setGeometry(rect());
     table->show();
     setMyTableView(table);
+    m_tableView = table;
     reloadOnChange(ChangeNotice::Follows | ChangeNotice::Session, [this] { sendReqestData(); });
     setLoadRequests({CommunityApi::ExpertsPath}, [this] { sendReqestData(); });
     sendReqestData();
@@ -38,12 +39,6 @@ void FundIntelegentViewController::viewDidLoad() {
 void FundIntelegentViewController::viewWillAppear(bool animated) {
     PagedTableViewController::viewWillAppear(animated);
     CommunitySession::hideBottomBar(this);
-}
-
-void FundIntelegentViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
 }
 
 FundIntelegent FundIntelegentViewController::expert(int index) const {

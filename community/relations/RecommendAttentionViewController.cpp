@@ -25,18 +25,13 @@ void RecommendAttentionViewController::viewDidLoad() {
     table->setGeometry(rect());
     table->show();
     setMyTableView(table);
+    m_tableView = table;
     setLoadRequests({CommunityApi::SuggestionsPath}, [this] { requestSuggestions(); });
     requestSuggestions();
 }
 
 void RecommendAttentionViewController::requestSuggestions() {
     DataCenter::datacenter()->requestServer(constructNetTask(CommunityApi::suggestions()));
-}
-
-void RecommendAttentionViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
-    if (myTableView())
-        myTableView()->setGeometry(rect());
 }
 
 QString RecommendAttentionViewController::tickedIds() const {

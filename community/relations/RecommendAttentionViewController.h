@@ -25,7 +25,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void resizeEvent(QResizeEvent *event) override;
     void leftAction() override;
     void keyBack() override;
     void rightAction() override;

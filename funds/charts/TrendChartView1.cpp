@@ -37,7 +37,7 @@ QString TrendChartView1::summary(const Content &content) {
         if (!arrays[i]->isEmpty())
             lines << ChartSummary::line(titles[i], content.time1, content.time3, *arrays[i], ChartSummary::percent);
     }
-    return lines.isEmpty() ? QStringLiteral("暂无数据") : lines.join(QStringLiteral("；"));
+    return ChartSummary::lines(lines);
 }
 
 void TrendChartView1::setText(QString &field, const QString &value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/FundApi.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "funds/models/DetailEvalueInfo.h"
 #include "funds/models/FundCowInfo.h"
@@ -37,6 +38,8 @@ public:
     static Kind kindOf(const QString &fundMoneyType);
     Kind kind() const { return kindOf(fundInfo.fund_money_type); }
     bool isMoneyFund() const { return kind() == Money; }
+    // A bond fund's trend charts draw two lines, not three.
+    bool isBondFund() const { return fundInfo.fund_type == FundApi::wire(FundApi::FundType::Bond); }
 
     Header header() const;
     void setAttention(const QString &attention);

@@ -114,7 +114,7 @@ void StockAndFundsDetail2ViewController::buildTrendArea() {
         if (money) {
             chart->setNumOfLine(1);
             chart->setIsMoneyType(true);
-        } else if (m_data.fundInfo.fund_type == QLatin1String("10300")) {
+        } else if (m_data.isBondFund()) {
             chart->setNumOfLine(2);
         }
         m_trendCharts[page] = chart;
@@ -123,7 +123,7 @@ void StockAndFundsDetail2ViewController::buildTrendArea() {
         setTrendTitles(m_trendCharts[0]);
         m_trendCharts[0]->setDataArray(m_data.periods[0].yields);
     } else {
-        if (m_data.fundInfo.fund_type == QLatin1String("10300")) {
+        if (m_data.isBondFund()) {
             setTrendTitles(m_trendCharts[0]);
         }
         m_trendCharts[0]->setDataArray(m_data.periods[0].profits);

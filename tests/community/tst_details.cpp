@@ -23,6 +23,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/ShownTexts.h"
 
@@ -538,7 +539,7 @@ private Q_SLOTS:
     void forumStubAndArticleRowsDoNothing() {
         auto *forum = new FundBBSViewController;
         m_fixture->push(forum);
-        QTRY_COMPARE(forum->tableView()->geometry(), forum->rect());
+        WAIT_COMPARE(forum->tableView()->geometry(), forum->rect());
         QCOMPARE(forum->tableView()->numberOfSections(), 3);
         for (int section = 0; section < 3; ++section)
             QCOMPARE(forum->tableView()->numberOfRowsInSection(section), 1);

@@ -91,7 +91,6 @@ private Q_SLOTS:
     void init() {
         m_proxy->closeAll();
         m_proxy->restoreAll();
-        m_proxy->release();
         m_fixture->reset();
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));

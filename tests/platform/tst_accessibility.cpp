@@ -7,6 +7,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
 
 #include <QAccessible>
@@ -227,12 +228,12 @@ private Q_SLOTS:
         QVERIFY(nav);
         auto *pushed = new Screen(QStringLiteral("买入记录"), Screen::Holds(holds));
         nav->pushViewController(pushed, false);
-        QTRY_COMPARE(QApplication::focusWidget(), onFirst ? pushed->first.data() : static_cast<QWidget *>(pushed));
+        WAIT_COMPARE(QApplication::focusWidget(), onFirst ? pushed->first.data() : static_cast<QWidget *>(pushed));
         // Back on the root, the focus is where it was.
         QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
                  onFirst ? QString("确认") : QString("买入记录"));
         nav->popViewController(false);
-        QTRY_COMPARE(QApplication::focusWidget(), root->first.data());
+        WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
     }
 
     // Back from a screen it opened, the focus is on the opener again, though the opener's screen rebuilt it as it
@@ -253,11 +254,11 @@ private Q_SLOTS:
         opener->setFocus(Qt::TabFocusReason);
         nav->pushViewController(new Screen(QStringLiteral("资产变动"), Screen::Holds::Button), false);
         nav->popViewController(false);
-        QTRY_COMPARE(QApplication::focusWidget(), opener.data());
+        WAIT_COMPARE(QApplication::focusWidget(), opener.data());
         nav->pushViewController(new Screen(QStringLiteral("资产变动"), Screen::Holds::Button), false);
         build();
         nav->popViewController(false);
-        QTRY_COMPARE(QApplication::focusWidget(), opener.data());
+        WAIT_COMPARE(QApplication::focusWidget(), opener.data());
     }
 
     // Esc leaves a sign-in presented over a screen that is itself presented, and the focus comes back to the one
@@ -270,12 +271,12 @@ private Q_SLOTS:
         auto *signIn = new Screen(QStringLiteral("登录"), Screen::Holds::Button);
         QPointer<NavigationController> over = new NavigationController(signIn);
         editor->presentViewController(over, false);
-        QTRY_COMPARE(QApplication::focusWidget(), signIn->first.data());
+        WAIT_COMPARE(QApplication::focusWidget(), signIn->first.data());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_VERIFY(!over);
-        QTRY_COMPARE(QApplication::focusWidget(), editor->first.data());
+        WAIT_VERIFY(!over);
+        WAIT_COMPARE(QApplication::focusWidget(), editor->first.data());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QTRY_COMPARE(QApplication::focusWidget(), root->first.data());
+        WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
     }
 
     // A screen shown inside another, as a page of a strip, keeps its bar's items hidden: no Tab stop lies under

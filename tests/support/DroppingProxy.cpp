@@ -75,6 +75,8 @@ void DroppingProxy::release() {
 void DroppingProxy::closeAll() {
     m_lateTimer.stop();
     m_late.clear();
+    m_heldPaths.clear();
+    m_heldReplies.clear();
     for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
         socket->abort();
 }

@@ -53,7 +53,8 @@ public:
     void setLateDelay(int msec) { m_lateTimer.setInterval(msec); }
     // Late requests of the path that the server has answered.
     int forwardedLate(const QString &path) const { return m_forwardedLate.value(key(path)); }
-    // Closes every connection at once, so the server behind can stop without waiting for them.
+    // Closes every connection at once, so the server behind can stop without waiting for them; the replies held on
+    // them go, and no path is held any more.
     void closeAll();
 
 private:

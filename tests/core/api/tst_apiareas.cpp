@@ -1,8 +1,10 @@
 #include "core/api/AssetsApi.h"
 #include "core/api/CommunityApi.h"
+#include "core/api/HomeApi.h"
 #include "core/api/ProgrammeApi.h"
 #include "core/api/SimulationApi.h"
 #include "core/api/TradingApi.h"
+#include "core/api/VersionApi.h"
 #include "core/session/User.h"
 #include "tests/support/ApiCall.h"
 #include "tests/support/TestSetup.h"
@@ -55,8 +57,21 @@ bool sendsAPassword(const NetRequest &request) {
     return false;
 }
 
+// The calls that only read though the server takes them by POST, by path.
+const QSet<QString> &postReads() {
+    static const QSet<QString> paths{CommunityApi::OtherFansListPath, HomeApi::SearchFundPath,
+                                     ProgrammeApi::OtherPlanPath,     ProgrammeApi::GroupInfoPath,
+                                     ProgrammeApi::FundMinPricePath,  SimulationApi::RecordListPath,
+                                     SimulationApi::MinPricePath,     TradingApi::MergeBuyPath,
+                                     TradingApi::FundSharePath,       VersionApi::VersionPath};
+    return paths;
+}
+
 const QList<Rule> &rules() {
     static const QList<Rule> table{
+        {"a POST is a change, sent once, but for the reads the server takes by POST",
+         [](const NetRequest &r) { return r.method == QLatin1String("POST") && !postReads().contains(r.path); },
+         [](const NetRequest &r) { return r.once; }},
         {"a change is a POST, never answered from the cache", [](const NetRequest &r) { return r.once; },
          [](const NetRequest &r) { return r.method == QLatin1String("POST") && !r.cacheable; }},
         {"a call that changes what screens show is sent once", [](const NetRequest &r) { return bool(r.changes); },

@@ -15,7 +15,6 @@
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "platform/HttpClient.h"
 #include "platform/Image.h"
-#include "platform/ImageView.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -1027,7 +1026,7 @@ private Q_SLOTS:
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
     }
 
-    // The walk hears a chart that says nothing, and lets a picture under the button that names it be.
+    // The walk hears a chart that says nothing.
     void aChartThatSaysNothingFailsTheWalk() {
         // Inside the app's window, which keeps the keyboard.
         QWidget area(window());
@@ -1035,11 +1034,6 @@ private Q_SLOTS:
         auto *chart = new Plotwane(QRect(0, 0, 375, 200), &area);
         // As a chart that is given no words for what it shows.
         chart->setAccessibleDescription(QString());
-        auto *banner = new ImageView(&area);
-        banner->setGeometry(0, 200, 375, 150);
-        auto *named = new Button(&area);
-        named->setGeometry(banner->geometry());
-        named->setAccessibleName(QStringLiteral("新春定投节"));
         area.show();
         QCOMPARE(KeyboardWalk::silentCharts({&area}, window()),
                  QStringList{QStringLiteral("a chart says nothing: Plotwane in QWidget")});

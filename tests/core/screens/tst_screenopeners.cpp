@@ -65,14 +65,14 @@ private Q_SLOTS:
             auto *buy = qobject_cast<BuyFundInputViewController *>(opened());
             QVERIFY(buy);
             title = buy->titleView();
-            QTRY_VERIFY(buy->buyTF());
+            WAIT_VERIFY(buy->buyTF());
             QCOMPARE(buy->buyTF()->text(), shownAmount);
-            QTRY_COMPARE(askedFund("money/MergeBuyApi", "fundCode"), QString("960004"));
+            WAIT_COMPARE(askedFund("money/MergeBuyApi", "fundCode"), QString("960004"));
         } else {
             auto *sale = qobject_cast<SaleFundInputViewController *>(opened());
             QVERIFY(sale);
             title = sale->titleView();
-            QTRY_COMPARE(askedFund("fundinfo/checkFundShare", "fundCode"), QString("960004"));
+            WAIT_COMPARE(askedFund("fundinfo/checkFundShare", "fundCode"), QString("960004"));
         }
         QCOMPARE(title->titleLB()->text(), QString("澄岚新兴动力股票"));
         QCOMPARE(title->subTtitleLB()->text(), QString("960004"));
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(page);
         const QString title = page->titleView()->titleLB()->text();
         QVERIFY2(title.contains("澄岚新兴动力股票") && title.contains("960004"), qPrintable(title));
-        QTRY_COMPARE(askedFund("fund/GetHisData", "fCode"), QString("960004"));
+        WAIT_COMPARE(askedFund("fund/GetHisData", "fCode"), QString("960004"));
         QCOMPARE(askedFund("fund/GetHisData", "changeDate"), QString("3"));
     }
 
@@ -105,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(fund.fundCode, QString("510303"));
         QCOMPARE(fund.fund_type, QString("10300"));
         QCOMPARE(fund.proportion, QString("40"));
-        QTRY_COMPARE(askedFund("fund/getFundInfo", "fCode"), QString("510303"));
+        WAIT_COMPARE(askedFund("fund/getFundInfo", "fCode"), QString("510303"));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
 #include "devserver/world/FundLists.h"
+#include "devserver/world/FundPeers.h"
 #include "devserver/world/FundProfile.h"
 #include "devserver/world/JsonField.h"
 
@@ -17,6 +18,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
+
+#include <memory>
 
 namespace {
 
@@ -120,7 +123,7 @@ Reply manager(const DevWorld &world, const QString &code, const QString &id) {
 
 // The fund's evaluation against the funds of its type: how high it rose, how little it fell and how often its
 // months rose, each a score from 60 to 100 by its place among them.
-Reply score(const DevWorld &world, const QString &code) {
+Reply score(const DevWorld &world, FundPeers &peers, const QString &code) {
     const QJsonObject fund = DevCatalogue::fund(world, code);
     if (fund.isEmpty() || field(fund, "money_type") == QLatin1String("1"))
         return missing(QStringLiteral("基金测评"));
@@ -130,12 +133,11 @@ Reply score(const DevWorld &world, const QString &code) {
     double ownRise = 0;
     double ownFall = 0;
     double ownChance = 0;
-    for (const QJsonObject &peer : FundLists::peers(world, field(fund, "type"))) {
-        const FundHistory history(world, field(peer, "code"));
-        rises.append(field(peer, "year_income").toDouble());
-        falls.append(-history.maxDrawdown().toDouble());
-        chances.append(history.monthRiseChance().toDouble());
-        if (field(peer, "code") == code) {
+    for (const FundPeers::Figures &peer : peers.ofType(field(fund, "type"))) {
+        rises.append(peer.yearIncome.toDouble());
+        falls.append(-peer.maxDrawdown.toDouble());
+        chances.append(peer.monthRiseChance.toDouble());
+        if (peer.code == code) {
             ownRise = rises.last();
             ownFall = falls.last();
             ownChance = chances.last();
@@ -173,7 +175,9 @@ void installFundSitePages(DevHttp &server, DevWorld &world) {
         return manager(world, request.params.value(QStringLiteral("fCode")),
                        request.params.value(QStringLiteral("personCode")));
     });
-    server.page(QStringLiteral("wx/FundScore"), [&world](const Request &request) {
-        return score(world, request.params.value(QStringLiteral("fCode")));
+    // Pages run in the routes' turn, one at a time, as the peers' figures kept between them ask.
+    const auto peers = std::make_shared<FundPeers>(world);
+    server.page(QStringLiteral("wx/FundScore"), [&world, peers](const Request &request) {
+        return score(world, *peers, request.params.value(QStringLiteral("fCode")));
     });
 }

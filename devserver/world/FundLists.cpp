@@ -70,8 +70,3 @@ QStringList FundLists::runBy(const DevWorld &world, const QString &managerId) {
                                            "WHERE manager = ? ORDER BY funds.seq"),
                             {managerId}));
 }
-
-QList<QJsonObject> FundLists::peers(const DevWorld &world, const QString &type) {
-    return world.rows(QStringLiteral("SELECT code, year_income FROM funds WHERE type = ? AND money_type <> '1'"),
-                      {type});
-}

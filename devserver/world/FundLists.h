@@ -26,7 +26,5 @@ QJsonObject companySize(const DevWorld &world, const QString &company);
 // Up to `count` of the company's funds, the largest first.
 QStringList largestOf(const DevWorld &world, const QString &company, int count);
 QStringList runBy(const DevWorld &world, const QString &managerId);
-// The funds of the type that are no money funds, each with its "code" and its year's rise ("year_income").
-QList<QJsonObject> peers(const DevWorld &world, const QString &type);
 
 } // namespace FundLists

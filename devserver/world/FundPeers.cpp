@@ -90,7 +90,11 @@ QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
         const FundHistory history(m_world, code);
         const QHash<QString, double> rises =
             yearRises(history.profitTrend(12).value(QLatin1String("profitArr")).toArray(), "ljProfit");
-        Figures own{code, fund.value(QLatin1String("year_income")).toString(), history.monthRiseChance(), {}};
+        Figures own{code,
+                    fund.value(QLatin1String("year_income")).toString(),
+                    history.monthRiseChance(),
+                    history.maxDrawdown(),
+                    {}};
         for (const Phase &phase : year)
             own.phaseRises.append(rises.contains(phase.from) && rises.contains(phase.to)
                                       ? QString::number(change(rises.value(phase.from), rises.value(phase.to)), 'f', 2)

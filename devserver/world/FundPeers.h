@@ -15,6 +15,7 @@ public:
         QString code;
         QString yearIncome;
         QString monthRiseChance;
+        QString maxDrawdown;
         // A phase's rise, or an empty text for a phase before the fund's first day.
         QList<QString> phaseRises;
     };

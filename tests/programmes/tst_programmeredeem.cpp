@@ -128,6 +128,8 @@ void TestProgrammeRedeem::foreignPageRefused() {
 void TestProgrammeRedeem::redeemFundThenOrder() {
     // A Tuesday morning: the funds paid hold their shares from Wednesday's opening, when they may be redeemed.
     m_fixture->server->startOver(ReadyAccountFixture::WorldNow);
+    // A world of another day than the system's is seeded afresh, its accounts with credentials of their own.
+    m_fixture->signIn(QStringLiteral("110101199001011234"), QStringLiteral("2"));
     PurchasePlanDetailViewController *detail = ProgrammeOrderTesting::placeOrder(*m_fixture, "1000");
     QVERIFY(detail);
     const QString orderId = detail->info1().programmeOrderId;

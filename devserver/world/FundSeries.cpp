@@ -7,6 +7,7 @@
 #include "devserver/world/MoneyYield.h"
 #include "devserver/world/TradingCalendar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,7 +17,8 @@ quint32 fundSeed(const QString &code) {
     return code.toUInt() * 2654435761u;
 }
 
-// More trading days than a year holds, so that the year's rise has its base day.
+// More trading days than a year with the calendar's holidays holds, so that the year's rise has its base day; a year
+// the calendar knows no holidays of takes its own count.
 constexpr int HistoryDays = 253;
 
 // A period back from a day, in days and months.
@@ -220,7 +222,8 @@ double FundSeries::dayStep(quint32 seed, const QDate &day, double spread) {
 void FundSeries::seed(DevWorld &world, const QJsonObject &fund, const QDate &lastDay) {
     const QString code = field(fund, "code");
     const bool money = field(fund, "moneyType") == QLatin1String("1");
-    const int days = fund.value(QLatin1String("historyDays")).toInt(HistoryDays);
+    const int days = fund.value(QLatin1String("historyDays"))
+                         .toInt(std::max(HistoryDays, tradingDaysBack(lastDay, ReadRises[3].second) + 1));
     const QList<double> nets = netHistory(fund, lastDay, days);
     const QList<std::pair<double, double>> yields =
         money ? moneyYields(fund, lastDay, days) : QList<std::pair<double, double>>();

@@ -162,13 +162,15 @@ private Q_SLOTS:
     // Every return the world shows follows from its stored series by one rule: the latest net value against the net
     // value of the last trading day on or before the same date one period earlier (the day before, seven days back,
     // a month back, a year back); a money fund's year is what 10,000 shares earned over it, compounded.
-    // Every fund, at a seeded clock and after the clock has crossed the National Day holidays.
+    // Every fund, at a seeded clock, after the clock has crossed the National Day holidays and in a year of weekdays
+    // only.
     void everyReturnFollowsFromTheSeries_data() {
         QTest::addColumn<QString>("seeded");
         QTest::addColumn<QString>("moved");
         QTest::newRow("as seeded") << "2026-12-23 10:00" << QString();
         QTest::newRow("moved past the holidays") << "2026-09-25 10:00"
                                                  << "2026-10-12 10:00";
+        QTest::newRow("a year past the calendar's holidays") << "2027-12-15 10:00" << QString();
     }
     void everyReturnFollowsFromTheSeries() {
         QFETCH(QString, seeded);

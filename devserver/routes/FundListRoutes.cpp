@@ -1,7 +1,7 @@
 #include "devserver/routes/FundListRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
+#include "devserver/routes/FundListRows.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
@@ -16,6 +16,7 @@
 #include <QTimeZone>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -43,43 +44,10 @@ QJsonArray array(const QList<QJsonObject> &items) {
     return shown;
 }
 
-// A fund as the lists by type and the filter show it, its rises and falls read off its history as its page reads
-// them.
-QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
-    const QString code = field(fund, "code");
-    QJsonObject shown{{QStringLiteral("fund_name"), field(fund, "name")},
-                      {QStringLiteral("code"), code},
-                      {QStringLiteral("fund_type"), field(fund, "type")}};
-    if (field(fund, "type") == MoneyType) {
-        const QJsonObject latest = DevCatalogue::latestYield(world, code);
-        for (const auto &[key, column] : {std::pair{"yield_7day", "yield7"}, std::pair{"wan_per_nav", "wan"}})
-            shown.insert(QLatin1String(key),
-                         latest.isEmpty() ? QString()
-                                          : DevMoney::fourDecimals(latest.value(QLatin1String(column)).toDouble()));
-        shown.insert(QStringLiteral("fund_type_name"),
-                     DevCatalogue::typeName(world, field(fund, "type"), field(fund, "money_type")));
-        shown.insert(QStringLiteral("pid"), code);
-        return shown;
-    }
-    const FundHistory history(world, code);
-    shown.insert(QStringLiteral("fund_net"), world.fundNet(code));
-    shown.insert(QStringLiteral("year_income"), field(fund, "year_income"));
-    shown.insert(QStringLiteral("month_rise"), field(fund, "month_rise"));
-    shown.insert(QStringLiteral("month_rate_3"), history.rise(3));
-    shown.insert(QStringLiteral("month_rate_6"), history.rise(6));
-    // A fund younger than a year has no year's figure.
-    shown.insert(QStringLiteral("year_rate_1"), history.rise(12));
-    shown.insert(QStringLiteral("fund_money_type"), field(fund, "money_type"));
-    shown.insert(QStringLiteral("maxinum"), history.maxDrawdown());
-    shown.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
-    return shown;
-}
-
 // The filter's tag of a fund for one of its keys, and the tags above it in the filter's tree.
 class FilterTags {
 public:
-    explicit FilterTags(const DevWorld &world)
-        : m_now(QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date()) {
+    explicit FilterTags(const DevWorld &world) {
         const QJsonObject tags = world.reference(QStringLiteral("fundTags")).toObject();
         for (auto it = tags.begin(); it != tags.end(); ++it) {
             for (const QJsonValue &tag : it.value().toArray()) {
@@ -89,18 +57,27 @@ public:
         }
     }
 
-    bool matches(const QJsonObject &fund, const DevHttp::Request &request) const {
-        const auto wanted = [&request](const char *key) { return request.params.value(QLatin1String(key)); };
-        const auto fits = [this](const QString &want, const QString &own) {
-            return want.isEmpty() || want == own || want == m_parents.value(own);
+    // Whether the fund has every tag the request asks for, as of `today`; a fund's own tags are read only for the
+    // keys the request names.
+    bool matches(const QJsonObject &fund, const DevHttp::Request &request, const QDate &today) const {
+        const auto fits = [&](const char *key, const auto &own) {
+            const QString want = request.params.value(QLatin1String(key));
+            if (want.isEmpty())
+                return true;
+            const QString tag = own();
+            return want == tag || want == m_parents.value(tag);
         };
-        const QString type = wanted("type");
+        const QString type = request.params.value(QStringLiteral("type"));
         return (type.isEmpty() || type == field(fund, "type") || type == field(fund, "subtype")) &&
-               fits(wanted("subject"), field(fund, "subject")) && fits(wanted("style"), field(fund, "style")) &&
-               fits(wanted("scale"), scaleTag(fund.value(QLatin1String("scale")).toDouble())) &&
-               fits(wanted("sex"), field(fund, "manager_sex") == QLatin1String("2") ? QStringLiteral("50102")
-                                                                                    : QStringLiteral("50101")) &&
-               fits(wanted("year"), yearTag(field(fund, "manager_career")));
+               fits("subject", [&] { return field(fund, "subject"); }) &&
+               fits("style", [&] { return field(fund, "style"); }) &&
+               fits("scale", [&] { return scaleTag(fund.value(QLatin1String("scale")).toDouble()); }) &&
+               fits("sex",
+                    [&] {
+                        return field(fund, "manager_sex") == QLatin1String("2") ? QStringLiteral("50102")
+                                                                                : QStringLiteral("50101");
+                    }) &&
+               fits("year", [&] { return yearTag(field(fund, "manager_career"), today); });
     }
 
 private:
@@ -112,12 +89,11 @@ private:
                          : QStringLiteral("40104");
     }
 
-    QString yearTag(const QString &career) const {
-        const double years = QDate::fromString(career, Qt::ISODate).daysTo(m_now) / 365.25;
+    static QString yearTag(const QString &career, const QDate &today) {
+        const double years = QDate::fromString(career, Qt::ISODate).daysTo(today) / 365.25;
         return years < 3 ? QStringLiteral("60101") : years <= 5 ? QStringLiteral("60102") : QStringLiteral("60103");
     }
 
-    QDate m_now;
     QHash<QString, QString> m_parents;
 };
 
@@ -201,34 +177,37 @@ QList<QJsonObject> articles(const DevWorld &world) {
 }
 
 // One page of the world's funds that `keep` accepts, as the lists show them.
-DevHttp::Reply fundPage(const DevWorld &world, const DevHttp::Request &request,
+DevHttp::Reply fundPage(FundListRows &rows, const DevHttp::Request &request,
                         const std::function<bool(const QJsonObject &)> &keep) {
     QList<QJsonObject> matching;
-    for (const QJsonObject &fund : FundLists::withFacts(world)) {
+    for (const QJsonObject &fund : rows.funds()) {
         if (keep(fund))
             matching.append(fund);
     }
     QJsonArray shown;
     for (const QJsonObject &fund : pageOf(matching, request, 20))
-        shown.append(listed(world, fund));
+        shown.append(rows.line(fund));
     return DevHttp::Reply::success(shown);
 }
 
 } // namespace
 
 void installFundListRoutes(DevHttp &server, DevWorld &world) {
+    const auto rows = std::make_shared<FundListRows>(world);
     // The funds of a type, the ordinary ones when none is named.
-    server.route(QStringLiteral("fundInfo/index"), [&world](const DevHttp::Request &request) {
+    server.route(QStringLiteral("fundInfo/index"), [rows](const DevHttp::Request &request) {
         const QString type = request.params.value(QStringLiteral("fundType"));
-        return fundPage(world, request, [&type](const QJsonObject &fund) {
+        return fundPage(*rows, request, [&type](const QJsonObject &fund) {
             return type.isEmpty() ? field(fund, "type") != MoneyType : field(fund, "type") == type;
         });
     });
-    server.route(QStringLiteral("fund/FundFilter"), [&world](const DevHttp::Request &request) {
+    // The filter's tree of tags is the seed's, read once.
+    const auto tags = std::make_shared<FilterTags>(world);
+    server.route(QStringLiteral("fund/FundFilter"), [&world, rows, tags](const DevHttp::Request &request) {
         const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
-        const FilterTags tags(world);
-        return fundPage(world, request, [&](const QJsonObject &fund) {
-            return (field(fund, "type") == MoneyType) == money && tags.matches(fund, request);
+        const QDate today = QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date();
+        return fundPage(*rows, request, [&](const QJsonObject &fund) {
+            return (field(fund, "type") == MoneyType) == money && tags->matches(fund, request, today);
         });
     });
     server.route(QStringLiteral("home/index"), [&world](const DevHttp::Request &request) {

@@ -5,7 +5,9 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
+#include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -230,6 +232,15 @@ void ModifyUserInfoViewController::processTask(NetTask *task) {
         task->ident != AccountApi::ChangeTradePwdPath)
         return;
     m_sending = false;
+    // A new sign-in password retires the session's credential: the reply carries the one its requests go on with.
+    if (task->ident == AccountApi::ChangePwdPath) {
+        const QString credential =
+            ReplyModels::result(task->datas).toObject().value(QLatin1StringView("userAuthStr")).toString();
+        if (!credential.isEmpty()) {
+            User::shareInstance()->userAuthStr = credential;
+            MobileSession::shareInstance()->save();
+        }
+    }
     showAlert(QStringLiteral("修改成功"));
     if (PassValueDelegate *opener = passDelegate())
         opener->passValue(QVariant());

@@ -4,6 +4,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/PasswordRule.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -28,11 +29,6 @@ bool isMobile(const QString &phone) {
     return pattern.match(phone).hasMatch();
 }
 
-bool isPassword(const QString &password) {
-    static const QRegularExpression pattern(QStringLiteral("^[@A-Za-z0-9!#$%^&*.~]{6,18}$"));
-    return pattern.match(password).hasMatch();
-}
-
 Reply wrongCode() {
     return Reply::failure(QStringLiteral("102"), QStringLiteral("验证码错误"));
 }
@@ -43,7 +39,7 @@ std::optional<Reply> registrationRefusal(DevAccounts &accounts, const Request &r
     const QString phone = param(request, "user_mobile");
     if (accounts.byPhone(phone))
         return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
-    if (!isPassword(param(request, "pwd")))
+    if (!PasswordRule::isSignInPassword(param(request, "pwd")))
         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
     if (!accounts.takeCode(phone, param(request, "code")))
         return wrongCode();
@@ -131,11 +127,12 @@ void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
         DevAccounts::Account *account = accounts->byPhone(phone);
         if (!account)
             return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
-        if (!isPassword(param(request, "new_pwd")))
+        if (!PasswordRule::isSignInPassword(param(request, "new_pwd")))
             return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
         if (!accounts->takeCode(phone, param(request, "code")))
             return wrongCode();
-        account->password = param(request, "new_pwd");
+        // Whoever held the account's credential is signed out with the old password.
+        DevAccounts::setPassword(*account, param(request, "new_pwd"));
         return Reply::success(QJsonValue());
     });
 

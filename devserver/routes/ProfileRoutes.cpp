@@ -6,6 +6,7 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/PasswordRule.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -81,8 +82,12 @@ void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
             return DevAccounts::notSignedIn();
         if (request.method != QLatin1String("POST") || request.params.value(QStringLiteral("pwd")) != account->password)
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("原密码错误"));
-        account->password = request.params.value(QStringLiteral("new_pwd"));
-        return Reply::success(QJsonValue());
+        const QString password = request.params.value(QStringLiteral("new_pwd"));
+        if (!PasswordRule::isSignInPassword(password))
+            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+        // The credential of the old password goes with it; the one who changed it carries on with the new one.
+        DevAccounts::setPassword(*account, password);
+        return Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account->credential.text()}});
     });
     server.route(QStringLiteral("account/changeTradePwd"), [accounts](const Request &request) {
         DevAccounts::Account *account = accounts->authorised(request);
@@ -91,7 +96,10 @@ void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
         if (request.method != QLatin1String("POST") ||
             !DevAccounts::tradePasswordMatches(*account, request.params.value(QStringLiteral("pwd"))))
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
-        account->tradePassword = request.params.value(QStringLiteral("new_pwd"));
+        const QString password = request.params.value(QStringLiteral("new_pwd"));
+        if (!PasswordRule::isTradePassword(password))
+            return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码应为6位数字"));
+        account->tradePassword = password;
         return Reply::success(QJsonValue());
     });
     // One picture file under "file"; the stored avatar becomes an address of the uploaded name.

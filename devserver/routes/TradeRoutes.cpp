@@ -7,11 +7,11 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/PasswordRule.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 namespace {
 
@@ -132,9 +132,8 @@ DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
         return refuse(QStringLiteral("请选择银行"));
     if (request.params.value(QStringLiteral("verifyCode")) != BindCode)
         return refuse(QStringLiteral("验证码错误"));
-    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     const QString tradePassword = request.params.value(QStringLiteral("trade_password"));
-    if (!sixDigits.match(tradePassword).hasMatch())
+    if (!PasswordRule::isTradePassword(tradePassword))
         return refuse(QStringLiteral("交易密码应为6位数字"));
     account->tradePassword = tradePassword;
     QJsonObject &user = account->user;
@@ -161,9 +160,8 @@ DevHttp::Reply resetTradePassword(DevAccounts &accounts, const DevHttp::Request 
     };
     if (!matches("id_number", "id_card") || !matches("card_no", "bank_card"))
         return refuse(QStringLiteral("证件号或银行卡号与绑定信息不符"));
-    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     const QString password = request.params.value(QStringLiteral("new_pwd"));
-    if (!sixDigits.match(password).hasMatch())
+    if (!PasswordRule::isTradePassword(password))
         return refuse(QStringLiteral("交易密码应为6位数字"));
     account->tradePassword = password;
     return DevHttp::Reply::success(QJsonObject(), QStringLiteral("密码已重置"));

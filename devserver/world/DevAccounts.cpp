@@ -204,6 +204,11 @@ DevAccounts::Account *DevAccounts::create(const QString &phone, const QString &p
     return &m_accounts.back();
 }
 
+void DevAccounts::setPassword(Account &account, const QString &password) {
+    account.password = password;
+    account.credential = DevCredential::issue();
+}
+
 bool DevAccounts::hasHistory(const Account &account) {
     return account.user.value(QStringLiteral("history")).toString() == QLatin1String("1");
 }

@@ -55,6 +55,9 @@ public:
     // The credential a sign-in hands the account's user: the one this process issued, or a fresh one in place of one
     // an earlier process issued, whose text the world does not keep (a device still holding that one is signed out).
     QString signIn(Account &account);
+    // A new sign-in password, which retires the credential of the old: the account's signed-in requests carry a new
+    // one from now on.
+    static void setPassword(Account &account, const QString &password);
     // Whether the account starts with a history of orders and money: only the ready development account does.
     static bool hasHistory(const Account &account);
     // Writes what others see of the account (nickname, sex, signature) into the world.

@@ -7,6 +7,7 @@
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "core/api/AccountApi.h"
 #include "core/api/AssetsApi.h"
+#include "core/session/SessionArchiveReader.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/ActionSheet.h"
@@ -349,6 +350,40 @@ private Q_SLOTS:
         QCOMPARE(sent.method, QStringLiteral("POST"));
         QCOMPARE(sent.params.value("new_pwd"), QStringLiteral("newpass9"));
         QCOMPARE(sent.params.value("user_mobile"), QStringLiteral("13800138001"));
+    }
+
+    // The server retires the credential of the old password: the session takes the one the reply hands over, saves it,
+    // and its requests go on being the signed-in user's.
+    void aNewPasswordKeepsTheSessionSignedIn() {
+        // The account's own password, whatever a test before changed it to.
+        m_fixture->server->startOver();
+        m_fixture->signInSeeded(QStringLiteral("20002"));
+        const QString before = User::shareInstance()->userAuthStr;
+        auto *editor = openEditor<ModifyUserInfoViewController>("pwd");
+        editor->pwdTF()->setText("abc12345");
+        editor->passwordTF()->setText("newpass9");
+        editor->rightAction();
+        WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(m_opener));
+        const QString now = User::shareInstance()->userAuthStr;
+        QVERIFY(!now.isEmpty());
+        QVERIFY(now != before);
+        const auto answered = [this](const QString &auth) {
+            return WorldSession{*m_fixture->server, QStringLiteral("20002"), auth}
+                .reply(QStringLiteral("POST"), AccountApi::UserInfoPath)
+                .value("code")
+                .toString();
+        };
+        QCOMPARE(answered(now), QStringLiteral("100"));
+        QCOMPARE(answered(before), QStringLiteral("-1"));
+        const std::optional<QVariantMap> saved =
+            SessionArchiveReader::read(Utils::getNSDataForKey(MobileSession::ArchiveKey));
+        QVERIFY(saved);
+        QCOMPARE(saved->value("user").toMap().value("userAuthStr").toString(), now);
+        QVERIFY(MobileSession::shareInstance()->isLogin());
+
+        // The profile the session opens next is read with it.
+        UserInfoViewController *profile = m_fixture->push(new UserInfoViewController);
+        WAIT_COMPARE(rowValue(profile, 1, 2), QStringLiteral("13800138001"));
     }
 
     void mottoIsCutTo35AndAReturnSubmits() {

@@ -1045,20 +1045,23 @@ private Q_SLOTS:
     void anAccountChangeOutlivesAKill_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("oldSecret");
+        QTest::addColumn<QString>("changed");
         QTest::addColumn<QString>("signInWith");
-        const QString changed = QStringLiteral("ab246810");
         QTest::newRow("sign-in password") << "account/changePwd"
-                                          << "abc12345" << changed;
+                                          << "abc12345"
+                                          << "ab246810"
+                                          << "ab246810";
         QTest::newRow("trade password") << "account/changeTradePwd"
                                         << "135790"
+                                        << "246810"
                                         << "abc12345";
     }
 
     void anAccountChangeOutlivesAKill() {
         QFETCH(QString, path);
         QFETCH(QString, oldSecret);
+        QFETCH(QString, changed);
         QFETCH(QString, signInWith);
-        const QString changed = QStringLiteral("ab246810");
         QTemporaryDir folder;
         DevServer server(QStringLiteral(":/fixtures"), folder.path());
         QVERIFY(Session::signIn(server)

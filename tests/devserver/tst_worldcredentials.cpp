@@ -1,4 +1,5 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCredential.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
@@ -68,6 +69,10 @@ class tst_WorldCredentials : public QObject {
                 bytes += file.readAll();
         }
         return bytes;
+    }
+
+    static QString codeAndMessage(const QJsonObject &reply) {
+        return field(reply, "code") + QLatin1Char(' ') + field(reply, "message");
     }
 
     // Whether the pair reads the account's cash.
@@ -171,6 +176,120 @@ private Q_SLOTS:
         QVERIFY(fresh != earlier);
         QVERIFY(opens(later, Ready, fresh));
         QVERIFY(!opens(later, Ready, earlier));
+    }
+
+    // One rule for each kind of password, wherever one is set: an empty or malformed new one is refused for what it
+    // is, nothing is written, and the password it was to replace still holds.
+    void aPasswordBreakingTheRuleIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("outcome");
+        const QStringList signIn{QString(),
+                                 QStringLiteral("abc12"),
+                                 QString(19, u'a'),
+                                 QStringLiteral("abc 12345"),
+                                 QStringLiteral("abc12345\n"),
+                                 QStringLiteral("密码abc123")};
+        for (const char *path : {"account/changePwd", "account/forgetPwd", "account/register"}) {
+            for (const QString &password : signIn)
+                QTest::addRow("%s with \"%s\"", path, qPrintable(password)) << path << password << "105 密码格式不正确";
+        }
+        const QStringList trade{QString(), QStringLiteral("12345"), QStringLiteral("1234567"), QStringLiteral("12345a"),
+                                QStringLiteral("123456\n")};
+        for (const char *path : {"account/changeTradePwd", "account/ForgetTradePwd", "account/BandCard"}) {
+            for (const QString &password : trade)
+                QTest::addRow("%s with \"%s\"", path, qPrintable(password))
+                    << path << password << "201 交易密码应为6位数字";
+        }
+    }
+
+    void aPasswordBreakingTheRuleIsRefused() {
+        QFETCH(QString, path);
+        QFETCH(QString, password);
+        QFETCH(QString, outcome);
+        DevServer server;
+        server.startOver(Now);
+        const WorldSession me = WorldSession::signIn(server);
+        const WorldSession fresh = WorldSession::signIn(server, QStringLiteral("13800138001"));
+        const auto codeSent = [&server](const char *codePath, const QString &phone) {
+            return WorldSession::resultOf(server, QStringLiteral("POST"), QLatin1String(codePath),
+                                          {{QStringLiteral("user_mobile"), phone}});
+        };
+        const QMap<QString, Params> fields{
+            {QStringLiteral("account/changePwd"), {{"pwd", "abc12345"}, {"new_pwd", password}}},
+            {QStringLiteral("account/forgetPwd"),
+             {{"user_mobile", "13800138000"}, {"code", DevAccounts::DevelopmentSmsCode}, {"new_pwd", password}}},
+            {QStringLiteral("account/register"),
+             {{"user_mobile", "13912345678"}, {"code", DevAccounts::DevelopmentSmsCode}, {"pwd", password}}},
+            {QStringLiteral("account/changeTradePwd"), {{"pwd", "135790"}, {"new_pwd", password}}},
+            {QStringLiteral("account/ForgetTradePwd"),
+             {{"id_number", "330106199001011234"}, {"card_no", "6217000010001234567"}, {"new_pwd", password}}},
+            {QStringLiteral("account/BandCard"),
+             {{"username", "林新手"},
+              {"paymentType", "101"},
+              {"paymentNo", "6217000010007654321"},
+              {"id_number", "330106199202021234"},
+              {"user_mobile", "13800138001"},
+              {"verifyCode", "246810"},
+              {"trade_password", password}}}};
+        codeSent("account/GetCodeForForget", QStringLiteral("13800138000"));
+        codeSent("account/GetCodeForRegister", QStringLiteral("13912345678"));
+        const QMap<QString, QString> before = rowCounts(server.world());
+
+        const WorldSession &asker = path == QLatin1String("account/BandCard") ? fresh : me;
+        QCOMPARE(asker.post(path, fields.value(path)), outcome);
+        QCOMPARE(rowCounts(server.world()), before);
+        QVERIFY(opens(server, Ready, me.auth));
+        QCOMPARE(field(WorldSession::resultOf(server, QStringLiteral("POST"), QStringLiteral("account/login"),
+                                              {{"user_mobile", "13800138000"}, {"pwd", "abc12345"}}),
+                       "userAuthStr"),
+                 me.auth);
+        DevAccounts kept(server.world());
+        QVERIFY(kept.byPhone(QStringLiteral("13800138000"))->tradePassword == QStringLiteral("135790"));
+        QVERIFY(kept.byPhone(QStringLiteral("13800138001"))->tradePassword.isEmpty());
+    }
+
+    // A new sign-in password retires the credential of the old, whether it was changed signed in or reset by SMS: the
+    // old credential opens nothing, and the change hands the one who made it the credential to go on with.
+    void aNewPasswordRetiresTheCredential_data() {
+        QTest::addColumn<bool>("reset");
+        QTest::newRow("changed") << false;
+        QTest::newRow("reset") << true;
+    }
+
+    void aNewPasswordRetiresTheCredential() {
+        QFETCH(bool, reset);
+        DevServer server;
+        server.startOver(Now);
+        const WorldSession me = WorldSession::signIn(server);
+        QString handedOut;
+        if (reset) {
+            WorldSession::resultOf(server, QStringLiteral("POST"), QStringLiteral("account/GetCodeForForget"),
+                                   {{"user_mobile", "13800138000"}});
+            QCOMPARE(codeAndMessage(QJsonDocument::fromJson(server
+                                                                .answer({QStringLiteral("POST"),
+                                                                         QStringLiteral("account/forgetPwd"),
+                                                                         {{"user_mobile", "13800138000"},
+                                                                          {"code", DevAccounts::DevelopmentSmsCode},
+                                                                          {"new_pwd", "ab246810"}},
+                                                                         {}})
+                                                                .body)
+                                        .object()),
+                     QString("100 "));
+        } else {
+            handedOut =
+                field(me.posted(QStringLiteral("account/changePwd"), {{"pwd", "abc12345"}, {"new_pwd", "ab246810"}}),
+                      "userAuthStr");
+            QVERIFY(!handedOut.isEmpty());
+            QVERIFY(opens(server, Ready, handedOut));
+        }
+        QVERIFY(!opens(server, Ready, me.auth));
+        const WorldSession again =
+            WorldSession::signIn(server, QStringLiteral("13800138000"), QStringLiteral("ab246810"));
+        QVERIFY(again.auth != me.auth);
+        if (!reset)
+            QCOMPARE(again.auth, handedOut);
+        QVERIFY(opens(server, Ready, again.auth));
     }
 
     // Every path the server answers, asked by one user about the other in every way a route names a user: neither

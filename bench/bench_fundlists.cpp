@@ -71,8 +71,7 @@ double median(std::vector<double> values) {
 }
 
 void fundListPages(benchmark::State &state) {
-    DevServer server;
-    server.startOver(Now);
+    DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
     server.route(QStringLiteral("bench/nothing"),
                  [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
     const std::vector<Asked> lists = listRound();

@@ -120,6 +120,8 @@ int main(int argc, char **argv) {
     const int sizeOf[2] = {sizes.value(0).toInt(), sizes.value(1).toInt()};
 
     DevServer server;
+    // The replies are sized from the requests each list sends.
+    server.recordRequests();
     startApp(server);
     QList<LongList> all = lists();
     if (parser.isSet(onlyOption)) {

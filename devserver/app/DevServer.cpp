@@ -1,7 +1,9 @@
 #include "devserver/app/DevServer.h"
 
+#include "devserver/app/FieldLimits.h"
 #include "devserver/routes/Routes.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevPictures.h"
 #include "devserver/world/DevRequestKeys.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
@@ -9,6 +11,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <mutex>
 #include <optional>
@@ -19,13 +23,20 @@ DevHttp::Reply changeFailed() {
     return DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("操作失败，请稍后再试"));
 }
 
+DevHttp::Reply keyOfAnotherRequest() {
+    return DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("该请求标识已用于另一请求，请重新操作"));
+}
+
 } // namespace
 
 const QString DevServer::RequestKeyField = QStringLiteral("requestKey");
 
-DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir)
+DevServer::DevServer(const QString &fixtureRoot, const QString &dataDir, qint64 now)
     : DevHttp(fixtureRoot) {
-    newWorld(dataDir);
+    BodyLimits limits;
+    limits.file = DevPictures::MaxBytes;
+    setBodyLimits(limits);
+    newWorld(dataDir, now);
 }
 
 DevServer::~DevServer() {
@@ -56,7 +67,7 @@ qint64 DevServer::now() const {
 // every fund takes a quarter of a second to seed, a copy milliseconds.
 void DevServer::newWorld(const QString &dataDir, qint64 now) {
     if (!dataDir.isEmpty()) {
-        m_world = std::make_unique<DevWorld>(dataDir);
+        m_world = std::make_unique<DevWorld>(dataDir, QByteArray(), now);
         m_accounts = installRoutes(*this, *m_world);
         return;
     }
@@ -85,21 +96,48 @@ DevHttp::Reply DevServer::held(const Handler &handler, const Request &request) {
     return reply;
 }
 
+// The reply kept for a key, handing out the credential its account holds now where the first reply handed one out.
+DevHttp::Reply DevServer::replay(const DevRequestKeys::Kept &kept) {
+    DevHttp::Reply reply = kept.reply;
+    QJsonObject envelope = QJsonDocument::fromJson(reply.body).object();
+    QJsonObject data = envelope.value(QLatin1String("data")).toObject();
+    QJsonObject result = data.value(QLatin1String("result")).toObject();
+    const DevAccounts::Account *account = m_accounts->byUserId(kept.account);
+    if (!account || !result.contains(QLatin1String("userAuthStr")))
+        return reply;
+    result.insert(QStringLiteral("userAuthStr"), account->credential.text());
+    data.insert(QStringLiteral("result"), result);
+    envelope.insert(QStringLiteral("data"), data);
+    reply.body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+    return reply;
+}
+
 DevHttp::Reply DevServer::run(const QString &path, const Handler &handler, const Request &request) {
     m_world->keepUp();
+    if (const std::optional<Reply> refusal = FieldLimits::refusal(path, request))
+        return *refusal;
     const QString key = request.params.value(RequestKeyField);
-    const DevAccounts::Account *signedIn = key.isEmpty() ? nullptr : m_accounts->authorised(request);
+    if (key.isEmpty())
+        return held(handler, request);
+    Request asked = request;
+    asked.path = path;
+    asked.params.remove(RequestKeyField);
+    const QString digest = DevRequestKeys::digest(asked);
+    // The routes' turn makes a second request with the key wait for the first. The same request again, whoever
+    // sends it, carries the credential the first did, so it is the account's own.
+    if (const std::optional<DevRequestKeys::Kept> kept = DevRequestKeys::kept(*m_world, key))
+        return kept->request == digest ? replay(*kept) : keyOfAnotherRequest();
+    const DevAccounts::Account *signedIn = m_accounts->authorised(request);
     if (!signedIn)
         return held(handler, request);
-    // The key is kept with the account whose id and auth pair the request carries.
     const QString account = signedIn->user.value(QStringLiteral("userId")).toString();
-    // The routes' turn makes a second request with the key wait for the first; the key is kept with the change.
-    if (std::optional<Reply> first = DevRequestKeys::firstReply(*m_world, account, path, key))
-        return *first;
     Reply reply;
-    const bool kept = m_world->transaction([&] {
+    const bool done = m_world->transaction([&] {
+        const qint64 before = m_world->changes();
         reply = held(handler, request);
-        DevRequestKeys::keep(*m_world, account, path, key, reply);
+        // Only a change is kept by its key, with the change: a read, or a change refused, is answered afresh.
+        if (m_world->changes() != before)
+            DevRequestKeys::keep(*m_world, key, account, digest, reply);
     });
-    return kept ? reply : changeFailed();
+    return done ? reply : changeFailed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/world/DevRequestKeys.h"
 
 #include <memory>
 
@@ -9,17 +10,19 @@ class DevWorld;
 
 // The development server: its ports answer from one world, with every route and page of the API and the mobile site
 // installed on it. Each route's reply is made as the world's clock stands, and a change that does not hold in the
-// world is no success. A request that carries a request key from a signed-in account is answered once per key and
-// account: the same key again, even one that comes while the first is answered, gets the first reply and changes
-// nothing.
+// world is no success. A field beyond its limit is refused before any route reads it. A change that a signed-in
+// account makes with a request key is made once per key: the same request with the key again, even one that comes
+// while the first is answered, gets the first reply and changes nothing; another request with the key is refused.
 class DevServer : public DevHttp {
 public:
     // The field in which a state change carries the request key its client made for one user action.
     static const QString RequestKeyField;
 
     // `fixtureRoot` holds web/, the site's static files; by default those built into the server. The world lives in
-    // memory unless `dataDir` names a folder to keep it in between runs.
-    explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"), const QString &dataDir = QString());
+    // memory unless `dataDir` names a folder to keep it in between runs. A `now` sets the world's clock, before a new
+    // world is seeded.
+    explicit DevServer(const QString &fixtureRoot = QStringLiteral(":/fixtures"), const QString &dataDir = QString(),
+                       qint64 now = 0);
     ~DevServer() override;
 
     // A fresh in-memory world with its routes, no scripts and no recorded requests, while the ports keep listening:
@@ -41,6 +44,7 @@ private:
     // The handler's reply, with what it changed of an account kept in the world; a change that did not hold is no
     // success, whatever the route went on to say.
     Reply held(const Handler &handler, const Request &request);
+    Reply replay(const DevRequestKeys::Kept &kept);
 
     std::unique_ptr<DevWorld> m_world;
     // The accounts the routes share: they tell the signed-in account a request comes from, as the routes check it.

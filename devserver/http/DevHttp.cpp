@@ -1,5 +1,7 @@
 #include "devserver/http/DevHttp.h"
 
+#include "devserver/http/WorkerPool.h"
+
 #include <httplib.h>
 
 #include <QDateTime>
@@ -68,6 +70,34 @@ void shutDownConnections(std::initializer_list<int> ports) {
 // The server whose route is answering on this thread: its replies carry its clock, which a test may have moved.
 thread_local const DevHttp *answering = nullptr;
 
+// A port's accepted connections are served by a pool that grows with them, so that 128 clients kept alive at once
+// are all read; past its cap a connection waits for a thread. A thread ends after a while without work.
+constexpr int MaxConnectionThreads = 256;
+constexpr std::chrono::seconds IdleThreadEnd{10};
+
+class PoolQueue : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> job) override { m_pool.run(std::move(job)); }
+    void shutdown() override { m_pool.stop(); }
+
+private:
+    WorkerPool m_pool{MaxConnectionThreads, IdleThreadEnd};
+};
+
+// httplib listens with a backlog of 5: a burst of clients connecting at once would see their connections dropped
+// and retried seconds later. Listening again widens it.
+class Port : public httplib::Server {
+public:
+    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+// What a refused body is answered with: it is larger than the server reads.
+DevHttp::Reply tooLarge() {
+    DevHttp::Reply reply = DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("提交的内容过大"));
+    reply.status = 413;
+    return reply;
+}
+
 QString systime() {
     return QString::number(answering ? answering->now() : QDateTime::currentSecsSinceEpoch());
 }
@@ -76,8 +106,9 @@ QString systime() {
 
 struct DevHttp::Private {
     QString fixtureRoot;
-    httplib::Server api;
-    httplib::Server web;
+    Port api;
+    Port web;
+    BodyLimits limits;
     std::thread apiThread;
     std::thread webThread;
     std::atomic<bool> apiDone{false};
@@ -95,24 +126,97 @@ struct DevHttp::Private {
     QHash<QString, Handler> pages;
     // Routes and pages share the server's state; one at a time keeps it simple. A page may ask the routes.
     std::recursive_mutex routeMutex;
+    bool recording = false;
     QList<Request> requests;
 
+    // The request with its query's fields; a body's fields and files are added as they are read.
     Request record(const httplib::Request &req) {
         Request request;
         request.method = QString::fromStdString(req.method);
         request.path = normalizedPath(QString::fromStdString(req.path));
         for (const auto &[key, value] : req.params)
             request.params.insert(QString::fromStdString(key), QString::fromStdString(value));
-        for (const auto &[key, file] : req.files) {
-            if (file.filename.empty())
-                request.params.insert(QString::fromStdString(key), QString::fromStdString(file.content));
-            else
-                request.files.append({QString::fromStdString(key), QString::fromStdString(file.filename),
-                                      QByteArray::fromStdString(file.content)});
-        }
-        std::lock_guard lock(mutex);
-        requests.append(request);
         return request;
+    }
+
+    void keep(const Request &request) {
+        std::lock_guard lock(mutex);
+        if (recording)
+            requests.append(request);
+    }
+
+    // Reads a form's fields, or a multipart body's text fields and files, into `request` as they come. A body beyond
+    // its limits is read past without being held, so that its refusal reaches the client, up to the most any body
+    // may weigh; past that it is not read on. Either way nothing of it is kept: false.
+    bool readBody(const httplib::Request &req, const httplib::ContentReader &reader, Request &request) const {
+        return req.is_multipart_form_data() ? readParts(reader, request) : readForm(req, reader, request);
+    }
+
+    bool readForm(const httplib::Request &req, const httplib::ContentReader &reader, Request &request) const {
+        std::string body;
+        bool fits = true;
+        size_t total = 0;
+        const bool read = reader([&](const char *data, size_t length) {
+            total += length;
+            fits = fits && total <= size_t(limits.form);
+            if (fits)
+                body.append(data, length);
+            else
+                std::string().swap(body);
+            return total <= size_t(limits.multipart);
+        });
+        if (!read || !fits)
+            return false;
+        if (req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == 0) {
+            httplib::Params fields;
+            httplib::detail::parse_query_text(body, fields);
+            for (const auto &[key, value] : fields)
+                request.params.insert(QString::fromStdString(key), QString::fromStdString(value));
+        }
+        return true;
+    }
+
+    bool readParts(const httplib::ContentReader &reader, Request &request) const {
+        struct Part {
+            std::string name;
+            std::string fileName;
+            std::string content;
+            bool tooLarge = false;
+        };
+        std::vector<Part> parts;
+        size_t total = 0;
+        bool fits = true;
+        const bool read = reader(
+            [&parts](const httplib::MultipartFormData &header) {
+                parts.push_back({header.name, header.filename, {}, false});
+                return true;
+            },
+            [&](const char *data, size_t length) {
+                total += length;
+                if (parts.empty() || total > size_t(limits.multipart))
+                    return false;
+                Part &part = parts.back();
+                const bool text = part.fileName.empty();
+                if (!part.tooLarge && part.content.size() + length > size_t(text ? limits.form : limits.file)) {
+                    // A file beyond the limit is only marked so; a text field beyond it refuses the body.
+                    part.tooLarge = true;
+                    fits = fits && !text;
+                    std::string().swap(part.content);
+                }
+                if (!part.tooLarge)
+                    part.content.append(data, length);
+                return true;
+            });
+        if (!read || !fits)
+            return false;
+        for (const Part &part : parts) {
+            if (part.fileName.empty())
+                request.params.insert(QString::fromStdString(part.name), QString::fromStdString(part.content));
+            else
+                request.files.append({QString::fromStdString(part.name), QString::fromStdString(part.fileName),
+                                      QByteArray::fromStdString(part.content), part.tooLarge});
+        }
+        return true;
     }
 
     void send(const Reply &reply, httplib::Response &res) {
@@ -126,7 +230,23 @@ struct DevHttp::Private {
         res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
     }
 
-    void serveApi(const httplib::Request &req, httplib::Response &res) { send(owner->answer(record(req)), res); }
+    void serveApi(const Request &request, httplib::Response &res) {
+        keep(request);
+        send(owner->answer(request), res);
+    }
+
+    // A POST, its body read first; one beyond the limits is refused, and a connection whose body was not read to its
+    // end goes with the reply.
+    void servePost(const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader,
+                   void (Private::*serve)(const Request &, httplib::Response &)) {
+        Request request = record(req);
+        if (!readBody(req, reader, request)) {
+            send(tooLarge(), res);
+            res.set_header("Connection", "close");
+            return;
+        }
+        (this->*serve)(request, res);
+    }
 
     // The page for the path, if it has one. It is taken under the route lock, as a route's handler is, so it never
     // outlives what reset() replaces, and a reset's gap between its old pages and its new never shows.
@@ -147,8 +267,8 @@ struct DevHttp::Private {
         return page(request);
     }
 
-    void serveWeb(const httplib::Request &req, httplib::Response &res) {
-        const Request request = record(req);
+    void serveWeb(const Request &request, httplib::Response &res) {
+        keep(request);
         const QString path = request.path.isEmpty() ? QStringLiteral("index") : request.path;
         std::optional<Reply> scripted;
         {
@@ -194,20 +314,32 @@ DevHttp::DevHttp(const QString &fixtureRoot)
     : d(std::make_unique<Private>()) {
     d->fixtureRoot = fixtureRoot;
     d->owner = this;
-    const auto api = [this](const httplib::Request &req, httplib::Response &res) { d->serveApi(req, res); };
-    const auto web = [this](const httplib::Request &req, httplib::Response &res) { d->serveWeb(req, res); };
     // Replies go out in several writes; without TCP_NODELAY each waits for the client's delayed ACK.
-    for (httplib::Server *server : {&d->api, &d->web}) {
-        server->set_socket_options([](socket_t sock) {
+    for (Port *port : {&d->api, &d->web}) {
+        port->set_socket_options([](socket_t sock) {
             const int yes = 1;
             setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
             setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
         });
+        port->new_task_queue = [] { return new PoolQueue; };
     }
-    d->api.Get(".*", api);
-    d->api.Post(".*", api);
-    d->web.Get(".*", web);
-    d->web.Post(".*", web);
+    for (const auto &portAndServe : {std::pair{&d->api, &Private::serveApi}, std::pair{&d->web, &Private::serveWeb}}) {
+        const auto serve = portAndServe.second;
+        portAndServe.first->Get(".*", [this, serve](const httplib::Request &req, httplib::Response &res) {
+            (d.get()->*serve)(d->record(req), res);
+        });
+        portAndServe.first->Post(
+            ".*", [this, serve](const httplib::Request &req, httplib::Response &res,
+                                const httplib::ContentReader &reader) { d->servePost(req, res, reader, serve); });
+    }
+    setBodyLimits(BodyLimits());
+}
+
+void DevHttp::setBodyLimits(const BodyLimits &limits) {
+    d->limits = limits;
+    // A body whose length says it is beyond every limit is read past before it is refused, never held.
+    for (Port *port : {&d->api, &d->web})
+        port->set_payload_max_length(size_t(std::max({limits.form, limits.multipart})));
 }
 
 DevHttp::Reply DevHttp::Reply::success(const QJsonValue &result, const QString &message) {
@@ -246,6 +378,8 @@ bool DevHttp::start(quint16 apiPort, quint16 webPort) {
     d->webPort = bind(d->web, webPort);
     if (d->apiPort <= 0 || d->webPort <= 0)
         return false;
+    d->api.widenBacklog();
+    d->web.widenBacklog();
     d->stopped = false;
     d->apiDone = false;
     d->webDone = false;
@@ -317,6 +451,11 @@ void DevHttp::clearScripts() {
     d->scripts.clear();
     d->everyApiPath.reset();
     d->everyWebPath.reset();
+}
+
+void DevHttp::recordRequests() {
+    std::lock_guard lock(d->mutex);
+    d->recording = true;
 }
 
 QList<DevHttp::Request> DevHttp::requests() const {

@@ -12,8 +12,9 @@
 
 // The development server's two ports on 127.0.0.1: the API, answered by the routes installed on it, and the mobile
 // web pages, answered by its pages or else by the site's static files (fixtures/web: style, scripts, pictures and
-// agreements). It records every request and lets a test script the reply of a path. It knows nothing of what it
-// serves: DevServer makes it a world's.
+// agreements). It reads a body as it comes and refuses one beyond its limits, answers many clients at once, lets a
+// test script the reply of a path and record the requests. It knows nothing of what it serves: DevServer makes it a
+// world's.
 class DevHttp {
 public:
     // An uploaded file: its form field, the name the client gave it and its bytes.
@@ -21,6 +22,17 @@ public:
         QString field;
         QString name;
         QByteArray content;
+        // The file was larger than the server holds one: its bytes were read past, and `content` is empty.
+        bool tooLarge = false;
+    };
+
+    // The most a body may weigh, in bytes; a body beyond them is refused (413) as it comes, never held whole. A form
+    // (and each text field of a multipart body) is far beyond the longest text a client sends; a multipart body holds
+    // its files, each held up to `file` bytes and marked too large past it.
+    struct BodyLimits {
+        qsizetype form = 1024 * 1024;
+        qsizetype multipart = 16 * 1024 * 1024;
+        qsizetype file = 16 * 1024 * 1024;
     };
 
     struct Request {
@@ -58,6 +70,9 @@ public:
     DevHttp(const DevHttp &) = delete;
     DevHttp &operator=(const DevHttp &) = delete;
 
+    // Set before start().
+    void setBodyLimits(const BodyLimits &limits);
+
     // Port 0 picks a free port. False when a port cannot be bound.
     bool start(quint16 apiPort = 0, quint16 webPort = 0);
     void stop();
@@ -79,6 +94,9 @@ public:
     void scriptEveryPath(const Reply &api, const Reply &web);
     void clearScripts();
 
+    // For tests: from now on every request that reaches a port is recorded, as requests() and requestsFor() list
+    // them. A server left as it starts records none, so its memory stays as it was however long it serves.
+    void recordRequests();
     QList<Request> requests() const;
     QList<Request> requestsFor(const QString &path) const;
     void clearRequests();

@@ -51,7 +51,7 @@ bool picturesMatch(const DevHttp::Request &request) {
 // Why the pictures of a post are refused, by their bytes; empty when every one may be kept.
 QString pictureRefusal(const DevHttp::Request &request) {
     for (const DevHttp::File &file : request.files) {
-        switch (DevPictures::check(file.content)) {
+        switch (file.tooLarge ? DevPictures::Check::TooLarge : DevPictures::check(file.content)) {
         case DevPictures::Check::NotAPicture:
             return QStringLiteral("只能上传JPG、PNG或GIF格式的图片");
         case DevPictures::Check::TooLarge:

@@ -2,34 +2,83 @@
 
 #include "devserver/world/DevWorld.h"
 
+#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-std::optional<DevHttp::Reply> DevRequestKeys::firstReply(const DevWorld &world, const QString &account,
-                                                         const QString &path, const QString &key) {
-    const QJsonObject kept = world.row(QStringLiteral("SELECT status, content_type, body FROM request_keys WHERE "
-                                                      "user_id = ? AND path = ? AND request_key = ? AND created > ?"),
-                                       {account, path, key, world.now() - KeptFor});
-    if (kept.isEmpty())
-        return std::nullopt;
-    QByteArray body = kept.value(QStringLiteral("body")).toString().toUtf8();
+#include <functional>
+
+namespace {
+
+const QString Credential = QStringLiteral("userAuthStr");
+
+// The reply's envelope with `edit` applied to it; a reply that is no envelope stays as it is.
+QByteArray editedEnvelope(const QByteArray &body, const std::function<void(QJsonObject &envelope)> &edit) {
     QJsonObject envelope = QJsonDocument::fromJson(body).object();
-    if (envelope.contains(QStringLiteral("systime"))) {
-        envelope.insert(QStringLiteral("systime"), QString::number(world.now()));
-        body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
-    }
-    return DevHttp::Reply{kept.value(QStringLiteral("status")).toInt(),
-                          body,
-                          kept.value(QStringLiteral("content_type")).toString().toUtf8(),
-                          0,
-                          {}};
+    if (envelope.isEmpty())
+        return body;
+    edit(envelope);
+    return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
 }
 
-void DevRequestKeys::keep(DevWorld &world, const QString &account, const QString &path, const QString &key,
+} // namespace
+
+QString DevRequestKeys::digest(const DevHttp::Request &request) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](const QString &text) {
+        hash.addData(text.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+    };
+    add(request.method);
+    add(request.path);
+    for (auto it = request.params.cbegin(); it != request.params.cend(); ++it) {
+        add(it.key());
+        add(it.value());
+    }
+    for (const DevHttp::File &file : request.files) {
+        add(file.field);
+        add(file.name);
+        add(QString::fromLatin1(QCryptographicHash::hash(file.content, QCryptographicHash::Sha256).toHex()));
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+std::optional<DevRequestKeys::Kept> DevRequestKeys::kept(const DevWorld &world, const QString &key) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT user_id, request, status, content_type, body FROM "
+                                                     "request_keys WHERE request_key = ? AND created > ?"),
+                                      {key, world.now() - KeptFor});
+    if (row.isEmpty())
+        return std::nullopt;
+    const QByteArray body = editedEnvelope(row.value(QLatin1String("body")).toString().toUtf8(), [&](QJsonObject &e) {
+        if (e.contains(QLatin1String("systime")))
+            e.insert(QStringLiteral("systime"), QString::number(world.now()));
+    });
+    return Kept{row.value(QLatin1String("user_id")).toString(),
+                row.value(QLatin1String("request")).toString(),
+                {row.value(QLatin1String("status")).toInt(),
+                 body,
+                 row.value(QLatin1String("content_type")).toString().toUtf8(),
+                 0,
+                 {}}};
+}
+
+void DevRequestKeys::keep(DevWorld &world, const QString &key, const QString &account, const QString &request,
                           const DevHttp::Reply &reply) {
+    const QByteArray body = editedEnvelope(reply.body, [](QJsonObject &envelope) {
+        QJsonObject data = envelope.value(QLatin1String("data")).toObject();
+        QJsonObject result = data.value(QLatin1String("result")).toObject();
+        if (!result.contains(Credential))
+            return;
+        result.insert(Credential, QString());
+        data.insert(QStringLiteral("result"), result);
+        envelope.insert(QStringLiteral("data"), data);
+    });
     world.exec(QStringLiteral("DELETE FROM request_keys WHERE created <= ?"), {world.now() - KeptFor});
-    world.exec(QStringLiteral("INSERT OR REPLACE INTO request_keys(user_id, path, request_key, created, status, "
-                              "content_type, body) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-               {account, path, key, world.now(), reply.status, QString::fromLatin1(reply.contentType),
-                QString::fromUtf8(reply.body)});
+    world.exec(QStringLiteral("INSERT INTO request_keys(request_key, user_id, request, created, status, content_type, "
+                              "body) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+               {key, account, request, world.now(), reply.status, QString::fromLatin1(reply.contentType),
+                QString::fromUtf8(body)});
+    world.exec(QStringLiteral("DELETE FROM request_keys WHERE user_id = ?1 AND rowid NOT IN (SELECT rowid FROM "
+                              "request_keys WHERE user_id = ?1 ORDER BY created DESC, rowid DESC LIMIT ?2)"),
+               {account, MaxPerAccount});
 }

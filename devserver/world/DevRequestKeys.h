@@ -2,24 +2,44 @@
 
 #include "devserver/http/DevHttp.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 class DevWorld;
 
-// The first reply to each request key of an account: a state change whose key the account has sent before is
-// answered with that reply again. A key is kept a day by the world's clock.
+// The first reply to each request key a signed-in account sent with a change, kept with a digest of the request it
+// came with, as payment APIs keep theirs: the same request with the key again is answered with that reply, another
+// request with it (another path, account or field) is refused. Only changes are kept.
+// Bound: a key goes a day after it was kept by the world's clock, and an account keeps its newest MaxPerAccount at
+// most, each a change's reply (a few hundred bytes) and a digest, so the table holds at most MaxPerAccount rows for
+// each account that changed something in the last day.
 namespace DevRequestKeys {
 
 constexpr qint64 KeptFor = 24 * 60 * 60;
+constexpr int MaxPerAccount = 1000;
+// As long as a key may be: the app's keys are 128 random bits in 32 hexadecimal digits.
+constexpr qsizetype MaxLength = 32;
 
-// The first reply to the account's key on `path`, its clock ("systime") as the world's stands now; nothing for a
-// key the account has not sent there within a day.
-std::optional<DevHttp::Reply> firstReply(const DevWorld &world, const QString &account, const QString &path,
-                                         const QString &key);
-// Keeps `reply` as the first to the account's key on `path`, and lets go of the keys older than a day.
-void keep(DevWorld &world, const QString &account, const QString &path, const QString &key,
+struct Kept {
+    QString account;
+    // The digest of the request the key came with.
+    QString request;
+    DevHttp::Reply reply;
+};
+
+// What a request asks, as a digest of its method, path, fields and files; its key is left out by the caller. The
+// credential a signed-in request carries is among the fields, so a digest gives no way to guess a password sent
+// with it.
+QString digest(const DevHttp::Request &request);
+// What is kept of `key`, its reply's clock ("systime") as the world's stands now; nothing for a key not kept within
+// the day.
+std::optional<Kept> kept(const DevWorld &world, const QString &key);
+// Keeps `reply` as the first to the account's `key`, sent with the request of digest `request`; a credential the
+// reply hands out is left out of it, since the world keeps credentials only as hashes. Lets go of the keys beyond the
+// bound.
+void keep(DevWorld &world, const QString &key, const QString &account, const QString &request,
           const DevHttp::Reply &reply);
 
 } // namespace DevRequestKeys

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -66,16 +67,36 @@ QJsonValue column(sqlite3_stmt *statement, int index) {
 
 using JsonField::field;
 
+constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// The world holds identity and card numbers, phone numbers and password hashes: a folder made for it, and every
+// folder made on the way to it, is the owner's alone whatever the umask. Folders that were there already are not the
+// server's to change.
+const QString &ownerOnlyFolder(const QString &dataDir) {
+    if (dataDir.isEmpty())
+        return dataDir;
+    QStringList missing;
+    for (QDir folder(QDir::cleanPath(QDir(dataDir).absolutePath())); !folder.exists() && !folder.isRoot();
+         folder.setPath(QFileInfo(folder.path()).path()))
+        missing.prepend(folder.path());
+    // Made with the owner's rights alone, so that no moment shows it to others; the umask may take some of those.
+    for (const QString &folder : std::as_const(missing)) {
+        QDir().mkdir(folder, OwnerOnly);
+        QFile::setPermissions(folder, OwnerOnly);
+    }
+    return dataDir;
+}
+
 } // namespace
 
 DevWorld::DevWorld(const QString &dataDir, const QByteArray &image, qint64 now)
-    : m_pictures(std::make_unique<DevPictures>(dataDir)) {
+    : m_pictures(std::make_unique<DevPictures>(ownerOnlyFolder(dataDir))) {
     QString file = QStringLiteral(":memory:");
-    if (!dataDir.isEmpty()) {
-        QDir().mkpath(dataDir);
+    if (!dataDir.isEmpty())
         file = QDir(dataDir).filePath(QStringLiteral("world.sqlite"));
-    }
     open(file);
+    if (!dataDir.isEmpty())
+        renewRequestKeys();
     if (!dataDir.isEmpty() && !isOfThisLayout()) {
         // Read as this layout, its rows would say what they never meant; it stays beside the new one.
         sqlite3_close(m_db);
@@ -113,6 +134,13 @@ void DevWorld::open(const QString &file) {
     if (sqlite3_open_v2(file.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
         qFatal("cannot open the development world in %s", qPrintable(file));
+}
+
+void DevWorld::renewRequestKeys() {
+    if (text(QStringLiteral("PRAGMA user_version")).toInt() != WorldSchema::KeysOtherwise)
+        return;
+    command("DROP TABLE IF EXISTS request_keys");
+    exec(QStringLiteral("PRAGMA user_version = %1").arg(WorldSchema::Version));
 }
 
 bool DevWorld::isOfThisLayout() const {
@@ -233,6 +261,11 @@ bool DevWorld::transaction(const std::function<void()> &work) {
 quint64 DevWorld::failedChanges() const {
     std::lock_guard lock(m_mutex);
     return m_failedChanges;
+}
+
+qint64 DevWorld::changes() const {
+    std::lock_guard lock(m_mutex);
+    return sqlite3_total_changes64(m_db);
 }
 
 bool DevWorld::command(const char *sql) {

@@ -44,6 +44,8 @@ public:
     bool transaction(const std::function<void()> &work);
     // How many changes have failed (a statement, or a transaction's begin or commit) since the world began.
     quint64 failedChanges() const;
+    // How many rows the world's statements have written since it opened: work that leaves it the same wrote nothing.
+    qint64 changes() const;
 
     // The pictures posted in this world, kept beside it.
     DevPictures &pictures() const { return *m_pictures; }
@@ -82,6 +84,8 @@ public:
 
 private:
     void open(const QString &file);
+    // Brings a world kept with the request keys of the layout before to this one's.
+    void renewRequestKeys();
     // Whether the world was made with this server's tables, or is new.
     bool isOfThisLayout() const;
     void createSchema();

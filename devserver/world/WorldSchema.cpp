@@ -90,10 +90,12 @@ CREATE TABLE IF NOT EXISTS follow_buys(seq INTEGER PRIMARY KEY AUTOINCREMENT, us
     her_name TEXT NOT NULL, portfolio TEXT NOT NULL, cents INTEGER NOT NULL,
     pay_source INTEGER NOT NULL CHECK (pay_source IN (1, 2)),
     created INTEGER NOT NULL);
--- The first reply to each request key an account sent with a state change, kept a day.
-CREATE TABLE IF NOT EXISTS request_keys(user_id TEXT NOT NULL, path TEXT NOT NULL, request_key TEXT NOT NULL,
-    created INTEGER NOT NULL, status INTEGER NOT NULL, content_type TEXT NOT NULL, body TEXT NOT NULL,
-    PRIMARY KEY(user_id, path, request_key));
+-- The first reply to each request key an account sent with a change, with a digest of the request it came with;
+-- kept a day, found by their age and their account to let go of.
+CREATE TABLE IF NOT EXISTS request_keys(request_key TEXT PRIMARY KEY, user_id TEXT NOT NULL, request TEXT NOT NULL,
+    created INTEGER NOT NULL, status INTEGER NOT NULL, content_type TEXT NOT NULL, body TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS request_keys_by_age ON request_keys(created);
+CREATE INDEX IF NOT EXISTS request_keys_by_account ON request_keys(user_id, created);
 -- The simulated accounts: virtual cash and the orders that make their holdings.
 CREATE TABLE IF NOT EXISTS simulated_accounts(user_id TEXT PRIMARY KEY, cash INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS simulated_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,

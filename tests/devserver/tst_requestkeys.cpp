@@ -1,6 +1,8 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/world/DevRequestKeys.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
 #include <QJsonObject>
@@ -8,13 +10,17 @@
 #include <memory>
 #include <thread>
 
-// A state change that carries a request key is made once per key and account: the key sent again, also while its
-// first request is being answered, gets the first reply and changes nothing; another account's key is not the same
-// key; a day later by the world's clock the key is gone.
+using WorldReading::rowCounts;
+
+// A change that carries a request key is made once per key: the same request with the key again, also while the
+// first is being answered, gets the first reply and changes nothing; another request with the key is refused; only
+// changes are kept, a day by the world's clock and a bounded number of them.
 class tst_RequestKeys : public QObject {
     Q_OBJECT
 
     using Params = WorldSession::Params;
+
+    static inline const QString Key = QStringLiteral("0123456789abcdef0123456789abcdef");
 
 private Q_SLOTS:
     void init() {
@@ -46,7 +52,7 @@ private Q_SLOTS:
         QFETCH(QString, table);
         QFETCH(bool, atOnce);
         const int before = rows(table);
-        fields.insert(DevServer::RequestKeyField, QStringLiteral("0123456789abcdef0123456789abcdef"));
+        fields.insert(DevServer::RequestKeyField, Key);
         QJsonObject first;
         QJsonObject second;
         if (atOnce) {
@@ -68,20 +74,132 @@ private Q_SLOTS:
         QCOMPARE(rows(table) - before, 2);
     }
 
-    // The key of one account, sent by another or with a wrong auth string, is not answered with that account's reply.
-    void aKeyIsTheAccountsOwn() {
-        const Params post{{"title", ""}, {"content", "一样的话"}, {DevServer::RequestKeyField, "k1"}};
-        const int before = rows("feeds");
-        const QJsonObject mine = m_me->reply(QStringLiteral("POST"), QStringLiteral("feed/publish"), post);
+    // A key seen with one request is refused with any other, as payment APIs refuse it: another amount, fund, text,
+    // path or account is another request, and it is answered with a refusal that writes nothing. The first request
+    // with the key still gets its reply.
+    void aKeyWithAnotherRequestIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Params>("first");
+        QTest::addColumn<QString>("secondPath");
+        QTest::addColumn<Params>("second");
+        // Who sends the second: the account itself, the other account, or someone with the account's id and a forged
+        // credential.
+        QTest::addColumn<QString>("sender");
+        const Params buy{{"fundCode", "960005"}, {"price", "1000.00"}, {"payType", "1"}, {"password", "135790"}};
+        Params more = buy;
+        more.insert("price", "5000.00");
+        Params otherFund = buy;
+        otherFund.insert("fundCode", "960004");
+        const Params comment{{"feedId", "50000"}, {"content", "先说一句"}};
+        Params otherText = comment;
+        otherText.insert("content", "换一句话");
+        const Params post{{"title", ""}, {"content", "一样的话"}};
+        QTest::newRow("another amount") << "fundInfo/userBuyFund" << buy << "fundInfo/userBuyFund" << more << "me";
+        QTest::newRow("another fund") << "fundInfo/userBuyFund" << buy << "fundInfo/userBuyFund" << otherFund << "me";
+        QTest::newRow("another text") << "feed/comment" << comment << "feed/comment" << otherText << "me";
+        QTest::newRow("another path") << "feed/comment" << comment << "feed/publish" << post << "me";
+        QTest::newRow("another account") << "feed/publish" << post << "feed/publish" << post << "other";
+        QTest::newRow("a forged credential") << "feed/publish" << post << "feed/publish" << post << "forger";
+    }
+    void aKeyWithAnotherRequestIsRefused() {
+        QFETCH(QString, path);
+        QFETCH(Params, first);
+        QFETCH(QString, secondPath);
+        QFETCH(Params, second);
+        QFETCH(QString, sender);
+        first.insert(DevServer::RequestKeyField, Key);
+        second.insert(DevServer::RequestKeyField, Key);
+        const QJsonObject firstReply = m_me->reply(QStringLiteral("POST"), path, first);
+        QCOMPARE(firstReply.value("code").toString(), QString("100"));
         const WorldSession other = WorldSession::signIn(*m_server, QStringLiteral("13800138001"));
-        const QJsonObject theirs = other.reply(QStringLiteral("POST"), QStringLiteral("feed/publish"), post);
-        QCOMPARE(theirs.value("code").toString(), QString("100"));
-        QVERIFY(fid(theirs) != fid(mine));
         const WorldSession forger{*m_server, m_me->userId, QStringLiteral("not-the-auth")};
-        const QJsonObject forged = forger.reply(QStringLiteral("POST"), QStringLiteral("feed/publish"), post);
-        QVERIFY(forged.value("code").toString() != QLatin1String("100"));
-        QVERIFY(!forged.contains("data"));
-        QCOMPARE(rows("feeds") - before, 2);
+        const QMap<QString, QString> before = rowCounts(m_server->world());
+
+        const WorldSession &asker = sender == QLatin1String("other")    ? other
+                                    : sender == QLatin1String("forger") ? forger
+                                                                        : *m_me;
+        const QJsonObject refused = asker.reply(QStringLiteral("POST"), secondPath, second);
+        QCOMPARE(refused.value("code").toString() + u' ' + refused.value("message").toString(),
+                 QString("-1 该请求标识已用于另一请求，请重新操作"));
+        QVERIFY(!refused.contains("data"));
+        QCOMPARE(rowCounts(m_server->world()), before);
+        QCOMPARE(m_me->reply(QStringLiteral("POST"), path, first), firstReply);
+        QCOMPARE(rowCounts(m_server->world()), before);
+    }
+
+    // Only a change is kept by its key: a read, or a change refused, is answered afresh and leaves no key behind.
+    void readsAndRefusalsKeepNoKey_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Params>("fields");
+        QTest::newRow("the user's feed") << "feed/selfFeed" << Params{{"page", "1"}};
+        QTest::newRow("the cash") << "money/GetWithdrawData" << Params{};
+        QTest::newRow("a fund page") << "fund/getFundInfo" << Params{{"fCode", "960005"}};
+        QTest::newRow("a buy with a wrong trade password")
+            << "fundInfo/userBuyFund"
+            << Params{{"fundCode", "960005"}, {"price", "1000.00"}, {"payType", "1"}, {"password", "000000"}};
+    }
+    void readsAndRefusalsKeepNoKey() {
+        QFETCH(QString, path);
+        QFETCH(Params, fields);
+        fields.insert(DevServer::RequestKeyField, Key);
+        const QMap<QString, QString> before = rowCounts(m_server->world());
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(!m_me->reply(QStringLiteral("POST"), path, fields).isEmpty());
+        QCOMPARE(rowCounts(m_server->world()), before);
+        // The key is still free for the change it was made for.
+        QCOMPARE(m_me->post(QStringLiteral("feed/publish"),
+                            {{"title", ""}, {"content", "一样的话"}, {DevServer::RequestKeyField, Key}}),
+                 QString("100 发布成功"));
+    }
+
+    // A key is at most as long as the app makes one; a longer one is refused before anything is done.
+    void aKeyLongerThanAKeyIsRefused() {
+        const QMap<QString, QString> before = rowCounts(m_server->world());
+        const QJsonObject refused =
+            m_me->reply(QStringLiteral("POST"), QStringLiteral("feed/publish"),
+                        {{"title", ""}, {"content", "一样的话"}, {DevServer::RequestKeyField, Key + u'0'}});
+        QCOMPARE(refused.value("code").toString() + u' ' + refused.value("message").toString(),
+                 QString("-1 请求标识无效"));
+        QCOMPARE(rowCounts(m_server->world()), before);
+    }
+
+    // The key table stays bounded however many changes an account makes: its newest keys, and none older than a day.
+    void theKeysKeptAreBounded() {
+        const auto change = [this](int n) {
+            return m_me->post(QStringLiteral("account/changeSign"),
+                              {{"sign", QString::number(n)}, {DevServer::RequestKeyField, QString::number(n)}});
+        };
+        const int made = DevRequestKeys::MaxPerAccount + 20;
+        for (int n = 0; n < made; ++n)
+            QCOMPARE(change(n), QString("100 "));
+        QCOMPARE(rows("request_keys"), DevRequestKeys::MaxPerAccount);
+        // The newest are the ones kept: the last key is still the same change, the first is free again.
+        const QString kept =
+            m_server->world().text(QStringLiteral("SELECT count(*) FROM request_keys WHERE request_key IN ('0', ?)"),
+                                   {QString::number(made - 1)});
+        QCOMPARE(kept, QString("1"));
+
+        m_server->world().advance(DevRequestKeys::KeptFor);
+        QCOMPARE(change(made), QString("100 "));
+        QCOMPARE(rows("request_keys"), 1);
+    }
+
+    // A lost reply to a password change, asked again with the same request and so the old credential, hands out the
+    // credential the account holds now; the world keeps none in the clear.
+    void aRepeatedPasswordChangeHandsOutTheNewCredential() {
+        const Params change{{"pwd", "abc12345"}, {"new_pwd", "ab246810"}, {DevServer::RequestKeyField, Key}};
+        const QJsonObject first = m_me->reply(QStringLiteral("POST"), QStringLiteral("account/changePwd"), change);
+        const QString credential =
+            first.value("data").toObject().value("result").toObject().value("userAuthStr").toString();
+        QVERIFY(!credential.isEmpty());
+        QVERIFY(credential != m_me->auth);
+        QCOMPARE(m_me->reply(QStringLiteral("POST"), QStringLiteral("account/changePwd"), change), first);
+        QVERIFY(!m_server->world()
+                     .text(QStringLiteral("SELECT group_concat(body) FROM request_keys"))
+                     .contains(credential));
+        const WorldSession now{*m_server, m_me->userId, credential};
+        QCOMPARE(now.reply(QStringLiteral("GET"), QStringLiteral("account/userInfo")).value("code").toString(),
+                 QString("100"));
     }
 
     void aKeyIsKeptADay_data() {

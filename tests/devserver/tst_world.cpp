@@ -915,15 +915,15 @@ private Q_SLOTS:
         QString shares;
         QString cash;
         {
-            DevServer server(QStringLiteral(":/fixtures"), folder.path());
-            server.world().setNow(shanghai("2026-12-14 10:00"));
+            // Seeded on the day it starts, whatever the system's date: its net values reach back a year from then.
+            DevServer server(QStringLiteral(":/fixtures"), folder.path(), shanghai("2026-12-14 10:00"));
             const Session me = Session::signIn(server);
             QCOMPARE(me.post(QStringLiteral("fundInfo/userBuyFund"), buy), QString("100 购买成功"));
             server.world().advance(2 * 86400);
             // 1000.00 less the 0.15 % fee at Monday's net value.
-            shares = QString::number((100000 - 150) * 10000 /
-                                         netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14")) / 100.0,
-                                     'f', 2);
+            const qint64 mondayNet = netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14"));
+            QVERIFY(mondayNet > 0);
+            shares = QString::number((100000 - 150) * 10000 / mondayNet / 100.0, 'f', 2);
             QCOMPARE(share(server, "userassets/fundDetail"), shares);
             QCOMPARE(me.post(QStringLiteral("simulation/userBuyFund"), buy), QString("100 操作成功"));
             const QString order = orderProgramme(me);
@@ -961,7 +961,7 @@ private Q_SLOTS:
         QCOMPARE(field(me.result(QStringLiteral("userassets/BuyGroupInfo"), {{QStringLiteral("recordId"), followBuy}}),
                        "allAmount"),
                  followAmount);
-        DevServer fresh;
+        DevServer fresh(QStringLiteral(":/fixtures"), QString(), shanghai("2026-12-16 10:00"));
         QCOMPARE(share(fresh, "userassets/fundDetail"), QString());
         QCOMPARE(programmeOrders(fresh), programmes.mid(1));
     }
@@ -1097,6 +1097,33 @@ private Q_SLOTS:
         DevServer again(QStringLiteral(":/fixtures"), folder.path());
         QCOMPARE(follows(again), QString("0"));
         QVERIFY(QFile::exists(QDir(folder.path()).filePath(QStringLiteral("world.sqlite.old"))));
+    }
+
+    // A world kept by the server before this one differs from it only in how it keeps request keys: it keeps all
+    // else, and its keys begin anew in the table of this one.
+    void aWorldOfTheLayoutBeforeKeepsAllButItsKeys() {
+        QTemporaryDir folder;
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path());
+            Session::signIn(server).post(QStringLiteral("relate/follow"),
+                                         {{QStringLiteral("fuserId"), QStringLiteral("2002")}});
+            DevWorld &world = server.world();
+            QVERIFY(world.exec(QStringLiteral("DROP TABLE request_keys")) >= 0);
+            QVERIFY(world.exec(QStringLiteral(
+                        "CREATE TABLE request_keys(user_id TEXT NOT NULL, path TEXT NOT NULL, request_key TEXT NOT "
+                        "NULL, created INTEGER NOT NULL, status INTEGER NOT NULL, content_type TEXT NOT NULL, body "
+                        "TEXT NOT NULL, PRIMARY KEY(user_id, path, request_key))")) >= 0);
+            QVERIFY(world.exec(QStringLiteral("PRAGMA user_version = 5")) >= 0);
+        }
+        DevServer again(QStringLiteral(":/fixtures"), folder.path());
+        QCOMPARE(follows(again), QString("2"));
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("world.sqlite.old"))));
+        QCOMPARE(Session::signIn(again).post(QStringLiteral("relate/unfollow"),
+                                             {{QStringLiteral("fuserId"), QStringLiteral("2002")},
+                                              {DevServer::RequestKeyField, QStringLiteral("k1")}}),
+                 QString("100 取消关注成功"));
+        QCOMPARE(again.world().text(QStringLiteral("SELECT count(*) FROM request_keys WHERE request_key = 'k1'")),
+                 QString("1"));
     }
 
     // What one test changed or scripted is gone for the next.

@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <sys/stat.h>
+
 using WorldReading::field;
 
 // What people write and mark in the development world: every route that reads it reports it, and a world kept in a
@@ -158,6 +160,28 @@ private Q_SLOTS:
              {QStringLiteral("/uploads/../world.sqlite"), QStringLiteral("/uploads/..%2Fworld.sqlite"),
               QString(QStringLiteral("/uploads/") + files.first() + QStringLiteral("/.."))})
             QVERIFY2(!WebPort::file(server, path).startsWith("SQLite"), qPrintable(path));
+    }
+
+    // A standalone server's new data folder, however deep and whatever the umask, is its owner's alone with every
+    // folder made on the way to it, and a picture posted on its first run is kept.
+    void aNewDataFolderIsTheOwnersAndTakesAPictureAtOnce() {
+        QTemporaryDir folder;
+        const QString world = folder.filePath(QStringLiteral("made/on/the/way"));
+        const mode_t umaskBefore = umask(0);
+        {
+            DevServer server(QStringLiteral(":/fixtures"), world);
+            umask(umaskBefore);
+            QCOMPARE(postWithPictures(Session::signIn(server), {picture()}).first, QString("100 发布成功"));
+        }
+        umask(umaskBefore);
+        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeOther;
+        for (const char *made : {"made", "made/on", "made/on/the", "made/on/the/way"}) {
+            const QFile::Permissions rights = QFile::permissions(folder.filePath(QLatin1String(made)));
+            QVERIFY2((rights & owner) == owner && (rights & others) == QFile::Permissions(), made);
+        }
+        QCOMPARE(QDir(world + QStringLiteral("/pictures")).entryList(QDir::Files).size(), 1);
     }
 
     void picturesThatAreNoneOrTooLargeAreRefused_data() {

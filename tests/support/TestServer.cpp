@@ -3,6 +3,7 @@
 #include "core/net/Config.h"
 
 TestServer::TestServer() {
+    recordRequests();
     if (!start())
         qFatal("cannot start the development server");
     Config::setLaunchWorkModel(Config::Development);

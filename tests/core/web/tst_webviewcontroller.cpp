@@ -171,6 +171,7 @@ class tst_WebViewController : public QObject {
     // A page of another host (another port of this machine) and a site page that leads there, as an attacker
     // would build them. The calls name the site's host and ask for a fund page.
     void prepareAttack(DevServer &other) {
+        other.recordRequests();
         QVERIFY(other.start());
         const QString otherHost = QStringLiteral("http://127.0.0.1:%1").arg(other.apiPort());
         const QByteArray fundCall = "hybridInteraction://127.0.0.1#" +

@@ -1,0 +1,177 @@
+#include "devserver/app/DevServer.h"
+#include "devserver/world/DevWorld.h"
+#include "tests/support/TestSetup.h"
+#include "tests/support/WorldSession.h"
+
+#include <httplib.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <atomic>
+#include <latch>
+#include <thread>
+#include <vector>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORBELUNE_ASAN 1
+#endif
+#endif
+#ifdef ORBELUNE_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Monday 14 December 2026, 10:00 in Shanghai.
+constexpr qint64 Now = 1797213600;
+
+// The bytes the process's allocator holds for it now: every structure the server keeps, the world in memory included.
+qint64 heapInUse() {
+#ifdef ORBELUNE_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+httplib::Params formOf(const QMap<QString, QString> &fields) {
+    httplib::Params form;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        form.emplace(it.key().toStdString(), it.value().toStdString());
+    return form;
+}
+
+QString codeOf(const std::string &body) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object().value(QLatin1String("code")).toString();
+}
+
+} // namespace
+
+// The development server's ports under many clients at once and many requests one after another, driven by plain HTTP
+// clients kept alive between their requests as browsers and the app keep theirs: every request is answered, each
+// change lands once, and what the server holds does not grow with what it has answered.
+class tst_ServerLoad : public QObject {
+    Q_OBJECT
+
+    using Params = WorldSession::Params;
+
+    int rows(const QString &table) const {
+        return m_server->world().text(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), QString(), Now);
+        QVERIFY(m_server->start());
+        m_me = std::make_unique<WorldSession>(WorldSession::signIn(*m_server));
+        // The ready account's books are written out at their first reading, before any count.
+        m_me->result(QStringLiteral("money/GetWithdrawData"));
+    }
+    void cleanup() {
+        m_me.reset();
+        m_server.reset();
+    }
+
+    // 128 clients at once, each on a connection kept alive: each one's first request is answered while the others
+    // hold theirs open and idle, within less than the time a kept-alive connection may idle (5 s), so none waits for
+    // another's to end; then every buy is answered, and each one that succeeded is one order of the ledger.
+    void manyClientsAtOnceAreAllAnswered() {
+        constexpr int Clients = 128;
+        constexpr int BuysEach = 2;
+        const int ordersBefore = rows(QStringLiteral("ledger_orders"));
+        std::atomic<int> unanswered{0};
+        std::atomic<int> bought{0};
+        std::latch allAnswered(Clients);
+        std::vector<std::thread> clients;
+        for (int n = 0; n < Clients; ++n) {
+            clients.emplace_back([&, n] {
+                httplib::Client client("127.0.0.1", m_server->apiPort());
+                client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
+                client.set_connection_timeout(std::chrono::seconds(30));
+                client.set_read_timeout(std::chrono::seconds(4));
+                const httplib::Result list = client.Get("/fund/FundFilter?type=10100&page=1&pageSize=20");
+                if (!list || list->status != 200 || codeOf(list->body) != QLatin1String("100"))
+                    ++unanswered;
+                allAnswered.arrive_and_wait();
+                // As long as the app waits for a reply: these wait for one another in the world's turn.
+                client.set_read_timeout(std::chrono::seconds(30));
+                for (int buy = 0; buy < BuysEach; ++buy) {
+                    const Params fields{
+                        {QStringLiteral("userId"), m_me->userId},
+                        {QStringLiteral("userAuthStr"), m_me->auth},
+                        {QStringLiteral("fundCode"), QStringLiteral("960005")},
+                        {QStringLiteral("price"), QStringLiteral("100.00")},
+                        {QStringLiteral("payType"), QStringLiteral("2")},
+                        {QStringLiteral("password"), QStringLiteral("135790")},
+                        {DevServer::RequestKeyField,
+                         QStringLiteral("%1%2").arg(n, 16, 10, QChar(u'0')).arg(buy, 16, 10, QChar(u'0'))}};
+                    const httplib::Result buying = client.Post("/fundInfo/userBuyFund", formOf(fields));
+                    if (!buying || buying->status != 200)
+                        ++unanswered;
+                    else if (codeOf(buying->body) == QLatin1String("100"))
+                        ++bought;
+                }
+            });
+        }
+        for (std::thread &client : clients)
+            client.join();
+        QCOMPARE(unanswered.load(), 0);
+        QCOMPARE(bought.load(), Clients * BuysEach);
+        QCOMPARE(rows(QStringLiteral("ledger_orders")) - ordersBefore, bought.load());
+    }
+
+    // Thousands of requests, reads with and without a request key and changes refused, hold the server's memory
+    // where it stood after the first hundreds: it keeps no record of them and no reply of a read.
+    void memoryStaysFlatOverManyRequests() {
+        httplib::Client client("127.0.0.1", m_server->apiPort());
+        client.set_keep_alive(true);
+        client.set_tcp_nodelay(true);
+        const auto ask = [&](int n) {
+            const Params signedIn{{QStringLiteral("userId"), m_me->userId},
+                                  {QStringLiteral("userAuthStr"), m_me->auth},
+                                  {DevServer::RequestKeyField, QString::number(n)}};
+            Params fields = signedIn;
+            switch (n % 4) {
+            case 0:
+                return client.Post("/feed/selfFeed", formOf(fields));
+            case 1:
+                return client.Get("/fund/FundFilter?type=10100&page=2&pageSize=20");
+            case 2:
+                return client.Post("/account/normalquestion", formOf(fields));
+            default:
+                // Refused: a comment needs words, so nothing changes.
+                fields.insert(QStringLiteral("feedId"), QStringLiteral("50000"));
+                fields.insert(QStringLiteral("content"), QString());
+                return client.Post("/feed/comment", formOf(fields));
+            }
+        };
+        constexpr int Warm = 500;
+        constexpr int Measured = 3000;
+        for (int n = 0; n < Warm; ++n)
+            QVERIFY(ask(n));
+        const int keys = rows(QStringLiteral("request_keys"));
+        const qint64 before = heapInUse();
+        for (int n = Warm; n < Warm + Measured; ++n) {
+            const httplib::Result answered = ask(n);
+            QVERIFY(answered && answered->status == 200);
+        }
+        const qint64 grown = heapInUse() - before;
+        // Keeping 0.6 kB of each request, as a log of them did, would be 1.8 MB.
+        QVERIFY2(grown < 512 * 1024, qPrintable(QStringLiteral("%1 bytes more").arg(grown)));
+        QCOMPARE(rows(QStringLiteral("request_keys")), keys);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+private:
+    std::unique_ptr<DevServer> m_server;
+    std::unique_ptr<WorldSession> m_me;
+};
+
+ORBELUNE_TEST_MAIN(tst_ServerLoad)
+#include "tst_serverload.moc"

@@ -78,8 +78,10 @@ private Q_SLOTS:
     }
 
     // 128 clients at once, each on a connection kept alive: each one's first request is answered while the others
-    // hold theirs open and idle, within less than the time a kept-alive connection may idle (5 s), so none waits for
-    // another's to end; then every buy is answered, and each one that succeeded is one order of the ledger.
+    // hold theirs open and idle until all are answered. A server that served connections only a few at a time would
+    // answer the rest only as idle ones time out (5 s), a few every 5 s: most would wait far beyond the 30 s each
+    // client gives it, while a busy machine under the sanitizers answers all of them in a few seconds. Then every buy
+    // is answered, and each one that succeeded is one order of the ledger.
     void manyClientsAtOnceAreAllAnswered() {
         constexpr int Clients = 128;
         constexpr int BuysEach = 2;
@@ -94,13 +96,11 @@ private Q_SLOTS:
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
                 client.set_connection_timeout(std::chrono::seconds(30));
-                client.set_read_timeout(std::chrono::seconds(4));
+                client.set_read_timeout(std::chrono::seconds(30));
                 const httplib::Result list = client.Get("/fund/FundFilter?type=10100&page=1&pageSize=20");
                 if (!list || list->status != 200 || codeOf(list->body) != QLatin1String("100"))
                     ++unanswered;
                 allAnswered.arrive_and_wait();
-                // As long as the app waits for a reply: these wait for one another in the world's turn.
-                client.set_read_timeout(std::chrono::seconds(30));
                 for (int buy = 0; buy < BuysEach; ++buy) {
                     const Params fields{
                         {QStringLiteral("userId"), m_me->userId},

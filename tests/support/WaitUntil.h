@@ -23,7 +23,11 @@ inline constexpr int WaitTimeout = 20000;
             loop.quit();
     });
     poll.start(10);
-    QTimer::singleShot(WaitTimeout, &loop, &QEventLoop::quit);
+    // A timer of the wait's own, which goes with it: a single shot would stay alive for the whole bound.
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bound.start(WaitTimeout);
     loop.exec();
     return condition();
 }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -14,6 +15,10 @@ AnalyticsKit *AnalyticsKit::shared() {
 
 QString AnalyticsKit::logFilePath() const {
     return AppFolders::data() + QStringLiteral("/analytics.jsonl");
+}
+
+QString AnalyticsKit::previousLogFilePath() const {
+    return logFilePath() + QStringLiteral(".1");
 }
 
 void AnalyticsKit::start(const QString &appKey, int reportPolicy, const QString &channelId) {
@@ -47,9 +52,20 @@ void AnalyticsKit::event(const QString &eventId, const QVariantMap &attributes) 
 void AnalyticsKit::append(const QString &kind, QVariantMap fields) {
     fields.insert(QStringLiteral("kind"), kind);
     fields.insert(QStringLiteral("time"), QDateTime::currentSecsSinceEpoch());
+    const QByteArray line = QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact) + '\n';
+    makeRoomFor(line.size());
     QFile file(logFilePath());
     if (!AppFolders::ensurePrivateFile(file.fileName()) || !file.open(QIODevice::Append | QIODevice::Text))
         return;
-    file.write(QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact));
-    file.write("\n");
+    file.write(line);
+}
+
+void AnalyticsKit::makeRoomFor(qint64 bytes) const {
+    const QFileInfo current(logFilePath());
+    if (current.size() == 0 || current.size() + bytes <= MaxLogBytes)
+        return;
+    QFile::remove(previousLogFilePath());
+    // Should it stay where it is, the bound holds all the same.
+    if (!QFile::rename(logFilePath(), previousLogFilePath()))
+        QFile::remove(logFilePath());
 }

@@ -49,6 +49,8 @@ Toast *Toast::show(QWidget *host, const QString &text, int msec, std::function<v
     live().removeAll(nullptr);
     live().append(toast);
     shown().append(text);
+    if (shown().size() > HistoryLength)
+        shown().removeFirst();
     QPointer<Toast> guard(toast);
     Clock::shared()->singleShot(msec, host, [guard, completion] {
         if (guard)

@@ -20,6 +20,9 @@ public:
     QString text() const { return m_text; }
 
     static QStringList visibleTexts();
+    // The texts shown since clearHistory(), oldest first; only the newest HistoryLength are kept, so a long session
+    // does not keep every text it was told.
+    static constexpr qsizetype HistoryLength = 100;
     static QStringList history();
     static void clearHistory();
 

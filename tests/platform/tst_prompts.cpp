@@ -88,6 +88,20 @@ private Q_SLOTS:
         QCOMPARE(Toast::history(), QStringList{"保存图片成功"});
     }
 
+    // A long session keeps only the newest texts it was told.
+    void toastHistoryKeepsTheNewest() {
+        ManualClock clock;
+        Toast::clearHistory();
+        const qsizetype shown = Toast::HistoryLength + 5;
+        for (qsizetype i = 0; i < shown; ++i)
+            Toast::show(m_window.get(), QString::number(i));
+        clock.advance(Toast::DefaultDuration);
+        const QStringList kept = Toast::history();
+        QCOMPARE(kept.size(), Toast::HistoryLength);
+        QCOMPARE(kept.first(), QString::number(shown - Toast::HistoryLength));
+        QCOMPARE(kept.last(), QString::number(shown - 1));
+    }
+
 private:
     std::unique_ptr<Window> m_window;
 };

@@ -65,7 +65,7 @@ QFuture<HttpClient::Read> HttpClient::read(const Reader &reader, const QByteArra
 void HttpClient::start(const QUrl &url, QObject *context, Reader reader, Completion completion, Failure failure,
                        const Send &send) {
     const Network::RequestId id = ++m_lastId;
-    m_sequences.insert(id, new ReplySequence(context, id, std::move(completion), std::move(failure)));
+    m_sequences.insert(id, new ReplySequence(context, id, url, std::move(completion), std::move(failure)));
     // On the HTTP thread: each body goes to a reader there and then, and its read to the sequence, if it is still
     // there when the main thread takes it.
     const auto bodies = [this, id, url, reader = std::move(reader)](const QByteArray &body, bool fromCache, bool last) {
@@ -137,6 +137,15 @@ void HttpClient::postMultipart(const QUrl &url, const QVariantMap &fields, const
 void HttpClient::abort(QObject *context) {
     for (ReplySequence *sequence : context->findChildren<ReplySequence *>(Qt::FindDirectChildrenOnly))
         sequence->cutOff();
+}
+
+QList<QUrl> HttpClient::addressesUnderWay() const {
+    QList<QUrl> addresses;
+    for (const ReplySequence *sequence : m_sequences) {
+        if (sequence->isUnderWay())
+            addresses.append(sequence->url());
+    }
+    return addresses;
 }
 
 void HttpClient::setSecretQueryItems(const QStringList &keys) {

@@ -83,6 +83,8 @@ public:
     // Requests whose last answer has not been handed over yet: under way, being read, or waiting for an earlier
     // answer's read.
     int requestsUnderWay() const { return m_underWay; }
+    // Their addresses.
+    QList<QUrl> addressesUnderWay() const;
     // The addresses of the requests on the HTTP thread not yet finished, failed or aborted there, whether or not
     // their callers still wait.
     QList<QUrl> openTransfers() const { return m_network->openTransfers(); }

@@ -3,10 +3,11 @@
 #include <QFutureWatcher>
 #include <QPointer>
 
-ReplySequence::ReplySequence(QObject *context, Network::RequestId id, HttpClient::Completion completion,
-                             HttpClient::Failure failure)
+ReplySequence::ReplySequence(QObject *context, Network::RequestId id, const QUrl &url,
+                             HttpClient::Completion completion, HttpClient::Failure failure)
     : QObject(context)
     , m_id(id)
+    , m_url(url)
     , m_completion(std::move(completion))
     , m_failure(std::move(failure)) {
     ++HttpClient::shared()->m_underWay;

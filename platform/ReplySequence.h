@@ -15,9 +15,13 @@
 class ReplySequence : public QObject {
     Q_OBJECT
 public:
-    ReplySequence(QObject *context, Network::RequestId id, HttpClient::Completion completion,
+    ReplySequence(QObject *context, Network::RequestId id, const QUrl &url, HttpClient::Completion completion,
                   HttpClient::Failure failure);
     ~ReplySequence() override;
+
+    const QUrl &url() const { return m_url; }
+    // Its last answer not handed over yet, nor the request cut off.
+    bool isUnderWay() const { return !m_ended; }
 
     // The network's answers, taken on the main thread in the order they came: a body's read, begun on the worker...
     void take(const QFuture<HttpClient::Read> &read, bool fromCache, bool last);
@@ -40,6 +44,7 @@ private:
     void end();
 
     const Network::RequestId m_id;
+    const QUrl m_url;
     const HttpClient::Completion m_completion;
     const HttpClient::Failure m_failure;
     QList<Answer> m_answers;

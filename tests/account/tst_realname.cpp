@@ -163,7 +163,7 @@ void TestRealName::bankListTwiceListsEachBankOnce() {
     AuthMeViewController *form = presentForm();
     WAIT_VERIFY(form->pickview());
     // Counted once the form's own request is answered: the cached list makes the picker before the fresh one comes.
-    WAIT_COMPARE(pendingReplies(AccountApi::BankListPath), 0);
+    WAIT_VERIFY(answered(*m_fixture->server, AccountApi::BankListPath));
     const qsizetype asked = m_fixture->requests("Bank/GetAllBankList").size();
     DataCenter::datacenter()->requestServer(form->constructNetTask(AccountApi::bankList()));
     WAIT_COMPARE(m_fixture->requests("Bank/GetAllBankList").size(), asked + 1);

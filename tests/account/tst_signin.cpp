@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/SocialKit.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 
 class TestSignIn : public QObject {
     Q_OBJECT
@@ -171,7 +172,7 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     QVERIFY(!stepTwo->nextButton()->isEnabled());
     QTest::keyClicks(stepTwo->nickNameTF(), "13955550001");
     stepTwo->getKeyCodeButton()->click();
-    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_VERIFY(answered(*m_fixture->server, "account/GetCodeForRegister"));
     QTest::keyClicks(stepTwo->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QVERIFY(stepTwo->nextButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "wechat-signup-step2");

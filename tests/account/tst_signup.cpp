@@ -90,7 +90,7 @@ void TestSignUp::signUpFromSignInEndsTheSignIn() {
     QCOMPARE(form->builder(), QString("regist"));
     QTest::keyClicks(form->nickNameTF(), "13912340002");
     form->getKeyCodeButton()->click();
-    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_VERIFY(answered(*m_fixture->server, "account/GetCodeForRegister"));
     QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QTest::keyClicks(form->passwordTF(), "newpass99");
     form->footerView()->regBtn()->click();
@@ -105,7 +105,7 @@ void TestSignUp::pushedSignUpReturnsToOpener() {
     RegistCommitViewController *form = open("regist", false);
     QTest::keyClicks(form->nickNameTF(), "13912340006");
     form->getKeyCodeButton()->click();
-    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_VERIFY(answered(*m_fixture->server, "account/GetCodeForRegister"));
     QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QTest::keyClicks(form->passwordTF(), "newpass66");
     form->footerView()->regBtn()->click();
@@ -155,7 +155,7 @@ void TestSignUp::wrongCodeLeavesUserSignedOut() {
     RegistCommitViewController *form = open("regist", false);
     QTest::keyClicks(form->nickNameTF(), "13912340003");
     form->getKeyCodeButton()->click();
-    WAIT_COMPARE(m_fixture->requests("account/GetCodeForRegister").size(), 1);
+    WAIT_VERIFY(answered(*m_fixture->server, "account/GetCodeForRegister"));
     QTest::keyClicks(form->keyCodeTF(), "000000");
     QTest::keyClicks(form->passwordTF(), "newpass77");
     form->footerView()->regBtn()->click();
@@ -176,7 +176,7 @@ void TestSignUp::resetPasswordThenSignIn() {
     QVERIFY(form->footerView()->proLabel()->isHidden());
     QTest::keyClicks(form->nickNameTF(), "13800138001");
     form->getKeyCodeButton()->click();
-    WAIT_COMPARE(m_fixture->requests("account/GetCodeForForget").size(), 1);
+    WAIT_VERIFY(answered(*m_fixture->server, "account/GetCodeForForget"));
     QTest::keyClicks(form->keyCodeTF(), DevAccounts::DevelopmentSmsCode);
     QTest::keyClicks(form->passwordTF(), "fresh2026");
     renderToPng(m_fixture->window.get(), "reset-password");

@@ -11,6 +11,6 @@ public:
 
     // Waits until `screen` got the reply to the next request of `path` and its spinner went.
     template <class Screen> bool settle(Screen *screen, const QString &path, qsizetype asked) {
-        return waitUntil([&] { return requests(path).size() > asked && !screen->HUD()->isShowing(); });
+        return waitUntil([&] { return answered(*server, path, asked + 1) && !screen->HUD()->isShowing(); });
     }
 };

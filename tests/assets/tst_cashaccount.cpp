@@ -7,6 +7,7 @@
 #include "core/widgets/RedLabel.h"
 #include "funds/charts/TrendChartViewsPlus.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 #include "trading/cash/ChargeViewController.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
 #include "trading/sheet/PasswordView.h"
@@ -37,7 +38,7 @@ private:
         const qsizetype asked = m_fixture->requests("userassets/GetBbAssets").size();
         auto *page = m_fixture->push(new CurrentAccountViewController);
         waitOrFail([&] {
-            return m_fixture->requests("userassets/GetBbAssets").size() == asked + 1 &&
+            return answered(*m_fixture->server, "userassets/GetBbAssets", asked + 1) &&
                    page->currentAccountInfo().amount.size() > 0;
         });
         return page;
@@ -128,7 +129,7 @@ void TestCashAccount::transferShowsOnReturn() {
     page->chargeButton()->click();
     auto *charge = qobject_cast<ChargeViewController *>(m_fixture->top());
     QVERIFY(charge);
-    WAIT_VERIFY(!m_fixture->requests("money/GetWithdrawData").isEmpty() && !charge->HUD()->isShowing());
+    WAIT_VERIFY(answered(*m_fixture->server, "money/GetWithdrawData") && !charge->HUD()->isShowing());
     QTest::keyClicks(charge->moneyTF(), "800");
     // The button waits for the card's limit, which may come after the balance.
     WAIT_VERIFY(charge->footerView()->confirmBtn()->isEnabled());

@@ -18,6 +18,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
 #include <QLabel>
@@ -51,7 +52,7 @@ private:
     MyFundsViewController *openList() {
         auto *page = m_fixture->push(new MyFundsViewController);
         waitOrFail(
-            [&] { return !m_fixture->requests("userassets/getFundAssets").isEmpty() && !page->HUD()->isShowing(); });
+            [&] { return answered(*m_fixture->server, "userassets/getFundAssets") && !page->HUD()->isShowing(); });
         return page;
     }
     MyFoundDetailViewController *openDetail(const QString &code = "960004", const QString &moneyType = "0") {
@@ -62,7 +63,7 @@ private:
         const qsizetype asked = m_fixture->requests("userassets/fundDetail").size();
         auto *page = m_fixture->push(new MyFoundDetailViewController, QVariant::fromValue(fund), "real");
         waitOrFail([&] {
-            return m_fixture->requests("userassets/fundDetail").size() == asked + 1 &&
+            return answered(*m_fixture->server, "userassets/fundDetail", asked + 1) &&
                    !page->fundModel().fundStatus.isEmpty();
         });
         return page;

@@ -7,6 +7,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
 class TestMyRich : public QObject {
@@ -36,7 +37,7 @@ private:
         auto *page = m_fixture->push(new MyRichViewController);
         if (MobileSession::shareInstance()->isLogin())
             waitOrFail([&] {
-                return m_fixture->requests("userAssets/getUserAssets").size() == asked + 1 && !page->HUD()->isShowing();
+                return answered(*m_fixture->server, "userAssets/getUserAssets", asked + 1) && !page->HUD()->isShowing();
             });
         return page;
     }

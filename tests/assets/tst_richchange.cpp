@@ -5,6 +5,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/Plotwane.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 
 class TestRichChange : public QObject {
     Q_OBJECT
@@ -25,7 +26,7 @@ private:
         const qsizetype asked = m_fixture->requests("userAssets/getUserAssetsProfit").size();
         auto *page = m_fixture->push(new RichChangeViewController);
         waitOrFail([&] {
-            return m_fixture->requests("userAssets/getUserAssetsProfit").size() == asked + 1 &&
+            return answered(*m_fixture->server, "userAssets/getUserAssetsProfit", asked + 1) &&
                    !page->HUD()->isShowing();
         });
         return page;
@@ -97,8 +98,9 @@ void TestRichChange::everyVisitRedrawsTheChart() {
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
     WAIT_VERIFY(!first && page->chart());
-    // The request may reach the server after the chart is drawn again from the kept reply.
-    WAIT_COMPARE(m_fixture->requests("userAssets/getUserAssetsProfit").size(), 2);
+    // The request may reach the server after the chart is drawn again from the kept reply; its answer draws it once
+    // more.
+    WAIT_VERIFY(answered(*m_fixture->server, "userAssets/getUserAssetsProfit", 2));
     QCOMPARE(page->headView()->findChildren<Plotwane *>().size(), 1);
 }
 

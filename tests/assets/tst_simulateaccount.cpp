@@ -188,7 +188,7 @@ void TestSimulateAccount::simulatedBuyShowsOnReturn() {
         new FundMoneyInputViewController,
         {{"code", "960005"}, {"name", "澄岚医疗创新混合"}, {"state", "virtual"}, {"money_type", "0"}, {"step", "0"}},
         "simulat_buy");
-    WAIT_VERIFY(m_fixture->requests(SimulationApi::MinPricePath).size() == 1 && !input->HUD()->isShowing());
+    WAIT_VERIFY(answered(*m_fixture->server, SimulationApi::MinPricePath) && !input->HUD()->isShowing());
     QTest::keyClicks(input->buyTF(), "200");
     WAIT_VERIFY(input->confirmBtn()->isEnabled());
     input->confirmBtn()->click();

@@ -13,6 +13,7 @@
 #include "funds/charts/PercentLB.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 
 #include <QJsonObject>
 #include <QTextDocumentFragment>
@@ -74,7 +75,7 @@ void TestSimulatedHolding::accountRowOpensTheHolding() {
     account->tableView()->selectRow({1, 0});
     WAIT_COMPARE(m_fixture->screenName(m_fixture->top()), QString("MySimulateFoundDetailViewController"));
     auto *screen = qobject_cast<MySimulateFoundDetailViewController *>(m_fixture->top());
-    WAIT_VERIFY(!m_fixture->requests(SimulationApi::UserFundPath).isEmpty() && !screen->HUD()->isShowing());
+    WAIT_VERIFY(answered(*m_fixture->server, SimulationApi::UserFundPath) && !screen->HUD()->isShowing());
     const DevServer::Request sent = m_fixture->requests(SimulationApi::UserFundPath).last();
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);

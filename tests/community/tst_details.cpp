@@ -25,6 +25,7 @@
 #include "platform/ImageView.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/ShownTexts.h"
 
 #include <QLabel>
@@ -131,7 +132,7 @@ private Q_SLOTS:
         auto *trailer = qobject_cast<HotPointDetailTableViewCell_L *>(screen->tableView()->cellForRow({1, 4}));
         QVERIFY(trailer);
         trailer->loadButton()->click();
-        WAIT_COMPARE(m_fixture->requests("feed/getRestOfSecondCommentList").size(), 1);
+        WAIT_VERIFY(answered(*m_fixture->server, "feed/getRestOfSecondCommentList"));
         WAIT_VERIFY(!screen->HUD()->isVisible());
         QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 5);
 
@@ -364,7 +365,7 @@ private Q_SLOTS:
     void critiqueWithoutRepliesShowsTheEmptyMark() {
         auto *screen = critique("90002");
         m_fixture->push(screen);
-        WAIT_COMPARE(m_fixture->requests("comment/GetListByCommentId").size(), 1);
+        WAIT_VERIFY(answered(*m_fixture->server, "comment/GetListByCommentId"));
         WAIT_VERIFY(!screen->HUD()->isVisible());
         QCOMPARE(screen->tableView()->numberOfRowsInSection(1), 0);
         QCOMPARE(screen->heightForFooter(screen->tableView(), 1), 260.0);

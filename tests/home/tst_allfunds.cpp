@@ -22,6 +22,7 @@
 #include "platform/Toast.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
+#include "tests/support/SentRequests.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ private Q_SLOTS:
         AllFundViewController *page = openPage(FundApi::FundType::Stock);
         const int before = m_fixture->requests("fundInfo/index").size();
         page->refresh();
-        WAIT_COMPARE(m_fixture->requests("fundInfo/index").size(), before + 1);
+        WAIT_VERIFY(answered(*m_fixture->server, "fundInfo/index", before + 1));
         WAIT_VERIFY(!page->leftTableView()->isHeaderRefreshing());
         WAIT_VERIFY(page->pageSizeCacheArray().isEmpty());
         QCOMPARE(page->dataArray().size(), 20);

@@ -294,7 +294,7 @@ void TestSearch::actionButtonsSignedIn() {
     type("进取成长");
     WAIT_COMPARE(m_screen->combInfoArray().size(), 1);
     QTest::mouseClick(cellAt<SearchTableViewCell1_x>(m_screen->tableView(), 2, 1)->addBtn, Qt::LeftButton);
-    WAIT_COMPARE(m_fixture->requests("optional/addoptional").size(), 2);
+    WAIT_VERIFY(answered(*m_fixture->server, "optional/addoptional", 2));
     QCOMPARE(m_fixture->requests("optional/addoptional").last().params.value("type"), QString("1"));
     QCOMPARE(m_fixture->requests("optional/addoptional").last().params.value("code"), QString("3108"));
 

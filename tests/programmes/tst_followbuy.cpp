@@ -14,6 +14,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 #include "trading/TradingScreens.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
@@ -350,7 +351,7 @@ void TestFollowBuy::detailWithoutATimeShowsTheAppsClock() {
     auto *detail = new BuyProDetailViewController;
     detail->setPassDic({{"tuserId", "30001"}, {"recordId", "1"}, {"step", "0"}});
     m_fixture->nav->pushViewController(detail, false);
-    WAIT_COMPARE(m_fixture->requests("userassets/BuyGroupInfo").size(), qsizetype(1));
+    WAIT_VERIFY(answered(*m_fixture->server, "userassets/BuyGroupInfo"));
     QCOMPARE(detail->timeText(), QDateTime::fromMSecsSinceEpoch(clock.msecsSinceEpoch()).toString("MM-dd HH:mm"));
 }
 

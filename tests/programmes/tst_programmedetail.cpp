@@ -11,6 +11,7 @@
 #include "programmes/DepositionPlanCells.h"
 #include "programmes/DepositionPlanViewController.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 
 #include <QAccessible>
 #include <QJsonArray>
@@ -169,7 +170,7 @@ void TestProgrammeDetail::unknownPeriodIgnored() {
                               DevServer::Reply::success(QJsonObject{
                                   {"dateParam", "7"}, {"dataList", QJsonArray{QJsonObject{{"pgProfit", "1"}}}}}));
     chooseTab(page, 1);
-    WAIT_COMPARE(m_fixture->requests(QStringLiteral("programme/programmeProfit")).size(), 1);
+    WAIT_VERIFY(answered(*m_fixture->server, "programme/programmeProfit"));
     WAIT_VERIFY(!page->HUD()->isVisible());
     for (int period = 2; period <= 4; ++period)
         QVERIFY(page->profitList(period).isEmpty());
@@ -185,7 +186,7 @@ void TestProgrammeDetail::reappearingKeepsOneCopy() {
     auto *cover = new FullScreenViewController;
     m_fixture->nav->pushViewController(cover, false);
     m_fixture->nav->popViewController(false);
-    WAIT_COMPARE(m_fixture->requests(QStringLiteral("programme/getProgramme")).size(), 2);
+    WAIT_VERIFY(answered(*m_fixture->server, "programme/getProgramme", 2));
     WAIT_VERIFY(!page->HUD()->isVisible());
     QCOMPARE(page->profitList(1).size(), 22);
     QCOMPARE(page->trendChartView(1)->content().array2.size(), 22);
@@ -245,7 +246,7 @@ void TestProgrammeDetail::watchToggles() {
     // The server remembers it: the next appearance shows it watched.
     m_fixture->nav->pushViewController(new FullScreenViewController, false);
     m_fixture->nav->popViewController(false);
-    WAIT_COMPARE(m_fixture->requests(QStringLiteral("programme/getProgramme")).size(), 2);
+    WAIT_VERIFY(answered(*m_fixture->server, "programme/getProgramme", 2));
     WAIT_VERIFY(page->morePlanBtn()->isSelected());
 
     WAIT_VERIFY(!page->HUD()->isVisible() && page->morePlanBtn()->isSelected());

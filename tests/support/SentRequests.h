@@ -40,3 +40,15 @@ inline qsizetype pendingReplies(const QString &path) {
     return std::count_if(transfers.cbegin(), transfers.cend(),
                          [&](const QUrl &transfer) { return transfer.path() == u'/' + path; });
 }
+
+// Whether the server has received `count` requests for `path` and the app has been handed the reply to each (or
+// their failure). The server records a request before its route answers it, and a screen takes the reply later
+// still: a test that goes on from what a reply did (a change's outcome, the screen it shows, a tap the screen only
+// takes once it has its reply) waits for this, not for the request to have been received.
+inline bool answered(const DevServer &server, const QString &path, qsizetype count = 1) {
+    if (server.requestsFor(path).size() < count)
+        return false;
+    const QList<QUrl> waiting = HttpClient::shared()->addressesUnderWay();
+    return std::none_of(waiting.cbegin(), waiting.cend(),
+                        [&](const QUrl &address) { return address.path() == u'/' + path; });
+}

@@ -14,6 +14,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/TestSetup.h"
 #include "trading/TradingScreens.h"
 #include "trading/buy/BuyFundFooter.h"
@@ -134,7 +135,7 @@ inline FullScreenViewController *sale(TradingFixture &fixture) {
 inline FullScreenViewController *topUp(TradingFixture &fixture) {
     auto *screen = fixture.push(new ChargeViewController, {}, "charge");
     if (!waitOrFail([&fixture, screen] {
-            return !screen->HUD()->isShowing() && !fixture.requests("Money/GetBankLimit").isEmpty();
+            return !screen->HUD()->isShowing() && answered(*fixture.server, "Money/GetBankLimit");
         }))
         return nullptr;
     QTest::keyClicks(screen->moneyTF(), "500");

@@ -4,6 +4,7 @@
 #include "platform/Toast.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Keystrokes.h"
+#include "tests/support/SentRequests.h"
 #include "trading/buy/BuyFundFooter.h"
 #include "trading/buy/BuyFundInputViewController.h"
 #include "trading/cash/ChargeViewController.h"
@@ -72,7 +73,7 @@ private:
         } else {
             m_charge->footerView()->confirmBtn()->click();
         }
-        waitOrFail([&] { return m_fixture->requests("Money/GetBankLimit").size() == asked + 1; });
+        waitOrFail([&] { return answered(*m_fixture->server, "Money/GetBankLimit", asked + 1); });
         return m_fixture->requests("Money/GetBankLimit").last().params.value("money");
     }
 

@@ -44,7 +44,7 @@ private:
         auto *screen = m_fixture->push(new ChargeViewController, {}, builder);
         waitOrFail([&] {
             // Both the balance and the card's limit are in.
-            return m_fixture->requests("money/GetWithdrawData").size() == asked + 1 && !screen->HUD()->isShowing() &&
+            return answered(*m_fixture->server, "money/GetWithdrawData", asked + 1) && !screen->HUD()->isShowing() &&
                    (screen->builder() == "withdraw" || plain(screen->infoLabel()).contains("50000")) &&
                    !plain(screen->ruleLabel()).isEmpty();
         });
@@ -139,8 +139,7 @@ void TestCharge::aLimitThatFailedSaysSoUntilTheRetryBringsIt() {
     m_fixture->server->script("Money/GetBankLimit", TradingFixture::reply("101", QJsonValue(), "服务器忙,请稍后再试"));
     const qsizetype asked = m_fixture->requests("money/GetWithdrawData").size();
     auto *screen = m_fixture->push(new ChargeViewController, {}, "charge");
-    WAIT_VERIFY(m_fixture->requests("money/GetWithdrawData").size() == asked + 1 && !screen->HUD()->isShowing() &&
-                pendingReplies("money/GetWithdrawData") == 0);
+    WAIT_VERIFY(answered(*m_fixture->server, "money/GetWithdrawData", asked + 1) && !screen->HUD()->isShowing());
     QVERIFY(settle());
     NetworkErrorView *error = screen->networkErrorView();
     QVERIFY(error->isVisible());

@@ -1,6 +1,7 @@
 #include "TradingTesting.h"
 
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/SentRequests.h"
 #include "trading/simulate/FundMoneyInputViewController.h"
 
 #include <QLineEdit>
@@ -27,7 +28,7 @@ private:
         const qsizetype asked = m_fixture->requests("simulation/simulationMinPrice").size();
         auto *screen = m_fixture->push(new FundMoneyInputViewController, passDic, builder);
         waitOrFail([&] {
-            return m_fixture->requests("simulation/simulationMinPrice").size() == asked + 1 &&
+            return answered(*m_fixture->server, "simulation/simulationMinPrice", asked + 1) &&
                    !screen->HUD()->isShowing();
         });
         return screen;

@@ -148,7 +148,7 @@ void TestTradeOnce::simulated() {
                                     {"share", "500.00"},
                                     {"step", "0"}},
                                    builder);
-    WAIT_VERIFY(!m_fixture->requests("simulation/simulationMinPrice").isEmpty() && !screen->HUD()->isShowing());
+    WAIT_VERIFY(answered(*m_fixture->server, "simulation/simulationMinPrice") && !screen->HUD()->isShowing());
     QTest::keyClicks(screen->buyTF(), amount);
     screen->confirmBtn()->click();
     expectUnknownOutcome(path, before);

@@ -8,6 +8,7 @@
 #include "core/widgets/ColouredLabels.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 #include "trading/pay/PayMentCells.h"
 #include "trading/pay/PayMentViewController.h"
@@ -264,7 +265,7 @@ void TestOrderProgress::freshBuyShowsItsProgressAndCancels() {
 
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(page));
     QVERIFY(Toast::history().contains("撤销成功"));
-    WAIT_COMPARE(m_fixture->requests("userassets/transactionDetail").size(), qsizetype(2));
+    WAIT_VERIFY(answered(*m_fixture->server, "userassets/transactionDetail", 2));
     WAIT_VERIFY(!page->rightBtn()->isVisible());
     QCOMPARE(page->fundDetailModel()->status, QString("2"));
     // The page reloaded from the server shows the cancelled order, not the four steps it had before.

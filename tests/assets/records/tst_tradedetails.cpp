@@ -7,6 +7,7 @@
 #include "core/api/AssetsApi.h"
 #include "platform/Button.h"
 #include "tests/support/SeenText.h"
+#include "tests/support/SentRequests.h"
 #include "trading/pay/PayMentViewController.h"
 
 #include <QJsonArray>
@@ -74,7 +75,7 @@ void TestTradeDetails::programmeOrderCancels() {
     WAIT_COMPARE(m_fixture->top(), static_cast<ViewController *>(page));
     QCOMPARE(m_fixture->requests("userAssets/cancel").first().params.value("orderId"), QString("880001"));
     // Shown again, the page asks again and the order no longer allows a cancel.
-    WAIT_COMPARE(m_fixture->requests(AssetsApi::OrderFundDetailPath).size(), qsizetype(2));
+    WAIT_VERIFY(answered(*m_fixture->server, AssetsApi::OrderFundDetailPath, 2));
     WAIT_VERIFY(!page->rightBtn()->isVisible());
     // The cached copy of the first visit and the fresh reply both arrive; the rows are the fresh ones, once.
     QCOMPARE(page->fundlist().size(), qsizetype(2));

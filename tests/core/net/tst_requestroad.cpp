@@ -494,6 +494,8 @@ private Q_SLOTS:
         QPointer<NetTask> task = screen.send("GET", "fundInfo/fundList", {}, ReadGate::mapping());
         WAIT_COMPARE(pendingReplies("fundInfo/fundList"), 0);
         QCOMPARE(HttpClient::shared()->requestsUnderWay(), 1);
+        // Its transfer is over, but no screen has it yet.
+        QVERIFY(!answered(*m_server, "fundInfo/fundList"));
         DataCenter::datacenter()->endGeneration();
         gate.release();
         WAIT_COMPARE(gate.ended(), QStringList({"late"}));

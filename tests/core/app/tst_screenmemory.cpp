@@ -15,8 +15,7 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#define ORBELUNE_SANITIZER_HEAP 1
+#define ORBELUNE_SANITIZED_HEAP 1
 #endif
 #endif
 
@@ -25,20 +24,8 @@ namespace {
 // Bytes allocated and not freed, on every thread. Without the allocator's per-thread caches, which glibc counts as
 // in use, this is what is alive: it does not move with the machine's load.
 qint64 liveHeapBytes() {
-#ifdef ORBELUNE_SANITIZER_HEAP
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
     const struct mallinfo2 heap = mallinfo2();
     return qint64(heap.uordblks + heap.hblkhd);
-#endif
-}
-
-bool countsTheLiveHeap() {
-#ifdef ORBELUNE_SANITIZER_HEAP
-    return true;
-#else
-    return qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0");
-#endif
 }
 
 // Sockets of this process connected to or from one of `ports`. Read without Qt, which keeps what it reads of a
@@ -121,7 +108,10 @@ class tst_ScreenMemory : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!countsTheLiveHeap())
+#ifdef ORBELUNE_SANITIZED_HEAP
+        QSKIP("the sanitizers' allocator keeps its own books, and a thousand openings under it outlast the test's time");
+#endif
+        if (!qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0"))
             QSKIP("needs the allocator without its per-thread caches: GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as "
                   "CTest runs it");
         m_app.launch();

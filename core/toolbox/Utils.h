@@ -129,7 +129,7 @@ public:
     // The same with seven stars, for identity-card numbers.
     static QString getMaskIDCardNo(const QString &text);
 
-    // Numbers and dates (UtilsFormats.cpp). Times are seconds since 1970 shown in the device's time zone.
+    // Numbers and dates (UtilsFormats.cpp). Times are seconds since 1970 shown in China's time (MarketTime).
     // Money: two decimals, thousands commas, "-" for negatives; text that is no number gives "0.00".
     static QString toFormatPriceString(const QString &text);
     static QString toFormatPrice4String(const QString &text);
@@ -141,7 +141,7 @@ public:
     static QString formatTimeWeek(double time);
     static QString currentTime();
     static QString afterHowYear(int years);
-    // The server clock's date as "yyyyMMdd"; today's device date before any usable clock arrived.
+    // The server clock's date as "yyyyMMdd"; today's date by the app's clock before any usable one arrived.
     static QString systedate();
 
     // Local store (UtilsStore.cpp): "mySqliteDB.sqlite" in the app's data folder, one table of TEXT columns per

@@ -1,6 +1,6 @@
 #include "core/toolbox/Utils.h"
 
-#include "platform/Clock.h"
+#include "core/toolbox/MarketTime.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -38,11 +38,7 @@ double clampedSeconds(double time) {
 }
 
 QDateTime dateOf(double time) {
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(clampedSeconds(time) * 1000)), Qt::LocalTime);
-}
-
-QDateTime now() {
-    return QDateTime::fromMSecsSinceEpoch(Clock::shared()->msecsSinceEpoch(), Qt::LocalTime);
+    return MarketTime::fromMSecsSinceEpoch(qint64(std::floor(clampedSeconds(time) * 1000)));
 }
 
 QString format(const QDateTime &date, const QString &pattern) {
@@ -99,15 +95,15 @@ QString Utils::formatTimeWeek(double time) {
 }
 
 QString Utils::currentTime() {
-    return format(now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return format(MarketTime::now(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString Utils::afterHowYear(int years) {
-    return format(now().addYears(years), QStringLiteral("yyyy-MM-dd"));
+    return format(MarketTime::now().addYears(years), QStringLiteral("yyyy-MM-dd"));
 }
 
 QString Utils::systedate() {
     const qint64 seconds = serverSeconds();
-    const QDateTime date = seconds == 0 ? now() : dateOf(double(seconds));
+    const QDateTime date = seconds == 0 ? MarketTime::now() : dateOf(double(seconds));
     return format(date, QStringLiteral("yyyyMMdd"));
 }

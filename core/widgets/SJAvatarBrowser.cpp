@@ -1,12 +1,12 @@
 #include "core/widgets/SJAvatarBrowser.h"
 
+#include "core/toolbox/MarketTime.h"
 #include "core/widgets/PhotoView.h"
 #include "platform/Animation.h"
 #include "platform/ImageView.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QRegularExpression>
@@ -98,7 +98,7 @@ void SJAvatarBrowser::clickedButtonAtIndex(ActionSheet *, int buttonIndex) {
 
 void SJAvatarBrowser::saveImageToPhotos(const QImage &image) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
+    const QString stamp = MarketTime::now().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
     QString path = folder + QStringLiteral("/Orbelune_%1.png").arg(stamp);
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = folder + QStringLiteral("/Orbelune_%1_%2.png").arg(stamp).arg(n);

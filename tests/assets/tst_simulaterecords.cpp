@@ -10,7 +10,6 @@
 #include "platform/RefreshControl.h"
 #include "tests/support/Settle.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 
 namespace {
@@ -122,9 +121,8 @@ void TestSimulateRecords::rowRules() {
     DealDetailStyleOneCell *cell = row(screen, 0);
     QTEST(cell->stateIconName(), "icon");
     QCOMPARE(cell->amountLabel()->text(), QString("1,000.00"));
-    // The device's own time zone.
-    QCOMPARE(cell->timeLabel()->text(),
-             QDateTime::fromSecsSinceEpoch(1765432800).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    // Beijing time, whatever the machine's zone.
+    QCOMPARE(cell->timeLabel()->text(), QString("2025-12-11 14:00"));
 }
 
 void TestSimulateRecords::shortPageEndsTheList() {

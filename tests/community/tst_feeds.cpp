@@ -32,6 +32,7 @@
 #include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
+#include <QTimeZone>
 
 namespace {
 
@@ -170,9 +171,8 @@ private Q_SLOTS:
         QCOMPARE(row.commentName, "评论 " + heard);
         QCOMPARE(row.praiseName, "点赞 " + heard);
         // 13 May 2026 19:05 in Shanghai: a 24-hour clock.
-        QCOMPARE(
-            FeedRowLayout::timeText(QString::number(QDateTime(QDate(2026, 5, 13), QTime(19, 5)).toSecsSinceEpoch())),
-            QString("05-13 19:05"));
+        const QDateTime posted(QDate(2026, 5, 13), QTime(19, 5), QTimeZone(8 * 3600));
+        QCOMPARE(FeedRowLayout::timeText(QString::number(posted.toSecsSinceEpoch())), QString("05-13 19:05"));
     }
 
     // A nickname's direction controls cannot turn the title after it around: "青屿:看好960004" reads so.

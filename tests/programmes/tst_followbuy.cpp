@@ -24,7 +24,6 @@
 #include "trading/sheet/TradePasswordSheet.h"
 #include "trading/sheet/WithDrawFooterView.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -334,8 +333,8 @@ void TestFollowBuy::detailRows() {
     // The header counts by the order's sum, not by the rows.
     auto *header = qobject_cast<MoreFundHeadView *>(detail->viewForHeader(detail->tableView(), 1));
     QCOMPARE(header->titleLB()->text(), QString("买入3只基金"));
-    // The time is the order's, not the clock's at each rebuild.
-    QCOMPARE(detail->timeText(), QDateTime::fromSecsSinceEpoch(1765500000).toString("MM-dd HH:mm"));
+    // The time is the order's, not the clock's at each rebuild, in Beijing time.
+    QCOMPARE(detail->timeText(), QString("12-12 08:40"));
     auto *confirming = static_cast<BuyProDetailCell_1 *>(detail->tableView()->cellForRow({1, 0}));
     auto *confirmed = static_cast<BuyProDetailCell_1 *>(detail->tableView()->cellForRow({1, 1}));
     QCOMPARE(confirming->stateLabel->styleSheet(), QString("color: #3fae30;"));
@@ -352,7 +351,8 @@ void TestFollowBuy::detailWithoutATimeShowsTheAppsClock() {
     detail->setPassDic({{"tuserId", "30001"}, {"recordId", "1"}, {"step", "0"}});
     m_fixture->nav->pushViewController(detail, false);
     WAIT_VERIFY(answered(*m_fixture->server, "userassets/BuyGroupInfo"));
-    QCOMPARE(detail->timeText(), QDateTime::fromMSecsSinceEpoch(clock.msecsSinceEpoch()).toString("MM-dd HH:mm"));
+    QCOMPARE(clock.msecsSinceEpoch(), 1765500000000);
+    QCOMPARE(detail->timeText(), QString("12-12 08:40"));
 }
 
 QTEST_MAIN(TestFollowBuy)

@@ -2,8 +2,6 @@
 #include "platform/Clock.h"
 #include "tests/support/TestSetup.h"
 
-#include <QDateTime>
-
 // The device clock standing at one moment while it lives.
 class FixedClock : public Clock {
 public:
@@ -18,13 +16,12 @@ private:
     qint64 m_msecs;
 };
 
-// Run with TZ=Asia/Shanghai (CTest sets it): every expected time below is Beijing time.
+// Every expected time below is Beijing time, whatever the machine's zone: CTest runs this in Shanghai and again in
+// New York (tst_formats_newyork).
 class tst_Formats : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QCOMPARE(QDateTime::fromSecsSinceEpoch(0).offsetFromUtc(), 8 * 3600); }
-
     void price_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("price");
@@ -181,13 +178,12 @@ private Q_SLOTS:
         QCOMPARE(Utils::formatTimeWeek(time), weekday);
     }
 
+    // The app's clock reads as Beijing's: 2025-12-12 04:00 there is still the 11th in New York and in UTC.
     void deviceClock() {
-        const QDate today = QDate::currentDate();
-        const QDateTime now = QDateTime::fromString(Utils::currentTime(), "yyyy-MM-dd HH:mm:ss");
-        QVERIFY(now.isValid());
-        QVERIFY(qAbs(now.secsTo(QDateTime::currentDateTime())) < 5);
-        QCOMPARE(Utils::afterHowYear(3), today.addYears(3).toString("yyyy-MM-dd"));
-        QCOMPARE(Utils::afterHowYear(0), today.toString("yyyy-MM-dd"));
+        const FixedClock clock(1765483200000);
+        QCOMPARE(Utils::currentTime(), QString("2025-12-12 04:00:00"));
+        QCOMPARE(Utils::afterHowYear(3), QString("2028-12-12"));
+        QCOMPARE(Utils::afterHowYear(0), QString("2025-12-12"));
     }
 
     void serverDate_data() {

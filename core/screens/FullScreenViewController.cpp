@@ -282,17 +282,24 @@ void FullScreenViewController::processTask(NetTask *task) {
 
 void FullScreenViewController::processTaskError(NetTask *task) {
     hideHUD();
-    if (m_load.failed(*task))
+    // What the screen shows stays through a refresh that failed, and the toast says it failed; the error view is for
+    // a screen with nothing of it to show.
+    const bool kept = keepsShownContent(*task);
+    if (!kept && m_load.failed(*task))
         return;
     if (!task->isNetWorkReachable)
         showAlert(OfflineMessage);
     else if (!task->isUnanswered() && !task->message.isEmpty())
         showAlert(task->message);
-    else if (m_load.errorView())
+    else if (m_load.errorView() && !kept)
         m_load.showFailure(NetworkErrorView::messageFor(*task), NetworkErrorView::serverFor(*task));
     // Silence after the user's own action would read as done; a background request stays silent.
-    else if (task->once)
+    else if (task->once || kept)
         showAlert(OfflineMessage);
+}
+
+bool FullScreenViewController::keepsShownContent(const NetTask &task) const {
+    return m_load.requests().contains(task.ident) ? m_load.hasCome(task.ident) : m_load.hasContent();
 }
 
 void FullScreenViewController::showAlert(const QString &text, std::function<void()> completion, int msec) {

@@ -84,7 +84,8 @@ public:
     // The requests that fill this screen. Until each of them has succeeded, its failure covers the screen with the
     // error view saying what went wrong (in place of a toast), which stays until every one that failed has come; a
     // tap on it runs `reload` under the spinner, which ends when the requests it asked again have answered (until
-    // then a tap asks nothing). Set again when the screen has let its content go, as for another segment.
+    // then a tap asks nothing). Once its content has come, a failure to load it again leaves it on show and says so
+    // in a toast. Set again when the screen has let its content go, as for another segment.
     void setLoadRequests(const QStringList &idents, std::function<void()> reload) {
         m_load.setRequests(idents, std::move(reload));
     }
@@ -139,6 +140,9 @@ protected:
     // Overriders call the base first, then act on the task's ident.
     virtual void processTask(NetTask *task);
     virtual void processTaskError(NetTask *task);
+    // Whether the screen shows content that the failed `task` was to bring again, which then stays: a request of
+    // setLoadRequests() whose content has come, or another request once any of them has.
+    virtual bool keepsShownContent(const NetTask &task) const;
     // Whether a fresh reply that says what the cached copy this screen has just handled said may pass by
     // unhandled; a screen that keeps more than the reply shows (a paged list's count of pages) answers no.
     virtual bool skipsRepeatedReply(const NetTask *) const { return true; }

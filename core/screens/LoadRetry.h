@@ -12,8 +12,8 @@ class NetTask;
 
 // The requests that fill a screen, and the error view that takes their place until they have come: a failure of one
 // that never came covers the screen with the view saying what went wrong, which stays until every one that failed
-// has come. Its retry runs the screen's reload under the spinner, which stays until the requests it asked again have
-// answered; until then a tap asks nothing.
+// has come; a failure of one that came leaves its content on show. Its retry runs the screen's reload under the
+// spinner, which stays until the requests it asked again have answered; until then a tap asks nothing.
 class LoadRetry {
 public:
     // What the retry asks of its screen, which owns it.
@@ -36,6 +36,9 @@ public:
     void letGo(const NetTask &task);
     // The screen left the screen: nothing it asked again holds the spinner any more.
     void screenLeft() { m_retried.clear(); }
+    // Whether the content of the request `ident`, or of any of them, has come since they were set.
+    bool hasCome(const QString &ident) const { return m_loaded.contains(ident); }
+    bool hasContent() const { return !m_loaded.isEmpty(); }
     // A reply came, success or failure: true when it is the first content of one of the requests.
     bool answered(const NetTask &task);
     // A failure: true when it was one of the requests, which never came and now says so on the error view.
@@ -43,7 +46,8 @@ public:
 
     NetworkErrorView *errorView() const { return m_errorView; }
     void setErrorView(NetworkErrorView *view) { m_errorView = view; }
-    // The error view over the whole screen, saying `message` and, when given, the server that did not answer.
+    // The error view over the whole screen, saying `message`; `server`, the server that did not answer, is noted
+    // for the log.
     void showFailure(const QString &message, const QString &server = QString());
     void showErrorView();
     void hideErrorView();

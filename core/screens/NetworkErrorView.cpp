@@ -7,13 +7,13 @@
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 
+#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
 NetworkErrorView::NetworkErrorView(QWidget *parent)
     : QWidget(parent)
     , m_messageLabel(new Label(FullScreenViewController::OfflineMessage, this))
-    , m_serverLabel(new Label(this))
     , m_refreshNetworkBtn(new Button(QStringLiteral("重新加载"), this)) {
     // Opaque, so whatever the screen shows below (its no-data view, stale rows) stays hidden.
     setAutoFillBackground(true);
@@ -25,11 +25,6 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     m_messageLabel->setWordWrap(true);
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setTextColor(QColor(0x999999));
-    m_serverLabel->setFont(Fonts::system(12));
-    m_serverLabel->setAlignment(Qt::AlignCenter);
-    m_serverLabel->setTextFormat(Qt::PlainText);
-    m_serverLabel->setTextColor(QColor(0xb2b2b2));
-    m_serverLabel->hide();
     m_refreshNetworkBtn->setFixedSize(120, 36);
     m_refreshNetworkBtn->setTitleColor(QColor(0x53a3ed));
     m_refreshNetworkBtn->setBorder(1, QColor(0x53a3ed));
@@ -39,13 +34,14 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     layout->setContentsMargins(30, 0, 30, 0);
     layout->setSpacing(16);
     layout->addWidget(m_messageLabel);
-    layout->addWidget(m_serverLabel);
     layout->addWidget(m_refreshNetworkBtn, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(m_refreshNetworkBtn, &Button::clicked, this, &NetworkErrorView::refreshNetworkAction);
 }
 
 namespace {
+Q_LOGGING_CATEGORY(lcNet, "orbelune.net", QtWarningMsg)
+
 bool refused(const NetTask &task) {
     return task.isNetWorkReachable && !task.isUnanswered() && !task.message.isEmpty();
 }
@@ -73,13 +69,10 @@ void NetworkErrorView::setMessage(const QString &text) {
     setServer(QString());
 }
 
-QString NetworkErrorView::server() const {
-    return m_serverLabel->text();
-}
-
 void NetworkErrorView::setServer(const QString &address) {
-    m_serverLabel->setText(address);
-    m_serverLabel->setVisible(!address.isEmpty());
+    m_server = address;
+    if (!address.isEmpty())
+        qCInfo(lcNet, "No answer from %s", qPrintable(address));
 }
 
 void NetworkErrorView::mouseReleaseEvent(QMouseEvent *event) {

@@ -9,8 +9,8 @@ class Button;
 class Label;
 class NetTask;
 
-// A "try again" view for a screen whose request failed: what went wrong, the server that did not answer, and a
-// button (or a tap anywhere on it) that runs refreshPrecessBlock.
+// A "try again" view for a screen whose request failed: what went wrong in the user's words, and a button (or a tap
+// anywhere on it) that runs refreshPrecessBlock. The server that did not answer is kept for the log, not shown.
 class NetworkErrorView : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +27,8 @@ public:
     QString message() const;
     // Also forgets the server named before.
     void setMessage(const QString &text);
-    QString server() const;
+    QString server() const { return m_server; }
+    // Logged under "orbelune.net" (QT_LOGGING_RULES="orbelune.net.info=true").
     void setServer(const QString &address);
 
 protected:
@@ -35,7 +36,7 @@ protected:
 
 private:
     Label *m_messageLabel;
-    Label *m_serverLabel;
+    QString m_server;
     Button *m_refreshNetworkBtn;
     std::function<void()> m_refreshPrecessBlock;
 };

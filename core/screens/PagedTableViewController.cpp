@@ -154,6 +154,20 @@ void PagedTableViewController::taskLetGo(const NetTask *task) {
     endRefreshing();
 }
 
+bool PagedTableViewController::keepsShownContent(const NetTask &task) const {
+    const auto showsRows = [](const TableView *table) {
+        for (int section = 0; table && section < table->numberOfSections(); ++section) {
+            if (table->numberOfRowsInSection(section) > 0)
+                return true;
+        }
+        return false;
+    };
+    const bool rowsOnShow =
+        m_pagedIdents.contains(task.ident) &&
+        (showsRows(m_myTableView) || std::any_of(m_pagedTables.cbegin(), m_pagedTables.cend(), showsRows));
+    return rowsOnShow || FullScreenViewController::keepsShownContent(task);
+}
+
 void PagedTableViewController::endRefreshing() {
     QList<QPointer<TableView>> tables = m_pagedTables;
     tables.append(m_myTableView);

@@ -75,6 +75,8 @@ protected:
     bool skipsRepeatedReply(const NetTask *task) const override;
     // A page that will never come stops the table's spinners as a reply would.
     void taskLetGo(const NetTask *task) override;
+    // The rows on show stay through a failed page of their list, whatever the screen set as its load requests.
+    bool keepsShownContent(const NetTask &task) const override;
 
     // Sends the list request for currentPage() and pageSize().
     virtual void requestPage() {}

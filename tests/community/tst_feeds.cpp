@@ -585,6 +585,20 @@ private Q_SLOTS:
         QVERIFY(!screen->networkErrorView()->isVisible());
     }
 
+    // A pull-to-refresh the server fails keeps the stream on show and says so in a toast.
+    void aFailedRefreshKeepsTheTimeline() {
+        auto *screen = new HotPointViewController;
+        m_fixture->push(screen);
+        WAIT_COMPARE(screen->dataArray().size(), 10);
+        m_fixture->server->script("feed/selfFeed", DevServer::Reply::httpError(500));
+        screen->myTableView()->headerBeginRefreshing();
+        WAIT_COMPARE(Toast::history(), QStringList{"网络不给力,请稍后再试"});
+        QVERIFY(!screen->networkErrorView()->isVisible());
+        QCOMPARE(screen->dataArray().size(), 10);
+        QVERIFY(!screen->myTableView()->isHeaderRefreshing());
+        renderToPng(m_fixture->window.get(), "feeds-failed-refresh");
+    }
+
     void signedOutAsksForSignInOnce() {
         CommunityScreenFixture::signOut();
         auto *screen = new HotPointViewController;

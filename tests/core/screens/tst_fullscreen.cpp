@@ -540,7 +540,7 @@ private Q_SLOTS:
         QTest::addColumn<DevServer::Reply>("reply");
         QTest::addColumn<bool>("offline");
         QTest::addColumn<QString>("shown");
-        // The server that did not answer is named; one that refused needs no naming.
+        // The server that did not answer is noted for the log; one that refused needs no naming.
         QTest::addColumn<bool>("namesServer");
         const QString offline = QStringLiteral("网络不给力,请稍后再试");
         QTest::newRow("refused with a message") << DevServer::Reply::json(R"({"code":"201","message":"登录超时"})")
@@ -573,6 +573,13 @@ private Q_SLOTS:
         QCOMPARE(error->geometry(), m_screen->rect());
         QCOMPARE(error->message(), shown);
         QCOMPARE(error->server(), namesServer ? "http://" + m_server->apiHost() : QString());
+        // The user reads what went wrong, not an address.
+        QStringList texts;
+        for (const QLabel *label : error->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                texts.append(label->text());
+        }
+        QCOMPARE(texts, QStringList{shown});
         QVERIFY(Toast::history().isEmpty());
 
         Config::shareInstance()->setWorkModel(Config::Development);
@@ -707,13 +714,34 @@ private Q_SLOTS:
         QCOMPARE(screen->networkErrorView()->message(), QStringLiteral("网络不给力,请稍后再试"));
     }
 
-    void otherRequestsFailAsBefore() {
+    // Another request of a screen that names its load requests: the server's refusal says its words in a toast; a
+    // failure without a word covers the screen only while it has nothing it loaded to show.
+    void otherRequestsFail_data() {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<DevServer::Reply>("reply");
+        QTest::addColumn<bool>("errorView");
+        QTest::addColumn<QStringList>("toasts");
+        const auto refused = DevServer::Reply::json(R"({"code":"201","message":"余额不足"})");
+        const auto wordless = DevServer::Reply::json(R"({"code":"201"})");
+        QTest::newRow("refused") << false << refused << false << QStringList{"余额不足"};
+        QTest::newRow("without a word") << false << wordless << true << QStringList{};
+        QTest::newRow("without a word over content")
+            << true << wordless << false << QStringList{FullScreenViewController::OfflineMessage};
+    }
+
+    void otherRequestsFail() {
+        QFETCH(bool, loaded);
+        QFETCH(DevServer::Reply, reply);
+        QFETCH(bool, errorView);
+        QFETCH(QStringList, toasts);
         m_screen->setLoadRequests({"fundInfo/fundList"}, [] {});
-        m_server->script("fund/buy", DevServer::Reply::json(R"({"code":"201","message":"余额不足"})"));
-        m_screen->send("POST", "fund/buy");
-        WAIT_COMPARE(m_screen->calls.size(), 1);
-        QVERIFY(!m_screen->networkErrorView()->isVisible());
-        QCOMPARE(Toast::history(), QStringList{"余额不足"});
+        if (loaded)
+            deliver("fundInfo/fundList");
+        m_server->script("fund/x", reply);
+        m_screen->send("POST", "fund/x");
+        WAIT_COMPARE(m_screen->calls.size(), loaded ? 2 : 1);
+        QCOMPARE(m_screen->networkErrorView()->isVisible(), errorView);
+        QCOMPARE(Toast::history(), toasts);
     }
 
     void looksLikeTheAppsScreen() {

@@ -1,7 +1,9 @@
 #include "core/api/FundApi.h"
+#include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
+#include "core/screens/NetworkErrorView.h"
 #include "core/screens/PagedTableViewController.h"
 #include "core/screens/UpdateCheck.h"
 #include "platform/HttpClient.h"
@@ -9,6 +11,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
+#include "tests/support/DroppingProxy.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/Settle.h"
@@ -36,6 +39,8 @@ public:
     int deliveries = 0;
     TableView *second = nullptr;
     bool compactRows = false;
+    // Names its list as the request that fills the screen with every page it asks for, as the feeds do.
+    bool namesItsListEachPage = false;
 
     QStringList ids() const {
         QStringList list;
@@ -54,6 +59,8 @@ protected:
         addPaging(second);
     }
     void requestPage() override {
+        if (namesItsListEachPage)
+            setListRequests({FundApi::FundListPath});
         NetTask *task = constructNetTask(FundApi::fundList(currentPage(), pageSize()));
         if (compactRows)
             task->rowMapping = RowMapping::of<PagedRow>(ReplyModels::ResultPath);
@@ -68,6 +75,27 @@ protected:
             compactRows ? task->rows : ReplyModels::result(task->datas).toArray().toVariantList();
         if (!configPagedInfo(items, task))
             appendPage(items, task);
+    }
+};
+
+// A screen filled by one request, keeping the ids of its reply's list.
+class PlainScreen : public FullScreenViewController {
+    Q_OBJECT
+public:
+    QStringList ids;
+
+    void load() { DataCenter::datacenter()->requestServer(constructNetTask(FundApi::fundList(1, 10))); }
+
+protected:
+    void viewDidLoad() override {
+        FullScreenViewController::viewDidLoad();
+        setLoadRequests({FundApi::FundListPath}, [this] { load(); });
+    }
+    void processTask(NetTask *task) override {
+        FullScreenViewController::processTask(task);
+        ids.clear();
+        for (const QJsonValue &item : ReplyModels::result(task->datas).toArray())
+            ids.append(item.toObject().value("id").toString());
     }
 };
 
@@ -104,6 +132,9 @@ private Q_SLOTS:
     void initTestCase() {
         prepareScreenTests();
         m_server = std::make_unique<TestServer>();
+        // Every request goes through the proxy, pointed at before the first one leaves.
+        m_proxy = std::make_unique<DroppingProxy>(m_server->apiPort());
+        Config::shareInstance()->setHostName(m_proxy->host());
     }
 
     void init() {
@@ -112,6 +143,7 @@ private Q_SLOTS:
         HttpClient::shared()->clearCache();
         m_server->clearScripts();
         m_server->clearRequests();
+        m_proxy->restoreAll();
         m_window = std::make_unique<Window>();
         m_screen = new ListScreen;
         QFETCH_GLOBAL(bool, compactRows);
@@ -330,8 +362,70 @@ private Q_SLOTS:
         QCOMPARE(m_screen->ids(), range(1, 10));
     }
 
+    // A screen that shows what it loaded keeps it through a refresh that fails, and a toast says so; only a screen
+    // with nothing to show yet says it on the error view.
+    void aFailedRefreshKeepsWhatIsShown_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("serverGone");
+        for (const char *screen : {"list", "list naming its request each page", "plain screen"}) {
+            QTest::addRow("%s, server error", screen) << QString(screen) << false;
+            QTest::addRow("%s, no server", screen) << QString(screen) << true;
+        }
+    }
+
+    void aFailedRefreshKeepsWhatIsShown() {
+        QFETCH(QString, screen);
+        QFETCH(bool, serverGone);
+        auto *plain = screen == "plain screen" ? new PlainScreen : nullptr;
+        if (plain)
+            m_screen->navigationController()->pushViewController(plain, false);
+        else if (screen == "list")
+            m_screen->setListRequests({FundApi::FundListPath});
+        else
+            m_screen->namesItsListEachPage = true;
+        const auto shown = [&] { return plain ? plain->ids : m_screen->ids(); };
+        FullScreenViewController *shownScreen = plain ? static_cast<FullScreenViewController *>(plain) : m_screen;
+        const auto fail = [&] {
+            Toast::clearHistory();
+            if (serverGone)
+                m_proxy->drop("fundInfo/fundList", DroppingProxy::Moment::AfterHead);
+            else
+                m_server->script("fundInfo/fundList", DevServer::Reply::httpError(500));
+            if (plain)
+                plain->load();
+            else
+                m_screen->myTableView()->headerBeginRefreshing();
+        };
+        const auto answerAgain = [&] {
+            m_proxy->restoreAll();
+            m_server->clearScripts();
+            m_server->script("fundInfo/fundList", page(range(1, 10)));
+        };
+
+        fail();
+        WAIT_VERIFY(shownScreen->networkErrorView() && shownScreen->networkErrorView()->isVisible());
+        QCOMPARE(shownScreen->networkErrorView()->message(), FullScreenViewController::OfflineMessage);
+        QVERIFY(Toast::history().isEmpty());
+        answerAgain();
+        QTest::mouseClick(shownScreen->networkErrorView(), Qt::LeftButton);
+        WAIT_COMPARE(shown(), range(1, 10));
+        QVERIFY(!shownScreen->networkErrorView()->isVisible());
+
+        fail();
+        WAIT_COMPARE(Toast::history(), QStringList{FullScreenViewController::OfflineMessage});
+        QVERIFY(!shownScreen->networkErrorView()->isVisible());
+        QCOMPARE(shown(), range(1, 10));
+        if (!plain) {
+            QVERIFY(!m_screen->myTableView()->isHeaderRefreshing());
+            QCOMPARE(m_screen->myTableView()->visibleCells().size(), 10);
+        }
+        answerAgain();
+    }
+
 private:
     std::unique_ptr<TestServer> m_server;
+    // Closes the connection of a request, as a server that has stopped gives no answer.
+    std::unique_ptr<DroppingProxy> m_proxy;
     std::unique_ptr<Window> m_window;
     ListScreen *m_screen = nullptr;
 };

@@ -16,10 +16,22 @@ namespace {
 using TradingCalendar::next;
 using TradingCalendar::previous;
 
+template <class Item, class Figure> qint64 sum(const Item &items, Figure figure) {
+    return std::transform_reduce(items.cbegin(), items.cend(), qint64(0), std::plus<>(), figure);
+}
+
+// What a figure of the books moved by as the day `closes.at(close)` closed; nothing for a day not closed.
+template <class Figure> qint64 change(const QList<DayClose> &closes, qsizetype close, Figure figure) {
+    if (close < 0 || close >= closes.size())
+        return 0;
+    return figure(closes.at(close)) - (close == 0 ? 0 : figure(closes.at(close - 1)));
+}
+
 // What happens to the books at a moment, in the order it happens when moments meet: a day ends before anything
-// else, confirmations and payouts come as the exchanges open, then income, then what the user does.
+// else, confirmations and payouts come as the exchanges open, then income, and with them the day before closes; then
+// what the user does.
 struct Event {
-    enum Kind { DayEnds, Settles, IncomePaid, Cancelled, Placed };
+    enum Kind { DayEnds, Settles, IncomePaid, Closes, Cancelled, Placed };
     qint64 time = 0;
     Kind kind = Placed;
     qsizetype order = -1;
@@ -64,6 +76,10 @@ public:
                 if (paid <= m_state.at)
                     events.append({paid, Event::IncomePaid, -1, day});
             }
+            // A first movement on a day that is no trading day counts from the trading day before's close.
+            for (QDate day = TradingCalendar::isTradingDay(firstDay) ? firstDay : previous(firstDay);
+                 TradingCalendar::openingOf(next(day)) <= m_state.at; day = next(day))
+                events.append({TradingCalendar::openingOf(next(day)), Event::Closes, -1, day});
         }
         std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
             return a.time != b.time ? a.time < b.time : a.kind < b.kind;
@@ -82,6 +98,9 @@ private:
             break;
         case Event::IncomePaid:
             payIncome(event.day);
+            break;
+        case Event::Closes:
+            close(event.day);
             break;
         case Event::Settles:
             settle(m_orders.at(event.order));
@@ -152,7 +171,6 @@ private:
                     bought.paid = fund.cents;
                 } else {
                     bought.state = ProgrammePart::Selling;
-                    bought.soldOn = order.timeline().tradeDay;
                 }
             }
         } else if (order.buying()) {
@@ -169,6 +187,7 @@ private:
             const qint64 cost = cents >= holding.shares ? holding.cost : holding.cost * cents / holding.shares;
             holding.shares -= cents;
             holding.cost -= cost;
+            holding.soldCost += cost;
             holding.selling += cents;
             m_saleCosts.insert(order.seq, cost);
         }
@@ -207,6 +226,7 @@ private:
         } else {
             const qint64 gross = order.cents * net / 10000;
             holding.selling -= order.cents;
+            holding.proceeds += gross - saleFee(gross);
             move(CashMovement::Proceeds, settled, gross - saleFee(gross));
         }
     }
@@ -218,6 +238,7 @@ private:
             holding.selling -= order.cents;
             holding.shares += order.cents;
             holding.cost += m_saleCosts.value(order.seq);
+            holding.soldCost -= m_saleCosts.value(order.seq);
             return;
         }
         if (order.fundOrder())
@@ -230,20 +251,73 @@ private:
         pay(order, order.cancelled, -order.cents);
     }
 
-    // As a day ends, what the cash account earned that day, and the shares its moves counted on. Money topped up
-    // earns from the day after its trade day.
+    // As a day ends, what the cash account earned that day, and the shares held that earn a money fund's income:
+    // money topped up earns from the day after its trade day, shares from the day they are confirmed, and what leaves
+    // earns no more.
     void endDay(const QDate &day) {
         m_earning.insert(day, earningOn(day));
-        m_heldThrough.clear();
+        m_fundsEarning.clear();
         for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)
-            m_heldThrough.insert(it.key(), it->shares + it->selling);
+            m_fundsEarning.insert(it.key(), it->shares);
+        m_partsEarning.clear();
+        for (const ProgrammePart &part : std::as_const(m_state.parts)) {
+            if (part.state == ProgrammePart::Held)
+                m_partsEarning.append({part.orderId, part.fundCode, part.shares});
+        }
     }
 
-    // A day's income, for the calendar days until the next trading day, at the cash fund's payment of the day.
+    // A day's income, for the calendar days until the next trading day, at the cash fund's payment of the day; a money
+    // fund held as a fund is paid the same, at its own payment, in shares.
     void payIncome(const QDate &day) {
         const qint64 cents =
             std::llround(double(m_earning.value(day)) * m_prices.payment(FundPrices::CashFund, day) / 10000.0);
         move(CashMovement::Income, TradingCalendar::openingOf(next(day)), cents, day);
+        m_income += cents;
+        for (auto it = m_fundsEarning.cbegin(); it != m_fundsEarning.cend(); ++it)
+            m_state.funds[it.key()].shares += reinvested(it.key(), *it, day);
+        for (const PartEarning &earning : std::as_const(m_partsEarning)) {
+            for (ProgrammePart &part : m_state.parts) {
+                if (part.orderId == earning.orderId && part.fundCode == earning.fundCode)
+                    part.shares += reinvested(part.fundCode, earning.shares, day);
+            }
+        }
+    }
+
+    // The shares a day's income of a money fund buys for `shares` at its net value.
+    qint64 reinvested(const QString &code, qint64 shares, const QDate &day) const {
+        const double payment = m_prices.payment(code, day);
+        if (payment == 0 || shares <= 0)
+            return 0;
+        return std::llround(double(shares) * payment / 10000.0) * 10000 / m_prices.net(code, day);
+    }
+
+    // The books as `day` closes, at the next trading day's opening.
+    void close(const QDate &day) {
+        revalue(TradingCalendar::openingOf(next(day)));
+        m_state.closes.append(standing(day));
+    }
+
+    // The figures of `day` as the books stand, at the net values they hold.
+    DayClose standing(const QDate &day) const {
+        DayClose closed;
+        closed.day = day;
+        closed.total = m_state.total();
+        closed.income = m_income;
+        for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)
+            closed.funds.insert(it.key(), it->countProfit());
+        for (const ProgrammePart &part : std::as_const(m_state.parts)) {
+            if (part.state != ProgrammePart::Buying)
+                closed.orders[part.orderId] += part.countProfit();
+        }
+        return closed;
+    }
+
+    // Every holding and part at the net values published at `moment`.
+    void revalue(qint64 moment) {
+        for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it)
+            it->net = m_prices.netAt(it.key(), moment);
+        for (ProgrammePart &part : m_state.parts)
+            part.net = m_prices.netAt(part.fundCode, moment);
     }
 
     // The cash that earns on the trading day `day` as the account stands: all but top-ups not yet past their trade
@@ -260,18 +334,16 @@ private:
         // payment covers it.
         const QDate today = TradingCalendar::dayOf(m_state.at);
         m_state.earning = TradingCalendar::isTradingDay(today) ? earningOn(today) : m_earning.value(previous(today));
-        const QDate last = TradingCalendar::lastPricedDay(m_state.at);
-        const auto move = [&](const QString &code, qint64 shares) {
-            return shares * (m_prices.net(code, last) - m_prices.net(code, previous(last))) / 10000;
-        };
-        for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it) {
-            it->net = m_prices.netAt(it.key(), m_state.at);
-            it->lastProfit = move(it.key(), m_heldThrough.value(it.key()));
-        }
-        for (ProgrammePart &part : m_state.parts) {
-            part.net = m_prices.netAt(part.fundCode, m_state.at);
-            part.lastProfit = part.state == ProgrammePart::Held ? part.profitOn(last, m_prices) : 0;
-        }
+        revalue(m_state.at);
+        // The last priced day, until the next opening closes it, is what it has brought so far: its net values from
+        // when they are published, its income and confirmations once paid.
+        QList<DayClose> &closes = m_state.closes;
+        const QDate priced = TradingCalendar::lastPricedDay(m_state.at);
+        if (closes.isEmpty() || closes.last().day < priced)
+            closes.append(standing(priced));
+        for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it)
+            it->lastProfit =
+                change(closes, closes.size() - 1, [&it](const DayClose &close) { return close.funds.value(it.key()); });
     }
 
     const QList<Order> &m_orders;
@@ -281,30 +353,21 @@ private:
     QList<std::pair<QDate, qint64>> m_topUps;
     QHash<qint64, qint64> m_saleCosts;
     QHash<QDate, qint64> m_earning;
-    QHash<QString, qint64> m_heldThrough;
+    // The cash account's income paid so far.
+    qint64 m_income = 0;
+    // The shares that earn the income of the day that ended last.
+    struct PartEarning {
+        QString orderId;
+        QString fundCode;
+        qint64 shares = 0;
+    };
+    QHash<QString, qint64> m_fundsEarning;
+    QList<PartEarning> m_partsEarning;
     // The order of the event being played; -1 for the calendar's.
     qsizetype m_playing = -1;
 };
 
-template <class Item, class Figure> qint64 sum(const Item &items, Figure figure) {
-    return std::transform_reduce(items.cbegin(), items.cend(), qint64(0), std::plus<>(), figure);
-}
-
 } // namespace
-
-bool ProgrammePart::heldOn(const QDate &day) const {
-    if (state == Buying || confirmed == 0 || TradingCalendar::dayOf(confirmed) > day)
-        return false;
-    return state == Held || soldOn >= day;
-}
-
-qint64 ProgrammePart::profitOn(const QDate &day, const FundPrices &prices) const {
-    if (!heldOn(day))
-        return 0;
-    const qint64 before =
-        TradingCalendar::dayOf(confirmed) == day ? paid : shares * prices.net(fundCode, previous(day)) / 10000;
-    return shares * prices.net(fundCode, day) / 10000 - before;
-}
 
 AccountState AccountState::of(const QList<Order> &orders, const FundPrices &prices, qint64 at) {
     AccountState state;
@@ -334,7 +397,9 @@ qint64 AccountState::programmeValue() const {
 }
 
 qint64 AccountState::programmeLastProfit() const {
-    return sum(parts, [](const ProgrammePart &part) { return part.lastProfit; });
+    return change(closes, closes.size() - 1, [](const DayClose &close) {
+        return std::accumulate(close.orders.cbegin(), close.orders.cend(), qint64(0));
+    });
 }
 
 qint64 AccountState::programmeCountProfit() const {
@@ -351,16 +416,16 @@ qint64 AccountState::programmeBuying() const {
 }
 
 qint64 AccountState::lastIncome() const {
-    for (auto it = movements.crbegin(); it != movements.crend(); ++it) {
-        if (it->kind == CashMovement::Income)
-            return it->cents;
-    }
-    return 0;
+    return change(closes, closes.size() - 1, [](const DayClose &close) { return close.income; });
 }
 
 qint64 AccountState::income() const {
     return sum(movements,
                [](const CashMovement &movement) { return movement.kind == CashMovement::Income ? movement.cents : 0; });
+}
+
+qint64 AccountState::orderProfit(const QString &orderId, qsizetype close) const {
+    return change(closes, close, [&orderId](const DayClose &day) { return day.orders.value(orderId); });
 }
 
 QList<ProgrammePart> AccountState::partsOf(const QString &orderId) const {

@@ -11,6 +11,7 @@
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimeZone>
@@ -140,7 +141,13 @@ QList<QString> heldCodes(const AccountState &state) {
     return codes;
 }
 
-QJsonObject heldFund(const TradeBooks &books, const QString &code, const FundHolding &holding) {
+// A money fund's latest seven-day yield, which its row shows in place of the day's rise of its net value.
+QString latestYield(const Book &money, const QString &code) {
+    const QList<std::pair<QDate, QString>> latest = money.prices->yields(code, 1);
+    return latest.isEmpty() ? QString() : latest.first().second;
+}
+
+QJsonObject heldFund(const TradeBooks &books, const Book &money, const QString &code, const FundHolding &holding) {
     const QJsonObject fund = DevCatalogue::fund(books.world(), code);
     return {
         {QStringLiteral("code"), code},
@@ -158,7 +165,8 @@ QJsonObject heldFund(const TradeBooks &books, const QString &code, const FundHol
         {QStringLiteral("fundNet"), QString::number(holding.net / 10000.0, 'f', 4)},
         {QStringLiteral("fundNetTime"),
          QString::number(TradingCalendar::startOf(QDate::fromString(field(fund, "net_day"), Qt::ISODate)) + 15 * 3600)},
-        {QStringLiteral("lastRise"), field(fund, "last_rise")},
+        {QStringLiteral("lastRise"),
+         field(fund, "money_type") == QLatin1String("1") ? latestYield(money, code) : field(fund, "last_rise")},
         {QStringLiteral("fundStatus"), QStringLiteral("0")}};
 }
 
@@ -169,23 +177,23 @@ Reply fundAssets(const TradeBooks &books, const Book &money, const Request &requ
     assets.insert(QStringLiteral("buying"), decimal(state.fundBuying()));
     QJsonArray list;
     for (const QString &code : heldCodes(state))
-        list.append(heldFund(books, code, state.funds.value(code)));
+        list.append(heldFund(books, money, code, state.funds.value(code)));
     return Reply::success(
         QJsonObject{{QStringLiteral("assets"), assets}, {QStringLiteral("list"), page(list, request, 10)}});
 }
 
-// The holding's profit over what it cost as each trading day closed, from the day its first shares were confirmed,
-// and as it stands now.
+// The holding's profit so far as each trading day closed, from the day its first shares were confirmed, and as it
+// stands now.
 QJsonArray profitChart(const Book &money, const QString &code) {
     QJsonArray chart;
     const FundHolding now = money.state.funds.value(code);
     if (now.firstConfirmed == 0)
         return chart;
-    const QDate last = TradingCalendar::lastPricedDay(money.state.at);
-    for (QDate day = TradingCalendar::dayOf(now.firstConfirmed); day <= last; day = TradingCalendar::next(day)) {
-        const FundHolding closed = money.at(TradingCalendar::startOf(day.addDays(1))).funds.value(code);
-        chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(day))},
-                                 {QStringLiteral("YIELD7DAY"), decimal(closed.countProfit())}});
+    const QDate first = TradingCalendar::dayOf(now.firstConfirmed);
+    for (const DayClose &closed : money.state.closes) {
+        if (closed.day >= first)
+            chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(closed.day))},
+                                     {QStringLiteral("YIELD7DAY"), decimal(closed.funds.value(code))}});
     }
     chart.append(QJsonObject{
         {QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(TradingCalendar::dayOf(money.state.at)))},
@@ -193,12 +201,24 @@ QJsonArray profitChart(const Book &money, const QString &code) {
     return chart;
 }
 
+// A money fund's last seven days of seven-day yield, oldest first.
+QJsonArray yieldChart(const Book &money, const QString &code) {
+    QJsonArray chart;
+    for (const auto &[day, yield] : money.prices->yields(code, 7))
+        chart.append(QJsonObject{{QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(day))},
+                                 {QStringLiteral("YIELD7DAY"), yield}});
+    return chart;
+}
+
 Reply fundDetail(const TradeBooks &books, const Book &money, const Request &request) {
     const QString code = request.params.value(QStringLiteral("fundCode"));
     if (!heldCodes(money.state).contains(code))
         return Reply::failure(QStringLiteral("201"), QStringLiteral("未持有该基金"));
-    QJsonObject detail = heldFund(books, code, money.state.funds.value(code));
-    detail.insert(QStringLiteral("profitChart"), profitChart(money, code));
+    QJsonObject detail = heldFund(books, money, code, money.state.funds.value(code));
+    // A money fund's chart is its seven-day yield, as the cash account's is.
+    detail.insert(QStringLiteral("profitChart"), field(detail, "fund_money_type") == QLatin1String("1")
+                                                     ? yieldChart(money, code)
+                                                     : profitChart(money, code));
     return Reply::success(detail);
 }
 
@@ -222,19 +242,25 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
     return Reply::success(page(list, request, 20));
 }
 
-// The account's value as each day closed, from the day of its first movement and at most a month back, and as it
-// stands now; an account that never moved money starts today.
+// The account's worth as each day closed, from the day of its first movement and at most a month back, and as it
+// stands now; an account that never moved money starts today. A trading day closes as the next one opens; a day that
+// is no trading day is worth what the trading day before it closed with, and a day not closed yet what the account is
+// worth now.
 Reply assetsProfit(const Book &money) {
     const AccountState &state = money.state;
     const QDate today = TradingCalendar::dayOf(state.at);
     const QDate first = money.orders.isEmpty()
                             ? today
                             : qMax(today.addDays(1 - ChartDays), TradingCalendar::dayOf(money.orders.first().created));
+    QHash<QDate, qint64> closed;
+    for (const DayClose &close : state.closes)
+        closed.insert(close.day, close.total);
     QJsonArray points;
     double low = state.total() / 100.0;
     double high = low;
     for (QDate day = first; day <= today; day = day.addDays(1)) {
-        const qint64 value = day == today ? state.total() : money.at(TradingCalendar::startOf(day.addDays(1))).total();
+        const QDate trading = TradingCalendar::isTradingDay(day) ? day : TradingCalendar::previous(day);
+        const qint64 value = day == today ? state.total() : closed.value(trading, state.total());
         low = std::min(low, value / 100.0);
         high = std::max(high, value / 100.0);
         points.append(QJsonObject{{QStringLiteral("dateTime"), day.toString(QStringLiteral("yyyy-MM-dd 15:00:00"))},

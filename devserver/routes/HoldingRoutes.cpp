@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -19,7 +20,9 @@ using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 using Order = ProgrammeOrders::Order;
 using DevMoney::decimal;
+using DevTrade::AccountState;
 using DevTrade::Book;
+using DevTrade::DayClose;
 using DevTrade::ProgrammePart;
 
 // One order with what the books hold of it.
@@ -35,15 +38,6 @@ struct Holding {
     }
     qint64 countProfit() const {
         return sum([](const ProgrammePart &part) { return part.countProfit(); });
-    }
-    qint64 lastProfit() const {
-        return sum([](const ProgrammePart &part) { return part.lastProfit; });
-    }
-    // The day's profit of the parts still held, which their profit so far adds up.
-    qint64 profitOn(const QDate &day, const FundPrices &prices) const {
-        return sum([&](const ProgrammePart &part) {
-            return part.state == ProgrammePart::Held ? part.profitOn(day, prices) : 0;
-        });
     }
     // The first day a part's shares counted, invalid before.
     QDate firstDay() const {
@@ -64,29 +58,29 @@ QString percent(qint64 part, qint64 whole) {
     return QString::number(whole > 0 ? double(part) * 100.0 / double(whole) : 0.0, 'f', 2);
 }
 
-QJsonObject summary(const Holding &holding, qint64 now) {
+QJsonObject summary(const Holding &holding, const AccountState &state) {
     const Order &order = *holding.order;
     const qint64 paid = holding.paid();
     const qint64 profit = holding.countProfit();
     const QDate first = holding.firstDay();
-    return {
-        {QStringLiteral("orderId"), order.id},
-        {QStringLiteral("orderSn"), order.sn},
-        {QStringLiteral("programmeId"), order.programmeId},
-        {QStringLiteral("name"), order.programmeName},
-        {QStringLiteral("programmeName"), order.programmeName},
-        {QStringLiteral("addTime"), order.created.toString(Qt::ISODate)},
-        {QStringLiteral("planPrice"), decimal(order.planned)},
-        {QStringLiteral("haveBuy"), decimal(paid)},
-        {QStringLiteral("countAmount"), decimal(holding.value())},
-        {QStringLiteral("countProfit"), decimal(profit)},
-        {QStringLiteral("lastProfit"), decimal(holding.lastProfit())},
-        {QStringLiteral("profitRate"), percent(profit, paid)},
-        {QStringLiteral("programRate"), QString::number(order.programRate, 'f', 2)},
-        {QStringLiteral("days"), QString::number(first.isValid() ? first.daysTo(TradingCalendar::dayOf(now)) + 1 : 0)},
-        {QStringLiteral("isRemind"), order.isRemind},
-        {QStringLiteral("reduce"), QString::number(order.reduce)},
-        {QStringLiteral("rise"), QString::number(order.rise)}};
+    return {{QStringLiteral("orderId"), order.id},
+            {QStringLiteral("orderSn"), order.sn},
+            {QStringLiteral("programmeId"), order.programmeId},
+            {QStringLiteral("name"), order.programmeName},
+            {QStringLiteral("programmeName"), order.programmeName},
+            {QStringLiteral("addTime"), order.created.toString(Qt::ISODate)},
+            {QStringLiteral("planPrice"), decimal(order.planned)},
+            {QStringLiteral("haveBuy"), decimal(paid)},
+            {QStringLiteral("countAmount"), decimal(holding.value())},
+            {QStringLiteral("countProfit"), decimal(profit)},
+            {QStringLiteral("lastProfit"), decimal(state.orderLastProfit(order.id))},
+            {QStringLiteral("profitRate"), percent(profit, paid)},
+            {QStringLiteral("programRate"), QString::number(order.programRate, 'f', 2)},
+            {QStringLiteral("days"),
+             QString::number(first.isValid() ? first.daysTo(TradingCalendar::dayOf(state.at)) + 1 : 0)},
+            {QStringLiteral("isRemind"), order.isRemind},
+            {QStringLiteral("reduce"), QString::number(order.reduce)},
+            {QStringLiteral("rise"), QString::number(order.rise)}};
 }
 
 // The orders something was paid of, newest first.
@@ -104,7 +98,7 @@ QString moneyType(const ProgrammeOrders::Part &part) {
     return part.code == FundPrices::CashFund ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QJsonObject oneOrder(const Holding &holding, qint64 now) {
+QJsonObject oneOrder(const Holding &holding, const AccountState &state) {
     QJsonArray buy;
     QJsonArray unpay;
     QJsonArray sale;
@@ -131,7 +125,7 @@ QJsonObject oneOrder(const Holding &holding, qint64 now) {
             buy.append(fund);
         }
     }
-    QJsonObject result = summary(holding, now);
+    QJsonObject result = summary(holding, state);
     result.insert(QStringLiteral("canSale"), canSale ? QStringLiteral("1") : QStringLiteral("0"));
     result.insert(
         QStringLiteral("detail"),
@@ -144,7 +138,7 @@ QJsonObject holdings(const QList<Holding> &list, const Book &money, const Reques
     const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
-        items.append(summary(list.at(i), money.state.at));
+        items.append(summary(list.at(i), money.state));
     return {{QStringLiteral("assets"),
              QJsonObject{{QStringLiteral("countAmount"), decimal(money.state.programmeValue())},
                          {QStringLiteral("lastProfit"), decimal(money.state.programmeLastProfit())},
@@ -152,33 +146,31 @@ QJsonObject holdings(const QList<Holding> &list, const Book &money, const Reques
             {QStringLiteral("list"), items}};
 }
 
-// The trading days the orders' shares counted on, newest first, from the first day a part's shares counted to the
-// last day priced.
-QList<QDate> profitDays(const QList<Holding> &list, qint64 now) {
-    QDate first;
-    for (const Holding &holding : list) {
-        const QDate day = holding.firstDay();
-        if (day.isValid() && (!first.isValid() || day < first))
-            first = day;
+// The days the books closed since the first of the orders held shares, newest first, as indexes of the closes.
+QList<qsizetype> profitDays(const QList<Holding> &list, const AccountState &state) {
+    QList<qsizetype> days;
+    for (qsizetype close = state.closes.size() - 1; close >= 0; --close) {
+        const DayClose &day = state.closes.at(close);
+        if (std::none_of(list.cbegin(), list.cend(),
+                         [&day](const Holding &holding) { return day.orders.contains(holding.order->id); }))
+            break;
+        days.append(close);
     }
-    QList<QDate> days;
-    for (QDate day = TradingCalendar::lastPricedDay(now); first.isValid() && day >= first;
-         day = TradingCalendar::previous(day))
-        days.append(day);
     return days;
 }
 
-// Newest day first; each day lists the orders with their profit of that day.
+// Newest day first; each day lists the orders with their profit of that day, which add up to their profit so far.
 QJsonObject profitDays(const QList<Holding> &list, const Book &money) {
     if (list.isEmpty())
         return {};
+    const AccountState &state = money.state;
     qint64 total = 0;
     QJsonArray days;
-    for (const QDate &day : profitDays(list, money.state.at)) {
+    for (const qsizetype close : profitDays(list, state)) {
         qint64 sum = 0;
         QJsonArray orders;
         for (const Holding &holding : list) {
-            const qint64 profit = holding.profitOn(day, *money.prices);
+            const qint64 profit = state.orderProfit(holding.order->id, close);
             sum += profit;
             orders.append(QJsonObject{{QStringLiteral("orderId"), holding.order->id},
                                       {QStringLiteral("orderSn"), holding.order->sn},
@@ -186,7 +178,7 @@ QJsonObject profitDays(const QList<Holding> &list, const Book &money) {
                                       {QStringLiteral("profit"), decimal(profit)}});
         }
         total += sum;
-        days.append(QJsonObject{{QStringLiteral("date"), day.toString(Qt::ISODate)},
+        days.append(QJsonObject{{QStringLiteral("date"), state.closes.at(close).day.toString(Qt::ISODate)},
                                 {QStringLiteral("dayProfit"), decimal(sum)},
                                 {QStringLiteral("dataList"), orders}});
     }
@@ -194,10 +186,12 @@ QJsonObject profitDays(const QList<Holding> &list, const Book &money) {
 }
 
 QJsonObject orderDays(const Holding &holding, const Book &money) {
+    const AccountState &state = money.state;
     QJsonArray days;
-    for (const QDate &day : profitDays({holding}, money.state.at))
-        days.append(QJsonObject{{QStringLiteral("profit_time"), QString(day.toString(Qt::ISODate) + u" 15:00:00")},
-                                {QStringLiteral("price"), decimal(holding.profitOn(day, *money.prices))}});
+    for (const qsizetype close : profitDays({holding}, state))
+        days.append(QJsonObject{
+            {QStringLiteral("profit_time"), QString(state.closes.at(close).day.toString(Qt::ISODate) + u" 15:00:00")},
+            {QStringLiteral("price"), decimal(state.orderProfit(holding.order->id, close))}});
     return {{QStringLiteral("orderId"), holding.order->id},
             {QStringLiteral("orderSn"), holding.order->sn},
             {QStringLiteral("programmeName"), holding.order->programmeName},
@@ -257,7 +251,7 @@ void installHoldingRoutes(DevHttp &server, const std::shared_ptr<DevTrade::Trade
                  })));
     server.route(QStringLiteral("userAssets/findUserProgramme"),
                  privately(ownOrder([](Order &order, const Book &money, const Request &) {
-                     return Reply::success(oneOrder({&order, money.state.partsOf(order.id)}, money.state.at));
+                     return Reply::success(oneOrder({&order, money.state.partsOf(order.id)}, money.state));
                  })));
     server.route(QStringLiteral("userAssets/updateOrder"),
                  privately(ownOrder([books](Order &order, const Book &, const Request &request) {

@@ -57,6 +57,8 @@ private:
 };
 
 void TestCashAccount::showsBalanceIncomeAndYields() {
+    // After Tuesday's opening, which pays Monday's income.
+    m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + 3600);
     CurrentAccountViewController *page = open();
     QCOMPARE(page->navigationItem()->title(), QString("zev"));
     const DevServer::Request sent = m_fixture->requests("userassets/GetBbAssets").first();

@@ -20,7 +20,8 @@ using WorldReading::shanghai;
 
 // The ledger's replay of orders made by hand, at the net values of one world: what a cancel undoes and when it can,
 // that a row no route writes is reported rather than made into figures quietly, in the real books and the simulated
-// ones alike, and what the cash account earns over a holiday and on a day of a top-up and a withdrawal.
+// ones alike, what the cash account earns over a holiday and on a day of a top-up and a withdrawal, that a money
+// fund held as a fund earns as the cash account does, and that profit is the change of the worth shown.
 class tst_LedgerReplay : public QObject {
     Q_OBJECT
 
@@ -220,6 +221,111 @@ private Q_SLOTS:
         QCOMPARE(incomes(after).size(), incomes(holiday).size() + 1);
         QCOMPARE(after.cash, holiday.cash + paid.cents);
         QCOMPARE(sum(after.movements), after.cash);
+    }
+
+    // A day's profit is what the worth shown moved by since that day's opening, seen at night once the day's net value
+    // is out and in the morning after the next opening: the values are rounded once, to the cent, and the profit is
+    // their difference, where the day's move on the shares rounded apart would differ by a cent.
+    void dayProfitIsTheChangeOfTheWorth() {
+        const QString code = QLatin1String(Fund);
+        const QList<Order> ledger{order(OrderKind::Buy, 333333, "2026-09-01 10:00", true)};
+        const auto at = [&](const QDate &day, const char *time) {
+            return state(ledger, qPrintable(day.toString(Qt::ISODate) + u' ' + QLatin1String(time)));
+        };
+        bool roundedApart = false;
+        for (QDate day(2026, 9, 4); day <= QDate(2026, 10, 19); day = day.addDays(1)) {
+            for (const char *time : {"02:00", "10:00"}) {
+                const AccountState now = at(day, time);
+                const QDate priced = TradingCalendar::lastPricedDay(now.at);
+                const AccountState opened = at(priced, "10:00");
+                const DevTrade::FundHolding held = now.funds.value(code);
+                QCOMPARE(held.lastProfit, held.value() - opened.funds.value(code).value());
+                QCOMPARE(now.lastProfit(), now.countProfit() - opened.countProfit());
+                const qint64 move =
+                    m_prices->net(code, priced) - m_prices->net(code, TradingCalendar::previous(priced));
+                roundedApart = roundedApart || held.lastProfit != held.shares * move / 10000;
+            }
+        }
+        QVERIFY(roundedApart);
+    }
+
+    // A sale moves worth to money on its way at the price of the moment: the 累计收益 of what is sold, of its category
+    // and of the account stay where they were, the profit of the part sold with them, and so does the total, to the
+    // cent, where the part sold and the rest would round apart.
+    void saleLeavesProfitWhereItWas_data() {
+        QTest::addColumn<bool>("programme");
+        QTest::newRow("part of a fund") << false;
+        QTest::newRow("a fund of a programme") << true;
+    }
+    void saleLeavesProfitWhereItWas() {
+        QFETCH(bool, programme);
+        const QString code = QLatin1String(Fund);
+        Order bought = order(OrderKind::Buy, 300000, "2026-09-01 10:00", true);
+        Order sold = order(OrderKind::Sale, 0, "2026-10-14 10:00");
+        if (programme) {
+            for (Order *made : {&bought, &sold}) {
+                made->fundCode.clear();
+                made->programmeId = QStringLiteral("3108");
+                made->orderId = QStringLiteral("880001");
+            }
+            bought.funds = {{code, 300000}};
+        }
+        const AccountState before = state({bought}, "2026-10-14 10:00");
+        if (programme) {
+            sold.funds = {{code, before.parts.first().shares}};
+        } else {
+            const qint64 held = before.funds.value(code).shares;
+            const qint64 net = before.funds.value(code).net;
+            sold.cents = 33333;
+            while (sold.cents * net / 10000 + (held - sold.cents) * net / 10000 == held * net / 10000)
+                ++sold.cents;
+        }
+        const AccountState after = state({bought, sold}, "2026-10-14 10:00");
+        QVERIFY(before.countProfit() != 0);
+        QCOMPARE(after.countProfit(), before.countProfit());
+        QCOMPARE(after.total(), before.total());
+        if (programme) {
+            QCOMPARE(after.programmeCountProfit(), before.programmeCountProfit());
+            QCOMPARE(after.programmeValue(), 0);
+        } else {
+            QCOMPARE(after.funds.value(code).countProfit(), before.funds.value(code).countProfit());
+            QVERIFY(after.fundValue() < before.fundValue());
+        }
+    }
+
+    // A money fund held as a fund earns as the cash account does, from the same money yields: bought with the money of
+    // a top-up made at the same moment, on its own, by a follow-buy or in a programme, it is worth what that cash is
+    // every day after, across the National Day holidays, and earns what it earns.
+    void moneyFundEarnsAsTheCashAccount_data() {
+        QTest::addColumn<QString>("bought");
+        QTest::newRow("on its own") << "fund";
+        QTest::newRow("by a follow-buy") << "follow";
+        QTest::newRow("in a programme") << "programme";
+    }
+    void moneyFundEarnsAsTheCashAccount() {
+        QFETCH(QString, bought);
+        const QString code = FundPrices::CashFund;
+        Order buy = order(OrderKind::Buy, 100000, "2026-09-14 10:00", true);
+        buy.fundCode = code;
+        if (bought == QLatin1String("follow"))
+            buy.followId = DevTrade::followIdOf(1);
+        if (bought == QLatin1String("programme")) {
+            buy.fundCode.clear();
+            buy.programmeId = QStringLiteral("1001");
+            buy.orderId = QStringLiteral("880001");
+            buy.funds = {{code, 100000}};
+        }
+        const QList<Order> cash{topUp(100000, "2026-09-14 10:00")};
+        for (QDate day(2026, 9, 15); day <= QDate(2026, 10, 19); day = day.addDays(1)) {
+            const QByteArray moment = day.toString(QStringLiteral("yyyy-MM-dd 10:00")).toLatin1();
+            const AccountState held = state({buy}, moment.constData());
+            const AccountState earned = state(cash, moment.constData());
+            const qint64 worth = bought == QLatin1String("programme") ? held.programmeValue() : held.fundValue();
+            QCOMPARE(worth, earned.cash);
+            QCOMPARE(held.lastProfit(), earned.lastProfit());
+            QCOMPARE(held.countProfit(), earned.countProfit());
+        }
+        QVERIFY(state(cash, "2026-10-19 10:00").cash > 100000);
     }
 
     // Money topped up earns from the day after its trade day; a withdrawal leaves at once, out of the money that was

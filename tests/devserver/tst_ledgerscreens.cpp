@@ -243,8 +243,9 @@ void TestLedgerScreens::historiesStartWhereTheAccountStarted() {
     QCOMPARE(points.first().profitPrice, QString("0.00"));
 }
 
-// The cash account earns each trading day and is paid as the next opens, as "每日结息" records; its income so far is
-// what they add up to, and a top-up adds none of it.
+// The cash account earns each trading day and is paid as the next opens, as "每日结息" records: its 昨日收益 is
+// nothing before that opening and the day's record from it; its income so far is what the records add up to, and a
+// top-up adds none of it.
 void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
     qint64 balance = 0;
     qint64 lastIncome = 0;
@@ -258,7 +259,8 @@ void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
         listed += Screens::cents(record.amount);
     }
     QCOMPARE(listed, income);
-    QCOMPARE(Screens::cents(records.first().amount), lastIncome);
+    QVERIFY(Screens::cents(records.first().amount) > 0);
+    QCOMPARE(lastIncome, 0);
 
     const Screens::Placed topUp = m_screens->transfer(true, 80000);
     QVERIFY2(topUp.error.isEmpty(), qPrintable(topUp.error));

@@ -612,12 +612,15 @@ private Q_SLOTS:
         QCOMPARE(me.result(QStringLiteral("userAssets/getBuyOrderFund")), before);
     }
 
-    // The ready account's holding is what its records bought and sold, valued at the fund's net value.
+    // The ready account's holding is what its records bought and sold, valued at the fund's net value; its profit so
+    // far is that worth and the money its sales brought, less what its buys cost.
     void seededHoldingAgreesWithTheRecords() {
         DevServer server;
         const Session me = Session::signIn(server);
         qint64 bought = 0;
         qint64 sold = 0;
+        qint64 paid = 0;
+        qint64 brought = 0;
         for (const QJsonValue &row :
              me.result(QStringLiteral("userAssets/getBuyOrderFund"), {{QStringLiteral("type"), QStringLiteral("-1")}})
                  .toArray()) {
@@ -627,8 +630,9 @@ private Q_SLOTS:
                                            .toObject();
             if (field(detail, "fund_code") != QLatin1String("960004") || field(row, "isFinish") != QLatin1String("1"))
                 continue;
-            (field(detail, "amount_type") == QLatin1String("1") ? bought : sold) +=
-                std::llround(field(detail, "confirm_share").toDouble() * 100);
+            const bool buy = field(detail, "amount_type") == QLatin1String("1");
+            (buy ? bought : sold) += std::llround(field(detail, "confirm_share").toDouble() * 100);
+            (buy ? paid : brought) += std::llround(field(detail, "confirm_amount").toDouble() * 100);
         }
         QVERIFY(bought > 0 && sold > 0);
         const QJsonObject held =
@@ -638,7 +642,7 @@ private Q_SLOTS:
         const double value = field(held, "share").toDouble() * field(held, "fundNet").toDouble();
         QCOMPARE(field(held, "countAmount"), QString::number(std::floor(value * 100 + 1e-6) / 100, 'f', 2));
         QCOMPARE(std::llround(field(held, "countProfit").toDouble() * 100),
-                 std::llround((field(held, "countAmount").toDouble() - field(held, "haveAmount").toDouble()) * 100));
+                 std::llround(field(held, "countAmount").toDouble() * 100) + brought - paid);
     }
 
     // An account that never moved money has a history of one day, today, at zero.

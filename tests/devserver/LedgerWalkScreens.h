@@ -4,6 +4,7 @@
 #include "assets/cash/AmountChangeRecordViewController.h"
 #include "assets/cash/CurrentAccountViewController.h"
 #include "assets/cash/DemandRecordViewController.h"
+#include "assets/funds/MyFundHeadView.h"
 #include "assets/funds/MyFundsViewController.h"
 #include "assets/programmes/MyCombinedViewController.h"
 #include "assets/programmes/MyRichCaseCells.h"
@@ -202,6 +203,37 @@ public:
         if (!page)
             return false;
         *total = cents(page->userAsset().countAmount);
+        return true;
+    }
+
+    // What a page's header shows: worth, 昨日收益 and 累计收益.
+    struct Header {
+        qint64 worth = 0;
+        qint64 last = 0;
+        qint64 count = 0;
+    };
+    // 基金's header.
+    bool fundsHeader(Header *shown) {
+        auto *page = open<MyFundsViewController>(
+            AssetsApi::FundAssetsPath, [](MyFundsViewController *s) { return !s->userAsset().countAmount.isEmpty(); });
+        if (!page)
+            return false;
+        const MyFundHeadView *header = page->headView();
+        *shown = {cents(header->totalPriceButton()->text()), cents(header->lastProfitLabel()->text()),
+                  cents(header->countProfitLabel()->text())};
+        return true;
+    }
+    // 我购买的组合's header.
+    bool programmesHeader(Header *shown) {
+        auto *page =
+            open<MyCombinedViewController>(AssetsApi::ProgrammeAssetsPath, [](MyCombinedViewController *screen) {
+                return !screen->userAsset().countAmount.isEmpty();
+            });
+        if (!page)
+            return false;
+        const MyRichHeadView *header = page->headView();
+        *shown = {cents(header->totalPriceButton()->text()), cents(header->lastProfitLabel()->text()),
+                  cents(header->countProfitLabel()->text())};
         return true;
     }
 

@@ -7,6 +7,7 @@
 #include "tests/support/RenderToPng.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
+#include "tests/support/WorldSession.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void historiesStartWhereTheAccountStarted();
     void cashIncomeIsPaidEachTradingDay();
     void formAndResultPromiseOneTradingDay();
+    void newAccountsRoadAgreesOnItsScreens();
 
 private:
     using Screens = LedgerWalkScreens;
@@ -57,6 +59,10 @@ private:
         m_screens->deals(page, &rows);
         return rows;
     }
+    // 实盘账户, 基金 and 我购买的组合 show the world's figures, rendered as `name`, and agree with one another and with
+    // the cash account: the account's 昨日收益 and 累计收益 are its funds', its programmes' and its cash's, and its
+    // 累计收益 is its worth less the money `brought` from the card.
+    void agreeOnScreens(const QString &name, qint64 brought);
     // The opening of the exchanges on the fixture's Tuesday, `days` days on.
     void openingAfter(int days) {
         m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + days * 86400 + 30 * 60);
@@ -312,6 +318,133 @@ void TestLedgerScreens::formAndResultPromiseOneTradingDay() {
     QCOMPARE(out.first().recordId, withdraw.recordId);
     QCOMPARE(out.first().amount_type, QString("1"));
     renderToPng(m_fixture->window.get(), "ledger-cash-records-after-payout");
+}
+
+// A new account's road on the screens: on a Monday a top-up of 5,000.00, 3,000.00 of 960004 and 1,000.00 of the money
+// fund bought by card, programme 1001 for 2,000.00 and a follow-buy of 2001 for 1,000.00, both by card; on Wednesday
+// 300.00 shares of 960004 sold and 600.00 withdrawn; on Friday the programme's 510301 sold. Seen on Tuesday, Thursday
+// and the Monday after, the screens agree; the money fund, held on its own, by the follow-buy and in the programme,
+// earns.
+void TestLedgerScreens::newAccountsRoadAgreesOnItsScreens() {
+    DevServer &server = *m_fixture->server;
+    server.startOver(shanghai("2026-12-14 10:00"));
+    const WorldSession fresh = WorldSession::signIn(server, QStringLiteral("13800138001"));
+    QCOMPARE(fresh.post(QStringLiteral("account/BandCard"),
+                        {{QStringLiteral("username"), QStringLiteral("林小岚")},
+                         {QStringLiteral("paymentType"), QStringLiteral("101")},
+                         {QStringLiteral("paymentNo"), QStringLiteral("6217000020002345678")},
+                         {QStringLiteral("id_number"), QStringLiteral("330106199202023456")},
+                         {QStringLiteral("user_mobile"), QStringLiteral("13800138001")},
+                         {QStringLiteral("verifyCode"), QStringLiteral("246810")},
+                         {QStringLiteral("trade_password"), QLatin1String(Screens::Password)}}),
+             QString("100 实名认证成功"));
+    m_fixture->signIn(QStringLiteral("13800138001"));
+
+    QVERIFY(m_screens->transfer(true, 500000).error.isEmpty());
+    QVERIFY(m_screens->buy(QStringLiteral("960004"), 300000, false).error.isEmpty());
+    QVERIFY(m_screens->buy(QStringLiteral("000000"), 100000, false).error.isEmpty());
+    const Screens::Placed programme = m_screens->programme(QStringLiteral("1001"), 200000, false);
+    QVERIFY2(programme.error.isEmpty(), qPrintable(programme.error));
+    QList<BuyProFundModel> rows;
+    QList<BuyProFundModel> portfolio;
+    QVERIFY(m_screens->followBuy(QStringLiteral("2001"), 100000, false, &rows, &portfolio).error.isEmpty());
+    QCOMPARE(rows.size(), qsizetype(3));
+    server.world().setNow(shanghai("2026-12-15 10:00"));
+    agreeOnScreens(QStringLiteral("tuesday"), 1200000);
+    if (QTest::currentTestFailed())
+        return;
+
+    server.world().setNow(shanghai("2026-12-16 10:00"));
+    QVERIFY(m_screens->sell(QStringLiteral("960004"), 30000).error.isEmpty());
+    QVERIFY(m_screens->transfer(false, 60000).error.isEmpty());
+    server.world().setNow(shanghai("2026-12-17 10:00"));
+    agreeOnScreens(QStringLiteral("thursday"), 1140000);
+    if (QTest::currentTestFailed())
+        return;
+
+    server.world().setNow(shanghai("2026-12-18 10:00"));
+    const User *user = User::shareInstance();
+    QCOMPARE(WorldSession({server, user->userId, user->userAuthStr})
+                 .post(QStringLiteral("userAssets/postRedemptionOrderFund"),
+                       {{QStringLiteral("orderId"), programme.deal.orderId},
+                        {QStringLiteral("fundCode"), QStringLiteral("510301")},
+                        {QStringLiteral("password"), QLatin1String(Screens::Password)}}),
+             QString("100 赎回申请已提交"));
+    server.world().setNow(shanghai("2026-12-21 10:00"));
+    agreeOnScreens(QStringLiteral("monday"), 1140000);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The money fund's own page says what its row says, with its seven-day yield where another fund shows its day's
+    // rise, and charts that yield.
+    QList<MyFundModel> held;
+    qint64 worth = 0;
+    QVERIFY(m_screens->heldFunds(&worth, &held));
+    const auto money = std::find_if(held.cbegin(), held.cend(),
+                                    [](const MyFundModel &fund) { return fund.code == QLatin1String("000000"); });
+    QVERIFY(money != held.cend());
+    auto *page = new MyFoundDetailViewController;
+    page->setBuilder(QStringLiteral("real"));
+    page->setPassValue(QVariant::fromValue(*money));
+    m_fixture->nav->popToRootViewController(false);
+    m_fixture->nav->pushViewController(page, false);
+    // The row handed over has every figure; the page's own reply brings the chart.
+    WAIT_VERIFY(!page->valueArray().isEmpty());
+    renderToPng(m_fixture->window.get(), "ledger-road-monday-money-fund");
+    QCOMPARE(page->fundModel().countAmount, money->countAmount);
+    QCOMPARE(page->fundModel().lastProfit, money->lastProfit);
+    QCOMPARE(page->fundModel().countProfit, money->countProfit);
+    const QJsonObject yield =
+        m_fixture->truth(QStringLiteral("fund/GetMoneyFundInfo"), {{QStringLiteral("fCode"), QStringLiteral("000000")}})
+            .value(QLatin1String("sevenRateInfo"))
+            .toObject();
+    QCOMPARE(page->fundModel().lastRise, yield.value(QLatin1String("YIELD7DAY")).toString());
+    QCOMPARE(page->valueArray().size(), 7);
+    QCOMPARE(page->valueArray().last(), page->fundModel().lastRise);
+}
+
+void TestLedgerScreens::agreeOnScreens(const QString &name, qint64 brought) {
+    const QJsonObject account = m_fixture->truth(AssetsApi::UserAssetsPath);
+    const QJsonValue assets = account.value(QLatin1String("assets"));
+    const auto figures = [](const QJsonValue &object) {
+        return QStringList{object[QLatin1String("countAmount")].toString(),
+                           object[QLatin1String("lastProfit")].toString(),
+                           object[QLatin1String("countProfit")].toString()};
+    };
+    const auto shown = [](const Screens::Header &header) {
+        return QStringList{Screens::yuan(header.worth), Screens::yuan(header.last), Screens::yuan(header.count)};
+    };
+
+    const Screens::RealAccount real = realAccount();
+    renderToPng(m_fixture->window.get(), QStringLiteral("ledger-road-%1-real-account").arg(name));
+    QCOMPARE(shown({real.total, real.lastProfit, real.countProfit}), figures(assets));
+    Screens::Header funds;
+    QVERIFY(m_screens->fundsHeader(&funds));
+    renderToPng(m_fixture->window.get(), QStringLiteral("ledger-road-%1-funds").arg(name));
+    QCOMPARE(shown(funds), figures(m_fixture->truth(AssetsApi::FundAssetsPath).value(QLatin1String("assets"))));
+    Screens::Header programmes;
+    QVERIFY(m_screens->programmesHeader(&programmes));
+    renderToPng(m_fixture->window.get(), QStringLiteral("ledger-road-%1-programmes").arg(name));
+    QCOMPARE(shown(programmes),
+             figures(m_fixture->truth(AssetsApi::ProgrammeAssetsPath).value(QLatin1String("assets"))));
+    qint64 balance = 0;
+    qint64 lastIncome = 0;
+    qint64 income = 0;
+    QVERIFY(m_screens->cashAccount(&balance, &lastIncome, &income));
+    QCOMPARE(balance, real.cash);
+    QCOMPARE(real.funds, funds.worth);
+    QCOMPARE(real.lastProfit, funds.last + programmes.last + lastIncome);
+    QCOMPARE(real.countProfit, funds.count + programmes.count + income);
+    QCOMPARE(real.countProfit, real.total - brought);
+    // The money fund is held as a fund and earns from the day after its shares are confirmed.
+    QList<MyFundModel> held;
+    qint64 worth = 0;
+    QVERIFY(m_screens->heldFunds(&worth, &held));
+    const auto money = std::find_if(held.cbegin(), held.cend(),
+                                    [](const MyFundModel &fund) { return fund.code == QLatin1String("000000"); });
+    QVERIFY(money != held.cend());
+    if (name != QLatin1String("tuesday"))
+        QVERIFY(Screens::cents(money->countProfit) > 0);
 }
 
 ORBELUNE_TEST_MAIN(TestLedgerScreens)

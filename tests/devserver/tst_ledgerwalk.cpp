@@ -125,15 +125,15 @@ struct TestLedgerWalk::Walker {
     QStringList redeeming;
     qint64 redeemed = 0;
 
-    // The figures of the step before, and the cents by which the step's total may round otherwise than the parts
-    // it split one holding into: one for each.
+    // The figures of the step before.
     Screens::RealAccount before;
-    qint64 slack = 0;
     int sinceClock = 0;
     // The cash account at the start, and what the walk's own movements did to it since.
     qint64 startCash = 0;
     qint64 startIncome = 0;
     qint64 moved = 0;
+    // The money brought from the bank so far, less what went back to it.
+    qint64 brought = 0;
 
     qint64 now() const { return server.world().now(); }
     QDate today() const { return at(now()).date(); }
@@ -149,7 +149,6 @@ struct TestLedgerWalk::Walker {
     // Does one step and says what it expects the total to move by; an error when a screen failed it.
     QString step(qint64 *expected) {
         *expected = 0;
-        slack = 0;
         // The clock moves at least every fourth step, so orders settle and weekends and holidays pass.
         const int kind = ++sinceClock == 4 ? 11 : pick(12);
         switch (kind) {
@@ -239,7 +238,6 @@ struct TestLedgerWalk::Walker {
         if (QString error = promise(QStringLiteral("the sale's payout"), order.promised); !error.isEmpty())
             return error;
         orders.append(order);
-        slack = 1;
         return QString();
     }
 
@@ -320,7 +318,6 @@ struct TestLedgerWalk::Walker {
             steps.last().append(QStringLiteral(" (") + error + u')');
         } else {
             redeeming.append(order);
-            slack = 4;
         }
         return QString();
     }
@@ -434,7 +431,7 @@ struct TestLedgerWalk::Walker {
                                   "less the programmes' %6")
                 .arg(Screens::yuan(real.total), Screens::yuan(real.cash), Screens::yuan(real.funds),
                      Screens::yuan(programmes), Screens::yuan(real.pending), Screens::yuan(programmesPending));
-        if (expected >= 0 && qAbs(real.total - before.total - expected) > slack)
+        if (expected >= 0 && real.total - before.total != expected)
             return QStringLiteral("实盘账户's total moved by %1, what the bank gave or took was %2")
                 .arg(Screens::yuan(real.total - before.total), Screens::yuan(expected));
 
@@ -469,18 +466,33 @@ struct TestLedgerWalk::Walker {
             return QStringLiteral("the cash is %1, its records explain %2")
                 .arg(Screens::yuan(real.cash), Screens::yuan(explained));
 
-        qint64 funds = 0;
-        QList<MyFundModel> held;
-        if (!screens.heldFunds(&funds, &held))
+        Screens::Header funds;
+        if (!screens.fundsHeader(&funds))
             return QStringLiteral("基金 did not open");
-        if (funds != real.funds)
-            return QStringLiteral("基金 shows %1, 实盘账户 %2").arg(Screens::yuan(funds), Screens::yuan(real.funds));
-        qint64 programmesShown = 0;
-        if (!screens.programmes(&programmesShown))
+        if (funds.worth != real.funds)
+            return QStringLiteral("基金 shows %1, 实盘账户 %2")
+                .arg(Screens::yuan(funds.worth), Screens::yuan(real.funds));
+        Screens::Header programmesShown;
+        if (!screens.programmesHeader(&programmesShown))
             return QStringLiteral("我购买的组合 did not open");
-        if (programmesShown != programmes)
+        if (programmesShown.worth != programmes)
             return QStringLiteral("我购买的组合 shows %1, the account %2")
-                .arg(Screens::yuan(programmesShown), Screens::yuan(programmes));
+                .arg(Screens::yuan(programmesShown.worth), Screens::yuan(programmes));
+        // 实盘账户's profits are its funds', its programmes' and its cash's, and its profit so far is what it is worth
+        // less the money it brought from the bank.
+        if (expected != -1)
+            brought += expected;
+        if (real.lastProfit != funds.last + programmesShown.last + lastIncome ||
+            real.countProfit != funds.count + programmesShown.count + income)
+            return QStringLiteral(
+                       "实盘账户's profits %1 and %2 are not 基金's %3 and %4, 我购买的组合's %5 and %6 and the "
+                       "cash account's %7 and %8")
+                .arg(Screens::yuan(real.lastProfit), Screens::yuan(real.countProfit), Screens::yuan(funds.last),
+                     Screens::yuan(funds.count), Screens::yuan(programmesShown.last),
+                     Screens::yuan(programmesShown.count), Screens::yuan(lastIncome), Screens::yuan(income));
+        if (real.countProfit != real.total - brought)
+            return QStringLiteral("实盘账户's profit %1 is not its total %2 less the %3 brought from the bank")
+                .arg(Screens::yuan(real.countProfit), Screens::yuan(real.total), Screens::yuan(brought));
 
         RichChangeModel figures;
         QList<RichChangeChartModel> points;
@@ -656,6 +668,7 @@ void TestLedgerWalk::walk() {
     QVERIFY(walker.screens.realAccount(&walker.before));
     QVERIFY(walker.screens.cashAccount(&walker.startCash, &ignored, &income));
     walker.startIncome = income;
+    walker.brought = walker.before.total - walker.before.countProfit;
     QString error = walker.check(-1);
     QVERIFY2(error.isEmpty(), qPrintable(walker.report(seed, error)));
     while (walker.steps.size() < length) {

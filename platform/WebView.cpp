@@ -5,6 +5,7 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QStandardPaths>
@@ -120,22 +121,30 @@ void WebView::startEngine() {
     view->setGeometry(rect());
     view->show();
     if (!m_requestedUrl.isEmpty())
-        m_page->load(m_requestedUrl);
+        keepingTheKeyboard([this] { m_page->load(m_requestedUrl); });
+}
+
+void WebView::keepingTheKeyboard(const std::function<void()> &call) {
+    QWidget *own = window();
+    const bool active = own->isActiveWindow();
+    call();
+    if (active && !QGuiApplication::focusWindow())
+        own->activateWindow();
 }
 
 void WebView::loadRequest(const QUrl &url) {
     m_requestedUrl = url;
     if (m_page)
-        m_page->load(url);
+        keepingTheKeyboard([this, url] { m_page->load(url); });
 }
 
 void WebView::reload() {
     if (!m_page)
         return;
     if (!m_page->url().isEmpty())
-        m_page->reload();
+        keepingTheKeyboard([this] { m_page->reload(); });
     else if (!m_requestedUrl.isEmpty())
-        m_page->load(m_requestedUrl);
+        keepingTheKeyboard([this] { m_page->load(m_requestedUrl); });
 }
 
 QUrl WebView::url() const {
@@ -183,6 +192,12 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
     case WebEngine::LoadStatus::Stopped:
         break;
     }
+}
+
+// The engine's view takes the focus for its page, and a screen reader names it by the page's title.
+void WebView::pageTitleChanged(const QString &title) {
+    m_page->widget()->setAccessibleName(title);
+    Q_EMIT titleChanged(title);
 }
 
 void WebView::loadTimedOut() {

@@ -68,10 +68,14 @@ protected:
 private:
     bool acceptNavigation(const Navigation &navigation) override;
     void loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool isErrorPage, const QString &error) override;
-    void pageTitleChanged(const QString &title) override { Q_EMIT titleChanged(title); }
+    void pageTitleChanged(const QString &title) override;
     void startEngine();
     void loadTimedOut();
     void watchInput(QObject *child);
+    // Rendering a page's first frame, the engine shows its view as a window of its own for a moment, which takes
+    // the keyboard from the window and leaves it nowhere: no key and no screen reader would find a focus. The
+    // window that had the keyboard before `call` takes it back.
+    void keepingTheKeyboard(const std::function<void()> &call);
 
     std::unique_ptr<WebEngine::Page> m_page;
     // Gone before the page, so a late script result finds no WebView to answer.

@@ -99,7 +99,7 @@ QString postTextHtml(const QJsonObject &post, PageData &data) {
             continue;
         html +=
             QStringLiteral("<a class=\"picture\" href=\"javascript:hybrid('showBigImage',{imgUrl:page.pictures[%1]})"
-                           "\"><img class=\"inline\" src=\"%2\" alt=\"\"></a>")
+                           "\"><img class=\"inline\" src=\"%2\" alt=\"图片\"></a>")
                 .arg(QString::number(data.pictures.size()), address.toHtmlEscaped());
         data.pictures.append(address);
     }
@@ -158,11 +158,13 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
     const QString small = pictureAddress(field(post, "index_img_min"));
     const bool own = !viewer.isEmpty() && viewer == author;
 
+    // A picture that is a link says what it shows: a screen reader names the link by it.
+    const QString nickname = escaped(field(post, "nickname"));
     QString body =
         QStringLiteral("<div class=\"feed\">\n<div class=\"who\">\n"
                        "<a id=\"author\" href=\"javascript:hybrid('othersUserInfoIndex',{destId:page.userId})\">"
-                       "<img src=\"%1\" alt=\"\"></a>\n<div>%2<small>%3</small></div>\n</div>\n")
-            .arg(avatarAddress(field(post, "headimgurl")).toHtmlEscaped(), escaped(field(post, "nickname")),
+                       "<img src=\"%1\" alt=\"%2的头像\"></a>\n<div>%2<small>%3</small></div>\n</div>\n")
+            .arg(avatarAddress(field(post, "headimgurl")).toHtmlEscaped(), nickname,
                  timeText(field(post, "create_time")));
     if (!title.isEmpty())
         body += QStringLiteral("<h1>%1</h1>\n").arg(escaped(title));
@@ -170,7 +172,7 @@ Reply feedPage(const QJsonObject &result, const QString &viewer) {
     // A post whose pictures stand in its text shows none again below it.
     if (!big.isEmpty() && !post.contains(QLatin1String("pictures")))
         body += QStringLiteral("<a id=\"bigImage\" href=\"javascript:hybrid('showBigImage',{imgUrl:page.picture})\">"
-                               "<img class=\"pic\" src=\"%1\" alt=\"\"></a>\n")
+                               "<img class=\"pic\" src=\"%1\" alt=\"图片\"></a>\n")
                     .arg((small.isEmpty() ? big : small).toHtmlEscaped());
     body += QStringLiteral("<div class=\"stats\">赞 %1 · 评论 %2</div>\n</div>\n")
                 .arg(field(post, "praise_cnt").toInt())

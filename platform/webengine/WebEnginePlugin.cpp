@@ -23,6 +23,13 @@ public:
 
 } // namespace
 
+WebEnginePlugin::WebEnginePlugin() {
+    // On Linux the engine builds its pages' accessibility tree only when this is set, and then only while a screen
+    // reader listens; it is read as the engine starts, after this plugin is opened.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+}
+
 void WebEnginePlugin::registerAppSchemes(const QStringList &schemes) {
     // The engine takes schemes until its first profile or page exists; nothing of it exists yet.
     for (const QString &name : schemes) {

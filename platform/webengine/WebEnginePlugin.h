@@ -10,12 +10,15 @@ class QWebEnginePage;
 class QWebEngineProfile;
 
 // The engine plugin: registers the app schemes with Qt WebEngine and makes pages on a profile kept in memory only.
-// Clearing the storage starts a fresh profile for the pages made from then on.
+// Clearing the storage starts a fresh profile for the pages made from then on. Pages tell a screen reader what they
+// show.
 class WebEnginePlugin : public QObject, public WebEngine {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID WebEngine_iid)
     Q_INTERFACES(WebEngine)
 public:
+    WebEnginePlugin();
+
     void registerAppSchemes(const QStringList &schemes) override;
     Page *createPage(QWidget *parent, Client *client) override;
     void clearStorage() override;

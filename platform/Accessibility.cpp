@@ -69,8 +69,9 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("Window"))
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Window);
-    // Reached for a widget of any class no interface was made for.
-    if (className == QLatin1String("QWidget"))
+    // Reached for a widget of any class no interface was made for, but for the web engine's view of a page, whose
+    // interface the engine makes to hand the focus on to the page.
+    if (className == QLatin1String("QWidget") && !object->inherits("QQuickWidget"))
         return new AccessibleContainer(static_cast<QWidget *>(object));
     return nullptr;
 }
@@ -156,6 +157,11 @@ void Accessibility::descriptionChanged(QWidget *picture) {
 
 void Accessibility::addLinkedText(const QMetaObject *widgetClass) {
     linkedTextClasses().insert(QLatin1String(widgetClass->className()));
+}
+
+void Accessibility::focusForPress(QWidget *control) {
+    if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisible() && !control->hasFocus())
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 QString Accessibility::spoken(QString text) {

@@ -28,6 +28,9 @@ public:
     static void descriptionChanged(QWidget *picture);
     // Makes `widgetClass`, a widget class that is also LinkedText, read as its text and its links.
     static void addLinkedText(const QMetaObject *widgetClass);
+    // A screen reader's press on `control` moves the keyboard to it first, where it takes the keyboard: the control
+    // is where the reader is, and where the focus comes back to from what it opens.
+    static void focusForPress(QWidget *control);
     // `text` as a screen reader says it: without the marks that isolate outside text, which it would spell out.
     // Every name and value the platform's interfaces give passes here.
     static QString spoken(QString text);

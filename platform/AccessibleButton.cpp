@@ -2,7 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Button.h"
-#include "platform/KeyFocus.h"
+#include "platform/CaptionReading.h"
 
 AccessibleButton::AccessibleButton(Button *button)
     : AccessibleContainer(button, button->accessibleRole()) {}
@@ -18,13 +18,6 @@ bool isText(QWidget *widget) {
     return iface && iface->role() == QAccessible::StaticText && !iface->text(QAccessible::Name).trimmed().isEmpty();
 }
 
-QString joinedNames(const QList<QWidget *> &widgets, const QWidget *origin) {
-    QStringList names;
-    for (QWidget *widget : KeyFocus::inReadingOrder(widgets, origin))
-        names << QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).simplified();
-    return names.join(u' ');
-}
-
 } // namespace
 
 QString AccessibleButton::text(QAccessible::Text t) const {
@@ -38,15 +31,16 @@ QString AccessibleButton::ownText(QAccessible::Text t) const {
     Button *own = button();
     text = own->text().trimmed();
     if (!text.isEmpty())
-        return text;
-    // A button that shows its words in labels, inside it or under it as a see-through layer, is named by them.
+        return CaptionReading::withPartner(own, text);
+    // A button that shows its words in labels, inside it or under it as a see-through layer, is named by them, each
+    // caption with its value.
     QList<QWidget *> inside;
     for (QWidget *child : own->findChildren<QWidget *>()) {
         if (child->isVisibleTo(own) && isText(child))
             inside << child;
     }
     if (!inside.isEmpty())
-        return joinedNames(inside, own);
+        return CaptionReading::of(inside, own);
     QWidget *parent = own->parentWidget();
     if (!parent)
         return {};
@@ -57,7 +51,7 @@ QString AccessibleButton::ownText(QAccessible::Text t) const {
             own->geometry().contains(sibling->geometry().center()) && isText(sibling))
             under << sibling;
     }
-    return under.isEmpty() ? QString() : joinedNames(under, parent);
+    return CaptionReading::of(under, parent);
 }
 
 QAccessible::Role AccessibleButton::role() const {
@@ -90,8 +84,11 @@ QStringList AccessibleButton::actionNames() const {
 }
 
 void AccessibleButton::doAction(const QString &actionName) {
-    if (actionName == pressAction() || actionName == toggleAction())
+    if (actionName == pressAction() || actionName == toggleAction()) {
+        // A tab's press takes the reader into the screen it shows.
+        if (role() != QAccessible::PageTab)
+            Accessibility::focusForPress(button());
         button()->click();
-    else
+    } else
         QAccessibleWidget::doAction(actionName);
 }

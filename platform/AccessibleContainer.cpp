@@ -1,17 +1,66 @@
 #include "platform/AccessibleContainer.h"
 
 #include "platform/Accessibility.h"
+#include "platform/CaptionReading.h"
 #include "platform/KeyFocus.h"
+#include "platform/NavigationBar.h"
+#include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/TabBarController.h"
 #include "platform/ViewController.h"
 
 #include <algorithm>
 
+namespace {
+
+// The screen a navigation bar shows the title and items of, while it shows: the top of its stack.
+ViewController *screenOfBar(const QWidget *widget) {
+    auto *bar = qobject_cast<const NavigationBar *>(widget);
+    auto *nav = bar ? qobject_cast<NavigationController *>(bar->parentWidget()) : nullptr;
+    ViewController *top = nav && !nav->isNavigationBarHidden() ? nav->topViewController() : nullptr;
+    return top && top->parentWidget() == nav && !top->isHidden() ? top : nullptr;
+}
+
+// A picture, a text or a row that says nothing, as an empty title's label, an icon beside the words it stands for
+// or a blank row between groups of rows.
+bool saysNothing(QWidget *widget) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface || !iface->text(QAccessible::Name).trimmed().isEmpty())
+        return false;
+    const QAccessible::Role role = iface->role();
+    return ((role == QAccessible::Graphic || role == QAccessible::StaticText) && iface->childCount() == 0) ||
+           (role == QAccessible::ListItem && iface->childCount() == 0);
+}
+
+} // namespace
+
 AccessibleContainer::AccessibleContainer(QWidget *widget, QAccessible::Role role)
     : QAccessibleWidget(widget, role) {}
 
+QAccessible::Role AccessibleContainer::role() const {
+    auto *screen = qobject_cast<ViewController *>(widget());
+    ViewController *holder = screen ? screen->parentViewController() : nullptr;
+    if (QAccessibleWidget::role() == QAccessible::Pane && holder && !qobject_cast<NavigationController *>(holder) &&
+        !qobject_cast<TabBarController *>(holder))
+        return QAccessible::Section;
+    return QAccessibleWidget::role();
+}
+
+QAccessibleInterface *AccessibleContainer::parent() const {
+    if (ViewController *screen = screenOfBar(widget()))
+        return QAccessible::queryAccessibleInterface(screen);
+    return QAccessibleWidget::parent();
+}
+
 QString AccessibleContainer::text(QAccessible::Text t) const {
     QString text = QAccessibleWidget::text(t);
+    // A list without a name of its own is the list of the screen that shows it.
+    if (role() == QAccessible::List && t == QAccessible::Name && text.isEmpty()) {
+        for (QWidget *w = widget()->parentWidget(); w && text.isEmpty(); w = w->parentWidget()) {
+            if (qobject_cast<ViewController *>(w))
+                text = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        }
+    }
     auto *screen = qobject_cast<ViewController *>(widget());
     if (screen && t == QAccessible::Name && text.isEmpty())
         text = screen->shownTitle();
@@ -21,7 +70,8 @@ QString AccessibleContainer::text(QAccessible::Text t) const {
         QStringList words{QAccessible::queryAccessibleInterface(titleView)->text(QAccessible::Name)};
         for (QWidget *child : titleView->findChildren<QWidget *>()) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
-            if (child->isVisibleTo(titleView) && iface &&
+            const CaptionReading::Partner partner = CaptionReading::partnerOf(child);
+            if (child->isVisibleTo(titleView) && iface && (!partner.other || partner.reads) &&
                 (iface->role() == QAccessible::StaticText || iface->role() == QAccessible::Button))
                 words << iface->text(QAccessible::Name);
         }
@@ -41,7 +91,18 @@ QList<QWidget *> AccessibleContainer::shownChildren() const {
             continue;
         if (auto *screen = qobject_cast<ViewController *>(child); screen && !screen->isTopScreen())
             continue;
+        // A text a button reads, or its caption or value reads with it, is heard there.
+        if (screenOfBar(child) || saysNothing(child) || CaptionReading::isUnderButton(child))
+            continue;
+        if (const CaptionReading::Partner partner = CaptionReading::partnerOf(child); partner.other && !partner.reads)
+            continue;
         shown << child;
+    }
+    if (auto *screen = qobject_cast<ViewController *>(widget())) {
+        NavigationController *nav = screen->navigationController();
+        NavigationBar *bar = nav ? nav->navigationBar() : nullptr;
+        if (bar && screenOfBar(bar) == screen && !KeyFocus::isCovered(bar))
+            shown << bar;
     }
     // A list's rows, reused as it scrolls, are read from its top down.
     if (role() == QAccessible::List)

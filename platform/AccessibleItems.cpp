@@ -67,8 +67,10 @@ public:
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString &name) override {
-        if (name == pressAction() && isValid())
+        if (name == pressAction() && isValid()) {
+            Accessibility::focusForPress(m_widget);
             m_items->activateDrawnItem(m_index);
+        }
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -104,16 +106,24 @@ QAccessible::Role AccessibleItems::role() const {
     return m_items->drawnItemsRole();
 }
 
+QString AccessibleItems::text(QAccessible::Text t) const {
+    QString text = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !text.isEmpty() || role() != QAccessible::PageTabList)
+        return text;
+    QStringList items;
+    for (int i = 0; i < m_items->drawnItemCount(); ++i)
+        items << m_items->drawnItemText(i).simplified();
+    items.removeAll(QString());
+    return Accessibility::spoken(items.join(u' '));
+}
+
 int AccessibleItems::childCount() const {
-    return m_items->drawnItemCount() + QAccessibleWidget::childCount();
+    return m_items->drawnItemCount();
 }
 
 QAccessibleInterface *AccessibleItems::child(int index) const {
-    const int count = m_items->drawnItemCount();
-    if (index < 0)
+    if (index < 0 || index >= m_items->drawnItemCount())
         return nullptr;
-    if (index >= count)
-        return QAccessibleWidget::child(index - count);
     if (!m_itemIds.contains(index))
         m_itemIds.insert(index, QAccessible::registerAccessibleInterface(new AccessibleItem(widget(), m_items, index)));
     return QAccessible::accessibleInterface(m_itemIds.value(index));
@@ -124,8 +134,7 @@ int AccessibleItems::indexOfChild(const QAccessibleInterface *child) const {
         if (QAccessible::accessibleInterface(it.value()) == child)
             return it.key() < m_items->drawnItemCount() ? it.key() : -1;
     }
-    const int index = QAccessibleWidget::indexOfChild(child);
-    return index < 0 ? -1 : index + m_items->drawnItemCount();
+    return -1;
 }
 
 QAccessibleInterface *AccessibleItems::childAt(int x, int y) const {
@@ -134,7 +143,7 @@ QAccessibleInterface *AccessibleItems::childAt(int x, int y) const {
         if (m_items->drawnItemRect(i).contains(local))
             return child(i);
     }
-    return QAccessibleWidget::childAt(x, y);
+    return nullptr;
 }
 
 QAccessibleInterface *AccessibleItems::focusChild() const {
@@ -144,7 +153,7 @@ QAccessibleInterface *AccessibleItems::focusChild() const {
                 return child(i);
         }
     }
-    return QAccessibleWidget::focusChild();
+    return nullptr;
 }
 
 void AccessibleItems::focusMoved(QWidget *widget, int index) {

@@ -5,14 +5,16 @@
 
 class DrawnItems;
 
-// A control that draws its items itself, as a screen reader sees it: the items come first among its children, each
-// with its text, place, selection and a press action, then the control's child widgets.
+// A control that draws its items itself, as a screen reader sees it: its children are the items, each with its text,
+// place, selection and a press action, and the surfaces it draws them on are no part of it. Without a name of its
+// own a strip of tabs is named by its tabs.
 class AccessibleItems : public QAccessibleWidget {
 public:
     AccessibleItems(QWidget *widget, DrawnItems *items);
     ~AccessibleItems() override;
 
     QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

@@ -1,6 +1,7 @@
 #include "platform/AccessibleLabel.h"
 
 #include "platform/Accessibility.h"
+#include "platform/CaptionReading.h"
 
 #include <QLabel>
 #include <QTextDocumentFragment>
@@ -23,6 +24,15 @@ QString AccessibleLabel::text(QAccessible::Text t) const {
         if (label()->textFormat() == Qt::RichText ||
             (label()->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
             text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        // A caption stacked with its value is read with it.
+        text = CaptionReading::withPartner(label(), Accessibility::spoken(text).simplified());
     }
     return Accessibility::spoken(text);
+}
+
+QAccessible::State AccessibleLabel::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (role() == QAccessible::Graphic && text(QAccessible::Name).trimmed().isEmpty())
+        state.invisible = true;
+    return state;
 }

@@ -12,6 +12,8 @@ public:
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
+    // A picture that says nothing, as an icon beside the words it stands for, is no part of what a reader meets.
+    QAccessible::State state() const override;
 
 private:
     QLabel *label() const;

@@ -12,3 +12,10 @@ QString AccessiblePicture::text(QAccessible::Text t) const {
         text = m_describe(widget());
     return Accessibility::spoken(text);
 }
+
+QAccessible::State AccessiblePicture::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (role() == QAccessible::Graphic && text(QAccessible::Name).trimmed().isEmpty())
+        state.invisible = true;
+    return state;
+}

@@ -13,6 +13,8 @@ public:
     AccessiblePicture(QWidget *picture, QAccessible::Role role, Describe describe);
 
     QString text(QAccessible::Text t) const override;
+    // A picture that says nothing, as an icon beside the words it stands for, is no part of what a reader meets.
+    QAccessible::State state() const override;
 
 private:
     Describe m_describe;

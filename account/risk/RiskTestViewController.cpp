@@ -41,6 +41,8 @@ void RiskTestViewController::viewDidLoad() {
     rightBtn()->setText(QStringLiteral("取消"));
     rightBtn()->show();
     auto *scroll = new QScrollArea(this);
+    // It takes the keyboard to scroll the questions.
+    scroll->setAccessibleName(QStringLiteral("风险测评题目"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

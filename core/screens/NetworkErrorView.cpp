@@ -37,6 +37,8 @@ NetworkErrorView::NetworkErrorView(QWidget *parent)
     layout->addWidget(m_refreshNetworkBtn, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(m_refreshNetworkBtn, &Button::clicked, this, &NetworkErrorView::refreshNetworkAction);
+    // A screen reader that finds the view, which a tap anywhere retries, hears what went wrong.
+    setAccessibleName(m_messageLabel->text());
 }
 
 namespace {
@@ -66,6 +68,7 @@ QString NetworkErrorView::message() const {
 
 void NetworkErrorView::setMessage(const QString &text) {
     m_messageLabel->setText(text);
+    setAccessibleName(text);
     setServer(QString());
 }
 

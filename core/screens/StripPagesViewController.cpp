@@ -65,7 +65,13 @@ QStringList StripPagesViewController::titleLabels() const {
 }
 
 void StripPagesViewController::updateTitleLabels() {
-    m_pageControl->setSectionTitles(titleLabels());
+    const QStringList titles = titleLabels();
+    m_pageControl->setSectionTitles(titles);
+    // A page without a title of its own is named by its tab, as a screen reader finds it.
+    for (qsizetype i = 0; i < m_pages.size(); ++i) {
+        if (m_pages.at(i)->title().isEmpty())
+            m_pages.at(i)->setAccessibleName(titles.at(i));
+    }
 }
 
 ViewController *StripPagesViewController::selectedController() const {

@@ -5,9 +5,13 @@
 
 #include <QPainter>
 
+const QString SearchNoDataView::Message = QStringLiteral("没有找到相关的基金、组合或用户");
+
 SearchNoDataView::SearchNoDataView(QWidget *parent)
     : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The words it draws, for a screen reader.
+    setAccessibleName(Message);
 }
 
 void SearchNoDataView::paintEvent(QPaintEvent *) {
@@ -17,6 +21,5 @@ void SearchNoDataView::paintEvent(QPaintEvent *) {
     painter.drawPixmap(iconRect, icon);
     painter.setPen(Qt::white);
     painter.setFont(Fonts::system(15));
-    painter.drawText(QRect(0, iconRect.bottom() + 16, width(), 24), Qt::AlignCenter,
-                     QStringLiteral("没有找到相关的基金、组合或用户"));
+    painter.drawText(QRect(0, iconRect.bottom() + 16, width(), 24), Qt::AlignCenter, Message);
 }

@@ -6,6 +6,8 @@
 class SearchNoDataView : public QWidget {
     Q_OBJECT
 public:
+    static const QString Message;
+
     explicit SearchNoDataView(QWidget *parent = nullptr);
 
 protected:

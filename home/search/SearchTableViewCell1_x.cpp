@@ -16,5 +16,7 @@ SearchTableViewCell1_x::SearchTableViewCell1_x(QWidget *parent)
     addBtn->setGeometry(CellKit::ScreenWidth - 15 - 30, 21, 30, 30);
     addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-icon"), QSize(30, 30)), Button::Normal);
     addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-点击-icon"), QSize(30, 30)), Button::Selected);
+    // Ticked while the hit is on the watch list.
+    addBtn->setTick(QStringLiteral("加自选"));
     connect(addBtn, &Button::clicked, this, [this] { btnAction(addBtn); });
 }

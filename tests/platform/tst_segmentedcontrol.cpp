@@ -32,6 +32,7 @@ private Q_SLOTS:
 
         QAccessibleInterface *segments = QAccessible::queryAccessibleInterface(&control);
         QCOMPARE(segments->role(), QAccessible::PageTabList);
+        QCOMPARE(segments->text(QAccessible::Name), QString("近一月 近三月 近一年"));
         QAccessibleInterface *first = segments->child(0);
         QCOMPARE(first->role(), QAccessible::PageTab);
         QCOMPARE(first->text(QAccessible::Name), QString("近一月"));

@@ -211,6 +211,7 @@ QWidget *BuyFundInputViewController::viewForFooter(TableView *, int) {
 void BuyFundInputViewController::fillPaySourceCell(TableViewCell *cell) const {
     auto *row = static_cast<ChargeBankCell *>(cell);
     row->setDisclosureIndicator(true);
+    row->bankIcon()->setAccessibleName(m_isSelected ? QString() : QStringLiteral("银行卡"));
     if (m_isSelected) {
         row->bankIcon()->setImage(Image::named(QStringLiteral("购买基金-zev"), QSize(30, 30)));
         row->bankNameAndTrailNumLB()->setText(QStringLiteral("zev"));

@@ -67,6 +67,8 @@ ChargeBankCell::ChargeBankCell(const QString &reuseIdentifier, QWidget *parent)
     , m_bankNameAndTrailNumLB(new BlackLabel(this))
     , m_trailNumLB(new GrayLabel(this)) {
     m_bankIcon->setContentMode(ImageView::ContentMode::ScaleAspectFit);
+    // The picture is of the card the money comes from, which the row names even before its bank is known.
+    m_bankIcon->setAccessibleName(QStringLiteral("银行卡"));
     m_bankNameAndTrailNumLB->setFont(Fonts::system(15));
     m_trailNumLB->setFont(Fonts::system(12));
 }

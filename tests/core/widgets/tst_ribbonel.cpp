@@ -234,6 +234,9 @@ private Q_SLOTS:
 
         QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(&strip);
         QCOMPARE(tabs->role(), QAccessible::PageTabList);
+        // Its tabs alone, the surface it draws them on no part of it, and named by them.
+        QCOMPARE(tabs->childCount(), 4);
+        QCOMPARE(tabs->text(QAccessible::Name), QString("净值 业绩 档案 持仓"));
         QAccessibleInterface *files = tabs->child(2);
         QCOMPARE(files->role(), QAccessible::PageTab);
         QCOMPARE(files->text(QAccessible::Name), QString("档案"));

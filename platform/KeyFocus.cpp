@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,29 +97,44 @@ QList<QWidget *> KeyFocus::inReadingOrder(QList<QWidget *> widgets, const QWidge
 
 namespace {
 
-// The focus goes to the first control of `area` Tab reaches, else to `area`.
-void focusFirstIn(QWidget *area) {
-    auto *window = qobject_cast<Window *>(area->window());
-    const QList<QWidget *> chain = window ? KeyFocus::tabChain(window) : QList<QWidget *>();
-    const auto first =
-        std::find_if(chain.cbegin(), chain.cend(), [area](const QWidget *w) { return area->isAncestorOf(w); });
-    if (first != chain.cend())
-        (*first)->setFocus(Qt::OtherFocusReason);
-    else
-        area->setFocus(Qt::OtherFocusReason);
+// Where the focus landed as each screen arrived, while nothing has moved it since: the content a screen loads may
+// come after it, and the focus then goes on to the content's first control.
+QHash<const QWidget *, QPointer<QWidget>> &arrivals() {
+    static QHash<const QWidget *, QPointer<QWidget>> landed;
+    return landed;
 }
 
-// Arriving on `screen`, the focus goes where the eye goes: to its first control, else to the screen, which a screen
-// reader names by its title. A text box is left for Tab: taking the focus, it would raise a keyboard nobody asked for.
-void focusArrival(QWidget *screen) {
-    auto *window = qobject_cast<Window *>(screen->window());
+// Whether `widget` is a control of `area`: inside it, or a field to type in that `area`, the screen on top of its
+// stack, lays in the stack's bar, as a search box.
+bool holds(const QWidget *area, const QWidget *widget) {
+    if (area->isAncestorOf(widget))
+        return true;
+    auto *screen = qobject_cast<const ViewController *>(area);
+    NavigationController *nav = screen ? screen->navigationController() : nullptr;
+    return nav && nav->topViewController() == screen && nav->navigationBar()->isAncestorOf(widget) &&
+           Keyboard::isTextInput(widget);
+}
+
+// The first control of `area` Tab reaches, else `area`.
+QWidget *firstControlOf(QWidget *area) {
+    auto *window = qobject_cast<Window *>(area->window());
     const QList<QWidget *> chain = window ? KeyFocus::tabChain(window) : QList<QWidget *>();
-    const auto first =
-        std::find_if(chain.cbegin(), chain.cend(), [screen](const QWidget *w) { return screen->isAncestorOf(w); });
-    if (first != chain.cend() && !Keyboard::isTextInput(*first))
-        (*first)->setFocus(Qt::OtherFocusReason);
-    else
-        screen->setFocus(Qt::OtherFocusReason);
+    const auto first = std::find_if(chain.cbegin(), chain.cend(), [area](const QWidget *w) { return holds(area, w); });
+    return first != chain.cend() ? *first : area;
+}
+
+void focusFirstIn(QWidget *area) {
+    firstControlOf(area)->setFocus(Qt::OtherFocusReason);
+}
+
+// Arriving on `screen`, the focus goes where the eye goes: to its first control, a field to type in too, else to the
+// screen, which a screen reader names by its title.
+void focusArrival(QWidget *screen) {
+    QWidget *first = firstControlOf(screen);
+    if (!arrivals().contains(screen))
+        QObject::connect(screen, &QObject::destroyed, [screen] { arrivals().remove(screen); });
+    arrivals().insert(screen, first);
+    first->setFocus(Qt::OtherFocusReason);
 }
 
 // What the focus was last on in each screen, by its kind and its words: a control rebuilt while its screen was
@@ -225,6 +241,8 @@ void KeyFocus::install() {
     // what is on top.
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
         static bool moving = false;
+        if (now)
+            arrivals().removeIf([now](const auto &landed) { return landed.value() != now; });
         auto *window = now ? qobject_cast<Window *>(now->window()) : nullptr;
         if (window && !isCovered(now))
             markFocus(now);
@@ -338,6 +356,22 @@ void KeyFocus::moveInto(QWidget *screen) {
         rebuilt->setFocus(Qt::OtherFocusReason);
     else
         focusArrival(screen);
+}
+
+void KeyFocus::contentArrived(QWidget *screen) {
+    if (!arrivals().contains(screen) || arrivals().value(screen) != QApplication::focusWidget())
+        return;
+    // Once the content is laid out.
+    QTimer::singleShot(0, screen, [screen] {
+        QWidget *landed = arrivals().value(screen);
+        if (!landed || landed != QApplication::focusWidget() || isCovered(screen))
+            return;
+        QWidget *first = firstControlOf(screen);
+        if (first == landed)
+            return;
+        arrivals().insert(screen, first);
+        first->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void KeyFocus::moveToTop(Window *window) {

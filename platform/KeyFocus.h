@@ -32,9 +32,12 @@ public:
     static QWidget *topPanel(const QWidget *screen);
 
     // Moves the focus into `screen` unless it is already there: to the control it last had, or one alike to it
-    // where that was rebuilt, else to its first control unless that is a text box, else to the screen; into the panel
+    // where that was rebuilt, else to its first control, a field to type in too, else to the screen; into the panel
     // it shows, if any, else to the panel's first control.
     static void moveInto(QWidget *screen);
+    // Tells that content `screen` loaded has come: while the focus is still where it landed as the screen arrived, it
+    // goes on to the first control of what is there now.
+    static void contentArrived(QWidget *screen);
     // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
     static void moveToTop(Window *window);
 

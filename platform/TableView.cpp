@@ -1,6 +1,7 @@
 #include "platform/TableView.h"
 
 #include "platform/KeyFocus.h"
+#include "platform/Keyboard.h"
 #include "platform/RefreshControl.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
@@ -101,6 +102,7 @@ void TableView::reloadData() {
     // The row the keyboard is on, or the control in it, keeps the focus through the reload, wherever its cell now
     // comes from.
     QWidget *focus = QApplication::focusWidget();
+    const QPointer<QWidget> focused = focus;
     TableViewCell *focusedCell = nullptr;
     for (QWidget *w = focus; w && w != this && !focusedCell; w = w->parentWidget())
         focusedCell = qobject_cast<TableViewCell *>(w);
@@ -108,6 +110,8 @@ void TableView::reloadData() {
     // The control is found again by its kind and its words: it may now serve another row.
     const QMetaObject *focusedKind = focus && focus != focusedCell ? focus->metaObject() : nullptr;
     const QString focusedWords = focusedKind ? KeyFocus::wordsOf(focus) : QString();
+    // A control of the list's header or footer, views that come back as they were, keeps it too.
+    const QPointer<QWidget> aside = focus && focus != this && !focusedCell && isAncestorOf(focus) ? focus : nullptr;
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it)
         recycle(it.key(), it.value());
     m_visible.clear();
@@ -151,12 +155,23 @@ void TableView::reloadData() {
         add(Kind::TableFooter, -1, -1, viewHeight(m_tableFooter));
     setContentHeight(y);
     TableViewCell *cell = focusedRow.isValid() ? cellForRow(focusedRow) : nullptr;
-    QWidget *control = cell && focusedKind ? KeyFocus::alikeIn(cell, focusedKind, focusedWords) : nullptr;
+    // A field typed in keeps the keyboard where its row's cell came back, though its hint changed; another control
+    // is found again by its words.
+    QWidget *control = nullptr;
+    if (cell && focused && cell->isAncestorOf(focused) && Keyboard::isTextInput(focused))
+        control = focused;
+    else if (cell && focusedKind)
+        control = KeyFocus::alikeIn(cell, focusedKind, focusedWords);
     // A control no longer there as it was, such as a count that went up, leaves the keyboard on its row.
     if (control)
         control->setFocus(Qt::OtherFocusReason);
     else if (cell)
         cell->setFocus(Qt::OtherFocusReason);
+    else if (aside) {
+        laidOut();
+        if (aside->isVisible())
+            aside->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier) {

@@ -19,6 +19,7 @@
 #include "platform/FirstFrame.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
+#include "platform/KeyFocus.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -225,6 +226,7 @@ void FullScreenViewController::handleReply(NetTask *task) {
         // Nobody asked for the version check, so its failure is not worth a word; the next screen asks again.
         if (task->ident != VersionApi::VersionPath)
             processTaskError(task);
+        KeyFocus::contentArrived(this);
         return;
     }
     // The content is there: the spinner of a retry ends, whatever the screen does with the reply.
@@ -232,6 +234,7 @@ void FullScreenViewController::handleReply(NetTask *task) {
         hideHUD();
     if (!m_shownCopies.repeats(*task, skipsRepeatedReply(task)))
         processTask(task);
+    KeyFocus::contentArrived(this);
 }
 
 void FullScreenViewController::taskLetGo(const NetTask *) {

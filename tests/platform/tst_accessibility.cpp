@@ -3,8 +3,10 @@
 #include "platform/ImageView.h"
 #include "platform/KeyFocus.h"
 #include "platform/Label.h"
+#include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/NavigationItem.h"
+#include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
@@ -27,6 +29,16 @@ struct Piece {
 };
 
 using Pieces = QList<Piece>;
+
+// A text of a header, shown as a label, as a button's own words, or as a button without words over what it covers.
+struct Shown {
+    enum Kind { Text, Words, Cover };
+    QString text;
+    QRect rect;
+    Kind kind = Text;
+};
+
+using Showns = QList<Shown>;
 
 QString nameOf(QWidget *widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -62,8 +74,10 @@ public:
 protected:
     void viewDidLoad() override {
         if (m_holds == Holds::TextBox) {
-            first = new QLineEdit(this);
-            first->setGeometry(20, 20, 200, 30);
+            auto *field = new QLineEdit(this);
+            field->setPlaceholderText(QStringLiteral("购买金额"));
+            field->setGeometry(20, 20, 200, 30);
+            first = field;
         }
         if (m_holds != Holds::Words) {
             auto *button = new Button(QStringLiteral("确认"), this);
@@ -81,6 +95,7 @@ private:
 } // namespace
 
 Q_DECLARE_METATYPE(Pieces)
+Q_DECLARE_METATYPE(Showns)
 
 // What a screen reader hears of the window and its screens: the window a frame, each screen a panel named by the
 // title a sighted user reads and announced by the focus landing in it, only what shows on top in the tree, and rows
@@ -213,27 +228,63 @@ private Q_SLOTS:
 
     void theFocusLandsOnTheFirstControlElseOnTheScreen_data() {
         QTest::addColumn<int>("holds");
-        QTest::addColumn<bool>("onFirst");
-        QTest::newRow("a button first") << int(Screen::Holds::Button) << true;
-        // A text box taking the focus would raise a keyboard nobody asked for.
-        QTest::newRow("a text box first") << int(Screen::Holds::TextBox) << false;
-        QTest::newRow("words only") << int(Screen::Holds::Words) << false;
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a button first") << int(Screen::Holds::Button) << "确认";
+        // A field to type in is where a trade screen's work starts.
+        QTest::newRow("a text box first") << int(Screen::Holds::TextBox) << "购买金额";
+        QTest::newRow("words only") << int(Screen::Holds::Words) << "买入记录";
     }
 
     void theFocusLandsOnTheFirstControlElseOnTheScreen() {
         QFETCH(int, holds);
-        QFETCH(bool, onFirst);
+        QFETCH(QString, heard);
         auto *root = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
         NavigationController *nav = show(root);
         QVERIFY(nav);
         auto *pushed = new Screen(QStringLiteral("买入记录"), Screen::Holds(holds));
         nav->pushViewController(pushed, false);
-        WAIT_COMPARE(QApplication::focusWidget(), onFirst ? pushed->first.data() : static_cast<QWidget *>(pushed));
+        WAIT_COMPARE(QApplication::focusWidget(),
+                     pushed->first ? pushed->first.data() : static_cast<QWidget *>(pushed));
+        QCOMPARE(nameOf(QApplication::focusWidget()), heard);
         // Back on the root, the focus is where it was.
-        QCOMPARE(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name),
-                 onFirst ? QString("确认") : QString("买入记录"));
         nav->popViewController(false);
         WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
+    }
+
+    // A screen whose content comes after it arrived: the focus that landed on the screen, or on a control of what
+    // showed first, goes on to the content's first control once it is there, unless something moved it meanwhile.
+    void theFocusGoesOnToContentThatComesLater_data() {
+        QTest::addColumn<int>("holds");
+        QTest::addColumn<bool>("movedMeanwhile");
+        QTest::newRow("on the screen") << int(Screen::Holds::Words) << false;
+        QTest::newRow("on a bar of actions below") << int(Screen::Holds::Button) << false;
+        QTest::newRow("moved by the keyboard") << int(Screen::Holds::Button) << true;
+    }
+
+    void theFocusGoesOnToContentThatComesLater() {
+        QFETCH(int, holds);
+        QFETCH(bool, movedMeanwhile);
+        NavigationController *nav = show(new Screen(QStringLiteral("首页"), Screen::Holds::Button));
+        QVERIFY(nav);
+        auto *page = new Screen(QStringLiteral("基金详情"), Screen::Holds(holds));
+        nav->pushViewController(page, false);
+        const QPointer<QWidget> landed = QApplication::focusWidget();
+        QVERIFY(landed && (landed == page || landed == page->first));
+        if (page->first)
+            page->first->move(20, 500);
+        QWidget *back = nav->navigationBar()->backButton();
+        if (movedMeanwhile)
+            back->setFocus(Qt::TabFocusReason);
+        auto *row = new Button(QStringLiteral("近一年收益 +18.35%"), page);
+        row->setGeometry(20, 60, 300, 40);
+        row->show();
+        KeyFocus::contentArrived(page);
+        if (movedMeanwhile) {
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), back);
+        } else {
+            WAIT_COMPARE(QApplication::focusWidget(), row);
+        }
     }
 
     // Back from a screen it opened, the focus is on the opener again, though the opener's screen rebuilt it as it
@@ -293,6 +344,127 @@ private Q_SLOTS:
         page->show();
         QVERIFY(!back->isVisible());
         QVERIFY(!KeyFocus::tabChain(m_window.get()).contains(back));
+    }
+
+    void headersReadEachCaptionWithItsValue_data() {
+        QTest::addColumn<Showns>("shown");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("a caption over a figure that is a button")
+            << Showns{{"当前市值(元)", {15, 14, 120, 16}}, {"1,843.20", {15, 34, 345, 38}, Shown::Words}}
+            << QStringList{"当前市值(元) 1,843.20"};
+        QTest::newRow("a button without words over captions and their figures")
+            << Showns{{"", {0, 86, 250, 54}, Shown::Cover},
+                      {"昨日收益(元)", {15, 94, 110, 16}},
+                      {"累计收益(元)", {140, 94, 110, 16}},
+                      {"+23.10", {15, 113, 110, 20}},
+                      {"+30.87", {140, 113, 110, 20}}}
+            << QStringList{"昨日收益(元) +23.10, 累计收益(元) +30.87"};
+        QTest::newRow("captions over figures, each its own text")
+            << Showns{{"持有金额(元)", {15, 103, 150, 16}},
+                      {"待确认金额(元)", {203, 103, 150, 16}},
+                      {"1,812.33", {15, 122, 150, 20}},
+                      {"0.00", {203, 122, 150, 20}}}
+            << QStringList{"持有金额(元) 1,812.33", "待确认金额(元) 0.00"};
+        QTest::newRow("keys of a keypad, one over another")
+            << Showns{{"9", {250, 0, 125, 50}, Shown::Words}, {"删除", {250, 50, 125, 50}, Shown::Words}}
+            << QStringList{"9", "删除"};
+    }
+
+    // Outside a list's rows, as a header of figures lays them out: what a reader meets in the header, each caption
+    // read with its value and nothing read twice.
+    void headersReadEachCaptionWithItsValue() {
+        QFETCH(Showns, shown);
+        QFETCH(QStringList, heard);
+        QWidget header;
+        header.resize(375, 150);
+        for (const Shown &piece : std::as_const(shown)) {
+            QWidget *widget = piece.kind == Shown::Text ? static_cast<QWidget *>(new Label(piece.text, &header))
+                                                        : new Button(piece.text, &header);
+            widget->setGeometry(piece.rect);
+        }
+        header.show();
+        QStringList names;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&header);
+        for (int i = 0; i < iface->childCount(); ++i)
+            names << iface->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, heard);
+    }
+
+    // The bar shows the title and items of the screen on top, and reads as part of it: a field the screen lays in
+    // the bar, as a search box, is where the focus lands as it arrives, and inside the screen a reader names.
+    void theBarReadsAsPartOfItsScreen() {
+        auto *root = new Screen(QStringLiteral("首页"), Screen::Holds::Button);
+        NavigationController *nav = show(root);
+        QVERIFY(nav);
+        auto *search = new Screen(QStringLiteral("搜索"), Screen::Holds::Words);
+        auto *field = new QLineEdit;
+        field->setPlaceholderText(QStringLiteral("搜索基金名称/代码/达人"));
+        search->navigationItem()->setTitleView(field);
+        nav->pushViewController(search, false);
+        WAIT_COMPARE(QApplication::focusWidget(), field);
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(nav->navigationBar());
+        QCOMPARE(bar->parent(), QAccessible::queryAccessibleInterface(search));
+        QVERIFY(inTree(search).contains(nav->navigationBar()));
+        QVERIFY(inTree(search).contains(field));
+        QAccessibleInterface *stack = QAccessible::queryAccessibleInterface(nav);
+        for (int i = 0; i < stack->childCount(); ++i)
+            QVERIFY(stack->child(i) != bar);
+        nav->popViewController(false);
+        QCOMPARE(bar->parent(), QAccessible::queryAccessibleInterface(root));
+    }
+
+    // A picture or a text that says nothing, as an icon beside the words it stands for, is no part of what a reader
+    // meets; a list without a name is its screen's; a screen shown in another is a section of it.
+    void whatSaysNothingLeavesTheTree() {
+        auto *screen = new Screen(QStringLiteral("基金"), Screen::Holds::Button);
+        QVERIFY(show(screen));
+        auto *icon = new ImageView(screen);
+        icon->setGeometry(20, 200, 16, 16);
+        auto *named = new ImageView(screen);
+        named->setAccessibleName(QStringLiteral("买入"));
+        named->setGeometry(60, 200, 16, 16);
+        auto *empty = new Label(screen);
+        empty->setGeometry(100, 200, 60, 16);
+        auto *field = new QLineEdit(screen);
+        field->setGeometry(20, 240, 200, 30);
+        auto *fieldIcon = new Label(field);
+        fieldIcon->setPixmap(QPixmap(16, 16));
+        auto *list = new TableView(screen);
+        list->setGeometry(0, 300, 375, 200);
+        auto *page = new Screen(QString(), Screen::Holds::Words);
+        page->setParent(screen);
+        screen->addChildViewController(page);
+        page->setGeometry(0, 520, 375, 40);
+        page->setAccessibleName(QStringLiteral("全部交易"));
+        for (QWidget *widget : screen->findChildren<QWidget *>())
+            widget->show();
+        const QList<QWidget *> tree = inTree(screen);
+        QVERIFY(!tree.contains(icon) && !tree.contains(empty));
+        QVERIFY(tree.contains(named) && tree.contains(list) && tree.contains(page));
+        QVERIFY(QAccessible::queryAccessibleInterface(fieldIcon)->state().invisible);
+        QCOMPARE(nameOf(list), QString("基金"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(page)->role(), QAccessible::Section);
+        QCOMPARE(QAccessible::queryAccessibleInterface(screen)->role(), QAccessible::Pane);
+    }
+
+    // A screen reader's press lands the keyboard on the control it pressed, so back from the screen it opened the
+    // focus comes back to it, though the keyboard was elsewhere.
+    void aReadersPressIsWhereTheFocusComesBack() {
+        auto *root = new Screen(QStringLiteral("基金"), Screen::Holds::Button);
+        NavigationController *nav = show(root);
+        QVERIFY(nav);
+        auto *records = new Button(QStringLiteral("记录"), root);
+        records->setGeometry(20, 300, 100, 30);
+        records->show();
+        connect(records, &Button::clicked, nav, [nav] {
+            nav->pushViewController(new Screen(QStringLiteral("交易列表"), Screen::Holds::Button), false);
+        });
+        WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
+        QAccessible::queryAccessibleInterface(records)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QCOMPARE(nav->viewControllers().size(), 2);
+        nav->popViewController(false);
+        WAIT_COMPARE(QApplication::focusWidget(), records);
     }
 
 private:

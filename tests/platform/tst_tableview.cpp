@@ -43,6 +43,8 @@ struct KeyList {
         int fieldRow = -1;
         int buttonRow = -1;
         QString buttonWords = QStringLiteral("更多");
+        // What the field's hint says, and so its name.
+        QString fieldHint = QStringLiteral("名称");
         // Taller than the view, a button at its top and one at its foot.
         int tallRow = -1;
         qreal heightForRow(TableView *tableView, const IndexPath &indexPath) override {
@@ -62,10 +64,11 @@ struct KeyList {
             }
             if (indexPath.row != fieldRow)
                 return Rows::cellForRow(tableView, indexPath);
-            auto *cell = new TableViewCell;
-            auto *field = new QLineEdit(cell);
-            field->setPlaceholderText("名称");
-            field->setAccessibleName("名称");
+            // One field row, whose cell comes back for it at every reload.
+            TableViewCell *cell = tableView->dequeueReusableCell(QStringLiteral("field"));
+            if (!cell)
+                new QLineEdit(cell = new TableViewCell(QStringLiteral("field")));
+            cell->findChild<QLineEdit *>()->setPlaceholderText(fieldHint);
             return cell;
         }
     };
@@ -361,8 +364,8 @@ private Q_SLOTS:
         QCOMPARE(list.table->contentOffsetY(), list.table->minOffsetY());
     }
 
-    // Return and Space on a row, and a screen reader's press, choose it as a tap does; a row of a form is its text
-    // box and a row without words its button, not stops of their own.
+    // Return and Space on a row, and a screen reader's press, choose it as a tap does, the press landing the keyboard
+    // on it; a row of a form is its text box and a row without words its button, not stops of their own.
     void keysChooseTheRowAsATapDoes() {
         KeyList list(5);
         list.rows.fieldRow = 1;
@@ -383,7 +386,8 @@ private Q_SLOTS:
         QCOMPARE(row->text(QAccessible::Name), QString("3"));
         row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(list.rows.selected, (QList<IndexPath>{{0, 2}, {0, 2}, {0, 3}}));
-        list.press(Qt::Key_Tab);
+        // The keyboard is where the reader pressed, and goes on from there.
+        QCOMPARE(list.focusedRow(), (IndexPath{0, 3}));
         list.press(Qt::Key_Tab);
         QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
     }
@@ -398,6 +402,27 @@ private Q_SLOTS:
         list.rows.buttonWords = QStringLiteral("更多 1");
         list.table->reloadData();
         QCOMPARE(list.focusedRow(), (IndexPath{0, 2}));
+    }
+
+    // A reload leaves the keyboard where it was: in a field whose hint, and so its name, the reload changed, as a
+    // trade screen's amount field learns the smallest amount, and on a control of the list's header.
+    void aReloadLeavesTheFocusInAFieldAndInTheHeader() {
+        KeyList list(5);
+        list.rows.fieldRow = 1;
+        list.table->reloadData();
+        QVERIFY(list.activate());
+        auto *field = list.table->cellForRow({0, 1})->findChild<QLineEdit *>();
+        field->setFocus(Qt::TabFocusReason);
+        list.rows.fieldHint = QStringLiteral("最少赎回份额10.00份");
+        list.table->reloadData();
+        QCOMPARE(QApplication::focusWidget(), field);
+        auto *header = new QWidget;
+        header->resize(Window::Width, 60);
+        auto *total = new QPushButton(QStringLiteral("当前市值(元) 1,843.20"), header);
+        list.table->setTableHeaderView(header);
+        total->setFocus(Qt::TabFocusReason);
+        list.table->reloadData();
+        QCOMPARE(QApplication::focusWidget(), total);
     }
 
     // Tab past the last row of a list that loads more starts the load and waits on the row for what comes; a load

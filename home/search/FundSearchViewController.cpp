@@ -64,6 +64,7 @@ void FundSearchViewController::processTask(NetTask *task) {
             fund.label << Utils::getNotNilString(label.toVariant());
         m_fundInfoArray << fund;
     }
+    sayHits(QStringLiteral("找到%1只基金").arg(m_fundInfoArray.size()));
     tableView()->reloadData();
 }
 

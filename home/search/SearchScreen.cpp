@@ -5,6 +5,7 @@
 #include "core/net/NetTask.h"
 #include "funds/detail/CellKit.h"
 #include "home/search/SearchHistoryPanel.h"
+#include "platform/Accessibility.h"
 #include "platform/Button.h"
 #include "platform/NavigationItem.h"
 #include "platform/ViewOwner.h"
@@ -76,6 +77,7 @@ void SearchScreen::runText(const QString &text) {
 void SearchScreen::textDidChange(const QString &text) {
     m_gloabSearchText = text;
     if (text.isEmpty()) {
+        sayHits(QString());
         m_historyPanel->showOverResults();
         m_historyPanel->reloadFromStore();
         clearResults();
@@ -88,6 +90,13 @@ void SearchScreen::textDidChange(const QString &text) {
 
 void SearchScreen::sendSearch(const QString &text) {
     DataCenter::datacenter()->requestServer(constructNetTask(searchRequest(text)));
+}
+
+void SearchScreen::sayHits(const QString &summary) {
+    if (m_searchBar->accessibleDescription() == summary)
+        return;
+    m_searchBar->setAccessibleDescription(summary);
+    Accessibility::descriptionChanged(m_searchBar);
 }
 
 bool SearchScreen::answersCurrentText(const NetTask *task) const {

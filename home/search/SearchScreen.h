@@ -30,6 +30,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
     void sendSearch(const QString &text);
+    // Tells a screen reader, through the search box it types in, what the search found: `summary`, or nothing
+    // while no search shows.
+    void sayHits(const QString &summary);
     // Whether a search reply answers the text now in the bar; a slower answer to an earlier text does not.
     bool answersCurrentText(const NetTask *task) const;
 

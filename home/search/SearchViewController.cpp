@@ -77,11 +77,6 @@ void SearchViewController::resizeEvent(QResizeEvent *event) {
         m_searchNoDataView->setGeometry(tableView()->rect());
 }
 
-void SearchViewController::viewWillAppear(bool animated) {
-    SearchScreen::viewWillAppear(animated);
-    searchBar()->setFocus();
-}
-
 NetRequest SearchViewController::searchRequest(const QString &text) const {
     return HomeApi::search(text);
 }
@@ -164,6 +159,12 @@ void SearchViewController::showSearchReply(const QJsonValue &result) {
         m_searchNoDataView->show();
         m_searchNoDataView->raise();
         setResultsBackground(QColor(0, 0, 0, 178));
+        sayHits(SearchNoDataView::Message);
+    } else {
+        sayHits(QStringLiteral("找到%1位用户、%2只基金、%3个组合")
+                    .arg(m_userInfoInfoArray.size())
+                    .arg(m_fundInfoArray.size())
+                    .arg(m_combInfoArray.size()));
     }
     tableView()->reloadData();
 }
@@ -262,6 +263,8 @@ TableViewCell *SearchViewController::cellForRow(TableView *tableView, const Inde
     cell->potraitImageView->setImageWithURL(QUrl(user.headimgurl), Image::named(QStringLiteral("缺省图片")));
     const QString image = SearchTableViewCell3_x::matchRightTitleInt(user.is_follow.toInt());
     cell->addBtn->setBackgroundImage(image.isEmpty() ? QPixmap() : Image::named(image, QSize(64, 27)), Button::Normal);
+    // The picture's words, without its sign.
+    cell->addBtn->setAccessibleName(QString(image).remove(u'+'));
     cell->setDelegate(this);
     cell->setIndexPath(indexPath);
     return cell;

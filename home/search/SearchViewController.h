@@ -41,7 +41,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
     void processTaskError(NetTask *task) override;

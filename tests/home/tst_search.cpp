@@ -30,6 +30,7 @@
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -155,6 +156,14 @@ void TestSearch::typingSearchesAndFoldsSections() {
     QCOMPARE(fund->chips().size(), 4);
     QCOMPARE(fund->chips().first()->geometry().topLeft(), QPoint(15, fund->fundNameLB->geometry().bottom() + 1 + 10));
     QVERIFY(cellAt<SearchTableViewCell0_x>(table, 1, 2)->addBtn->isSelected());
+    // A screen reader hears how many it found from the box it types in, and each hit's tick by what it does.
+    QCOMPARE(m_screen->searchBar()->accessibleDescription(),
+             QString("找到1位用户、%1只基金、%2个组合").arg(funds).arg(m_screen->combInfoArray().size()));
+    QAccessibleInterface *tick =
+        QAccessible::queryAccessibleInterface(cellAt<SearchTableViewCell0_x>(table, 1, 2)->addBtn);
+    QCOMPARE(tick->role(), QAccessible::CheckBox);
+    QCOMPARE(tick->text(QAccessible::Name), QString("加自选"));
+    QVERIFY(tick->state().checked);
     QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-results");
 
@@ -183,6 +192,7 @@ void TestSearch::typingSearchesAndFoldsSections() {
     auto *user = cellAt<SearchTableViewCell3_x>(table, 0, 1);
     QCOMPARE(user->userNameLB->text(), QString("岚山观澜"));
     QCOMPARE(user->addBtn->backgroundImage(Button::Normal).toImage(), Image::named("+关注", QSize(64, 27)).toImage());
+    QCOMPARE(user->addBtn->accessibleName(), QString("关注"));
 }
 
 void TestSearch::onlyTheAnswerToTheCurrentTextShows() {
@@ -207,6 +217,10 @@ void TestSearch::emptyTextBringsTheHistoryBackAndNoHitsShowTheNoDataView() {
     open();
     type("没有这种基金");
     WAIT_VERIFY(m_screen->searchNoDataView()->isVisibleTo(m_screen));
+    // The words it draws are heard, at once from the search box too.
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_screen->searchNoDataView())->text(QAccessible::Name),
+             SearchNoDataView::Message);
+    QCOMPARE(m_screen->searchBar()->accessibleDescription(), SearchNoDataView::Message);
     QCOMPARE(m_screen->tableView()->palette().color(QPalette::Window), QColor(0, 0, 0, 178));
     QVERIFY(settle());
     renderToPng(m_fixture->window.get(), "search-nothing");
@@ -216,6 +230,7 @@ void TestSearch::emptyTextBringsTheHistoryBackAndNoHitsShowTheNoDataView() {
     QCOMPARE(m_screen->tableView()->palette().color(QPalette::Window), QColor(0xf5f5f5));
     type("");
     QVERIFY(m_screen->historyPanel()->isShown());
+    QCOMPARE(m_screen->searchBar()->accessibleDescription(), QString());
     QVERIFY(m_screen->fundInfoArray().isEmpty());
     QVERIFY(m_screen->combInfoArray().isEmpty());
 }

@@ -21,6 +21,8 @@ public:
     void process(const QCoreApplication &app);
 
     QString server() const;
+    // Whether the server comes from the command line rather than the settings file.
+    bool serverFromCommandLine() const { return m_parser.isSet(m_server); }
     QString screenshot() const { return m_parser.value(m_screenshot); }
     QString dump() const { return m_parser.value(m_dump); }
 

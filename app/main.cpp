@@ -1,6 +1,7 @@
 #include "app/AppScreens.h"
 #include "app/FirstScreenCapture.h"
 #include "app/LaunchOptions.h"
+#include "app/ServerRefusal.h"
 #include "core/app/AppDelegate.h"
 #include "core/app/DevelopmentServer.h"
 #include "core/net/Config.h"
@@ -10,13 +11,12 @@
 #include "platform/FirstFrame.h"
 #include "platform/Fonts.h"
 #include "platform/QuitSignals.h"
+#include "platform/UserDefaults.h"
 #include "platform/Window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-
-#include <cstdio>
 
 namespace {
 
@@ -44,10 +44,9 @@ int main(int argc, char **argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(ORBELUNE_APP_ID));
     options.process(app);
     const std::optional<ServerChoice> server = ServerChoice::named(options.server());
-    if (!server) {
-        std::fprintf(stderr, "orbelune: no server is named \"%s\" (see --help)\n", qPrintable(options.server()));
-        return 2;
-    }
+    if (!server)
+        return ServerRefusal::refuse(options.server(), options.serverFromCommandLine(),
+                                     UserDefaults::standardUserDefaults()->fileName());
     Config::setLaunchServer(*server);
     // Stopped by a signal, the program quits as from its window, ending the server it started.
     QObject::connect(QuitSignals::shared(), &QuitSignals::received, &app, &QCoreApplication::quit);

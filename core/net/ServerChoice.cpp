@@ -2,6 +2,7 @@
 
 #include "core/net/Config.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 
@@ -57,4 +58,10 @@ std::optional<ServerChoice> ServerChoice::named(const QString &setting) {
     while (site.endsWith(u'/'))
         site.chop(1);
     return ServerChoice{Config::Development, api.scheme() == u"https", api.authority(QUrl::FullyEncoded), site};
+}
+
+QString ServerChoice::withoutSecrets(const QString &setting) {
+    // Whatever stands before the last "@" of an address's authority, after its "//" or at the start of a word.
+    static const QRegularExpression userInfo(QStringLiteral("(^|\\s|//)[^\\s/]*@"));
+    return QString(setting).replace(userInfo, QStringLiteral("\\1"));
 }

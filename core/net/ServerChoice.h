@@ -22,4 +22,6 @@ struct ServerChoice {
     static ServerChoice ofWorkModel(int workModel);
     // Nothing for a value that names no server.
     static std::optional<ServerChoice> named(const QString &setting);
+    // `setting` as it may be shown or written anywhere: without the user name and password an address in it carries.
+    static QString withoutSecrets(const QString &setting);
 };

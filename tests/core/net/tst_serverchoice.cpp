@@ -56,6 +56,29 @@ private Q_SLOTS:
         QFETCH(QString, setting);
         QVERIFY(!ServerChoice::named(setting));
     }
+
+    void aSettingIsShownWithoutItsSecrets_data() {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a mode") << "production"
+                                << "production";
+        QTest::newRow("two addresses") << "http://127.0.0.1:1 http://127.0.0.1:2"
+                                       << "http://127.0.0.1:1 http://127.0.0.1:2";
+        QTest::newRow("a password in each address") << "http://me:pw@127.0.0.1:1 https://me:pw@m.example/a"
+                                                    << "http://127.0.0.1:1 https://m.example/a";
+        QTest::newRow("an @ in the password") << "http://me:p@ss@127.0.0.1:1 x"
+                                              << "http://127.0.0.1:1 x";
+        QTest::newRow("no scheme") << "me:pw@127.0.0.1:1"
+                                   << "127.0.0.1:1";
+        QTest::newRow("an @ in a path") << "http://127.0.0.1:1/a@b"
+                                        << "http://127.0.0.1:1/a@b";
+    }
+
+    // What the program prints or shows of a setting it refuses never repeats a password in it.
+    void aSettingIsShownWithoutItsSecrets() {
+        QFETCH(QString, setting);
+        QTEST(ServerChoice::withoutSecrets(setting), "shown");
+    }
 };
 
 ORBELUNE_TEST_MAIN(tst_ServerChoice)

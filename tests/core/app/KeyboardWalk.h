@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyle>
@@ -170,6 +171,74 @@ inline QStringList unnamed(const QList<QWidget *> &controls) {
         }
     }
     return counted();
+}
+
+// Whether a screen reader lands on what `iface` is: a control or an item it acts on, a list or strip of tabs it moves
+// through, a picture, or anything that takes the keyboard or a press.
+inline bool landsThere(QAccessibleInterface *iface) {
+    if (iface->state().invisible)
+        return false;
+    switch (iface->role()) {
+    case QAccessible::List:
+    case QAccessible::ListItem:
+    case QAccessible::PageTabList:
+    case QAccessible::Graphic:
+    case QAccessible::Chart:
+        return true;
+    default:
+        break;
+    }
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    return isActionRole(iface->role()) || iface->state().focusable || (actions && !actions->actionNames().isEmpty());
+}
+
+// The name of the screen that shows `widget`, as a screen reader hears it.
+inline QString screenNameOf(const QWidget *widget) {
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (qobject_cast<const ViewController *>(w) && !nameOf(const_cast<QWidget *>(w)).isEmpty())
+            return nameOf(const_cast<QWidget *>(w));
+    }
+    return {};
+}
+
+// What a screen reader lands on in `areas`, as it walks the tree, that it cannot name; the web engine names what its
+// pages hold itself. Alike ones are counted on one line.
+inline QStringList unnamedLandings(const QList<QWidget *> &areas) {
+    QStringList flaws;
+    // The navigation bar is an area and part of its screen's tree too: each is read once.
+    QSet<QObject *> read;
+    std::function<void(QAccessibleInterface *, int)> visit = [&](QAccessibleInterface *iface, int depth) {
+        if (!iface || depth > 60 || (iface->object() && read.contains(iface->object())))
+            return;
+        if (iface->object())
+            read.insert(iface->object());
+        auto *widget = qobject_cast<QWidget *>(iface->object());
+        if (widget && (qobject_cast<WebView *>(widget) || inWebPage(widget)))
+            return;
+        // A list is named by its screen, whose own name the announcement's check asks for.
+        const bool screenUnnamed = iface->role() == QAccessible::List && widget && screenNameOf(widget).isEmpty();
+        if (landsThere(iface) && iface->text(QAccessible::Name).trimmed().isEmpty() && !screenUnnamed) {
+            QAccessibleInterface *owner = iface;
+            while (owner && !owner->object())
+                owner = owner->parent();
+            auto *shown = owner ? qobject_cast<QWidget *>(owner->object()) : nullptr;
+            flaws << QStringLiteral("a reader lands on an unnamed %1: %2")
+                         .arg(QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role())),
+                              shown ? describe(shown) : QStringLiteral("?"));
+        }
+        for (int i = 0; i < iface->childCount(); ++i)
+            visit(iface->child(i), depth + 1);
+    };
+    for (QWidget *area : areas)
+        visit(QAccessible::queryAccessibleInterface(area), 0);
+    QStringList counted;
+    for (const QString &flaw : std::as_const(flaws)) {
+        const qsizetype count = flaws.count(flaw);
+        const QString line = count > 1 ? flaw + QStringLiteral(" (×%1)").arg(count) : flaw;
+        if (!counted.contains(line))
+            counted << line;
+    }
+    return counted;
 }
 
 // Charts a screen reader finds without words for what they show: a chart is never decorative, as a picture beside
@@ -326,7 +395,7 @@ inline QStringList unnamedInLists(const QList<QWidget *> &areas, Window *window)
 }
 
 // Tab stops where no control shows: what shows of each lies under other widgets, but for the words laid over a
-// see-through button.
+// see-through button and what its own control shows under a stop that taps go through.
 inline QStringList hiddenTabStops(Window *window) {
     QStringList flaws;
     for (QWidget *stop : KeyFocus::tabChain(window)) {
@@ -337,6 +406,9 @@ inline QStringList hiddenTabStops(Window *window) {
         const bool seen = std::any_of(std::begin(spots), std::end(spots), [&](const QPoint &spot) {
             hit = window->childAt(spot);
             if (hit == stop || stop->isAncestorOf(hit))
+                return true;
+            // A stop taps go through, laid over what its own control shows, as a carousel's page.
+            if (hit && stop->testAttribute(Qt::WA_TransparentForMouseEvents) && stop->parentWidget()->isAncestorOf(hit))
                 return true;
             const QRect over(hit ? hit->mapTo(window, QPoint(0, 0)) : QPoint(), hit ? hit->size() : QSize());
             return hit && !isControl(hit) && shown.adjusted(-2, -2, 2, 2).contains(over);
@@ -368,8 +440,11 @@ inline QStringList announceFlaws(ViewController *screen, Window *window) {
     else if (!title.isEmpty() && iface->text(QAccessible::Name) != Accessibility::spoken(title))
         flaws << QStringLiteral("the screen is named \"%1\", its title is \"%2\"")
                      .arg(iface->text(QAccessible::Name), title);
+    // A field the screen lays in its bar, as a search box, is the screen's: the bar reads as part of it.
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || (focus != screen && !screen->isAncestorOf(focus)))
+    const bool inOwnBar = focus && nav && nav->topViewController() == screen &&
+                          nav->navigationBar()->isAncestorOf(focus) && isTextBox(focus);
+    if (!focus || (focus != screen && !screen->isAncestorOf(focus) && !inOwnBar))
         flaws << QStringLiteral("the focus does not land on the screen: %1")
                      .arg(focus ? describe(focus) : QStringLiteral("nowhere"));
     return flaws;

@@ -1,3 +1,4 @@
+#include "account/profile/SignOut.h"
 #include "app/AppScreens.h"
 #include "community/models/FundIntelegent.h"
 #include "core/app/AppDelegate.h"
@@ -79,6 +80,8 @@ struct Road {
     bool presented;
     // Laid over the whole window, as the first-run guide is.
     bool overlay = false;
+    // Typed into the screen's first field once it is open, as a search's words are.
+    QString typed;
     // A list screen whose first item (the first `pick` takes, when given) the opener hands over as passValue.
     QString fromList;
     std::function<bool(const QVariant &item)> pick;
@@ -275,6 +278,10 @@ QMap<QString, std::pair<QString, Road>> roads(const Seeded &seeded) {
     add("ModifyUserInfoViewController pwd", "ModifyUserInfoViewController", {4, "pwd"});
     add("InviteFriendsViewController", "InviteFriendsViewController", {4, {}, {}, QStringLiteral("OB30001")});
     add("SimulateViewController", "SimulateViewController", {4, {}, {{"step", "0"}}});
+    // 搜索 with its hits: funds, a programme and an investor.
+    Road search{0, {}, {}, {}, true};
+    search.typed = QStringLiteral("澄岚");
+    add("SearchViewController hits", "SearchViewController", search);
     add("SimulateDealRecordViewController", "SimulateDealRecordViewController", {4, {}, {{"userId", "20001"}}});
     add("MyFoundDetailViewController", "MyFoundDetailViewController",
         {4, "real", {}, {}, false, "MyFundsViewController"});
@@ -445,7 +452,20 @@ class tst_WalkScreens : public QObject {
             stack(road.tab)->topViewController()->presentViewController(new NavigationController(opened), false);
         else
             stack(road.tab)->pushViewController(opened, false);
+        if (!road.typed.isEmpty())
+            typeInto(opened, road.typed);
         return opened;
+    }
+
+    // Types `text` into the first field of `screen`, its bar's included, as a person types it.
+    static void typeInto(ViewController *screen, const QString &text) {
+        QList<QLineEdit *> fields = screen->findChildren<QLineEdit *>();
+        if (NavigationController *nav = screen->navigationController())
+            fields += nav->navigationBar()->findChildren<QLineEdit *>();
+        const auto shown =
+            std::find_if(fields.cbegin(), fields.cend(), [](const QLineEdit *f) { return f->isVisible(); });
+        QVERIFY2(shown != fields.cend(), "no field to type in");
+        (*shown)->setText(text);
     }
 
     static void scrollEverythingToTheEnd(QWidget *window) {
@@ -816,6 +836,12 @@ class tst_WalkScreens : public QObject {
         const ShownTexts failed(window(), const_cast<ViewController *>(screen));
         const bool error = !errorViews(screen).isEmpty();
         const bool empty = saysEmpty(screen, failed);
+        // A screen reader that finds the error view, which a tap anywhere retries, hears what went wrong.
+        for (NetworkErrorView *view : errorViews(screen)) {
+            if (KeyboardWalk::nameOf(view) != view->message())
+                flaws << QStringLiteral("the error view is named \"%1\", not by what it says")
+                             .arg(KeyboardWalk::nameOf(view));
+        }
         const int content = failed.contentCount() + pageLines(screen);
         if (!error && !empty && content * 2 < loaded.content)
             flaws << QStringLiteral("blank after the failure, with no error view: %1 texts, %2 when loaded")
@@ -999,7 +1025,8 @@ private Q_SLOTS:
                 flaws += KeyboardWalk::announceFlaws(opened, window()) + KeyboardWalk::hiddenTabStops(window()) +
                          KeyboardWalk::hiddenInTree(window()) +
                          KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
-                         KeyboardWalk::silentCharts(areas, window()) + KeyboardWalk::unnamedInLists(areas, window()) +
+                         KeyboardWalk::unnamedLandings(areas) + KeyboardWalk::silentCharts(areas, window()) +
+                         KeyboardWalk::unnamedInLists(areas, window()) +
                          KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
                          KeyboardWalk::tabTraps(controls, window());
             }
@@ -1007,13 +1034,23 @@ private Q_SLOTS:
                 break;
             KeyboardWalk::press(window(), key, modifiers);
             QVERIFY(settle());
+            // A pushed or presented screen goes as its visible way back takes it, or asks first and goes once told
+            // to.
+            const QList<Prompt *> asked = Prompt::visiblePrompts();
+            if (!root && !asked.isEmpty()) {
+                Prompt *prompt = asked.last();
+                int leave = 0;
+                while (leave == prompt->cancelButtonIndex() && leave + 1 < prompt->buttonTitles().size())
+                    ++leave;
+                prompt->clickButtonAtIndex(leave);
+                QVERIFY(settle());
+            }
             const bool stays = opened && opened->isOnScreen();
-            const bool asks = !Prompt::visiblePrompts().isEmpty();
             if (root && !stays)
                 flaws << QStringLiteral("%1 leaves a root screen").arg(keyName);
-            // A pushed or presented screen goes as its visible way back takes it, or asks first.
-            else if (!root && stays && !asks)
-                flaws << QStringLiteral("%1 does not go back").arg(keyName);
+            else if (!root && stays)
+                flaws << QStringLiteral("%1 does not go back%2")
+                             .arg(keyName, asked.isEmpty() ? QString() : QStringLiteral(", though told to"));
             // The back of the WeChat sign-up ends the session it began.
             if (!MobileSession::shareInstance()->isLogin()) {
                 QVERIFY(settle());
@@ -1106,6 +1143,9 @@ private Q_SLOTS:
         // as cheap as two, and every way meets every kind of screen.
         const Failure below[] = {Failure::HttpError, Failure::TimeOut, Failure::Offline};
         forEachRoad([this, &below](const QString &row, const QString &screen, const Road &road, int place) {
+            // What a person asks by typing is no load of the screen: its screen meets the failures as it opens.
+            if (!road.typed.isEmpty())
+                return;
             for (Failure failure : {Failure::Envelope, below[place % 3]})
                 QTest::addRow("%s %s", qPrintable(row), failureName(failure))
                     << row << screen << road << failure << QString();
@@ -1163,6 +1203,34 @@ private Q_SLOTS:
                 flaws += retryFlaws(opened, loaded);
             }
         }
+        flaws.removeDuplicates();
+        QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
+    }
+
+    void everyScreenNamesWhatAReaderLandsOnSignedOut_data() { everyScreenFits_data(); }
+
+    // Signed out, as a screen reader first meets the program: every screen, and what it shows a signed-out user in
+    // its place, names every control and everything a reader lands on. Runs last: the session ends with its first
+    // row.
+    void everyScreenNamesWhatAReaderLandsOnSignedOut() {
+        QFETCH(QString, screen);
+        QFETCH(Road, road);
+        if (!road.fromList.isEmpty())
+            QSKIP("opened from a list only a signed-in user has");
+        closeEverything();
+        if (MobileSession::shareInstance()->isLogin())
+            SignOut::run();
+        QString failure;
+        QPointer<ViewController> opened = open(screen, road, &failure);
+        QVERIFY2(opened, qPrintable(failure));
+        QVERIFY(settle());
+        ViewController *root = window()->rootViewController();
+        ViewController *top = root ? root->topPresented()->shownLeaf() : nullptr;
+        QVERIFY(top);
+        const QList<QWidget *> areas =
+            KeyboardWalk::ownAreas(top, shell()->isMyBottomBarShown() ? shell()->tabBar() : nullptr, window());
+        QStringList flaws = KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
+                            KeyboardWalk::unnamedLandings(areas) + KeyboardWalk::unnamedInLists(areas, window());
         flaws.removeDuplicates();
         QVERIFY2(flaws.isEmpty(), qPrintable(flaws.join(QStringLiteral("\n  "))));
     }

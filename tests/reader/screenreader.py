@@ -3,9 +3,12 @@
 
 The program runs in a real window under Xvfb against a development server started on free ports, and is read from
 this process over AT-SPI, as Orca reads it: every control is found by its role and name, pressed by its action or
-typed into through its text interface, never by where it lies. The walk goes from the home tab through sign-in, the
-stream's posts, a fund's page and a buy with the trade password to the order's record in 交易列表, and on every
-screen reads the name the screen announces as it shows.
+typed into through its text interface, never by where it lies. The walk goes from the home tab through sign-in, a
+search whose hits it adds to the watch list, the stream's posts and a post's web page where it writes a comment, a
+fund's page and a buy with the trade password, a held fund's figures and the sale of part of it to the orders'
+records in 交易列表; on every screen it reads the name the screen announces as it shows and where the focus lands,
+and back from every screen it opened the focus is on the control that opened it. Last it starts the program with a
+server setting it cannot use, which the program says in a window without repeating the setting's password.
 
 It starts a session bus of its own:
     python3 screenreader.py --app build/app/orbelune --server build/devserver/orbelune-devserver
@@ -35,6 +38,10 @@ PHONE = "13800138000"
 PASSWORD = "abc12345"
 TRADE_PASSWORD = "135790"
 AMOUNT = "1000"
+SHARES = "100"
+COMMENT = "读屏写下的评论：定投贵在坚持"
+# A figure as the app writes it: a sign, digits with commas, a point.
+FIGURE = r"[+-]?[\d,]+\.\d+"
 
 
 class WalkFailed(Exception):
@@ -92,6 +99,13 @@ def name(node):
         return ""
 
 
+def description(node):
+    try:
+        return node.description or ""
+    except Exception:
+        return ""
+
+
 def text_of(node):
     try:
         text = node.queryText()
@@ -108,6 +122,16 @@ def descendants(node, depth=0):
         if child is not None and shows(child):
             yield child
             yield from descendants(child, depth + 1)
+
+
+def everything(node, depth=0):
+    """Everything under `node`, shown or scrolled away, as a web page lays out more than its view shows."""
+    if depth > 60:
+        return
+    for child in children(node):
+        if child is not None:
+            yield child
+            yield from everything(child, depth + 1)
 
 
 def find(root, roles, named=None):
@@ -152,6 +176,14 @@ def press(node):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     action.doAction(names.index("Press") if "Press" in names else 0)
+
+
+def key(keysym):
+    """Presses and releases the key `keysym`, as the keyboard does."""
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+RETURN = 0xff0d
 
 
 def type_into(node, text):
@@ -237,6 +269,10 @@ class Walk:
                            XDG_RUNTIME_DIR=os.path.join(self.scratch, "runtime"))
         os.makedirs(environment["XDG_RUNTIME_DIR"], mode=0o700)
         environment.pop("QT_ACCESSIBILITY", None)
+        # The web engine's sandbox does not run as root.
+        if os.geteuid() == 0:
+            environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+        self.environment = environment
         program = subprocess.Popen([self.arguments.app, "--server", server], env=environment,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(program)
@@ -305,15 +341,43 @@ class Walk:
             out.write("\n".join(hear(node)) + "\n")
 
     def run(self):
-        pyatspi.Registry.getDesktop(0)
         display = self.start_display()
+        # Keys are typed through the accessibility bus, as a reader types them, on this display.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + display], check=True)
+        pyatspi.Registry.getDesktop(0)
         server = self.start_server()
         self.start_app(display, server)
         self.home()
         self.sign_in()
+        self.search_and_watch()
         self.stream()
+        self.post_and_comment()
         self.fund_and_buy()
+        self.holding_and_sale()
         self.record()
+        self.bad_server()
+
+    def lands_on(self, roles, named, where=None):
+        """Waits until the focus is on the control of one of `roles` that `named` accepts (a text or a pattern),
+        under `where`. Returns the control."""
+        roles = (roles,) if isinstance(roles, str) else roles
+        label = named if isinstance(named, str) else named.pattern
+
+        def landed():
+            node = focused(where or self.app)
+            if node is None or role(node) not in roles:
+                return None
+            said = name(node)
+            return node if (said == named if isinstance(named, str) else named.search(said)) else None
+
+        node = wait_for("the focus on %s \"%s\"" % ("/".join(roles), label), landed)
+        print("focus: %s" % heard(node))
+        return node
+
+    def back(self, title):
+        """Goes back one screen by its bar's back; returns the screen it comes back to."""
+        self.press("push button", "返回")
+        return self.arrive(title)
 
     def home(self):
         self.dump("home", self.arrive("首页"))
@@ -327,6 +391,34 @@ class Walk:
         self.press("push button", "登录", form)
         # Signed in, 我的 shows the account.
         self.control("list item", re.compile("实盘账户"), self.arrive("我的"))
+
+    def search_and_watch(self):
+        """搜索 takes the typing at once and says what it found; a fund it found goes on the watch list from its
+        page, and back on 搜索 the focus is on the fund opened."""
+        self.press("page tab", "首页")
+        self.arrive("首页")
+        self.press("push button", "搜索基金名称/代码/达人")
+        search = self.arrive("搜索")
+        field = self.lands_on("text", "搜索基金名称/代码/达人", search)
+        type_into(field, "医疗")
+        said = wait_for("the search to say what it found",
+                        lambda: re.match(r"^找到\d+位用户、([1-9]\d*)只基金、\d+个组合$", description(field)))
+        print("found: %s" % said.group(0))
+        hit = self.control("list item", re.compile("^澄岚医疗创新混合 960005"), search)
+        tick = find(hit, "check box", "加自选")
+        if tick is None or states(tick).contains(pyatspi.STATE_CHECKED):
+            raise WalkFailed("the hit's watch tick is not an unticked \"加自选\": %s" % "\n".join(hear(hit)))
+        opened = name(hit)
+        press(hit)
+        page = self.arrive(re.compile("^澄岚医疗创新混合"))
+        # The page's content comes first, not its bar of actions below.
+        self.lands_on("list item", re.compile("."), page)
+        self.press("push button", "加自选", page)
+        self.control("push button", "删除自选", page)
+        self.back("搜索")
+        self.lands_on("list item", opened)
+        self.press("push button", "取消")
+        self.arrive("首页")
 
     def stream(self):
         """A post on the stream reads its whole text, and a link in it is a link a reader can open."""
@@ -352,6 +444,52 @@ class Walk:
         self.arrive(re.compile(re.escape(target.strip("$@"))))
         self.press("push button", "返回")
         self.arrive("动态")
+
+    def post_and_comment(self):
+        """A post's web page reads its text and comments, and takes a comment; back on the stream the focus is on the
+        post's row."""
+        stream = self.arrive("动态")
+        row = self.control("list item", re.compile("."), stream)
+        opened = name(row)
+        author = opened.split(" ")[0]
+        # The longest run of the post's words between the funds it links, which the page writes as links.
+        words = max(re.split(r"\$[^$]*\$", opened.split(", ")[-1]), key=len).strip()
+        press(row)
+        post = self.arrive("动态详情")
+
+        def reads(text):
+            # The page as it is now: a page loaded again is a document of its own.
+            def probe():
+                page = find(post, "document web", "动态详情")
+                return page is not None and any(text in name(node) or text in text_of(node)
+                                                for node in everything(page))
+            return probe
+
+        for said in (author, words, "评论"):
+            wait_for("the post's page to read \"%s\"" % said, reads(said))
+        unnamed = [heard(node) for node in everything(find(post, "document web", "动态详情"))
+                   if role(node) in ("link", "push button", "entry") and not name(node)]
+        if unnamed:
+            raise WalkFailed("the post's page has controls without a name: %s" % unnamed)
+        self.dump("post-page", post)
+        # The engine's links take the focus from a reader, and Return from the keyboard; a page still loading may
+        # let a focus go, which the reader gives again.
+        def on_link():
+            link = find(post, "link", "评论")
+            if link is not None and not states(link).contains(pyatspi.STATE_FOCUSED):
+                press(link)
+                return None
+            return link
+
+        wait_for("the focus on the link \"评论\"", on_link)
+        key(RETURN)
+        editor = self.arrive("发表评论")
+        self.type("text", re.compile("."), editor, COMMENT)
+        self.press("push button", "发送")
+        post = self.arrive("动态详情")
+        wait_for("the comment on the post's page", reads(COMMENT))
+        self.back("动态")
+        self.lands_on("list item", opened)
 
     def fund_and_buy(self):
         # The fund the account watches, on its watch list.
@@ -393,7 +531,8 @@ class Walk:
 
         wait_for("the tabs", tabs)
 
-    def record(self):
+    def holdings(self):
+        """From the tabs to 基金, the funds the account holds."""
         self.back_to_the_tabs()
         self.press("page tab", "我的")
         mine = self.arrive("我的")
@@ -401,11 +540,75 @@ class Walk:
         account = self.arrive("实盘账户")
         self.dump("account", account)
         self.press("list item", re.compile("^基金 "), account)
-        self.arrive(re.compile("基金"))
-        self.press("push button", "记录")
+        return self.arrive("基金")
+
+    def holding_and_sale(self):
+        """The held funds and a held fund read each caption with its value; part of the fund is sold with the trade
+        password, typed where the focus lands."""
+        funds = self.holdings()
+        for said in (r"^当前市值\(元\) %s$" % FIGURE, r"^昨日收益\(元\) %s, 累计收益\(元\) %s$" % (FIGURE, FIGURE)):
+            self.control("push button", re.compile(said), funds)
+        self.control("label", re.compile(r"^购买中\(元\) %s$" % FIGURE), funds)
+        self.dump("funds", funds)
+        self.press("list item", re.compile("^澄岚新兴动力股票"), funds)
+        held = self.arrive("澄岚新兴动力股票")
+        for caption in ("持有金额(元)", "待确认金额(元)"):
+            self.control("label", re.compile("^%s %s$" % (re.escape(caption), FIGURE)), held)
+        self.dump("held", held)
+        self.press("push button", "卖出", held)
+        sale = self.arrive("澄岚新兴动力股票 960004")
+        type_into(self.lands_on("text", "卖出份额", sale), SHARES)
+        self.press("push button", "确认赎回", sale)
+        self.control("password text", "请输入交易密码", sale)
+        for digit in TRADE_PASSWORD:
+            self.press("push button", digit, sale)
+        self.press("push button", "确定", sale)
+        self.arrive("卖出记录")
+
+    def record(self):
+        funds = self.holdings()
+        self.press("push button", "记录", funds)
         deals = self.arrive("交易列表")
-        deal = self.control("list item", re.compile("买入.*澄岚新兴动力股票.*1,000\\.00元"), deals)
-        print("record: %s" % name(deal))
+        for said in ("买入.*澄岚新兴动力股票.*1,000\\.00元", "卖出.*澄岚新兴动力股票.*100\\.00份"):
+            deal = self.control("list item", re.compile(said), deals)
+            print("record: %s" % name(deal))
+        self.back("基金")
+        self.lands_on("push button", "记录")
+
+    def bad_server(self):
+        """A server setting the program cannot use: a window says what is wrong, without the password in it, and the
+        program ends with a failure once the window is closed, saying so on its error output too."""
+        secret = "reader-secret-7"
+        program = subprocess.Popen([self.arguments.app, "--server", "http://walk:%s@127.0.0.1:1 nowhere" % secret],
+                                   env=self.environment, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.processes.append(program)
+
+        def refusal():
+            if program.poll() is not None:
+                raise WalkFailed("the program ended with %s before it said why" % program.returncode)
+            for candidate in children(pyatspi.Registry.getDesktop(0)):
+                try:
+                    mine = candidate is not None and candidate.get_process_id() == program.pid
+                except Exception:
+                    mine = False
+                if mine and find(candidate, "push button") is not None:
+                    return candidate
+            return None
+
+        window = wait_for("the window that says the server setting is refused", refusal)
+        window.set_cache_mask(0)
+        heard_there = "\n".join(hear(window))
+        print(heard_there)
+        if secret in heard_there or "服务器" not in heard_there:
+            raise WalkFailed("the refusal does not say the server is refused, or repeats its password")
+        press(find(window, "push button"))
+        try:
+            _, errors = program.communicate(timeout=PATIENCE)
+        except subprocess.TimeoutExpired:
+            raise WalkFailed("the program did not end once its refusal was closed")
+        print("refused: %s" % errors.strip())
+        if program.returncode == 0 or secret in errors or "nowhere" not in errors:
+            raise WalkFailed("the program ended with %s saying %r" % (program.returncode, errors))
 
 
 def in_own_session():

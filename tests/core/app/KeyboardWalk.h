@@ -258,66 +258,63 @@ inline QStringList silentCharts(const QList<QWidget *> &areas, Window *window) {
     return flaws;
 }
 
-// What a row says of a figure it shows: the figure's caption must be said beside it, nothing but a blank or a comma
-// between them. A caption is a short text without figures (six characters, or more ending in a colon or a unit in
-// brackets) stacked on the figure in one column (each centred over
-// the other, neither with a text just before it on its line), or one ending in a colon or a unit in brackets just
-// before the figure on its line.
-inline QStringList captionsAway(TableViewCell *row) {
-    // The words in or under a button are the button's, read with it.
-    QList<QRect> buttons;
-    for (QAbstractButton *button : row->findChildren<QAbstractButton *>()) {
-        if (button->isVisibleTo(row))
-            buttons << QRect(button->mapTo(row, QPoint(0, 0)), button->size());
-    }
-    QList<QLabel *> texts;
-    for (QLabel *label : row->findChildren<QLabel *>()) {
-        const QPoint middle = label->mapTo(row, label->rect().center());
-        if (label->isVisibleTo(row) && !nameOf(label).isEmpty() &&
-            std::none_of(buttons.cbegin(), buttons.cend(), [&middle](const QRect &b) { return b.contains(middle); }))
-            texts << label;
-    }
-    // Where each text's words show: a label's one line where its alignment puts it.
-    const auto rectOf = [row](const QLabel *label) {
-        const QRect rect(label->mapTo(row, QPoint(0, 0)), label->size());
-        if (label->wordWrap() || label->textFormat() == Qt::RichText)
-            return rect;
-        const int width = qMin(rect.width(), label->fontMetrics().horizontalAdvance(label->text()));
-        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, rect.height()), rect);
-    };
+// The words a text shows, as a person reads them, whatever a screen reader reads with them.
+inline QString shownWords(const QWidget *widget) {
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return Accessibility::spoken(button->text()).simplified();
+    return Accessibility::spoken(ShownTexts::displayedText(widget)).simplified();
+}
+
+// Where each text shows in `origin`: a label's one line where its alignment puts it.
+inline QRect wordsRectIn(const QWidget *widget, const QWidget *origin) {
+    const QRect rect(widget->mapTo(origin, QPoint(0, 0)), widget->size());
+    auto *label = qobject_cast<const QLabel *>(widget);
+    if (!label || label->wordWrap() || label->textFormat() == Qt::RichText)
+        return rect;
+    const int width = qMin(rect.width(), label->fontMetrics().horizontalAdvance(label->text()));
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), QSize(width, rect.height()), rect);
+}
+
+// What `heard` says of the figures among `texts`, shown in `origin`: each figure's caption must be said beside it,
+// nothing but a blank or a comma between them. A caption is a label of a short text without figures (six characters, or
+// more ending in a colon or a unit in brackets) stacked on the figure in one column (each centred over the other,
+// neither with a text just before it on its line), or, where `sameLine` is set, one ending in a colon or a unit in
+// brackets just before the figure on its line.
+inline QStringList captionsApart(const QList<QWidget *> &texts, const QWidget *origin, const QString &heard,
+                                 bool sameLine) {
     const auto within = [](int x, const QRect &r) { return r.left() <= x && x <= r.right(); };
     static const QRegularExpression digit(QStringLiteral("\\d"));
     static const QRegularExpression leading(QStringLiteral("[:：)）]$"));
     // A text with another just before it on its line reads with that one.
-    const auto textBefore = [&texts, &rectOf](const QLabel *label) {
-        const QRect r = rectOf(label);
-        return std::any_of(texts.cbegin(), texts.cend(), [&r, &rectOf](const QLabel *other) {
-            const QRect o = rectOf(other);
+    const auto textBefore = [&texts, origin](const QWidget *text) {
+        const QRect r = wordsRectIn(text, origin);
+        return std::any_of(texts.cbegin(), texts.cend(), [&r, origin](const QWidget *other) {
+            const QRect o = wordsRectIn(other, origin);
             return o.right() < r.left() && r.left() - o.right() <= 48 && r.top() <= o.center().y() &&
                    o.center().y() <= r.bottom();
         });
     };
     // Each caption with the nearest figure that takes it as its own.
-    QHash<QLabel *, std::pair<QLabel *, int>> pairs;
-    for (QLabel *figure : std::as_const(texts)) {
-        if (!Label::isFigure(nameOf(figure).simplified()))
+    QHash<QWidget *, std::pair<QWidget *, int>> pairs;
+    for (QWidget *figure : texts) {
+        if (!Label::isFigure(shownWords(figure)))
             continue;
-        const QRect f = rectOf(figure);
-        QLabel *caption = nullptr;
+        const QRect f = wordsRectIn(figure, origin);
+        QWidget *caption = nullptr;
         int distance = 0;
-        for (QLabel *other : std::as_const(texts)) {
-            const QString words = nameOf(other).simplified();
-            if (other == figure || digit.match(words).hasMatch() ||
+        for (QWidget *other : texts) {
+            const QString words = shownWords(other);
+            if (other == figure || !qobject_cast<QLabel *>(other) || digit.match(words).hasMatch() ||
                 (words.size() > 6 && !leading.match(words).hasMatch()))
                 continue;
-            const QRect c = rectOf(other);
+            const QRect c = wordsRectIn(other, origin);
             int gap = -1;
             if (within(f.center().x(), c) && within(c.center().x(), f) && !textBefore(figure) && !textBefore(other)) {
                 gap = c.bottom() < f.top() ? f.top() - c.bottom() : c.top() > f.bottom() ? c.top() - f.bottom() : -1;
                 if (gap > qMax(f.height(), c.height()))
                     gap = -1;
-            } else if (leading.match(words).hasMatch() && f.top() <= c.center().y() && c.center().y() <= f.bottom() &&
-                       c.right() < f.left() && f.left() - c.right() <= 30) {
+            } else if (sameLine && leading.match(words).hasMatch() && f.top() <= c.center().y() &&
+                       c.center().y() <= f.bottom() && c.right() < f.left() && f.left() - c.right() <= 30) {
                 gap = f.left() - c.right();
             }
             if (gap >= 0 && (!caption || gap < distance)) {
@@ -328,16 +325,82 @@ inline QStringList captionsAway(TableViewCell *row) {
         if (caption && (!pairs.contains(caption) || distance < pairs.value(caption).second))
             pairs.insert(caption, {figure, distance});
     }
-    const QString name = nameOf(row);
     QStringList flaws;
     for (auto it = pairs.cbegin(); it != pairs.cend(); ++it) {
-        const QString words = nameOf(it.key()).simplified();
-        const QString value = nameOf(it.value().first).simplified();
+        const QString words = shownWords(it.key());
+        const QString value = shownWords(it.value().first);
         const QRegularExpression together(
             QStringLiteral("%1[ ,]+%2|%2[ ,]+%1")
                 .arg(QRegularExpression::escape(words), QRegularExpression::escape(value)));
-        if (!together.match(name).hasMatch())
-            flaws << QStringLiteral("\"%1\" read away from its value \"%2\": \"%3\"").arg(words, value, name.left(120));
+        if (!together.match(heard).hasMatch())
+            flaws
+                << QStringLiteral("\"%1\" read away from its value \"%2\": \"%3\"").arg(words, value, heard.left(120));
+    }
+    return flaws;
+}
+
+// What a row says of a figure it shows: the figure's caption beside it. The words in or under a button are the
+// button's, read with it.
+inline QStringList captionsAway(TableViewCell *row) {
+    QList<QRect> buttons;
+    for (QAbstractButton *button : row->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(row))
+            buttons << QRect(button->mapTo(row, QPoint(0, 0)), button->size());
+    }
+    QList<QWidget *> texts;
+    for (QLabel *label : row->findChildren<QLabel *>()) {
+        const QPoint middle = label->mapTo(row, label->rect().center());
+        if (label->isVisibleTo(row) && !shownWords(label).isEmpty() &&
+            std::none_of(buttons.cbegin(), buttons.cend(), [&middle](const QRect &b) { return b.contains(middle); }))
+            texts << label;
+    }
+    return captionsApart(texts, row, nameOf(row), true);
+}
+
+// What a reader hears of `iface` and what it holds, in the tree's order, one name after another.
+inline QStringList heardInTree(QAccessibleInterface *iface, int depth = 0) {
+    QStringList names;
+    if (!iface || depth > 60 || iface->state().invisible)
+        return names;
+    const QString name = iface->text(QAccessible::Name).simplified();
+    if (!name.isEmpty())
+        names << name;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names += heardInTree(iface->child(i), depth + 1);
+    return names;
+}
+
+// Outside the rows of lists, as a header of figures lays them out: each caption stacked on its figure is heard with
+// it, as one thing a reader lands on. The texts of a container are its labels and its buttons with words.
+inline QStringList captionsAwayOutsideRows(const QList<QWidget *> &areas, Window *window) {
+    QStringList flaws;
+    for (QWidget *area : areas) {
+        QList<QWidget *> containers = area->findChildren<QWidget *>();
+        containers.prepend(area);
+        for (QWidget *container : containers) {
+            if (!container->isVisibleTo(window) || qobject_cast<TableViewCell *>(container) || inWebPage(container) ||
+                isTextBox(container) || qobject_cast<QAbstractButton *>(container))
+                continue;
+            bool inRow = false;
+            for (QWidget *w = container->parentWidget(); w && !inRow; w = w->parentWidget())
+                inRow = qobject_cast<TableViewCell *>(w);
+            if (inRow)
+                continue;
+            QList<QWidget *> texts;
+            for (QObject *object : container->children()) {
+                auto *text = qobject_cast<QWidget *>(object);
+                if (text && text->isVisibleTo(container) &&
+                    (qobject_cast<QLabel *>(text) || qobject_cast<QAbstractButton *>(text)) &&
+                    !shownWords(text).isEmpty())
+                    texts << text;
+            }
+            if (texts.size() < 2)
+                continue;
+            // Each caption and its value are one thing a reader lands on.
+            const QString heard =
+                heardInTree(QAccessible::queryAccessibleInterface(container)).join(QStringLiteral(" | "));
+            flaws += captionsApart(texts, container, heard, false);
+        }
     }
     return flaws;
 }

@@ -1027,6 +1027,7 @@ private Q_SLOTS:
                          KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
                          KeyboardWalk::unnamedLandings(areas) + KeyboardWalk::silentCharts(areas, window()) +
                          KeyboardWalk::unnamedInLists(areas, window()) +
+                         KeyboardWalk::captionsAwayOutsideRows(areas, window()) +
                          KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
                          KeyboardWalk::tabTraps(controls, window());
             }

@@ -361,16 +361,17 @@ void KeyFocus::moveInto(QWidget *screen) {
 void KeyFocus::contentArrived(QWidget *screen) {
     if (!arrivals().contains(screen) || arrivals().value(screen) != QApplication::focusWidget())
         return;
-    // Once the content is laid out.
+    // Once the content is laid out; the first content decides, later replies only change what is there.
     QTimer::singleShot(0, screen, [screen] {
-        QWidget *landed = arrivals().value(screen);
+        const QPointer<QWidget> landed = arrivals().take(screen);
         if (!landed || landed != QApplication::focusWidget() || isCovered(screen))
             return;
         QWidget *first = firstControlOf(screen);
-        if (first == landed)
-            return;
-        arrivals().insert(screen, first);
-        first->setFocus(Qt::OtherFocusReason);
+        // Nothing to land on yet: the next content may bring it.
+        if (first == screen)
+            arrivals().insert(screen, first);
+        else if (first != landed)
+            first->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -35,8 +35,9 @@ public:
     // where that was rebuilt, else to its first control, a field to type in too, else to the screen; into the panel
     // it shows, if any, else to the panel's first control.
     static void moveInto(QWidget *screen);
-    // Tells that content `screen` loaded has come: while the focus is still where it landed as the screen arrived, it
-    // goes on to the first control of what is there now.
+    // Tells that a reply `screen` asked for has come: after the first that follows its arrival, while the focus is
+    // still where it landed then, it goes on to the screen's first control now; later replies move it no more, but
+    // while the screen had no control at all.
     static void contentArrived(QWidget *screen);
     // Moves the focus to what is on top of `window`: its topmost panel's first control, else its screen on top.
     static void moveToTop(Window *window);

@@ -352,6 +352,7 @@ class Walk:
         self.search_and_watch()
         self.stream()
         self.post_and_comment()
+        self.what_to_buy()
         self.fund_and_buy()
         self.holding_and_sale()
         self.record()
@@ -467,10 +468,7 @@ class Walk:
 
         for said in (author, words, "评论"):
             wait_for("the post's page to read \"%s\"" % said, reads(said))
-        unnamed = [heard(node) for node in everything(find(post, "document web", "动态详情"))
-                   if role(node) in ("link", "push button", "entry") and not name(node)]
-        if unnamed:
-            raise WalkFailed("the post's page has controls without a name: %s" % unnamed)
+        self.all_named(find(post, "document web", "动态详情"))
         self.dump("post-page", post)
         # The engine's links take the focus from a reader, and Return from the keyboard; a page still loading may
         # let a focus go, which the reader gives again.
@@ -490,6 +488,22 @@ class Walk:
         wait_for("the comment on the post's page", reads(COMMENT))
         self.back("动态")
         self.lands_on("list item", opened)
+
+    def all_named(self, page):
+        """Every link, button and field of a web page has a name."""
+        unnamed = [heard(node) for node in everything(page)
+                   if role(node) in ("link", "push button", "entry") and not name(node)]
+        if unnamed:
+            raise WalkFailed("a web page has controls without a name: %s" % unnamed)
+
+    def what_to_buy(self):
+        """The tab that is a web page reads it as it shows."""
+        self.press("page tab", "买什么")
+        tab = self.arrive("买什么")
+        page = self.control("document web", "买什么", tab)
+        wait_for("the page's links", lambda: any(role(node) == "link" and name(node) for node in everything(page)))
+        self.all_named(page)
+        self.dump("what-to-buy", tab)
 
     def fund_and_buy(self):
         # The fund the account watches, on its watch list.

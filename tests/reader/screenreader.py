@@ -175,7 +175,13 @@ def announced(app):
 def press(node):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
+    try:
+        action.doAction(names.index("Press") if "Press" in names else 0)
+    except GLib.GError as error:
+        # A press that opens a screen answers once it has opened it, which on a busy machine, or as the web engine
+        # starts, may be after the bus stopped waiting; what the press did shows all the same.
+        if "Did not receive a reply" not in str(error):
+            raise
 
 
 def key(keysym):

@@ -28,8 +28,8 @@ bool saysNothing(QWidget *widget) {
     if (!iface || !iface->text(QAccessible::Name).trimmed().isEmpty())
         return false;
     const QAccessible::Role role = iface->role();
-    return ((role == QAccessible::Graphic || role == QAccessible::StaticText) && iface->childCount() == 0) ||
-           (role == QAccessible::ListItem && iface->childCount() == 0);
+    return (role == QAccessible::Graphic || role == QAccessible::StaticText || role == QAccessible::ListItem) &&
+           iface->childCount() == 0;
 }
 
 } // namespace
@@ -91,7 +91,8 @@ QList<QWidget *> AccessibleContainer::shownChildren() const {
             continue;
         if (auto *screen = qobject_cast<ViewController *>(child); screen && !screen->isTopScreen())
             continue;
-        // A text a button reads, or its caption or value reads with it, is heard there.
+        // The bar reads with its screen, and what says nothing not at all; a text that a button lying over it reads,
+        // or that its caption or value reads with it, is heard there.
         if (screenOfBar(child) || saysNothing(child) || CaptionReading::isUnderButton(child))
             continue;
         if (const CaptionReading::Partner partner = CaptionReading::partnerOf(child); partner.other && !partner.reads)

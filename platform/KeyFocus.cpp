@@ -97,11 +97,30 @@ QList<QWidget *> KeyFocus::inReadingOrder(QList<QWidget *> widgets, const QWidge
 
 namespace {
 
-// Where the focus landed as each screen arrived, while nothing has moved it since: the content a screen loads may
-// come after it, and the focus then goes on to the content's first control.
-QHash<const QWidget *, QPointer<QWidget>> &arrivals() {
-    static QHash<const QWidget *, QPointer<QWidget>> landed;
-    return landed;
+// Where the focus landed as a screen arrived, while nothing has moved it since: the content a screen loads may come
+// after it, and the focus then goes on to the content's first control. Few screens arrive at once.
+struct Arrival {
+    QPointer<QWidget> screen;
+    QPointer<QWidget> landed;
+};
+
+QList<Arrival> &arrivals() {
+    static QList<Arrival> arrived;
+    return arrived;
+}
+
+// Where the focus landed as `screen` arrived, if it is still there.
+QWidget *landedOn(const QWidget *screen) {
+    const QList<Arrival> &arrived = arrivals();
+    const auto arrival =
+        std::find_if(arrived.cbegin(), arrived.cend(), [screen](const Arrival &a) { return a.screen == screen; });
+    return arrival != arrived.cend() ? arrival->landed.data() : nullptr;
+}
+
+void setLanding(QWidget *screen, QWidget *landed) {
+    arrivals().removeIf([screen](const Arrival &a) { return !a.screen || a.screen == screen; });
+    if (landed)
+        arrivals().append(Arrival{screen, landed});
 }
 
 // Whether `widget` is a control of `area`: inside it, or a field to type in that `area`, the screen on top of its
@@ -131,9 +150,7 @@ void focusFirstIn(QWidget *area) {
 // screen, which a screen reader names by its title.
 void focusArrival(QWidget *screen) {
     QWidget *first = firstControlOf(screen);
-    if (!arrivals().contains(screen))
-        QObject::connect(screen, &QObject::destroyed, [screen] { arrivals().remove(screen); });
-    arrivals().insert(screen, first);
+    setLanding(screen, first);
     first->setFocus(Qt::OtherFocusReason);
 }
 
@@ -242,7 +259,7 @@ void KeyFocus::install() {
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
         static bool moving = false;
         if (now)
-            arrivals().removeIf([now](const auto &landed) { return landed.value() != now; });
+            arrivals().removeIf([now](const Arrival &a) { return a.landed != now; });
         auto *window = now ? qobject_cast<Window *>(now->window()) : nullptr;
         if (window && !isCovered(now))
             markFocus(now);
@@ -359,17 +376,18 @@ void KeyFocus::moveInto(QWidget *screen) {
 }
 
 void KeyFocus::contentArrived(QWidget *screen) {
-    if (!arrivals().contains(screen) || arrivals().value(screen) != QApplication::focusWidget())
+    if (!landedOn(screen) || landedOn(screen) != QApplication::focusWidget())
         return;
     // Once the content is laid out; the first content decides, later replies only change what is there.
     QTimer::singleShot(0, screen, [screen] {
-        const QPointer<QWidget> landed = arrivals().take(screen);
+        QWidget *landed = landedOn(screen);
+        setLanding(screen, nullptr);
         if (!landed || landed != QApplication::focusWidget() || isCovered(screen))
             return;
         QWidget *first = firstControlOf(screen);
         // Nothing to land on yet: the next content may bring it.
         if (first == screen)
-            arrivals().insert(screen, first);
+            setLanding(screen, first);
         else if (first != landed)
             first->setFocus(Qt::OtherFocusReason);
     });

@@ -3,13 +3,10 @@
 #include "platform/Accessibility.h"
 #include "platform/CaptionReading.h"
 #include "platform/KeyFocus.h"
-#include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QStyle>
 
 AccessibleRow::AccessibleRow(QWidget *cell)
     : AccessibleContainer(cell, QAccessible::ListItem) {}

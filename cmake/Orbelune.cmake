@@ -99,7 +99,11 @@ endfunction()
 set(ORBELUNE_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${ORBELUNE_TEST_HOME})
 set(ORBELUNE_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME}")
+    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME};QTEST_FUNCTION_TIMEOUT=900000")
+
+# A test's bound, and each of its functions' (Qt Test's own is five minutes): a few times what the slowest takes on a
+# machine busy many times over, under the sanitizers.
+set(ORBELUNE_TEST_TIMEOUT 900)
 
 # orbelune_add_tests([SHARES test:n ...]): one Qt Test executable per tst_*.cpp below the current folder, run headless
 # by CTest and labelled with the folder it mirrors; each links the shared app library and the test support. A test
@@ -131,7 +135,7 @@ function(orbelune_add_tests)
             add_test(NAME ${test_name} COMMAND ${test_name})
             set_tests_properties(${test_name} PROPERTIES
                 LABELS ${folder}
-                TIMEOUT 300
+                TIMEOUT ${ORBELUNE_TEST_TIMEOUT}
                 ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT}")
             continue()
         endif()
@@ -139,7 +143,7 @@ function(orbelune_add_tests)
             add_test(NAME ${test_name}_${share} COMMAND ${test_name})
             set_tests_properties(${test_name}_${share} PROPERTIES
                 LABELS ${folder}
-                TIMEOUT 300
+                TIMEOUT ${ORBELUNE_TEST_TIMEOUT}
                 ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT};ORBELUNE_TEST_SHARE=${share}/${shares}")
         endforeach()
     endforeach()

@@ -17,7 +17,10 @@ List listOf(DevWatchLists::Kind kind) {
 
 QString sql(const char *pattern, DevWatchLists::Kind kind) {
     const List list = listOf(kind);
-    return QString::fromLatin1(pattern).arg(QLatin1String(list.table), QLatin1String(list.item));
+    // Not arg(): a statement may leave the column out.
+    return QString::fromLatin1(pattern)
+        .replace(QLatin1String("%1"), QLatin1String(list.table))
+        .replace(QLatin1String("%2"), QLatin1String(list.item));
 }
 
 } // namespace

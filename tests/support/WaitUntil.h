@@ -6,9 +6,9 @@
 #include <functional>
 
 // The one bound on every wait of the tests and the benches. A wait ends as soon as what it awaits is there, so the
-// bound only counts when it never comes: it allows for a web engine's first start or a sanitized build on a busy
-// machine.
-inline constexpr int WaitTimeout = 20000;
+// bound only counts when it never comes: it allows for a web engine's first start or a sanitized build on a machine
+// busy many times over.
+inline constexpr int WaitTimeout = 60000;
 
 // Waits for a condition inside a running event loop; false when it did not hold within the bound. QTRY_* and
 // qWaitFor sleep between their checks, which starves the web engine's messages to the main thread and makes every

@@ -109,14 +109,17 @@ class tst_ScreenMemory : public QObject {
 private Q_SLOTS:
     void initTestCase() {
 #ifdef ORBELUNE_SANITIZED_HEAP
-        QSKIP("the sanitizers' allocator keeps its own books, and a thousand openings under it outlast the test's time");
+        QSKIP(
+            "the sanitizers' allocator keeps its own books, and a thousand openings under it outlast the test's time");
 #endif
         if (!qgetenv("GLIBC_TUNABLES").contains("glibc.malloc.tcache_count=0"))
             QSKIP("needs the allocator without its per-thread caches: GLIBC_TUNABLES=glibc.malloc.tcache_count=0, as "
                   "CTest runs it");
         m_app.launch();
     }
-    void cleanupTestCase() { m_app.close(); }
+    void cleanupTestCase() {
+        m_app.close();
+    }
 
     void openingAndClosingLeavesNothingBehind_data() {
         QTest::addColumn<Screen>("screen");

@@ -339,6 +339,17 @@ class Walk:
         print("screen: %s" % name(panel))
         return panel
 
+    def arrive_page(self, title):
+        """As arrive(), for a screen that is a web page: on a machine busy enough that the page's load outlasts its
+        time-out, the screen says "加载失败", and the reader asks for the page again as a user would."""
+        wanted = re.compile("^(" + re.escape(title) + "|加载失败)$")
+        for _ in range(3):
+            panel = self.arrive(wanted)
+            if name(panel) == title:
+                return panel
+            self.press("push button", "重新加载", panel)
+        return self.arrive(title)
+
     def dump(self, what, node):
         if not self.arguments.dumps:
             return
@@ -462,7 +473,7 @@ class Walk:
         # The longest run of the post's words between the funds it links, which the page writes as links.
         words = max(re.split(r"\$[^$]*\$", opened.split(", ")[-1]), key=len).strip()
         press(row)
-        post = self.arrive("动态详情")
+        post = self.arrive_page("动态详情")
 
         def reads(text):
             # The page as it is now: a page loaded again is a document of its own.
@@ -490,7 +501,7 @@ class Walk:
         editor = self.arrive("发表评论")
         self.type("text", re.compile("."), editor, COMMENT)
         self.press("push button", "发送")
-        post = self.arrive("动态详情")
+        post = self.arrive_page("动态详情")
         wait_for("the comment on the post's page", reads(COMMENT))
         self.back("动态")
         self.lands_on("list item", opened)

@@ -22,15 +22,10 @@ foreach(size ${ORBELUNE_ICON_SIZES})
             RENAME ${ORBELUNE_APP_ID}.png COMPONENT app)
 endforeach()
 
-# The server carries its fixtures in its resources. The app starts it from its own folder (DevelopmentServer), where
-# the build puts it too. Its library is private to it and found relative to it, a folder deeper than lib/*/, where
-# CPack would have the package run ldconfig for it.
-set(devserver_library_folder ${CMAKE_INSTALL_LIBDIR}/orbelune/devserver)
-file(RELATIVE_PATH devserver_library_path ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${devserver_library_folder})
-set_target_properties(orbelune-devserver PROPERTIES INSTALL_RPATH "$ORIGIN/${devserver_library_path}"
-                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app)
+# The server carries its fixtures in its resources and its rooms' libraries in itself. The app starts it from its own
+# folder (DevelopmentServer), where the build puts it too.
+set_target_properties(orbelune-devserver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/app)
 install(TARGETS orbelune-devserver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT devserver)
-install(TARGETS devserver LIBRARY DESTINATION ${devserver_library_folder} COMPONENT devserver)
 
 # Each package's copyright and changelog, where Debian keeps them.
 foreach(component app devserver)

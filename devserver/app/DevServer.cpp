@@ -2,12 +2,14 @@
 
 #include "devserver/app/FieldLimits.h"
 #include "devserver/routes/Routes.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevRequestKeys.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -25,6 +27,29 @@ DevHttp::Reply changeFailed() {
 
 DevHttp::Reply keyOfAnotherRequest() {
     return DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("该请求标识已用于另一请求，请重新操作"));
+}
+
+// What a request asks, as a digest of its method, path, fields and files; its key is left out by the caller. The
+// credential a signed-in request carries is among the fields, so a digest gives no way to guess a password sent
+// with it.
+QString digestOf(const DevHttp::Request &request) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](const QString &text) {
+        hash.addData(text.toUtf8());
+        hash.addData(QByteArrayView("\0", 1));
+    };
+    add(request.method);
+    add(request.path);
+    for (auto it = request.params.cbegin(); it != request.params.cend(); ++it) {
+        add(it.key());
+        add(it.value());
+    }
+    for (const DevHttp::File &file : request.files) {
+        add(file.field);
+        add(file.name);
+        add(QString::fromLatin1(QCryptographicHash::hash(file.content, QCryptographicHash::Sha256).toHex()));
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 } // namespace
@@ -98,7 +123,7 @@ DevHttp::Reply DevServer::held(const Handler &handler, const Request &request) {
 
 // The reply kept for a key, handing out the credential its account holds now where the first reply handed one out.
 DevHttp::Reply DevServer::replay(const DevRequestKeys::Kept &kept) {
-    DevHttp::Reply reply = kept.reply;
+    Reply reply{kept.reply.status, kept.reply.body, kept.reply.contentType, 0, {}};
     QJsonObject envelope = QJsonDocument::fromJson(reply.body).object();
     QJsonObject data = envelope.value(QLatin1String("data")).toObject();
     QJsonObject result = data.value(QLatin1String("result")).toObject();
@@ -122,12 +147,12 @@ DevHttp::Reply DevServer::run(const QString &path, const Handler &handler, const
     Request asked = request;
     asked.path = path;
     asked.params.remove(RequestKeyField);
-    const QString digest = DevRequestKeys::digest(asked);
+    const QString digest = digestOf(asked);
     // The routes' turn makes a second request with the key wait for the first. The same request again, whoever
     // sends it, carries the credential the first did, so it is the account's own.
     if (const std::optional<DevRequestKeys::Kept> kept = DevRequestKeys::kept(*m_world, key))
         return kept->request == digest ? replay(*kept) : keyOfAnotherRequest();
-    const DevAccounts::Account *signedIn = m_accounts->authorised(request);
+    const DevAccounts::Account *signedIn = SignedIn::account(*m_accounts, request);
     if (!signedIn)
         return held(handler, request);
     const QString account = signedIn->user.value(QStringLiteral("userId")).toString();
@@ -137,7 +162,7 @@ DevHttp::Reply DevServer::run(const QString &path, const Handler &handler, const
         reply = held(handler, request);
         // Only a change is kept by its key, with the change: a read, or a change refused, is answered afresh.
         if (m_world->changes() != before)
-            DevRequestKeys::keep(*m_world, key, account, digest, reply);
+            DevRequestKeys::keep(*m_world, key, account, digest, {reply.status, reply.contentType, reply.body});
     });
     return done ? reply : changeFailed();
 }

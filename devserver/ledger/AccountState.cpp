@@ -1,6 +1,6 @@
 #include "devserver/ledger/AccountState.h"
 
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/FundPrices.h"
 
 #include <QHash>

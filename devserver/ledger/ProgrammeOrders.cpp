@@ -1,6 +1,6 @@
 #include "devserver/ledger/ProgrammeOrders.h"
 
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 

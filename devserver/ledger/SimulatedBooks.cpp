@@ -1,6 +1,6 @@
 #include "devserver/ledger/SimulatedBooks.h"
 
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"

@@ -1,7 +1,7 @@
 #include "devserver/ledger/TradeBooks.h"
 
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
@@ -216,16 +216,6 @@ std::optional<QString> TradeBooks::beyondLimits(const QList<OrderFund> &funds, P
     if (paySource == PaySource::Card && paid > CardLimit)
         return QStringLiteral("超出银行卡单笔支付限额");
     return std::nullopt;
-}
-
-DevHttp::Handler TradeBooks::forTrader(std::shared_ptr<TradeBooks> books, const QString &key, TraderAnswer answer) {
-    return DevAccounts::forSignedIn(
-        books->accounts(),
-        [key, answer = std::move(answer)](DevAccounts::Account &account, const DevHttp::Request &request) {
-            if (!DevAccounts::tradePasswordMatches(account, request.params.value(key)))
-                return DevHttp::Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
-            return answer(account, request);
-        });
 }
 
 Order TradeBooks::made(OrderKind kind, qint64 cents, PaySource paySource) const {

@@ -56,9 +56,6 @@ public:
     // limit for one payment. Nothing when it keeps them.
     std::optional<QString> beyondLimits(const QList<OrderFund> &funds, PaySource paySource) const;
 
-    using TraderAnswer = std::function<DevHttp::Reply(DevAccounts::Account &account, const DevHttp::Request &)>;
-    // A route answered only for the signed-in account whose trade password the request carries under `key`.
-    static DevHttp::Handler forTrader(std::shared_ptr<TradeBooks> books, const QString &key, TraderAnswer answer);
     // A fund bought or sold, money or hundredths of a share; a follow-buy names its record.
     Order placeFund(const QString &userId, const QString &fundCode, OrderKind kind, qint64 cents, PaySource paySource,
                     const QString &followId = QString());

@@ -1,6 +1,7 @@
 #include "devserver/routes/AccountRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/JsonField.h"
@@ -156,7 +157,7 @@ void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
     });
 
     server.route(QStringLiteral("account/WxRegisterStep2"),
-                 DevAccounts::forSignedIn(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
+                 SignedIn::handler(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
                      const QString nick = param(request, "nickname");
                      if (nick.isEmpty() || nick.size() > 16)
                          return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
@@ -166,7 +167,7 @@ void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
                  }));
 
     server.route(QStringLiteral("account/WxRegisterStep3"),
-                 DevAccounts::forSignedIn(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
+                 SignedIn::handler(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
                      if (const std::optional<Reply> refusal = registrationRefusal(*accounts, request))
                          return *refusal;
                      account.user.insert(QStringLiteral("phone"), param(request, "user_mobile"));
@@ -177,7 +178,7 @@ void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
                  }));
 
     server.route(QStringLiteral("userassets/fraction"),
-                 DevAccounts::forSignedIn(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
+                 SignedIn::handler(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
                      const QStringList answers = param(request, "answerText").split(QLatin1Char(','));
                      int total = 0;
                      for (const QString &answer : answers) {
@@ -196,7 +197,7 @@ void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
 
     // The level of the last questionnaire, with its description.
     server.route(QStringLiteral("userassets/getRiskLevel"),
-                 DevAccounts::forSignedIn(accounts, [](DevAccounts::Account &account, const Request &) {
+                 SignedIn::handler(accounts, [](DevAccounts::Account &account, const Request &) {
                      const int level = account.user.value(QStringLiteral("risk_level")).toString().toInt();
                      if (level < 1)
                          return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还未进行风险测评"));

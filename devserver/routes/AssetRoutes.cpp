@@ -1,10 +1,11 @@
 #include "devserver/routes/AssetRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/CashRecords.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
@@ -284,8 +285,8 @@ void installAssetRoutes(DevHttp &server, const std::shared_ptr<TradeBooks> &book
     // Every asset path is private: the id/auth pair must match a signed-in account.
     const auto signedIn = [&server, books](const QString &path, auto answer) {
         server.route(path, [books, answer](const Request &request) {
-            DevAccounts::Account *account = books->accounts()->authorised(request);
-            return account ? answer(*books, *account, books->book(*account), request) : DevAccounts::notSignedIn();
+            DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
+            return account ? answer(*books, *account, books->book(*account), request) : SignedIn::refusal();
         });
     };
     signedIn(QStringLiteral("userAssets/getUserAssets"),

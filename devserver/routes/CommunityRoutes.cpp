@@ -1,48 +1,63 @@
 #include "devserver/routes/CommunityRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevWorld.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+
+namespace {
+
+// One page of `items` as the lists answer it, by the request's "page" and "pageSize": {"list": [...]}.
+QJsonObject page(const DevHttp::Request &request, const QList<QJsonObject> &items) {
+    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    QJsonArray list;
+    for (qsizetype i = qsizetype(page - 1) * size; i < qMin<qsizetype>(items.size(), qsizetype(page) * size); ++i)
+        list.append(items.at(i));
+    return {{QStringLiteral("list"), list}};
+}
+
+} // namespace
 
 void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
     const auto feeds = std::make_shared<DevFeeds>(world, server);
     const auto comments = std::make_shared<DevComments>(world, server);
 
     server.route(QStringLiteral("feed/selfFeed"), [accounts, feeds](const DevHttp::Request &request) {
-        if (!accounts->authorised(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
         const QString viewer = request.params.value(QStringLiteral("userId"));
-        return DevHttp::Reply::success(DevFeeds::page(request, feeds->timeline(viewer)));
+        return DevHttp::Reply::success(page(request, feeds->timeline(viewer)));
     });
 
     server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds](const DevHttp::Request &request) {
-        if (!accounts->authorised(request))
-            return DevAccounts::notSignedIn();
-        return DevHttp::Reply::success(
-            DevFeeds::page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                                    request.params.value(QStringLiteral("userId")))));
+        if (!SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
+        return DevHttp::Reply::success(page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                                                     request.params.value(QStringLiteral("userId")))));
     });
 
     // A user's viewpoints, their titled posts: "userId" and "tuserId" name the page's user, "userAuthStr" the viewer.
     server.route(QStringLiteral("feed/getviewpoint"), [accounts, feeds](const DevHttp::Request &request) {
-        const DevAccounts::Account *viewer = accounts->asker(request);
+        const DevAccounts::Account *viewer = SignedIn::asker(*accounts, request);
         if (!viewer)
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         return DevHttp::Reply::success(
-            DevFeeds::page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                                    viewer->user.value(QStringLiteral("userId")).toString(), true)));
+            page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                          viewer->user.value(QStringLiteral("userId")).toString(), true)));
     });
 
     // Readable signed out; praise marks show only for a signed-in viewer.
     server.route(QStringLiteral("comment/getFeedByFundCode"), [accounts, feeds](const DevHttp::Request &request) {
         const QString viewer =
-            accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
+            SignedIn::account(*accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
         return DevHttp::Reply::success(
-            DevFeeds::page(request, feeds->byFund(request.params.value(QStringLiteral("fundCode")), viewer)));
+            page(request, feeds->byFund(request.params.value(QStringLiteral("fundCode")), viewer)));
     });
 
     // A post or a comment: the detail praises its comments by the same path.
@@ -51,8 +66,8 @@ void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_
         server.route(path, [accounts, feeds, comments, on](const DevHttp::Request &request) {
             if (request.method != QLatin1String("POST"))
                 return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-            if (!accounts->authorised(request))
-                return DevAccounts::notSignedIn();
+            if (!SignedIn::account(*accounts, request))
+                return SignedIn::refusal();
             const QString id = request.params.value(QStringLiteral("feedId"));
             if (!feeds->exists(id) && comments->authorOf(id).isNull())
                 return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));

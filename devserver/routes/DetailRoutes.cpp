@@ -1,6 +1,7 @@
 #include "devserver/routes/DetailRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
 #include "devserver/world/DevFeeds.h"
@@ -13,7 +14,7 @@ namespace {
 
 // A reader who names a viewer must be that viewer; one who names none reads as a guest.
 bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
-    return request.params.value(QStringLiteral("userId")).isEmpty() || accounts.authorised(request);
+    return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(accounts, request);
 }
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
@@ -36,7 +37,7 @@ void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr
 
     server.route(QStringLiteral("feed/detail"), [accounts, feeds, comments](const DevHttp::Request &request) {
         if (!readerAllowed(*accounts, request))
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         const QString feedId = request.params.value(QStringLiteral("feedId"));
         const QString viewer = request.params.value(QStringLiteral("userId"));
         const QJsonObject post = feeds->detail(feedId, viewer);
@@ -51,7 +52,7 @@ void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr
 
     server.route(QStringLiteral("comment/GetListByCommentId"), [accounts, comments](const DevHttp::Request &request) {
         if (!readerAllowed(*accounts, request))
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         return page(request, comments->ofCritique(request.params.value(QStringLiteral("commentId")),
                                                   request.params.value(QStringLiteral("userId"))));
     });
@@ -62,8 +63,8 @@ void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr
         server.route(path, [accounts, feeds, comments, on](const DevHttp::Request &request) {
             if (request.method != QLatin1String("POST"))
                 return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-            if (!accounts->authorised(request))
-                return DevAccounts::notSignedIn();
+            if (!SignedIn::account(*accounts, request))
+                return SignedIn::refusal();
             const QString id = request.params.value(QStringLiteral("cid"));
             if (!feeds->exists(id) && comments->authorOf(id).isNull())
                 return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
@@ -75,7 +76,7 @@ void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr
     server.route(QStringLiteral("feed/getRestOfSecondCommentList"),
                  [accounts, comments](const DevHttp::Request &request) {
                      if (!readerAllowed(*accounts, request))
-                         return DevAccounts::notSignedIn();
+                         return SignedIn::refusal();
                      QJsonArray rest;
                      for (const QJsonObject &reply : comments->rest(request.params.value(QStringLiteral("feedId"))))
                          rest.append(reply);

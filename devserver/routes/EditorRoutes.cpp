@@ -1,6 +1,7 @@
 #include "devserver/routes/EditorRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevComments.h"
@@ -19,8 +20,8 @@ namespace {
 std::optional<DevHttp::Reply> refused(DevAccounts &accounts, const DevHttp::Request &request) {
     if (request.method != QLatin1String("POST"))
         return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-    if (!accounts.authorised(request))
-        return DevAccounts::notSignedIn();
+    if (!SignedIn::account(accounts, request))
+        return SignedIn::refusal();
     return std::nullopt;
 }
 
@@ -121,7 +122,7 @@ void installEditorRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr
 
     // Only one's own post or comment goes.
     server.route(QStringLiteral("feed/delfeed"), [accounts, feeds, comments](const DevHttp::Request &request) {
-        const bool signedIn = accounts->authorised(request);
+        const bool signedIn = SignedIn::account(*accounts, request);
         const QString userId = signedIn ? request.params.value(QStringLiteral("userId")) : QString();
         const QString id = request.params.value(QStringLiteral("feedId"));
         switch (feeds->exists(id) ? feeds->remove(userId, id) : comments->remove(userId, id)) {
@@ -129,7 +130,7 @@ void installEditorRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr
             return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
         case DevFeeds::Removal::NotOwn:
             return signedIn ? DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("只能删除自己的动态"))
-                            : DevAccounts::notSignedIn();
+                            : SignedIn::refusal();
         case DevFeeds::Removal::Unknown:
             break;
         }

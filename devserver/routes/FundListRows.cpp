@@ -1,6 +1,6 @@
 #include "devserver/routes/FundListRows.h"
 
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"

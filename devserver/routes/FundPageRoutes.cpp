@@ -1,6 +1,7 @@
 #include "devserver/routes/FundPageRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
@@ -36,7 +37,7 @@ void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
             const FundProfile profile(world, *peers, code);
             QJsonObject info = profile.header(feeds->countAbout(code));
             // Only the viewer may learn what they watch; anyone else reads it as not watched.
-            const DevAccounts::Account *viewer = accounts->authorised(request);
+            const DevAccounts::Account *viewer = SignedIn::account(*accounts, request);
             info.insert(QStringLiteral("attention"),
                         viewer && DevWatchLists::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
                                                          DevWatchLists::Kind::Fund, code)

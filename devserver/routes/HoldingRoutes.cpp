@@ -1,9 +1,10 @@
 #include "devserver/routes/HoldingRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/money/DevMoney.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -226,8 +227,8 @@ void installHoldingRoutes(DevHttp &server, const std::shared_ptr<DevTrade::Trade
     // Every path answers only a matching id and authorisation pair, about that user's own orders.
     const auto privately = [books](Handler handler) {
         return [books, handler](const Request &request) {
-            DevAccounts::Account *account = books->accounts()->authorised(request);
-            return account ? handler(books->book(*account), request) : DevAccounts::notSignedIn();
+            DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
+            return account ? handler(books->book(*account), request) : SignedIn::refusal();
         };
     };
     const auto ownOrder = [books](const std::function<Reply(Order &, const Book &, const Request &)> &handler) {

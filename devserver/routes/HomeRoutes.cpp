@@ -1,6 +1,7 @@
 #include "devserver/routes/HomeRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
@@ -129,7 +130,7 @@ void installHomeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<D
         const QJsonObject home = world.reference(QStringLiteral("home")).toObject();
         // The community's latest posts, as the timeline shows them to the viewer.
         const QString viewer =
-            accounts->authorised(request) ? request.params.value(QStringLiteral("userId")) : QString();
+            SignedIn::account(*accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
         QJsonArray posts;
         for (const QJsonObject &post : feeds->latest(HomePosts, viewer))
             posts.append(post);
@@ -146,7 +147,7 @@ void installHomeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<D
 
     // Users, funds and programmes; watch and follow marks only for the viewer, who alone may learn them.
     server.route(QStringLiteral("search/index"), [&server, &world, accounts](const DevHttp::Request &request) {
-        const DevAccounts::Account *viewer = accounts->authorised(request);
+        const DevAccounts::Account *viewer = SignedIn::account(*accounts, request);
         const DevSearch search(world, server.webPort(),
                                viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
         const QString text = request.params.value(QStringLiteral("text")).trimmed();

@@ -1,8 +1,9 @@
 #include "devserver/routes/ProfileRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/money/DevMoney.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/JsonField.h"
@@ -59,15 +60,15 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simul
 void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts,
                           const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
     server.route(QStringLiteral("account/userInfo"), [accounts, books, simulated](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
-        return account ? Reply::success(profileOf(*books, simulated, *account)) : DevAccounts::notSignedIn();
+        DevAccounts::Account *account = SignedIn::account(*accounts, request);
+        return account ? Reply::success(profileOf(*books, simulated, *account)) : SignedIn::refusal();
     });
     // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
     const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {
         server.route(path, [accounts, key, field](const Request &request) {
-            DevAccounts::Account *account = accounts->authorised(request);
+            DevAccounts::Account *account = SignedIn::account(*accounts, request);
             if (!account)
-                return DevAccounts::notSignedIn();
+                return SignedIn::refusal();
             account->user.insert(field, request.params.value(key));
             accounts->publish(*account);
             return Reply::success(QJsonValue());
@@ -77,9 +78,9 @@ void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
     edit(QStringLiteral("account/ChangeSex"), QStringLiteral("sex"), QStringLiteral("sex"));
     edit(QStringLiteral("account/changeSign"), QStringLiteral("sign"), QStringLiteral("person_sign"));
     server.route(QStringLiteral("account/changePwd"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
+        DevAccounts::Account *account = SignedIn::account(*accounts, request);
         if (!account)
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         if (request.method != QLatin1String("POST") || request.params.value(QStringLiteral("pwd")) != account->password)
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("原密码错误"));
         const QString password = request.params.value(QStringLiteral("new_pwd"));
@@ -90,9 +91,9 @@ void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
         return Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account->credential.text()}});
     });
     server.route(QStringLiteral("account/changeTradePwd"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
+        DevAccounts::Account *account = SignedIn::account(*accounts, request);
         if (!account)
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         if (request.method != QLatin1String("POST") ||
             !DevAccounts::tradePasswordMatches(*account, request.params.value(QStringLiteral("pwd"))))
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
@@ -104,9 +105,9 @@ void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
     });
     // One picture file under "file"; the stored avatar becomes an address of the uploaded name.
     server.route(QStringLiteral("account/UploadImage"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
+        DevAccounts::Account *account = SignedIn::account(*accounts, request);
         if (!account)
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         if (request.files.size() != 1 || request.files.first().field != QLatin1String("file"))
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("请上传一张图片"));
         const QString address = QStringLiteral("https://img.orbelune.example/avatar/") +
@@ -116,18 +117,18 @@ void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
     });
     // Invitation codes: any "SEED" code makes the user a seed user, who then has a code of their own.
     server.route(QStringLiteral("account/ConfirmInviteCode"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
+        DevAccounts::Account *account = SignedIn::account(*accounts, request);
         if (!account)
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         if (!request.params.value(QStringLiteral("code")).startsWith(QLatin1String("SEED")))
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("邀请码无效"));
         account->user.insert(QStringLiteral("seed"), QStringLiteral("1"));
         return Reply::success(QJsonValue());
     });
     server.route(QStringLiteral("account/GetInviteCode"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->authorised(request);
+        DevAccounts::Account *account = SignedIn::account(*accounts, request);
         if (!account)
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         if (account->user.value(QStringLiteral("seed")).toString() != QLatin1String("1"))
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还不是种子用户"));
         const QString code = QStringLiteral("OB") + account->user.value(QStringLiteral("userId")).toString();
@@ -135,8 +136,8 @@ void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &a
     });
     // Feedback from anyone; a user id that is sent must come with its own auth string.
     server.route(QStringLiteral("account/feedback"), [accounts](const Request &request) {
-        if (!request.params.value(QStringLiteral("userId")).isEmpty() && !accounts->authorised(request))
-            return DevAccounts::notSignedIn();
+        if (!request.params.value(QStringLiteral("userId")).isEmpty() && !SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
         const QString message = request.params.value(QStringLiteral("message"));
         if (message.trimmed().isEmpty() || message.size() > 400)
             return Reply::failure(QStringLiteral("-1"), QStringLiteral("反馈内容应为1-400个字"));

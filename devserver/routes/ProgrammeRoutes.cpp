@@ -1,12 +1,13 @@
 #include "devserver/routes/ProgrammeRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/routes/HoldingRoutes.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RecordRoutes.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/site/RedemptionPage.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
@@ -171,9 +172,9 @@ QList<DevTrade::OrderFund> orderFunds(const QList<ProgrammeOrders::Part> &parts)
 
 // An order no fund could take in full is refused before it is planned; how it is paid is the payment's to check.
 Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, const Request &request) {
-    const DevAccounts::Account *account = books.accounts()->authorised(request);
+    const DevAccounts::Account *account = SignedIn::account(*books.accounts(), request);
     if (!account)
-        return DevAccounts::notSignedIn();
+        return SignedIn::refusal();
     const DevWorld &world = books.world();
     const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
     if (!programme)
@@ -265,9 +266,9 @@ QJsonObject recorded(QJsonObject detail, const std::optional<QJsonObject> &recor
 // trade password: the whole order's from the payment screen, one fund's from the partner's page, which a request
 // for one fund without it is answered with.
 Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, const Request &request) {
-    DevAccounts::Account *account = books.accounts()->authorised(request);
+    DevAccounts::Account *account = SignedIn::account(*books.accounts(), request);
     if (!account)
-        return DevAccounts::notSignedIn();
+        return SignedIn::refusal();
     const ProgrammeOrders::Order *order =
         books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
     if (!order)
@@ -302,7 +303,7 @@ void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_
             return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
         // The watch state is private: only a matching id and authorisation pair may learn it.
         QJsonObject result = page(*programme);
-        const DevAccounts::Account *account = accounts->authorised(request);
+        const DevAccounts::Account *account = SignedIn::account(*accounts, request);
         const bool watching =
             account && DevWatchLists::watches(world, userIdOf(*account), DevWatchLists::Kind::Programme, programme->id);
         result.insert(QStringLiteral("attention"), watching ? "1" : "0");
@@ -353,16 +354,16 @@ void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_
     server.route(QStringLiteral("programme/userBuyProgramme"),
                  [orders, books](const Request &request) { return buyProgramme(*books, *orders, request); });
     server.route(QStringLiteral("programme/payProgrammeFund"),
-                 DevTrade::TradeBooks::forTrader(books, QStringLiteral("password"),
-                                                 [books](DevAccounts::Account &account, const Request &request) {
-                                                     return payProgramme(*books, account, request);
-                                                 }));
+                 SignedIn::trader(books->accounts(), QStringLiteral("password"),
+                                  [books](DevAccounts::Account &account, const Request &request) {
+                                      return payProgramme(*books, account, request);
+                                  }));
     for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
                                     std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
         server.route(path, [orders, accounts, books, key = key](const Request &request) {
-            DevAccounts::Account *account = accounts->authorised(request);
+            DevAccounts::Account *account = SignedIn::account(*accounts, request);
             if (!account)
-                return DevAccounts::notSignedIn();
+                return SignedIn::refusal();
             const QString orderId = request.params.value(QLatin1String(key));
             // The payments' record unless "type" asks for the sales' (the redemption's).
             const std::optional<DevTrade::OrderKind> kind = OrderWire::kind(
@@ -380,9 +381,9 @@ void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_
         });
     }
     server.route(QStringLiteral("userAssets/redemptionOrderFundList"), [books](const Request &request) {
-        DevAccounts::Account *account = books->accounts()->authorised(request);
+        DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
         if (!account)
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         const ProgrammeOrders::Order *order =
             books->plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
         if (!order)

@@ -1,10 +1,11 @@
 #include "devserver/routes/RecordRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -199,8 +200,8 @@ void installRecordRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeB
     // Private paths: the id/auth pair names the account whose books are read.
     const auto signedIn = [books](auto answer) {
         return [books, answer](const Request &request) {
-            DevAccounts::Account *account = books->accounts()->authorised(request);
-            return account ? answer(*books, books->book(*account), request) : DevAccounts::notSignedIn();
+            DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
+            return account ? answer(*books, books->book(*account), request) : SignedIn::refusal();
         };
     };
     server.route(QStringLiteral("userAssets/getBuyOrderFund"),

@@ -1,6 +1,7 @@
 #include "devserver/routes/RelationRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
@@ -77,8 +78,8 @@ void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_p
         const bool other = path.contains(QLatin1String("/ta"));
         const bool fans = path.contains(QLatin1String("fans"));
         server.route(path, [&server, &world, accounts, other, fans](const DevHttp::Request &request) {
-            if (!accounts->authorised(request))
-                return DevAccounts::notSignedIn();
+            if (!SignedIn::account(*accounts, request))
+                return SignedIn::refusal();
             const QString viewer = request.params.value(QStringLiteral("userId"));
             const QString owner = other ? request.params.value(QStringLiteral("tuserId")) : viewer;
             if (!DevPeople::exists(world, owner))
@@ -109,8 +110,8 @@ void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     server.route(QStringLiteral("Relate/Follows"), [&world, accounts](const DevHttp::Request &request) {
         if (request.method != QLatin1String("POST"))
             return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-        if (!accounts->authorised(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
         const QString viewer = request.params.value(QStringLiteral("userId"));
         const QStringList ids =
             request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -127,14 +128,14 @@ void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     server.route(QStringLiteral("Account/FundDaren"),
                  [&server, &world, accounts, feeds](const DevHttp::Request &request) {
                      const QString viewer = request.params.value(QStringLiteral("userId"));
-                     if (!viewer.isEmpty() && !accounts->authorised(request))
-                         return DevAccounts::notSignedIn();
+                     if (!viewer.isEmpty() && !SignedIn::account(*accounts, request))
+                         return SignedIn::refusal();
                      return DevHttp::Reply::success(experts(server, world, *feeds, viewer));
                  });
 
     server.route(QStringLiteral("message/list"), [&world, accounts](const DevHttp::Request &request) {
-        if (!accounts->authorised(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
         return page(request, messages(world, request.params.value(QStringLiteral("userId")),
                                       request.params.value(QStringLiteral("type"))));
     });

@@ -1,9 +1,10 @@
 #include "devserver/routes/SimulatedRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/SimulatedBooks.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/JsonField.h"
@@ -157,8 +158,8 @@ SimulatedSummary installSimulatedRoutes(DevHttp &server, DevWorld &world,
     const auto books = std::make_shared<SimulatedBooks>(world);
     const auto signedIn = [accounts, books](auto answer) {
         return [accounts, books, answer](const DevHttp::Request &request) {
-            DevAccounts::Account *account = accounts->authorised(request);
-            return account ? answer(*books, books->book(*account), request) : DevAccounts::notSignedIn();
+            DevAccounts::Account *account = SignedIn::account(*accounts, request);
+            return account ? answer(*books, books->book(*account), request) : SignedIn::refusal();
         };
     };
     server.route(QStringLiteral("simulation/simulationMinPrice"),
@@ -182,20 +183,20 @@ SimulatedSummary installSimulatedRoutes(DevHttp &server, DevWorld &world,
     // A signed-in user may read any user's simulated account and orders: the other-user pages name that user with
     // "userId" (the account) or "mzUserId" (the orders) and carry the asker's own auth string.
     server.route(QStringLiteral("simulation/index"), [accounts, books](const DevHttp::Request &request) {
-        if (!accounts->asker(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::asker(*accounts, request))
+            return SignedIn::refusal();
         const auto book = books->bookOf(*accounts, request.params.value(QStringLiteral("userId")));
         return book ? DevHttp::Reply::success(summary(*books, *book)) : refuse(QStringLiteral("用户不存在"));
     });
     server.route(QStringLiteral("simulation/recordList"), [accounts, books](const DevHttp::Request &request) {
         const QString other = request.params.value(QStringLiteral("mzUserId"));
         if (other.isEmpty()) {
-            DevAccounts::Account *account = accounts->authorised(request);
+            DevAccounts::Account *account = SignedIn::account(*accounts, request);
             return account ? DevHttp::Reply::success(orderPage(*books, books->book(*account), request))
-                           : DevAccounts::notSignedIn();
+                           : SignedIn::refusal();
         }
-        if (!accounts->asker(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::asker(*accounts, request))
+            return SignedIn::refusal();
         const auto book = books->bookOf(*accounts, other);
         return book ? DevHttp::Reply::success(orderPage(*books, *book, request)) : refuse(QStringLiteral("用户不存在"));
     });

@@ -1,9 +1,10 @@
 #include "devserver/routes/TradeRoutes.h"
 
 #include "devserver/http/DevHttp.h"
-#include "devserver/http/DevMoney.h"
 #include "devserver/ledger/TradeBooks.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
@@ -122,9 +123,9 @@ DevHttp::Reply prepareBinding(const TradeBooks &books, const DevHttp::Request &r
 }
 
 DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
-    DevAccounts::Account *account = books.accounts()->authorised(request);
+    DevAccounts::Account *account = SignedIn::account(*books.accounts(), request);
     if (!account)
-        return DevAccounts::notSignedIn();
+        return SignedIn::refusal();
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
     const QJsonObject bank = boundBank(books.world(), request);
@@ -148,9 +149,9 @@ DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
 
 // A new trade password for whoever proves the identity number and the bound card; only in the body of a POST.
 DevHttp::Reply resetTradePassword(DevAccounts &accounts, const DevHttp::Request &request) {
-    DevAccounts::Account *account = accounts.authorised(request);
+    DevAccounts::Account *account = SignedIn::account(accounts, request);
     if (!account)
-        return DevAccounts::notSignedIn();
+        return SignedIn::refusal();
     if (request.method != QLatin1String("POST"))
         return refuse(QStringLiteral("请求方式错误"));
     const QJsonObject &user = account->user;
@@ -186,8 +187,8 @@ DevHttp::Reply transfer(TradeBooks &books, DevAccounts::Account &account, const 
 } // namespace
 
 void installTradeRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    const auto signedIn = [books](DevAccounts::AccountAnswer answer) {
-        return DevAccounts::forSignedIn(books->accounts(), std::move(answer));
+    const auto signedIn = [books](SignedIn::Answer answer) {
+        return SignedIn::handler(books->accounts(), std::move(answer));
     };
     server.route(QStringLiteral("money/MergeBuyApi"),
                  signedIn([books](DevAccounts::Account &account, const DevHttp::Request &request) {
@@ -225,10 +226,10 @@ void installTradeRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBo
                  }));
     // Every trade carries the trade password; a transfer names it "pwd".
     const auto trading = [books](const QString &key, auto answer) {
-        return TradeBooks::forTrader(books, key,
-                                     [books, answer](DevAccounts::Account &account, const DevHttp::Request &request) {
-                                         return answer(*books, account, request);
-                                     });
+        return SignedIn::trader(books->accounts(), key,
+                                [books, answer](DevAccounts::Account &account, const DevHttp::Request &request) {
+                                    return answer(*books, account, request);
+                                });
     };
     const QString password = QStringLiteral("password");
     server.route(QStringLiteral("fundInfo/userBuyFund"), trading(password, buy));

@@ -1,6 +1,7 @@
 #include "devserver/routes/UserPageRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
@@ -150,7 +151,7 @@ DevHttp::Reply wrongMethod() {
 
 // A reader who names a viewer must be that viewer; a reader who names none reads as a guest.
 bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
-    return request.params.value(QStringLiteral("userId")).isEmpty() || accounts.authorised(request);
+    return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(accounts, request);
 }
 
 } // namespace
@@ -160,7 +161,7 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
 
     server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevHttp::Request &request) {
         if (!readerAllowed(*accounts, request))
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         const QString user = request.params.value(QStringLiteral("destId"));
         if (!pages->exists(user))
             return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
@@ -172,8 +173,8 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
         server.route(path, [accounts, pages, on](const DevHttp::Request &request) {
             if (!isPost(request))
                 return wrongMethod();
-            if (!accounts->authorised(request))
-                return DevAccounts::notSignedIn();
+            if (!SignedIn::account(*accounts, request))
+                return SignedIn::refusal();
             const QString viewer = request.params.value(QStringLiteral("userId"));
             const QString user = request.params.value(QStringLiteral("fuserId"));
             if (user == viewer || !pages->exists(user))
@@ -190,7 +191,7 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
         DevHttp::Request reader = request;
         reader.params.insert(QStringLiteral("userId"), request.params.value(QStringLiteral("myUserId")));
         if (!readerAllowed(*accounts, reader))
-            return DevAccounts::notSignedIn();
+            return SignedIn::refusal();
         const QString user = request.params.value(QStringLiteral("userId"));
         if (!pages->exists(user))
             return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
@@ -207,8 +208,8 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     server.route(QStringLiteral("userqa/question"), [&world, accounts, pages](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
-        if (!accounts->authorised(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
         const QString asked = request.params.value(QStringLiteral("auserId"));
         const QString text = request.params.value(QStringLiteral("content"));
         if (!pages->exists(asked) || text.isEmpty())
@@ -220,8 +221,8 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     server.route(QStringLiteral("userqa/answer"), [&world, accounts](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
-        if (!accounts->authorised(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
         const QString qid = request.params.value(QStringLiteral("qid"));
         const QString text = request.params.value(QStringLiteral("content"));
         if (DevQuestions::askedOf(world, qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
@@ -233,8 +234,8 @@ void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     server.route(QStringLiteral("userqa/del"), [&world, accounts](const DevHttp::Request &request) {
         if (!isPost(request))
             return wrongMethod();
-        if (!accounts->authorised(request))
-            return DevAccounts::notSignedIn();
+        if (!SignedIn::account(*accounts, request))
+            return SignedIn::refusal();
         const QString qid = request.params.value(QStringLiteral("qid"));
         if (DevQuestions::askedOf(world, qid) != request.params.value(QStringLiteral("userId")))
             return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));

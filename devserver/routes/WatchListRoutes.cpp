@@ -1,6 +1,7 @@
 #include "devserver/routes/WatchListRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPeople.h"
@@ -30,8 +31,8 @@ void installWatchListRoutes(DevHttp &server, DevWorld &world, const std::shared_
     const auto change = [&server, accounts](const QString &path,
                                             const std::function<Reply(const QString &, const Request &)> &apply) {
         server.route(path, [accounts, apply](const Request &request) {
-            if (!accounts->authorised(request))
-                return DevAccounts::notSignedIn();
+            if (!SignedIn::account(*accounts, request))
+                return SignedIn::refusal();
             return apply(request.params.value(QStringLiteral("userId")), request);
         });
     };

@@ -144,17 +144,15 @@ bool DevAccounts::takeCode(const QString &phone, const QString &code) {
     return true;
 }
 
-DevAccounts::Account *DevAccounts::authorised(const DevHttp::Request &request) {
-    Account *account = byUserId(request.params.value(QStringLiteral("userId")));
-    const QString auth = request.params.value(QStringLiteral("userAuthStr"));
+DevAccounts::Account *DevAccounts::authorised(const QString &userId, const QString &auth) {
+    Account *account = byUserId(userId);
     if (!account || auth.isEmpty() || !account->credential.matches(auth))
         return nullptr;
     return account;
 }
 
-DevAccounts::Account *DevAccounts::asker(const DevHttp::Request &request) {
+DevAccounts::Account *DevAccounts::asker(const QString &auth) {
     keepChanges();
-    const QString auth = request.params.value(QStringLiteral("userAuthStr"));
     if (auth.isEmpty())
         return nullptr;
     const QByteArray sent = DevCredential::hashOf(auth);
@@ -215,17 +213,4 @@ bool DevAccounts::hasHistory(const Account &account) {
 
 bool DevAccounts::tradePasswordMatches(const Account &account, const QString &sent) {
     return !account.tradePassword.isEmpty() && sent == account.tradePassword;
-}
-
-DevHttp::Reply DevAccounts::notSignedIn() {
-    return DevHttp::Reply::failure(QStringLiteral("-1"), QStringLiteral("请先登录"));
-}
-
-DevHttp::Handler DevAccounts::forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer) {
-    return [accounts = std::move(accounts), answer = std::move(answer)](const DevHttp::Request &request) {
-        Account *account = accounts->authorised(request);
-        if (!account)
-            return notSignedIn();
-        return answer(*account, request);
-    };
 }

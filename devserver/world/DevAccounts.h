@@ -1,6 +1,5 @@
 #pragma once
 
-#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevCredential.h"
 #include "devserver/world/DevSecret.h"
 
@@ -44,10 +43,10 @@ public:
     Account *byUserId(const QString &userId);
     Account *byPhone(const QString &phone);
     Account *byOpenId(const QString &openId);
-    // The account whose "userId" and "userAuthStr" the request carries, or null when the pair does not match.
-    Account *authorised(const DevHttp::Request &request);
-    // The signed-in account the request's "userAuthStr" belongs to, whichever user the request asks about.
-    Account *asker(const DevHttp::Request &request);
+    // The account `userId` whose credential is `auth`, or null when the pair does not match.
+    Account *authorised(const QString &userId, const QString &auth);
+    // The signed-in account whose credential is `auth`, whoever else is asked about.
+    Account *asker(const QString &auth);
     // A new account starts empty but for `details` (user keys), with a credential of its own; its nickname is the
     // masked number until the user chooses one. It is in the world as it is made, beside the user others see, so a
     // server killed after a sign-up still has it; null when the world did not take it.
@@ -71,11 +70,6 @@ public:
 
     // Whether `sent` is the account's trade password; an account without one has none to match.
     static bool tradePasswordMatches(const Account &account, const QString &sent);
-    // The reply a private path gives when its id/auth pair is missing or wrong.
-    static DevHttp::Reply notSignedIn();
-    using AccountAnswer = std::function<DevHttp::Reply(Account &account, const DevHttp::Request &request)>;
-    // A private path's route: answered for the signed-in account, anyone else gets notSignedIn().
-    static DevHttp::Handler forSignedIn(std::shared_ptr<DevAccounts> accounts, AccountAnswer answer);
 
     // Writes what changed since the last write. Routes change an account through the pointer they were given: the
     // server keeps what a call changed as the call ends.

@@ -1,5 +1,6 @@
 #include "devserver/world/DevFeeds.h"
 
+#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevWorld.h"
@@ -149,15 +150,6 @@ QList<DevFeeds::Marker> DevFeeds::pictureMarkers(const QString &content) {
     for (const QRegularExpressionMatch &match : markerPattern().globalMatch(content))
         markers.append({match.capturedStart(), match.capturedLength(), match.captured(1).toInt()});
     return markers;
-}
-
-QJsonObject DevFeeds::page(const DevHttp::Request &request, const QList<QJsonObject> &items) {
-    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
-    QJsonArray list;
-    for (qsizetype i = qsizetype(page - 1) * size; i < qMin<qsizetype>(items.size(), qsizetype(page) * size); ++i)
-        list.append(items.at(i));
-    return {{QStringLiteral("list"), list}};
 }
 
 void DevFeeds::praise(const QString &viewer, const QString &id, bool on) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "devserver/http/DevHttp.h"
-
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+class DevHttp;
 class DevWorld;
 
 // The posts of the world, each the same wherever it shows (the timelines, an author's page, a fund's critiques, its
@@ -57,9 +56,6 @@ public:
         int number;
     };
     static QList<Marker> pictureMarkers(const QString &content);
-
-    // One page of `items` as the lists answer it: {"list": [...]}.
-    static QJsonObject page(const DevHttp::Request &request, const QList<QJsonObject> &items);
 
     // Praise of a post or a comment, held per viewer: a repeated call changes nothing.
     void praise(const QString &viewer, const QString &id, bool on);

@@ -2,7 +2,6 @@
 
 #include "devserver/world/DevWorld.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -23,26 +22,6 @@ QByteArray editedEnvelope(const QByteArray &body, const std::function<void(QJson
 
 } // namespace
 
-QString DevRequestKeys::digest(const DevHttp::Request &request) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const auto add = [&hash](const QString &text) {
-        hash.addData(text.toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-    };
-    add(request.method);
-    add(request.path);
-    for (auto it = request.params.cbegin(); it != request.params.cend(); ++it) {
-        add(it.key());
-        add(it.value());
-    }
-    for (const DevHttp::File &file : request.files) {
-        add(file.field);
-        add(file.name);
-        add(QString::fromLatin1(QCryptographicHash::hash(file.content, QCryptographicHash::Sha256).toHex()));
-    }
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 std::optional<DevRequestKeys::Kept> DevRequestKeys::kept(const DevWorld &world, const QString &key) {
     const QJsonObject row = world.row(QStringLiteral("SELECT user_id, request, status, content_type, body FROM "
                                                      "request_keys WHERE request_key = ? AND created > ?"),
@@ -56,14 +35,11 @@ std::optional<DevRequestKeys::Kept> DevRequestKeys::kept(const DevWorld &world, 
     return Kept{row.value(QLatin1String("user_id")).toString(),
                 row.value(QLatin1String("request")).toString(),
                 {row.value(QLatin1String("status")).toInt(),
-                 body,
-                 row.value(QLatin1String("content_type")).toString().toUtf8(),
-                 0,
-                 {}}};
+                 row.value(QLatin1String("content_type")).toString().toUtf8(), body}};
 }
 
 void DevRequestKeys::keep(DevWorld &world, const QString &key, const QString &account, const QString &request,
-                          const DevHttp::Reply &reply) {
+                          const Answer &reply) {
     const QByteArray body = editedEnvelope(reply.body, [](QJsonObject &envelope) {
         QJsonObject data = envelope.value(QLatin1String("data")).toObject();
         QJsonObject result = data.value(QLatin1String("result")).toObject();

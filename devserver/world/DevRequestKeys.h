@@ -1,7 +1,5 @@
 #pragma once
 
-#include "devserver/http/DevHttp.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -22,24 +20,26 @@ constexpr int MaxPerAccount = 1000;
 // As long as a key may be: the app's keys are 128 random bits in 32 hexadecimal digits.
 constexpr qsizetype MaxLength = 32;
 
+// A reply as it went out: its status, content type and body.
+struct Answer {
+    int status = 200;
+    QByteArray contentType;
+    QByteArray body;
+};
+
 struct Kept {
     QString account;
     // The digest of the request the key came with.
     QString request;
-    DevHttp::Reply reply;
+    Answer reply;
 };
 
-// What a request asks, as a digest of its method, path, fields and files; its key is left out by the caller. The
-// credential a signed-in request carries is among the fields, so a digest gives no way to guess a password sent
-// with it.
-QString digest(const DevHttp::Request &request);
 // What is kept of `key`, its reply's clock ("systime") as the world's stands now; nothing for a key not kept within
 // the day.
 std::optional<Kept> kept(const DevWorld &world, const QString &key);
 // Keeps `reply` as the first to the account's `key`, sent with the request of digest `request`; a credential the
 // reply hands out is left out of it, since the world keeps credentials only as hashes. Lets go of the keys beyond the
 // bound.
-void keep(DevWorld &world, const QString &key, const QString &account, const QString &request,
-          const DevHttp::Reply &reply);
+void keep(DevWorld &world, const QString &key, const QString &account, const QString &request, const Answer &reply);
 
 } // namespace DevRequestKeys

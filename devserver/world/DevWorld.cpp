@@ -1,6 +1,6 @@
 #include "devserver/world/DevWorld.h"
 
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevProgrammes.h"

@@ -1,6 +1,6 @@
 #include "devserver/world/FundPrices.h"
 
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
 

@@ -1,6 +1,6 @@
 #include "devserver/world/FundSeries.h"
 
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
 #include "devserver/world/JsonField.h"

@@ -1,4 +1,4 @@
-#include "devserver/http/DevMoney.h"
+#include "devserver/money/DevMoney.h"
 
 #include <QRegularExpression>
 

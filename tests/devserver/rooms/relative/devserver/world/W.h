@@ -1,0 +1,4 @@
+#pragma once
+
+#include "../money/DevMoney.h"
+#include "JsonField.h"

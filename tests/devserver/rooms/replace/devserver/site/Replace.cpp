@@ -1,0 +1,1 @@
+const char *const Kept = "REPLACE INTO clock(id, now) VALUES (1, ?)";

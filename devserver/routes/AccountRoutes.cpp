@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <utility>
 
 using JsonField::field;
 
@@ -84,123 +85,153 @@ QJsonObject riskResult(int total) {
 constexpr int QuestionCount = 11;
 constexpr int OptionCount = 4;
 
+Reply codeForRegister(DevAccounts &accounts, const Request &request) {
+    const QString phone = param(request, "user_mobile");
+    if (!isMobile(phone))
+        return Reply::failure(QStringLiteral("101"), QStringLiteral("手机号格式不正确"));
+    // WeChat sign-up binds a number that no other account may hold.
+    if (accounts.byPhone(phone))
+        return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
+    accounts.noteCodeSent(phone);
+    return Reply::success(QJsonValue(), QStringLiteral("验证码已发送"));
+}
+
+Reply codeForForget(DevAccounts &accounts, const Request &request) {
+    const QString phone = param(request, "user_mobile");
+    if (!accounts.byPhone(phone))
+        return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
+    accounts.noteCodeSent(phone);
+    return Reply::success(QJsonValue(), QStringLiteral("验证码已发送"));
+}
+
+Reply signUp(DevAccounts &accounts, const Request &request) {
+    if (const std::optional<Reply> refusal = registrationRefusal(accounts, request))
+        return *refusal;
+    const DevAccounts::Account *account = accounts.create(param(request, "user_mobile"), param(request, "pwd"));
+    // The server answers a change the world did not take as such, whatever the route says.
+    if (!account)
+        return Reply::httpError(500);
+    return Reply::success(QJsonObject{{QStringLiteral("user_id"), account->user.value(QStringLiteral("userId"))}});
+}
+
+Reply signIn(DevAccounts &accounts, const Request &request) {
+    DevAccounts::Account *account = accounts.byPhone(param(request, "user_mobile"));
+    if (!account || account->password.isEmpty() || account->password != param(request, "pwd"))
+        return Reply::failure(QStringLiteral("106"), QStringLiteral("手机号或密码错误"));
+    return Reply::success(loginResult(accounts, *account));
+}
+
+Reply forgetPassword(DevAccounts &accounts, const Request &request) {
+    const QString phone = param(request, "user_mobile");
+    DevAccounts::Account *account = accounts.byPhone(phone);
+    if (!account)
+        return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
+    if (!PasswordRule::isSignInPassword(param(request, "new_pwd")))
+        return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+    if (!accounts.takeCode(phone, param(request, "code")))
+        return wrongCode();
+    // Whoever held the account's credential is signed out with the old password.
+    DevAccounts::setPassword(*account, param(request, "new_pwd"));
+    return Reply::success(QJsonValue());
+}
+
+// Only with a token the WeChat authorisation issued for the openId; the reply names that openId, the caller's own.
+Reply weChatSignIn(DevAccounts &accounts, const Request &request) {
+    const QString openId = param(request, "open_id");
+    if (!DevWeChat::issued(param(request, "access_token"), openId))
+        return Reply::failure(QStringLiteral("107"), QStringLiteral("微信授权失败"));
+    DevAccounts::Account *account = accounts.byOpenId(openId);
+    if (!account) {
+        // A WeChat user seen for the first time gets an account without a number until sign-up binds one.
+        account =
+            accounts.create(QString(), QString(),
+                            {{QStringLiteral("openId"), openId}, {QStringLiteral("nick"), QStringLiteral("微信用户")}});
+        if (!account)
+            return Reply::httpError(500);
+    }
+    QJsonObject result = loginResult(accounts, *account);
+    result.insert(QStringLiteral("openId"), openId);
+    return Reply::success(result);
+}
+
+Reply weChatNickname(DevAccounts &accounts, DevAccounts::Account &account, const Request &request) {
+    const QString nick = param(request, "nickname");
+    if (nick.isEmpty() || nick.size() > 16)
+        return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
+    account.user.insert(QStringLiteral("nick"), nick);
+    accounts.publish(account);
+    return Reply::success(QJsonValue());
+}
+
+Reply weChatPhone(DevAccounts &accounts, DevAccounts::Account &account, const Request &request) {
+    if (const std::optional<Reply> refusal = registrationRefusal(accounts, request))
+        return *refusal;
+    account.user.insert(QStringLiteral("phone"), param(request, "user_mobile"));
+    account.user.insert(QStringLiteral("nick"), param(request, "nickname"));
+    account.password = param(request, "pwd");
+    accounts.publish(account);
+    return Reply::success(QJsonValue());
+}
+
+Reply riskAnswers(DevAccounts &, DevAccounts::Account &account, const Request &request) {
+    const QStringList answers = param(request, "answerText").split(QLatin1Char(','));
+    int total = 0;
+    for (const QString &answer : answers) {
+        const int option = answer.toInt();
+        if (option < 1 || option > OptionCount)
+            return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
+        total += option;
+    }
+    if (answers.size() != QuestionCount)
+        return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
+    const QJsonObject result = riskResult(total);
+    account.user.insert(QStringLiteral("risk_level"), result.value(QStringLiteral("riskLevel")));
+    account.user.insert(QStringLiteral("score"), param(request, "answerText"));
+    return Reply::success(result);
+}
+
+// The level of the last questionnaire, with its description.
+Reply riskLevel(DevAccounts &, DevAccounts::Account &account, const Request &) {
+    const int level = account.user.value(QStringLiteral("risk_level")).toString().toInt();
+    if (level < 1)
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还未进行风险测评"));
+    return Reply::success(riskResultForLevel(level));
+}
+
+using Answer = Reply (*)(DevAccounts &accounts, const Request &request);
+using AccountAnswer = Reply (*)(DevAccounts &accounts, DevAccounts::Account &account, const Request &request);
+
+const std::pair<const char *, Answer> OpenPaths[] = {
+    {"account/GetCodeForRegister", codeForRegister},
+    {"account/GetCodeForForget", codeForForget},
+    {"account/register", signUp},
+    {"account/login", signIn},
+    {"account/forgetPwd", forgetPassword},
+    {"account/loginWx", weChatSignIn},
+};
+
+const std::pair<const char *, AccountAnswer> PrivatePaths[] = {
+    {"account/WxRegisterStep2", weChatNickname},
+    {"account/WxRegisterStep3", weChatPhone},
+    {"userassets/fraction", riskAnswers},
+    {"userassets/getRiskLevel", riskLevel},
+};
+
+DevHttp::Handler forAnyone(const std::shared_ptr<DevAccounts> &accounts, Answer answer) {
+    return [accounts, answer](const Request &request) { return answer(*accounts, request); };
+}
+
+DevHttp::Handler forSignedIn(const std::shared_ptr<DevAccounts> &accounts, AccountAnswer answer) {
+    return SignedIn::handler(accounts, [accounts, answer](DevAccounts::Account &account, const Request &request) {
+        return answer(*accounts, account, request);
+    });
+}
+
 } // namespace
 
 void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts) {
-    server.route(QStringLiteral("account/GetCodeForRegister"), [accounts](const Request &request) {
-        const QString phone = param(request, "user_mobile");
-        if (!isMobile(phone))
-            return Reply::failure(QStringLiteral("101"), QStringLiteral("手机号格式不正确"));
-        // WeChat sign-up binds a number that no other account may hold.
-        if (accounts->byPhone(phone))
-            return Reply::failure(QStringLiteral("103"), QStringLiteral("该手机号已注册"));
-        accounts->noteCodeSent(phone);
-        return Reply::success(QJsonValue(), QStringLiteral("验证码已发送"));
-    });
-
-    server.route(QStringLiteral("account/GetCodeForForget"), [accounts](const Request &request) {
-        const QString phone = param(request, "user_mobile");
-        if (!accounts->byPhone(phone))
-            return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
-        accounts->noteCodeSent(phone);
-        return Reply::success(QJsonValue(), QStringLiteral("验证码已发送"));
-    });
-
-    server.route(QStringLiteral("account/register"), [accounts](const Request &request) {
-        if (const std::optional<Reply> refusal = registrationRefusal(*accounts, request))
-            return *refusal;
-        const DevAccounts::Account *account = accounts->create(param(request, "user_mobile"), param(request, "pwd"));
-        // The server answers a change the world did not take as such, whatever the route says.
-        if (!account)
-            return Reply::httpError(500);
-        return Reply::success(QJsonObject{{QStringLiteral("user_id"), account->user.value(QStringLiteral("userId"))}});
-    });
-
-    server.route(QStringLiteral("account/login"), [accounts](const Request &request) {
-        DevAccounts::Account *account = accounts->byPhone(param(request, "user_mobile"));
-        if (!account || account->password.isEmpty() || account->password != param(request, "pwd"))
-            return Reply::failure(QStringLiteral("106"), QStringLiteral("手机号或密码错误"));
-        return Reply::success(loginResult(*accounts, *account));
-    });
-
-    server.route(QStringLiteral("account/forgetPwd"), [accounts](const Request &request) {
-        const QString phone = param(request, "user_mobile");
-        DevAccounts::Account *account = accounts->byPhone(phone);
-        if (!account)
-            return Reply::failure(QStringLiteral("104"), QStringLiteral("该手机号未注册"));
-        if (!PasswordRule::isSignInPassword(param(request, "new_pwd")))
-            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-        if (!accounts->takeCode(phone, param(request, "code")))
-            return wrongCode();
-        // Whoever held the account's credential is signed out with the old password.
-        DevAccounts::setPassword(*account, param(request, "new_pwd"));
-        return Reply::success(QJsonValue());
-    });
-
-    // Only with a token the WeChat authorisation issued for the openId; the reply names that openId, the caller's own.
-    server.route(QStringLiteral("account/loginWx"), [accounts](const Request &request) {
-        const QString openId = param(request, "open_id");
-        if (!DevWeChat::issued(param(request, "access_token"), openId))
-            return Reply::failure(QStringLiteral("107"), QStringLiteral("微信授权失败"));
-        DevAccounts::Account *account = accounts->byOpenId(openId);
-        if (!account) {
-            // A WeChat user seen for the first time gets an account without a number until sign-up binds one.
-            account = accounts->create(
-                QString(), QString(),
-                {{QStringLiteral("openId"), openId}, {QStringLiteral("nick"), QStringLiteral("微信用户")}});
-            if (!account)
-                return Reply::httpError(500);
-        }
-        QJsonObject result = loginResult(*accounts, *account);
-        result.insert(QStringLiteral("openId"), openId);
-        return Reply::success(result);
-    });
-
-    server.route(QStringLiteral("account/WxRegisterStep2"),
-                 SignedIn::handler(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
-                     const QString nick = param(request, "nickname");
-                     if (nick.isEmpty() || nick.size() > 16)
-                         return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
-                     account.user.insert(QStringLiteral("nick"), nick);
-                     accounts->publish(account);
-                     return Reply::success(QJsonValue());
-                 }));
-
-    server.route(QStringLiteral("account/WxRegisterStep3"),
-                 SignedIn::handler(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
-                     if (const std::optional<Reply> refusal = registrationRefusal(*accounts, request))
-                         return *refusal;
-                     account.user.insert(QStringLiteral("phone"), param(request, "user_mobile"));
-                     account.user.insert(QStringLiteral("nick"), param(request, "nickname"));
-                     account.password = param(request, "pwd");
-                     accounts->publish(account);
-                     return Reply::success(QJsonValue());
-                 }));
-
-    server.route(QStringLiteral("userassets/fraction"),
-                 SignedIn::handler(accounts, [accounts](DevAccounts::Account &account, const Request &request) {
-                     const QStringList answers = param(request, "answerText").split(QLatin1Char(','));
-                     int total = 0;
-                     for (const QString &answer : answers) {
-                         const int option = answer.toInt();
-                         if (option < 1 || option > OptionCount)
-                             return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
-                         total += option;
-                     }
-                     if (answers.size() != QuestionCount)
-                         return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
-                     const QJsonObject result = riskResult(total);
-                     account.user.insert(QStringLiteral("risk_level"), result.value(QStringLiteral("riskLevel")));
-                     account.user.insert(QStringLiteral("score"), param(request, "answerText"));
-                     return Reply::success(result);
-                 }));
-
-    // The level of the last questionnaire, with its description.
-    server.route(QStringLiteral("userassets/getRiskLevel"),
-                 SignedIn::handler(accounts, [](DevAccounts::Account &account, const Request &) {
-                     const int level = account.user.value(QStringLiteral("risk_level")).toString().toInt();
-                     if (level < 1)
-                         return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还未进行风险测评"));
-                     return Reply::success(riskResultForLevel(level));
-                 }));
+    for (const auto &[path, answer] : OpenPaths)
+        server.route(QLatin1String(path), forAnyone(accounts, answer));
+    for (const auto &[path, answer] : PrivatePaths)
+        server.route(QLatin1String(path), forSignedIn(accounts, answer));
 }

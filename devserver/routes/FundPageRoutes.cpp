@@ -23,6 +23,40 @@ Reply unknownFund() {
     return Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
 }
 
+// Only the viewer may learn what they watch; anyone else reads it as not watched.
+bool watching(DevWorld &world, DevAccounts &accounts, const Request &request, const QString &code) {
+    const DevAccounts::Account *viewer = SignedIn::account(accounts, request);
+    return viewer && DevWatchLists::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
+                                            DevWatchLists::Kind::Fund, code);
+}
+
+Reply fundPage(DevWorld &world, DevAccounts &accounts, const DevFeeds &feeds, FundPeers &peers,
+               const Request &request) {
+    const QString code = request.params.value(QStringLiteral("fCode"));
+    if (DevCatalogue::fund(world, code).isEmpty())
+        return unknownFund();
+    const FundProfile profile(world, peers, code);
+    QJsonObject info = profile.header(feeds.countAbout(code));
+    info.insert(QStringLiteral("attention"),
+                watching(world, accounts, request, code) ? QStringLiteral("1") : QStringLiteral("0"));
+    const FundHistory history(world, code);
+    const QJsonObject holdings = profile.portfolio();
+    QJsonObject result{{QStringLiteral("fundTypeInfo"), info},
+                       {QStringLiteral("fundCowInfo"), profile.marketPhases()},
+                       {QStringLiteral("tenStock"), holdings.value(QLatin1String("tenStock"))},
+                       {QStringLiteral("fundConfigInfo"), holdings.value(QLatin1String("fundConfigInfo"))},
+                       {QStringLiteral("fundAssetInfo"), QJsonArray{holdings.value(QLatin1String("fundAssetInfo"))}}};
+    // The month the page opens on, as the period routes tell it.
+    if (info.value(QLatin1String("fund_money_type")).toString() == QLatin1String("1")) {
+        result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
+        result.insert(QStringLiteral("oneMonthData"),
+                      QJsonObject{{QStringLiteral("moneyFundInfo"), history.moneyYields(1)}});
+    } else {
+        result.insert(QStringLiteral("oneMonthData"), history.profitTrend(1));
+    }
+    return Reply::success(result, QStringLiteral("成功"));
+}
+
 } // namespace
 
 void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
@@ -31,35 +65,7 @@ void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     // The detail page's header, its market phases, its opening month and the holdings it is sent along.
     for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
         server.route(path, [&world, accounts, feeds, peers](const Request &request) {
-            const QString code = request.params.value(QStringLiteral("fCode"));
-            if (DevCatalogue::fund(world, code).isEmpty())
-                return unknownFund();
-            const FundProfile profile(world, *peers, code);
-            QJsonObject info = profile.header(feeds->countAbout(code));
-            // Only the viewer may learn what they watch; anyone else reads it as not watched.
-            const DevAccounts::Account *viewer = SignedIn::account(*accounts, request);
-            info.insert(QStringLiteral("attention"),
-                        viewer && DevWatchLists::watches(world, viewer->user.value(QStringLiteral("userId")).toString(),
-                                                         DevWatchLists::Kind::Fund, code)
-                            ? QStringLiteral("1")
-                            : QStringLiteral("0"));
-            const FundHistory history(world, code);
-            const QJsonObject holdings = profile.portfolio();
-            QJsonObject result{
-                {QStringLiteral("fundTypeInfo"), info},
-                {QStringLiteral("fundCowInfo"), profile.marketPhases()},
-                {QStringLiteral("tenStock"), holdings.value(QLatin1String("tenStock"))},
-                {QStringLiteral("fundConfigInfo"), holdings.value(QLatin1String("fundConfigInfo"))},
-                {QStringLiteral("fundAssetInfo"), QJsonArray{holdings.value(QLatin1String("fundAssetInfo"))}}};
-            // The month the page opens on, as the period routes tell it.
-            if (info.value(QLatin1String("fund_money_type")).toString() == QLatin1String("1")) {
-                result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
-                result.insert(QStringLiteral("oneMonthData"),
-                              QJsonObject{{QStringLiteral("moneyFundInfo"), history.moneyYields(1)}});
-            } else {
-                result.insert(QStringLiteral("oneMonthData"), history.profitTrend(1));
-            }
-            return Reply::success(result, QStringLiteral("成功"));
+            return fundPage(world, *accounts, *feeds, *peers, request);
         });
     }
 

@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <utility>
+
 using JsonField::field;
 
 namespace {
@@ -55,101 +57,141 @@ QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simul
                          {QStringLiteral("MonthProfitRate"), rates.value(QLatin1String("month_profit"))}}}};
 }
 
+// What the profile paths read and change.
+struct Profiles {
+    std::shared_ptr<DevAccounts> accounts;
+    std::shared_ptr<DevTrade::TradeBooks> books;
+    SimulatedSummary simulated;
+};
+
+Reply profile(const Profiles &profiles, DevAccounts::Account &account, const Request &) {
+    return Reply::success(profileOf(*profiles.books, profiles.simulated, account));
+}
+
+// An edit of one field of the account: `key` of the request stored under `stored` of the user.
+Reply edited(const Profiles &profiles, DevAccounts::Account &account, const Request &request, const char *key,
+             const char *stored) {
+    account.user.insert(QLatin1String(stored), request.params.value(QLatin1String(key)));
+    profiles.accounts->publish(account);
+    return Reply::success(QJsonValue());
+}
+
+Reply nickname(const Profiles &profiles, DevAccounts::Account &account, const Request &request) {
+    return edited(profiles, account, request, "nickname", "nick");
+}
+
+Reply sex(const Profiles &profiles, DevAccounts::Account &account, const Request &request) {
+    return edited(profiles, account, request, "sex", "sex");
+}
+
+Reply signature(const Profiles &profiles, DevAccounts::Account &account, const Request &request) {
+    return edited(profiles, account, request, "sign", "person_sign");
+}
+
+Reply newPassword(const Profiles &, DevAccounts::Account &account, const Request &request) {
+    if (request.method != QLatin1String("POST") || request.params.value(QStringLiteral("pwd")) != account.password)
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("原密码错误"));
+    const QString password = request.params.value(QStringLiteral("new_pwd"));
+    if (!PasswordRule::isSignInPassword(password))
+        return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
+    // The credential of the old password goes with it; the one who changed it carries on with the new one.
+    DevAccounts::setPassword(account, password);
+    return Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}});
+}
+
+Reply newTradePassword(const Profiles &, DevAccounts::Account &account, const Request &request) {
+    if (request.method != QLatin1String("POST") ||
+        !DevAccounts::tradePasswordMatches(account, request.params.value(QStringLiteral("pwd"))))
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
+    const QString password = request.params.value(QStringLiteral("new_pwd"));
+    if (!PasswordRule::isTradePassword(password))
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码应为6位数字"));
+    account.tradePassword = password;
+    return Reply::success(QJsonValue());
+}
+
+// One picture file under "file"; the stored avatar becomes an address of the uploaded name.
+Reply avatar(const Profiles &, DevAccounts::Account &account, const Request &request) {
+    if (request.files.size() != 1 || request.files.first().field != QLatin1String("file"))
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("请上传一张图片"));
+    const QString address = QStringLiteral("https://img.orbelune.example/avatar/") +
+                            account.user.value(QStringLiteral("userId")).toString() + QStringLiteral(".jpg");
+    account.user.insert(QStringLiteral("headimg"), address);
+    return Reply::success(address);
+}
+
+// Invitation codes: any "SEED" code makes the user a seed user, who then has a code of their own.
+Reply invitedBy(const Profiles &, DevAccounts::Account &account, const Request &request) {
+    if (!request.params.value(QStringLiteral("code")).startsWith(QLatin1String("SEED")))
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("邀请码无效"));
+    account.user.insert(QStringLiteral("seed"), QStringLiteral("1"));
+    return Reply::success(QJsonValue());
+}
+
+Reply inviteCode(const Profiles &, DevAccounts::Account &account, const Request &) {
+    if (account.user.value(QStringLiteral("seed")).toString() != QLatin1String("1"))
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还不是种子用户"));
+    const QString code = QStringLiteral("OB") + account.user.value(QStringLiteral("userId")).toString();
+    return Reply::success(QJsonObject{{QStringLiteral("code"), code}});
+}
+
+// Feedback from anyone; a user id that is sent must come with its own auth string.
+Reply feedback(const Profiles &profiles, const Request &request) {
+    if (!request.params.value(QStringLiteral("userId")).isEmpty() && !SignedIn::account(*profiles.accounts, request))
+        return SignedIn::refusal();
+    const QString message = request.params.value(QStringLiteral("message"));
+    if (message.trimmed().isEmpty() || message.size() > 400)
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("反馈内容应为1-400个字"));
+    return Reply::success(QJsonValue());
+}
+
+Reply commonQuestions(const Profiles &, const Request &) {
+    return Reply::success(QJsonArray{
+        QJsonObject{{QStringLiteral("ask"), QStringLiteral("如何开通基金账户？")},
+                    {QStringLiteral("answer"), QStringLiteral("完成实名认证并绑定银行卡后，即可开通基金账户。")}},
+        QJsonObject{{QStringLiteral("ask"), QStringLiteral("买入基金后多久确认份额？")},
+                    {QStringLiteral("answer"),
+                     QStringLiteral("交易日15:00前提交的申请，一般在下一个交易日确认份额，确认后可在资产页查看。")}}});
+}
+
+using Answer = Reply (*)(const Profiles &profiles, const Request &request);
+using AccountAnswer = Reply (*)(const Profiles &profiles, DevAccounts::Account &account, const Request &request);
+
+const std::pair<const char *, AccountAnswer> PrivatePaths[] = {
+    {"account/userInfo", profile},
+    {"account/changeNick", nickname},
+    {"account/ChangeSex", sex},
+    {"account/changeSign", signature},
+    {"account/changePwd", newPassword},
+    {"account/changeTradePwd", newTradePassword},
+    {"account/UploadImage", avatar},
+    {"account/ConfirmInviteCode", invitedBy},
+    {"account/GetInviteCode", inviteCode},
+};
+
+const std::pair<const char *, Answer> OpenPaths[] = {
+    {"account/feedback", feedback},
+    {"account/normalquestion", commonQuestions},
+};
+
+DevHttp::Handler forAnyone(const std::shared_ptr<const Profiles> &profiles, Answer answer) {
+    return [profiles, answer](const Request &request) { return answer(*profiles, request); };
+}
+
+DevHttp::Handler forSignedIn(const std::shared_ptr<const Profiles> &profiles, AccountAnswer answer) {
+    return SignedIn::handler(profiles->accounts,
+                             [profiles, answer](DevAccounts::Account &account, const Request &request) {
+                                 return answer(*profiles, account, request);
+                             });
+}
+
 } // namespace
 
 void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts,
                           const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
-    server.route(QStringLiteral("account/userInfo"), [accounts, books, simulated](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        return account ? Reply::success(profileOf(*books, simulated, *account)) : SignedIn::refusal();
-    });
-    // Edits of one field of the signed-in account: `key` of the request stored under `field` of the user.
-    const auto edit = [&server, accounts](const QString &path, const QString &key, const QString &field) {
-        server.route(path, [accounts, key, field](const Request &request) {
-            DevAccounts::Account *account = SignedIn::account(*accounts, request);
-            if (!account)
-                return SignedIn::refusal();
-            account->user.insert(field, request.params.value(key));
-            accounts->publish(*account);
-            return Reply::success(QJsonValue());
-        });
-    };
-    edit(QStringLiteral("account/changeNick"), QStringLiteral("nickname"), QStringLiteral("nick"));
-    edit(QStringLiteral("account/ChangeSex"), QStringLiteral("sex"), QStringLiteral("sex"));
-    edit(QStringLiteral("account/changeSign"), QStringLiteral("sign"), QStringLiteral("person_sign"));
-    server.route(QStringLiteral("account/changePwd"), [accounts](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        if (!account)
-            return SignedIn::refusal();
-        if (request.method != QLatin1String("POST") || request.params.value(QStringLiteral("pwd")) != account->password)
-            return Reply::failure(QStringLiteral("-1"), QStringLiteral("原密码错误"));
-        const QString password = request.params.value(QStringLiteral("new_pwd"));
-        if (!PasswordRule::isSignInPassword(password))
-            return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
-        // The credential of the old password goes with it; the one who changed it carries on with the new one.
-        DevAccounts::setPassword(*account, password);
-        return Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account->credential.text()}});
-    });
-    server.route(QStringLiteral("account/changeTradePwd"), [accounts](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        if (!account)
-            return SignedIn::refusal();
-        if (request.method != QLatin1String("POST") ||
-            !DevAccounts::tradePasswordMatches(*account, request.params.value(QStringLiteral("pwd"))))
-            return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
-        const QString password = request.params.value(QStringLiteral("new_pwd"));
-        if (!PasswordRule::isTradePassword(password))
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码应为6位数字"));
-        account->tradePassword = password;
-        return Reply::success(QJsonValue());
-    });
-    // One picture file under "file"; the stored avatar becomes an address of the uploaded name.
-    server.route(QStringLiteral("account/UploadImage"), [accounts](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        if (!account)
-            return SignedIn::refusal();
-        if (request.files.size() != 1 || request.files.first().field != QLatin1String("file"))
-            return Reply::failure(QStringLiteral("-1"), QStringLiteral("请上传一张图片"));
-        const QString address = QStringLiteral("https://img.orbelune.example/avatar/") +
-                                account->user.value(QStringLiteral("userId")).toString() + QStringLiteral(".jpg");
-        account->user.insert(QStringLiteral("headimg"), address);
-        return Reply::success(address);
-    });
-    // Invitation codes: any "SEED" code makes the user a seed user, who then has a code of their own.
-    server.route(QStringLiteral("account/ConfirmInviteCode"), [accounts](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        if (!account)
-            return SignedIn::refusal();
-        if (!request.params.value(QStringLiteral("code")).startsWith(QLatin1String("SEED")))
-            return Reply::failure(QStringLiteral("-1"), QStringLiteral("邀请码无效"));
-        account->user.insert(QStringLiteral("seed"), QStringLiteral("1"));
-        return Reply::success(QJsonValue());
-    });
-    server.route(QStringLiteral("account/GetInviteCode"), [accounts](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        if (!account)
-            return SignedIn::refusal();
-        if (account->user.value(QStringLiteral("seed")).toString() != QLatin1String("1"))
-            return Reply::failure(QStringLiteral("-1"), QStringLiteral("您还不是种子用户"));
-        const QString code = QStringLiteral("OB") + account->user.value(QStringLiteral("userId")).toString();
-        return Reply::success(QJsonObject{{QStringLiteral("code"), code}});
-    });
-    // Feedback from anyone; a user id that is sent must come with its own auth string.
-    server.route(QStringLiteral("account/feedback"), [accounts](const Request &request) {
-        if (!request.params.value(QStringLiteral("userId")).isEmpty() && !SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        const QString message = request.params.value(QStringLiteral("message"));
-        if (message.trimmed().isEmpty() || message.size() > 400)
-            return Reply::failure(QStringLiteral("-1"), QStringLiteral("反馈内容应为1-400个字"));
-        return Reply::success(QJsonValue());
-    });
-    server.route(QStringLiteral("account/normalquestion"), [](const Request &) {
-        return Reply::success(QJsonArray{
-            QJsonObject{{QStringLiteral("ask"), QStringLiteral("如何开通基金账户？")},
-                        {QStringLiteral("answer"), QStringLiteral("完成实名认证并绑定银行卡后，即可开通基金账户。")}},
-            QJsonObject{
-                {QStringLiteral("ask"), QStringLiteral("买入基金后多久确认份额？")},
-                {QStringLiteral("answer"),
-                 QStringLiteral("交易日15:00前提交的申请，一般在下一个交易日确认份额，确认后可在资产页查看。")}}});
-    });
+    const auto profiles = std::make_shared<const Profiles>(Profiles{accounts, books, simulated});
+    for (const auto &[path, answer] : PrivatePaths)
+        server.route(QLatin1String(path), forSignedIn(profiles, answer));
+    for (const auto &[path, answer] : OpenPaths)
+        server.route(QLatin1String(path), forAnyone(profiles, answer));
 }

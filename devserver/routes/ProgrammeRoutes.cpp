@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using JsonField::field;
 
@@ -292,107 +293,155 @@ Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, const Reques
     return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
 }
 
+// What the programme paths read and change.
+struct Paths {
+    DevHttp &server;
+    DevWorld &world;
+    std::shared_ptr<DevTrade::TradeBooks> books;
+
+    DevAccounts &accounts() const { return *books->accounts(); }
+    ProgrammeOrders &orders() const { return *books->plans(); }
+};
+
+Reply programmePage(const Paths &paths, const Request &request) {
+    const std::optional<Programme> programme = find(paths.world, request.params.value(QStringLiteral("programmeId")));
+    if (!programme)
+        return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
+    // The watch state is private: only a matching id and authorisation pair may learn it.
+    QJsonObject result = page(*programme);
+    const DevAccounts::Account *account = SignedIn::account(paths.accounts(), request);
+    const bool watching = account && DevWatchLists::watches(paths.world, userIdOf(*account),
+                                                            DevWatchLists::Kind::Programme, programme->id);
+    result.insert(QStringLiteral("attention"), watching ? "1" : "0");
+    return Reply::success(result);
+}
+
+// Anyone's watched programmes may be read.
+Reply watchedProgrammes(const Paths &paths, const Request &request) {
+    const QString userId = request.params.value(QStringLiteral("userId"));
+    if (!DevPeople::exists(paths.world, userId))
+        return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+    QJsonArray rows;
+    for (const QString &watched : DevWatchLists::codes(paths.world, userId, DevWatchLists::Kind::Programme)) {
+        const std::optional<Programme> programme = find(paths.world, watched);
+        if (!programme)
+            continue;
+        const QJsonObject shown = page(*programme);
+        rows.append(QJsonObject{{QStringLiteral("name"), programme->name},
+                                {QStringLiteral("code"), programme->id},
+                                {QStringLiteral("fund_net"), QString()},
+                                {QStringLiteral("last_rise"), shown.value(QLatin1String("lastDayProfit"))},
+                                {QStringLiteral("month_rise"), shown.value(QLatin1String("monthProfit"))},
+                                {QStringLiteral("year_rate"), QString::number(programme->yearRate, 'f', 4)},
+                                {QStringLiteral("fund_money_type"), QString()}});
+    }
+    return Reply::success(rows, QStringLiteral("成功"));
+}
+
+Reply programmeList(const Paths &paths, const Request &request) {
+    return Reply::success(listPage(programmes(paths.world), request));
+}
+
+Reply programmesForLevel(const Paths &paths, const Request &request) {
+    const int level = request.params.value(QStringLiteral("level")).toInt();
+    return Reply::success(listPage(level > 0 ? programmes(paths.world, level) : QList<Programme>(), request));
+}
+
+Reply programmeTrend(const Paths &paths, const Request &request) {
+    const std::optional<Programme> programme = find(paths.world, request.params.value(QStringLiteral("programmeId")));
+    const int period = request.params.value(QStringLiteral("dateParam")).toInt();
+    if (!programme || period < 1 || period > 4)
+        return Reply::failure(QStringLiteral("101"), QStringLiteral("参数错误"));
+    return Reply::success(trend(*programme, period));
+}
+
+// Programme orders: created by the amount entry, paid fund by fund or as a whole, read back by their owner.
+Reply minimumPrice(const Paths &paths, const Request &request) {
+    const std::optional<Programme> programme = find(paths.world, request.params.value(QStringLiteral("programmeId")));
+    if (!programme)
+        return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
+    return Reply::success(QJsonObject{{QStringLiteral("minPrice"), QString::number(programme->minPrice, 'f', 2)}});
+}
+
+Reply newOrder(const Paths &paths, const Request &request) {
+    return buyProgramme(*paths.books, paths.orders(), request);
+}
+
+// An order's payments, or its sales when "type" asks for them (the redemption's); the order is named by `key`.
+Reply orderDetail(const Paths &paths, const Request &request, const QString &key) {
+    DevAccounts::Account *account = SignedIn::account(paths.accounts(), request);
+    if (!account)
+        return SignedIn::refusal();
+    const QString orderId = request.params.value(key);
+    const std::optional<DevTrade::OrderKind> kind =
+        OrderWire::kind(request.params.value(QStringLiteral("type"), OrderWire::text(DevTrade::OrderKind::Buy)));
+    if (!kind || (*kind != DevTrade::OrderKind::Buy && *kind != DevTrade::OrderKind::Sale))
+        return OrderWire::unknownKind();
+    const bool redemption = *kind == DevTrade::OrderKind::Sale;
+    const DevTrade::Book money = paths.books->book(*account);
+    const std::optional<QJsonObject> record = programmeRecord(*paths.books, money, orderId, *kind);
+    const ProgrammeOrders::Order *order = paths.orders().find(userIdOf(*account), orderId);
+    if (!order)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+    return Reply::success(recorded(ProgrammeOrders::detail(*order, money.state.partsOf(orderId), redemption), record));
+}
+
+Reply programmeOrderDetail(const Paths &paths, const Request &request) {
+    return orderDetail(paths, request, QStringLiteral("programmeOrderId"));
+}
+
+Reply assetOrderDetail(const Paths &paths, const Request &request) {
+    return orderDetail(paths, request, QStringLiteral("orderId"));
+}
+
+Reply redemptionFunds(const Paths &paths, const Request &request) {
+    DevAccounts::Account *account = SignedIn::account(paths.accounts(), request);
+    if (!account)
+        return SignedIn::refusal();
+    const ProgrammeOrders::Order *order =
+        paths.orders().find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+    if (!order)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+    return Reply::success(
+        ProgrammeOrders::redemptionList(*order, paths.books->book(*account).state.partsOf(order->id)));
+}
+
+// One fund is redeemed on the partner's page (its address is the reply), which asks the trade password; the whole
+// order with the trade password.
+Reply redemption(const Paths &paths, const Request &request) {
+    return redeemProgramme(paths.server, *paths.books, request);
+}
+
+using Answer = Reply (*)(const Paths &paths, const Request &request);
+
+const std::pair<const char *, Answer> Answers[] = {
+    {"programme/getProgramme", programmePage},
+    {"optional/getOptionalProgramme", watchedProgrammes},
+    {"programme/getProgrammeList", programmeList},
+    {"programme/getUserProgramme", programmesForLevel},
+    {"programme/programmeProfit", programmeTrend},
+    {"programme/checkMinPrice", minimumPrice},
+    {"programme/userBuyProgramme", newOrder},
+    {"programme/buyProgrammeDetail", programmeOrderDetail},
+    {"userAssets/buyOrderFundDetail", assetOrderDetail},
+    {"userAssets/redemptionOrderFundList", redemptionFunds},
+    {"userAssets/postRedemptionOrderFund", redemption},
+};
+
+DevHttp::Handler answering(const std::shared_ptr<const Paths> &paths, Answer answer) {
+    return [paths, answer](const Request &request) { return answer(*paths, request); };
+}
+
 } // namespace
 
-void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
-                            const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    const std::shared_ptr<ProgrammeOrders> orders = books->plans();
-    server.route(QStringLiteral("programme/getProgramme"), [&world, accounts](const Request &request) {
-        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
-        if (!programme)
-            return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
-        // The watch state is private: only a matching id and authorisation pair may learn it.
-        QJsonObject result = page(*programme);
-        const DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        const bool watching =
-            account && DevWatchLists::watches(world, userIdOf(*account), DevWatchLists::Kind::Programme, programme->id);
-        result.insert(QStringLiteral("attention"), watching ? "1" : "0");
-        return Reply::success(result);
-    });
-    // Anyone's watched programmes may be read.
-    server.route(QStringLiteral("optional/getOptionalProgramme"), [&world](const Request &request) {
-        const QString userId = request.params.value(QStringLiteral("userId"));
-        if (!DevPeople::exists(world, userId))
-            return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-        QJsonArray rows;
-        for (const QString &watched : DevWatchLists::codes(world, userId, DevWatchLists::Kind::Programme)) {
-            const std::optional<Programme> programme = find(world, watched);
-            if (!programme)
-                continue;
-            const QJsonObject shown = page(*programme);
-            rows.append(QJsonObject{{QStringLiteral("name"), programme->name},
-                                    {QStringLiteral("code"), programme->id},
-                                    {QStringLiteral("fund_net"), QString()},
-                                    {QStringLiteral("last_rise"), shown.value(QLatin1String("lastDayProfit"))},
-                                    {QStringLiteral("month_rise"), shown.value(QLatin1String("monthProfit"))},
-                                    {QStringLiteral("year_rate"), QString::number(programme->yearRate, 'f', 4)},
-                                    {QStringLiteral("fund_money_type"), QString()}});
-        }
-        return Reply::success(rows, QStringLiteral("成功"));
-    });
-    server.route(QStringLiteral("programme/getProgrammeList"),
-                 [&world](const Request &request) { return Reply::success(listPage(programmes(world), request)); });
-    server.route(QStringLiteral("programme/getUserProgramme"), [&world](const Request &request) {
-        const int level = request.params.value(QStringLiteral("level")).toInt();
-        return Reply::success(listPage(level > 0 ? programmes(world, level) : QList<Programme>(), request));
-    });
-    server.route(QStringLiteral("programme/programmeProfit"), [&world](const Request &request) {
-        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
-        const int period = request.params.value(QStringLiteral("dateParam")).toInt();
-        if (!programme || period < 1 || period > 4)
-            return Reply::failure(QStringLiteral("101"), QStringLiteral("参数错误"));
-        return Reply::success(trend(*programme, period));
-    });
-
-    // Programme orders: created by the amount entry, paid fund by fund or as a whole, read back by their owner.
-    server.route(QStringLiteral("programme/checkMinPrice"), [&world](const Request &request) {
-        const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
-        if (!programme)
-            return Reply::failure(QStringLiteral("101"), QStringLiteral("组合不存在"));
-        return Reply::success(QJsonObject{{QStringLiteral("minPrice"), QString::number(programme->minPrice, 'f', 2)}});
-    });
-    server.route(QStringLiteral("programme/userBuyProgramme"),
-                 [orders, books](const Request &request) { return buyProgramme(*books, *orders, request); });
+void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
+    const auto paths = std::make_shared<const Paths>(Paths{server, world, books});
+    for (const auto &[path, answer] : Answers)
+        server.route(QLatin1String(path), answering(paths, answer));
     server.route(QStringLiteral("programme/payProgrammeFund"),
                  SignedIn::trader(books->accounts(), QStringLiteral("password"),
                                   [books](DevAccounts::Account &account, const Request &request) {
                                       return payProgramme(*books, account, request);
                                   }));
-    for (const auto &[path, key] : {std::pair{QStringLiteral("programme/buyProgrammeDetail"), "programmeOrderId"},
-                                    std::pair{QStringLiteral("userAssets/buyOrderFundDetail"), "orderId"}}) {
-        server.route(path, [orders, accounts, books, key = key](const Request &request) {
-            DevAccounts::Account *account = SignedIn::account(*accounts, request);
-            if (!account)
-                return SignedIn::refusal();
-            const QString orderId = request.params.value(QLatin1String(key));
-            // The payments' record unless "type" asks for the sales' (the redemption's).
-            const std::optional<DevTrade::OrderKind> kind = OrderWire::kind(
-                request.params.value(QStringLiteral("type"), OrderWire::text(DevTrade::OrderKind::Buy)));
-            if (!kind || (*kind != DevTrade::OrderKind::Buy && *kind != DevTrade::OrderKind::Sale))
-                return OrderWire::unknownKind();
-            const bool redemption = *kind == DevTrade::OrderKind::Sale;
-            const DevTrade::Book money = books->book(*account);
-            const std::optional<QJsonObject> record = programmeRecord(*books, money, orderId, *kind);
-            const ProgrammeOrders::Order *order = orders->find(userIdOf(*account), orderId);
-            if (!order)
-                return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-            return Reply::success(
-                recorded(ProgrammeOrders::detail(*order, money.state.partsOf(orderId), redemption), record));
-        });
-    }
-    server.route(QStringLiteral("userAssets/redemptionOrderFundList"), [books](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
-        if (!account)
-            return SignedIn::refusal();
-        const ProgrammeOrders::Order *order =
-            books->plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
-        if (!order)
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-        return Reply::success(ProgrammeOrders::redemptionList(*order, books->book(*account).state.partsOf(order->id)));
-    });
-    // One fund is redeemed on the partner's page (its address is the reply), which asks the trade password; the
-    // whole order with the trade password.
-    server.route(QStringLiteral("userAssets/postRedemptionOrderFund"),
-                 [&server, books](const Request &request) { return redeemProgramme(server, *books, request); });
     installHoldingRoutes(server, books);
 }

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-class DevAccounts;
 class DevHttp;
 class DevWorld;
 namespace DevTrade {
@@ -12,5 +11,4 @@ class TradeBooks;
 // The programmes: invented portfolios with their figures, funds and trends against the HS300 index, and their
 // orders: each a plan of the books' programme orders, paid and redeemed as rows of `books`, which the order records
 // open too.
-void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
-                            const std::shared_ptr<DevTrade::TradeBooks> &books);
+void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books);

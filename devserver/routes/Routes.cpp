@@ -46,7 +46,7 @@ std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world) {
     installHomeRoutes(server, world, accounts);
     installFundPageRoutes(server, world, accounts);
     installWatchListRoutes(server, world, accounts);
-    installProgrammeRoutes(server, world, accounts, books);
+    installProgrammeRoutes(server, world, books);
     installCommunityRoutes(server, world, accounts);
     installEditorRoutes(server, world, accounts);
     installUserPageRoutes(server, world, accounts);

@@ -14,9 +14,14 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <utility>
+
 using JsonField::field;
 
 namespace {
+
+using Request = DevHttp::Request;
+using Reply = DevHttp::Reply;
 
 class UserPages {
 public:
@@ -24,6 +29,7 @@ public:
         : m_world(world)
         , m_server(server) {}
 
+    DevWorld &world() const { return m_world; }
     bool exists(const QString &userId) const { return DevPeople::exists(m_world, userId); }
 
     int relation(const QString &viewer, const QString &user) const {
@@ -154,92 +160,111 @@ bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
     return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(accounts, request);
 }
 
+Reply userProfile(UserPages &pages, DevAccounts &accounts, const Request &request) {
+    if (!readerAllowed(accounts, request))
+        return SignedIn::refusal();
+    const QString user = request.params.value(QStringLiteral("destId"));
+    if (!pages.exists(user))
+        return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+    return Reply::success(pages.profile(request.params.value(QStringLiteral("userId")), user));
+}
+
+Reply related(UserPages &pages, DevAccounts &accounts, const Request &request, bool on) {
+    if (!isPost(request))
+        return wrongMethod();
+    if (!SignedIn::account(accounts, request))
+        return SignedIn::refusal();
+    const QString viewer = request.params.value(QStringLiteral("userId"));
+    const QString user = request.params.value(QStringLiteral("fuserId"));
+    if (user == viewer || !pages.exists(user))
+        return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+    pages.follow(viewer, user, on);
+    return Reply::success(QJsonObject{{QStringLiteral("relation"), QString::number(pages.relation(viewer, user))}},
+                          on ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
+}
+
+Reply follow(UserPages &pages, DevAccounts &accounts, const Request &request) {
+    return related(pages, accounts, request, true);
+}
+
+Reply unfollow(UserPages &pages, DevAccounts &accounts, const Request &request) {
+    return related(pages, accounts, request, false);
+}
+
+Reply userHoldings(UserPages &pages, DevAccounts &accounts, const Request &request) {
+    // "userId" is the page's user here; the viewer and their pair come as "myUserId" and "userAuthStr".
+    Request reader = request;
+    reader.params.insert(QStringLiteral("userId"), request.params.value(QStringLiteral("myUserId")));
+    if (!readerAllowed(accounts, reader))
+        return SignedIn::refusal();
+    const QString user = request.params.value(QStringLiteral("userId"));
+    if (!pages.exists(user))
+        return Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+    return Reply::success(pages.holdings(user));
+}
+
+// Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
+Reply questions(UserPages &pages, DevAccounts &, const Request &request) {
+    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
+    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    return Reply::success(pages.questions(request.params.value(QStringLiteral("userId")), page, size));
+}
+
+Reply askQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
+    if (!isPost(request))
+        return wrongMethod();
+    if (!SignedIn::account(accounts, request))
+        return SignedIn::refusal();
+    const QString asked = request.params.value(QStringLiteral("auserId"));
+    const QString text = request.params.value(QStringLiteral("content"));
+    if (!pages.exists(asked) || text.isEmpty())
+        return Reply::failure(QStringLiteral("-3"), QStringLiteral("提问失败"));
+    DevQuestions::add(pages.world(), request.params.value(QStringLiteral("userId")), asked, text);
+    return Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
+}
+
+Reply answerQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
+    if (!isPost(request))
+        return wrongMethod();
+    if (!SignedIn::account(accounts, request))
+        return SignedIn::refusal();
+    const QString qid = request.params.value(QStringLiteral("qid"));
+    const QString text = request.params.value(QStringLiteral("content"));
+    if (DevQuestions::askedOf(pages.world(), qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
+        return Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+    DevQuestions::answer(pages.world(), qid, text);
+    return Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
+}
+
+Reply removeQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
+    if (!isPost(request))
+        return wrongMethod();
+    if (!SignedIn::account(accounts, request))
+        return SignedIn::refusal();
+    const QString qid = request.params.value(QStringLiteral("qid"));
+    if (DevQuestions::askedOf(pages.world(), qid) != request.params.value(QStringLiteral("userId")))
+        return Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
+    DevQuestions::remove(pages.world(), qid);
+    return Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
+}
+
+using Answer = Reply (*)(UserPages &pages, DevAccounts &accounts, const Request &request);
+
+const std::pair<const char *, Answer> Answers[] = {
+    {"account/OtherUserInfo", userProfile},    {"relate/follow", follow},      {"relate/unfollow", unfollow},
+    {"account/GetUserHoldFund", userHoldings}, {"userqa/getlist", questions},  {"userqa/question", askQuestion},
+    {"userqa/answer", answerQuestion},         {"userqa/del", removeQuestion},
+};
+
+DevHttp::Handler answering(const std::shared_ptr<UserPages> &pages, const std::shared_ptr<DevAccounts> &accounts,
+                           Answer answer) {
+    return [pages, accounts, answer](const Request &request) { return answer(*pages, *accounts, request); };
+}
+
 } // namespace
 
 void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
     const auto pages = std::make_shared<UserPages>(world, server);
-
-    server.route(QStringLiteral("account/OtherUserInfo"), [accounts, pages](const DevHttp::Request &request) {
-        if (!readerAllowed(*accounts, request))
-            return SignedIn::refusal();
-        const QString user = request.params.value(QStringLiteral("destId"));
-        if (!pages->exists(user))
-            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-        return DevHttp::Reply::success(pages->profile(request.params.value(QStringLiteral("userId")), user));
-    });
-
-    for (const bool on : {true, false}) {
-        const QString path = on ? QStringLiteral("relate/follow") : QStringLiteral("relate/unfollow");
-        server.route(path, [accounts, pages, on](const DevHttp::Request &request) {
-            if (!isPost(request))
-                return wrongMethod();
-            if (!SignedIn::account(*accounts, request))
-                return SignedIn::refusal();
-            const QString viewer = request.params.value(QStringLiteral("userId"));
-            const QString user = request.params.value(QStringLiteral("fuserId"));
-            if (user == viewer || !pages->exists(user))
-                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-            pages->follow(viewer, user, on);
-            return DevHttp::Reply::success(
-                QJsonObject{{QStringLiteral("relation"), QString::number(pages->relation(viewer, user))}},
-                on ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
-        });
-    }
-
-    server.route(QStringLiteral("account/GetUserHoldFund"), [accounts, pages](const DevHttp::Request &request) {
-        // "userId" is the page's user here; the viewer and their pair come as "myUserId" and "userAuthStr".
-        DevHttp::Request reader = request;
-        reader.params.insert(QStringLiteral("userId"), request.params.value(QStringLiteral("myUserId")));
-        if (!readerAllowed(*accounts, reader))
-            return SignedIn::refusal();
-        const QString user = request.params.value(QStringLiteral("userId"));
-        if (!pages->exists(user))
-            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-        return DevHttp::Reply::success(pages->holdings(user));
-    });
-
-    // Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
-    server.route(QStringLiteral("userqa/getlist"), [pages](const DevHttp::Request &request) {
-        const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-        const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
-        return DevHttp::Reply::success(pages->questions(request.params.value(QStringLiteral("userId")), page, size));
-    });
-
-    server.route(QStringLiteral("userqa/question"), [&world, accounts, pages](const DevHttp::Request &request) {
-        if (!isPost(request))
-            return wrongMethod();
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        const QString asked = request.params.value(QStringLiteral("auserId"));
-        const QString text = request.params.value(QStringLiteral("content"));
-        if (!pages->exists(asked) || text.isEmpty())
-            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("提问失败"));
-        DevQuestions::add(world, request.params.value(QStringLiteral("userId")), asked, text);
-        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
-    });
-
-    server.route(QStringLiteral("userqa/answer"), [&world, accounts](const DevHttp::Request &request) {
-        if (!isPost(request))
-            return wrongMethod();
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        const QString qid = request.params.value(QStringLiteral("qid"));
-        const QString text = request.params.value(QStringLiteral("content"));
-        if (DevQuestions::askedOf(world, qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
-            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
-        DevQuestions::answer(world, qid, text);
-        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
-    });
-
-    server.route(QStringLiteral("userqa/del"), [&world, accounts](const DevHttp::Request &request) {
-        if (!isPost(request))
-            return wrongMethod();
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        const QString qid = request.params.value(QStringLiteral("qid"));
-        if (DevQuestions::askedOf(world, qid) != request.params.value(QStringLiteral("userId")))
-            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
-        DevQuestions::remove(world, qid);
-        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
-    });
+    for (const auto &[path, answer] : Answers)
+        server.route(QLatin1String(path), answering(pages, accounts, answer));
 }

@@ -17,6 +17,7 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
+#include "funds/models/FundMoneyType.h"
 #include "platform/Fonts.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
@@ -151,7 +152,7 @@ void MyFoundDetailViewController::fillHead() {
 }
 
 void MyFoundDetailViewController::fillFundRow(FundDetailTableCell *cell) {
-    if (isMoneyFund())
+    if (FundMoneyType::isMoneyFund(m_fundModel.fund_money_type))
         cell->dayYearLabel()->setText(QStringLiteral("七日年化"));
     cell->shareLabel()->setText(Utils::toFormatPriceString(m_fundModel.share));
     cell->countAmountLabe()->setText(m_fundModel.countProfit);
@@ -200,7 +201,7 @@ QWidget *MyFoundDetailViewController::viewForHeader(TableView *, int section) {
     if (section != 2)
         return nullptr;
     if (!m_segment) {
-        const QStringList titles = isMoneyFund()
+        const QStringList titles = FundMoneyType::isMoneyFund(m_fundModel.fund_money_type)
                                        ? QStringList{QStringLiteral("七日年化"), QStringLiteral("交易记录")}
                                        : QStringList{QStringLiteral("累计收益走势"), QStringLiteral("交易记录")};
         m_segment = new Ribbonel(titles);

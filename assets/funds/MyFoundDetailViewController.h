@@ -65,7 +65,6 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
-    bool isMoneyFund() const { return m_fundModel.fund_money_type.toInt() == 1; }
     bool showsRecords() const;
     void requestDetail();
     void requestRecords();

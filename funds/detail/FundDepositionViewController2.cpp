@@ -11,6 +11,7 @@
 #include "funds/detail/FundDeposition2TableViewCell0.h"
 #include "funds/detail/FundDeposition2TableViewCell1.h"
 #include "funds/models/BondInfo.h"
+#include "funds/models/FundMoneyType.h"
 
 using namespace CellKit;
 
@@ -64,7 +65,7 @@ QList<FundConfigInfo> FundDepositionViewController2::assetSlices() const {
 }
 
 int FundDepositionViewController2::numberOfSections(TableView *) {
-    return isMoneyFund() ? 2 : 4;
+    return FundMoneyType::isMoneyFund(m_fundInfo.fund_money_type) ? 2 : 4;
 }
 
 int FundDepositionViewController2::numberOfRowsInSection(TableView *, int) {
@@ -81,7 +82,8 @@ qreal FundDepositionViewController2::heightForRow(TableView *, const IndexPath &
     case 0:
         return w * 250 / 375;
     case 1:
-        return isMoneyFund() ? 35.0 * m_bondInfoArray.size() + 90 : w * 300 / 375;
+        return FundMoneyType::isMoneyFund(m_fundInfo.fund_money_type) ? 35.0 * m_bondInfoArray.size() + 90
+                                                                      : w * 300 / 375;
     case 2:
         return 35.0 * m_tenStockInfoArray.size() + 90;
     default:
@@ -94,7 +96,7 @@ TableViewCell *FundDepositionViewController2::cellForRow(TableView *tableView, c
     case 0:
         return pieCell(tableView, 0);
     case 1:
-        return isMoneyFund() ? gridCell(false) : pieCell(tableView, 1);
+        return FundMoneyType::isMoneyFund(m_fundInfo.fund_money_type) ? gridCell(false) : pieCell(tableView, 1);
     case 2:
         return gridCell(true);
     default:
@@ -133,7 +135,7 @@ TableViewCell *FundDepositionViewController2::gridCell(bool stocks) {
     cell->titleLB->setText(stocks ? QStringLiteral("重仓股票") : QStringLiteral("持仓债券"));
     cell->gridTableView->setTitle(stocks ? QStringLiteral("股票名称") : QStringLiteral("债券名称"));
     cell->gridTableView->setArray(stocks ? m_tenStockInfoArray : m_bondInfoArray);
-    if (!isMoneyFund())
+    if (!FundMoneyType::isMoneyFund(m_fundInfo.fund_money_type))
         cell->timeLB->setText(m_fundAssetInfo.ENDDATE);
     return cell;
 }

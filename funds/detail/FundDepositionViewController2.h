@@ -39,7 +39,6 @@ protected:
     void processTask(NetTask *task) override;
 
 private:
-    bool isMoneyFund() const { return m_fundInfo.fund_money_type == QLatin1String("1"); }
     TableViewCell *pieCell(TableView *tableView, int index);
     TableViewCell *gridCell(bool stocks);
 

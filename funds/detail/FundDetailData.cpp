@@ -16,16 +16,8 @@ QString text(const QJsonObject &map, const char *key) {
 FundDetailData::FundDetailData(const DepositionPlan_FundInfo &info)
     : fundInfo(info) {}
 
-FundDetailData::Kind FundDetailData::kindOf(const QString &fundMoneyType) {
-    if (fundMoneyType == QLatin1String("1"))
-        return Money;
-    if (fundMoneyType == QLatin1String("2"))
-        return Guaranteed;
-    return Ordinary;
-}
-
 FundDetailData::Header FundDetailData::header() const {
-    if (isMoneyFund()) {
+    if (FundMoneyType::isMoneyFund(fundInfo.fund_money_type)) {
         const MoneyFundTypeInfo &i = moneyFundTypeInfo;
         return {i.fundId,     i.fund_name, i.fundCode, i.fund_status,  i.attention,
                 i.messageNum, i.year_num,  i.ta_name,  i.manager_name, i.type};
@@ -36,7 +28,7 @@ FundDetailData::Header FundDetailData::header() const {
 }
 
 void FundDetailData::setAttention(const QString &attention) {
-    if (isMoneyFund())
+    if (FundMoneyType::isMoneyFund(fundInfo.fund_money_type))
         moneyFundTypeInfo.attention = attention;
     else
         fundTypeInfo.attention = attention;
@@ -44,7 +36,7 @@ void FundDetailData::setAttention(const QString &attention) {
 
 bool FundDetailData::hasPeriod(int page) const {
     const Period &period = periods.at(page);
-    return isMoneyFund() ? !period.yields.isEmpty() : !period.profits.isEmpty();
+    return FundMoneyType::isMoneyFund(fundInfo.fund_money_type) ? !period.yields.isEmpty() : !period.profits.isEmpty();
 }
 
 int FundDetailData::pageOfReply(const QJsonObject &result) {

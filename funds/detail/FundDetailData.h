@@ -4,6 +4,7 @@
 #include "funds/models/DepositionPlan_FundInfo.h"
 #include "funds/models/DetailEvalueInfo.h"
 #include "funds/models/FundCowInfo.h"
+#include "funds/models/FundMoneyType.h"
 #include "funds/models/FundTypeInfo.h"
 #include "funds/models/Funt_profitInfo.h"
 #include "funds/models/MoneyFundInfo.h"
@@ -18,8 +19,6 @@
 // What the fund page knows about its fund, filled by the replies of its requests; no widgets.
 class FundDetailData {
 public:
-    enum Kind { Ordinary, Money, Guaranteed };
-
     // One of the four trend periods (one, three, six and twelve months).
     struct Period {
         QList<Funt_profitInfo> profits; // ordinary funds
@@ -35,9 +34,7 @@ public:
 
     explicit FundDetailData(const DepositionPlan_FundInfo &fundInfo);
 
-    static Kind kindOf(const QString &fundMoneyType);
-    Kind kind() const { return kindOf(fundInfo.fund_money_type); }
-    bool isMoneyFund() const { return kind() == Money; }
+    FundMoneyType::Kind kind() const { return FundMoneyType::kindOf(fundInfo.fund_money_type); }
     // A bond fund's trend charts draw two lines, not three.
     bool isBondFund() const { return fundInfo.fund_type == FundApi::wire(FundApi::FundType::Bond); }
 

@@ -55,20 +55,20 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
 
     const int months = TrendPeriod::monthsForChangeDate(m_data.fundInfo.changeDate);
     switch (m_data.kind()) {
-    case FundDetailData::Money:
+    case FundMoneyType::Money:
         hideFeeLabels();
         sendReqestDataForMoneyInfo();
         if (months >= 2)
             sendReqestDataForMoneyInfoTrendWihtType(months);
         break;
-    case FundDetailData::Guaranteed:
+    case FundMoneyType::Guaranteed:
         m_table->hide();
         buildWebPage();
         sendReqestData();
         OrvexStatistician::event(QStringLiteral("clickReservedFundDetail"),
                                  {{QStringLiteral("userID"), User::shareInstance()->userId}});
         break;
-    case FundDetailData::Ordinary:
+    case FundMoneyType::Ordinary:
         sendReqestData();
         if (months >= 2)
             sendReqestDataForProfitTrendWihtType(months);
@@ -216,7 +216,7 @@ void StockAndFundsDetail2ViewController::buildRightButton() {
     button->setTitleColor(QColor(0xc1cdd9));
     button->setFont(Fonts::system(15));
     button->setFixedSize(button->sizeHint());
-    button->setVisible(!m_data.isMoneyFund());
+    button->setVisible(!FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type));
 }
 
 void StockAndFundsDetail2ViewController::viewWillAppear(bool animated) {
@@ -260,7 +260,7 @@ void StockAndFundsDetail2ViewController::getData0(int page) {
     const int months = TrendPeriod::monthsForPage(page);
     if (months == 0 || m_data.hasPeriod(page))
         return;
-    if (m_data.isMoneyFund())
+    if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type))
         sendReqestDataForMoneyInfoTrendWihtType(months);
     else
         sendReqestDataForProfitTrendWihtType(months);
@@ -320,7 +320,7 @@ void StockAndFundsDetail2ViewController::processTaskError(NetTask *task) {
 void StockAndFundsDetail2ViewController::updateTrendChart(int page) {
     TrendChartView1 *chart = m_trendCharts.at(page);
     const FundDetailData::Period &period = m_data.periods.at(page);
-    if (m_data.isMoneyFund()) {
+    if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)) {
         setTrendTitles(chart);
         chart->setDataArray(period.yields);
         return;
@@ -333,7 +333,7 @@ void StockAndFundsDetail2ViewController::updateTrendChart(int page) {
 }
 
 void StockAndFundsDetail2ViewController::setTrendTitles(TrendChartView1 *chart) const {
-    const bool money = m_data.isMoneyFund();
+    const bool money = FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type);
     chart->setTitle1(money ? QStringLiteral("日期") : QStringLiteral("本基金"));
     chart->setTitle2(money ? QStringLiteral("七日年化") : QStringLiteral("沪深300"));
     chart->setTitle3(money ? QStringLiteral("万份收益") : QStringLiteral("同类均值"));
@@ -385,7 +385,7 @@ void StockAndFundsDetail2ViewController::applyStatus(const QString &fundStatus) 
 }
 
 void StockAndFundsDetail2ViewController::reloadHeader() {
-    if (m_data.isMoneyFund()) {
+    if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)) {
         hideFeeLabels();
         sendReqestDataForMoneyInfo();
     } else {

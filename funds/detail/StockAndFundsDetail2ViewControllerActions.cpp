@@ -72,7 +72,8 @@ void StockAndFundsDetail2ViewController::pushCritiques() {
     if (!critiques)
         return;
     const FundDetailData::Header header = m_data.header();
-    const QString code = m_data.isMoneyFund() ? header.fundCode : m_data.fundInfo.fundCode;
+    const QString code =
+        FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type) ? header.fundCode : m_data.fundInfo.fundCode;
     critiques->setPassDic(
         CritiqueHandOver::make(header.fundId, header.fund_name, code, m_data.fundInfo.fund_money_type));
     critiques->setPassDelegate(this);

@@ -57,7 +57,7 @@ void StockAndFundsDetail2ViewController::buildTrendArea() {
     m_cell1_0 = cell;
     cell->setParent(this);
     cell->hide();
-    const bool money = m_data.isMoneyFund();
+    const bool money = FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type);
     QWidget *tabs = cell->tabContainer;
     if (money) {
         auto *title = label<BlackLabel>(tabs, QRect(15, 0, ScreenWidth, tabs->height()), 16);
@@ -138,7 +138,7 @@ void StockAndFundsDetail2ViewController::buildTrendArea() {
 void StockAndFundsDetail2ViewController::refreshTrendArea() {
     if (m_trendView1->trendScrollContainer->contentOffsetX() == 0) {
         TrendChartView1 *first = m_trendCharts[0];
-        if (m_data.isMoneyFund()) {
+        if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)) {
             const SevenRateInfo &rate = m_data.sevenRateInfo;
             const QString day = Utils::formatTimeInterval(rate.CHANGEDATE.toDouble(), QStringLiteral("yyyy-MM-dd"));
             for (TrendChartView1 *chart : m_trendCharts) {
@@ -200,7 +200,7 @@ int StockAndFundsDetail2ViewController::numberOfSections(TableView *) {
 }
 
 int StockAndFundsDetail2ViewController::numberOfRowsInSection(TableView *, int section) {
-    const bool money = m_data.isMoneyFund();
+    const bool money = FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type);
     switch (section) {
     case 0:
         return money ? 2 : 5;
@@ -219,7 +219,8 @@ qreal StockAndFundsDetail2ViewController::tagRowHeight() const {
     const QFontMetricsF metrics(tagFont());
     return FundTagLayout::layout(
                m_data.header().type, ScreenWidth,
-               [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); }, m_data.isMoneyFund())
+               [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); },
+               FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type))
         .height;
 }
 
@@ -232,7 +233,7 @@ qreal StockAndFundsDetail2ViewController::heightForRow(TableView *, const IndexP
     case 1:
         return 375;
     case 2:
-        if (m_data.isMoneyFund())
+        if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type))
             return 0;
         return indexPath.row == 0 ? 76 : 45;
     default:
@@ -266,7 +267,7 @@ TableViewCell *StockAndFundsDetail2ViewController::tagCell() {
     const QStringList tags = m_data.header().type;
     const FundTagLayout::Result layout = FundTagLayout::layout(
         tags, ScreenWidth, [&metrics](const QString &tag) { return metrics.horizontalAdvance(tag); },
-        m_data.isMoneyFund());
+        FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type));
     // The chips grow about their line to the font's own height, so no text is clipped.
     const qreal grow = qMax(0.0, std::ceil(metrics.height()) + 2 - layout.frames.value(0).height()) / 2;
     for (int i = 0; i < layout.frames.size(); ++i) {
@@ -286,7 +287,7 @@ TableViewCell *StockAndFundsDetail2ViewController::summaryCell(const IndexPath &
     switch (indexPath.row) {
     case 1: {
         auto *cell = new StockAndFundsDetail2TableViewCell0_0;
-        if (m_data.isMoneyFund()) {
+        if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)) {
             const SevenRateInfo &rate = m_data.sevenRateInfo;
             cell->hintTitleLB1->setText(QStringLiteral("七日年化"));
             cell->pctValueLB1->setText(rate.YIELD7DAY);
@@ -381,8 +382,9 @@ TableViewCell *StockAndFundsDetail2ViewController::linkCell(int row) {
         break;
     default:
         cell->leftTitleLB->setText(QStringLiteral("基金档案"));
-        cell->rightTitleLB->setText(FundFigures::archiveText(m_data.isMoneyFund()));
-        if (m_data.isMoneyFund())
+        cell->rightTitleLB->setText(
+            FundFigures::archiveText(FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)));
+        if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type))
             hline(cell, 44.5, 15, ScreenWidth - 15);
         else
             hline(cell, 44.5);

@@ -39,10 +39,12 @@ private Q_SLOTS:
 };
 
 void TestFundDetailData::kinds() {
-    QCOMPARE(FundDetailData::kindOf("1"), FundDetailData::Money);
-    QCOMPARE(FundDetailData::kindOf("2"), FundDetailData::Guaranteed);
-    QCOMPARE(FundDetailData::kindOf("0"), FundDetailData::Ordinary);
-    QCOMPARE(FundDetailData::kindOf(""), FundDetailData::Ordinary);
+    QCOMPARE(FundMoneyType::kindOf("1"), FundMoneyType::Money);
+    QCOMPARE(FundMoneyType::kindOf("2"), FundMoneyType::Guaranteed);
+    QCOMPARE(FundMoneyType::kindOf("0"), FundMoneyType::Ordinary);
+    QCOMPARE(FundMoneyType::kindOf(""), FundMoneyType::Ordinary);
+    QVERIFY(FundMoneyType::isMoneyFund("1"));
+    QVERIFY(!FundMoneyType::isMoneyFund("2"));
 }
 
 void TestFundDetailData::ordinaryHeaderFromTheWorld() {

@@ -5,10 +5,7 @@
 #include "assets/records/OrderProgress.h"
 #include "assets/records/PurchaseRecordViewController.h"
 #include "assets/records/RecordNavigation.h"
-#include "core/api/AssetsApi.h"
-#include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/net/ReplyModels.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
@@ -25,16 +22,10 @@ QString twoDecimals(const QString &number) {
 }
 } // namespace
 
-QString FundDealDetailViewController::detail(QString FundDealDetailModel::*member) const {
-    return m_fundDetailModel ? (*m_fundDetailModel).*member : QString();
-}
-
 void FundDealDetailViewController::viewDidLoad() {
     FullScreenViewController::viewDidLoad();
-    m_itemModel = passValue().value<DealItemModel>();
-    rightBtn()->setText(QStringLiteral("撤销"));
-    setNavTitle(m_itemModel.amountType.trimmed().toInt() == 1 ? QStringLiteral("交易明细")
-                                                              : QStringLiteral("赎回记录"));
+    m_order.start();
+    setNavTitle(m_order.progress().isBuy() ? QStringLiteral("交易明细") : QStringLiteral("赎回记录"));
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
@@ -42,8 +33,6 @@ void FundDealDetailViewController::viewDidLoad() {
     resizeEvent(nullptr);
     m_tableView->reloadData();
     reloadOnChange(ChangeNotice::Money | ChangeNotice::Session, [this] { requestFundDetail(); });
-    setLoadRequests({AssetsApi::TransactionDetailPath}, [this] { requestFundDetail(); });
-    requestFundDetail();
 }
 
 void FundDealDetailViewController::viewWillAppear(bool animated) {
@@ -52,8 +41,7 @@ void FundDealDetailViewController::viewWillAppear(bool animated) {
 }
 
 void FundDealDetailViewController::requestFundDetail() {
-    DataCenter::datacenter()->requestServer(
-        constructNetTask(AssetsApi::transactionDetail(m_itemModel.detailId, m_itemModel.ttyId)));
+    m_order.request();
 }
 
 void FundDealDetailViewController::passValue(const QVariant &) {
@@ -62,15 +50,8 @@ void FundDealDetailViewController::passValue(const QVariant &) {
 
 void FundDealDetailViewController::processTask(NetTask *task) {
     FullScreenViewController::processTask(task);
-    if (task->ident != AssetsApi::TransactionDetailPath)
-        return;
-    const QJsonValue result = ReplyModels::result(task->datas);
-    if (!result.isObject())
-        return;
-    m_fundDetailModel = Utils::objectWithDictionary<FundDealDetailModel>(result);
-    const int type = m_itemModel.amountType.trimmed().toInt();
-    rightBtn()->setVisible(detail(&FundDealDetailModel::is_cancel).trimmed().toInt() == 1 && (type == 1 || type == 2));
-    m_tableView->reloadData();
+    if (m_order.read(task))
+        m_tableView->reloadData();
 }
 
 void FundDealDetailViewController::leftAction() {
@@ -79,16 +60,11 @@ void FundDealDetailViewController::leftAction() {
 }
 
 void FundDealDetailViewController::rightAction() {
-    RecordNavigation::openCancel(this,
-                                 {{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
-                                  {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
-                                  {QStringLiteral("tyyid"), m_itemModel.ttyId},
-                                  {QStringLiteral("payType"), detail(&FundDealDetailModel::payType)}},
-                                 this);
+    m_order.openCancel();
 }
 
 bool FundDealDetailViewController::isCancelled() const {
-    return detail(&FundDealDetailModel::status).trimmed().toInt() == 2;
+    return m_order.field(&FundDealDetailModel::status).trimmed().toInt() == 2;
 }
 
 int FundDealDetailViewController::numberOfRowsInSection(TableView *, int) {
@@ -113,9 +89,9 @@ TableViewCell *FundDealDetailViewController::cellForRow(TableView *, const Index
         return summaryCell();
     if (indexPath.row == 1) {
         if (isCancelled())
-            return new CancelledDealCell(
-                detail(&FundDealDetailModel::cancel_price_msg),
-                OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
+            return new CancelledDealCell(m_order.field(&FundDealDetailModel::cancel_price_msg),
+                                         OrderProgress::date(m_order.field(&FundDealDetailModel::create_date),
+                                                             QStringLiteral("yyyy-MM-dd HH:mm")));
         return stepsCell();
     }
     return figureCell(indexPath.row);
@@ -123,17 +99,18 @@ TableViewCell *FundDealDetailViewController::cellForRow(TableView *, const Index
 
 TableViewCell *FundDealDetailViewController::summaryCell() const {
     auto *cell = new FundDetailTableViewCell;
-    const bool buying = detail(&FundDealDetailModel::amount_type).trimmed().toInt() == 1;
+    const bool buying = m_order.field(&FundDealDetailModel::amount_type).trimmed().toInt() == 1;
     cell->statusLabel()->setText(buying ? QStringLiteral("买入") : QStringLiteral("赎回"));
-    if (m_fundDetailModel) {
+    if (m_order.detail()) {
         cell->amountLabel()->setText(
-            buying ? Utils::toFormatPriceString(detail(&FundDealDetailModel::amount)) + QStringLiteral("元")
-                   : twoDecimals(detail(&FundDealDetailModel::confirm_share)) + QStringLiteral("份"));
-        cell->nameLabel()->setText(OutsideText::join(QStringLiteral("%1(%2)"), detail(&FundDealDetailModel::fund_name),
-                                                     detail(&FundDealDetailModel::fund_code)));
+            buying ? Utils::toFormatPriceString(m_order.field(&FundDealDetailModel::amount)) + QStringLiteral("元")
+                   : twoDecimals(m_order.field(&FundDealDetailModel::confirm_share)) + QStringLiteral("份"));
+        cell->nameLabel()->setText(OutsideText::join(QStringLiteral("%1(%2)"),
+                                                     m_order.field(&FundDealDetailModel::fund_name),
+                                                     m_order.field(&FundDealDetailModel::fund_code)));
     }
     cell->timeLabel()->setText(
-        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
+        OrderProgress::date(m_order.field(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
     return cell;
 }
 
@@ -144,12 +121,12 @@ TableViewCell *FundDealDetailViewController::stepsCell() const {
         icon->setImage(Image::named(QStringLiteral("交易记录红√"), QSize(22, 22)), Button::Selected);
     }
     cell->StepOneTimeLabel()->setText(
-        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm")));
+        OrderProgress::date(m_order.field(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm")));
     cell->StepTwoTimeLabel()->setText(
-        OrderProgress::dateWithWeek(detail(&FundDealDetailModel::confirm_date), QStringLiteral("MM-dd ")));
+        OrderProgress::dateWithWeek(m_order.field(&FundDealDetailModel::confirm_date), QStringLiteral("MM-dd ")));
     cell->StepThreeTimeLabel()->setText(
-        OrderProgress::dateWithWeek(detail(&FundDealDetailModel::profit_date), QStringLiteral("MM-dd ")));
-    const int marking = detail(&FundDealDetailModel::marking_status).trimmed().toInt();
+        OrderProgress::dateWithWeek(m_order.field(&FundDealDetailModel::profit_date), QStringLiteral("MM-dd ")));
+    const int marking = m_order.field(&FundDealDetailModel::marking_status).trimmed().toInt();
     if (marking >= 1 && marking <= 3) {
         const QList<Button *> icons{cell->StepOneIcon(), cell->StepTowIcon(), cell->StepThreeIcon()};
         const QList<QLabel *> tips{cell->StepOneTipLabel(), cell->StepTwoTipLabel(), cell->StepThreeTipLabel()};
@@ -163,7 +140,7 @@ TableViewCell *FundDealDetailViewController::stepsCell() const {
         for (int i = 0; i < marking - 1; ++i)
             lines.at(i)->setPalette(QPalette(Reached));
     }
-    if (m_itemModel.amountType.trimmed().toInt() != 1) {
+    if (!m_order.progress().isBuy()) {
         cell->StepOneTipLabel()->setText(QStringLiteral("申请已受理"));
         cell->StepTwoTipLabel()->setText(QStringLiteral("预估净值和金额"));
         cell->StepThreeTipLabel()->setText(QStringLiteral("卖出金额到账(zev账户)"));
@@ -177,23 +154,23 @@ TableViewCell *FundDealDetailViewController::figureCell(int row) const {
     switch (row) {
     case 2:
         cell->titleLabel()->setText(QStringLiteral("确认金额"));
-        cell->valueLabel()->setText(
-            QStringLiteral("%1元").arg(Utils::toFormatPriceString(detail(&FundDealDetailModel::confirm_amount))));
+        cell->valueLabel()->setText(QStringLiteral("%1元").arg(
+            Utils::toFormatPriceString(m_order.field(&FundDealDetailModel::confirm_amount))));
         break;
     case 3:
         cell->titleLabel()->setText(QStringLiteral("确认份额"));
         cell->valueLabel()->setText(
-            QStringLiteral("%1份").arg(twoDecimals(detail(&FundDealDetailModel::confirm_share))));
+            QStringLiteral("%1份").arg(twoDecimals(m_order.field(&FundDealDetailModel::confirm_share))));
         break;
     case 4:
         cell->titleLabel()->setText(QStringLiteral("确认净值"));
         cell->valueLabel()->setText(QStringLiteral("%1(%2)").arg(
-            Utils::toFormatPrice4String(detail(&FundDealDetailModel::fund_net)),
-            OrderProgress::date(detail(&FundDealDetailModel::fund_net_date), QStringLiteral("MM-dd"))));
+            Utils::toFormatPrice4String(m_order.field(&FundDealDetailModel::fund_net)),
+            OrderProgress::date(m_order.field(&FundDealDetailModel::fund_net_date), QStringLiteral("MM-dd"))));
         break;
     default:
         cell->titleLabel()->setText(QStringLiteral("手续费"));
-        cell->valueLabel()->setText(Utils::toFormatPriceString(detail(&FundDealDetailModel::poundage)) +
+        cell->valueLabel()->setText(Utils::toFormatPriceString(m_order.field(&FundDealDetailModel::poundage)) +
                                     QStringLiteral("元"));
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/records/FundDealDetailModel.h"
+#include "assets/records/SingleOrderLoad.h"
 #include "core/screens/TableScreen.h"
 #include "trading/models/DealItemModel.h"
 
@@ -12,8 +13,8 @@ class FundDealDetailViewController : public TableScreen {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }
-    const DealItemModel &itemModel() const { return m_itemModel; }
-    const std::optional<FundDealDetailModel> &fundDetailModel() const { return m_fundDetailModel; }
+    const DealItemModel &itemModel() const { return m_order.item(); }
+    const std::optional<FundDealDetailModel> &fundDetailModel() const { return m_order.detail(); }
 
     void requestFundDetail();
     using FullScreenViewController::passValue;
@@ -34,11 +35,9 @@ protected:
 
 private:
     bool isCancelled() const;
-    QString detail(QString FundDealDetailModel::*member) const;
     TableViewCell *summaryCell() const;
     TableViewCell *stepsCell() const;
     TableViewCell *figureCell(int row) const;
 
-    DealItemModel m_itemModel;
-    std::optional<FundDealDetailModel> m_fundDetailModel;
+    SingleOrderLoad m_order{this};
 };

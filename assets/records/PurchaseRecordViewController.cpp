@@ -4,10 +4,7 @@
 #include "assets/records/PurchaseRecordCells.h"
 #include "assets/records/PurchaseRecordTableViewCell2.h"
 #include "assets/records/RecordNavigation.h"
-#include "core/api/AssetsApi.h"
-#include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
@@ -20,14 +17,9 @@ const QColor ReachedGreen(0x3fae30);
 const QColor LineRed(0xef443b);
 } // namespace
 
-QString PurchaseRecordViewController::detail(QString FundDealDetailModel::*member) const {
-    return m_fundDetailModel ? (*m_fundDetailModel).*member : QString();
-}
-
 void PurchaseRecordViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    m_itemModel = passValue().value<DealItemModel>();
-    rightBtn()->setText(QStringLiteral("撤销"));
+    m_order.start();
     setNavTitle(progress().isBuy() ? QStringLiteral("买入记录") : QStringLiteral("卖出记录"));
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
@@ -37,8 +29,6 @@ void PurchaseRecordViewController::viewDidLoad() {
     m_tableView->show();
     resizeEvent(nullptr);
     m_tableView->reloadData();
-    setLoadRequests({AssetsApi::TransactionDetailPath}, [this] { requestFundDetail(); });
-    requestFundDetail();
 }
 
 void PurchaseRecordViewController::viewWillAppear(bool animated) {
@@ -47,10 +37,7 @@ void PurchaseRecordViewController::viewWillAppear(bool animated) {
 }
 
 void PurchaseRecordViewController::requestFundDetail() {
-    if (HUD())
-        HUD()->show(true);
-    DataCenter::datacenter()->requestServer(
-        constructNetTask(AssetsApi::transactionDetail(m_itemModel.detailId, m_itemModel.ttyId)));
+    m_order.request();
 }
 
 void PurchaseRecordViewController::passValue(const QVariant &) {
@@ -59,17 +46,8 @@ void PurchaseRecordViewController::passValue(const QVariant &) {
 
 void PurchaseRecordViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
-    if (task->ident != AssetsApi::TransactionDetailPath)
-        return;
-    const QJsonValue result = ReplyModels::result(task->datas);
-    if (!result.isObject())
-        return;
-    m_fundDetailModel = Utils::objectWithDictionary<FundDealDetailModel>(result);
-    // A cancel made since the opener listed the order, on this page or elsewhere, shows as the cancelled order.
-    if (m_fundDetailModel->status == QLatin1String("2"))
-        m_itemModel.isFinish = QStringLiteral("-1");
-    rightBtn()->setVisible(progress().allowsCancel());
-    m_tableView->reloadData();
+    if (m_order.read(task))
+        m_tableView->reloadData();
 }
 
 void PurchaseRecordViewController::leftAction() {
@@ -78,12 +56,7 @@ void PurchaseRecordViewController::leftAction() {
 }
 
 void PurchaseRecordViewController::rightAction() {
-    RecordNavigation::openCancel(this,
-                                 {{QStringLiteral("share"), detail(&FundDealDetailModel::amount)},
-                                  {QStringLiteral("amount_type"), detail(&FundDealDetailModel::amount_type)},
-                                  {QStringLiteral("tyyid"), m_itemModel.ttyId},
-                                  {QStringLiteral("payType"), detail(&FundDealDetailModel::payType)}},
-                                 this);
+    m_order.openCancel();
 }
 
 int PurchaseRecordViewController::numberOfSections(TableView *) {
@@ -122,7 +95,8 @@ QWidget *PurchaseRecordViewController::viewForFooter(TableView *, int section) {
         return nullptr;
     if (!m_footer)
         m_footer = new PurchaseRecordFooter(this);
-    m_footer->orderNumLB()->setText(QStringLiteral("订单号:%1").arg(detail(&FundDealDetailModel::third_part_order_id)));
+    m_footer->orderNumLB()->setText(
+        QStringLiteral("订单号:%1").arg(m_order.field(&FundDealDetailModel::third_part_order_id)));
     return m_footer;
 }
 
@@ -143,13 +117,13 @@ TableViewCell *PurchaseRecordViewController::summaryCell() const {
     cell->saleOrBuyLB()->setText(buying ? QStringLiteral("买入") : QStringLiteral("卖出"));
     if (!buying)
         cell->saleOrBuyLB()->setTextColor(Utils::getHexColor(QStringLiteral("fb9402")));
-    const QString amount = detail(&FundDealDetailModel::amount);
-    if (m_fundDetailModel)
+    const QString amount = m_order.field(&FundDealDetailModel::amount);
+    if (m_order.detail())
         cell->amountLB()->setText(buying ? QStringLiteral("%1元").arg(Utils::toFormatNumberString(amount))
                                          : QStringLiteral("%1份").arg(amount));
-    cell->fundNameCodeLB()->setText(detail(&FundDealDetailModel::fund_name));
+    cell->fundNameCodeLB()->setText(m_order.field(&FundDealDetailModel::fund_name));
     cell->timeLB()->setText(
-        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
+        OrderProgress::date(m_order.field(&FundDealDetailModel::create_date), QStringLiteral("yyyy-MM-dd HH:mm")));
     return cell;
 }
 
@@ -182,13 +156,14 @@ TableViewCell *PurchaseRecordViewController::failCell(TableView *tableView) cons
         tableView->dequeueReusableCell(PurchaseRecordFailTableViewCell::Identifier));
     if (!cell)
         cell = new PurchaseRecordFailTableViewCell;
-    const bool cancelled = DealState::value(m_itemModel.isFinish) == -1;
-    cell->titleLabel()->setText(cancelled ? QStringLiteral("交易已撤销") : detail(&FundDealDetailModel::status_msg));
+    const bool cancelled = DealState::value(m_order.item().isFinish) == -1;
+    cell->titleLabel()->setText(cancelled ? QStringLiteral("交易已撤销")
+                                          : m_order.field(&FundDealDetailModel::status_msg));
     cell->tipLabel()->setVisible(!cancelled);
     cell->tipLabel()->setText(QStringLiteral("银行处理失败"));
-    cell->introLabel()->setText(detail(&FundDealDetailModel::buy_fail_msg));
+    cell->introLabel()->setText(m_order.field(&FundDealDetailModel::buy_fail_msg));
     cell->timeLabel()->setText(
-        OrderProgress::date(detail(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm")));
+        OrderProgress::date(m_order.field(&FundDealDetailModel::create_date), QStringLiteral("MM-dd HH:mm")));
     return cell;
 }
 

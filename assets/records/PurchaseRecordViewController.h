@@ -2,6 +2,7 @@
 
 #include "assets/records/FundDealDetailModel.h"
 #include "assets/records/OrderProgress.h"
+#include "assets/records/SingleOrderLoad.h"
 #include "core/screens/PagedTableViewController.h"
 #include "trading/models/DealItemModel.h"
 
@@ -18,9 +19,9 @@ class PurchaseRecordViewController : public PagedTableViewController {
     Q_OBJECT
 public:
     TableView *tableView() const { return m_tableView; }
-    const DealItemModel &itemModel() const { return m_itemModel; }
-    const std::optional<FundDealDetailModel> &fundDetailModel() const { return m_fundDetailModel; }
-    OrderProgress progress() const { return OrderProgress(m_itemModel, m_fundDetailModel); }
+    const DealItemModel &itemModel() const { return m_order.item(); }
+    const std::optional<FundDealDetailModel> &fundDetailModel() const { return m_order.detail(); }
+    OrderProgress progress() const { return m_order.progress(); }
 
     void requestFundDetail();
     using FullScreenViewController::passValue;
@@ -47,9 +48,7 @@ private:
     TableViewCell *stepCell(TableView *tableView, int row) const;
     TableViewCell *failCell(TableView *tableView) const;
     TableViewCell *figureCell(int row) const;
-    QString detail(QString FundDealDetailModel::*member) const;
 
-    DealItemModel m_itemModel;
-    std::optional<FundDealDetailModel> m_fundDetailModel;
+    SingleOrderLoad m_order{this};
     QPointer<PurchaseRecordFooter> m_footer;
 };

@@ -56,10 +56,7 @@ void BuyProCommitOrderViewController::viewDidLoad() {
     m_tableView->setDelegate(this);
     setMyTableView(m_tableView);
     m_sheet = new TradePasswordSheet(this, true);
-    connect(m_tableView, &TableView::didScroll, this, [this] {
-        if (m_sheet->isKeyboardShow() && !m_sheet->passwordInputView())
-            m_sheet->hidenKeyboard();
-    });
+    m_sheet->followScroll(m_tableView);
 
     // The footer is built once and lives with the table.
     m_viewFooter = new BuyFundFooter(m_tableView);
@@ -96,8 +93,7 @@ bool BuyProCommitOrderViewController::hasTerms() const {
 
 void BuyProCommitOrderViewController::viewWillDisappear(bool animated) {
     PagedTableViewController::viewWillDisappear(animated);
-    // The password never outlives the screen's time on top.
-    m_sheet->hidePasswordView();
+    m_sheet->leave();
     if (m_paySelectView)
         m_paySelectView->dismiss();
 }
@@ -169,8 +165,8 @@ void BuyProCommitOrderViewController::didSelectRow(TableView *, const IndexPath 
 
 void BuyProCommitOrderViewController::choosePaySource(int row) {
     // Choosing the same source again starts the password over.
-    if (row == m_paySelectIndex && m_sheet->inputView())
-        m_sheet->inputView()->clear();
+    if (row == m_paySelectIndex)
+        m_sheet->clear();
     m_paySelectIndex = row;
     m_tableView->reloadData();
 }

@@ -58,14 +58,11 @@ void BuyFundInputViewController::viewDidLoad() {
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    connect(m_tableView, &TableView::didScroll, this, [this] {
-        if (m_sheet->isKeyboardShow() && !m_sheet->passwordInputView())
-            m_sheet->hidenKeyboard();
-    });
     m_viewFooter = makeSectionView<BuyFundFooter>(this);
     m_viewFooter->setDelegate(this);
     DesktopKeys::setSubmitButton(this, m_viewFooter->sureButton());
     m_sheet = new TradePasswordSheet(this, true);
+    m_sheet->followScroll(m_tableView);
 
     setLoadRequests({TradingApi::MergeBuyPath}, [this] { checkBuyInfo(); });
     checkBuyInfo();
@@ -83,8 +80,7 @@ void BuyFundInputViewController::viewDidLoad() {
 
 void BuyFundInputViewController::viewWillDisappear(bool animated) {
     PagedTableViewController::viewWillDisappear(animated);
-    // The password never outlives the screen's time on top.
-    m_sheet->hidePasswordView();
+    m_sheet->leave();
     if (m_paySelectView)
         m_paySelectView->dismiss();
 }
@@ -330,8 +326,7 @@ void BuyFundInputViewController::choosePaySource(int row) {
     m_paySelectIndex = row;
     m_cardRefused = false;
     // A new pay source needs the password typed again.
-    if (m_sheet->inputView())
-        m_sheet->inputView()->clear();
+    m_sheet->clear();
     m_tableView->reloadData();
     liveCheck();
 }

@@ -48,10 +48,7 @@ void ChargeViewController::viewDidLoad() {
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    connect(m_tableView, &TableView::didScroll, this, [this] {
-        if (m_sheet->isKeyboardShow() && !m_sheet->passwordInputView())
-            m_sheet->hidenKeyboard();
-    });
+    m_sheet->followScroll(m_tableView);
 
     m_infoView = makeSectionView<QWidget>(this);
     auto *icon = new ImageView(m_infoView);
@@ -95,7 +92,7 @@ void ChargeViewController::viewDidAppear(bool animated) {
 
 void ChargeViewController::viewWillDisappear(bool animated) {
     PagedTableViewController::viewWillDisappear(animated);
-    m_sheet->hidePasswordView();
+    m_sheet->leave();
 }
 
 void ChargeViewController::send(const NetRequest &request, const QVariantMap &backs) {
@@ -262,12 +259,12 @@ void ChargeViewController::didClickInView(Button *btn, QWidget *view) {
         PagedTableViewController::didClickInView(btn, view);
         return;
     }
+    // Each order refuses a short password in its own words; the panel closes either way.
     if (btn->tag() == PasswordView::FireTag && !m_busy) {
-        const QString password = m_sheet->inputView()->getPassword();
         if (isWithdraw())
-            requestWithDraw(password);
+            requestWithDraw(m_sheet->typed());
         else
-            requestCharge(password);
+            requestCharge(m_sheet->typed());
     }
     m_sheet->hidePasswordView();
 }

@@ -46,10 +46,7 @@ void WithDrawViewController::viewDidLoad() {
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    connect(m_tableView, &TableView::didScroll, this, [this] {
-        if (m_sheet->isKeyboardShow())
-            m_sheet->hidenKeyboard();
-    });
+    m_sheet->followScroll(m_tableView);
     m_footer = makeSectionView<WithDrawFooterView>(this);
     m_footer->setDelegate(this);
     DesktopKeys::setSubmitButton(this, m_footer->confirmBtn());
@@ -71,8 +68,7 @@ void WithDrawViewController::requestBalance() {
 
 void WithDrawViewController::viewWillDisappear(bool animated) {
     PagedTableViewController::viewWillDisappear(animated);
-    m_sheet->inputView()->clear();
-    m_sheet->hidenKeyboard();
+    m_sheet->leave();
 }
 
 int WithDrawViewController::numberOfSections(TableView *) {
@@ -142,7 +138,7 @@ void WithDrawViewController::didClickInView(Button *btn, QWidget *view) {
 void WithDrawViewController::requestWithDraw() {
     if (m_busy)
         return;
-    const QString password = m_sheet->inputView()->getPassword();
+    const QString password = m_sheet->typed();
     if (password.size() < 6) {
         showAlert(QStringLiteral("请输入6位数字密码"));
         return;
@@ -157,8 +153,7 @@ void WithDrawViewController::requestWithDraw() {
         return;
     }
     // Every submit empties the box; another try needs the digits again.
-    m_sheet->inputView()->clear();
-    m_sheet->hidenKeyboard();
+    m_sheet->leave();
     m_busy = true;
     m_footer->confirmBtn()->setEnabled(false);
     HUD()->show(true);

@@ -88,10 +88,7 @@ void PayMentViewController::viewDidLoad() {
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    connect(m_tableView, &TableView::didScroll, this, [this] {
-        if (m_sheet->isKeyboardShow())
-            m_sheet->hidenKeyboard();
-    });
+    m_sheet->followScroll(m_tableView);
     m_footer = makeSectionView<WithDrawFooterView>(this);
     m_footer->setDelegate(this);
     DesktopKeys::setSubmitButton(this, m_footer->confirmBtn());
@@ -118,10 +115,7 @@ void PayMentViewController::viewDidLoad() {
 
 void PayMentViewController::viewWillDisappear(bool animated) {
     FullScreenViewController::viewWillDisappear(animated);
-    // The digits go with the screen.
-    if (m_sheet->inputView())
-        m_sheet->inputView()->clear();
-    m_sheet->hidenKeyboard();
+    m_sheet->leave();
     if (m_paySelectView)
         m_paySelectView->dismiss();
 }
@@ -272,7 +266,7 @@ void PayMentViewController::choosePaySource(int row) {
     m_paySelect = row == PaySelectView::CashRow;
     m_paySelectIndex = row;
     // A new pay source needs the password typed again.
-    m_sheet->inputView()->clear();
+    m_sheet->clear();
     reload();
 }
 
@@ -292,8 +286,7 @@ void PayMentViewController::checkUserBanlance() {
 
 void PayMentViewController::send(const NetRequest &request) {
     // The box is emptied by every submit; a new try needs the digits again.
-    m_sheet->inputView()->clear();
-    m_sheet->hidenKeyboard();
+    m_sheet->leave();
     m_busy = true;
     m_tradePath = request.path;
     refreshConfirm();
@@ -309,7 +302,7 @@ void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
     }
     if (m_busy)
         return;
-    const QString password = m_sheet->inputView()->getPassword();
+    const QString password = m_sheet->typed();
     if (password.size() <= 5) {
         showAlert(QStringLiteral("请输入6位数字交易密码"));
         return;

@@ -41,14 +41,11 @@ void SaleFundInputViewController::viewDidLoad() {
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
-    connect(m_tableView, &TableView::didScroll, this, [this] {
-        if (m_sheet->isKeyboardShow())
-            m_sheet->hidenKeyboard();
-    });
     m_viewFooter = makeSectionView<SaleFundFooter>(this);
     m_viewFooter->setDelegate(this);
     DesktopKeys::setSubmitButton(this, m_viewFooter->sureButton());
     m_sheet = new TradePasswordSheet(this, true);
+    m_sheet->followScroll(m_tableView);
 
     m_titleView = new FundDetailTitleView;
     m_titleView->titleLB()->setText(TradeFlow::shortFundName(passDic().value(QStringLiteral("name")).toString()));
@@ -61,7 +58,7 @@ void SaleFundInputViewController::viewDidLoad() {
 
 void SaleFundInputViewController::viewWillDisappear(bool animated) {
     PagedTableViewController::viewWillDisappear(animated);
-    m_sheet->hidePasswordView();
+    m_sheet->leave();
 }
 
 void SaleFundInputViewController::checkFundShare() {

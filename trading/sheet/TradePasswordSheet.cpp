@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/NotificationCenter.h"
+#include "platform/TableView.h"
 #include "platform/Window.h"
 #include "trading/keypad/ZCTradeInputView.h"
 #include "trading/keypad/ZCTradeKeyboard.h"
@@ -93,6 +94,27 @@ void TradePasswordSheet::coverClick() {
         hidenKeyboard();
     else
         showKeyboard();
+}
+
+void TradePasswordSheet::followScroll(TableView *table) {
+    connect(table, &TableView::didScroll, this, [this] {
+        if (m_keyboardShow && !m_passwordInputView)
+            hidenKeyboard();
+    });
+}
+
+QString TradePasswordSheet::typed() const {
+    return m_inputView ? m_inputView->getPassword() : QString();
+}
+
+void TradePasswordSheet::clear() {
+    if (m_inputView)
+        m_inputView->clear();
+}
+
+void TradePasswordSheet::leave() {
+    clear();
+    hidePasswordView();
 }
 
 ZCTradeInputView *TradePasswordSheet::newInputView(QWidget *parent) {

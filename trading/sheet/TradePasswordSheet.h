@@ -11,10 +11,11 @@
 
 class Button;
 class FullScreenViewController;
+class TableView;
 
 // What every screen that asks for the trade password shares: its one keypad sliding in from the bottom of the
-// screen and the six-cell box that keypad alone types into. The box sits either in a panel laid over the screen
-// (showPasswordView) or in the screen's own footer (showInView).
+// screen and the six-cell box that keypad alone types into, and the one way the typed digits go. The box sits either
+// in a panel laid over the screen (showPasswordView) or in the screen's own footer (showInView).
 class TradePasswordSheet : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,16 @@ public:
     void coverClick();
     // The keypad's "隐藏" key.
     void ok() { hidenKeyboard(); }
+    // A scroll of the screen's table puts the keypad away, unless the panel is up.
+    void followScroll(TableView *table);
+
+    // The digits typed so far.
+    QString typed() const;
+    // Empties the box, which stays, for a pay source chosen anew.
+    void clear();
+    // The screen leaves the top, or a submit from its footer has taken the digits: the box is emptied, the panel
+    // removed and the keypad slid out.
+    void leave();
 
     // The panel over the screen with a new, empty box; its buttons go to `delegate`.
     PasswordView *showPasswordView(QObject *delegate);

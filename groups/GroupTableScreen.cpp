@@ -1,6 +1,6 @@
 #include "groups/GroupTableScreen.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 #include "platform/NavigationItem.h"
 

@@ -1,7 +1,7 @@
 #include "home/Index3TableViewCell0_x.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
 #include "platform/ImageView.h"
 
 namespace {

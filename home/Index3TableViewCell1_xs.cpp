@@ -1,8 +1,8 @@
 #include "home/Index3TableViewCell1_xs.h"
 
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"

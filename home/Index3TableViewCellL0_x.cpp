@@ -1,7 +1,8 @@
 #include "home/Index3TableViewCellL0_x.h"
 
 #include "core/toolbox/Utils.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
+#include "core/widgets/SepratorLines.h"
 #include "platform/Button.h"
 #include "platform/HyperlinkLabel.h"
 #include "platform/Image.h"

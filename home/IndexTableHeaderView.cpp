@@ -1,7 +1,7 @@
 #include "home/IndexTableHeaderView.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/SepratorLines.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 

@@ -1,9 +1,9 @@
 #include "programmes/DepositionPlanCells.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
 #include "funds/charts/PercentLB.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Label.h"
 #include "platform/PagingScrollView.h"
 #include "platform/PieChartView.h"

@@ -1,6 +1,6 @@
 #include "programmes/DepositionPlanFooterView.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 DepositionPlanFooterView::DepositionPlanFooterView(QWidget *parent)
     : QWidget(parent) {

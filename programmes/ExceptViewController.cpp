@@ -1,9 +1,9 @@
 #include "programmes/ExceptViewController.h"
 
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/SepratorLines.h"
 #include "funds/charts/Plotwane.h"
-#include "funds/detail/CellKit.h"
 #include "funds/models/RichChangeChartModel.h"
 #include "platform/TableViewCell.h"
 

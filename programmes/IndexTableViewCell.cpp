@@ -1,9 +1,9 @@
 #include "programmes/IndexTableViewCell.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/SepratorLines.h"
 #include "funds/charts/PercentLB.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 

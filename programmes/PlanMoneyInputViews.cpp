@@ -1,8 +1,8 @@
 #include "programmes/PlanMoneyInputViews.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/LineLabel.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"

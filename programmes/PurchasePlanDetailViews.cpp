@@ -1,7 +1,7 @@
 #include "programmes/PurchasePlanDetailViews.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "programmes/PlanConfirmButton.h"

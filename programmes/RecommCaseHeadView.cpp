@@ -1,7 +1,7 @@
 #include "programmes/RecommCaseHeadView.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,7 +1,7 @@
 #include "programmes/RedeemListCells.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 
 using namespace CellKit;

@@ -3,8 +3,8 @@
 #include "account/realname/MyRichCaseStyleThreeCell.h"
 #include "core/screens/SectionView.h"
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

@@ -11,7 +11,7 @@
 #include "core/screens/SectionView.h"
 #include "core/session/MobileSession.h"
 #include "core/toolbox/Utils.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -1,7 +1,7 @@
 #include "assets/programmes/MyRichCaseCells.h"
 
 #include "core/toolbox/Utils.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "assets/programmes/MyRichHeadView.h"
 
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/SepratorLines.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 
 using namespace CellKit;

@@ -1,7 +1,7 @@
 #include "assets/programmes/TotalProfitCells.h"
 
 #include "core/toolbox/Utils.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"

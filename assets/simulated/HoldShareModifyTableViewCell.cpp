@@ -2,8 +2,8 @@
 
 #include "assets/simulated/SimulateModels.h"
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"

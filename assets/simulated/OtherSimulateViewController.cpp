@@ -12,10 +12,10 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/Ribbonel.h"
-#include "funds/detail/CellKit.h"
 #include "home/funds/PageItems.h"
 
 #include <QMetaProperty>

@@ -2,8 +2,9 @@
 
 #include "assets/simulated/SimulateModels.h"
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/SepratorLines.h"
 
 using namespace CellKit;
 

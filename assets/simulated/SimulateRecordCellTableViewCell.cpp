@@ -2,9 +2,9 @@
 
 #include "assets/simulated/SimulateModels.h"
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 

@@ -10,8 +10,8 @@
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/session/User.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/MoreFundHeadView.h"
-#include "funds/detail/CellKit.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/NavigationController.h"
 

@@ -1,7 +1,7 @@
 #include "funds/detail/DepositionPlanTableViewCell0.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"

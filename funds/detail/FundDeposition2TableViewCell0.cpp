@@ -1,7 +1,7 @@
 #include "funds/detail/FundDeposition2TableViewCell0.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,8 +1,8 @@
 #include "funds/detail/FundDeposition2TableViewCell1.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/GridTableView.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,7 +1,7 @@
 #include "funds/detail/FundDepositionTableViewCell3_1.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,8 +1,8 @@
 #include "funds/detail/FundDepositionTableViewCell3_2.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,6 +1,6 @@
 #include "funds/detail/ManagerInfoViewController.h"
 #include "core/api/FundApi.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"

@@ -1,6 +1,6 @@
 #include "funds/detail/PureValueHeaderTableViewCell.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,8 +1,8 @@
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "funds/charts/PercentLB.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"

@@ -1,6 +1,6 @@
 #include "funds/detail/StockAndFundsDetail2TableViewCell1_0.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/PagingScrollView.h"
 
 StockAndFundsDetail2TableViewCell1_0::StockAndFundsDetail2TableViewCell1_0(QWidget *parent)

@@ -1,6 +1,6 @@
 #include "funds/detail/StockAndFundsDetail2TrendView1.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/PagingScrollView.h"

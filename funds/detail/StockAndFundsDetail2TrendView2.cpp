@@ -1,7 +1,7 @@
 #include "funds/detail/StockAndFundsDetail2TrendView2.h"
 
+#include "core/widgets/CellKit.h"
 #include "funds/charts/TrendChartPlusViw.h"
-#include "funds/detail/CellKit.h"
 
 StockAndFundsDetail2TrendView2::StockAndFundsDetail2TrendView2(QWidget *parent)
     : QWidget(parent)

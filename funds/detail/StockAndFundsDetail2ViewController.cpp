@@ -1,6 +1,6 @@
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
 #include "core/toolbox/OutsideText.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 #include "core/api/FundApi.h"
 #include "core/api/OptionalApi.h"

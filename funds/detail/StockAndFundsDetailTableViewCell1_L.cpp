@@ -1,6 +1,6 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell1_L.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Label.h"

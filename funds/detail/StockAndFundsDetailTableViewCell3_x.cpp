@@ -1,6 +1,6 @@
 #include "funds/detail/StockAndFundsDetailTableViewCell3_x.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 

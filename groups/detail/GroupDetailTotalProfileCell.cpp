@@ -1,8 +1,8 @@
 #include "groups/detail/GroupDetailTotalProfileCell.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,9 +1,9 @@
 #include "groups/detail/ResizeHoldSpaceView.h"
 
 #include "core/widgets/ButtonStyles.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/CostomSlider.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 

@@ -1,7 +1,7 @@
 #include "groups/lists/MoreGroupTableViewCell.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ImageView.h"

@@ -1,7 +1,7 @@
 #include "groups/wizard/AddGroupConfirmHeader.h"
 
 #include "core/toolbox/Utils.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 #include <QPainter>
 

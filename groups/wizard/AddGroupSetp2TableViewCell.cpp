@@ -1,6 +1,6 @@
 #include "groups/wizard/AddGroupSetp2TableViewCell.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 using namespace CellKit;
 

@@ -1,6 +1,6 @@
 #include "groups/wizard/AddGroupTableViewCell1.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 #include <QLineEdit>
 

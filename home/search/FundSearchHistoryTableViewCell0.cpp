@@ -1,6 +1,6 @@
 #include "home/search/FundSearchHistoryTableViewCell0.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 
 FundSearchHistoryTableViewCell0::FundSearchHistoryTableViewCell0(QWidget *parent)

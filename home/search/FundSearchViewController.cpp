@@ -6,7 +6,7 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "home/search/FundSearchHistoryViewController.h"
 #include "home/search/SearchBar.h"
 #include "home/search/SearchHistoryPanel.h"

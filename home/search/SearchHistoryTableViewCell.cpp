@@ -1,6 +1,6 @@
 #include "home/search/SearchHistoryTableViewCell.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 

@@ -1,6 +1,6 @@
 #include "home/search/SearchHistoryTableViewCell0.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "platform/Button.h"
 
 SearchHistoryTableViewCell0::SearchHistoryTableViewCell0(QWidget *parent)

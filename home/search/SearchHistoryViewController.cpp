@@ -2,7 +2,7 @@
 
 #include "core/screens/NetworkErrorView.h"
 #include "core/toolbox/Utils.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "home/search/SearchHistoryTableViewCell.h"
 #include "home/search/SearchHistoryTableViewCell0.h"
 #include "platform/Button.h"

@@ -3,7 +3,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "home/search/SearchHistoryPanel.h"
 #include "platform/Accessibility.h"
 #include "platform/Button.h"

@@ -1,8 +1,8 @@
 #include "home/search/SearchTableViewCell0_x.h"
 
 #include "core/toolbox/Utils.h"
+#include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
-#include "funds/detail/CellKit.h"
 #include "home/search/SearchLabelChips.h"
 #include "platform/Button.h"
 #include "platform/Image.h"

@@ -1,6 +1,6 @@
 #include "home/search/SearchTableViewHeaderCell.h"
 
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 
 SearchTableViewHeaderCell::SearchTableViewHeaderCell(QWidget *parent)
     : BaseCell(QStringLiteral("SearchTableViewHeaderCell"), parent) {

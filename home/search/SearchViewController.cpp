@@ -14,7 +14,7 @@
 #include "core/toolbox/OrvexStatistician.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/HandOverModel.h"
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
 #include "funds/detail/FundScreens.h"
 #include "home/search/SearchBar.h"
 #include "home/search/SearchHistoryPanel.h"

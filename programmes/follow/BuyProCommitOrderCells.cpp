@@ -1,7 +1,7 @@
 #include "programmes/follow/BuyProCommitOrderCells.h"
 
+#include "core/widgets/CellKit.h"
 #include "core/widgets/RedLabel.h"
-#include "funds/detail/CellKit.h"
 
 using namespace CellKit;
 

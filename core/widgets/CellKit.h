@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/screens/FullScreenViewController.h"
-#include "core/widgets/SepratorLines.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
 
-#include <QLabel>
+class QLabel;
+class SepratorLineHorizontal;
+class SepratorLineVertical;
 
-// Building blocks of the fund screens' rows, laid out in code on the phone's 375-point width.
+// Building blocks of rows laid out in code on the phone's 375-point width.
 namespace CellKit {
 
 constexpr int ScreenWidth = Window::Width;

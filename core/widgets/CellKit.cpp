@@ -1,4 +1,6 @@
-#include "funds/detail/CellKit.h"
+#include "core/widgets/CellKit.h"
+
+#include "core/widgets/SepratorLines.h"
 
 namespace CellKit {
 

@@ -86,7 +86,7 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
         this,
         [this] {
             if (m_table->numberOfSections() == 0)
-                m_table->reloadData();
+                reloadTable();
         },
         Qt::QueuedConnection);
     OrvexStatistician::event(QStringLiteral("fundDetail"), {{QStringLiteral("userID"), User::shareInstance()->userId}});
@@ -293,7 +293,7 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
             for (TrendChartView1 *chart : m_trendCharts)
                 setTrendTitles(chart);
         }
-        m_table->reloadData();
+        reloadTable();
     } else if (ident == FundApi::HisDataPath) {
         const int page = m_data.applyHisData(result);
         if (page > 0)
@@ -307,7 +307,7 @@ void StockAndFundsDetail2ViewController::processTask(NetTask *task) {
         m_originRateLB->setText(QStringLiteral("(<s>%1</s>)").arg(old.mid(1, old.size() - 2).toHtmlEscaped()));
         m_nowRateLB->setText(FundFigures::feeRate(info.fee_rate));
         layoutViews();
-        m_table->reloadData();
+        reloadTable();
     }
 }
 

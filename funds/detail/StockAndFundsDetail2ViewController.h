@@ -3,6 +3,7 @@
 #include "core/screens/PagedTableViewController.h"
 #include "core/web/PageBridgeHost.h"
 #include "funds/detail/FundDetailData.h"
+#include "funds/detail/FundPageRow.h"
 #include "platform/ActionSheet.h"
 
 #include <QPointer>
@@ -134,11 +135,19 @@ private:
     void selectPeriodButton(int page);
     void trendScrollEnded();
     void contentScrollEnded();
+    // The page's rows, section by section, built anew from the data and shown.
+    void reloadTable();
+    QList<QList<FundPageRow>> rows();
     TableViewCell *tagCell();
     qreal tagRowHeight() const;
-    TableViewCell *summaryCell(const IndexPath &indexPath);
-    TableViewCell *phaseCell(int row);
-    TableViewCell *linkCell(int row);
+    TableViewCell *figuresCell();
+    TableViewCell *yearCell();
+    TableViewCell *riseChanceCell();
+    TableViewCell *drawdownCell();
+    TableViewCell *trendCell(TableView *tableView);
+    TableViewCell *phaseCell(int row, bool foldRow);
+    TableViewCell *linkCell(const QString &title, const QString &value, bool lineAbove, qreal lineInset);
+    void openCompany();
     void showMaxWithdraw();
     void pushSubPage(const QString &className);
 
@@ -151,6 +160,7 @@ private:
 
     FundDetailData m_data;
     TableView *m_table = nullptr;
+    QList<QList<FundPageRow>> m_rows;
     QWidget *m_buyView = nullptr;
     Button *m_buyButton = nullptr;
     QLabel *m_buyButtonTitle = nullptr;

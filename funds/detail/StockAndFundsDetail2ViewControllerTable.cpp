@@ -195,24 +195,48 @@ void StockAndFundsDetail2ViewController::segmentedControlChangedValue(int index)
     sendReqestDataForfundValueEstimate();
 }
 
+void StockAndFundsDetail2ViewController::reloadTable() {
+    m_rows = rows();
+    m_table->reloadData();
+}
+
+QList<QList<FundPageRow>> StockAndFundsDetail2ViewController::rows() {
+    const bool money = FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type);
+    QList<FundPageRow> summary{{tagRowHeight(), [this] { return tagCell(); }, {}},
+                               {74, [this] { return figuresCell(); }, {}}};
+    QList<FundPageRow> phases;
+    if (!money) {
+        summary.append({45, [this] { return yearCell(); }, {}});
+        summary.append({45, [this] { return riseChanceCell(); }, {}});
+        summary.append({45, [this] { return drawdownCell(); }, [this] { showMaxWithdraw(); }});
+        const int count = FundFigures::phaseRowCount(m_data.fundCowInfoArray.size(), m_data.isLoadeMoreBtnSelected);
+        const bool folds = m_data.fundCowInfoArray.size() >= 4;
+        for (int row = 0; row < count; ++row) {
+            const bool foldRow = folds && row == count - 1;
+            phases.append({row == 0 ? 76.0 : 45.0, [this, row, foldRow] { return phaseCell(row, foldRow); }, {}});
+        }
+    }
+    const FundDetailData::Header header = m_data.header();
+    const QList<FundPageRow> links{
+        {45, [this, name = header.ta_name] { return linkCell(QStringLiteral("基金公司"), name, true, 15); },
+         [this] { openCompany(); }},
+        {45, [this, name = header.manager_name] { return linkCell(QStringLiteral("基金经理"), name, false, 15); },
+         [this] { pushSubPage(QStringLiteral("ManagerInfoViewController")); }},
+        {45,
+         [this, money] {
+             return linkCell(QStringLiteral("基金档案"), FundFigures::archiveText(money), false, money ? 15 : 0);
+         },
+         [this] { pushSubPage(QStringLiteral("FundDepositionPagedViewController")); }}};
+    const QList<FundPageRow> trend{{375, [this] { return trendCell(m_table); }, {}}};
+    return {summary, trend, phases, links};
+}
+
 int StockAndFundsDetail2ViewController::numberOfSections(TableView *) {
-    return 4;
+    return int(m_rows.size());
 }
 
 int StockAndFundsDetail2ViewController::numberOfRowsInSection(TableView *, int section) {
-    const bool money = FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type);
-    switch (section) {
-    case 0:
-        return money ? 2 : 5;
-    case 1:
-        return 1;
-    case 2:
-        return money ? 0 : FundFigures::phaseRowCount(m_data.fundCowInfoArray.size(), m_data.isLoadeMoreBtnSelected);
-    case 3:
-        return 3;
-    default:
-        return 0;
-    }
+    return int(m_rows.value(section).size());
 }
 
 qreal StockAndFundsDetail2ViewController::tagRowHeight() const {
@@ -225,40 +249,27 @@ qreal StockAndFundsDetail2ViewController::tagRowHeight() const {
 }
 
 qreal StockAndFundsDetail2ViewController::heightForRow(TableView *, const IndexPath &indexPath) {
-    switch (indexPath.section) {
-    case 0:
-        if (indexPath.row == 0)
-            return tagRowHeight();
-        return indexPath.row == 1 ? 74 : 45;
-    case 1:
-        return 375;
-    case 2:
-        if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type))
-            return 0;
-        return indexPath.row == 0 ? 76 : 45;
-    default:
-        return 45;
-    }
+    return m_rows.at(indexPath.section).at(indexPath.row).height;
 }
 
 qreal StockAndFundsDetail2ViewController::heightForHeader(TableView *, int section) {
     return section == 0 ? 0.1 : 1;
 }
 
-TableViewCell *StockAndFundsDetail2ViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
-    switch (indexPath.section) {
-    case 0:
-        return indexPath.row == 0 ? tagCell() : summaryCell(indexPath);
-    case 1:
-        // The kept cell may wait in the table's reuse pool; take it out so it is not handed out twice.
-        tableView->dequeueReusableCell(m_cell1_0->reuseIdentifier());
-        refreshTrendArea();
-        return m_cell1_0;
-    case 2:
-        return phaseCell(indexPath.row);
-    default:
-        return linkCell(indexPath.row);
-    }
+TableViewCell *StockAndFundsDetail2ViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    return m_rows.at(indexPath.section).at(indexPath.row).cell();
+}
+
+void StockAndFundsDetail2ViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
+    if (const std::function<void()> &action = m_rows.at(indexPath.section).at(indexPath.row).action)
+        action();
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::trendCell(TableView *tableView) {
+    // The kept cell may wait in the table's reuse pool; take it out so it is not handed out twice.
+    tableView->dequeueReusableCell(m_cell1_0->reuseIdentifier());
+    refreshTrendArea();
+    return m_cell1_0;
 }
 
 TableViewCell *StockAndFundsDetail2ViewController::tagCell() {
@@ -282,66 +293,67 @@ TableViewCell *StockAndFundsDetail2ViewController::tagCell() {
     return cell;
 }
 
-TableViewCell *StockAndFundsDetail2ViewController::summaryCell(const IndexPath &indexPath) {
-    const FundTypeInfo &info = m_data.fundTypeInfo;
-    switch (indexPath.row) {
-    case 1: {
-        auto *cell = new StockAndFundsDetail2TableViewCell0_0;
-        if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)) {
-            const SevenRateInfo &rate = m_data.sevenRateInfo;
-            cell->hintTitleLB1->setText(QStringLiteral("七日年化"));
-            cell->pctValueLB1->setText(rate.YIELD7DAY);
-            cell->hintTitleLB2->setText(QStringLiteral("近一年"));
-            cell->pctValueLB2->setText(rate.WANPERNAV);
-            cell->hintTitleLB3->setText(
-                QStringLiteral("万份收益(%1)")
-                    .arg(Utils::formatTimeInterval(rate.CHANGEDATE.toDouble(), QStringLiteral("MM-dd"))));
-            cell->pctValueLB3->setText(FundFigures::fourDecimals(rate.NVGR52W));
-            cell->arrowImageView->hide();
-            cell->pureValueBtn->hide();
-            hline(cell, 73.5);
-        } else {
-            cell->hintTitleLB1->setText(FundFigures::lastRiseCaption(info.last_rise_name));
-            cell->pctValueLB1->setText(info.last_rise);
-            cell->hintTitleLB2->setText(QStringLiteral("周涨跌幅"));
-            cell->pctValueLB2->setText(info.week_rise);
-            cell->hintTitleLB3->setText(FundFigures::netValueCaption(info.fund_net_time));
-            cell->pctValueLB3->setText(FundFigures::fourDecimals(info.fund_net));
-            cell->setDelegate(this);
-            cell->setIndexPath(indexPath);
-        }
-        return cell;
+TableViewCell *StockAndFundsDetail2ViewController::figuresCell() {
+    auto *cell = new StockAndFundsDetail2TableViewCell0_0;
+    if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)) {
+        const SevenRateInfo &rate = m_data.sevenRateInfo;
+        cell->hintTitleLB1->setText(QStringLiteral("七日年化"));
+        cell->pctValueLB1->setText(rate.YIELD7DAY);
+        cell->hintTitleLB2->setText(QStringLiteral("近一年"));
+        cell->pctValueLB2->setText(rate.WANPERNAV);
+        cell->hintTitleLB3->setText(
+            QStringLiteral("万份收益(%1)")
+                .arg(Utils::formatTimeInterval(rate.CHANGEDATE.toDouble(), QStringLiteral("MM-dd"))));
+        cell->pctValueLB3->setText(FundFigures::fourDecimals(rate.NVGR52W));
+        cell->arrowImageView->hide();
+        cell->pureValueBtn->hide();
+        hline(cell, 73.5);
+    } else {
+        const FundTypeInfo &info = m_data.fundTypeInfo;
+        cell->hintTitleLB1->setText(FundFigures::lastRiseCaption(info.last_rise_name));
+        cell->pctValueLB1->setText(info.last_rise);
+        cell->hintTitleLB2->setText(QStringLiteral("周涨跌幅"));
+        cell->pctValueLB2->setText(info.week_rise);
+        cell->hintTitleLB3->setText(FundFigures::netValueCaption(info.fund_net_time));
+        cell->pctValueLB3->setText(FundFigures::fourDecimals(info.fund_net));
+        // Its net value button opens the history of net values (didClickInView, section 0).
+        cell->setDelegate(this);
+        cell->setIndexPath({0, 1});
     }
-    case 2: {
-        auto *cell = new StockAndFundsDetail2TableViewCell0_1;
-        cell->yearProfitLB->setText(info.year_income);
-        cell->creatTimeLB->setText(FundFigures::founded(info.year_num));
-        cell->rankLB->setText(FundFigures::ranking(info.income_curr_ranking, info.income_max_ranking));
-        return cell;
-    }
-    case 3: {
-        auto *cell = new StockAndFundsDetail2TableViewCell0_2;
-        cell->rangeLB->setText(FundFigures::percent(info.month_rise_chance));
-        cell->rankLB->setText(FundFigures::ranking(info.rise_curr_ranking, info.rise_max_ranking));
-        return cell;
-    }
-    default: {
-        auto *cell = new StockAndFundsDetail2TableViewCell0_3;
-        cell->maxHistWithDrawLB->setText(FundFigures::percent(info.maxinum));
-        cell->fundScaleLB->setText(FundFigures::orDash(info.FNVSUM));
-        return cell;
-    }
-    }
+    return cell;
 }
 
-TableViewCell *StockAndFundsDetail2ViewController::phaseCell(int row) {
+TableViewCell *StockAndFundsDetail2ViewController::yearCell() {
+    const FundTypeInfo &info = m_data.fundTypeInfo;
+    auto *cell = new StockAndFundsDetail2TableViewCell0_1;
+    cell->yearProfitLB->setText(info.year_income);
+    cell->creatTimeLB->setText(FundFigures::founded(info.year_num));
+    cell->rankLB->setText(FundFigures::ranking(info.income_curr_ranking, info.income_max_ranking));
+    return cell;
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::riseChanceCell() {
+    const FundTypeInfo &info = m_data.fundTypeInfo;
+    auto *cell = new StockAndFundsDetail2TableViewCell0_2;
+    cell->rangeLB->setText(FundFigures::percent(info.month_rise_chance));
+    cell->rankLB->setText(FundFigures::ranking(info.rise_curr_ranking, info.rise_max_ranking));
+    return cell;
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::drawdownCell() {
+    const FundTypeInfo &info = m_data.fundTypeInfo;
+    auto *cell = new StockAndFundsDetail2TableViewCell0_3;
+    cell->maxHistWithDrawLB->setText(FundFigures::percent(info.maxinum));
+    cell->fundScaleLB->setText(FundFigures::orDash(info.FNVSUM));
+    return cell;
+}
+
+TableViewCell *StockAndFundsDetail2ViewController::phaseCell(int row, bool foldRow) {
     if (row == 0) {
         auto *cell = new StockAndFundsDetailTableViewCell1_0;
         hline(cell, 0);
         return cell;
     }
-    const int phases = m_data.fundCowInfoArray.size();
-    const bool foldRow = phases >= 4 && row == numberOfRowsInSection(m_table, 2) - 1;
     if (foldRow) {
         auto *cell = new StockAndFundsDetailTableViewCell1_L;
         if (m_data.isLoadeMoreBtnSelected)
@@ -365,57 +377,23 @@ TableViewCell *StockAndFundsDetail2ViewController::phaseCell(int row) {
     return cell;
 }
 
-TableViewCell *StockAndFundsDetail2ViewController::linkCell(int row) {
-    const FundDetailData::Header header = m_data.header();
+TableViewCell *StockAndFundsDetail2ViewController::linkCell(const QString &title, const QString &value, bool lineAbove,
+                                                            qreal lineInset) {
     auto *cell = new StockAndFundsDetailTableViewCell3_x;
-    switch (row) {
-    case 0:
-        cell->leftTitleLB->setText(QStringLiteral("基金公司"));
-        cell->rightTitleLB->setText(header.ta_name);
+    cell->leftTitleLB->setText(title);
+    cell->rightTitleLB->setText(value);
+    if (lineAbove)
         hline(cell, 0);
-        hline(cell, 44.5, 15, ScreenWidth - 15);
-        break;
-    case 1:
-        cell->leftTitleLB->setText(QStringLiteral("基金经理"));
-        cell->rightTitleLB->setText(header.manager_name);
-        hline(cell, 44.5, 15, ScreenWidth - 15);
-        break;
-    default:
-        cell->leftTitleLB->setText(QStringLiteral("基金档案"));
-        cell->rightTitleLB->setText(
-            FundFigures::archiveText(FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type)));
-        if (FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type))
-            hline(cell, 44.5, 15, ScreenWidth - 15);
-        else
-            hline(cell, 44.5);
-        break;
-    }
+    hline(cell, 44.5, lineInset, ScreenWidth - lineInset);
     return cell;
 }
 
-void StockAndFundsDetail2ViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (indexPath.section == 0 && indexPath.row == 4) {
-        showMaxWithdraw();
-        return;
-    }
-    if (indexPath.section != 3)
-        return;
-    switch (indexPath.row) {
-    case 0: {
-        auto *web = new WebViewController;
-        web->setReqUrlStr(WebAddress::sitePage(QStringLiteral("fundinfo/company"),
-                                               {{QStringLiteral("fCode"), m_data.fundInfo.fundCode}}));
-        web->setTitle(m_data.header().ta_name);
-        navigationController()->pushViewController(web, true);
-        break;
-    }
-    case 1:
-        pushSubPage(QStringLiteral("ManagerInfoViewController"));
-        break;
-    default:
-        pushSubPage(QStringLiteral("FundDepositionPagedViewController"));
-        break;
-    }
+void StockAndFundsDetail2ViewController::openCompany() {
+    auto *web = new WebViewController;
+    web->setReqUrlStr(WebAddress::sitePage(QStringLiteral("fundinfo/company"),
+                                           {{QStringLiteral("fCode"), m_data.fundInfo.fundCode}}));
+    web->setTitle(m_data.header().ta_name);
+    navigationController()->pushViewController(web, true);
 }
 
 void StockAndFundsDetail2ViewController::pushSubPage(const QString &className) {
@@ -431,7 +409,7 @@ void StockAndFundsDetail2ViewController::didClickInView(Button *, QWidget *, con
         return;
     }
     m_data.isLoadeMoreBtnSelected = !m_data.isLoadeMoreBtnSelected;
-    m_table->reloadData();
+    reloadTable();
 }
 
 void StockAndFundsDetail2ViewController::didClickInView(Button *btn, QWidget *view) {

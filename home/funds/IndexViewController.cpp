@@ -1,21 +1,16 @@
 #include "home/funds/IndexViewController.h"
 
 #include "core/api/HomeApi.h"
-#include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/screens/FundPageOpener.h"
 #include "core/toolbox/Utils.h"
-#include "core/widgets/MoreFundHeadView.h"
-#include "home/funds/AllFundPagedViewController.h"
 #include "home/funds/IndexFundTableViewCell0_x.h"
 #include "home/funds/IndexFundTableViewCell12_x.h"
 #include "home/funds/IndexHeaderTableViewCell.h"
 #include "home/models/IndexFundInfo.h"
 #include "home/models/IndexFundsInfo.h"
 #include "platform/Button.h"
-#include "platform/NavigationController.h"
 #include "platform/Window.h"
 
 #include <QJsonArray>
@@ -28,21 +23,8 @@ constexpr int TitleRows = 4;
 } // namespace
 
 void IndexViewController::viewDidLoad() {
-    PagedTableViewController::viewDidLoad();
-    setNavTitle(QStringLiteral("买什么"));
-    rightBtn()->setText(QStringLiteral("基金超市"));
-    rightBtn()->setFixedSize(rightBtn()->sizeHint().width() + 4, 20);
-    rightBtn()->show();
-    addPagedTable();
-    setPageSize(6);
-    setListRequests({HomeApi::HomeIndexPath});
-    refresh();
-}
-
-void IndexViewController::viewWillAppear(bool animated) {
-    PagedTableViewController::viewWillAppear(animated);
-    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-        shell->hidesMyBottomBar();
+    FundGroupsScreen::viewDidLoad();
+    startList(QStringLiteral("买什么"), QStringLiteral("基金超市"), 6, HomeApi::HomeIndexPath);
 }
 
 qreal IndexViewController::screenWidth() const {
@@ -55,13 +37,8 @@ void IndexViewController::requestPage() {
     DataCenter::datacenter()->requestServer(constructNetTask(HomeApi::homeIndex(currentPage(), pageSize())));
 }
 
-void IndexViewController::rightAction() {
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(new AllFundPagedViewController, true);
-}
-
 void IndexViewController::processTask(NetTask *task) {
-    PagedTableViewController::processTask(task);
+    FundGroupsScreen::processTask(task);
     if (task->ident != HomeApi::HomeIndexPath)
         return;
     const QJsonValue result = ReplyModels::result(task->datas);
@@ -80,15 +57,7 @@ void IndexViewController::processTask(NetTask *task) {
         group.hasFundList = element.toObject().value(QLatin1StringView("fundList")).isArray();
         groups.append(QVariant::fromValue(group));
     }
-    if (!configPagedInfo(groups, task)) {
-        // Sections may now stand for other recommendations.
-        for (const auto &header : std::as_const(m_headers)) {
-            if (header)
-                header->deleteLater();
-        }
-        m_headers.clear();
-        appendPage(groups, task);
-    }
+    takePage(groups, task);
 }
 
 int IndexViewController::numberOfSections(TableView *) {
@@ -146,16 +115,11 @@ qreal IndexViewController::heightForHeader(TableView *, int) {
 }
 
 QWidget *IndexViewController::viewForHeader(TableView *, int section) {
-    if (MoreFundHeadView *existing = m_headers.value(section))
-        return existing;
-    const auto group = dataArray().at(section).value<IndexFundsInfo>();
-    const double time = group.add_time.toDouble();
-    auto *header = new MoreFundHeadView;
-    header->titleLB()->setText(
-        QStringLiteral("%1, %2 推荐")
-            .arg(Utils::formatTimeInterval(time, QStringLiteral("yy-MM-dd")), Utils::formatTimeWeek(time)));
-    m_headers.insert(section, header);
-    return header;
+    return groupHeader(section, [this, section] {
+        const double time = dataArray().at(section).value<IndexFundsInfo>().add_time.toDouble();
+        return QStringLiteral("%1, %2 推荐")
+            .arg(Utils::formatTimeInterval(time, QStringLiteral("yy-MM-dd")), Utils::formatTimeWeek(time));
+    });
 }
 
 void IndexViewController::didClickInView(Button *, QWidget *, const IndexPath &indexPath) {
@@ -172,5 +136,5 @@ void IndexViewController::didSelectRow(TableView *, const IndexPath &indexPath) 
         return;
     const auto group = dataArray().at(indexPath.section).value<IndexFundsInfo>();
     const auto fund = group.fundList.value(indexPath.row - TitleRows).value<IndexFundInfo>();
-    FundPageOpener::open(navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
+    openFund(fund);
 }

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "core/screens/PagedTableViewController.h"
-
-#include <QPointer>
-
-class MoreFundHeadView;
+#include "home/funds/FundGroupsScreen.h"
 
 // "买什么": dated fund recommendations, six a page, each with its reason (folded to four lines) and its funds.
-class IndexViewController : public PagedTableViewController {
+class IndexViewController : public FundGroupsScreen {
     Q_OBJECT
 public:
-    // "基金超市".
-    void rightAction() override;
-
-    using PagedTableViewController::didClickInView;
+    using FundGroupsScreen::didClickInView;
     void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -25,12 +18,9 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void processTask(NetTask *task) override;
     void requestPage() override;
 
 private:
     qreal screenWidth() const;
-
-    QHash<int, QPointer<MoreFundHeadView>> m_headers;
 };

@@ -5,15 +5,11 @@
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
-#include "core/screens/FundPageOpener.h"
-#include "core/widgets/MoreFundHeadView.h"
 #include "funds/detail/MaxWithdrawView.h"
-#include "home/funds/AllFundPagedViewController.h"
 #include "home/funds/IndexFundTableViewCell0_x.h"
 #include "home/models/MoreFundInfo.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
-#include "platform/NavigationController.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>
@@ -21,12 +17,8 @@
 #include <limits>
 
 void MoreFundViewController::viewDidLoad() {
-    PagedTableViewController::viewDidLoad();
-    setNavTitle(QStringLiteral("基金推荐"));
-    rightBtn()->setText(QStringLiteral("全部基金"));
-    rightBtn()->setFixedSize(rightBtn()->sizeHint().width() + 4, 20);
-    rightBtn()->show();
-    addPagedTable();
+    FundGroupsScreen::viewDidLoad();
+    startList(QStringLiteral("基金推荐"), QStringLiteral("全部基金"), 3, FundApi::FundListPath);
 
     // Built once; it stays over the screen, hidden while faded out so it takes no taps.
     m_maxWithDrawContainer = new QWidget(this);
@@ -35,27 +27,18 @@ void MoreFundViewController::viewDidLoad() {
     m_maxWithdrawView->setDismissProcess([this](int) { fadeExplanation(false); });
     m_maxWithDrawContainer->hide();
     resizeEvent(nullptr);
-    setPageSize(3);
-    setListRequests({FundApi::FundListPath});
-    refresh();
 }
 
 void MoreFundViewController::resizeEvent(QResizeEvent *event) {
-    PagedTableViewController::resizeEvent(event);
+    FundGroupsScreen::resizeEvent(event);
     if (!m_maxWithDrawContainer)
         return;
     m_maxWithDrawContainer->setGeometry(rect());
     m_maxWithdrawView->setGeometry(0, 0, width(), height());
 }
 
-void MoreFundViewController::viewWillAppear(bool animated) {
-    PagedTableViewController::viewWillAppear(animated);
-    if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
-        shell->hidesMyBottomBar();
-}
-
 void MoreFundViewController::viewWillDisappear(bool animated) {
-    PagedTableViewController::viewWillDisappear(animated);
+    FundGroupsScreen::viewWillDisappear(animated);
     if (auto *shell = qobject_cast<ZOVTabBarViewController *>(tabBarController()))
         shell->showMyBottomBar();
 }
@@ -79,13 +62,8 @@ void MoreFundViewController::requestPage() {
     DataCenter::datacenter()->requestServer(constructNetTask(FundApi::fundList(currentPage(), pageSize())));
 }
 
-void MoreFundViewController::rightAction() {
-    if (NavigationController *nav = navigationController())
-        nav->pushViewController(new AllFundPagedViewController, true);
-}
-
 void MoreFundViewController::processTask(NetTask *task) {
-    PagedTableViewController::processTask(task);
+    FundGroupsScreen::processTask(task);
     if (task->ident != FundApi::FundListPath)
         return;
     QVariantList groups;
@@ -97,16 +75,9 @@ void MoreFundViewController::processTask(NetTask *task) {
         groups.append(QVariant::fromValue(group));
     }
     // A missing or empty page is the end of the list, or no data at all on the first page.
-    if (!configPagedInfo(groups, task)) {
-        for (const auto &header : std::as_const(m_headers)) {
-            if (header)
-                header->deleteLater();
-        }
-        m_headers.clear();
-        appendPage(groups, task);
-        // This list keeps no short page: the next load-more asks for the page after it.
+    // This list keeps no short page: the next load-more asks for the page after it.
+    if (takePage(groups, task))
         surplusArray().clear();
-    }
 }
 
 int MoreFundViewController::numberOfSections(TableView *) {
@@ -140,12 +111,7 @@ qreal MoreFundViewController::heightForHeader(TableView *, int) {
 QWidget *MoreFundViewController::viewForHeader(TableView *, int section) {
     if (showNoData())
         return nullptr;
-    if (MoreFundHeadView *existing = m_headers.value(section))
-        return existing;
-    auto *header = new MoreFundHeadView;
-    header->titleLB()->setText(dataArray().at(section).value<MoreFundInfo>().subject_name);
-    m_headers.insert(section, header);
-    return header;
+    return groupHeader(section, [this, section] { return dataArray().at(section).value<MoreFundInfo>().subject_name; });
 }
 
 qreal MoreFundViewController::heightForFooter(TableView *, int) {
@@ -165,5 +131,5 @@ void MoreFundViewController::didSelectRow(TableView *, const IndexPath &indexPat
         return;
     const IndexFundInfo fund =
         dataArray().at(indexPath.section).value<MoreFundInfo>().fundInfoArray.value(indexPath.row);
-    FundPageOpener::open(navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
+    openFund(fund);
 }

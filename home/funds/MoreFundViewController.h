@@ -1,25 +1,18 @@
 #pragma once
 
-#include "core/screens/PagedTableViewController.h"
+#include "home/funds/FundGroupsScreen.h"
 
-#include <QHash>
-#include <QPointer>
-
-class MoreFundHeadView;
 class MaxWithdrawView;
 
 // "基金推荐": recommended funds grouped by investment subject, three subjects a page, with the explanation of
 // the maximum drawdown laid over the screen on demand.
-class MoreFundViewController : public PagedTableViewController {
+class MoreFundViewController : public FundGroupsScreen {
     Q_OBJECT
 public:
     QWidget *maxWithDrawContainer() const { return m_maxWithDrawContainer; }
     MaxWithdrawView *maxWithdrawView() const { return m_maxWithdrawView; }
 
-    // "全部基金".
-    void rightAction() override;
-
-    using PagedTableViewController::didClickInView;
+    using FundGroupsScreen::didClickInView;
     void didClickInView(Button *btn, QWidget *view, const IndexPath &indexPath) override;
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -33,7 +26,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void resizeEvent(QResizeEvent *event) override;
     void processTask(NetTask *task) override;
@@ -44,5 +36,4 @@ private:
 
     QWidget *m_maxWithDrawContainer = nullptr;
     MaxWithdrawView *m_maxWithdrawView = nullptr;
-    QHash<int, QPointer<MoreFundHeadView>> m_headers;
 };

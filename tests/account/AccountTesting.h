@@ -15,6 +15,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/Window.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
@@ -28,10 +29,9 @@
 
 // A phone window whose stack starts on a plain screen, from which the tests open the account screens against the
 // development server, and the reports the screens' completion blocks made.
-class AccountScreenFixture {
+class AccountScreenFixture : public ScreenFixture {
 public:
     AccountScreenFixture() {
-        prepareScreenTests();
         registerAccountScreens();
         server = std::make_unique<TestServer>();
     }
@@ -44,22 +44,11 @@ public:
         // Requests the test before left queued would otherwise reach the server during this one.
         DataCenter::datacenter()->endGeneration();
         server->clearRequests();
+        // A device that never signed in: no phone number remembered either.
+        User::shareInstance()->phone.clear();
         signOut();
         reports.clear();
-        window = std::make_unique<Window>();
-        home = new FullScreenViewController;
-        nav = new NavigationController(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-    }
-
-    void close() { window.reset(); }
-
-    static void signOut() {
-        MobileSession::shareInstance()->setIsLogin(false);
-        User::shareInstance()->clear();
-        User::shareInstance()->phone.clear();
-        MobileSession::shareInstance()->save();
+        showStack();
     }
 
     // Signs a seeded account in without the sign-in screen: 20001 is ready to buy, 20002 only signed up.
@@ -89,8 +78,6 @@ public:
         nav->pushViewController(screen, false);
         return screen;
     }
-
-    ViewController *top() const { return nav->topViewController(); }
 
     // The screen on top of the stack presented over the window's stack, if any.
     ViewController *presented() const {
@@ -137,8 +124,5 @@ public:
     }
 
     std::unique_ptr<TestServer> server;
-    std::unique_ptr<Window> window;
-    FullScreenViewController *home = nullptr;
-    NavigationController *nav = nullptr;
     QList<int> reports;
 };

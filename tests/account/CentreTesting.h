@@ -15,6 +15,7 @@
 #include "platform/Toast.h"
 #include "platform/Window.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
@@ -28,10 +29,9 @@
 
 // A phone window over the development server for the personal centre's screens: either a plain stack or the
 // whole tab shell.
-class CentreFixture {
+class CentreFixture : public ScreenFixture {
 public:
     CentreFixture() {
-        prepareScreenTests();
         registerAccountScreens();
         server = std::make_unique<TestServer>();
     }
@@ -45,12 +45,10 @@ public:
         // Requests the test before left queued would otherwise reach the server during this one.
         DataCenter::datacenter()->endGeneration();
         server->clearRequests();
+        // A device that never signed in: no phone number remembered either.
+        User::shareInstance()->phone.clear();
         signOut();
-        window = std::make_unique<Window>();
-        home = new FullScreenViewController;
-        nav = new NavigationController(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
+        showStack();
     }
 
     // The tab shell as the window's root, on the "我的" tab.
@@ -62,14 +60,6 @@ public:
         shell->setSelectedIndex(4);
         nav = qobject_cast<NavigationController *>(shell->selectedViewController());
         return shell;
-    }
-
-    void close() { window.reset(); }
-
-    static void signOut() {
-        MobileSession::shareInstance()->setIsLogin(false);
-        User::shareInstance()->clear();
-        User::shareInstance()->phone.clear();
     }
 
     // Signs a seeded account in: 20001 is real-name authenticated with a risk level, 20002 only signed up.
@@ -84,8 +74,6 @@ public:
         nav->pushViewController(screen, false);
         return screen;
     }
-
-    ViewController *top() const { return nav->topViewController(); }
 
     ViewController *presented() const {
         ViewController *shown = window->rootViewController()->presentedViewController();
@@ -111,7 +99,4 @@ public:
     }
 
     std::unique_ptr<TestServer> server;
-    std::unique_ptr<Window> window;
-    FullScreenViewController *home = nullptr;
-    NavigationController *nav = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
@@ -38,10 +39,9 @@ public:
 };
 
 // A phone window whose stack starts on a plain screen, over the development server, for the home folder's screens.
-class HomeScreenFixture {
+class HomeScreenFixture : public ScreenFixture {
 public:
     HomeScreenFixture() {
-        prepareScreenTests();
         registerFundScreens();
         registerHomeScreens();
         server = std::make_unique<TestServer>();
@@ -62,14 +62,9 @@ public:
         for (const char *path : {"feed/praisefeed", "feed/delpraise"})
             server->script(QLatin1String(path), DevServer::Reply::success(QJsonObject{}));
         QFile::remove(AnalyticsKit::shared()->logFilePath());
-        window = std::make_unique<Window>();
         opener = new OpenerScreen;
-        nav = new NavigationController(root ? root : opener);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
+        showStack(root ? root : opener);
     }
-
-    void close() { window.reset(); }
 
     // The world's first development account, with the credential the server issued.
     void signIn() const {
@@ -94,16 +89,9 @@ public:
         return QJsonDocument::fromJson(samplePage(server)).object().value("data").toObject().value("result").toObject();
     }
 
-    static void signOut() {
-        MobileSession::shareInstance()->setIsLogin(false);
-        User::shareInstance()->clear();
-    }
-
     void push(ViewController *screen) { nav->pushViewController(screen, false); }
 
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
-
-    ViewController *top() const { return nav->topViewController(); }
 
     // The top screen of what is presented over the window's stack, if anything.
     ViewController *presented() const {
@@ -155,7 +143,5 @@ public:
     static DevServer::Reply list(const QJsonArray &items) { return DevServer::Reply::success(items); }
 
     std::unique_ptr<TestServer> server;
-    std::unique_ptr<Window> window;
     OpenerScreen *opener = nullptr;
-    NavigationController *nav = nullptr;
 };

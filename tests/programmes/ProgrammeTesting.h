@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "programmes/ProgrammeScreens.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
@@ -27,10 +28,9 @@
 #include <memory>
 
 // A phone window whose stack starts on a plain screen, over the development server, for the programme screens.
-class ProgrammeFixture {
+class ProgrammeFixture : public ScreenFixture {
 public:
     ProgrammeFixture() {
-        prepareScreenTests();
         registerFundScreens();
         registerHomeScreens();
         registerProgrammeScreens();
@@ -48,18 +48,7 @@ public:
         server->clearRequests();
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signOut();
-        window = std::make_unique<Window>();
-        home = new FullScreenViewController;
-        nav = new NavigationController(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-    }
-
-    void close() { window.reset(); }
-
-    static void signOut() {
-        MobileSession::shareInstance()->setIsLogin(false);
-        User::shareInstance()->clear();
+        showStack();
     }
 
     // Signs in as the development server's first user, with the real-name and risk state given.
@@ -87,13 +76,9 @@ public:
     }
 
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
-    ViewController *top() const { return nav->topViewController(); }
     static QString screenName(const ViewController *screen) {
         return screen ? ScreenRegistry::screenName(screen) : QString();
     }
 
     std::unique_ptr<TestServer> server;
-    std::unique_ptr<Window> window;
-    FullScreenViewController *home = nullptr;
-    NavigationController *nav = nullptr;
 };

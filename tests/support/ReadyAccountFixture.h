@@ -7,7 +7,7 @@
 #include "platform/HttpClient.h"
 #include "platform/NavigationController.h"
 #include "platform/Window.h"
-#include "tests/support/ScreenTesting.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WorldSession.h"
@@ -19,13 +19,11 @@
 // A phone window whose stack starts on a plain screen, signed in as the development server's ready account
 // (real name, a bound card, trade password "135790", cash in its account, shares of 960004 and a history of orders),
 // with a fresh world for every test so the books start over, its clock on a Tuesday morning.
-class ReadyAccountFixture {
+class ReadyAccountFixture : public ScreenFixture {
 public:
     // 2026-12-15 09:00 in Shanghai, a Tuesday before the exchanges open: the ready account's buy of Monday, whose net
     // value is known, waits for the opening, its programme paid Monday evening for the one after.
     static constexpr qint64 WorldNow = 1797296400;
-
-    ReadyAccountFixture() { prepareScreenTests(); }
 
     void reset() {
         UpdateCheck::reset();
@@ -41,21 +39,10 @@ public:
             server = std::make_unique<TestServer>();
         server->startOver(WorldNow);
         signIn(QStringLiteral("13800138000"));
-        window = std::make_unique<Window>();
-        home = new FullScreenViewController;
-        nav = new NavigationController(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
+        showStack();
     }
-
-    void close() { window.reset(); }
 
     void signIn(const QString &phone) const { signInSeeded(*server, phone); }
-
-    static void signOut() {
-        MobileSession::shareInstance()->setIsLogin(false);
-        User::shareInstance()->clear();
-    }
 
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
     // What the world answers the signed-in user on `path`: the figures a screen of it must show.
@@ -66,10 +53,6 @@ public:
     QJsonObject truth(const QString &path, const WorldSession::Params &params = {}) const {
         return truthOf(path, params).toObject();
     }
-    ViewController *top() const { return nav->topViewController(); }
 
     std::unique_ptr<TestServer> server;
-    std::unique_ptr<Window> window;
-    FullScreenViewController *home = nullptr;
-    NavigationController *nav = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/Settle.h"
@@ -53,7 +54,7 @@ public:
         if (before)
             before();
         if (phone.isEmpty())
-            signOut();
+            ScreenFixture::signOut();
         else
             signIn(phone);
         delegate = std::make_unique<AppDelegate>();
@@ -69,12 +70,6 @@ public:
     // As a stored session of the account brings it back at launch.
     void signIn(const QString &phone) const {
         signInSeeded(*server, phone);
-        MobileSession::shareInstance()->save();
-    }
-
-    static void signOut() {
-        User::shareInstance()->clear();
-        MobileSession::shareInstance()->setIsLogin(false);
         MobileSession::shareInstance()->save();
     }
 

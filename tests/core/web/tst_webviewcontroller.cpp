@@ -26,6 +26,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/PageTap.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/TestServer.h"
@@ -128,11 +129,6 @@ class tst_WebViewController : public QObject {
         user->userAuthStr = "auth+1/=";
         user->id_card = idCard;
         user->risk_level = risk;
-    }
-
-    static void signOut() {
-        MobileSession::shareInstance()->setIsLogin(false);
-        User::shareInstance()->clear();
     }
 
     int requestsFor(const QString &path) const { return int(m_server->requestsFor(path).size()); }
@@ -269,7 +265,7 @@ private Q_SLOTS:
 
         // Signed out while covered: the next appearance asks without credentials.
         m_nav->pushViewController(ScreenRegistry::shared()->create("FundSearchViewController"), false);
-        signOut();
+        ScreenFixture::signOut();
         m_nav->popViewController(false);
         WAIT_COMPARE(requestsFor("article/detail"), 2);
         QCOMPARE(m_server->requestsFor("article/detail").last().params.value("userId"), QString());
@@ -657,7 +653,7 @@ private Q_SLOTS:
     }
 
     void signInFromAPageSwitchesToSignedInMode() {
-        signOut();
+        ScreenFixture::signOut();
         WebViewController *page =
             open(site(FeedPage), {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "50001"}}}});
         click(page, "login");
@@ -711,7 +707,7 @@ private Q_SLOTS:
     }
 
     void buyWhileSignedOutSignsInFirst() {
-        signOut();
+        ScreenFixture::signOut();
         WebViewController *page = open(site("/Recommend/index"));
         click(page, "buy1");
         WAIT_COMPARE(nameOf(presentedScreen()), QStringLiteral("LoginViewController"));
@@ -963,7 +959,7 @@ private Q_SLOTS:
     }
 
     void signedOutMenuInvitesToSignIn() {
-        signOut();
+        ScreenFixture::signOut();
         WebViewController *page = open(site("/dynamic/index?feedId=3001"),
                                        {{"WEB_USEAGE", "hotPoint"}, {"dynameicModel", QVariantMap{{"fid", "3001"}}}});
         QTest::mouseClick(page->rightBtn(), Qt::LeftButton);

@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/ScreenTesting.h"
 #include "tests/support/SeededSignIn.h"
 #include "tests/support/TestServer.h"
@@ -29,10 +30,9 @@
 
 // A phone window whose stack starts on a plain screen, from which the tests open the fund screens against the
 // development server.
-class FundScreenFixture {
+class FundScreenFixture : public ScreenFixture {
 public:
     FundScreenFixture() {
-        prepareScreenTests();
         registerFundScreens();
         server = std::make_unique<TestServer>();
         // The pages' figures are the world's as of this clock: net values ending on 2025-12-11.
@@ -51,18 +51,7 @@ public:
         server->startOver(1765500000);
         QFile::remove(AnalyticsKit::shared()->logFilePath());
         signOut();
-        window = std::make_unique<Window>();
-        home = new FullScreenViewController;
-        nav = new NavigationController(home);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-    }
-
-    void close() { window.reset(); }
-
-    static void signOut() {
-        MobileSession::shareInstance()->setIsLogin(false);
-        User::shareInstance()->clear();
+        showStack();
     }
 
     // The world's first development account, with the credential the server issued.
@@ -107,8 +96,6 @@ public:
 
     QList<DevServer::Request> requests(const QString &path) const { return server->requestsFor(path); }
 
-    ViewController *top() const { return nav->topViewController(); }
-
     // The screen presented over the stack (the root of its own stack), if any.
     ViewController *presented() const {
         ViewController *shown = nav->presentedViewController();
@@ -143,7 +130,4 @@ public:
     }
 
     std::unique_ptr<TestServer> server;
-    std::unique_ptr<Window> window;
-    FullScreenViewController *home = nullptr;
-    NavigationController *nav = nullptr;
 };

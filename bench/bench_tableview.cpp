@@ -1,6 +1,7 @@
 // Scrolling a table of 10,000 rows against one of 100, a screen at a time from top to bottom, each screen painted
 // in an exposed window. Only the rows in view are widgets, so a screen of the long list should cost about what a
 // screen of the short one does.
+#include "platform/AppEvents.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
 
@@ -59,7 +60,7 @@ void scrollScreens(benchmark::State &state) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     PaintedLabels painted;
-    qApp->installEventFilter(&painted);
+    AppEvents::watch(&painted, {QEvent::Paint});
     const int visible = int(table.visibleCells().size());
     int maxLive = 0;
     for (auto _ : state) {
@@ -69,7 +70,6 @@ void scrollScreens(benchmark::State &state) {
         QCoreApplication::processEvents();
         maxLive = std::max(maxLive, table.liveCellCount());
     }
-    qApp->removeEventFilter(&painted);
     state.counters["visible_rows"] = visible;
     state.counters["max_live_cells"] = maxLive;
     state.counters["rows_painted_per_screen"] = benchmark::Counter(painted.count, benchmark::Counter::kAvgIterations);

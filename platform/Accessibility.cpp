@@ -7,12 +7,12 @@
 #include "platform/AccessibleLinkedText.h"
 #include "platform/AccessiblePicture.h"
 #include "platform/AccessibleRow.h"
+#include "platform/AppEvents.h"
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
 #include "platform/LinkedText.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
@@ -100,9 +100,8 @@ bool hasRowLabel(const QWidget *field) {
 // lays in a field says what it does, and the field's other icons are named by their actions.
 class FieldNamer : public QObject {
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() != QEvent::Polish && event->type() != QEvent::Show)
-            return false;
+    // Handed the polish and show of every object.
+    bool eventFilter(QObject *watched, QEvent *) override {
         if (!watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
@@ -137,7 +136,7 @@ void Accessibility::install() {
         return;
     installed = true;
     QAccessible::installFactory(platformInterface);
-    qApp->installEventFilter(new FieldNamer);
+    AppEvents::watch(new FieldNamer, {QEvent::Polish, QEvent::Show});
 }
 
 void Accessibility::addDrawnItems(const QMetaObject *widgetClass) {

@@ -1,5 +1,6 @@
 #include "platform/DesktopKeys.h"
 
+#include "platform/AppEvents.h"
 #include "platform/KeyFocus.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationController.h"
@@ -37,13 +38,10 @@ bool isBackKey(const QKeyEvent *key) {
 
 class KeyWatcher : public QObject {
 protected:
-    // The event's type is read first: the filter sees every object's events, the web engine's too, and asks
-    // nothing of an object whose events it does not take.
+    // Handed the events of its kinds of every object, the web engine's too.
     bool eventFilter(QObject *watched, QEvent *event) override {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Polish && type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
-             type != QEvent::MouseButtonRelease) ||
-            !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         switch (type) {
@@ -107,7 +105,8 @@ void DesktopKeys::install() {
     if (installed)
         return;
     installed = true;
-    qApp->installEventFilter(new KeyWatcher);
+    AppEvents::watch(new KeyWatcher,
+                     {QEvent::Polish, QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::MouseButtonRelease});
 }
 
 void DesktopKeys::setBackHandler(QWidget *panel, std::function<void()> back) {

@@ -1,5 +1,6 @@
 #include "platform/DragArbiter.h"
 
+#include "platform/AppEvents.h"
 #include "platform/DragScroller.h"
 
 #include <QAbstractSlider>
@@ -28,7 +29,7 @@ void DragArbiter::ensureInstalled() {
     if (installed || !qApp)
         return;
     installed = new DragArbiter(qApp);
-    qApp->installEventFilter(installed);
+    AppEvents::watch(installed, {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease});
 }
 
 void DragArbiter::setKeepsOwnDrag(QWidget *widget) {
@@ -36,11 +37,8 @@ void DragArbiter::setKeepsOwnDrag(QWidget *widget) {
 }
 
 bool DragArbiter::eventFilter(QObject *watched, QEvent *event) {
-    // The type first: an application filter also sees events sent to objects being destroyed, which must not
-    // be asked anything.
+    // Handed the mouse events of every object.
     const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
-        return false;
     if (m_cancelling || !watched->isWidgetType())
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);

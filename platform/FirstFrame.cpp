@@ -1,5 +1,7 @@
 #include "platform/FirstFrame.h"
 
+#include "platform/AppEvents.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -19,7 +21,7 @@ public:
         : QObject(context)
         , m_window(window)
         , m_work(std::move(work)) {
-        QCoreApplication::instance()->installEventFilter(this);
+        AppEvents::watch(this, {QEvent::Quit, QEvent::Expose});
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override {

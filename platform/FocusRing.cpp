@@ -1,5 +1,6 @@
 #include "platform/FocusRing.h"
 
+#include "platform/AppEvents.h"
 #include "platform/KeyFocus.h"
 #include "platform/ViewController.h"
 
@@ -21,14 +22,15 @@ FocusRing::FocusRing(QWidget *window)
     setFocusPolicy(Qt::NoFocus);
     hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
-    qApp->installEventFilter(this);
+    AppEvents::watch(
+        this, {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::Move, QEvent::Resize, QEvent::Show, QEvent::Hide});
 }
 
 void FocusRing::follow(QWidget *focus) {
     m_watched.clear();
     m_target = focus && focus->window() == parentWidget() ? focus : nullptr;
     // The ring follows the control and every container that moves it (a sliding screen, a scrolling list); the
-    // application-wide filter sees their events.
+    // application's filter hands it their events.
     for (QWidget *w = m_target; w && w != parentWidget(); w = w->parentWidget())
         m_watched.append(w);
     place();
@@ -76,7 +78,7 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-        // Compared as pointers: the filter sees every object's events and asks nothing of the others.
+        // Compared as pointers: these come from every object, and the others are asked nothing.
         if (std::any_of(m_watched.cbegin(), m_watched.cend(),
                         [watched](const QPointer<QWidget> &w) { return w.data() == watched; }))
             place();

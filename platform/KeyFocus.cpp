@@ -1,5 +1,6 @@
 #include "platform/KeyFocus.h"
 
+#include "platform/AppEvents.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
@@ -215,8 +216,9 @@ QHash<const QWidget *, QPointer<QWidget>> &focusBeforeOverlay() {
 class OverlayWatcher : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        // Handed the show and hide of every object.
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType())
+        if (!watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         auto *window = qobject_cast<Window *>(widget->window());
@@ -253,7 +255,7 @@ void KeyFocus::install() {
     if (installed)
         return;
     installed = true;
-    qApp->installEventFilter(new OverlayWatcher);
+    AppEvents::watch(new OverlayWatcher, {QEvent::Show, QEvent::Hide});
     // Whatever takes the focus on a covered screen (a click during a slide, a screen's own call) gives it up to
     // what is on top.
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {

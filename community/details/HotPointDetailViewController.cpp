@@ -226,7 +226,7 @@ void HotPointDetailViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     m_busy.remove(task->backs.value(QStringLiteral("busy")).toString());
     // The menu acts on the post, which a failed page does not show.
-    rightBtn()->setVisible(!networkErrorView()->isVisible());
+    rightBtn()->setVisible(!networkErrorView() || !networkErrorView()->isVisible());
 }
 
 void HotPointDetailViewController::takeDetail(NetTask *task) {

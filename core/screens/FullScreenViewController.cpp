@@ -294,7 +294,7 @@ void FullScreenViewController::processTaskError(NetTask *task) {
         showAlert(OfflineMessage);
     else if (!task->isUnanswered() && !task->message.isEmpty())
         showAlert(task->message);
-    else if (m_load.errorView() && !kept)
+    else if (m_load.showsFailures() && !kept)
         m_load.showFailure(NetworkErrorView::messageFor(*task), NetworkErrorView::serverFor(*task));
     // Silence after the user's own action would read as done; a background request stays silent.
     else if (task->once || kept)
@@ -315,7 +315,7 @@ void FullScreenViewController::setNavTitle(const QString &title) {
 }
 
 void FullScreenViewController::showLoadFailure(const QString &message) {
-    if (!m_load.errorView())
+    if (!m_load.showsFailures())
         return;
     hideHUD();
     m_load.showFailure(message);

@@ -10,20 +10,33 @@ void LoadRetry::setRequests(const QStringList &idents, std::function<void()> rel
     m_idents = idents;
     m_loaded.clear();
     m_failed.clear();
-    if (!m_errorView) {
+    m_reload = std::move(reload);
+    m_requestsSet = true;
+    if (m_errorView)
+        m_errorView->setRefreshPrecessBlock([this] { retry(); });
+}
+
+// Most screens load without a failure: the view is made only for one.
+NetworkErrorView *LoadRetry::madeErrorView() {
+    if (!m_errorView && m_requestsSet) {
         m_errorView = new NetworkErrorView(m_screen.view);
         m_errorView->hide();
+        m_errorView->setRefreshPrecessBlock([this] { retry(); });
     }
-    // The error view stays until the content is there; the spinner says the retry is under way.
-    m_errorView->setRefreshPrecessBlock([this, reload = std::move(reload)] {
-        // A retry under way is not asked for twice.
-        if (isRetrying())
-            return;
-        m_screen.spin();
-        m_retrying = true;
-        reload();
-        m_retrying = false;
-    });
+    return m_errorView;
+}
+
+// The error view stays until the content is there; the spinner says the retry is under way.
+void LoadRetry::retry() {
+    // A retry under way is not asked for twice.
+    if (isRetrying())
+        return;
+    m_screen.spin();
+    m_retrying = true;
+    // A copy: the reload may set the requests again.
+    const std::function<void()> reload = m_reload;
+    reload();
+    m_retrying = false;
 }
 
 void LoadRetry::taskMade(const NetTask *task) {
@@ -62,7 +75,7 @@ bool LoadRetry::failed(const NetTask &task) {
 }
 
 void LoadRetry::showFailure(const QString &message, const QString &server) {
-    if (!m_errorView)
+    if (!madeErrorView())
         return;
     m_errorView->setMessage(message);
     m_errorView->setServer(server);
@@ -70,7 +83,7 @@ void LoadRetry::showFailure(const QString &message, const QString &server) {
 }
 
 void LoadRetry::showErrorView() {
-    if (!m_errorView)
+    if (!madeErrorView())
         return;
     m_errorView->setParent(m_screen.view);
     m_errorView->setGeometry(m_screen.view->rect());

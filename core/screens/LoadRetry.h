@@ -44,6 +44,9 @@ public:
     // A failure: true when it was one of the requests, which never came and now says so on the error view.
     bool failed(const NetTask &task);
 
+    // Whether a failure shows the error view: once the requests are set, or a view is given.
+    bool showsFailures() const { return m_errorView || m_requestsSet; }
+    // Made when a failure first shows it.
     NetworkErrorView *errorView() const { return m_errorView; }
     void setErrorView(NetworkErrorView *view) { m_errorView = view; }
     // The error view over the whole screen, saying `message`; `server`, the server that did not answer, is noted
@@ -55,8 +58,13 @@ public:
     void fitErrorView();
 
 private:
+    NetworkErrorView *madeErrorView();
+    void retry();
+
     Screen m_screen;
     QStringList m_idents;
+    std::function<void()> m_reload;
+    bool m_requestsSet = false;
     QStringList m_loaded;
     // Those that failed before they ever came.
     QSet<QString> m_failed;

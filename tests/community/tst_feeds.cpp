@@ -593,7 +593,7 @@ private Q_SLOTS:
         m_fixture->server->script("feed/selfFeed", DevServer::Reply::httpError(500));
         screen->myTableView()->headerBeginRefreshing();
         WAIT_COMPARE(Toast::history(), QStringList{"网络不给力,请稍后再试"});
-        QVERIFY(!screen->networkErrorView()->isVisible());
+        QVERIFY(!screen->networkErrorView() || !screen->networkErrorView()->isVisible());
         QCOMPARE(screen->dataArray().size(), 10);
         QVERIFY(!screen->myTableView()->isHeaderRefreshing());
         renderToPng(m_fixture->window.get(), "feeds-failed-refresh");

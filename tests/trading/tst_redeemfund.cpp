@@ -128,8 +128,8 @@ void TestRedeemFund::nothingHeldRedeemsNothing() {
 void TestRedeemFund::failedHoldingShowsNoFiguresAndOffersARetry() {
     m_fixture->server->script("fundinfo/checkFundShare", DevServer::Reply::httpError(500));
     auto *screen = m_fixture->push(new SaleFundInputViewController, {{"code", "960004"}, {"name", "澄岚新兴动力股票"}});
+    WAIT_VERIFY(screen->networkErrorView() && screen->networkErrorView()->isVisible());
     NetworkErrorView *error = screen->networkErrorView();
-    WAIT_VERIFY(error && error->isVisible());
     auto *estimate = qobject_cast<BuyFundTipCell *>(screen->tableView()->cellForRow({0, 1}));
     QTextDocument shown;
     shown.setHtml(estimate->tipLabel()->text());

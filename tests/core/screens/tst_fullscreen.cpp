@@ -740,8 +740,33 @@ private Q_SLOTS:
         m_server->script("fund/x", reply);
         m_screen->send("POST", "fund/x");
         WAIT_COMPARE(m_screen->calls.size(), loaded ? 2 : 1);
-        QCOMPARE(m_screen->networkErrorView()->isVisible(), errorView);
+        QCOMPARE(m_screen->networkErrorView() && m_screen->networkErrorView()->isVisible(), errorView);
         QCOMPARE(Toast::history(), toasts);
+    }
+
+    // A screen whose content comes makes no error view; the first failure makes it, named by what went wrong, and
+    // it serves every failure after.
+    void theErrorViewIsMadeByTheFirstFailure() {
+        m_screen->setLoadRequests({"fundInfo/fundList"}, [] {});
+        deliver("fundInfo/fundList");
+        QVERIFY(!m_screen->networkErrorView());
+
+        m_screen->setLoadRequests({"fund/x"}, [] {});
+        m_server->script("fund/x", DevServer::Reply::json(R"({"code":"201","message":"服务器忙"})"));
+        m_screen->send("POST", "fund/x");
+        WAIT_COMPARE(m_screen->calls.size(), 2);
+        const QPointer<NetworkErrorView> error = m_screen->networkErrorView();
+        QVERIFY(error && error->isVisible());
+        QCOMPARE(error->geometry(), m_screen->rect());
+        QCOMPARE(error->accessibleName(), QStringLiteral("服务器忙"));
+
+        m_screen->setLoadRequests({"fund/y"}, [] {});
+        m_server->script("fund/y", DevServer::Reply::httpError(500));
+        m_screen->send("POST", "fund/y");
+        WAIT_COMPARE(m_screen->calls.size(), 3);
+        QCOMPARE(m_screen->networkErrorView(), error.data());
+        QCOMPARE(m_screen->findChildren<NetworkErrorView *>().size(), 1);
+        QCOMPARE(error->accessibleName(), FullScreenViewController::OfflineMessage);
     }
 
     void looksLikeTheAppsScreen() {

@@ -17,10 +17,12 @@ With --dumps DIR it also writes what a reader hears on the home tab, a post, the
 """
 
 import argparse
+import ctypes
 import os
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -28,6 +30,16 @@ import time
 
 import pyatspi
 from gi.repository import GLib
+
+PR_SET_PDEATHSIG = 1
+# Found before any child is forked: a child between fork and exec must not look a symbol up.
+prctl = ctypes.CDLL(None).prctl
+
+
+def ends_with_the_walk():
+    """Run in a child before it starts: it is killed when the walk ends, however the walk ends, so no display or
+    server outlives it holding the output CTest reads to its end."""
+    prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 # How long any one step may take on a busy machine before the walk gives up on it.
 PATIENCE = 60
@@ -238,7 +250,8 @@ class Walk:
     def start_display(self):
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x800x24", "-nolisten",
-                                 "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+                                 "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL,
+                                preexec_fn=ends_with_the_walk)
         self.processes.append(xvfb)
         os.close(write_end)
         number = b""
@@ -253,7 +266,7 @@ class Walk:
 
     def start_server(self):
         server = subprocess.Popen([self.arguments.server, "--api-port", "0", "--web-port", "0"],
-                                  stdout=subprocess.PIPE, text=True)
+                                  stdout=subprocess.PIPE, text=True, preexec_fn=ends_with_the_walk)
         self.processes.append(server)
         ready, _, _ = select.select([server.stdout], [], [], PATIENCE)
         line = server.stdout.readline() if ready else ""
@@ -280,7 +293,8 @@ class Walk:
             environment["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         self.environment = environment
         program = subprocess.Popen([self.arguments.app, "--server", server], env=environment,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   preexec_fn=ends_with_the_walk)
         self.processes.append(program)
 
         def found():

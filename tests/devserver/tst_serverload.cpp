@@ -1,5 +1,6 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/world/DevWorld.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 
@@ -13,31 +14,10 @@
 #include <thread>
 #include <vector>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORBELUNE_ASAN 1
-#endif
-#endif
-#ifdef ORBELUNE_ASAN
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Monday 14 December 2026, 10:00 in Shanghai.
 constexpr qint64 Now = 1797213600;
-
-// The bytes the process's allocator holds for it now: every structure the server keeps, the world in memory included.
-qint64 heapInUse() {
-#ifdef ORBELUNE_ASAN
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
-#endif
-}
 
 httplib::Params formOf(const QMap<QString, QString> &fields) {
     httplib::Params form;

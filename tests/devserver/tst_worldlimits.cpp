@@ -1,5 +1,6 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/world/DevWorld.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
@@ -14,17 +15,6 @@
 
 #include <algorithm>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORBELUNE_ASAN 1
-#endif
-#endif
-#ifdef ORBELUNE_ASAN
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
-#endif
-
 using WorldReading::rowCounts;
 
 namespace {
@@ -32,15 +22,6 @@ namespace {
 // Monday 14 December 2026, 10:00 in Shanghai.
 constexpr qint64 Now = 1797213600;
 constexpr size_t MiB = 1024 * 1024;
-
-qint64 heapInUse() {
-#ifdef ORBELUNE_ASAN
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
-#endif
-}
 
 QString codeAndMessage(const QByteArray &body) {
     const QJsonObject reply = QJsonDocument::fromJson(body).object();

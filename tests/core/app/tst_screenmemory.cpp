@@ -3,30 +3,17 @@
 #include "community/UserPageOpener.h"
 #include "core/screens/FundPageOpener.h"
 #include "funds/detail/FundScreens.h"
+#include "tests/support/HeapInUse.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/TestSetup.h"
 
 #include <dirent.h>
-#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <cstdlib>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORBELUNE_SANITIZED_HEAP 1
-#endif
-#endif
-
 namespace {
-
-// Bytes allocated and not freed, on every thread. Without the allocator's per-thread caches, which glibc counts as
-// in use, this is what is alive: it does not move with the machine's load.
-qint64 liveHeapBytes() {
-    const struct mallinfo2 heap = mallinfo2();
-    return qint64(heap.uordblks + heap.hblkhd);
-}
 
 // Sockets of this process connected to or from one of `ports`. Read without Qt, which keeps what it reads of a
 // folder.
@@ -103,7 +90,8 @@ class tst_ScreenMemory : public QObject {
         const QList<quint16> ports{m_app.server->apiPort(), m_app.server->webPort()};
         if (!waitUntil([&] { return connectionsOn(ports) == 0; }))
             QTest::qFail("the connections to the server stay open", __FILE__, __LINE__);
-        return liveHeapBytes();
+        // Without the allocator's per-thread caches, this is what is alive: it does not move with the machine's load.
+        return heapInUse();
     }
 
 private Q_SLOTS:

@@ -271,6 +271,24 @@ void KeyFocus::install() {
         moveToTop(window);
         moving = false;
     });
+    // The focus is never nowhere in an active window: a focused widget that went, or a window given back its
+    // activation by another (the web engine's view shows as a window of its own for a moment), leaves it on what is
+    // on top once the change has settled.
+    const auto regain = [] {
+        QTimer::singleShot(0, qApp, [] {
+            auto *window = qobject_cast<Window *>(QApplication::activeWindow());
+            if (window && !QApplication::focusWidget())
+                moveToTop(window);
+        });
+    };
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [regain](QWidget *, QWidget *now) {
+        if (!now)
+            regain();
+    });
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [regain](QWindow *now) {
+        if (now)
+            regain();
+    });
 }
 
 void KeyFocus::setModalPanel(QWidget *panel) {

@@ -312,6 +312,30 @@ private Q_SLOTS:
         WAIT_COMPARE(QApplication::focusWidget(), opener.data());
     }
 
+    // The focus is never nowhere in an active window: when the control that has it goes, or when another window
+    // took the activation for a moment (as the web engine's view does) and gives it back, the screen on top takes it.
+    void theFocusIsNeverNowhere() {
+        auto *root = new Screen(QStringLiteral("动态"), Screen::Holds::Button);
+        QVERIFY(show(root));
+        WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
+        auto *gone = new Button(QStringLiteral("一条动态"), root);
+        gone->setGeometry(20, 200, 200, 40);
+        gone->show();
+        gone->setFocus(Qt::TabFocusReason);
+        delete gone;
+        WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        root->first->clearFocus();
+        other.hide();
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
+    }
+
     // Esc leaves a sign-in presented over a screen that is itself presented, and the focus comes back to the one
     // under it.
     void escLeavesAScreenPresentedOverAPresentedOne() {

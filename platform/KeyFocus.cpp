@@ -382,9 +382,12 @@ void KeyFocus::moveInto(QWidget *screen) {
     QWidget *last = area->focusWidget();
     QWidget *rebuilt = panel ? nullptr : markedControl(screen);
     QWidget *marked = panel ? nullptr : markedBarButton(screen);
+    // A list that loaded again meanwhile may show another row in the control that had the focus: the focus goes
+    // with the row it was on.
+    const bool moved = rebuilt && last && KeyFocus::wordsOf(last) != KeyFocus::wordsOf(rebuilt);
     if (marked)
         marked->setFocus(Qt::OtherFocusReason);
-    else if (last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
+    else if (!moved && last && last != area && area->isAncestorOf(last) && last->isVisible() && last->isEnabled() &&
              (last->focusPolicy() & Qt::TabFocus))
         last->setFocus(Qt::OtherFocusReason);
     else if (panel)

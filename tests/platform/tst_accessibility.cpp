@@ -310,6 +310,15 @@ private Q_SLOTS:
         build();
         nav->popViewController(false);
         WAIT_COMPARE(QApplication::focusWidget(), opener.data());
+        // A list that loads again shows another row in the opener's place and the opener's row further down.
+        auto *below = new Button(QStringLiteral("交易记录 ›"), root);
+        below->setGeometry(200, 240, 100, 30);
+        below->show();
+        nav->pushViewController(new Screen(QStringLiteral("资产变动"), Screen::Holds::Button), false);
+        opener->setText(QStringLiteral("交易记录 ›"));
+        below->setText(QStringLiteral("资产变动 ›"));
+        nav->popViewController(false);
+        WAIT_COMPARE(QApplication::focusWidget(), below);
     }
 
     // The focus is never nowhere in an active window: when the control that has it goes, or when another window

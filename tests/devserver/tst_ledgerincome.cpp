@@ -61,14 +61,8 @@ class tst_LedgerIncome : public QObject {
     // 13800138001 with its real name, a card bound and the trade password: an account with no money yet.
     static Session newAccount(DevServer &server) {
         const Session me = Session::signIn(server, QStringLiteral("13800138001"));
-        const QString bound = me.post(QStringLiteral("account/BandCard"),
-                                      {{QStringLiteral("username"), QStringLiteral("林小岚")},
-                                       {QStringLiteral("paymentType"), QStringLiteral("101")},
-                                       {QStringLiteral("paymentNo"), QStringLiteral("6217000020002345678")},
-                                       {QStringLiteral("id_number"), QStringLiteral("330106199202023456")},
-                                       {QStringLiteral("user_mobile"), QStringLiteral("13800138001")},
-                                       {QStringLiteral("verifyCode"), QStringLiteral("246810")},
-                                       {QStringLiteral("trade_password"), QLatin1String(Password)}});
+        const QString bound =
+            me.post(QStringLiteral("account/BandCard"), WorldSession::newAccountsCard(QLatin1String(Password)));
         if (bound != QStringLiteral("100 实名认证成功"))
             qFatal("the new account was not bound: %s", qPrintable(bound));
         return me;

@@ -329,15 +329,9 @@ void TestLedgerScreens::newAccountsRoadAgreesOnItsScreens() {
     DevServer &server = *m_fixture->server;
     server.startOver(shanghai("2026-12-14 10:00"));
     const WorldSession fresh = WorldSession::signIn(server, QStringLiteral("13800138001"));
-    QCOMPARE(fresh.post(QStringLiteral("account/BandCard"),
-                        {{QStringLiteral("username"), QStringLiteral("林小岚")},
-                         {QStringLiteral("paymentType"), QStringLiteral("101")},
-                         {QStringLiteral("paymentNo"), QStringLiteral("6217000020002345678")},
-                         {QStringLiteral("id_number"), QStringLiteral("330106199202023456")},
-                         {QStringLiteral("user_mobile"), QStringLiteral("13800138001")},
-                         {QStringLiteral("verifyCode"), QStringLiteral("246810")},
-                         {QStringLiteral("trade_password"), QLatin1String(Screens::Password)}}),
-             QString("100 实名认证成功"));
+    QCOMPARE(
+        fresh.post(QStringLiteral("account/BandCard"), WorldSession::newAccountsCard(QLatin1String(Screens::Password))),
+        QString("100 实名认证成功"));
     m_fixture->signIn(QStringLiteral("13800138001"));
 
     QVERIFY(m_screens->transfer(true, 500000).error.isEmpty());

@@ -32,6 +32,17 @@ struct WorldSession {
         return session;
     }
 
+    // What binds a card to 13800138001, the world's account with no card, with its real name and `tradePassword`.
+    static Params newAccountsCard(const QString &tradePassword) {
+        return {{QStringLiteral("username"), QStringLiteral("林小岚")},
+                {QStringLiteral("paymentType"), QStringLiteral("101")},
+                {QStringLiteral("paymentNo"), QStringLiteral("6217000020002345678")},
+                {QStringLiteral("id_number"), QStringLiteral("330106199202023456")},
+                {QStringLiteral("user_mobile"), QStringLiteral("13800138001")},
+                {QStringLiteral("verifyCode"), QStringLiteral("246810")},
+                {QStringLiteral("trade_password"), tradePassword}};
+    }
+
     QJsonObject reply(const QString &method, const QString &path, Params params = {}) const {
         params.insert(QStringLiteral("userId"), userId);
         params.insert(QStringLiteral("userAuthStr"), auth);

@@ -339,13 +339,17 @@ QString DevWorld::fundNetDay(const QString &code) const {
     return text(QStringLiteral("SELECT day FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 1"), {code});
 }
 
+// One transaction: a statement each would wait for the disk to sync every table and index, which on a busy disk
+// keeps the first launch waiting for seconds.
 void DevWorld::createSchema() {
-    char *error = nullptr;
-    if (sqlite3_exec(m_db, WorldSchema::Tables, nullptr, nullptr, &error) != SQLITE_OK) {
-        qWarning("development world: %s", error);
-        sqlite3_free(error);
-    }
-    exec(QStringLiteral("PRAGMA user_version = %1").arg(WorldSchema::Version));
+    transaction([this] {
+        char *error = nullptr;
+        if (sqlite3_exec(m_db, WorldSchema::Tables, nullptr, nullptr, &error) != SQLITE_OK) {
+            qWarning("development world: %s", error);
+            sqlite3_free(error);
+        }
+        exec(QStringLiteral("PRAGMA user_version = %1").arg(WorldSchema::Version));
+    });
 }
 
 void DevWorld::seed() {

@@ -8,6 +8,7 @@
 #include "platform/HttpClient.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/UnusedPorts.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -25,6 +26,10 @@
 // server that answers already is used as it is.
 class tst_DevelopmentServer : public QObject {
     Q_OBJECT
+
+    // Ready comes when the child answers, or when the program stops holding requests for it; a first world written
+    // under the sanitizers on a busy machine may take most of that.
+    static constexpr int ReadyBound = DevelopmentServer::AnswerTimeout + 1000;
 
 private Q_SLOTS:
     void initTestCase() {
@@ -66,9 +71,9 @@ private Q_SLOTS:
         QVERIFY(HttpClient::shared()->openTransfers().isEmpty());
 
         letServerStart();
-        QVERIFY(ready.wait(30000));
+        QVERIFY(ready.wait(ReadyBound));
         QVERIFY(!RequestHold::shared()->isHolding());
-        QTRY_VERIFY_WITH_TIMEOUT(!code.isEmpty() || failed, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!code.isEmpty() || failed, WaitTimeout);
         QCOMPARE(code, QStringLiteral("100"));
         QVERIFY(!failed);
         QCOMPARE(ready.size(), 1);
@@ -86,7 +91,7 @@ private Q_SLOTS:
             QVERIFY(server.start());
             child = server.processId();
             letServerStart();
-            QVERIFY(ready.wait(30000));
+            QVERIFY(ready.wait(ReadyBound));
             QVERIFY(server.isRunning());
         }
         QCOMPARE(kill(pid_t(child), 0), -1);
@@ -153,7 +158,7 @@ private Q_SLOTS:
         DevelopmentServer server(failing, m_folder.filePath("world"));
         QSignalSpy ready(&server, &DevelopmentServer::ready);
         QVERIFY(server.start());
-        QVERIFY(ready.wait(30000));
+        QVERIFY(ready.wait(ReadyBound));
         QVERIFY(!RequestHold::shared()->isHolding());
     }
 
@@ -180,14 +185,15 @@ private:
                 answered = true;
             },
             [&](const QString &) { answered = true; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(answered, 30000); }();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(answered, WaitTimeout); }();
         return code;
     }
 
     // Once the slow server waits on its pipe, lets it go on.
     void letServerStart() {
         int pipe = -1;
-        QTRY_VERIFY_WITH_TIMEOUT((pipe = open(qPrintable(m_slowServer + ".go"), O_WRONLY | O_NONBLOCK)) >= 0, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((pipe = open(qPrintable(m_slowServer + ".go"), O_WRONLY | O_NONBLOCK)) >= 0,
+                                 WaitTimeout);
         QCOMPARE(write(pipe, "\n", 1), 1);
         close(pipe);
     }

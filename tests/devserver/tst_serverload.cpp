@@ -2,6 +2,7 @@
 #include "devserver/world/DevWorld.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WorldSession.h"
 
 #include <httplib.h>
@@ -11,6 +12,7 @@
 
 #include <atomic>
 #include <latch>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,23 @@ httplib::Params formOf(const QMap<QString, QString> &fields) {
 
 QString codeOf(const std::string &body) {
     return QJsonDocument::fromJson(QByteArray::fromStdString(body)).object().value(QLatin1String("code")).toString();
+}
+
+// A client kept alive between its requests that waits as long as the tests wait for anything: a reply under the
+// sanitizers on a busy machine may take far longer than httplib's 5 seconds.
+void keepAlive(httplib::Client &client) {
+    client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
+    const auto patience = std::chrono::milliseconds(WaitTimeout);
+    client.set_connection_timeout(patience);
+    client.set_read_timeout(patience);
+    client.set_write_timeout(patience);
+}
+
+// Why a request had no reply, for the failure's message.
+QString failureOf(const httplib::Result &result) {
+    return result ? QStringLiteral("HTTP %1").arg(result->status)
+                  : QString::fromStdString(httplib::to_string(result.error()));
 }
 
 } // namespace
@@ -59,27 +78,31 @@ private Q_SLOTS:
 
     // 128 clients at once, each on a connection kept alive: each one's first request is answered while the others
     // hold theirs open and idle until all are answered. A server that served connections only a few at a time would
-    // answer the rest only as idle ones time out (5 s), a few every 5 s: most would wait far beyond the 30 s each
-    // client gives it, while a busy machine under the sanitizers answers all of them in a few seconds. Then every buy
-    // is answered, and each one that succeeded is one order of the ledger.
+    // answer the rest only as idle ones time out (5 s), a few every 5 s: most would wait far beyond the minute each
+    // client gives it, while a busy machine under the sanitizers answers all of them in seconds. Then every buy is
+    // answered, and each one that succeeded is one order of the ledger. A connection left idle that long may be
+    // closed by the server just as its client sends on it; that client sends the buy once more under the same key, as
+    // the app does, and the server applies it once.
     void manyClientsAtOnceAreAllAnswered() {
         constexpr int Clients = 128;
         constexpr int BuysEach = 2;
         const int ordersBefore = rows(QStringLiteral("ledger_orders"));
-        std::atomic<int> unanswered{0};
+        std::mutex failing;
+        QStringList unanswered;
+        const auto fail = [&](const QString &what, const httplib::Result &result) {
+            const std::lock_guard lock(failing);
+            unanswered.append(what + u' ' + failureOf(result));
+        };
         std::atomic<int> bought{0};
         std::latch allAnswered(Clients);
         std::vector<std::thread> clients;
         for (int n = 0; n < Clients; ++n) {
             clients.emplace_back([&, n] {
                 httplib::Client client("127.0.0.1", m_server->apiPort());
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
-                client.set_connection_timeout(std::chrono::seconds(30));
-                client.set_read_timeout(std::chrono::seconds(30));
+                keepAlive(client);
                 const httplib::Result list = client.Get("/fund/FundFilter?type=10100&page=1&pageSize=20");
                 if (!list || list->status != 200 || codeOf(list->body) != QLatin1String("100"))
-                    ++unanswered;
+                    fail(QStringLiteral("list"), list);
                 allAnswered.arrive_and_wait();
                 for (int buy = 0; buy < BuysEach; ++buy) {
                     const Params fields{
@@ -91,9 +114,11 @@ private Q_SLOTS:
                         {QStringLiteral("password"), QStringLiteral("135790")},
                         {DevServer::RequestKeyField,
                          QStringLiteral("%1%2").arg(n, 16, 10, QChar(u'0')).arg(buy, 16, 10, QChar(u'0'))}};
-                    const httplib::Result buying = client.Post("/fundInfo/userBuyFund", formOf(fields));
+                    httplib::Result buying = client.Post("/fundInfo/userBuyFund", formOf(fields));
+                    if (!buying && buy == 0)
+                        buying = client.Post("/fundInfo/userBuyFund", formOf(fields));
                     if (!buying || buying->status != 200)
-                        ++unanswered;
+                        fail(QStringLiteral("buy"), buying);
                     else if (codeOf(buying->body) == QLatin1String("100"))
                         ++bought;
                 }
@@ -101,7 +126,7 @@ private Q_SLOTS:
         }
         for (std::thread &client : clients)
             client.join();
-        QCOMPARE(unanswered.load(), 0);
+        QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(u", ")));
         QCOMPARE(bought.load(), Clients * BuysEach);
         QCOMPARE(rows(QStringLiteral("ledger_orders")) - ordersBefore, bought.load());
     }
@@ -110,8 +135,7 @@ private Q_SLOTS:
     // where it stood after the first hundreds: it keeps no record of them and no reply of a read.
     void memoryStaysFlatOverManyRequests() {
         httplib::Client client("127.0.0.1", m_server->apiPort());
-        client.set_keep_alive(true);
-        client.set_tcp_nodelay(true);
+        keepAlive(client);
         const auto ask = [&](int n) {
             const Params signedIn{{QStringLiteral("userId"), m_me->userId},
                                   {QStringLiteral("userAuthStr"), m_me->auth},
@@ -133,13 +157,15 @@ private Q_SLOTS:
         };
         constexpr int Warm = 500;
         constexpr int Measured = 3000;
-        for (int n = 0; n < Warm; ++n)
-            QVERIFY(ask(n));
+        for (int n = 0; n < Warm; ++n) {
+            const httplib::Result answered = ask(n);
+            QVERIFY2(answered, qPrintable(failureOf(answered)));
+        }
         const int keys = rows(QStringLiteral("request_keys"));
         const qint64 before = heapInUse();
         for (int n = Warm; n < Warm + Measured; ++n) {
             const httplib::Result answered = ask(n);
-            QVERIFY(answered && answered->status == 200);
+            QVERIFY2(answered && answered->status == 200, qPrintable(failureOf(answered)));
         }
         const qint64 grown = heapInUse() - before;
         // Keeping 0.6 kB of each request, as a log of them did, would be 1.8 MB.

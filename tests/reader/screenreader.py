@@ -361,7 +361,16 @@ class Walk:
             panel = self.arrive(wanted)
             if name(panel) == title:
                 return panel
-            self.press("push button", "重新加载", panel)
+
+            # The load the app gave up on may still come, and take the failure and its button away.
+            def retried_or_arrived():
+                button = find(panel, "push button", "重新加载")
+                if button is not None:
+                    press(button)
+                    return True
+                return announced(self.app) == title
+
+            wait_for("the push button \"重新加载\" or the screen \"%s\"" % title, retried_or_arrived)
         return self.arrive(title)
 
     def dump(self, what, node):

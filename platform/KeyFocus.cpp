@@ -4,10 +4,12 @@
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
@@ -358,8 +360,14 @@ bool KeyFocus::isCovered(const QWidget *widget) {
 QString KeyFocus::wordsOf(const QWidget *widget) {
     if (!widget->accessibleName().isEmpty())
         return widget->accessibleName();
-    auto *button = qobject_cast<const QAbstractButton *>(widget);
-    return button ? button->text() : QString();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    // A row has no words of its own: it reads as what it shows.
+    if (qobject_cast<const TableViewCell *>(widget)) {
+        if (QAccessibleInterface *row = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(widget)))
+            return row->text(QAccessible::Name);
+    }
+    return QString();
 }
 
 QWidget *KeyFocus::alikeIn(const QWidget *area, const QMetaObject *kind, const QString &words) {

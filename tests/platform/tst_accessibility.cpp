@@ -92,6 +92,35 @@ private:
     Holds m_holds;
 };
 
+// A screen of a list of posts, each row a cell of its own made anew at every load, as a list whose cells are not
+// kept for reuse makes them.
+class PostsScreen : public ViewController, public TableViewDataSource {
+public:
+    explicit PostsScreen(const QStringList &posts)
+        : posts(posts) {
+        setTitle(QStringLiteral("动态"));
+    }
+
+    QStringList posts;
+    TableView *table = nullptr;
+
+    int numberOfSections(TableView *) override { return 1; }
+    int numberOfRowsInSection(TableView *, int) override { return int(posts.size()); }
+    TableViewCell *cellForRow(TableView *, const IndexPath &indexPath) override {
+        auto *cell = new TableViewCell(QString());
+        (new Label(posts.at(indexPath.row), cell))->setGeometry(15, 10, 300, 24);
+        return cell;
+    }
+
+protected:
+    void viewDidLoad() override {
+        table = new TableView(this);
+        table->setGeometry(rect());
+        table->setDataSource(this);
+        table->reloadData();
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pieces)
@@ -319,6 +348,20 @@ private Q_SLOTS:
         below->setText(QStringLiteral("资产变动 ›"));
         nav->popViewController(false);
         WAIT_COMPARE(QApplication::focusWidget(), below);
+    }
+
+    // A row is found again by what it reads: back on a list that loaded while covered, a post come in above the one
+    // that opened the screen on top, the focus is on that one's row.
+    void theFocusReturnsToTheOpenersRowAfterAReload() {
+        auto *root = new PostsScreen({QStringLiteral("青屿慢投 说说我的看法"), QStringLiteral("明湾老周 债券做底仓")});
+        NavigationController *nav = show(root);
+        QVERIFY(nav);
+        root->table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
+        nav->pushViewController(new Screen(QStringLiteral("动态详情"), Screen::Holds::Button), false);
+        root->posts.prepend(QStringLiteral("禾丰定投派 刚刚买入"));
+        root->table->reloadData();
+        nav->popViewController(false);
+        WAIT_COMPARE(QApplication::focusWidget(), root->table->cellForRow({0, 1}));
     }
 
     // The focus is never nowhere in an active window: when the control that has it goes, or when another window

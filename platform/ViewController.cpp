@@ -38,10 +38,14 @@ void ViewController::loadViewIfNeeded() {
     if (!isVisible())
         return;
     // Qt shows a visible parent's new children only when asked; do what showing the view later would have done.
+    // A child shown may take others away, so each is looked at as it comes.
+    QList<QPointer<QWidget>> built;
     for (QObject *child : children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (widget && !before.contains(child) && !widget->isWindow() &&
-            !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        if (child->isWidgetType() && !before.contains(child))
+            built.append(static_cast<QWidget *>(child));
+    }
+    for (const QPointer<QWidget> &widget : std::as_const(built)) {
+        if (widget && !widget->isWindow() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
     }
 }

@@ -72,6 +72,35 @@ protected:
     }
 };
 
+// Builds a view that, once shown, takes away the placeholder built after it, as a view that shows its content in
+// the placeholder's stead does.
+class Swapping : public ViewController {
+    Q_OBJECT
+public:
+    QPointer<QWidget> swapper;
+    QPointer<QLabel> placeholder;
+
+protected:
+    void viewDidLoad() override {
+        swapper = new ShowWatch(this, [this] { delete placeholder; });
+        placeholder = new QLabel(QStringLiteral("placeholder"), this);
+    }
+
+private:
+    class ShowWatch : public QWidget {
+    public:
+        ShowWatch(QWidget *parent, std::function<void()> shown)
+            : QWidget(parent)
+            , m_shown(std::move(shown)) {}
+
+    protected:
+        void showEvent(QShowEvent *) override { m_shown(); }
+
+    private:
+        std::function<void()> m_shown;
+    };
+};
+
 // A screen that is one list of rows filling it, filled as it loads.
 class Lister : public ViewController, public TableViewDataSource {
     Q_OBJECT
@@ -343,6 +372,17 @@ private Q_SLOTS:
         late->show();
         late->loadViewIfNeeded();
         QVERIFY(late->label->isVisible());
+    }
+
+    // Showing what it built may change what the screen holds: a view shown takes a sibling away.
+    void screenLoadedWhileVisibleShowsWhatItBuiltAsItChanges() {
+        auto *late = new Swapping;
+        late->setParent(m_root);
+        late->resize(200, 100);
+        late->show();
+        late->loadViewIfNeeded();
+        QVERIFY(late->swapper->isVisible());
+        QVERIFY(!late->placeholder);
     }
 
     void spinnerStaysAboveThePushedScreenThatShowedIt() {

@@ -1,9 +1,11 @@
 #include "platform/KeyFocus.h"
 
 #include "platform/AppEvents.h"
+#include "platform/Button.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
+#include "platform/NavigationItem.h"
 #include "platform/TableViewCell.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
@@ -170,15 +172,29 @@ QHash<const QWidget *, FocusMark> &focusMarks() {
     return marks;
 }
 
+// Whether `control` of `bar` is the bar's back button or one of the items `screen` gives the bar.
+bool isBarItemOf(ViewController *screen, const NavigationBar *bar, const QWidget *control) {
+    const NavigationItem *item = screen->navigationItem();
+    const std::initializer_list<const QWidget *> items{item->leftItem(), item->rightItem(), item->titleView()};
+    return control == bar->backButton() || std::any_of(items.begin(), items.end(), [control](const QWidget *own) {
+               return own && (own == control || own->isAncestorOf(control));
+           });
+}
+
 void markFocus(QWidget *focus) {
     const QString words = KeyFocus::wordsOf(focus);
     QWidget *screen = focus;
     while (screen && !qobject_cast<ViewController *>(screen))
         screen = screen->parentWidget();
-    // A button of the navigation bar is the screen's it shows for.
+    // A button of the navigation bar is the screen's it shows for; one the bar still shows of a screen just gone, as
+    // the focus passes over it while the bar changes, is no one's.
     auto *nav = qobject_cast<NavigationController *>(screen);
-    if (nav && nav->navigationBar()->isAncestorOf(focus) && !Keyboard::isTextInput(focus))
-        screen = nav->topViewController();
+    if (nav && nav->navigationBar()->isAncestorOf(focus) && !Keyboard::isTextInput(focus)) {
+        ViewController *top = nav->topViewController();
+        if (top && !isBarItemOf(top, nav->navigationBar(), focus))
+            return;
+        screen = top;
+    }
     if (!screen || words.isEmpty())
         return;
     if (!focusMarks().contains(screen))

@@ -92,12 +92,12 @@ private:
     Holds m_holds;
 };
 
-// A screen of a list of posts, each row a cell of its own made anew at every load, as a list whose cells are not
-// kept for reuse makes them.
+// A screen of a list of posts, its cells made anew at every load or, where `reused`, kept and given to other rows.
 class PostsScreen : public ViewController, public TableViewDataSource {
 public:
-    explicit PostsScreen(const QStringList &posts)
-        : posts(posts) {
+    PostsScreen(const QStringList &posts, bool reused)
+        : posts(posts)
+        , m_reuse(reused ? QStringLiteral("post") : QString()) {
         setTitle(QStringLiteral("动态"));
     }
 
@@ -106,9 +106,11 @@ public:
 
     int numberOfSections(TableView *) override { return 1; }
     int numberOfRowsInSection(TableView *, int) override { return int(posts.size()); }
-    TableViewCell *cellForRow(TableView *, const IndexPath &indexPath) override {
-        auto *cell = new TableViewCell(QString());
-        (new Label(posts.at(indexPath.row), cell))->setGeometry(15, 10, 300, 24);
+    TableViewCell *cellForRow(TableView *tableView, const IndexPath &indexPath) override {
+        TableViewCell *cell = m_reuse.isEmpty() ? nullptr : tableView->dequeueReusableCell(m_reuse);
+        if (!cell)
+            (new Label((cell = new TableViewCell(m_reuse))))->setGeometry(15, 10, 300, 24);
+        cell->findChild<Label *>()->setText(posts.at(indexPath.row));
         return cell;
     }
 
@@ -119,6 +121,9 @@ protected:
         table->setDataSource(this);
         table->reloadData();
     }
+
+private:
+    QString m_reuse;
 };
 
 } // namespace
@@ -350,17 +355,33 @@ private Q_SLOTS:
         WAIT_COMPARE(QApplication::focusWidget(), below);
     }
 
+    void theFocusReturnsToTheOpenersRowAfterAReload_data() {
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("cells made anew") << false;
+        QTest::newRow("cells reused") << true;
+    }
+
     // A row is found again by what it reads: back on a list that loaded while covered, a post come in above the one
-    // that opened the screen on top, the focus is on that one's row.
+    // that opened the screen on top, the focus is on that one's row, though on the way back it passed over the bar's
+    // buttons of the screen that went.
     void theFocusReturnsToTheOpenersRowAfterAReload() {
-        auto *root = new PostsScreen({QStringLiteral("青屿慢投 说说我的看法"), QStringLiteral("明湾老周 债券做底仓")});
+        QFETCH(bool, reused);
+        auto *root = new PostsScreen({QStringLiteral("青屿慢投 说说我的看法")}, reused);
         NavigationController *nav = show(root);
         QVERIFY(nav);
-        root->table->cellForRow({0, 0})->setFocus(Qt::TabFocusReason);
-        nav->pushViewController(new Screen(QStringLiteral("动态详情"), Screen::Holds::Button), false);
+        QPointer<TableViewCell> opener = root->table->cellForRow({0, 0});
+        opener->setFocus(Qt::TabFocusReason);
+        // A page with a back of its own and a button beside, as a web page has.
+        auto *page = new Screen(QStringLiteral("动态详情"), Screen::Holds::Button);
+        auto *back = new Button(QStringLiteral("返回"));
+        connect(back, &Button::clicked, nav, [nav] { nav->popViewController(false); });
+        page->navigationItem()->setLeftItem(back);
+        page->navigationItem()->setRightItem(new Button(QStringLiteral("举报")));
+        nav->pushViewController(page, false);
         root->posts.prepend(QStringLiteral("禾丰定投派 刚刚买入"));
         root->table->reloadData();
-        nav->popViewController(false);
+        back->setFocus(Qt::TabFocusReason);
+        back->click();
         WAIT_COMPARE(QApplication::focusWidget(), root->table->cellForRow({0, 1}));
     }
 

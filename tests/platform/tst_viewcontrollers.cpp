@@ -147,6 +147,14 @@ class tst_ViewControllers : public QObject {
         return nullptr;
     }
 
+    // Shows `late` on the root screen first and loads it after, as a child screen shown before its turn to load.
+    void loadWhileShown(ViewController *late) const {
+        late->setParent(m_root);
+        late->resize(200, 100);
+        late->show();
+        late->loadViewIfNeeded();
+    }
+
 private Q_SLOTS:
     void init() {
         Animation::setInstant(true);
@@ -367,20 +375,14 @@ private Q_SLOTS:
 
     void screenLoadedWhileVisibleShowsWhatItBuilt() {
         auto *late = new Builder;
-        late->setParent(m_root);
-        late->resize(200, 100);
-        late->show();
-        late->loadViewIfNeeded();
+        loadWhileShown(late);
         QVERIFY(late->label->isVisible());
     }
 
     // Showing what it built may change what the screen holds: a view shown takes a sibling away.
     void screenLoadedWhileVisibleShowsWhatItBuiltAsItChanges() {
         auto *late = new Swapping;
-        late->setParent(m_root);
-        late->resize(200, 100);
-        late->show();
-        late->loadViewIfNeeded();
+        loadWhileShown(late);
         QVERIFY(late->swapper->isVisible());
         QVERIFY(!late->placeholder);
     }

@@ -2,6 +2,7 @@
 
 #include "core/api/OptionalApi.h"
 #include "core/app/ZOVTabBarViewController.h"
+#include "core/net/Config.h"
 #include "core/net/NetTask.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
@@ -12,6 +13,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SegmentedControl.h"
 #include "platform/Toast.h"
+#include "tests/support/DroppingProxy.h"
 #include "tests/support/SentRequests.h"
 
 #include <QLabel>
@@ -49,12 +51,20 @@ class tst_OptionsView : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<HomeScreenFixture>(); }
+    void initTestCase() {
+        m_fixture = std::make_unique<HomeScreenFixture>();
+        // Every request goes through the proxy, pointed at before the first one leaves.
+        m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
+        Config::shareInstance()->setHostName(m_proxy->host());
+    }
     void init() {
         m_fixture->signIn();
         m_fixture->reset();
     }
-    void cleanup() { m_fixture->close(); }
+    void cleanup() {
+        m_proxy->release();
+        m_fixture->close();
+    }
 
     void rowFormatsFiguresAndChanges_data() {
         QTest::addColumn<QJsonObject>("figures");
@@ -145,13 +155,8 @@ private Q_SLOTS:
     }
 
     void replyOfTheSegmentLeftNeverFillsTheShownOne() {
-        m_fixture->server->script(
-            OptionalApi::FundsPath,
-            DevServer::Reply::delayed(
-                400,
-                QJsonDocument(QJsonObject{{"code", "100"},
-                                          {"data", QJsonObject{{"result", QJsonArray{item("960004", "慢到的基金")}}}}})
-                    .toJson()));
+        // The funds' reply waits in the proxy until the programmes are shown, however slowly either is answered.
+        m_proxy->hold(OptionalApi::FundsPath);
         QStringList delivered;
         QObject watcher;
         NotificationCenter::defaultCenter()->addObserver(
@@ -162,10 +167,10 @@ private Q_SLOTS:
         OptionsViewController *screen = openOwn();
         WAIT_COMPARE(m_fixture->requests(OptionalApi::FundsPath).size(), 1);
         screen->segmentDidChange();
-        WAIT_COMPARE(screen->datalist().size(), 2);
-        // The late fund reply arrives after the programmes are shown.
+        WAIT_COMPARE(names(screen->datalist()), (QStringList{"稳健理财组合", "新兴成长进取组合"}));
+        QVERIFY(!delivered.contains(OptionalApi::FundsPath));
+        m_proxy->release();
         WAIT_VERIFY(delivered.contains(OptionalApi::FundsPath));
-        QCOMPARE(delivered.last(), OptionalApi::FundsPath);
         QCOMPARE(names(screen->datalist()), (QStringList{"稳健理财组合", "新兴成长进取组合"}));
     }
 
@@ -284,6 +289,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<HomeScreenFixture> m_fixture;
+    std::unique_ptr<DroppingProxy> m_proxy;
 };
 
 ORBELUNE_TEST_MAIN(tst_OptionsView)

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(schemesRegistered);
         m_fixture = std::make_unique<CommunityScreenFixture>();
+        m_fixture->passThroughProxy();
     }
     void init() {
         m_fixture->reset();
@@ -477,8 +478,9 @@ private Q_SLOTS:
         auto *cell = qobject_cast<Index3TableViewCell1_x *>(screen->myTableView()->cellForRow({2, 0}));
         QVERIFY(cell);
         // The reply is held back while the list is refreshed and shifted by one item.
-        m_fixture->server->script(
-            "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));
+        m_fixture->server->script("feed/praisefeed",
+                                  DevServer::Reply::json(R"({"code":"100","message":"","data":{"result":{}}})"));
+        m_fixture->proxy->hold("feed/praisefeed");
         cell->zanButton()->click();
         cell->zanButton()->click();
         QJsonArray shifted{post("1", {{"fid", "99999"}})};
@@ -487,6 +489,8 @@ private Q_SLOTS:
         m_fixture->server->script("feed/selfFeed", DevServer::Reply::success(QJsonObject{{"list", shifted}}));
         screen->refreshAction();
         WAIT_VERIFY(screen->item(0).fid == "99999");
+        WAIT_COMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
+        m_fixture->proxy->release();
         WAIT_VERIFY(Toast::history().contains("赞+1"));
         QCOMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
         QCOMPARE(m_fixture->requests("feed/praisefeed").first().method, QString("POST"));

@@ -43,7 +43,10 @@ class tst_UserPage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
+    void initTestCase() {
+        m_fixture = std::make_unique<CommunityScreenFixture>();
+        m_fixture->passThroughProxy();
+    }
     void init() {
         m_fixture->reset();
         // The community's own praise paths check the development account's pair.
@@ -248,8 +251,9 @@ private Q_SLOTS:
             wasSent(m_fixture->requests("feed/getviewpoint"),
                     {{"userId", "30001"}, {"userAuthStr", User::shareInstance()->userAuthStr}, {"tuserId", "30001"}}));
         const DynameicModel second = page->segment(UserPageSegment::Viewpoints).items.at(1).value<DynameicModel>();
-        m_fixture->server->script(
-            "feed/praisefeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"","data":{"result":{}}})"));
+        m_fixture->server->script("feed/praisefeed",
+                                  DevServer::Reply::json(R"({"code":"100","message":"","data":{"result":{}}})"));
+        m_fixture->proxy->hold("feed/praisefeed");
         auto *cell = qobject_cast<Index3TableViewCell1_x *>(page->myTableView()->cellForRow({1, 1}));
         QVERIFY(cell);
         cell->zanButton()->click();
@@ -264,6 +268,8 @@ private Q_SLOTS:
         m_fixture->server->script("feed/getviewpoint", DevServer::Reply::success(QJsonObject{{"list", items}}));
         page->refreshAction();
         WAIT_VERIFY(page->segment(UserPageSegment::Viewpoints).items.size() == count + 1);
+        WAIT_COMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
+        m_fixture->proxy->release();
         WAIT_VERIFY(Toast::history().contains("赞+1"));
         QCOMPARE(m_fixture->requests("feed/praisefeed").size(), 1);
         QCOMPARE(m_fixture->requests("feed/praisefeed").first().method, QString("POST"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/screens/JoinInduce.h"
@@ -15,6 +16,7 @@
 #include "platform/ScreenRegistry.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
+#include "tests/support/DroppingProxy.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/RenderToPng.h"
 #include "tests/support/ScreenFixture.h"
@@ -47,12 +49,22 @@ public:
         server = std::make_unique<TestServer>();
     }
 
+    // From now on every request goes through `proxy`, which can hold a path's replies until the test lets them go,
+    // however slowly the server answers the others. Called before the first request leaves: the app keeps the
+    // address it first asked.
+    void passThroughProxy() {
+        proxy = std::make_unique<DroppingProxy>(server->apiPort());
+        Config::shareInstance()->setHostName(proxy->host());
+    }
+
     // `root` becomes the stack's root; by default a plain screen.
     void reset(ViewController *root = nullptr) {
         UpdateCheck::reset();
         UpdateCheck::setDone();
         resetPromptsAndToasts();
         HttpClient::shared()->clearCache();
+        if (proxy)
+            proxy->release();
         // Requests the test before left queued would otherwise reach the server during this one, and what it
         // changed in the world would show in this one: each test starts over on the same ports.
         DataCenter::datacenter()->endGeneration();
@@ -143,5 +155,7 @@ public:
     static DevServer::Reply list(const QJsonArray &items) { return DevServer::Reply::success(items); }
 
     std::unique_ptr<TestServer> server;
+    // Set by passThroughProxy().
+    std::unique_ptr<DroppingProxy> proxy;
     OpenerScreen *opener = nullptr;
 };

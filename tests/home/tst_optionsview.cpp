@@ -2,7 +2,6 @@
 
 #include "core/api/OptionalApi.h"
 #include "core/app/ZOVTabBarViewController.h"
-#include "core/net/Config.h"
 #include "core/net/NetTask.h"
 #include "funds/charts/PercentLB.h"
 #include "funds/models/DepositionPlan_FundInfo.h"
@@ -13,7 +12,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SegmentedControl.h"
 #include "platform/Toast.h"
-#include "tests/support/DroppingProxy.h"
 #include "tests/support/SentRequests.h"
 
 #include <QLabel>
@@ -53,18 +51,13 @@ class tst_OptionsView : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         m_fixture = std::make_unique<HomeScreenFixture>();
-        // Every request goes through the proxy, pointed at before the first one leaves.
-        m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
-        Config::shareInstance()->setHostName(m_proxy->host());
+        m_fixture->passThroughProxy();
     }
     void init() {
         m_fixture->signIn();
         m_fixture->reset();
     }
-    void cleanup() {
-        m_proxy->release();
-        m_fixture->close();
-    }
+    void cleanup() { m_fixture->close(); }
 
     void rowFormatsFiguresAndChanges_data() {
         QTest::addColumn<QJsonObject>("figures");
@@ -156,7 +149,7 @@ private Q_SLOTS:
 
     void replyOfTheSegmentLeftNeverFillsTheShownOne() {
         // The funds' reply waits in the proxy until the programmes are shown, however slowly either is answered.
-        m_proxy->hold(OptionalApi::FundsPath);
+        m_fixture->proxy->hold(OptionalApi::FundsPath);
         QStringList delivered;
         QObject watcher;
         NotificationCenter::defaultCenter()->addObserver(
@@ -169,7 +162,7 @@ private Q_SLOTS:
         screen->segmentDidChange();
         WAIT_COMPARE(names(screen->datalist()), (QStringList{"稳健理财组合", "新兴成长进取组合"}));
         QVERIFY(!delivered.contains(OptionalApi::FundsPath));
-        m_proxy->release();
+        m_fixture->proxy->release();
         WAIT_VERIFY(delivered.contains(OptionalApi::FundsPath));
         QCOMPARE(names(screen->datalist()), (QStringList{"稳健理财组合", "新兴成长进取组合"}));
     }
@@ -289,7 +282,6 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<HomeScreenFixture> m_fixture;
-    std::unique_ptr<DroppingProxy> m_proxy;
 };
 
 ORBELUNE_TEST_MAIN(tst_OptionsView)

@@ -9,6 +9,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/PageViewController.h"
 #include "platform/PagingScrollView.h"
+#include "tests/support/Settle.h"
 
 #include <QLabel>
 
@@ -171,6 +172,9 @@ private Q_SLOTS:
         m_fixture->server->script("message/list", page("新的一页", 700));
         all->reload();
         WAIT_COMPARE(all->messageCount(), 1);
+        WAIT_COMPARE(all->message(0).content, QString("新的一页"));
+        QVERIFY(settle());
+        QCOMPARE(all->messageCount(), 1);
         QCOMPARE(all->message(0).content, QString("新的一页"));
     }
 

@@ -36,10 +36,14 @@ class tst_WebView : public QObject {
             return true;
         });
         QSignalSpy finished(view.get(), &WebView::didFinishLoad);
+        QSignalSpy failed(view.get(), &WebView::didFailLoad);
         view->loadRequest(url);
         view->show();
-        if (!finished.wait(WaitTimeout))
+        if (!waitUntil([&] { return !finished.isEmpty() || !failed.isEmpty(); }))
             QTest::qFail("page did not load", __FILE__, __LINE__);
+        else if (!failed.isEmpty())
+            QTest::qFail(qPrintable(QStringLiteral("page failed: ") + failed.first().first().toString()), __FILE__,
+                         __LINE__);
         return view;
     }
 
@@ -69,10 +73,11 @@ private Q_SLOTS:
         QVERIFY(m_server->requestsFor(QStringLiteral("article/detail")).isEmpty());
 
         QSignalSpy finished(&view, &WebView::didFinishLoad);
+        QSignalSpy failed(&view, &WebView::didFailLoad);
         QSignalSpy title(&view, &WebView::titleChanged);
         view.show();
-        // Starting the engine's processes the first time can take long on a machine busy with other tests.
-        QVERIFY(finished.wait(90000));
+        QVERIFY(waitUntil([&] { return !finished.isEmpty() || !failed.isEmpty(); }));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
         QVERIFY(WebView::isEngineStarted());
         QVERIFY(engineLoaded());
         QCOMPARE(m_server->requestsFor(QStringLiteral("article/detail")).size(), 1);

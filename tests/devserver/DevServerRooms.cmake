@@ -1,87 +1,75 @@
 # cmake -DROOT=<source tree> -P DevServerRooms.cmake
-# Fails when the development server's rooms leak, naming each leak: a file that includes a room above its own or
-# beside it, by its path from the source tree or by a relative one (the build refuses the first, since a room's
-# include root holds only the rooms below it, but a relative include reaches every folder), or SQL, in any case, in a
-# string outside world/ and ledger/.
+# Fails when SQL, in any case, is written in a string of the development server outside world/ and ledger/, naming
+# each. Strings side by side are read as the compiler joins them, so a statement split over two shows whole. Which
+# rooms a room reads, tst_layers checks from the build.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
     message(FATAL_ERROR "ROOT is not set")
 endif()
 
-# The rooms each room may include, besides its own: they run one way, app -> routes -> ledger and site -> world ->
-# http and money.
-set(rooms app routes site ledger world money http)
-set(reads_app routes site ledger world money http)
-set(reads_routes site ledger world money http)
-set(reads_site world money http)
-set(reads_ledger world money http)
-set(reads_world money http)
-set(reads_money "")
-set(reads_http "")
 set(sql_rooms world ledger)
 
 # Statements as SQLite reads them, matched in a lower-cased string, each keyword after something that is not part of a
-# name; a statement split over strings shows by its first.
+# name; a statement split over strings that are not side by side shows by its first.
 set(edge "(^|[^a-z0-9_])")
 set(space "[ \t\r\n]+")
 set(statements
     "${edge}select${space}(distinct${space}|all${space})?([a-z_*(]|'|$)"
     "${edge}insert${space}(or${space}[a-z]+${space})?into${space}"
     "${edge}replace${space}into${space}"
-    "${edge}update${space}(or${space}[a-z]+${space})?[a-z_]+(${space}set${space}|[ \t]*\"$)"
+    "${edge}update${space}(or${space}[a-z]+${space})?[a-z_]+(${space}set${space}|[ \t]*$)"
     "${edge}delete${space}from${space}"
     "${edge}(create|drop)${space}(temp${space}|temporary${space}|unique${space})?(table|index|view|trigger)${space}"
     "${edge}alter${space}table${space}"
     "${edge}pragma${space}[a-z_]")
 
-# A C++ string: quoted (escapes kept) or raw.
+# A C++ string, quoted (escapes kept) or raw, and a run of them with only blanks and line comments between.
 set(string_literal "R\"\\(([^)]|\\)[^\"])*\\)\"|\"([^\"\\\\\n]|\\\\.)*\"")
+set(run "(${string_literal})(([ \t\r\n]|//[^\n]*\n)*(${string_literal}))*")
+# What would split a CMake list, kept out of the way while the strings are lists.
+string(ASCII 1 semicolon)
+string(ASCII 2 opening)
+string(ASCII 3 closing)
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/devserver/*.h ${ROOT}/devserver/*.cpp)
 set(report)
 foreach(source ${sources})
-    set(room)
-    if(source MATCHES "^devserver/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST rooms)
-        set(room ${CMAKE_MATCH_1})
+    if(source MATCHES "^devserver/([^/]+)/" AND CMAKE_MATCH_1 IN_LIST sql_rooms)
+        continue()
     endif()
-    get_filename_component(folder ${ROOT}/${source} DIRECTORY)
-    if(room)
-        file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-        foreach(line ${includes})
-            string(REGEX MATCH "\"([^\"]+)\"" _ "${line}")
-            set(included ${CMAKE_MATCH_1})
-            # A path from the source tree, else one from the including file's folder.
-            if(NOT included MATCHES "^devserver/")
-                cmake_path(ABSOLUTE_PATH included BASE_DIRECTORY ${folder} NORMALIZE OUTPUT_VARIABLE included)
-                cmake_path(RELATIVE_PATH included BASE_DIRECTORY ${ROOT})
-            endif()
-            if(NOT included MATCHES "^devserver/([^/]+)/")
-                continue()
-            endif()
-            set(to ${CMAKE_MATCH_1})
-            if(NOT to STREQUAL room AND NOT to IN_LIST reads_${room})
-                string(APPEND report "\n  ${room} -> ${to} (${source})")
-            endif()
-        endforeach()
-    endif()
-    if(NOT room IN_LIST sql_rooms)
-        file(READ ${ROOT}/${source} text)
-        string(REGEX MATCHALL "${string_literal}" literals "${text}")
+    file(READ ${ROOT}/${source} text)
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    string(REPLACE "[" "${opening}" text "${text}")
+    string(REPLACE "]" "${closing}" text "${text}")
+    string(REGEX MATCHALL "${run}" runs "${text}")
+    foreach(strings IN LISTS runs)
+        string(REGEX MATCHALL "${string_literal}" literals "${strings}")
+        set(joined)
         foreach(literal IN LISTS literals)
-            string(TOLOWER "${literal}" lowered)
-            foreach(statement IN LISTS statements)
-                if(lowered MATCHES "${statement}")
-                    string(REGEX REPLACE "[ \t\r\n]+" " " literal "${literal}")
-                    string(APPEND report "\n  SQL in ${source}: ${literal}")
-                    break()
-                endif()
-            endforeach()
+            # What lies between R"( and )", or between the quotes.
+            if(literal MATCHES "^R")
+                string(REGEX REPLACE "^R\"\\((.*)\\)\"$" "\\1" literal "${literal}")
+            else()
+                string(REGEX REPLACE "^\"(.*)\"$" "\\1" literal "${literal}")
+            endif()
+            string(APPEND joined "${literal}")
         endforeach()
-    endif()
+        string(TOLOWER "${joined}" lowered)
+        foreach(statement IN LISTS statements)
+            if(lowered MATCHES "${statement}")
+                string(REGEX REPLACE "[ \t\r\n]+" " " joined "${joined}")
+                string(REPLACE "${semicolon}" ";" joined "${joined}")
+                string(REPLACE "${opening}" "[" joined "${joined}")
+                string(REPLACE "${closing}" "]" joined "${joined}")
+                string(APPEND report "\n  SQL in ${source}: \"${joined}\"")
+                break()
+            endif()
+        endforeach()
+    endforeach()
 endforeach()
 
 if(report)
     message(FATAL_ERROR "the development server's rooms leak:${report}")
 endif()
-message(STATUS "the development server's rooms include one way and keep SQL in world/ and ledger/")
+message(STATUS "the development server's rooms keep SQL in world/ and ledger/")

@@ -1,3 +1,0 @@
-#include "core/b/B.h"
-
-#include "core/a/A.h"

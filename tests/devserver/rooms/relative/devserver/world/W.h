@@ -1,4 +1,0 @@
-#pragma once
-
-#include "../money/DevMoney.h"
-#include "JsonField.h"

@@ -1,0 +1,3 @@
+// Strings side by side are one to the compiler.
+const char *const Query = "SELECT "
+                          "code FROM funds WHERE code = ?";

@@ -1,0 +1,2 @@
+const char *const Rows = "SELECT "
+                         "* FROM rows";

@@ -1,3 +1,0 @@
-#include "devserver/world/Side.h"
-
-const char *const Query = "SELECT * FROM rows";

@@ -1,5 +1,0 @@
-#pragma once
-
-#include "devserver/http/Up.h"
-
-const char *const Rows = "SELECT * FROM rows";

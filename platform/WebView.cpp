@@ -115,6 +115,7 @@ void WebView::startEngine() {
     engineStarted = true;
     m_page.reset(webEngine->createPage(this, this));
     QWidget *view = m_page->widget();
+    view->setAccessibleName(m_pageName);
     view->installEventFilter(this);
     for (QObject *child : view->children())
         watchInput(child);
@@ -194,9 +195,13 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
     }
 }
 
-// The engine's view takes the focus for its page, and a screen reader names it by the page's title.
+void WebView::setPageName(const QString &name) {
+    m_pageName = name;
+    if (m_page)
+        m_page->widget()->setAccessibleName(name);
+}
+
 void WebView::pageTitleChanged(const QString &title) {
-    m_page->widget()->setAccessibleName(title);
     Q_EMIT titleChanged(title);
 }
 

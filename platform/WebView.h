@@ -50,6 +50,10 @@ public:
     // Pulling the top of the page further down (drag or wheel) asks for a refresh.
     void setPullToRefreshEnabled(bool enabled) { m_pullToRefresh = enabled; }
 
+    // What a screen reader calls the page, whose view takes the focus: its screen's title. The page's own title never
+    // names it, since until a page names itself the engine gives its address, credentials and all, as its title.
+    void setPageName(const QString &name);
+
     // The engine's view once started, for rendering and tests.
     QWidget *engineView() const;
 
@@ -57,6 +61,7 @@ Q_SIGNALS:
     void didStartLoad();
     void didFinishLoad();
     void didFailLoad(const QString &error);
+    // The page's title as the engine gives it: its address until the page names itself.
     void titleChanged(const QString &title);
     void refreshRequested();
 
@@ -83,6 +88,7 @@ private:
     NavigationHandler m_navigationHandler;
     // The last address asked for; loaded when the engine starts.
     QUrl m_requestedUrl;
+    QString m_pageName;
     QTimer m_timeout;
     bool m_loading = false;
     bool m_timedOut = false;

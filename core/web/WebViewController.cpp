@@ -56,6 +56,8 @@ void WebViewController::viewDidLoad() {
     m_bridge = std::make_unique<WebViewBridge>(this);
     m_webView = new WebView(this);
     m_webView->setGeometry(0, 0, width(), height() - WebViewInset);
+    m_webView->setPageName(title());
+    connect(this, &ViewController::titleChanged, m_webView, &WebView::setPageName);
     m_webView->setNavigationHandler(
         [this](const WebView::Navigation &navigation) { return shouldStartLoadWithRequest(navigation); });
     connect(m_webView, &WebView::didFinishLoad, this, &WebViewController::webViewDidFinishLoad);
@@ -158,8 +160,11 @@ void WebViewController::webViewDidFinishLoad() {
     m_webView->evaluateJavaScript(QStringLiteral("document.title"), [self](const QVariant &result) {
         if (!self)
             return;
-        self->setTitle(result.toString());
-        OrvexStatistician::beginLogPageView(result.toString());
+        // A page without a title, or a document the next load has already replaced, leaves the screen's title.
+        const QString pageTitle = result.toString();
+        if (!pageTitle.isEmpty())
+            self->setTitle(pageTitle);
+        OrvexStatistician::beginLogPageView(pageTitle);
     });
 }
 

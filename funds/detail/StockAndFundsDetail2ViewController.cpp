@@ -208,6 +208,9 @@ void StockAndFundsDetail2ViewController::buildTitleView() {
         OutsideText::join(QStringLiteral("%1 %2"), m_data.fundInfo.fundName, m_data.fundInfo.fundCode));
     m_titleView->subTtitleLB()->setText(QStringLiteral("--"));
     navigationItem()->setTitleView(m_titleView);
+    // The guaranteed fund's page is read under the fund's name, as this screen is.
+    if (m_webView)
+        m_webView->setPageName(m_titleView->titleLB()->text());
 }
 
 void StockAndFundsDetail2ViewController::buildRightButton() {

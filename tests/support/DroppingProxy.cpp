@@ -54,6 +54,11 @@ DroppingProxy::DroppingProxy(quint16 targetPort)
     });
 }
 
+// The links go first: a client's link forgets its held reply as it goes.
+DroppingProxy::~DroppingProxy() {
+    qDeleteAll(m_server.findChildren<QTcpSocket *>(Qt::FindDirectChildrenOnly));
+}
+
 QString DroppingProxy::host() const {
     return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort());
 }

@@ -35,6 +35,7 @@ public:
     Q_ENUM(Moment)
 
     explicit DroppingProxy(quint16 targetPort);
+    ~DroppingProxy() override;
 
     // Host and port, for the app's Config.
     QString host() const;

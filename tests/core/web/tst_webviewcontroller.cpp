@@ -21,6 +21,7 @@
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
+#include "tests/support/DroppingProxy.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ForgedPage.h"
 #include "tests/support/ManualClock.h"
@@ -33,10 +34,13 @@
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -132,6 +136,26 @@ class tst_WebViewController : public QObject {
     }
 
     int requestsFor(const QString &path) const { return int(m_server->requestsFor(path).size()); }
+
+    // The session's credential, as the signed-in user holds it or as an address carries it.
+    static inline const QRegularExpression Credential{"userAuthStr|auth(\\+|%2B)1",
+                                                      QRegularExpression::CaseInsensitiveOption};
+
+    // Every text a screen reader can read under `widget`, the web page's own tree included while one listens.
+    static QStringList heard(QWidget *widget) {
+        QStringList texts;
+        const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
+            if (!iface)
+                return;
+            for (auto text : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+                texts << iface->text(text);
+            for (int i = 0; i < iface->childCount(); ++i)
+                visit(iface->child(i));
+        };
+        visit(QAccessible::queryAccessibleInterface(widget));
+        texts.removeAll(QString());
+        return texts;
+    }
 
     // A page of the site with bridge calls no page of the world makes: analytics of position changes and a feed
     // call without its post.
@@ -872,6 +896,45 @@ private Q_SLOTS:
         QVERIFY(other.requestsFor("login").isEmpty());
         QVERIFY(other.requestsFor("go").isEmpty());
         QCOMPARE(page->title(), QStringLiteral("活动"));
+    }
+
+    // The engine titles a page by its address until the page names itself, and for good a page that never does; a
+    // screen reader hears the screen's title instead, and nothing it can read carries the session's credential,
+    // loading or loaded. A page without a title, or whose document a later load replaced before the title was read,
+    // leaves the screen the name it had.
+    void aPageIsNamedByItsScreenNeverByItsAddress() {
+        QAccessible::setActive(true);
+        const auto quiet = qScopeGuard([] { QAccessible::setActive(false); });
+        const QString credentials = "userId=1001&userAuthStr=auth%2B1%2F%3D";
+        m_server->script("untitled/index",
+                         {200, "<html><body><p>无题</p></body></html>", "text/html; charset=utf-8", 0, {}});
+        DroppingProxy held(m_server->webPort());
+        held.hold("article/detail");
+        auto *page = new WebViewController;
+        page->setReqUrlStr("http://" + held.host() + "/article/detail?id=1&" + credentials);
+        m_nav->pushViewController(page, false);
+        WAIT_VERIFY(requestsFor("article/detail") == 1 && page->webView()->engineView());
+        QCOMPARE(page->webView()->engineView()->accessibleName(), QStringLiteral("加载中..."));
+        for (const QString &text : heard(m_window.get()))
+            QVERIFY2(!text.contains(Credential), qPrintable(text));
+        held.release();
+        waitForPage(page);
+        QCOMPARE(page->title(), QStringLiteral("投资笔记"));
+
+        QSignalSpy titles(page->webView(), &WebView::titleChanged);
+        QSignalSpy finished(page->webView(), &WebView::didFinishLoad);
+        page->webView()->loadRequest(QUrl(site("/untitled/index?" + credentials)));
+        QVERIFY(finished.wait(WaitTimeout));
+        WAIT_VERIFY(std::any_of(titles.cbegin(), titles.cend(), [](const QList<QVariant> &title) {
+            return title.first().toString().contains(Credential);
+        }));
+        // Answered after the container's own reading of the title.
+        QCOMPARE(PageTap::evaluated(page->webView(), "document.body.textContent").toString(), QStringLiteral("无题"));
+        QCOMPARE(page->title(), QStringLiteral("投资笔记"));
+        QCOMPARE(page->webView()->engineView()->accessibleName(), QStringLiteral("投资笔记"));
+        WAIT_VERIFY(heard(m_window.get()).contains("无题"));
+        for (const QString &text : heard(m_window.get()))
+            QVERIFY2(!text.contains(Credential), qPrintable(text));
     }
 
     void loadFailureShowsInTheTitle() {

@@ -183,7 +183,11 @@ void Index3ViewController::showIndexReply(const QJsonObject &result) {
     }
     m_tableHeaderView->notiHintImageView->setVisible(!m_notice.isEmpty());
 
-    m_bannerArray = ReplyModels::listOf<IndexBanner>(result.value(QLatin1StringView("banner")));
+    const QJsonArray replied = result.value(QLatin1StringView("banner")).toArray();
+    QJsonArray shown;
+    for (qsizetype i = 0; i < qMin(replied.size(), qsizetype(MaxBanners)); ++i)
+        shown.append(replied.at(i));
+    m_bannerArray = ModelList::of<IndexBanner>(shown);
     QList<GlimmerdeckItem> banners;
     // A banner's title names its picture for a screen reader.
     for (const IndexBanner &banner : std::as_const(m_bannerArray))

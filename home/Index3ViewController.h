@@ -22,6 +22,9 @@ class Index3ViewController : public PagedTableViewController, public Glimmerdeck
     Q_OBJECT
 public:
     enum Section { ProgrammeSection = 0, FundSection = 1, FeedSection = 2 };
+    // The carousel shows the reply's first banners, at most this many: their dots take under half its width, and
+    // each is a page of its own, its picture loaded as the carousel is built. The rest of a longer list is dropped.
+    static constexpr int MaxBanners = 10;
 
     Index3ViewController();
 

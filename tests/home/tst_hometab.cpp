@@ -80,6 +80,7 @@ private Q_SLOTS:
     void bannerTaps_data();
     void bannerTaps();
     void bannerTapDuringTheReturnOpensItsFundBeforeTheWaitingPageShows();
+    void thousandsOfBannersShowTheFirstFew();
     void headerByKeyboardAndScreenReader();
     void followSuggestionsOnFirstSignIn();
     void aFailedFirstLoadSaysSoWithoutAToast();
@@ -391,6 +392,50 @@ void TestHomeTab::rowsAndButtonsOpenTheirScreens() {
     // The search bar opens the search screen instead of editing.
     QTest::mouseClick(m_page->searchBar(), Qt::LeftButton);
     QCOMPARE(HomeScreenFixture::screenName(m_fixture->presented()), QString("SearchViewController"));
+}
+
+// A reply of thousands of banners costs the page what one of a few does: the carousel shows the first of them, a
+// page and a picture each, and the rest is neither built, kept nor loaded.
+void TestHomeTab::thousandsOfBannersShowTheFirstFew() {
+    waitLoaded();
+    constexpr int shown = Index3ViewController::MaxBanners;
+    QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
+    const QJsonObject sample = result["banner"][0].toObject();
+    QJsonArray banners;
+    for (int i = 0; i < 5000; ++i) {
+        QJsonObject banner = sample;
+        banner["title"] = QString("横幅%1").arg(i);
+        banner["image_url"] = QString(sample["image_url"].toString() + "?n=" + QString::number(i));
+        banners.append(banner);
+    }
+    result["banner"] = banners;
+    scriptIndex(result);
+    m_page->refreshAction();
+    WAIT_COMPARE(m_page->bannerArray().size(), qsizetype(shown));
+    QCOMPARE(m_page->bannerArray().last().title, QString("横幅%1").arg(shown - 1));
+    GlimmerdeckFrame *carousel = m_page->pageView();
+    QCOMPARE(carousel->items().size(), shown + 2);
+    QCOMPARE(carousel->findChildren<ImageView *>().size(), shown + 2);
+    QCOMPARE(carousel->pageControl()->numberOfPages(), shown);
+    QVERIFY(settle());
+    QCOMPARE(m_page->findChildren<GlimmerdeckFrame *>().size(), 1);
+    // Only the shown banners' pictures are asked for.
+    const auto asked = [this] {
+        QSet<QString> numbers;
+        for (const DevServer::Request &request : m_fixture->requests("img/banner1.png"))
+            numbers.insert(request.params.value("n"));
+        numbers.remove(QString());
+        return numbers;
+    };
+    QSet<QString> first;
+    for (int i = 0; i < shown; ++i)
+        first.insert(QString::number(i));
+    WAIT_VERIFY(asked() == first);
+    renderToPng(m_fixture->window.get(), "home-many-banners");
+
+    // The last banner shown is the one its page stands for.
+    m_page->foucusImageFrame(carousel, &carousel->items().at(shown));
+    QCOMPARE(HomeScreenFixture::screenName(m_fixture->top()), QString("StockAndFundsDetail2ViewController"));
 }
 
 // The page's head as a keyboard and a screen reader meet it: the notice reads whole as a label, the banner is a

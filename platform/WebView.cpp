@@ -22,6 +22,7 @@ QStringList &appSchemes() {
 }
 
 bool engineStarted = false;
+int loadTimeout = WebView::LoadTimeout;
 
 constexpr int PullDistance = 60;
 constexpr int WheelPullDistance = 360;
@@ -66,6 +67,10 @@ void WebView::registerSchemes(const QStringList &schemes) {
     }
 }
 
+void WebView::setLoadTimeout(int msec) {
+    loadTimeout = msec;
+}
+
 bool WebView::isEngineStarted() {
     return engineStarted;
 }
@@ -73,7 +78,6 @@ bool WebView::isEngineStarted() {
 WebView::WebView(QWidget *parent)
     : QWidget(parent) {
     m_timeout.setSingleShot(true);
-    m_timeout.setInterval(LoadTimeout);
     connect(&m_timeout, &QTimer::timeout, this, &WebView::loadTimedOut);
 }
 
@@ -174,7 +178,7 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
     case WebEngine::LoadStatus::Started:
         m_loading = true;
         m_timedOut = false;
-        m_timeout.start();
+        m_timeout.start(loadTimeout);
         Q_EMIT didStartLoad();
         break;
     // A load that follows a refused app-scheme call straight away may report no start of its own.

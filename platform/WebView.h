@@ -18,6 +18,8 @@ class WebView : public QWidget, private WebEngine::Client {
     Q_OBJECT
 public:
     static constexpr int LoadTimeout = 10000;
+    // The time-out of the loads started from now on: LoadTimeout, unless a test on a busy machine gives pages longer.
+    static void setLoadTimeout(int msec);
 
     // A navigation the page asks for: where to (`url`), the page shown (`page`), whether it moves the main frame
     // or a frame inside, how it came about, and for app schemes the origin of the document that started it.

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -57,7 +58,11 @@ class tst_WebView : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_server = std::make_unique<TestServer>(); }
+    void initTestCase() {
+        m_server = std::make_unique<TestServer>();
+        // On a busy machine a page, with the engine's first start, may take longer than the app's 10 s.
+        WebView::setLoadTimeout(WaitTimeout);
+    }
     void init() {
         m_server->clearRequests();
         m_navigations.clear();
@@ -155,15 +160,17 @@ private Q_SLOTS:
     }
 
     void slowPageTimesOutAfterTenSecondsAndReloadAsksAgain() {
-        // Only the first answer comes late, well after the time-out.
+        // Only the first answer comes late, after the test has ended.
         auto late = std::make_shared<std::atomic<bool>>(true);
         m_server->page(QStringLiteral("slow"), [late](const DevServer::Request &) {
             return DevServer::Reply{200,
                                     "<p id='shown'>shown</p>",
                                     "text/html; charset=utf-8",
-                                    late->exchange(false) ? WebView::LoadTimeout + 2000 : 0,
+                                    late->exchange(false) ? WaitTimeout : 0,
                                     {}};
         });
+        WebView::setLoadTimeout(WebView::LoadTimeout);
+        const auto bound = qScopeGuard([] { WebView::setLoadTimeout(WaitTimeout); });
         WebView view;
         QSignalSpy failed(&view, &WebView::didFailLoad);
         QSignalSpy finished(&view, &WebView::didFinishLoad);

@@ -539,7 +539,7 @@ class Walk:
     def what_to_buy(self):
         """The tab that is a web page reads it as it shows."""
         self.press("page tab", "买什么")
-        tab = self.arrive("买什么")
+        tab = self.arrive_page("买什么")
         page = self.control("document web", "买什么", tab)
         wait_for("the page's links", lambda: any(role(node) == "link" and name(node) for node in everything(page)))
         self.all_named(page)

@@ -25,7 +25,10 @@ class tst_Messages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<CommunityScreenFixture>(); }
+    void initTestCase() {
+        m_fixture = std::make_unique<CommunityScreenFixture>();
+        m_fixture->passThroughProxy();
+    }
     void init() {
         m_fixture->reset();
         m_fixture->signIn();
@@ -121,14 +124,15 @@ private Q_SLOTS:
     }
 
     void aSlowReplyWaitsOnlyOnThePageThatAsked() {
-        // "全部" asks first and is answered late, after "盈利" is shown, which asks next and is answered at once.
+        // "全部" asks first and is answered late, after "盈利" is shown, which asks next and is answered at once: the
+        // first answer waits in the proxy.
         m_fixture->server->script(
             "message/list",
-            DevServer::Reply::delayed(
-                400,
+            DevServer::Reply::json(
                 QJsonDocument(QJsonObject{{"code", "100"},
                                           {"data", QJsonObject{{"result", QJsonArray{message("迟到的消息", "5")}}}}})
                     .toJson()));
+        m_fixture->proxy->holdNext("message/list");
         auto *centre = new NotifcationCenterViewController;
         bool kept = false;
         QObject listener;
@@ -142,6 +146,7 @@ private Q_SLOTS:
         m_fixture->server->clearScripts();
         centre->pageControl()->setSelectedSegmentIndex(1, false, true);
         WAIT_VERIFY(centre->profitNotif()->messageCount() > 0);
+        m_fixture->proxy->release();
         // The late reply waits on "全部", off screen, and is not "盈利"'s.
         WAIT_VERIFY(kept);
         QCOMPARE(centre->totalNotif()->messageCount(), 0);

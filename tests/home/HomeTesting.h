@@ -31,6 +31,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // A screen that notes what a pushed or presented screen hands back to it.
@@ -57,8 +58,9 @@ public:
         Config::shareInstance()->setHostName(proxy->host());
     }
 
-    // `root` becomes the stack's root; by default a plain screen.
-    void reset(ViewController *root = nullptr) {
+    // `root` becomes the stack's root; by default a plain screen. `prepare` runs in the fresh world before the stack
+    // shows, so what it scripts is there for the requests the root sends as it loads.
+    void reset(ViewController *root = nullptr, const std::function<void()> &prepare = {}) {
         UpdateCheck::reset();
         UpdateCheck::setDone();
         resetPromptsAndToasts();
@@ -74,6 +76,8 @@ public:
         for (const char *path : {"feed/praisefeed", "feed/delpraise"})
             server->script(QLatin1String(path), DevServer::Reply::success(QJsonObject{}));
         QFile::remove(AnalyticsKit::shared()->logFilePath());
+        if (prepare)
+            prepare();
         opener = new OpenerScreen;
         showStack(root ? root : opener);
     }

@@ -58,13 +58,17 @@ class TestHomeTab : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<HomeScreenFixture>(); }
+    void initTestCase() {
+        m_fixture = std::make_unique<HomeScreenFixture>();
+        m_fixture->passThroughProxy();
+    }
     void init() {
         m_page = new Index3ViewController;
         HomeScreenFixture::signOut();
-        m_fixture->reset(m_page);
-        m_fixture->server->script(QStringLiteral("Index/index"),
-                                  DevServer::Reply::json(HomeScreenFixture::samplePage(*m_fixture->server)));
+        m_fixture->reset(m_page, [this] {
+            m_fixture->server->script(QStringLiteral("Index/index"),
+                                      DevServer::Reply::json(HomeScreenFixture::samplePage(*m_fixture->server)));
+        });
     }
     void cleanup() { m_fixture->close(); }
 
@@ -267,16 +271,16 @@ void TestHomeTab::praiseFindsTheFeedById() {
                                                       {"userAuthStr", User::shareInstance()->userAuthStr}}));
     QVERIFY(Toast::history().contains("赞+1"));
 
-    // The praise reply comes after a reload has moved the feed to another row.
-    DevServer::Reply late = DevServer::Reply::success(QJsonObject{});
-    late.delayMs = 1500;
-    m_fixture->server->script(QStringLiteral("feed/praisefeed"), late);
+    // The praise reply waits in the proxy until a reload has moved the feed to another row.
+    m_fixture->proxy->hold(QStringLiteral("feed/praisefeed"));
     QTest::mouseClick(cellAt<Index3TableViewCellL0_x>(m_page->tableView(), 2, 1)->praiseBtn, Qt::LeftButton);
     QJsonObject result = HomeScreenFixture::samplePageResult(*m_fixture->server);
     result["feed"] = QJsonArray{feed("90099", "7", "0"), feed("90012", "0", "0")};
     scriptIndex(result);
     m_page->refreshAction();
     WAIT_COMPARE(feedField(0, "fid"), QString("90099"));
+    WAIT_COMPARE(m_fixture->requests("feed/praisefeed").size(), 2);
+    m_fixture->proxy->release();
     WAIT_COMPARE(feedField(1, "praise_cnt"), QString("1"));
     QCOMPARE(feedField(0, "praise_cnt"), QString("7"));
     QCOMPARE(feedField(0, "is_praise"), QString("0"));

@@ -299,7 +299,7 @@ void TestFollowBuy::oneOrderThenItsDetail() {
 void TestFollowBuy::timeOutAfterSendingIsUnknown() {
     BuyProCommitOrderViewController *commit = openCommit("1000.00", "733.30");
     m_fixture->server->script("fundinfo/buyFundGroup",
-                              DevServer::Reply::delayed(1500, R"({"code":"100","data":{"result":{}}})"));
+                              DevServer::Reply::delayed(3000, R"({"code":"100","data":{"result":{}}})"));
     commit->viewFooter()->agreeBtn()->click();
     HttpClient::shared()->setTransferTimeout(300);
     commit->viewFooter()->sureButton()->click();
@@ -308,7 +308,8 @@ void TestFollowBuy::timeOutAfterSendingIsUnknown() {
     WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
     QCOMPARE(qobject_cast<WebSuccessViewController *>(m_fixture->top())->outcome(),
              WebSuccessViewController::Outcome::Unknown);
-    QCOMPARE(m_fixture->requests("fundinfo/buyFundGroup").size(), 1);
+    // Taken by the server's own thread, maybe after the app gave up on it.
+    WAIT_COMPARE(m_fixture->requests("fundinfo/buyFundGroup").size(), 1);
 }
 
 void TestFollowBuy::detailRows() {

@@ -69,6 +69,7 @@ void DroppingProxy::drop(const QString &path, Moment moment) {
 
 void DroppingProxy::release() {
     m_heldPaths.clear();
+    m_heldOnce.clear();
     const QHash<QTcpSocket *, HeldReply> held = std::exchange(m_heldReplies, {});
     for (auto reply = held.cbegin(); reply != held.cend(); ++reply) {
         reply.key()->write(reply->bytes);
@@ -81,6 +82,7 @@ void DroppingProxy::closeAll() {
     m_lateTimer.stop();
     m_late.clear();
     m_heldPaths.clear();
+    m_heldOnce.clear();
     m_heldReplies.clear();
     for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
         socket->abort();
@@ -137,7 +139,7 @@ void DroppingProxy::pass(QTcpSocket *client, QTcpSocket *upstream) {
         }
         if (cut)
             client->setProperty("cutReply", QVariant::fromValue(*dropped));
-        else if (m_heldPaths.contains(path))
+        else if (m_heldPaths.contains(path) || m_heldOnce.remove(path))
             m_heldReplies.insert(client, {});
         if (!m_late.isEmpty())
             m_lateTimer.start();

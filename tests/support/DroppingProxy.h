@@ -46,6 +46,8 @@ public:
     void restoreAll() { m_dropped.clear(); }
     // The path's requests reach the server, and its replies wait here until release().
     void hold(const QString &path) { m_heldPaths.insert(key(path)); }
+    // As hold(), for the path's next request alone: those after it pass.
+    void holdNext(const QString &path) { m_heldOnce.insert(key(path)); }
     // Hands the held replies over, whole, and lets later ones pass.
     void release();
     // Requests of the path whose head came in, dropped or not.
@@ -74,6 +76,7 @@ private:
     QTimer m_lateTimer;
     QHash<QString, int> m_forwardedLate;
     QSet<QString> m_heldPaths;
+    QSet<QString> m_heldOnce;
     // What the server answered on each client's connection while its reply is held, and whether it closed since.
     struct HeldReply {
         QByteArray bytes;

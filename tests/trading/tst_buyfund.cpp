@@ -331,7 +331,9 @@ void TestBuyFund::timeOutAfterSendingIsUnknown() {
     auto *result = qobject_cast<WebSuccessViewController *>(m_fixture->top());
     QCOMPARE(result->outcome(), WebSuccessViewController::Outcome::Unknown);
     QVERIFY(result->recordsButton());
-    QCOMPARE(m_fixture->requests("fundInfo/userBuyFund").size(), 1);
+    // The server notes a request once a thread of its own takes it, which on a busy machine may be after the app gave
+    // up on it: the one order sent is waited for, never counted at once.
+    WAIT_COMPARE(m_fixture->requests("fundInfo/userBuyFund").size(), 1);
 }
 
 void TestBuyFund::shortPasswordSendsNothing() {

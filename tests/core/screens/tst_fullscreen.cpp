@@ -19,6 +19,7 @@
 #include "platform/Reachability.h"
 #include "platform/Toast.h"
 #include "platform/Window.h"
+#include "tests/support/DroppingProxy.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/RenderToPng.h"
@@ -114,6 +115,10 @@ private Q_SLOTS:
     void initTestCase() {
         prepareScreenTests();
         m_server = std::make_unique<TestServer>();
+        // Every request goes through the proxy, pointed at before the first one leaves, which holds a reply until
+        // the test lets it go however slowly the others are answered.
+        m_proxy = std::make_unique<DroppingProxy>(m_server->apiPort());
+        Config::shareInstance()->setHostName(m_proxy->host());
     }
 
     void init() {
@@ -130,7 +135,10 @@ private Q_SLOTS:
         m_window->makeKeyAndVisible();
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup() {
+        m_proxy->release();
+        m_window.reset();
+    }
 
     // The table lies over the whole screen however its size changes, as when its bar hides.
     void aTableScreensTableFollowsItsSize() {
@@ -572,7 +580,7 @@ private Q_SLOTS:
         QVERIFY(error->isVisible());
         QCOMPARE(error->geometry(), m_screen->rect());
         QCOMPARE(error->message(), shown);
-        QCOMPARE(error->server(), namesServer ? "http://" + m_server->apiHost() : QString());
+        QCOMPARE(error->server(), namesServer ? "http://" + m_proxy->host() : QString());
         // The user reads what went wrong, not an address.
         QStringList texts;
         for (const QLabel *label : error->findChildren<QLabel *>()) {
@@ -605,15 +613,13 @@ private Q_SLOTS:
     // A screen filled by two requests says so while either is missing, whichever fails and whenever the other
     // comes; its retry's spinner ends with the last request it asked again.
     void aScreenFilledByTwoRequestsSaysSoUntilBothHaveCome_data() {
-        QTest::addColumn<int>("failedAfter");
-        QTest::addColumn<int>("cameAfter");
-        QTest::newRow("refused before the other comes") << 0 << 150;
-        QTest::newRow("refused after the other came") << 150 << 0;
+        QTest::addColumn<bool>("refusedFirst");
+        QTest::newRow("refused before the other comes") << true;
+        QTest::newRow("refused after the other came") << false;
     }
 
     void aScreenFilledByTwoRequestsSaysSoUntilBothHaveCome() {
-        QFETCH(int, failedAfter);
-        QFETCH(int, cameAfter);
+        QFETCH(bool, refusedFirst);
         int loads = 0;
         const auto load = [this, &loads] {
             ++loads;
@@ -621,9 +627,14 @@ private Q_SLOTS:
             m_screen->send("POST", "fund/b");
         };
         m_screen->setLoadRequests({"fund/a", "fund/b"}, load);
-        m_server->script("fund/a", DevServer::Reply::delayed(failedAfter, R"({"code":"201","message":"服务器忙"})"));
-        m_server->script("fund/b", DevServer::Reply::delayed(cameAfter, R"({"code":"100"})"));
+        m_server->script("fund/a", DevServer::Reply::json(R"({"code":"201","message":"服务器忙"})"));
+        m_server->script("fund/b", DevServer::Reply::json(R"({"code":"100"})"));
+        // The later of the two waits in the proxy until the first has been handled.
+        m_proxy->hold(refusedFirst ? "fund/b" : "fund/a");
         load();
+        WAIT_COMPARE(m_screen->calls.size(), 1);
+        QCOMPARE(m_screen->calls.last().ident, refusedFirst ? QStringLiteral("fund/a") : QStringLiteral("fund/b"));
+        m_proxy->release();
         WAIT_COMPARE(m_screen->calls.size(), 2);
         NetworkErrorView *error = m_screen->networkErrorView();
         QVERIFY(error->isVisible());
@@ -631,7 +642,7 @@ private Q_SLOTS:
         QVERIFY(!m_screen->HUD()->isShowing());
 
         m_server->script("fund/a", DevServer::Reply::json(R"({"code":"100"})"));
-        m_server->script("fund/b", DevServer::Reply::delayed(300, R"({"code":"100"})"));
+        m_proxy->hold("fund/b");
         QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
         WAIT_COMPARE(m_screen->calls.size(), 3);
         QCOMPARE(m_screen->calls.last().ident, QStringLiteral("fund/a"));
@@ -639,6 +650,7 @@ private Q_SLOTS:
         // Under way, the retry is not asked for again.
         QTest::mouseClick(error->refreshNetworkBtn(), Qt::LeftButton);
         QCOMPARE(loads, 2);
+        m_proxy->release();
         WAIT_COMPARE(m_screen->calls.size(), 4);
         QVERIFY(!error->isVisible());
         QVERIFY(!m_screen->HUD()->isShowing());
@@ -667,7 +679,7 @@ private Q_SLOTS:
     void aRequestLetGoUnansweredLeavesNothingWaiting() {
         QFETCH(bool, change);
         QFETCH(bool, sentAfterTheEnd);
-        m_server->script("fund/slow", DevServer::Reply::delayed(300, R"({"code":"100"})"));
+        m_server->script("fund/slow", DevServer::Reply::json(R"({"code":"100"})"));
         const qsizetype sentBefore = m_server->requestsFor("fund/slow").size();
         auto *screen = new ProbeScreen;
         m_nav->pushViewController(screen, false);
@@ -678,6 +690,8 @@ private Q_SLOTS:
             screen->HUD()->show(true);
             DataCenter::datacenter()->requestServer(task);
         } else {
+            // Its answer waits in the proxy until the session has ended.
+            m_proxy->hold("fund/slow");
             screen->send(request);
             WAIT_COMPARE(m_server->requestsFor("fund/slow").size(), sentBefore + 1);
             QCOMPARE(screen->awaitsOutcome(), change);
@@ -823,6 +837,7 @@ private:
     }
 
     std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<DroppingProxy> m_proxy;
     std::unique_ptr<Window> m_window;
     ProbeScreen *m_screen = nullptr;
     NavigationController *m_nav = nullptr;

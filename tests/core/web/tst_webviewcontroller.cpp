@@ -247,6 +247,9 @@ private Q_SLOTS:
         prepareScreenTests();
         UpdateCheck::setDone();
         m_server = std::make_unique<TestServer>();
+        // The app's requests go through the proxy, pointed at before the first one leaves.
+        m_api = std::make_unique<DroppingProxy>(m_server->apiPort());
+        Config::shareInstance()->setHostName(m_api->host());
     }
 
     void init() {
@@ -264,6 +267,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        m_api->release();
         QDesktopServices::unsetUrlHandler("http");
         if (SJAvatarBrowser::instance()->photoView())
             delete SJAvatarBrowser::instance()->photoView();
@@ -1004,7 +1008,8 @@ private Q_SLOTS:
 
     void feedMenuWaitsForTheDeleteItSent() {
         User::shareInstance()->userId = "1001";
-        m_server->script("feed/delfeed", DevServer::Reply::delayed(300, R"({"code":"100","message":"ok"})"));
+        m_server->script("feed/delfeed", DevServer::Reply::json(R"({"code":"100","message":"ok"})"));
+        m_api->hold("feed/delfeed");
         WebViewController *page =
             open(site("/dynamic/index?feedId=3001"),
                  {{"WEB_USEAGE", "hotPoint"},
@@ -1017,6 +1022,7 @@ private Q_SLOTS:
         // A second tap while the delete is out opens no menu and sends nothing.
         QTest::mouseClick(page->rightBtn(), Qt::LeftButton);
         QVERIFY(!m_window->findChild<Drapemenu *>());
+        m_api->release();
         WAIT_COMPARE(Toast::visibleTexts(), QStringList{"删除成功"});
         QCOMPARE(requestsFor("feed/delfeed"), 1);
     }
@@ -1033,6 +1039,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<DroppingProxy> m_api;
     SystemBrowser m_browser;
     std::unique_ptr<Window> m_window;
     NavigationController *m_nav = nullptr;

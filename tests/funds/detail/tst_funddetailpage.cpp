@@ -1,5 +1,6 @@
 #include "FundPageTesting.h"
 
+#include "core/net/Config.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/Ribbonel.h"
 #include "devserver/world/DevWorld.h"
@@ -28,6 +29,7 @@
 #include "platform/Toast.h"
 #include "platform/WebView.h"
 
+#include "tests/support/DroppingProxy.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
 #include "tests/support/SeenText.h"
@@ -69,9 +71,17 @@ class TestFundDetailPage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_fixture = std::make_unique<FundScreenFixture>(); }
+    void initTestCase() {
+        m_fixture = std::make_unique<FundScreenFixture>();
+        // Every request goes through the proxy, pointed at before the first one leaves.
+        m_proxy = std::make_unique<DroppingProxy>(m_fixture->server->apiPort());
+        Config::shareInstance()->setHostName(m_proxy->host());
+    }
     void init() { m_fixture->reset(); }
-    void cleanup() { m_fixture->close(); }
+    void cleanup() {
+        m_proxy->release();
+        m_fixture->close();
+    }
 
     void variants_data();
     void variants();
@@ -102,16 +112,16 @@ private:
         return DevServer::Reply::json(body);
     }
 
-    // A header reply that the server holds back for a moment, for a fund no earlier reply was cached for.
-    StockAndFundsDetail2ViewController *openWithSlowHeader(const QString &code, const DevServer::Reply &reply) {
-        DevServer::Reply slow = reply;
-        slow.delayMs = 300;
-        m_fixture->server->script("fund/getFundInfo", slow);
+    // A header reply that waits in the proxy until the test lets it go, for a fund no earlier reply was cached for.
+    StockAndFundsDetail2ViewController *openWithHeldHeader(const QString &code, const DevServer::Reply &reply) {
+        m_fixture->server->script("fund/getFundInfo", reply);
+        m_proxy->hold("fund/getFundInfo");
         HttpClient::shared()->clearCache();
         return m_fixture->open(FundScreenFixture::fund(code, "澄岚新兴动力股票", "0"));
     }
 
     std::unique_ptr<FundScreenFixture> m_fixture;
+    std::unique_ptr<DroppingProxy> m_proxy;
 };
 
 void TestFundDetailPage::variants_data() {
@@ -537,7 +547,7 @@ void TestFundDetailPage::guaranteedFundShowsItsWebPage() {
 
 void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
     StockAndFundsDetail2ViewController *page =
-        openWithSlowHeader("960004", worldHeader("960004", "\"fund_status\":\"0\""));
+        openWithHeldHeader("960004", worldHeader("960004", "\"fund_status\":\"0\""));
     // While the header is out: the rows with empty figures, the spinner above the page, no buying.
     WAIT_VERIFY(!page->tableView()->visibleCells().isEmpty());
     QVERIFY(page->data().header().fund_name.isEmpty());
@@ -554,6 +564,7 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
     QVERIFY(!page->buyButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "fundpage-first-load");
 
+    m_proxy->release();
     WAIT_VERIFY(!page->data().header().fund_name.isEmpty());
     QVERIFY(!page->HUD()->isShowing());
     QVERIFY(page->buyButton()->isEnabled());
@@ -561,7 +572,9 @@ void TestFundDetailPage::firstLoadShowsTheRowsUnderTheSpinner() {
 
 void TestFundDetailPage::failedFirstLoadKeepsTheRows() {
     StockAndFundsDetail2ViewController *page =
-        openWithSlowHeader("960097", DevServer::Reply::json(R"({"code":"201","message":"基金信息暂时无法获取"})"));
+        openWithHeldHeader("960097", DevServer::Reply::json(R"({"code":"201","message":"基金信息暂时无法获取"})"));
+    WAIT_VERIFY(!page->tableView()->visibleCells().isEmpty());
+    m_proxy->release();
     WAIT_COMPARE(Toast::history(), QStringList{"基金信息暂时无法获取"});
     QVERIFY(!page->HUD()->isShowing());
     QCOMPARE(rowCounts(page), (QList<int>{5, 1, 1, 3}));

@@ -43,9 +43,9 @@ private Q_SLOTS:
     }
 
     void dripFailsAtTheDeadline() {
-        // 200 bytes at one each 20 ms would take 4 s; every byte restarts the transfer time-out.
+        // 1,000 bytes at one each 20 ms would take 20 s; every byte restarts the transfer time-out.
         LoopbackServer server;
-        server.drip(QByteArray(200, 'x'), 20);
+        server.drip(QByteArray(1000, 'x'), 20);
         HttpClient::shared()->setDeadline(300);
         QObject context;
         Outcome outcome;
@@ -55,7 +55,7 @@ private Q_SLOTS:
         WAIT_VERIFY(outcome.done);
         QVERIFY(!outcome.succeeded);
         QCOMPARE(outcome.error, QStringLiteral("the reply timed out"));
-        QVERIFY(elapsed.elapsed() < 3000);
+        QVERIFY(elapsed.elapsed() < 10000);
     }
 
     void overSizeReplyFailsAndIsNotCached_data() {

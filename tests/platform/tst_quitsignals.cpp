@@ -1,5 +1,6 @@
 #include "platform/QuitSignals.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QSignalSpy>
 
@@ -21,7 +22,7 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QSignalSpy received(QuitSignals::shared(), &QuitSignals::received);
         QCOMPARE(raise(signal), 0);
-        QVERIFY(received.wait());
+        QVERIFY(received.wait(WaitTimeout));
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().first().toInt(), signal);
     }

@@ -775,7 +775,8 @@ class tst_WalkScreens : public QObject {
         case Failure::TimeOut:
             HttpClient::shared()->setDeadline(FailingDeadline);
             HttpClient::shared()->setTransferTimeout(FailingDeadline);
-            m_server->scriptEveryPath(Reply::delayed(2 * FailingDeadline, "{}"), Reply::httpError(504));
+            // Answered long after the app gave up, however late a busy machine lets it give up.
+            m_server->scriptEveryPath(Reply::delayed(10 * FailingDeadline, "{}"), Reply::httpError(504));
             break;
         case Failure::Offline:
             // Away from the development server the app answers offline at once; nothing reaches the server.

@@ -467,19 +467,20 @@ class Walk:
         stream = self.arrive("动态")
 
         def post_with_link():
+            # Read over the bus one node at a time, a row the list reuses meanwhile may give the text of one post and
+            # the links of another: only a text and a link that agree are a post's.
             for node in descendants(stream):
                 if role(node) == "label":
                     links = [child for child in children(node) if role(child) == "link" and shows(child)]
-                    if links and text_of(node):
-                        return node, links[0]
+                    words = text_of(node)
+                    target = name(links[0]) if links else ""
+                    if words and re.match(r"^(\$.+\$|@.+)$", target) and target in words:
+                        return node, words, target
             return None
 
-        post, link = wait_for("a post with a link", post_with_link)
-        words, target = text_of(post), name(link)
+        post, words, target = wait_for("a post with a link that is one of its words", post_with_link)
         print("post: %s" % words)
         print("link: %s" % target)
-        if target not in words or not re.match(r"^(\$.+\$|@.+)$", target):
-            raise WalkFailed("the link \"%s\" is not one of the post's \"%s\"" % (target, words))
         self.dump("post", post.parent)
         self.press("link", target, stream)
         self.arrive(re.compile(re.escape(target.strip("$@"))))

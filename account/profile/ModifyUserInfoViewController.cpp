@@ -232,15 +232,8 @@ void ModifyUserInfoViewController::processTask(NetTask *task) {
         task->ident != AccountApi::ChangeTradePwdPath)
         return;
     m_sending = false;
-    // A new sign-in password retires the session's credential: the reply carries the one its requests go on with.
-    if (task->ident == AccountApi::ChangePwdPath) {
-        const QString credential =
-            ReplyModels::result(task->datas).toObject().value(QLatin1StringView("userAuthStr")).toString();
-        if (!credential.isEmpty()) {
-            User::shareInstance()->userAuthStr = credential;
-            MobileSession::shareInstance()->save();
-        }
-    }
+    // A new password retires the session's credential: the reply carries the one its requests go on with.
+    MobileSession::shareInstance()->renewCredential(ReplyModels::result(task->datas));
     showAlert(QStringLiteral("修改成功"));
     if (PassValueDelegate *opener = passDelegate())
         opener->passValue(QVariant());

@@ -12,6 +12,7 @@
 #include "core/api/AccountApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
@@ -198,6 +199,7 @@ void WxRegistViewController::processTask(NetTask *task) {
         // The password of step one is no longer needed.
         passDic().remove(QStringLiteral("pwd"));
         User::shareInstance()->is_first = QStringLiteral("1");
+        mobileSession()->renewCredential(ReplyModels::result(task->datas));
         mobileSession()->save();
         QPointer<WxRegistViewController> guard(this);
         dismissProcess()(0);

@@ -6,6 +6,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QJsonObject>
 #include <QVariantMap>
 
 const QString MobileSession::ArchiveKey = QStringLiteral("mobileSessionData");
@@ -45,4 +46,12 @@ bool MobileSession::unarchive(const QByteArray &data) {
 
 void MobileSession::save() const {
     Utils::setNSData(archive(), ArchiveKey);
+}
+
+void MobileSession::renewCredential(const QJsonValue &result) {
+    const QString credential = result.toObject().value(QLatin1StringView("userAuthStr")).toString();
+    if (credential.isEmpty())
+        return;
+    m_user->userAuthStr = credential;
+    save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 
 class User;
@@ -30,6 +31,9 @@ public:
     bool unarchive(const QByteArray &data);
     // Writes the archive to the user defaults, as every screen that changes the session does.
     void save() const;
+    // A new password, phone or card retires the credential the user's requests carried: the change's `result` hands
+    // over the one they go on with, which the session keeps and stores. A result without one changes nothing.
+    void renewCredential(const QJsonValue &result);
 
 private:
     MobileSession();

@@ -4,6 +4,7 @@
 
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -233,6 +234,7 @@ void SetDealPwdViewController::processTask(NetTask *task) {
         user->bank_name = m_authorModel.value(QStringLiteral("bank_name")).toString();
         user->bank_card = m_authorModel.value(QStringLiteral("cardno")).toString();
         user->bank_phone = m_authorModel.value(QStringLiteral("phone")).toString();
+        MobileSession::shareInstance()->renewCredential(ReplyModels::result(task->datas));
         MobileSession::shareInstance()->save();
         finishFlow();
     }

@@ -8,7 +8,9 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
+#include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
@@ -194,6 +196,7 @@ void FindDealPwdViewController::processTask(NetTask *task) {
         return;
     forgetTaskSecrets(task);
     m_sending = false;
+    MobileSession::shareInstance()->renewCredential(ReplyModels::result(task->datas));
     showAlert(QStringLiteral("密码已重置"));
     if (NavigationController *nav = navigationController())
         nav->popViewController(true);

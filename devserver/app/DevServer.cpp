@@ -141,8 +141,10 @@ DevHttp::Reply DevServer::run(const QString &path, const Handler &handler, const
     m_world->keepUp();
     if (const std::optional<Reply> refusal = FieldLimits::refusal(path, request))
         return *refusal;
+    // Only a change is made once per key: a read that sets something up as it goes, such as an account's first
+    // profile, keeps no reply under one.
     const QString key = request.params.value(RequestKeyField);
-    if (key.isEmpty())
+    if (key.isEmpty() || !isChange(path))
         return held(handler, request);
     Request asked = request;
     asked.path = path;
@@ -160,7 +162,7 @@ DevHttp::Reply DevServer::run(const QString &path, const Handler &handler, const
     const bool done = m_world->transaction([&] {
         const qint64 before = m_world->changes();
         reply = held(handler, request);
-        // Only a change is kept by its key, with the change: a read, or a change refused, is answered afresh.
+        // A change is kept by its key with what it wrote; one refused is answered afresh.
         if (m_world->changes() != before)
             DevRequestKeys::keep(*m_world, key, account, digest, {reply.status, reply.contentType, reply.body});
     });

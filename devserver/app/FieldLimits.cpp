@@ -31,8 +31,8 @@ constexpr Limit Limits[] = {
     {"userqa/question", "content", 5000, Measure::Typed, "问题"},
     {"userqa/answer", "content", 5000, Measure::Typed, "回答"},
     {"account/changeNick", "nickname", 8, Measure::Plain, "昵称"},
-    {"account/WxRegisterStep2", "nickname", 16, Measure::Plain, "昵称"},
-    {"account/WxRegisterStep3", "nickname", 16, Measure::Plain, "昵称"},
+    {"account/WxRegisterStep2", "nickname", 8, Measure::Plain, "昵称"},
+    {"account/WxRegisterStep3", "nickname", 8, Measure::Plain, "昵称"},
     {"account/changeSign", "sign", 35, Measure::Plain, "签名"},
     {"account/feedback", "user_mobile", 400, Measure::Plain, "联系方式"},
 };

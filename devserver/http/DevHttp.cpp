@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QMimeDatabase>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
@@ -98,6 +99,14 @@ DevHttp::Reply tooLarge() {
     return reply;
 }
 
+// What a change asked by another method than POST is answered with.
+DevHttp::Reply wrongMethod() {
+    DevHttp::Reply reply = DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
+    reply.status = 405;
+    reply.headers.insert("Allow", "POST");
+    return reply;
+}
+
 QString systime() {
     return QString::number(answering ? answering->now() : QDateTime::currentSecsSinceEpoch());
 }
@@ -123,19 +132,24 @@ struct DevHttp::Private {
     std::optional<Reply> everyApiPath;
     std::optional<Reply> everyWebPath;
     QHash<QString, Handler> routes;
+    QSet<QString> changes;
     QHash<QString, Handler> pages;
     // Routes and pages share the server's state; one at a time keeps it simple. A page may ask the routes.
     std::recursive_mutex routeMutex;
     bool recording = false;
     QList<Request> requests;
 
-    // The request with its query's fields; a body's fields and files are added as they are read.
+    // The request with its query's fields, or with none for a POST, whose body's fields and files are added as they
+    // are read.
     Request record(const httplib::Request &req) {
         Request request;
         request.method = QString::fromStdString(req.method);
         request.path = normalizedPath(QString::fromStdString(req.path));
-        for (const auto &[key, value] : req.params)
-            request.params.insert(QString::fromStdString(key), QString::fromStdString(value));
+        request.peer = QString::fromStdString(req.remote_addr);
+        if (req.method != "POST") {
+            for (const auto &[key, value] : req.params)
+                request.params.insert(QString::fromStdString(key), QString::fromStdString(value));
+        }
         return request;
     }
 
@@ -356,9 +370,18 @@ DevHttp::Reply DevHttp::Reply::failure(const QString &code, const QString &messa
     return json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
-void DevHttp::route(const QString &path, Handler handler) {
+void DevHttp::route(const QString &path, Handler handler, Kind kind) {
     std::lock_guard lock(d->mutex);
     d->routes.insert(normalizedPath(path), std::move(handler));
+    if (kind == Kind::Change)
+        d->changes.insert(normalizedPath(path));
+    else
+        d->changes.remove(normalizedPath(path));
+}
+
+bool DevHttp::isChange(const QString &path) const {
+    std::lock_guard lock(d->mutex);
+    return d->changes.contains(normalizedPath(path));
 }
 
 void DevHttp::page(const QString &path, Handler handler) {
@@ -421,6 +444,7 @@ void DevHttp::reset(const std::function<void()> &rebuild) {
         d->everyApiPath.reset();
         d->everyWebPath.reset();
         d->routes.clear();
+        d->changes.clear();
         d->pages.clear();
         d->requests.clear();
     }
@@ -482,6 +506,7 @@ void DevHttp::clearRequests() {
 DevHttp::Reply DevHttp::answer(const Request &request) {
     const QString path = normalizedPath(request.path);
     bool routed = false;
+    bool change = false;
     {
         std::lock_guard lock(d->mutex);
         if (d->scripts.contains(path))
@@ -489,11 +514,14 @@ DevHttp::Reply DevHttp::answer(const Request &request) {
         if (d->everyApiPath)
             return *d->everyApiPath;
         routed = d->routes.contains(path);
+        change = d->changes.contains(path);
     }
-    // A path the server does not answer never waits behind a handler. A handler is taken under the route lock, so it
-    // never outlives what reset() replaces.
+    // A path the server does not answer, or a change asked by another method than POST, never waits behind a
+    // handler. A handler is taken under the route lock, so it never outlives what reset() replaces.
     if (!routed)
         return Reply::httpError(404);
+    if (change && request.method != QLatin1String("POST"))
+        return wrongMethod();
     std::lock_guard routing(d->routeMutex);
     Handler handler;
     {

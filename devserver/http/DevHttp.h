@@ -35,12 +35,16 @@ public:
         qsizetype file = 16 * 1024 * 1024;
     };
 
+    // A request's fields: a GET's from its address, a POST's from its body alone, so nothing a POST carries (a
+    // password, the credential) is taken from an address.
     struct Request {
         QString method;
         QString path;
         QMap<QString, QString> params;
         // Uploaded files in the order sent.
         QList<File> files;
+        // The address the request came from; empty for one answered in process.
+        QString peer = {};
     };
 
     struct Reply {
@@ -63,6 +67,8 @@ public:
 
     // How a path is answered. Handlers run one at a time on a server thread.
     using Handler = std::function<Reply(const Request &request)>;
+    // What a path does. A change is answered only to a POST: any other method gets 405 before its handler runs.
+    enum class Kind { Read, Change };
 
     // `fixtureRoot` holds web/, the site's static files; by default those built into the server.
     explicit DevHttp(const QString &fixtureRoot = QStringLiteral(":/fixtures"));
@@ -80,7 +86,9 @@ public:
     quint16 webPort() const;
 
     // Requests for `path` (leading slashes ignored) are answered by `handler`.
-    void route(const QString &path, Handler handler);
+    void route(const QString &path, Handler handler, Kind kind = Kind::Read);
+    // Whether `path` is a route installed as a change.
+    bool isChange(const QString &path) const;
     // Requests for the web page `path` are answered by `handler` in place of a static file; a `path` ending in "/"
     // answers every path under it that has no page of its own. A page is made from what the API answers: its handler
     // runs in the routes' turn, whose lock a thread may take again, so it may call answer().

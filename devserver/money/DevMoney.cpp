@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 
 qint64 DevMoney::hundredths(const QString &text) {
-    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,12})(?:\\.([0-9]{0,2}))?$"));
+    // Anchored as a whole: "$" alone would also take an amount that ends in a line break.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"([0-9]{1,12})(?:\\.([0-9]{0,2}))?"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return -1;

@@ -1,6 +1,7 @@
 #include "devserver/routes/AccountRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using JsonField::field;
@@ -27,7 +29,7 @@ QString param(const Request &request, const char *key) {
 }
 
 bool isMobile(const QString &phone) {
-    static const QRegularExpression pattern(QStringLiteral("^1[34578][0-9]{9}$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"1[34578][0-9]{9}"));
     return pattern.match(phone).hasMatch();
 }
 
@@ -115,9 +117,14 @@ Reply signUp(DevAccounts &accounts, const Request &request) {
 }
 
 Reply signIn(DevAccounts &accounts, const Request &request) {
+    const QString code = QStringLiteral("106");
+    const QString wrong = QStringLiteral("手机号或密码错误");
     DevAccounts::Account *account = accounts.byPhone(param(request, "user_mobile"));
-    if (!account || account->password.isEmpty() || account->password != param(request, "pwd"))
-        return Reply::failure(QStringLiteral("106"), QStringLiteral("手机号或密码错误"));
+    if (!account)
+        return Reply::failure(code, wrong);
+    if (const std::optional<Reply> refusal = SignedIn::passwordRefusal(accounts, *account, DevAccounts::Secret::SignIn,
+                                                                       request, QStringLiteral("pwd"), code, wrong))
+        return *refusal;
     return Reply::success(loginResult(accounts, *account));
 }
 
@@ -154,30 +161,36 @@ Reply weChatSignIn(DevAccounts &accounts, const Request &request) {
     return Reply::success(result);
 }
 
+// A nickname longer than a nickname may be is refused before the route reads it (FieldLimits).
 Reply weChatNickname(DevAccounts &accounts, DevAccounts::Account &account, const Request &request) {
     const QString nick = param(request, "nickname");
-    if (nick.isEmpty() || nick.size() > 16)
+    if (nick.isEmpty())
         return Reply::failure(QStringLiteral("108"), QStringLiteral("昵称不可用"));
     account.user.insert(QStringLiteral("nick"), nick);
     accounts.publish(account);
     return Reply::success(QJsonValue());
 }
 
+// Binds a number and a password to an account that a WeChat sign-in made and nothing has bound one to yet; any other
+// account's number and password change only by their own paths, which ask for what proves the owner. The
+// credential the WeChat sign-in handed out is retired with the rest: the reply carries the one to go on with.
 Reply weChatPhone(DevAccounts &accounts, DevAccounts::Account &account, const Request &request) {
+    if (field(account.user, "openId").isEmpty() || !field(account.user, "phone").isEmpty())
+        return Reply::failure(QStringLiteral("-1"), QStringLiteral("该账户已绑定手机号"));
     if (const std::optional<Reply> refusal = registrationRefusal(accounts, request))
         return *refusal;
     account.user.insert(QStringLiteral("phone"), param(request, "user_mobile"));
     account.user.insert(QStringLiteral("nick"), param(request, "nickname"));
-    account.password = param(request, "pwd");
+    DevAccounts::setPassword(account, param(request, "pwd"));
     accounts.publish(account);
-    return Reply::success(QJsonValue());
+    return Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}});
 }
 
 Reply riskAnswers(DevAccounts &, DevAccounts::Account &account, const Request &request) {
     const QStringList answers = param(request, "answerText").split(QLatin1Char(','));
     int total = 0;
     for (const QString &answer : answers) {
-        const int option = answer.toInt();
+        const int option = DevNumber::wholeOr(answer, 0);
         if (option < 1 || option > OptionCount)
             return Reply::failure(QStringLiteral("109"), QStringLiteral("请完成全部题目"));
         total += option;
@@ -201,6 +214,9 @@ Reply riskLevel(DevAccounts &, DevAccounts::Account &account, const Request &) {
 using Answer = Reply (*)(DevAccounts &accounts, const Request &request);
 using AccountAnswer = Reply (*)(DevAccounts &accounts, DevAccounts::Account &account, const Request &request);
 
+using Kind = DevHttp::Kind;
+
+// Each sends a code, signs up or in, or sets a password.
 const std::pair<const char *, Answer> OpenPaths[] = {
     {"account/GetCodeForRegister", codeForRegister},
     {"account/GetCodeForForget", codeForForget},
@@ -210,11 +226,11 @@ const std::pair<const char *, Answer> OpenPaths[] = {
     {"account/loginWx", weChatSignIn},
 };
 
-const std::pair<const char *, AccountAnswer> PrivatePaths[] = {
-    {"account/WxRegisterStep2", weChatNickname},
-    {"account/WxRegisterStep3", weChatPhone},
-    {"userassets/fraction", riskAnswers},
-    {"userassets/getRiskLevel", riskLevel},
+const std::tuple<const char *, AccountAnswer, Kind> PrivatePaths[] = {
+    {"account/WxRegisterStep2", weChatNickname, Kind::Change},
+    {"account/WxRegisterStep3", weChatPhone, Kind::Change},
+    {"userassets/fraction", riskAnswers, Kind::Change},
+    {"userassets/getRiskLevel", riskLevel, Kind::Read},
 };
 
 DevHttp::Handler forAnyone(const std::shared_ptr<DevAccounts> &accounts, Answer answer) {
@@ -231,7 +247,7 @@ DevHttp::Handler forSignedIn(const std::shared_ptr<DevAccounts> &accounts, Accou
 
 void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts) {
     for (const auto &[path, answer] : OpenPaths)
-        server.route(QLatin1String(path), forAnyone(accounts, answer));
-    for (const auto &[path, answer] : PrivatePaths)
-        server.route(QLatin1String(path), forSignedIn(accounts, answer));
+        server.route(QLatin1String(path), forAnyone(accounts, answer), Kind::Change);
+    for (const auto &[path, answer, kind] : PrivatePaths)
+        server.route(QLatin1String(path), forSignedIn(accounts, answer), kind);
 }

@@ -4,6 +4,7 @@
 #include "devserver/ledger/CashRecords.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevCatalogue.h"
@@ -37,9 +38,8 @@ QString dateText(qint64 seconds, const QString &pattern) {
 }
 
 qint64 pageOf(const Request &request, const char *key, qint64 fallback) {
-    bool ok = false;
-    const qint64 value = request.params.value(QLatin1String(key)).toLongLong(&ok);
-    return ok && value > 0 ? value : fallback;
+    const int value = DevNumber::wholeOr(request.params.value(QLatin1String(key)), 0);
+    return value > 0 ? value : fallback;
 }
 
 QJsonArray page(const QJsonArray &items, const Request &request, qint64 defaultSize) {

@@ -1,6 +1,7 @@
 #include "devserver/routes/CommunityRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
@@ -14,8 +15,8 @@ namespace {
 
 // One page of `items` as the lists answer it, by the request's "page" and "pageSize": {"list": [...]}.
 QJsonObject page(const DevHttp::Request &request, const QList<QJsonObject> &items) {
-    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
+    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
     QJsonArray list;
     for (qsizetype i = qsizetype(page - 1) * size; i < qMin<qsizetype>(items.size(), qsizetype(page) * size); ++i)
         list.append(items.at(i));
@@ -63,17 +64,18 @@ void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_
     // A post or a comment: the detail praises its comments by the same path.
     for (const bool on : {true, false}) {
         const QString path = on ? QStringLiteral("feed/praisefeed") : QStringLiteral("feed/delpraise");
-        server.route(path, [accounts, feeds, comments, on](const DevHttp::Request &request) {
-            if (request.method != QLatin1String("POST"))
-                return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-            if (!SignedIn::account(*accounts, request))
-                return SignedIn::refusal();
-            const QString id = request.params.value(QStringLiteral("feedId"));
-            if (!feeds->exists(id) && comments->authorOf(id).isNull())
-                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
-            feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
-            return DevHttp::Reply::success(
-                QJsonObject{{QStringLiteral("praise_cnt"), QString::number(feeds->praiseCount(id))}});
-        });
+        server.route(
+            path,
+            [accounts, feeds, comments, on](const DevHttp::Request &request) {
+                if (!SignedIn::account(*accounts, request))
+                    return SignedIn::refusal();
+                const QString id = request.params.value(QStringLiteral("feedId"));
+                if (!feeds->exists(id) && comments->authorOf(id).isNull())
+                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+                feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
+                return DevHttp::Reply::success(
+                    QJsonObject{{QStringLiteral("praise_cnt"), QString::number(feeds->praiseCount(id))}});
+            },
+            DevHttp::Kind::Change);
     }
 }

@@ -1,6 +1,7 @@
 #include "devserver/routes/DetailRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
@@ -19,8 +20,8 @@ bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
 DevHttp::Reply page(const DevHttp::Request &request, const QList<QJsonObject> &all) {
-    const int page = request.params.value(QStringLiteral("page")).toInt();
-    const int size = request.params.value(QStringLiteral("pageSize")).toInt();
+    const int page = DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0);
+    const int size = DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0);
     if (page < 1 || size < 1 || size > 50)
         return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
     QJsonArray items;
@@ -60,17 +61,18 @@ void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr
     // A critique or one of its replies.
     for (const bool on : {true, false}) {
         const QString path = on ? QStringLiteral("comment/addpraise") : QStringLiteral("comment/delpraise");
-        server.route(path, [accounts, feeds, comments, on](const DevHttp::Request &request) {
-            if (request.method != QLatin1String("POST"))
-                return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-            if (!SignedIn::account(*accounts, request))
-                return SignedIn::refusal();
-            const QString id = request.params.value(QStringLiteral("cid"));
-            if (!feeds->exists(id) && comments->authorOf(id).isNull())
-                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
-            feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
-            return DevHttp::Reply::success(QJsonObject{});
-        });
+        server.route(
+            path,
+            [accounts, feeds, comments, on](const DevHttp::Request &request) {
+                if (!SignedIn::account(*accounts, request))
+                    return SignedIn::refusal();
+                const QString id = request.params.value(QStringLiteral("cid"));
+                if (!feeds->exists(id) && comments->authorOf(id).isNull())
+                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
+                feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
+                return DevHttp::Reply::success(QJsonObject{});
+            },
+            DevHttp::Kind::Change);
     }
 
     server.route(QStringLiteral("feed/getRestOfSecondCommentList"),

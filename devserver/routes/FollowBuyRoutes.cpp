@@ -186,7 +186,8 @@ void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_
                          record.id = books->placeFollowBuy(record, funds);
                          return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}},
                                                QStringLiteral("购买成功"));
-                     }));
+                     }),
+                 DevHttp::Kind::Change);
     server.route(QStringLiteral("userassets/BuyGroupInfo"), [accounts, books](const Request &request) {
         DevAccounts::Account *account = SignedIn::account(*accounts, request);
         if (!account)

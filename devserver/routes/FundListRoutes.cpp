@@ -1,6 +1,7 @@
 #include "devserver/routes/FundListRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/FundListRows.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
@@ -25,9 +26,8 @@ using JsonField::field;
 const QString MoneyType = QStringLiteral("10400");
 
 int number(const DevHttp::Request &request, const QString &key, int fallback) {
-    bool ok = false;
-    const int value = request.params.value(key).toInt(&ok);
-    return ok && value > 0 ? value : fallback;
+    const int value = DevNumber::wholeOr(request.params.value(key), 0);
+    return value > 0 ? value : fallback;
 }
 
 // The page the request asks for; past the end an empty page.

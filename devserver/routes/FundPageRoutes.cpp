@@ -1,6 +1,7 @@
 #include "devserver/routes/FundPageRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -81,13 +82,13 @@ void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_p
         });
     };
     const auto months = [](const Request &request) {
-        return request.params.value(QStringLiteral("changeDate")).toInt();
+        return DevNumber::wholeOr(request.params.value(QStringLiteral("changeDate")), 0);
     };
     fundRoute(QStringLiteral("fund/GetHisNet"), QStringLiteral("fCode"),
               [](const FundHistory &history, const Request &request) {
                   const QString pageSize = request.params.value(QStringLiteral("pageNum"));
-                  return history.netPage(request.params.value(QStringLiteral("Page")).toInt(),
-                                         pageSize.isEmpty() ? 15 : pageSize.toInt());
+                  return history.netPage(DevNumber::wholeOr(request.params.value(QStringLiteral("Page")), 0),
+                                         pageSize.isEmpty() ? 15 : DevNumber::wholeOr(pageSize, 0));
               });
     fundRoute(QStringLiteral("fund/GetHisData"), QStringLiteral("fCode"),
               [months](const FundHistory &history, const Request &request) {

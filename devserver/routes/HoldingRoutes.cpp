@@ -4,6 +4,7 @@
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/TradingCalendar.h"
@@ -135,8 +136,8 @@ QJsonObject oneOrder(const Holding &holding, const AccountState &state) {
 }
 
 QJsonObject holdings(const QList<Holding> &list, const Book &money, const Request &request) {
-    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
+    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
         items.append(summary(list.at(i), money.state));
@@ -202,9 +203,8 @@ QJsonObject orderDays(const Holding &holding, const Book &money) {
 
 // A whole number from 0 to 100, or -1.
 int percentSetting(const QString &text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && value >= 0 && value <= 100 ? value : -1;
+    const int value = DevNumber::wholeOr(text, -1);
+    return value <= 100 ? value : -1;
 }
 
 Reply saveReminder(ProgrammeOrders &orders, Order &order, const Request &request) {
@@ -257,5 +257,6 @@ void installHoldingRoutes(DevHttp &server, const std::shared_ptr<DevTrade::Trade
     server.route(QStringLiteral("userAssets/updateOrder"),
                  privately(ownOrder([books](Order &order, const Book &, const Request &request) {
                      return saveReminder(*books->plans(), order, request);
-                 })));
+                 })),
+                 DevHttp::Kind::Change);
 }

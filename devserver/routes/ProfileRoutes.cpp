@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <tuple>
 #include <utility>
 
 using JsonField::field;
@@ -88,9 +89,11 @@ Reply signature(const Profiles &profiles, DevAccounts::Account &account, const R
     return edited(profiles, account, request, "sign", "person_sign");
 }
 
-Reply newPassword(const Profiles &, DevAccounts::Account &account, const Request &request) {
-    if (request.method != QLatin1String("POST") || request.params.value(QStringLiteral("pwd")) != account.password)
-        return Reply::failure(QStringLiteral("-1"), QStringLiteral("原密码错误"));
+Reply newPassword(const Profiles &profiles, DevAccounts::Account &account, const Request &request) {
+    if (const std::optional<Reply> refusal =
+            SignedIn::passwordRefusal(*profiles.accounts, account, DevAccounts::Secret::SignIn, request,
+                                      QStringLiteral("pwd"), QStringLiteral("-1"), QStringLiteral("原密码错误")))
+        return *refusal;
     const QString password = request.params.value(QStringLiteral("new_pwd"));
     if (!PasswordRule::isSignInPassword(password))
         return Reply::failure(QStringLiteral("105"), QStringLiteral("密码格式不正确"));
@@ -99,15 +102,16 @@ Reply newPassword(const Profiles &, DevAccounts::Account &account, const Request
     return Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}});
 }
 
-Reply newTradePassword(const Profiles &, DevAccounts::Account &account, const Request &request) {
-    if (request.method != QLatin1String("POST") ||
-        !DevAccounts::tradePasswordMatches(account, request.params.value(QStringLiteral("pwd"))))
-        return Reply::failure(QStringLiteral("-1"), QStringLiteral("原支付密码错误"));
+Reply newTradePassword(const Profiles &profiles, DevAccounts::Account &account, const Request &request) {
+    if (const std::optional<Reply> refusal =
+            SignedIn::passwordRefusal(*profiles.accounts, account, DevAccounts::Secret::Trade, request,
+                                      QStringLiteral("pwd"), QStringLiteral("-1"), QStringLiteral("原支付密码错误")))
+        return *refusal;
     const QString password = request.params.value(QStringLiteral("new_pwd"));
     if (!PasswordRule::isTradePassword(password))
         return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码应为6位数字"));
-    account.tradePassword = password;
-    return Reply::success(QJsonValue());
+    DevAccounts::setTradePassword(account, password);
+    return Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}});
 }
 
 // One picture file under "file"; the stored avatar becomes an address of the uploaded name.
@@ -157,21 +161,19 @@ Reply commonQuestions(const Profiles &, const Request &) {
 using Answer = Reply (*)(const Profiles &profiles, const Request &request);
 using AccountAnswer = Reply (*)(const Profiles &profiles, DevAccounts::Account &account, const Request &request);
 
-const std::pair<const char *, AccountAnswer> PrivatePaths[] = {
-    {"account/userInfo", profile},
-    {"account/changeNick", nickname},
-    {"account/ChangeSex", sex},
-    {"account/changeSign", signature},
-    {"account/changePwd", newPassword},
-    {"account/changeTradePwd", newTradePassword},
-    {"account/UploadImage", avatar},
-    {"account/ConfirmInviteCode", invitedBy},
-    {"account/GetInviteCode", inviteCode},
+using Kind = DevHttp::Kind;
+
+const std::tuple<const char *, AccountAnswer, Kind> PrivatePaths[] = {
+    {"account/userInfo", profile, Kind::Read},         {"account/changeNick", nickname, Kind::Change},
+    {"account/ChangeSex", sex, Kind::Change},          {"account/changeSign", signature, Kind::Change},
+    {"account/changePwd", newPassword, Kind::Change},  {"account/changeTradePwd", newTradePassword, Kind::Change},
+    {"account/UploadImage", avatar, Kind::Change},     {"account/ConfirmInviteCode", invitedBy, Kind::Change},
+    {"account/GetInviteCode", inviteCode, Kind::Read},
 };
 
-const std::pair<const char *, Answer> OpenPaths[] = {
-    {"account/feedback", feedback},
-    {"account/normalquestion", commonQuestions},
+const std::tuple<const char *, Answer, Kind> OpenPaths[] = {
+    {"account/feedback", feedback, Kind::Change},
+    {"account/normalquestion", commonQuestions, Kind::Read},
 };
 
 DevHttp::Handler forAnyone(const std::shared_ptr<const Profiles> &profiles, Answer answer) {
@@ -190,8 +192,8 @@ DevHttp::Handler forSignedIn(const std::shared_ptr<const Profiles> &profiles, Ac
 void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts,
                           const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
     const auto profiles = std::make_shared<const Profiles>(Profiles{accounts, books, simulated});
-    for (const auto &[path, answer] : PrivatePaths)
-        server.route(QLatin1String(path), forSignedIn(profiles, answer));
-    for (const auto &[path, answer] : OpenPaths)
-        server.route(QLatin1String(path), forAnyone(profiles, answer));
+    for (const auto &[path, answer, kind] : PrivatePaths)
+        server.route(QLatin1String(path), forSignedIn(profiles, answer), kind);
+    for (const auto &[path, answer, kind] : OpenPaths)
+        server.route(QLatin1String(path), forAnyone(profiles, answer), kind);
 }

@@ -4,6 +4,7 @@
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/HoldingRoutes.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RecordRoutes.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 using JsonField::field;
@@ -129,8 +131,8 @@ QJsonObject item(const Programme &programme) {
 
 // One page of a list: "page" from 1, "pageSize" items.
 QJsonObject listPage(const QList<Programme> &list, const Request &request) {
-    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
+    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
     QJsonArray items;
     for (qsizetype i = qsizetype(page - 1) * size; i < list.size() && items.size() < size; ++i)
         items.append(item(list.at(i)));
@@ -286,8 +288,10 @@ Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, const Reques
     const QString password = request.params.value(QStringLiteral("password"));
     if (!fundCode.isEmpty() && password.isEmpty())
         return Reply::success(RedemptionPage::address(server, request.params));
-    if (!DevAccounts::tradePasswordMatches(*account, password))
-        return Reply::failure(QStringLiteral("201"), QStringLiteral("交易密码错误"));
+    if (const std::optional<Reply> refusal = SignedIn::passwordRefusal(
+            *books.accounts(), *account, DevAccounts::Secret::Trade, request, QStringLiteral("password"),
+            QStringLiteral("201"), QStringLiteral("交易密码错误")))
+        return *refusal;
     books.placeProgramme(money.userId, DevTrade::OrderKind::Sale, order->programmeId, order->programmeName, order->id,
                          funds, DevTrade::PaySource::None);
     return Reply::success(QJsonObject(), QStringLiteral("赎回申请已提交"));
@@ -343,13 +347,13 @@ Reply programmeList(const Paths &paths, const Request &request) {
 }
 
 Reply programmesForLevel(const Paths &paths, const Request &request) {
-    const int level = request.params.value(QStringLiteral("level")).toInt();
+    const int level = DevNumber::wholeOr(request.params.value(QStringLiteral("level")), 0);
     return Reply::success(listPage(level > 0 ? programmes(paths.world, level) : QList<Programme>(), request));
 }
 
 Reply programmeTrend(const Paths &paths, const Request &request) {
     const std::optional<Programme> programme = find(paths.world, request.params.value(QStringLiteral("programmeId")));
-    const int period = request.params.value(QStringLiteral("dateParam")).toInt();
+    const int period = DevNumber::wholeOr(request.params.value(QStringLiteral("dateParam")), 0);
     if (!programme || period < 1 || period > 4)
         return Reply::failure(QStringLiteral("101"), QStringLiteral("参数错误"));
     return Reply::success(trend(*programme, period));
@@ -414,18 +418,20 @@ Reply redemption(const Paths &paths, const Request &request) {
 
 using Answer = Reply (*)(const Paths &paths, const Request &request);
 
-const std::pair<const char *, Answer> Answers[] = {
-    {"programme/getProgramme", programmePage},
-    {"optional/getOptionalProgramme", watchedProgrammes},
-    {"programme/getProgrammeList", programmeList},
-    {"programme/getUserProgramme", programmesForLevel},
-    {"programme/programmeProfit", programmeTrend},
-    {"programme/checkMinPrice", minimumPrice},
-    {"programme/userBuyProgramme", newOrder},
-    {"programme/buyProgrammeDetail", programmeOrderDetail},
-    {"userAssets/buyOrderFundDetail", assetOrderDetail},
-    {"userAssets/redemptionOrderFundList", redemptionFunds},
-    {"userAssets/postRedemptionOrderFund", redemption},
+using Kind = DevHttp::Kind;
+
+const std::tuple<const char *, Answer, Kind> Answers[] = {
+    {"programme/getProgramme", programmePage, Kind::Read},
+    {"optional/getOptionalProgramme", watchedProgrammes, Kind::Read},
+    {"programme/getProgrammeList", programmeList, Kind::Read},
+    {"programme/getUserProgramme", programmesForLevel, Kind::Read},
+    {"programme/programmeProfit", programmeTrend, Kind::Read},
+    {"programme/checkMinPrice", minimumPrice, Kind::Read},
+    {"programme/userBuyProgramme", newOrder, Kind::Change},
+    {"programme/buyProgrammeDetail", programmeOrderDetail, Kind::Read},
+    {"userAssets/buyOrderFundDetail", assetOrderDetail, Kind::Read},
+    {"userAssets/redemptionOrderFundList", redemptionFunds, Kind::Read},
+    {"userAssets/postRedemptionOrderFund", redemption, Kind::Change},
 };
 
 DevHttp::Handler answering(const std::shared_ptr<const Paths> &paths, Answer answer) {
@@ -436,12 +442,13 @@ DevHttp::Handler answering(const std::shared_ptr<const Paths> &paths, Answer ans
 
 void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     const auto paths = std::make_shared<const Paths>(Paths{server, world, books});
-    for (const auto &[path, answer] : Answers)
-        server.route(QLatin1String(path), answering(paths, answer));
+    for (const auto &[path, answer, kind] : Answers)
+        server.route(QLatin1String(path), answering(paths, answer), kind);
     server.route(QStringLiteral("programme/payProgrammeFund"),
                  SignedIn::trader(books->accounts(), QStringLiteral("password"),
                                   [books](DevAccounts::Account &account, const Request &request) {
                                       return payProgramme(*books, account, request);
-                                  }));
+                                  }),
+                 Kind::Change);
     installHoldingRoutes(server, books);
 }

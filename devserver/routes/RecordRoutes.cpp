@@ -4,6 +4,7 @@
 #include "devserver/ledger/ProgrammeOrders.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -101,8 +102,10 @@ template <class Keep> Reply page(const TradeBooks &books, const Book &money, con
         if (!it->transfer() && keep(*it))
             chosen.append(&*it);
     }
-    const int size = qBound(1, request.params.value(QStringLiteral("pageSize"), QStringLiteral("10")).toInt(), 50);
-    const int number = qMax(1, request.params.value(QStringLiteral("page"), QStringLiteral("1")).toInt());
+    const int size =
+        qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize"), QStringLiteral("10")), 0), 50);
+    const int number =
+        qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page"), QStringLiteral("1")), 0));
     QJsonArray items;
     for (qsizetype i = qsizetype(number - 1) * size; i < chosen.size() && items.size() < size; ++i)
         items.append(row(books, money, *chosen.at(i)));

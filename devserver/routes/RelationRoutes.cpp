@@ -1,6 +1,7 @@
 #include "devserver/routes/RelationRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -29,8 +30,8 @@ QJsonObject row(const DevHttp &server, const DevWorld &world, const QJsonObject 
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
 DevHttp::Reply page(const DevHttp::Request &request, const QJsonArray &all) {
-    const int page = request.params.value(QStringLiteral("page")).toInt();
-    const int size = request.params.value(QStringLiteral("pageSize")).toInt();
+    const int page = DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0);
+    const int size = DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0);
     if (page < 1 || size < 1 || size > 50)
         return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("分页参数错误"));
     QJsonArray items;
@@ -107,21 +108,22 @@ void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_p
         return DevHttp::Reply::success(users);
     });
 
-    server.route(QStringLiteral("Relate/Follows"), [&world, accounts](const DevHttp::Request &request) {
-        if (request.method != QLatin1String("POST"))
-            return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        const QString viewer = request.params.value(QStringLiteral("userId"));
-        const QStringList ids =
-            request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QString &id : ids) {
-            if (id == viewer || !DevPeople::exists(world, id))
-                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-        }
-        DevPeople::follow(world, viewer, ids);
-        return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
-    });
+    server.route(
+        QStringLiteral("Relate/Follows"),
+        [&world, accounts](const DevHttp::Request &request) {
+            if (!SignedIn::account(*accounts, request))
+                return SignedIn::refusal();
+            const QString viewer = request.params.value(QStringLiteral("userId"));
+            const QStringList ids =
+                request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (const QString &id : ids) {
+                if (id == viewer || !DevPeople::exists(world, id))
+                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+            }
+            DevPeople::follow(world, viewer, ids);
+            return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
+        },
+        DevHttp::Kind::Change);
 
     // Readable signed out; a reader who names a viewer must be that viewer.
     const auto feeds = std::make_shared<DevFeeds>(world, server);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Who a request comes from, read from the "userId" and "userAuthStr" it carries, and the private paths' guards.
 namespace SignedIn {
@@ -17,6 +18,12 @@ DevAccounts::Account *account(DevAccounts &accounts, const DevHttp::Request &req
 DevAccounts::Account *asker(DevAccounts &accounts, const DevHttp::Request &request);
 // The reply a private path gives when its id/auth pair is missing or wrong.
 DevHttp::Reply refusal();
+
+// The refusal of a request whose `key` is not the account's password of that kind: `code` with `wrong`, or with how
+// long the request's source must wait after too many wrong ones; nothing when it is the right one.
+std::optional<DevHttp::Reply> passwordRefusal(DevAccounts &accounts, DevAccounts::Account &account,
+                                              DevAccounts::Secret secret, const DevHttp::Request &request,
+                                              const QString &key, const QString &code, const QString &wrong);
 
 using Answer = std::function<DevHttp::Reply(DevAccounts::Account &account, const DevHttp::Request &request)>;
 // A private path's route: answered for the signed-in account, anyone else gets refusal().

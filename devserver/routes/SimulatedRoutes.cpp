@@ -3,6 +3,7 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/ledger/SimulatedBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -83,8 +84,9 @@ QJsonObject summary(const SimulatedBooks &books, const SimulatedBook &book) {
 
 // The orders on the page the request asks for, newest first.
 QList<SimulatedOrder> pageOf(const SimulatedBook &book, const DevHttp::Request &request) {
-    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-    const int pageSize = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), MaxPageSize);
+    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
+    const int pageSize =
+        qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), MaxPageSize);
     const qsizetype first = qsizetype(page - 1) * pageSize;
     QList<SimulatedOrder> orders;
     for (qsizetype i = first; i < first + pageSize && i < book.orders.size(); ++i)
@@ -170,11 +172,13 @@ SimulatedSummary installSimulatedRoutes(DevHttp &server, DevWorld &world,
     server.route(QStringLiteral("simulation/userBuyFund"),
                  signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
                      return trade(all, book, request, true);
-                 }));
+                 }),
+                 DevHttp::Kind::Change);
     server.route(QStringLiteral("simulation/redemptionFund"),
                  signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
                      return trade(all, book, request, false);
-                 }));
+                 }),
+                 DevHttp::Kind::Change);
     server.route(QStringLiteral("simulation/userFund"),
                  signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
                      return DevHttp::Reply::success(

@@ -114,7 +114,19 @@ QJsonObject boundBank(const DevWorld &world, const DevHttp::Request &request) {
     return {};
 }
 
-DevHttp::Reply prepareBinding(const TradeBooks &books, const DevHttp::Request &request) {
+// Withdrawals go to the bound card, so a bound card is never replaced: binding is refused while there is one.
+bool hasCard(const DevAccounts::Account &account) {
+    return !account.user.value(QStringLiteral("bank_card")).toString().isEmpty();
+}
+
+DevHttp::Reply cardBound() {
+    return refuse(QStringLiteral("该账户已绑定银行卡"));
+}
+
+DevHttp::Reply prepareBinding(const TradeBooks &books, const DevAccounts::Account &account,
+                              const DevHttp::Request &request) {
+    if (hasCard(account))
+        return cardBound();
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
     if (boundBank(books.world(), request).isEmpty())
@@ -126,6 +138,8 @@ DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
     DevAccounts::Account *account = SignedIn::account(*books.accounts(), request);
     if (!account)
         return SignedIn::refusal();
+    if (hasCard(*account))
+        return cardBound();
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
     const QJsonObject bank = boundBank(books.world(), request);
@@ -136,7 +150,7 @@ DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
     const QString tradePassword = request.params.value(QStringLiteral("trade_password"));
     if (!PasswordRule::isTradePassword(tradePassword))
         return refuse(QStringLiteral("交易密码应为6位数字"));
-    account->tradePassword = tradePassword;
+    DevAccounts::setTradePassword(*account, tradePassword);
     QJsonObject &user = account->user;
     user.insert(QStringLiteral("id_card"), request.params.value(QStringLiteral("id_number")));
     user.insert(QStringLiteral("name"), request.params.value(QStringLiteral("username")));
@@ -144,16 +158,15 @@ DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
     user.insert(QStringLiteral("bank_name"), bank.value(QStringLiteral("bank_name")));
     user.insert(QStringLiteral("bank_phone"), request.params.value(QStringLiteral("user_mobile")));
     books.book(*account);
-    return DevHttp::Reply::success(QJsonObject(), QStringLiteral("实名认证成功"));
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account->credential.text()}},
+                                   QStringLiteral("实名认证成功"));
 }
 
-// A new trade password for whoever proves the identity number and the bound card; only in the body of a POST.
+// A new trade password for whoever proves the identity number and the bound card.
 DevHttp::Reply resetTradePassword(DevAccounts &accounts, const DevHttp::Request &request) {
     DevAccounts::Account *account = SignedIn::account(accounts, request);
     if (!account)
         return SignedIn::refusal();
-    if (request.method != QLatin1String("POST"))
-        return refuse(QStringLiteral("请求方式错误"));
     const QJsonObject &user = account->user;
     const auto matches = [&](const char *key, const char *field) {
         const QString sent = request.params.value(QLatin1String(key));
@@ -164,8 +177,9 @@ DevHttp::Reply resetTradePassword(DevAccounts &accounts, const DevHttp::Request 
     const QString password = request.params.value(QStringLiteral("new_pwd"));
     if (!PasswordRule::isTradePassword(password))
         return refuse(QStringLiteral("交易密码应为6位数字"));
-    account->tradePassword = password;
-    return DevHttp::Reply::success(QJsonObject(), QStringLiteral("密码已重置"));
+    DevAccounts::setTradePassword(*account, password);
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account->credential.text()}},
+                                   QStringLiteral("密码已重置"));
 }
 
 DevHttp::Reply transfer(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request,
@@ -232,25 +246,31 @@ void installTradeRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBo
                                 });
     };
     const QString password = QStringLiteral("password");
-    server.route(QStringLiteral("fundInfo/userBuyFund"), trading(password, buy));
-    server.route(QStringLiteral("fundInfo/redemptionFund"), trading(password, redeem));
-    server.route(QStringLiteral("userAssets/cancel"), trading(password, cancel));
+    const auto change = DevHttp::Kind::Change;
+    server.route(QStringLiteral("fundInfo/userBuyFund"), trading(password, buy), change);
+    server.route(QStringLiteral("fundInfo/redemptionFund"), trading(password, redeem), change);
+    server.route(QStringLiteral("userAssets/cancel"), trading(password, cancel), change);
     server.route(QStringLiteral("money/ReCharge"),
                  trading(QStringLiteral("pwd"),
                          [](TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
                              return transfer(books, account, request, true);
-                         }));
+                         }),
+                 change);
     server.route(QStringLiteral("money/Withdraw"),
                  trading(QStringLiteral("pwd"),
                          [](TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
                              return transfer(books, account, request, false);
-                         }));
+                         }),
+                 change);
     server.route(QStringLiteral("account/PrepareBandCard"),
-                 signedIn([books](DevAccounts::Account &, const DevHttp::Request &request) {
-                     return prepareBinding(*books, request);
-                 }));
-    server.route(QStringLiteral("account/BandCard"),
-                 [books](const DevHttp::Request &request) { return bindCard(*books, request); });
-    server.route(QStringLiteral("account/ForgetTradePwd"),
-                 [books](const DevHttp::Request &request) { return resetTradePassword(*books->accounts(), request); });
+                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &request) {
+                     return prepareBinding(*books, account, request);
+                 }),
+                 change);
+    server.route(
+        QStringLiteral("account/BandCard"),
+        [books](const DevHttp::Request &request) { return bindCard(*books, request); }, change);
+    server.route(
+        QStringLiteral("account/ForgetTradePwd"),
+        [books](const DevHttp::Request &request) { return resetTradePassword(*books->accounts(), request); }, change);
 }

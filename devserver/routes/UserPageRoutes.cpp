@@ -1,6 +1,7 @@
 #include "devserver/routes/UserPageRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <tuple>
 #include <utility>
 
 using JsonField::field;
@@ -147,14 +149,6 @@ private:
     const DevHttp &m_server;
 };
 
-bool isPost(const DevHttp::Request &request) {
-    return request.method == QLatin1String("POST");
-}
-
-DevHttp::Reply wrongMethod() {
-    return DevHttp::Reply::failure(QStringLiteral("-2"), QStringLiteral("请求方式错误"));
-}
-
 // A reader who names a viewer must be that viewer; a reader who names none reads as a guest.
 bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
     return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(accounts, request);
@@ -170,8 +164,6 @@ Reply userProfile(UserPages &pages, DevAccounts &accounts, const Request &reques
 }
 
 Reply related(UserPages &pages, DevAccounts &accounts, const Request &request, bool on) {
-    if (!isPost(request))
-        return wrongMethod();
     if (!SignedIn::account(accounts, request))
         return SignedIn::refusal();
     const QString viewer = request.params.value(QStringLiteral("userId"));
@@ -205,14 +197,12 @@ Reply userHoldings(UserPages &pages, DevAccounts &accounts, const Request &reque
 
 // Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
 Reply questions(UserPages &pages, DevAccounts &, const Request &request) {
-    const int page = qMax(1, request.params.value(QStringLiteral("page")).toInt());
-    const int size = qBound(1, request.params.value(QStringLiteral("pageSize")).toInt(), 50);
+    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
+    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
     return Reply::success(pages.questions(request.params.value(QStringLiteral("userId")), page, size));
 }
 
 Reply askQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    if (!isPost(request))
-        return wrongMethod();
     if (!SignedIn::account(accounts, request))
         return SignedIn::refusal();
     const QString asked = request.params.value(QStringLiteral("auserId"));
@@ -224,8 +214,6 @@ Reply askQuestion(UserPages &pages, DevAccounts &accounts, const Request &reques
 }
 
 Reply answerQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    if (!isPost(request))
-        return wrongMethod();
     if (!SignedIn::account(accounts, request))
         return SignedIn::refusal();
     const QString qid = request.params.value(QStringLiteral("qid"));
@@ -237,8 +225,6 @@ Reply answerQuestion(UserPages &pages, DevAccounts &accounts, const Request &req
 }
 
 Reply removeQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    if (!isPost(request))
-        return wrongMethod();
     if (!SignedIn::account(accounts, request))
         return SignedIn::refusal();
     const QString qid = request.params.value(QStringLiteral("qid"));
@@ -249,11 +235,13 @@ Reply removeQuestion(UserPages &pages, DevAccounts &accounts, const Request &req
 }
 
 using Answer = Reply (*)(UserPages &pages, DevAccounts &accounts, const Request &request);
+using Kind = DevHttp::Kind;
 
-const std::pair<const char *, Answer> Answers[] = {
-    {"account/OtherUserInfo", userProfile},    {"relate/follow", follow},      {"relate/unfollow", unfollow},
-    {"account/GetUserHoldFund", userHoldings}, {"userqa/getlist", questions},  {"userqa/question", askQuestion},
-    {"userqa/answer", answerQuestion},         {"userqa/del", removeQuestion},
+const std::tuple<const char *, Answer, Kind> Answers[] = {
+    {"account/OtherUserInfo", userProfile, Kind::Read}, {"relate/follow", follow, Kind::Change},
+    {"relate/unfollow", unfollow, Kind::Change},        {"account/GetUserHoldFund", userHoldings, Kind::Read},
+    {"userqa/getlist", questions, Kind::Read},          {"userqa/question", askQuestion, Kind::Change},
+    {"userqa/answer", answerQuestion, Kind::Change},    {"userqa/del", removeQuestion, Kind::Change},
 };
 
 DevHttp::Handler answering(const std::shared_ptr<UserPages> &pages, const std::shared_ptr<DevAccounts> &accounts,
@@ -265,6 +253,6 @@ DevHttp::Handler answering(const std::shared_ptr<UserPages> &pages, const std::s
 
 void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
     const auto pages = std::make_shared<UserPages>(world, server);
-    for (const auto &[path, answer] : Answers)
-        server.route(QLatin1String(path), answering(pages, accounts, answer));
+    for (const auto &[path, answer, kind] : Answers)
+        server.route(QLatin1String(path), answering(pages, accounts, answer), kind);
 }

@@ -30,11 +30,14 @@ void installWatchListRoutes(DevHttp &server, DevWorld &world, const std::shared_
     // Changes belong to a signed-in user of the world.
     const auto change = [&server, accounts](const QString &path,
                                             const std::function<Reply(const QString &, const Request &)> &apply) {
-        server.route(path, [accounts, apply](const Request &request) {
-            if (!SignedIn::account(*accounts, request))
-                return SignedIn::refusal();
-            return apply(request.params.value(QStringLiteral("userId")), request);
-        });
+        server.route(
+            path,
+            [accounts, apply](const Request &request) {
+                if (!SignedIn::account(*accounts, request))
+                    return SignedIn::refusal();
+                return apply(request.params.value(QStringLiteral("userId")), request);
+            },
+            DevHttp::Kind::Change);
     };
 
     change(QStringLiteral("optional/addoptional"), [&world](const QString &userId, const Request &request) {

@@ -26,8 +26,10 @@ QMap<QString, QString> carried(const Request &request) {
     return values;
 }
 
-QJsonObject answer(DevHttp &server, const QString &method, const QString &path, const QMap<QString, QString> &params) {
-    return QJsonDocument::fromJson(server.answer({method, path, params, {}}).body).object();
+// The API's reply to what the page asks for the one who asked it: a password it tries counts for that source.
+QJsonObject answer(DevHttp &server, const QString &method, const QString &path, const QMap<QString, QString> &params,
+                   const QString &peer) {
+    return QJsonDocument::fromJson(server.answer({method, path, params, {}, peer}).body).object();
 }
 
 QString field(const QJsonObject &object, const char *key) {
@@ -41,12 +43,13 @@ Reply notice(const QString &text) {
 
 // The fund as the user's order lists it, with the form that redeems it, sent once a tap; `said` is the last
 // attempt's refusal.
-Reply confirmation(DevHttp &server, const QMap<QString, QString> &redemption, const QString &said) {
+Reply confirmation(DevHttp &server, const QMap<QString, QString> &redemption, const QString &peer,
+                   const QString &said) {
     QMap<QString, QString> listed{{QStringLiteral("orderId"), redemption.value(QStringLiteral("orderId"))},
                                   {QStringLiteral("userId"), redemption.value(QStringLiteral("userId"))},
                                   {QStringLiteral("userAuthStr"), redemption.value(QStringLiteral("userAuthStr"))}};
     const QJsonObject list =
-        answer(server, QStringLiteral("GET"), QStringLiteral("userAssets/redemptionOrderFundList"), listed);
+        answer(server, QStringLiteral("GET"), QStringLiteral("userAssets/redemptionOrderFundList"), listed, peer);
     if (field(list, "code") != QLatin1String("100"))
         return notice(field(list, "message"));
     QJsonObject fund;
@@ -97,13 +100,13 @@ void RedemptionPage::install(DevHttp &server) {
     server.page(Path, [&server](const Request &request) {
         const QMap<QString, QString> redemption = carried(request);
         if (request.method != QLatin1String("POST"))
-            return confirmation(server, redemption, QString());
+            return confirmation(server, redemption, request.peer, QString());
         QMap<QString, QString> sale = redemption;
         sale.insert(QStringLiteral("password"), request.params.value(QStringLiteral("password")));
-        const QJsonObject sold =
-            answer(server, QStringLiteral("POST"), QStringLiteral("userAssets/postRedemptionOrderFund"), sale);
+        const QJsonObject sold = answer(server, QStringLiteral("POST"),
+                                        QStringLiteral("userAssets/postRedemptionOrderFund"), sale, request.peer);
         if (field(sold, "code") != QLatin1String("100"))
-            return confirmation(server, redemption, field(sold, "message"));
+            return confirmation(server, redemption, request.peer, field(sold, "message"));
         return notice(field(sold, "message"));
     });
 }

@@ -207,10 +207,25 @@ void DevAccounts::setPassword(Account &account, const QString &password) {
     account.credential = DevCredential::issue();
 }
 
+void DevAccounts::setTradePassword(Account &account, const QString &password) {
+    account.tradePassword = password;
+    account.credential = DevCredential::issue();
+}
+
 bool DevAccounts::hasHistory(const Account &account) {
     return account.user.value(QStringLiteral("history")).toString() == QLatin1String("1");
 }
 
-bool DevAccounts::tradePasswordMatches(const Account &account, const QString &sent) {
-    return !account.tradePassword.isEmpty() && sent == account.tradePassword;
+DevAccounts::Tried DevAccounts::tryPassword(Account &account, Secret secret, const QString &sent,
+                                            const QString &source) {
+    const DevSecret &password = secret == Secret::SignIn ? account.password : account.tradePassword;
+    if (password.isEmpty())
+        return {};
+    const QString userId = account.user.value(QStringLiteral("userId")).toString();
+    const qint64 now = m_world.now();
+    if (const qint64 wait = m_guesses.wait(secret, userId, source, now))
+        return {false, wait};
+    const bool right = sent == password;
+    m_guesses.tried(secret, userId, source, right, now);
+    return {right, 0};
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/world/DevCredential.h"
 #include "devserver/world/DevSecret.h"
+#include "devserver/world/PasswordGuesses.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -54,9 +55,10 @@ public:
     // The credential a sign-in hands the account's user: the one this process issued, or a fresh one in place of one
     // an earlier process issued, whose text the world does not keep (a device still holding that one is signed out).
     QString signIn(Account &account);
-    // A new sign-in password, which retires the credential of the old: the account's signed-in requests carry a new
-    // one from now on.
+    // A new sign-in or trade password, which retires the credential of the old: the account's signed-in requests carry
+    // a new one from now on, which the change hands to the one who made it.
     static void setPassword(Account &account, const QString &password);
+    static void setTradePassword(Account &account, const QString &password);
     // Whether the account starts with a history of orders and money: only the ready development account does.
     static bool hasHistory(const Account &account);
     // Writes what others see of the account (nickname, sex, signature) into the world.
@@ -68,8 +70,16 @@ public:
 
     DevWorld &world() const { return m_world; }
 
-    // Whether `sent` is the account's trade password; an account without one has none to match.
-    static bool tradePasswordMatches(const Account &account, const QString &sent);
+    using Secret = PasswordGuesses::Secret;
+    // How a password tried from a source fared: the right one, a wrong one, or one left unchecked while the source
+    // must wait `wait` seconds more after too many wrong ones (PasswordGuesses).
+    struct Tried {
+        bool right = false;
+        qint64 wait = 0;
+    };
+    // Whether `sent` is the account's sign-in or trade password, as `source` tries it; an account without one has none
+    // to match, and a try of it counts nothing.
+    Tried tryPassword(Account &account, Secret secret, const QString &sent, const QString &source);
 
     // Writes what changed since the last write. Routes change an account through the pointer they were given: the
     // server keeps what a call changed as the call ends.
@@ -87,5 +97,6 @@ private:
     // What was last written of each account, as text: a copy of its own, never sharing the accounts' storage.
     QList<QByteArray> m_kept;
     QStringList m_codesSent;
+    PasswordGuesses m_guesses;
     int m_nextId = 20001;
 };

@@ -1,6 +1,7 @@
 #include "devserver/world/DevComments.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/money/DevNumber.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevWorld.h"
@@ -28,7 +29,8 @@ QString DevComments::add(const QString &userId, const QString &target, const QSt
 }
 
 QString DevComments::authorOf(const QString &cid) const {
-    return m_world.text(QStringLiteral("SELECT user_id FROM comments WHERE cid = ?"), {cid.toLongLong()});
+    const std::optional<int> id = DevNumber::whole(cid);
+    return id ? m_world.text(QStringLiteral("SELECT user_id FROM comments WHERE cid = ?"), {*id}) : QString();
 }
 
 DevFeeds::Removal DevComments::remove(const QString &userId, const QString &cid) {
@@ -38,7 +40,7 @@ DevFeeds::Removal DevComments::remove(const QString &userId, const QString &cid)
     if (author != userId)
         return DevFeeds::Removal::NotOwn;
     m_world.transaction([&] {
-        m_world.exec(QStringLiteral("DELETE FROM comments WHERE cid = ? OR target = ?"), {cid.toLongLong(), cid});
+        m_world.exec(QStringLiteral("DELETE FROM comments WHERE cid = ? OR target = ?"), {*DevNumber::whole(cid), cid});
     });
     return DevFeeds::Removal::Removed;
 }

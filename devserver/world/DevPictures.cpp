@@ -77,6 +77,6 @@ QByteArray DevPictures::read(const QString &name, QByteArray *type) const {
 
 // Only a name this class could have made: anything else, a path above all, names no picture.
 QString DevPictures::pathOf(const QString &name) const {
-    static const QRegularExpression made(QStringLiteral("^[0-9a-f]{32}\\.(jpg|png|gif)$"));
+    static const QRegularExpression made(QRegularExpression::anchoredPattern(u"[0-9a-f]{32}\\.(jpg|png|gif)"));
     return made.match(name).hasMatch() ? QDir(m_folder).filePath(name) : QString();
 }

@@ -1,5 +1,6 @@
 #include "devserver/world/DevQuestions.h"
 
+#include "devserver/money/DevNumber.h"
 #include "devserver/world/DevWorld.h"
 
 void DevQuestions::add(DevWorld &world, const QString &asker, const QString &asked, const QString &text) {
@@ -7,16 +8,27 @@ void DevQuestions::add(DevWorld &world, const QString &asker, const QString &ask
                {asker, asked, world.now(), text});
 }
 
+namespace {
+
+// A question's number read whole; null, which matches no question, for any other text (SQLite would take " 12" or
+// "12\n" for 12).
+QVariant number(const QString &qid) {
+    const std::optional<int> id = DevNumber::whole(qid);
+    return id ? QVariant(*id) : QVariant();
+}
+
+} // namespace
+
 QString DevQuestions::askedOf(const DevWorld &world, const QString &qid) {
-    return world.text(QStringLiteral("SELECT asked FROM questions WHERE qid = ?"), {qid});
+    return world.text(QStringLiteral("SELECT asked FROM questions WHERE qid = ?"), {number(qid)});
 }
 
 void DevQuestions::answer(DevWorld &world, const QString &qid, const QString &text) {
-    world.exec(QStringLiteral("UPDATE questions SET answer = ? WHERE qid = ?"), {text, qid});
+    world.exec(QStringLiteral("UPDATE questions SET answer = ? WHERE qid = ?"), {text, number(qid)});
 }
 
 void DevQuestions::remove(DevWorld &world, const QString &qid) {
-    world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {qid});
+    world.exec(QStringLiteral("DELETE FROM questions WHERE qid = ?"), {number(qid)});
 }
 
 QList<QJsonObject> DevQuestions::page(const DevWorld &world, const QString &asked, int page, int pageSize) {

@@ -5,6 +5,7 @@
 #include "account/login/LoginViewController.h"
 #include "account/wechat/WxRegistViewController.h"
 #include "devserver/world/DevWeChat.h"
+#include "devserver/world/PasswordGuesses.h"
 #include "platform/Button.h"
 #include "platform/SocialKit.h"
 #include "tests/support/EventLoopWait.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
 
     void signInWithPassword();
     void wrongPasswordStaysSignedOut();
+    void aWaitAfterWrongPasswordsIsSaid();
     void closingReportsCancelled();
     void fieldCapsAndButton();
     void pushedSignInReturnsToOpener();
@@ -93,6 +95,27 @@ void TestSignIn::wrongPasswordStaysSignedOut() {
     WAIT_COMPARE(m_fixture->reports, QList<int>{0});
 }
 
+// Wrong passwords from this machine came before: the server's wait is said as it says it, and once the wait is over
+// by the world's clock the same tap signs in.
+void TestSignIn::aWaitAfterWrongPasswordsIsSaid() {
+    for (int i = 0; i < PasswordGuesses::FromSource; ++i)
+        m_fixture->server->answer({"POST",
+                                   "account/login",
+                                   {{"user_mobile", "13800138000"}, {"pwd", "wrong999"}},
+                                   {},
+                                   QStringLiteral("127.0.0.1")});
+    LoginViewController *login = presentLogin();
+    type(login, "13800138000", "abc12345");
+    login->footerView()->loginBtn()->click();
+    WAIT_COMPARE(Toast::history(), QStringList{"密码错误次数过多，请1分钟后再试"});
+    QVERIFY(!MobileSession::shareInstance()->isLogin());
+    QCOMPARE(m_fixture->presented(), login);
+
+    m_fixture->server->world().advance(PasswordGuesses::FirstWait);
+    login->footerView()->loginBtn()->click();
+    WAIT_COMPARE(m_fixture->reports, QList<int>{0});
+}
+
 void TestSignIn::closingReportsCancelled() {
     LoginViewController *login = presentLogin();
     login->closeButton()->click();
@@ -154,6 +177,7 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     QVERIFY(!MobileSession::shareInstance()->isLogin());
     auto *stack = qobject_cast<NavigationController *>(login->presentedViewController());
     QCOMPARE(AccountScreenFixture::screenName(stack->topViewController()), QString("WxRegistViewController"));
+    const QString weChatCredential = User::shareInstance()->userAuthStr;
     auto *stepOne = qobject_cast<WxRegistViewController *>(stack->topViewController());
     QCOMPARE(stepOne->nickNameTF()->text(), QString("微信用户"));
     QCOMPARE(stepOne->nickNameTF()->placeholderText(), QString("请输入昵称"));
@@ -187,6 +211,12 @@ void TestSignIn::weChatWithoutNumberSignsUpInTwoSteps() {
     QVERIFY(MobileSession::shareInstance()->isLogin());
     QCOMPARE(User::shareInstance()->is_first, QString("1"));
     QVERIFY(!AccountScreenFixture::settingsFileHolds("wxpass66"));
+    // Binding the number retired the WeChat sign-in's credential: the session goes on with the one handed out.
+    const User *user = User::shareInstance();
+    QVERIFY(user->userAuthStr != weChatCredential);
+    DevAccounts accounts(m_fixture->server->world());
+    QVERIFY(accounts.authorised(user->userId, user->userAuthStr));
+    QVERIFY(!accounts.authorised(user->userId, weChatCredential));
 
     // The number is bound: the next WeChat sign-in needs no sign-up.
     m_fixture->reports.clear();

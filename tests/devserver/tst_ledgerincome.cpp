@@ -60,12 +60,8 @@ class tst_LedgerIncome : public QObject {
 
     // 13800138001 with its real name, a card bound and the trade password: an account with no money yet.
     static Session newAccount(DevServer &server) {
-        const Session me = Session::signIn(server, QStringLiteral("13800138001"));
-        const QString bound =
-            me.post(QStringLiteral("account/BandCard"), WorldSession::newAccountsCard(QLatin1String(Password)));
-        if (bound != QStringLiteral("100 实名认证成功"))
-            qFatal("the new account was not bound: %s", qPrintable(bound));
-        return me;
+        return Session::signIn(server, QStringLiteral("13800138001"))
+            .renewedBy(QStringLiteral("account/BandCard"), WorldSession::newAccountsCard(QLatin1String(Password)));
     }
 
     static Params withPassword(Params params) {

@@ -152,6 +152,20 @@ private Q_SLOTS:
                  QString("100 发布成功"));
     }
 
+    // An account's first profile sets up what it is read from, its books and its simulated account: a read all the
+    // same, which keeps no key and none of the identity and card numbers it answers with.
+    void aFirstReadThatSetsUpKeepsNoKey() {
+        const WorldSession fresh = WorldSession::signIn(*m_server, QStringLiteral("13800138001"));
+        for (const WorldSession *first : {static_cast<const WorldSession *>(m_me.get()), &fresh}) {
+            const QMap<QString, QString> before = rowCounts(m_server->world());
+            const QJsonObject read = first->reply(QStringLiteral("GET"), QStringLiteral("account/userInfo"),
+                                                  {{DevServer::RequestKeyField, Key}});
+            QCOMPARE(read.value("code").toString(), QString("100"));
+            QVERIFY(rowCounts(m_server->world()) != before);
+            QCOMPARE(rows("request_keys"), 0);
+        }
+    }
+
     // A key is at most as long as the app makes one; a longer one is refused before anything is done.
     void aKeyLongerThanAKeyIsRefused() {
         const QMap<QString, QString> before = rowCounts(m_server->world());

@@ -1,6 +1,7 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCredential.h"
+#include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
@@ -73,6 +74,17 @@ class tst_WorldCredentials : public QObject {
 
     static QString codeAndMessage(const QJsonObject &reply) {
         return field(reply, "code") + QLatin1Char(' ') + field(reply, "message");
+    }
+
+    // A WeChat user the world meets for the first time, signed in through WeChat: an account without a number.
+    static WorldSession weChatNewcomer(DevServer &server) {
+        const DevWeChat::Credential weChat = DevWeChat::authoriseNewUser();
+        const QJsonObject user =
+            WorldSession::resultOf(
+                server, QStringLiteral("POST"), QStringLiteral("account/loginWx"),
+                {{QStringLiteral("access_token"), weChat.token}, {QStringLiteral("open_id"), weChat.openId}})
+                .toObject();
+        return {server, field(user, "user_id"), field(user, "userAuthStr")};
     }
 
     // Whether the pair reads the account's cash.
@@ -249,47 +261,169 @@ private Q_SLOTS:
         QVERIFY(kept.byPhone(QStringLiteral("13800138001"))->tradePassword.isEmpty());
     }
 
-    // A new sign-in password retires the credential of the old, whether it was changed signed in or reset by SMS: the
-    // old credential opens nothing, and the change hands the one who made it the credential to go on with.
-    void aNewPasswordRetiresTheCredential_data() {
-        QTest::addColumn<bool>("reset");
-        QTest::newRow("changed") << false;
-        QTest::newRow("reset") << true;
+    // Whatever proves the owner, set anew, retires the credential that went before: a sign-in password changed signed
+    // in or reset by SMS, a trade password changed or reset, a card bound, a number bound to a WeChat account. The old
+    // credential opens nothing; the change hands the one who made it the credential to go on with, which a sign-in
+    // hands out too.
+    void aNewPasswordPhoneOrCardRetiresTheCredential_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<Params>("fields");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("sign-in password changed")
+            << "account/changePwd"
+            << "13800138000" << Params{{"pwd", "abc12345"}, {"new_pwd", "ab246810"}} << "ab246810";
+        QTest::newRow("sign-in password reset") << "account/forgetPwd"
+                                                << "13800138000"
+                                                << Params{{"user_mobile", "13800138000"},
+                                                          {"code", DevAccounts::DevelopmentSmsCode},
+                                                          {"new_pwd", "ab246810"}}
+                                                << "ab246810";
+        QTest::newRow("trade password changed")
+            << "account/changeTradePwd"
+            << "13800138000" << Params{{"pwd", "135790"}, {"new_pwd", "246810"}} << "abc12345";
+        QTest::newRow("trade password reset")
+            << "account/ForgetTradePwd"
+            << "13800138000"
+            << Params{{"id_number", "330106199001011234"}, {"card_no", "6217000010001234567"}, {"new_pwd", "246810"}}
+            << "abc12345";
+        QTest::newRow("card bound") << "account/BandCard"
+                                    << "13800138001" << WorldSession::newAccountsCard("246810") << "abc12345";
+        QTest::newRow("number bound to a WeChat account") << "account/WxRegisterStep3" << QString()
+                                                          << Params{{"user_mobile", "13912345678"},
+                                                                    {"code", DevAccounts::DevelopmentSmsCode},
+                                                                    {"pwd", "ab246810"},
+                                                                    {"nickname", "小岚"}}
+                                                          << "ab246810";
     }
 
-    void aNewPasswordRetiresTheCredential() {
-        QFETCH(bool, reset);
+    void aNewPasswordPhoneOrCardRetiresTheCredential() {
+        QFETCH(QString, path);
+        QFETCH(QString, phone);
+        QFETCH(Params, fields);
+        QFETCH(QString, password);
+        DevServer server;
+        server.startOver(Now);
+        const WorldSession me = phone.isEmpty() ? weChatNewcomer(server) : WorldSession::signIn(server, phone);
+        if (phone.isEmpty())
+            phone = fields.value(QStringLiteral("user_mobile"));
+        if (fields.contains(QStringLiteral("code"))) {
+            const bool reset = path == QLatin1String("account/forgetPwd");
+            WorldSession::resultOf(server, QStringLiteral("POST"),
+                                   reset ? QStringLiteral("account/GetCodeForForget")
+                                         : QStringLiteral("account/GetCodeForRegister"),
+                                   {{QStringLiteral("user_mobile"), phone}});
+        }
+        const QJsonObject reply = me.reply(QStringLiteral("POST"), path, fields);
+        QCOMPARE(field(reply, "code"), QString("100"));
+        const QString handedOut =
+            field(reply.value(QLatin1String("data")).toObject().value(QLatin1String("result")), "userAuthStr");
+        QVERIFY(!opens(server, me.userId, me.auth));
+        const WorldSession again = WorldSession::signIn(server, phone, password);
+        QVERIFY(again.auth != me.auth);
+        QVERIFY(opens(server, me.userId, again.auth));
+        // Only the reset by SMS comes from someone signed out, who is handed nothing.
+        QCOMPARE(handedOut, path == QLatin1String("account/forgetPwd") ? QString() : again.auth);
+    }
+
+    // A WeChat sign-up binds a number and a password only to the account a WeChat sign-in made and nothing has bound
+    // one to yet: with the credential of any other account it is refused and writes nothing, and the owner goes on
+    // signing in, trading and withdrawing as before.
+    void weChatSignUpBindsOnlyTheAccountItMade_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::newRow("an account bound to WeChat and a number") << "13800138000";
+        QTest::newRow("an account signed up by number") << "13800138001";
+    }
+
+    void weChatSignUpBindsOnlyTheAccountItMade() {
+        QFETCH(QString, phone);
+        DevServer server;
+        server.startOver(Now);
+        const WorldSession owner = WorldSession::signIn(server, phone);
+        owner.result(QStringLiteral("money/GetWithdrawData"));
+        WorldSession::resultOf(server, QStringLiteral("POST"), QStringLiteral("account/GetCodeForRegister"),
+                               {{QStringLiteral("user_mobile"), QStringLiteral("13912345678")}});
+        const QMap<QString, QString> before = rowCounts(server.world());
+
+        QCOMPARE(owner.post(QStringLiteral("account/WxRegisterStep3"), {{"user_mobile", "13912345678"},
+                                                                        {"code", DevAccounts::DevelopmentSmsCode},
+                                                                        {"pwd", "ab246810"},
+                                                                        {"nickname", "夺号者"}}),
+                 QString("-1 该账户已绑定手机号"));
+        QCOMPARE(rowCounts(server.world()), before);
+        QCOMPARE(field(WorldSession::resultOf(server, QStringLiteral("POST"), QStringLiteral("account/login"),
+                                              {{"user_mobile", "13912345678"}, {"pwd", "ab246810"}}),
+                       "userAuthStr"),
+                 QString());
+        QCOMPARE(WorldSession::signIn(server, phone).auth, owner.auth);
+        QVERIFY(opens(server, owner.userId, owner.auth));
+        if (phone == QLatin1String("13800138000")) {
+            QCOMPARE(
+                owner.post(QStringLiteral("fundInfo/userBuyFund"),
+                           {{"fundCode", "960004"}, {"price", "1000.00"}, {"payType", "2"}, {"password", "135790"}}),
+                QString("100 购买成功"));
+            QCOMPARE(owner.post(QStringLiteral("money/Withdraw"), {{"withdrawMoney", "100.00"}, {"pwd", "135790"}}),
+                     QString("100 提现成功"));
+        }
+    }
+
+    // The account a WeChat sign-in made binds its number once, with a nickname as long as a nickname may be.
+    void weChatSignUpBindsItsNumberOnce() {
+        DevServer server;
+        server.startOver(Now);
+        const WorldSession me = weChatNewcomer(server);
+        QCOMPARE(me.post(QStringLiteral("account/WxRegisterStep2"), {{"nickname", "小岚小岚小岚小岚小"}}),
+                 QString("-1 昵称不能超过8个字"));
+        QCOMPARE(me.post(QStringLiteral("account/WxRegisterStep2"), {{"nickname", "小岚小岚小岚小岚"}}),
+                 QString("100 "));
+        for (const QString &phone : {QStringLiteral("13912345678"), QStringLiteral("13912345679")})
+            WorldSession::resultOf(server, QStringLiteral("POST"), QStringLiteral("account/GetCodeForRegister"),
+                                   {{QStringLiteral("user_mobile"), phone}});
+        const Params bind{{"user_mobile", "13912345678"},
+                          {"code", DevAccounts::DevelopmentSmsCode},
+                          {"pwd", "ab246810"},
+                          {"nickname", "小岚小岚小岚小岚"}};
+        const WorldSession bound{server, me.userId,
+                                 field(me.posted(QStringLiteral("account/WxRegisterStep3"), bind), "userAuthStr")};
+        QVERIFY(opens(server, me.userId, bound.auth));
+        Params again = bind;
+        again.insert(QStringLiteral("user_mobile"), QStringLiteral("13912345679"));
+        QCOMPARE(bound.post(QStringLiteral("account/WxRegisterStep3"), again), QString("-1 该账户已绑定手机号"));
+        QCOMPARE(WorldSession::signIn(server, QStringLiteral("13912345678"), QStringLiteral("ab246810")).auth,
+                 bound.auth);
+    }
+
+    // Withdrawals go to the bound card: while one is bound no other is bound in its place, with the trade password
+    // or without, and the card, the identity and the trade password stay the owner's.
+    void aSecondCardIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("tradePassword");
+        for (const char *path : {"account/PrepareBandCard", "account/BandCard"}) {
+            QTest::addRow("%s with the trade password", path) << path << "135790";
+            QTest::addRow("%s with a new one", path) << path << "246810";
+        }
+    }
+
+    void aSecondCardIsRefused() {
+        QFETCH(QString, path);
+        QFETCH(QString, tradePassword);
         DevServer server;
         server.startOver(Now);
         const WorldSession me = WorldSession::signIn(server);
-        QString handedOut;
-        if (reset) {
-            WorldSession::resultOf(server, QStringLiteral("POST"), QStringLiteral("account/GetCodeForForget"),
-                                   {{"user_mobile", "13800138000"}});
-            QCOMPARE(codeAndMessage(QJsonDocument::fromJson(server
-                                                                .answer({QStringLiteral("POST"),
-                                                                         QStringLiteral("account/forgetPwd"),
-                                                                         {{"user_mobile", "13800138000"},
-                                                                          {"code", DevAccounts::DevelopmentSmsCode},
-                                                                          {"new_pwd", "ab246810"}},
-                                                                         {}})
-                                                                .body)
-                                        .object()),
-                     QString("100 "));
-        } else {
-            handedOut =
-                field(me.posted(QStringLiteral("account/changePwd"), {{"pwd", "abc12345"}, {"new_pwd", "ab246810"}}),
-                      "userAuthStr");
-            QVERIFY(!handedOut.isEmpty());
-            QVERIFY(opens(server, Ready, handedOut));
-        }
-        QVERIFY(!opens(server, Ready, me.auth));
-        const WorldSession again =
-            WorldSession::signIn(server, QStringLiteral("13800138000"), QStringLiteral("ab246810"));
-        QVERIFY(again.auth != me.auth);
-        if (!reset)
-            QCOMPARE(again.auth, handedOut);
-        QVERIFY(opens(server, Ready, again.auth));
+        me.result(QStringLiteral("money/GetWithdrawData"));
+        Params card = WorldSession::newAccountsCard(tradePassword);
+        card.insert(QStringLiteral("user_mobile"), QStringLiteral("13800138000"));
+        const QMap<QString, QString> before = rowCounts(server.world());
+        QCOMPARE(me.post(path, card), QString("201 该账户已绑定银行卡"));
+        QCOMPARE(rowCounts(server.world()), before);
+        DevAccounts kept(server.world());
+        const DevAccounts::Account *owner = kept.byPhone(QStringLiteral("13800138000"));
+        QCOMPARE(field(owner->user, "bank_card"), QString("6217000010001234567"));
+        QCOMPARE(field(owner->user, "id_card"), QString("330106199001011234"));
+        QVERIFY(owner->tradePassword == QStringLiteral("135790"));
+        QVERIFY(opens(server, Ready, me.auth));
+        QCOMPARE(me.post(QStringLiteral("money/Withdraw"), {{"withdrawMoney", "100.00"}, {"pwd", "135790"}}),
+                 QString("100 提现成功"));
     }
 
     // Every path the server answers, asked by one user about the other in every way a route names a user: neither

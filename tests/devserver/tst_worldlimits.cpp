@@ -124,7 +124,7 @@ private Q_SLOTS:
         QTest::newRow("a nickname") << "account/changeNick" << Params{{"nickname", QString(9, u'岚')}}
                                     << "-1 昵称不能超过8个字";
         QTest::newRow("a WeChat nickname")
-            << "account/WxRegisterStep2" << Params{{"nickname", QString(17, u'岚')}} << "-1 昵称不能超过16个字";
+            << "account/WxRegisterStep2" << Params{{"nickname", QString(9, u'岚')}} << "-1 昵称不能超过8个字";
         QTest::newRow("a motto") << "account/changeSign" << Params{{"sign", QString(36, u'稳')}}
                                  << "-1 签名不能超过35个字";
         QTest::newRow("a feedback's contact")

@@ -2,7 +2,9 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
+#include "tests/support/ApiCall.h"
 #include "tests/support/TestSetup.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/WebPort.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
@@ -10,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -17,13 +20,35 @@ using WorldReading::field;
 using WorldReading::rowCounts;
 using WorldReading::shanghai;
 
+Q_DECLARE_METATYPE(NetRequest)
+
 // The development server refuses what a caller may not do, and a refusal writes nothing: no sign-in without the
 // WeChat authorisation's token for the openId, no purchase beyond the limits a single fund's buy keeps, no sale of a
-// programme's fund without the trade password.
+// programme's fund without the trade password, no change by another method than POST nor with its fields in the
+// address, and no amount or number that is not spelled whole.
 class tst_WorldRefusals : public QObject {
     Q_OBJECT
 
     using Params = WorldSession::Params;
+
+    // The whole reply of the API port to `request`, a request line and headers as a client sends them.
+    static QByteArray fromApiPort(const DevServer &server, const QByteArray &request) {
+        QTcpSocket client;
+        client.connectToHost(QStringLiteral("127.0.0.1"), server.apiPort());
+        if (!client.waitForConnected(WaitTimeout))
+            return {};
+        client.write(request);
+        while (client.waitForReadyRead(WaitTimeout)) {
+        }
+        return client.readAll();
+    }
+
+    // A request whose amount or number is spelled `spelled`; it is sent again spelled `whole` once refused.
+    struct Spelled {
+        QString path;
+        Params params;
+        QString field;
+    };
 
     static QString codeAndMessage(const QJsonObject &reply) {
         return field(reply, "code") + QLatin1Char(' ') + field(reply, "message");
@@ -195,6 +220,148 @@ private Q_SLOTS:
         const QMap<QString, QString> before = rowCounts(server.world());
         QCOMPARE(me.post(QStringLiteral("userAssets/postRedemptionOrderFund"), params), refusal);
         QCOMPARE(rowCounts(server.world()), before);
+    }
+
+    // Every change the app makes is refused by any other method than POST, before it reads a field: a GET's fields
+    // are in its address, where a password or the credential does not belong.
+    void aChangeIsTakenOnlyByPost_data() {
+        QTest::addColumn<NetRequest>("request");
+        for (const ApiCall &call : ApiCall::every()) {
+            if (call.request.once)
+                QTest::newRow(qPrintable(call.name())) << call.request;
+        }
+    }
+
+    void aChangeIsTakenOnlyByPost() {
+        QFETCH(NetRequest, request);
+        DevServer server;
+        const WorldSession me = WorldSession::signIn(server);
+        me.result(QStringLiteral("money/GetWithdrawData"));
+        Params params;
+        for (auto it = request.params.cbegin(); it != request.params.cend(); ++it)
+            params.insert(it.key(), it.value().toString());
+        params.insert(QStringLiteral("userId"), me.userId);
+        params.insert(QStringLiteral("userAuthStr"), me.auth);
+        params.insert(QStringLiteral("requestKey"), QStringLiteral("k1"));
+        const QMap<QString, QString> before = rowCounts(server.world());
+        for (const QString &method : {QStringLiteral("GET"), QStringLiteral("HEAD")}) {
+            const DevServer::Reply reply = server.answer({method, request.path, params, {}});
+            QCOMPARE(reply.status, 405);
+            QCOMPARE(reply.headers.value("Allow"), QByteArray("POST"));
+        }
+        QCOMPARE(rowCounts(server.world()), before);
+        QVERIFY(server.isChange(request.path));
+    }
+
+    // Over the wire: a withdrawal asked by GET is refused, and a POST takes its fields from its body alone, so the
+    // credential and the trade password in its address sign no one in.
+    void aChangeTakesNothingFromItsAddress() {
+        DevServer server;
+        QVERIFY(server.start());
+        const WorldSession me = WorldSession::signIn(server);
+        me.result(QStringLiteral("money/GetWithdrawData"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("userId"), me.userId);
+        query.addQueryItem(QStringLiteral("userAuthStr"), me.auth);
+        query.addQueryItem(QStringLiteral("withdrawMoney"), QStringLiteral("100.00"));
+        query.addQueryItem(QStringLiteral("pwd"), QStringLiteral("135790"));
+        const QByteArray target = "/money/Withdraw?" + query.toString(QUrl::FullyEncoded).toLatin1();
+        const QMap<QString, QString> before = rowCounts(server.world());
+
+        const QByteArray got = fromApiPort(server, "GET " + target +
+                                                       " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                                       "Connection: close\r\n\r\n");
+        QVERIFY2(got.startsWith("HTTP/1.1 405"), got.constData());
+        const QByteArray posted = fromApiPort(server, "POST " + target +
+                                                          " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                                          "application/x-www-form-urlencoded\r\nContent-Length: "
+                                                          "0\r\nConnection: close\r\n\r\n");
+        QVERIFY2(posted.startsWith("HTTP/1.1 200"), posted.constData());
+        QCOMPARE(codeAndMessage(QJsonDocument::fromJson(posted.mid(posted.indexOf("\r\n\r\n") + 4)).object()),
+                 QString("-1 请先登录"));
+        QCOMPARE(rowCounts(server.world()), before);
+        // In the body, as the app sends it, the same withdrawal goes through.
+        QCOMPARE(me.post(QStringLiteral("money/Withdraw"), {{"withdrawMoney", "100.00"}, {"pwd", "135790"}}),
+                 QString("100 提现成功"));
+    }
+
+    // One rule for every amount and whole number: digits, a money amount's point and two decimals at most, and
+    // nothing else. A spelling with anything before or after is refused and writes nothing; the same request spelled
+    // whole goes through.
+    void everyAmountAndNumberIsReadWhole_data() {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("spelled");
+        QTest::addColumn<QString>("whole");
+        const std::pair<const char *, const char *> spellings[] = {{"a line break after", "%1\n"},
+                                                                   {"a line break before", "\n%1"},
+                                                                   {"a space before", " %1"},
+                                                                   {"a space after", "%1 "},
+                                                                   {"a tab after", "%1\t"},
+                                                                   {"a plus", "+%1"},
+                                                                   {"a minus", "-%1"},
+                                                                   {"three decimals", "%1.001"},
+                                                                   {"an exponent", "%1e0"},
+                                                                   {"hexadecimal", "0x%1"},
+                                                                   {"full-width digits", "１０００"}};
+        for (const auto &[name, spelling] : spellings)
+            QTest::addRow("a buy with %s", name) << "buy" << QString::fromUtf8(spelling) << "1000";
+        for (const char *request : {"sale", "withdrawal", "top-up", "programme", "follow-buy", "simulated buy",
+                                    "risk answers", "reminder", "question", "comment praise"})
+            QTest::addRow("a %s with a line break", request) << request << "%1\n"
+                                                             << "";
+    }
+
+    void everyAmountAndNumberIsReadWhole() {
+        QFETCH(QString, request);
+        QFETCH(QString, spelled);
+        QFETCH(QString, whole);
+        DevServer server;
+        server.startOver(shanghai("2026-12-14 10:00"));
+        const WorldSession me = WorldSession::signIn(server);
+        // The account's books, real and simulated, are opened before anything is counted.
+        me.result(QStringLiteral("money/GetWithdrawData"));
+        me.result(QStringLiteral("simulation/index"));
+        const QString qid = QString::number(server.world().insert(
+            QStringLiteral("INSERT INTO questions(asker, asked, created, text) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("30003"), me.userId, server.now(), QStringLiteral("怎么看?")}));
+        QCOMPARE(me.post(QStringLiteral("feed/comment"), {{"feedId", "50002"}, {"content", QStringLiteral("同感")}}),
+                 QString("100 评论成功"));
+        const QString comment = server.world().text(QStringLiteral("SELECT max(cid) FROM comments"));
+        const QString held = field(
+            me.posted(QStringLiteral("programme/userBuyProgramme"), {{"programmeId", "1001"}, {"buyPrice", "1000.00"}}),
+            "programmeOrderId");
+        const QMap<QString, Spelled> requests{
+            {"buy", {"fundInfo/userBuyFund", withPassword({{"fundCode", "960004"}, {"payType", "2"}}), "price"}},
+            {"sale", {"fundInfo/redemptionFund", withPassword({{"fundCode", "960004"}, {"share", "100.00"}}), "share"}},
+            {"withdrawal", {"money/Withdraw", {{"pwd", "135790"}, {"withdrawMoney", "100.00"}}, "withdrawMoney"}},
+            {"top-up", {"money/ReCharge", {{"pwd", "135790"}, {"reChargeMoney", "1000.00"}}, "reChargeMoney"}},
+            {"programme",
+             {"programme/userBuyProgramme", {{"programmeId", "1001"}, {"buyPrice", "1000.00"}}, "buyPrice"}},
+            {"follow-buy",
+             {"fundinfo/buyFundGroup", withPassword({{"vuserId", "2001"}, {"payType", "2"}, {"price", "1000.00"}}),
+              "price"}},
+            {"simulated buy", {"simulation/userBuyFund", {{"fundCode", "960004"}, {"price", "1000.00"}}, "price"}},
+            {"risk answers", {"userassets/fraction", {{"answerText", "1,2,3,4,1,2,3,4,1,2,3"}}, "answerText"}},
+            {"reminder",
+             {"userAssets/updateOrder",
+              {{"orderId", held}, {"isRemind", "1"}, {"reduce", "5"}, {"rise", "10"}},
+              "rise"}},
+            {"question", {"userqa/answer", {{"qid", qid}, {"content", QStringLiteral("这样看")}}, "qid"}},
+            {"comment praise", {"comment/addpraise", {{"cid", comment}}, "cid"}},
+        };
+        Spelled asked = requests.value(request);
+        if (whole.isEmpty())
+            whole = asked.params.value(asked.field);
+        QVERIFY(!whole.isEmpty());
+        asked.params.insert(asked.field, spelled.replace(QLatin1String("%1"), whole));
+        const QMap<QString, QString> before = rowCounts(server.world());
+        QVERIFY(!me.post(asked.path, asked.params).startsWith(QLatin1String("100 ")));
+        QCOMPARE(rowCounts(server.world()), before);
+        if (request == QLatin1String("question"))
+            QVERIFY(server.world().text(QStringLiteral("SELECT answer FROM questions WHERE qid = ?"), {qid}).isEmpty());
+
+        asked.params.insert(asked.field, whole);
+        QCOMPARE(me.post(asked.path, asked.params).left(4), QString("100 "));
     }
 
     // The page the reply names shows the fund and asks the trade password; the fund sells once it is given.

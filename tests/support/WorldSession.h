@@ -61,6 +61,14 @@ struct WorldSession {
             .toObject()
             .value(QLatin1String("result"));
     }
+    // The session that goes on after a change that retires the credential (a new password, number or card), with the
+    // one the change hands out; a change refused ends the test.
+    WorldSession renewedBy(const QString &path, const Params &params) const {
+        const QString auth = posted(path, params).toObject().value(QLatin1String("userAuthStr")).toString();
+        if (auth.isEmpty())
+            qFatal("%s did not hand out a credential", qPrintable(path));
+        return {server, userId, auth};
+    }
     // "code message" of a POST's reply.
     QString post(const QString &path, const Params &params) const {
         const QJsonObject answer = reply(QStringLiteral("POST"), path, params);

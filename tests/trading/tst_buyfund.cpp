@@ -2,6 +2,7 @@
 
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/FormCells.h"
+#include "devserver/world/PasswordGuesses.h"
 #include "platform/TableView.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Keystrokes.h"
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void nothingIsOfferedUntilTheLimitsCome();
     void oneOrderPerDoubleTap();
     void wrongPasswordOpensFailurePage();
+    void aWaitAfterWrongPasswordsIsSaid();
     void timeOutAfterSendingIsUnknown();
     void shortPasswordSendsNothing();
     void paySourceChangeClearsTheBox();
@@ -314,6 +316,27 @@ void TestBuyFund::wrongPasswordOpensFailurePage() {
     QCOMPARE(result->passDic().value("builder").toString(), QString("rich"));
     QCOMPARE(result->passDic().value("step").toString(), QString("0"));
     renderToPng(m_fixture->window.get(), "buy-fund-refused");
+}
+
+// Wrong trade passwords from this machine came before: the failure page says the server's wait as it says it.
+void TestBuyFund::aWaitAfterWrongPasswordsIsSaid() {
+    const User *user = User::shareInstance();
+    for (int i = 0; i < PasswordGuesses::FromSource; ++i)
+        m_fixture->server->answer({"POST",
+                                   "money/Withdraw",
+                                   {{"userId", user->userId},
+                                    {"userAuthStr", user->userAuthStr},
+                                    {"withdrawMoney", "100.00"},
+                                    {"pwd", "000000"}},
+                                   {},
+                                   QStringLiteral("127.0.0.1")});
+    BuyFundInputViewController *screen = openLoaded();
+    buy(screen, "1000", TradingFixture::TradePassword);
+    WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
+    auto *result = qobject_cast<WebSuccessViewController *>(m_fixture->top());
+    QCOMPARE(result->outcome(), WebSuccessViewController::Outcome::Failure);
+    QCOMPARE(result->hintMessage(), QString("失败原因:交易密码错误次数过多，请1分钟后再试"));
+    renderToPng(m_fixture->window.get(), "buy-fund-waiting");
 }
 
 void TestBuyFund::timeOutAfterSendingIsUnknown() {

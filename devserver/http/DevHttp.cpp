@@ -1,5 +1,7 @@
 #include "devserver/http/DevHttp.h"
 
+#include "devserver/http/Connection.h"
+#include "devserver/http/ConnectionGate.h"
 #include "devserver/http/WorkerPool.h"
 
 #include <httplib.h>
@@ -15,16 +17,14 @@
 #include <QSet>
 
 #include <arpa/inet.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <set>
 
 namespace {
 
@@ -45,51 +45,122 @@ QByteArray readFile(const QString &fileName, bool *found) {
     return *found ? file.readAll() : QByteArray();
 }
 
-void waitUntilRunning(const httplib::Server &server, const std::atomic<bool> &done) {
-    while (!server.is_running() && !done)
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-}
-
-// A worker waits out the keep-alive time of its idle connection before it sees the server stop, and clients keep
-// theirs open. httplib keeps the accepted sockets to itself, so they are found by their local port and shut down;
-// closing them stays with httplib.
-void shutDownConnections(std::initializer_list<int> ports) {
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString &name : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-        const int fd = name.toInt();
-        sockaddr_in local{};
-        socklen_t size = sizeof local;
-        sockaddr_in peer{};
-        socklen_t peerSize = sizeof peer;
-        if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &size) == 0 && local.sin_family == AF_INET &&
-            std::find(ports.begin(), ports.end(), ntohs(local.sin_port)) != ports.end() &&
-            getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0)
-            shutdown(fd, SHUT_RDWR);
-    }
-}
-
 // The server whose route is answering on this thread: its replies carry its clock, which a test may have moved.
 thread_local const DevHttp *answering = nullptr;
 
-// A port's accepted connections are served by a pool that grows with them, so that 128 clients kept alive at once
-// are all read; past its cap a connection waits for a thread. A thread ends after a while without work.
+// The connection whose request is served on this thread: its route says what the body may weigh and whether it was
+// read to its end.
+thread_local Connection *serving = nullptr;
+
+// A request with neither a length nor chunks has no body.
+bool carriesBody(const httplib::Request &req) {
+    return req.has_header("Transfer-Encoding") || req.get_header_value<uint64_t>("Content-Length") > 0;
+}
+
+// httplib's view of a connection while a worker serves its request.
+class ConnectionStream : public httplib::Stream {
+public:
+    explicit ConnectionStream(Connection &connection)
+        : m_connection(connection) {}
+
+    bool is_readable() const override { return m_connection.readable(); }
+    bool is_writable() const override { return m_connection.writable(); }
+    ssize_t read(char *ptr, size_t size) override { return m_connection.read(ptr, size); }
+    ssize_t write(const char *ptr, size_t size) override { return m_connection.write(ptr, size); }
+    void get_remote_ip_and_port(std::string &ip, int &port) const override { address(::getpeername, ip, port); }
+    void get_local_ip_and_port(std::string &ip, int &port) const override { address(::getsockname, ip, port); }
+    socket_t socket() const override { return m_connection.socket(); }
+
+private:
+    void address(int (*name)(int, sockaddr *, socklen_t *), std::string &ip, int &port) const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        char text[INET_ADDRSTRLEN] = {};
+        if (name(m_connection.socket(), reinterpret_cast<sockaddr *>(&address), &size) != 0 ||
+            !::inet_ntop(AF_INET, &address.sin_addr, text, sizeof text))
+            return;
+        ip = text;
+        port = ntohs(address.sin_port);
+    }
+
+    Connection &m_connection;
+};
+
+// The requests whose heads are in are served by a pool that grows with them, so that 128 clients at once are all
+// read; past its cap a request waits for a thread. A thread ends after a while without work.
 constexpr int MaxConnectionThreads = 256;
 constexpr std::chrono::seconds IdleThreadEnd{10};
 
-class PoolQueue : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> job) override { m_pool.run(std::move(job)); }
-    void shutdown() override { m_pool.stop(); }
-
-private:
-    WorkerPool m_pool{MaxConnectionThreads, IdleThreadEnd};
-};
-
-// httplib listens with a backlog of 5: a burst of clients connecting at once would see their connections dropped
-// and retried seconds later. Listening again widens it.
+// One of the two ports: its gate holds the connections waiting for a request's head, and a worker serves each request
+// whose head is in, parsed and routed by httplib. A request read to its end leaves its connection to wait for the
+// next; any other, refused or not, leaves it to linger and close, so what follows is never read as a request.
 class Port : public httplib::Server {
 public:
-    void widenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+    Port()
+        : m_gate([this](std::shared_ptr<Connection> connection) {
+            m_pool.run([this, connection] { serve(connection); });
+        }) {}
+    ~Port() override { stop(); }
+
+    void setLimits(const DevHttp::ConnectionLimits &limits) {
+        m_limits = limits;
+        m_gate.setLimits(limits);
+    }
+
+    // The port listened on, or 0.
+    quint16 listen(quint16 port) {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = false;
+        }
+        return m_gate.listen(port);
+    }
+
+    // Closes every connection, those being served too, and waits for the workers.
+    void stop() {
+        m_gate.stop();
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            for (Connection *connection : m_serving)
+                connection->shutDown();
+        }
+        m_pool.stop();
+    }
+
+private:
+    void serve(const std::shared_ptr<Connection> &connection) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return;
+            m_serving.insert(connection.get());
+        }
+        // A body is read only as far as its route lets it.
+        connection->startRequest(Connection::Clock::now() + m_limits.body, 0, m_limits.body);
+        const bool last = connection->requests() >= int(keep_alive_max_count_);
+        bool closed = false;
+        ConnectionStream stream(*connection);
+        serving = connection.get();
+        const bool replied = process_request(
+            stream, last, closed, [&](httplib::Request &req) { connection->setRequestRead(!carriesBody(req)); });
+        serving = nullptr;
+        {
+            std::lock_guard lock(m_mutex);
+            m_serving.erase(connection.get());
+        }
+        if (!connection->requestRead())
+            m_gate.linger(connection);
+        else if (replied && !closed && !last)
+            m_gate.wait(connection);
+    }
+
+    DevHttp::ConnectionLimits m_limits;
+    WorkerPool m_pool{MaxConnectionThreads, IdleThreadEnd};
+    ConnectionGate m_gate;
+    std::mutex m_mutex;
+    std::set<Connection *> m_serving;
+    bool m_stopping = false;
 };
 
 // What a refused body is answered with: it is larger than the server reads.
@@ -118,12 +189,8 @@ struct DevHttp::Private {
     Port api;
     Port web;
     BodyLimits limits;
-    std::thread apiThread;
-    std::thread webThread;
-    std::atomic<bool> apiDone{false};
-    std::atomic<bool> webDone{false};
-    int apiPort = 0;
-    int webPort = 0;
+    quint16 apiPort = 0;
+    quint16 webPort = 0;
 
     mutable std::mutex mutex;
     std::condition_variable stopping;
@@ -160,26 +227,21 @@ struct DevHttp::Private {
     }
 
     // Reads a form's fields, or a multipart body's text fields and files, into `request` as they come. A body beyond
-    // its limits is read past without being held, so that its refusal reaches the client, up to the most any body
-    // may weigh; past that it is not read on. Either way nothing of it is kept: false.
+    // its limits is not read on, and nothing of it is kept: false.
     bool readBody(const httplib::Request &req, const httplib::ContentReader &reader, Request &request) const {
         return req.is_multipart_form_data() ? readParts(reader, request) : readForm(req, reader, request);
     }
 
     bool readForm(const httplib::Request &req, const httplib::ContentReader &reader, Request &request) const {
         std::string body;
-        bool fits = true;
-        size_t total = 0;
+        // A compressed body's content is held to the bound of its bytes on the wire.
         const bool read = reader([&](const char *data, size_t length) {
-            total += length;
-            fits = fits && total <= size_t(limits.form);
-            if (fits)
-                body.append(data, length);
-            else
-                std::string().swap(body);
-            return total <= size_t(limits.multipart);
+            if (body.size() + length > size_t(limits.form))
+                return false;
+            body.append(data, length);
+            return true;
         });
-        if (!read || !fits)
+        if (!read)
             return false;
         if (req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") == 0) {
             httplib::Params fields;
@@ -201,7 +263,11 @@ struct DevHttp::Private {
         size_t total = 0;
         bool fits = true;
         const bool read = reader(
-            [&parts](const httplib::MultipartFormData &header) {
+            [&](const httplib::MultipartFormData &header) {
+                // What is held of a part's head counts with its content, whatever the body's encoding.
+                total += header.name.size() + header.filename.size();
+                if (parts.size() == size_t(limits.parts) || total > size_t(limits.multipart))
+                    return false;
                 parts.push_back({header.name, header.filename, {}, false});
                 return true;
             },
@@ -249,16 +315,20 @@ struct DevHttp::Private {
         send(owner->answer(request), res);
     }
 
-    // A POST, its body read first; one beyond the limits is refused, and a connection whose body was not read to its
-    // end goes with the reply.
+    // A POST, its body read first; one beyond the limits, or one that does not come in time, is refused, and its
+    // connection goes with the reply. A body whose length is beyond them is refused before any of it is read.
     void servePost(const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader,
                    void (Private::*serve)(const Request &, httplib::Response &)) {
         Request request = record(req);
-        if (!readBody(req, reader, request)) {
-            send(tooLarge(), res);
+        const size_t cap = size_t(req.is_multipart_form_data() ? limits.multipart : limits.form);
+        serving->limitBody(cap);
+        if (carriesBody(req) &&
+            (req.get_header_value<uint64_t>("Content-Length") > cap || !readBody(req, reader, request))) {
+            send(serving->timedOut() ? Reply::httpError(408) : tooLarge(), res);
             res.set_header("Connection", "close");
             return;
         }
+        serving->setRequestRead(true);
         (this->*serve)(request, res);
     }
 
@@ -328,15 +398,6 @@ DevHttp::DevHttp(const QString &fixtureRoot)
     : d(std::make_unique<Private>()) {
     d->fixtureRoot = fixtureRoot;
     d->owner = this;
-    // Replies go out in several writes; without TCP_NODELAY each waits for the client's delayed ACK.
-    for (Port *port : {&d->api, &d->web}) {
-        port->set_socket_options([](socket_t sock) {
-            const int yes = 1;
-            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-            setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-        });
-        port->new_task_queue = [] { return new PoolQueue; };
-    }
     for (const auto &portAndServe : {std::pair{&d->api, &Private::serveApi}, std::pair{&d->web, &Private::serveWeb}}) {
         const auto serve = portAndServe.second;
         portAndServe.first->Get(".*", [this, serve](const httplib::Request &req, httplib::Response &res) {
@@ -346,14 +407,15 @@ DevHttp::DevHttp(const QString &fixtureRoot)
             ".*", [this, serve](const httplib::Request &req, httplib::Response &res,
                                 const httplib::ContentReader &reader) { d->servePost(req, res, reader, serve); });
     }
-    setBodyLimits(BodyLimits());
 }
 
 void DevHttp::setBodyLimits(const BodyLimits &limits) {
     d->limits = limits;
-    // A body whose length says it is beyond every limit is read past before it is refused, never held.
-    for (Port *port : {&d->api, &d->web})
-        port->set_payload_max_length(size_t(std::max({limits.form, limits.multipart})));
+}
+
+void DevHttp::setConnectionLimits(const ConnectionLimits &limits) {
+    d->api.setLimits(limits);
+    d->web.setLimits(limits);
 }
 
 DevHttp::Reply DevHttp::Reply::success(const QJsonValue &result, const QString &message) {
@@ -394,31 +456,10 @@ DevHttp::~DevHttp() {
 }
 
 bool DevHttp::start(quint16 apiPort, quint16 webPort) {
-    const auto bind = [](httplib::Server &server, quint16 port) {
-        return port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
-    };
-    d->apiPort = bind(d->api, apiPort);
-    d->webPort = bind(d->web, webPort);
-    if (d->apiPort <= 0 || d->webPort <= 0)
-        return false;
-    d->api.widenBacklog();
-    d->web.widenBacklog();
     d->stopped = false;
-    d->apiDone = false;
-    d->webDone = false;
-    d->apiThread = std::thread([this] {
-        d->api.listen_after_bind();
-        d->apiDone = true;
-    });
-    d->webThread = std::thread([this] {
-        d->web.listen_after_bind();
-        d->webDone = true;
-    });
-    // The sockets already listen, so a connection made before the accept loops run simply waits. A server stops
-    // only once its loop runs, so wait for that: a stop() right after would otherwise be missed and its join hang.
-    waitUntilRunning(d->api, d->apiDone);
-    waitUntilRunning(d->web, d->webDone);
-    return true;
+    d->apiPort = d->api.listen(apiPort);
+    d->webPort = d->web.listen(webPort);
+    return d->apiPort > 0 && d->webPort > 0;
 }
 
 void DevHttp::stop() {
@@ -429,11 +470,6 @@ void DevHttp::stop() {
     d->stopping.notify_all();
     d->api.stop();
     d->web.stop();
-    shutDownConnections({d->apiPort, d->webPort});
-    if (d->apiThread.joinable())
-        d->apiThread.join();
-    if (d->webThread.joinable())
-        d->webThread.join();
 }
 
 void DevHttp::reset(const std::function<void()> &rebuild) {
@@ -452,11 +488,11 @@ void DevHttp::reset(const std::function<void()> &rebuild) {
 }
 
 quint16 DevHttp::apiPort() const {
-    return quint16(d->apiPort);
+    return d->apiPort;
 }
 
 quint16 DevHttp::webPort() const {
-    return quint16(d->webPort);
+    return d->webPort;
 }
 
 void DevHttp::script(const QString &path, const Reply &reply) {

@@ -7,14 +7,15 @@
 #include <QMetaType>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 // The development server's two ports on 127.0.0.1: the API, answered by the routes installed on it, and the mobile
 // web pages, answered by its pages or else by the site's static files (fixtures/web: style, scripts, pictures and
-// agreements). It reads a body as it comes and refuses one beyond its limits, answers many clients at once, lets a
-// test script the reply of a path and record the requests. It knows nothing of what it serves: DevServer makes it a
-// world's.
+// agreements). It reads a body as it comes and refuses one beyond its limits, answers many clients at once, however
+// slow some of them are, lets a test script the reply of a path and record the requests. It knows nothing of what it
+// serves: DevServer makes it a world's.
 class DevHttp {
 public:
     // An uploaded file: its form field, the name the client gave it and its bytes.
@@ -26,13 +27,32 @@ public:
         bool tooLarge = false;
     };
 
-    // The most a body may weigh, in bytes; a body beyond them is refused (413) as it comes, never held whole. A form
-    // (and each text field of a multipart body) is far beyond the longest text a client sends; a multipart body holds
-    // its files, each held up to `file` bytes and marked too large past it.
+    // The most a body may weigh, in bytes on the wire, chunks' and parts' framing included; a body beyond them is
+    // refused (413) as it comes, never held whole. A form (and each text field of a multipart body) is far beyond the
+    // longest text a client sends; a multipart body holds its files, each held up to `file` bytes and marked too large
+    // past it, in at most `parts` parts.
     struct BodyLimits {
         qsizetype form = 1024 * 1024;
         qsizetype multipart = 16 * 1024 * 1024;
         qsizetype file = 16 * 1024 * 1024;
+        int parts = 1024;
+    };
+
+    // How long a client may take over a request and how much its head may hold. A connection waits for its request's
+    // head without a thread, so clients slow to send one cost the others nothing; a request beyond a bound is refused
+    // (408, 431) and its connection closed.
+    struct ConnectionLimits {
+        // A connection, new or kept alive, waits this long for a request to begin.
+        std::chrono::milliseconds idle{5000};
+        // A request's head is in within this of its first byte; its body within this of its head, and each write of
+        // the reply takes at most this.
+        std::chrono::milliseconds head{10000};
+        std::chrono::milliseconds body{10000};
+        // After a refusal the server says no more, and reads past (never parsing) what its client still sends until
+        // it closes or this has passed: a client that sends all of its body before it listens still hears the refusal.
+        std::chrono::milliseconds linger{10000};
+        qsizetype headBytes = 32 * 1024;
+        int headFields = 100;
     };
 
     // A request's fields: a GET's from its address, a POST's from its body alone, so nothing a POST carries (a
@@ -78,6 +98,7 @@ public:
 
     // Set before start().
     void setBodyLimits(const BodyLimits &limits);
+    void setConnectionLimits(const ConnectionLimits &limits);
 
     // Port 0 picks a free port. False when a port cannot be bound.
     bool start(quint16 apiPort = 0, quint16 webPort = 0);

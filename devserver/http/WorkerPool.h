@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-// The threads that serve a port's connections: one more whenever a job finds every thread busy, up to a cap, and
-// each one ends after a while without work. A connection kept alive holds its thread while it waits for its client's
-// next request, so a fixed pool smaller than the clients leaves the others' requests waiting unread.
+// The threads that serve a port's requests: one more whenever a job finds every thread busy, up to a cap, and each one
+// ends after a while without work. A request holds its thread while its body comes and its reply goes, so a fixed
+// pool smaller than the clients sending at once leaves the others' requests waiting.
 class WorkerPool {
 public:
     WorkerPool(int maxThreads, std::chrono::milliseconds idleEnd);

@@ -1,6 +1,7 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/HeapInUse.h"
+#include "tests/support/RawConnection.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/support/WorldSession.h"
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 
 #include <atomic>
+#include <future>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -47,6 +49,34 @@ void keepAlive(httplib::Client &client) {
 QString failureOf(const httplib::Result &result) {
     return result ? QStringLiteral("HTTP %1").arg(result->status)
                   : QString::fromStdString(httplib::to_string(result.error()));
+}
+
+// What a normal client gets from a port: the sign-in's code on the API, the status of a page on the web port.
+QString normalRequest(const DevServer &server, bool web) {
+    httplib::Client client("127.0.0.1", web ? server.webPort() : server.apiPort());
+    keepAlive(client);
+    const httplib::Result reply =
+        web ? client.Get("/Recommend/index")
+            : client.Post("/account/login", httplib::Params{{"user_mobile", "13800138000"}, {"pwd", "abc12345"}});
+    if (!reply || reply->status != 200)
+        return failureOf(reply);
+    return web ? QStringLiteral("HTTP 200") : codeOf(reply->body);
+}
+
+// Clients that each send a byte of their request now and then, far more often than any wait for one read would
+// end, until `done` is ready.
+template <typename T>
+void dripUntil(const std::vector<std::unique_ptr<RawConnection>> &slow, const std::future<T> &done) {
+    do {
+        for (const auto &client : slow)
+            client->send("x");
+    } while (done.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready);
+}
+
+std::string postHead(int length) {
+    return "POST /account/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+           "Content-Length: " +
+           std::to_string(length) + "\r\n\r\n";
 }
 
 } // namespace
@@ -129,6 +159,83 @@ private Q_SLOTS:
         QVERIFY2(unanswered.isEmpty(), qPrintable(unanswered.join(u", ")));
         QCOMPARE(bought.load(), Clients * BuysEach);
         QCOMPARE(rows(QStringLiteral("ledger_orders")) - ordersBefore, bought.load());
+    }
+
+    // 300 clients that each keep a request's head coming a byte at a time hold no thread of the server's: a normal
+    // client is served beside them, on either port, while every one of them still holds its connection. (Served a
+    // connection each by a pool of 256 threads that only timed out a read that never came, they took every thread
+    // for as long as they dripped.)
+    void slowHeadsStarveNoOne_data() {
+        QTest::addColumn<bool>("web");
+        QTest::newRow("the API") << false;
+        QTest::newRow("the web pages") << true;
+    }
+    void slowHeadsStarveNoOne() {
+        QFETCH(bool, web);
+        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
+        DevHttp::ConnectionLimits limits;
+        // Far beyond any wait of the test, so that no slow client is let go before the normal one is served.
+        limits.head = std::chrono::hours(1);
+        server.setConnectionLimits(limits);
+        QVERIFY(server.start());
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int n = 0; n < 300; ++n) {
+            slow.push_back(std::make_unique<RawConnection>(web ? server.webPort() : server.apiPort()));
+            QVERIFY(slow.back()->send("GET /Recommend/index HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
+        }
+        std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(server, web); });
+        dripUntil(slow, normal);
+        QCOMPARE(normal.get(), web ? QStringLiteral("HTTP 200") : QStringLiteral("100"));
+        for (const auto &client : slow)
+            QVERIFY(!client->heard());
+    }
+
+    // A request's head and its body each have a deadline for the whole of them: a client that keeps sending a byte
+    // at a time is refused once it has passed, and its connection closed.
+    void slowRequestsAreCutOff_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("a head") << QByteArray("GET /Recommend/index HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+        QTest::newRow("a body") << QByteArray::fromStdString(postHead(100000));
+    }
+    void slowRequestsAreCutOff() {
+        QFETCH(QByteArray, start);
+        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
+        DevHttp::ConnectionLimits limits;
+        limits.head = std::chrono::milliseconds(300);
+        limits.body = std::chrono::milliseconds(300);
+        server.setConnectionLimits(limits);
+        QVERIFY(server.start());
+        RawConnection slow(server.apiPort());
+        QVERIFY(slow.send(start.toStdString()));
+        while (!slow.heard(std::chrono::milliseconds(50)))
+            QVERIFY(slow.send("x"));
+        slow.finish();
+        const std::string heard = slow.untilClosed();
+        QVERIFY2(heard.starts_with("HTTP/1.1 408 "), heard.c_str());
+    }
+
+    // Clients whose bodies never come hold a worker each, but only until their body's deadline: 300 of them, more
+    // than a port has workers, keep a normal client waiting one deadline at most, after which each is refused.
+    void slowBodiesHoldWorkersOnlyTillTheirDeadline() {
+        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
+        DevHttp::ConnectionLimits limits;
+        limits.body = std::chrono::seconds(1);
+        // Each refused client is let go soon after, so that it hears its connection close.
+        limits.linger = std::chrono::milliseconds(100);
+        server.setConnectionLimits(limits);
+        QVERIFY(server.start());
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (int n = 0; n < 300; ++n) {
+            slow.push_back(std::make_unique<RawConnection>(server.apiPort()));
+            QVERIFY(slow.back()->send(postHead(100000)));
+        }
+        std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(server, false); });
+        dripUntil(slow, normal);
+        QCOMPARE(normal.get(), QStringLiteral("100"));
+        for (const auto &client : slow) {
+            const std::string heard = client->untilClosed();
+            QVERIFY2(heard.starts_with("HTTP/1.1 408 "), heard.c_str());
+        }
     }
 
     // Thousands of requests, reads with and without a request key and changes refused, hold the server's memory

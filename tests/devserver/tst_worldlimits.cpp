@@ -1,6 +1,7 @@
 #include "devserver/app/DevServer.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/HeapInUse.h"
+#include "tests/support/RawConnection.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
@@ -77,6 +78,39 @@ struct StreamedPost {
             written = sink.write(zeros.data(), std::min(MiB, padEnd - offset));
         else
             written = sink.write(tail.data() + (offset - padEnd), size() - offset);
+        *peak = std::max(*peak, heapInUse() - start);
+        return written;
+    }
+};
+
+// A multipart body of `parts` parts, sent in chunks as the client makes them: each part's head holds `padLines` more
+// lines of 8,000 bytes, and its content `content` bytes.
+struct ChunkedParts {
+    int parts;
+    int padLines;
+    size_t content;
+    std::string pad = std::string(8000, 'p');
+    std::string zeros = std::string(MiB, '\0');
+
+    static std::string type() { return "multipart/form-data; boundary=----orbelune-parts"; }
+
+    // Writes part `part`, or the body's end after the last, noting the most the heap grew meanwhile.
+    bool write(int part, httplib::DataSink &sink, qint64 start, qint64 *peak) const {
+        if (part == parts) {
+            const std::string end = "------orbelune-parts--\r\n";
+            sink.write(end.data(), end.size());
+            sink.done();
+            return true;
+        }
+        std::string head = "------orbelune-parts\r\nContent-Disposition: form-data; name=\"file[]\"; filename=\"p" +
+                           std::to_string(part) + ".png\"\r\n";
+        for (int line = 0; line < padLines; ++line)
+            head += "X-Pad: " + pad + "\r\n";
+        head += "\r\n";
+        bool written = sink.write(head.data(), head.size());
+        for (size_t sent = 0; written && sent < content; sent += MiB)
+            written = sink.write(zeros.data(), std::min(MiB, content - sent));
+        written = written && sink.write("\r\n", 2);
         *peak = std::max(*peak, heapInUse() - start);
         return written;
     }
@@ -201,8 +235,8 @@ private Q_SLOTS:
             QCOMPARE(rowCounts(m_server->world()), before);
     }
 
-    // A multipart body is read as it comes: a picture beyond the limit is only marked so, and a body beyond the most
-    // any may weigh is read past, never held; either is refused and writes nothing.
+    // A multipart body is read as it comes: a picture beyond the limit is only marked so, and a body whose length is
+    // beyond the most any may weigh is refused before it is read, never held; either writes nothing.
     void aBodyIsNeverHeldWhole_data() {
         QTest::addColumn<qulonglong>("padding");
         QTest::addColumn<int>("status");
@@ -231,6 +265,102 @@ private Q_SLOTS:
         QCOMPARE(rowCounts(m_server->world()), before);
         // Holding the body, or its file, would take its whole size.
         QVERIFY2(peak < qint64(6 * MiB), qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(peak)));
+    }
+
+    // A chunked body is counted whole, its chunks' and its parts' heads with their contents, and in parts as many as
+    // a form may have: past any bound it is refused as it comes, having been held no more than any body, and a
+    // client that sends all of it before it listens hears the refusal.
+    void aChunkedBodyIsCountedWhole_data() {
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("padLines");
+        QTest::addColumn<qulonglong>("content");
+        QTest::newRow("a picture of 20 MB") << 1 << 0 << qulonglong(20 * MiB);
+        QTest::newRow("1,000 parts with 24 MB of heads") << 1000 << 3 << qulonglong(0);
+        QTest::newRow("50,000 parts") << 50000 << 0 << qulonglong(0);
+    }
+    void aChunkedBodyIsCountedWhole() {
+        QFETCH(int, parts);
+        QFETCH(int, padLines);
+        QFETCH(qulonglong, content);
+        const QMap<QString, QString> before = rowCounts(m_server->world());
+        const ChunkedParts body{parts, padLines, content};
+        const qint64 start = heapInUse();
+        qint64 peak = 0;
+        httplib::Client client("127.0.0.1", m_server->apiPort());
+        client.set_write_timeout(std::chrono::seconds(60));
+        client.set_read_timeout(std::chrono::seconds(60));
+        int part = 0;
+        const httplib::Result reply = client.Post(
+            "/feed/publish", [&](size_t, httplib::DataSink &sink) { return body.write(part++, sink, start, &peak); },
+            ChunkedParts::type());
+        QVERIFY2(reply, httplib::to_string(reply.error()).c_str());
+        QCOMPARE(reply->status, 413);
+        QCOMPARE(codeAndMessage(QByteArray::fromStdString(reply->body)), QStringLiteral("-1 提交的内容过大"));
+        QCOMPARE(rowCounts(m_server->world()), before);
+        QVERIFY2(peak < qint64(6 * MiB), qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(peak)));
+    }
+
+    // A request's head holds at most 100 fields in 32 KB. One beyond is refused (431) once the server has read as far
+    // as its bound and no further, however much more comes, and the server holds no more of it meanwhile.
+    void aHeadIsBounded_data() {
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<int>("fieldLength");
+        QTest::addColumn<QByteArray>("status");
+        QTest::newRow("100 fields") << 100 << 200 << QByteArray("200");
+        QTest::newRow("101 fields") << 101 << 20 << QByteArray("431");
+        QTest::newRow("a field of 40 KB") << 3 << 40 * 1024 << QByteArray("431");
+        QTest::newRow("a million fields") << 1000000 << 100 << QByteArray("431");
+    }
+    void aHeadIsBounded() {
+        QFETCH(int, fields);
+        QFETCH(int, fieldLength);
+        QFETCH(QByteArray, status);
+        RawConnection client(m_server->apiPort());
+        QVERIFY(client.connected());
+        std::string head = "GET /fund/FundFilter?type=10100&page=1&pageSize=20 HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                           "Connection: close\r\n";
+        const std::string field = "X-Field: " + std::string(size_t(fieldLength), 'f') + "\r\n";
+        head.reserve(2 * MiB);
+        const qint64 start = heapInUse();
+        qint64 peak = 0;
+        for (int n = 2; n < fields; ++n) {
+            head += field;
+            if (head.size() >= MiB) {
+                QVERIFY(client.send(head));
+                head.clear();
+                peak = std::max(peak, heapInUse() - start);
+            }
+        }
+        QVERIFY(client.send(head + "\r\n"));
+        const std::string reply = client.untilClosed();
+        QVERIFY2(reply.starts_with("HTTP/1.1 " + status.toStdString() + " "), reply.substr(0, 100).c_str());
+        QVERIFY2(peak < qint64(MiB), qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(peak)));
+    }
+
+    // Once a request is refused, nothing more is read on its connection as a request: what its client still sends,
+    // here the rest of a chunked body made of requests, is read past, and the connection closes after the refusal.
+    void aRefusalEndsItsConnection() {
+        m_server->recordRequests();
+        RawConnection client(m_server->apiPort());
+        QVERIFY(client.send("POST /feed/publish HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+                            "Content-Type: " +
+                            ChunkedParts::type() + "\r\n\r\n"));
+        const auto chunk = [](const std::string &content) {
+            return QByteArray::number(qsizetype(content.size()), 16).toStdString() + "\r\n" + content + "\r\n";
+        };
+        QVERIFY(client.send(chunk("------orbelune-parts\r\nContent-Disposition: form-data; name=\"file[]\"; "
+                                  "filename=\"a.png\"\r\n\r\n")));
+        std::string requests;
+        while (requests.size() < MiB)
+            requests += "GET /fund/FundFilter?type=10100 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        for (int n = 0; n < 20; ++n)
+            QVERIFY(client.send(chunk(requests)));
+        QVERIFY(client.send("0\r\n\r\n"));
+        client.finish();
+        const std::string replies = client.untilClosed();
+        QVERIFY2(replies.starts_with("HTTP/1.1 413 "), replies.substr(0, 100).c_str());
+        QCOMPARE(QByteArray::fromStdString(replies).count("HTTP/1.1 "), 1);
+        QVERIFY(m_server->requests().isEmpty());
     }
 
 private:

@@ -1,0 +1,215 @@
+#include "devserver/http/ConnectionGate.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view HeadTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view HeadTooSlow =
+    "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+// Out of descriptors, the listening socket stays readable: it is left alone this long, its clients waiting in the
+// backlog until connections close.
+constexpr std::chrono::milliseconds AcceptPause{100};
+
+} // namespace
+
+ConnectionGate::ConnectionGate(Ready ready)
+    : m_ready(std::move(ready)) {}
+
+ConnectionGate::~ConnectionGate() {
+    stop();
+}
+
+void ConnectionGate::setLimits(const DevHttp::ConnectionLimits &limits) {
+    m_limits = limits;
+}
+
+quint16 ConnectionGate::listen(quint16 port) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
+        ::listen(listener, SOMAXCONN) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &size) != 0) {
+        if (listener >= 0)
+            ::close(listener);
+        return 0;
+    }
+    m_listener = listener;
+    m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    m_stopping = false;
+    m_thread = std::thread([this] { run(); });
+    return ntohs(address.sin_port);
+}
+
+void ConnectionGate::stop() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_arrivals.clear();
+    }
+    if (!m_thread.joinable())
+        return;
+    wake();
+    m_thread.join();
+    ::close(m_listener);
+    ::close(m_wake);
+    m_listener = -1;
+    m_wake = -1;
+}
+
+void ConnectionGate::wait(std::shared_ptr<Connection> connection) {
+    hand({std::move(connection), State::Idle, {}});
+}
+
+void ConnectionGate::linger(std::shared_ptr<Connection> connection) {
+    connection->endReplies();
+    hand({std::move(connection), State::Lingering, {}});
+}
+
+void ConnectionGate::hand(Held held) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return;
+        m_arrivals.push_back(std::move(held));
+    }
+    wake();
+}
+
+void ConnectionGate::wake() {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one);
+}
+
+void ConnectionGate::run() {
+    std::vector<pollfd> watched;
+    for (;;) {
+        Clock::time_point now = Clock::now();
+        if (!admit(now))
+            break;
+
+        watched.clear();
+        watched.push_back({m_wake, POLLIN, 0});
+        watched.push_back({now < m_acceptAgain ? -1 : m_listener, POLLIN, 0});
+        Clock::time_point next = m_acceptAgain > now ? m_acceptAgain : Clock::time_point::max();
+        for (const Held &held : m_held) {
+            watched.push_back({held.connection->socket(), POLLIN, 0});
+            next = std::min(next, held.deadline);
+        }
+        const long long wait =
+            next == Clock::time_point::max()
+                ? -1
+                : std::clamp<long long>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count(), 0, INT_MAX);
+        if (::poll(watched.data(), watched.size(), int(wait)) < 0 && errno != EINTR)
+            break;
+
+        now = Clock::now();
+        if (watched[0].revents) {
+            uint64_t woken = 0;
+            [[maybe_unused]] const ssize_t taken = ::read(m_wake, &woken, sizeof woken);
+        }
+        // Every connection held, new ones after, has its turn at most once a round.
+        std::vector<Held> kept;
+        kept.reserve(m_held.size());
+        for (size_t i = 0; i < m_held.size(); ++i) {
+            Held &held = m_held[i];
+            if ((!watched[i + 2].revents || receive(held, now)) && expire(held, now))
+                kept.push_back(std::move(held));
+        }
+        m_held.swap(kept);
+        if (watched[1].revents)
+            accept(now);
+    }
+    m_held.clear();
+}
+
+bool ConnectionGate::admit(Clock::time_point now) {
+    std::vector<Held> arrivals;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return false;
+        arrivals.swap(m_arrivals);
+    }
+    for (Held &held : arrivals) {
+        held.deadline = now + (held.state == State::Lingering ? m_limits.linger : m_limits.idle);
+        // What a connection kept alive read ahead may hold its next request whole.
+        if (held.state == State::Lingering || receive(held, now))
+            m_held.push_back(std::move(held));
+    }
+    return true;
+}
+
+void ConnectionGate::accept(Clock::time_point now) {
+    for (;;) {
+        const int socket = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                m_acceptAgain = now + AcceptPause;
+            return;
+        }
+        // Replies go out in several writes; without TCP_NODELAY each waits for the client's delayed ACK.
+        const int yes = 1;
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        m_held.push_back({std::make_shared<Connection>(socket), State::Idle, now + m_limits.idle});
+    }
+}
+
+bool ConnectionGate::receive(Held &held, Clock::time_point now) {
+    Connection &connection = *held.connection;
+    if (held.state == State::Lingering)
+        return connection.discard();
+    switch (connection.receiveHead(size_t(m_limits.headBytes), m_limits.headFields)) {
+    case Connection::Head::Whole:
+        m_ready(std::move(held.connection));
+        return false;
+    case Connection::Head::TooLarge:
+        refuse(held, HeadTooLarge, now);
+        return true;
+    case Connection::Head::Closed:
+        return false;
+    case Connection::Head::Partial:
+        break;
+    }
+    if (held.state == State::Idle && connection.headStarted()) {
+        held.state = State::Head;
+        held.deadline = now + m_limits.head;
+    }
+    return true;
+}
+
+bool ConnectionGate::expire(Held &held, Clock::time_point now) {
+    if (now < held.deadline)
+        return true;
+    if (held.state != State::Head)
+        return false;
+    refuse(held, HeadTooSlow, now);
+    return true;
+}
+
+void ConnectionGate::refuse(Held &held, std::string_view reply, Clock::time_point now) {
+    held.connection->sendNow(reply);
+    held.connection->endReplies();
+    held.state = State::Lingering;
+    held.deadline = now + m_limits.linger;
+}

@@ -33,7 +33,8 @@ ConnectionGate::~ConnectionGate() {
 }
 
 void ConnectionGate::setLimits(const DevHttp::ConnectionLimits &limits) {
-    m_limits = limits;
+    std::lock_guard lock(m_mutex);
+    m_wanted = limits;
 }
 
 quint16 ConnectionGate::listen(quint16 port) {
@@ -126,7 +127,7 @@ void ConnectionGate::run() {
             uint64_t woken = 0;
             [[maybe_unused]] const ssize_t taken = ::read(m_wake, &woken, sizeof woken);
         }
-        // Every connection held, new ones after, has its turn at most once a round.
+        // Each connection held has one turn a round, bounded in what it reads; those accepted now join at the next.
         std::vector<Held> kept;
         kept.reserve(m_held.size());
         for (size_t i = 0; i < m_held.size(); ++i) {
@@ -148,7 +149,11 @@ bool ConnectionGate::admit(Clock::time_point now) {
         if (m_stopping)
             return false;
         arrivals.swap(m_arrivals);
+        m_limits = m_wanted;
     }
+    for (std::shared_ptr<Connection> &connection : m_accepted)
+        m_held.push_back({std::move(connection), State::Idle, now + m_limits.idle});
+    m_accepted.clear();
     for (Held &held : arrivals) {
         held.deadline = now + (held.state == State::Lingering ? m_limits.linger : m_limits.idle);
         // What a connection kept alive read ahead may hold its next request whole.
@@ -171,7 +176,7 @@ void ConnectionGate::accept(Clock::time_point now) {
         // Replies go out in several writes; without TCP_NODELAY each waits for the client's delayed ACK.
         const int yes = 1;
         ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        m_held.push_back({std::make_shared<Connection>(socket), State::Idle, now + m_limits.idle});
+        m_accepted.push_back(std::make_shared<Connection>(socket));
     }
 }
 

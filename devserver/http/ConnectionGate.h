@@ -26,7 +26,7 @@ public:
     ConnectionGate(const ConnectionGate &) = delete;
     ConnectionGate &operator=(const ConnectionGate &) = delete;
 
-    // Set before listen().
+    // For the connections that come after.
     void setLimits(const DevHttp::ConnectionLimits &limits);
     // Listens on 127.0.0.1 at `port` (0 for a free one) and takes connections: the port, or 0 when it cannot be bound.
     quint16 listen(quint16 port);
@@ -48,7 +48,7 @@ private:
     };
 
     void run();
-    // Takes the connections handed over: false once the gate stops.
+    // Takes the connections accepted and handed over, under the limits as they stand now: false once the gate stops.
     bool admit(Clock::time_point now);
     void accept(Clock::time_point now);
     // Takes what came on a held connection: false once it has left the gate.
@@ -60,15 +60,17 @@ private:
     void wake();
 
     const Ready m_ready;
-    DevHttp::ConnectionLimits m_limits;
     int m_listener = -1;
     int m_wake = -1;
     std::thread m_thread;
     std::mutex m_mutex;
     bool m_stopping = true;
+    DevHttp::ConnectionLimits m_wanted;
     // Handed over by the workers, for the gate's thread to take.
     std::vector<Held> m_arrivals;
     // The gate's thread's own.
+    DevHttp::ConnectionLimits m_limits;
+    std::vector<std::shared_ptr<Connection>> m_accepted;
     std::vector<Held> m_held;
     Clock::time_point m_acceptAgain;
 };

@@ -103,7 +103,10 @@ public:
     ~Port() override { stop(); }
 
     void setLimits(const DevHttp::ConnectionLimits &limits) {
-        m_limits = limits;
+        {
+            std::lock_guard lock(m_mutex);
+            m_limits = limits;
+        }
         m_gate.setLimits(limits);
     }
 
@@ -130,14 +133,16 @@ public:
 
 private:
     void serve(const std::shared_ptr<Connection> &connection) {
+        std::chrono::milliseconds bodyTime;
         {
             std::lock_guard lock(m_mutex);
             if (m_stopping)
                 return;
             m_serving.insert(connection.get());
+            bodyTime = m_limits.body;
         }
         // A body is read only as far as its route lets it.
-        connection->startRequest(Connection::Clock::now() + m_limits.body, 0, m_limits.body);
+        connection->startRequest(Connection::Clock::now() + bodyTime, 0, bodyTime);
         const bool last = connection->requests() >= int(keep_alive_max_count_);
         bool closed = false;
         ConnectionStream stream(*connection);

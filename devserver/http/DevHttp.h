@@ -98,6 +98,7 @@ public:
 
     // Set before start().
     void setBodyLimits(const BodyLimits &limits);
+    // For the connections and requests that come after.
     void setConnectionLimits(const ConnectionLimits &limits);
 
     // Port 0 picks a free port. False when a port cannot be bound.

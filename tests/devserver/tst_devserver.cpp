@@ -1,4 +1,5 @@
 #include "devserver/app/DevServer.h"
+#include "tests/support/RawConnection.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
 
@@ -39,6 +40,19 @@ private Q_SLOTS:
         server.stop();
         QCOMPARE_LT(stopping.elapsed(), 4000);
         QVERIFY(client.state() == QAbstractSocket::UnconnectedState || client.waitForDisconnected());
+    }
+
+    // Requests sent together, without waiting for replies, are each answered in turn on their connection: what the
+    // server read ahead of one request's end is the next one's start, not part of the first.
+    void requestsSentTogetherAreAnsweredInTurn() {
+        DevServer server;
+        QVERIFY(server.start());
+        RawConnection client(server.apiPort());
+        QVERIFY(client.send("POST /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n\r\nhello"
+                            "GET /nothing HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"));
+        const QByteArray replies = QByteArray::fromStdString(client.untilClosed());
+        QCOMPARE(replies.count("HTTP/1.1 "), 2);
+        QCOMPARE(replies.count("HTTP/1.1 404 "), 2);
     }
 
     // A page made while a test starts the world over, one that asks the routes among them, is made from one world

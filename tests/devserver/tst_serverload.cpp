@@ -172,18 +172,16 @@ private Q_SLOTS:
     }
     void slowHeadsStarveNoOne() {
         QFETCH(bool, web);
-        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
         DevHttp::ConnectionLimits limits;
         // Far beyond any wait of the test, so that no slow client is let go before the normal one is served.
         limits.head = std::chrono::hours(1);
-        server.setConnectionLimits(limits);
-        QVERIFY(server.start());
+        m_server->setConnectionLimits(limits);
         std::vector<std::unique_ptr<RawConnection>> slow;
         for (int n = 0; n < 300; ++n) {
-            slow.push_back(std::make_unique<RawConnection>(web ? server.webPort() : server.apiPort()));
+            slow.push_back(std::make_unique<RawConnection>(web ? m_server->webPort() : m_server->apiPort()));
             QVERIFY(slow.back()->send("GET /Recommend/index HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: "));
         }
-        std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(server, web); });
+        std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(*m_server, web); });
         dripUntil(slow, normal);
         QCOMPARE(normal.get(), web ? QStringLiteral("HTTP 200") : QStringLiteral("100"));
         for (const auto &client : slow)
@@ -199,13 +197,11 @@ private Q_SLOTS:
     }
     void slowRequestsAreCutOff() {
         QFETCH(QByteArray, start);
-        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
         DevHttp::ConnectionLimits limits;
         limits.head = std::chrono::milliseconds(300);
         limits.body = std::chrono::milliseconds(300);
-        server.setConnectionLimits(limits);
-        QVERIFY(server.start());
-        RawConnection slow(server.apiPort());
+        m_server->setConnectionLimits(limits);
+        RawConnection slow(m_server->apiPort());
         QVERIFY(slow.send(start.toStdString()));
         while (!slow.heard(std::chrono::milliseconds(50)))
             QVERIFY(slow.send("x"));
@@ -217,19 +213,17 @@ private Q_SLOTS:
     // Clients whose bodies never come hold a worker each, but only until their body's deadline: 300 of them, more
     // than a port has workers, keep a normal client waiting one deadline at most, after which each is refused.
     void slowBodiesHoldWorkersOnlyTillTheirDeadline() {
-        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
         DevHttp::ConnectionLimits limits;
         limits.body = std::chrono::seconds(1);
         // Each refused client is let go soon after, so that it hears its connection close.
         limits.linger = std::chrono::milliseconds(100);
-        server.setConnectionLimits(limits);
-        QVERIFY(server.start());
+        m_server->setConnectionLimits(limits);
         std::vector<std::unique_ptr<RawConnection>> slow;
         for (int n = 0; n < 300; ++n) {
-            slow.push_back(std::make_unique<RawConnection>(server.apiPort()));
+            slow.push_back(std::make_unique<RawConnection>(m_server->apiPort()));
             QVERIFY(slow.back()->send(postHead(100000)));
         }
-        std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(server, false); });
+        std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(*m_server, false); });
         dripUntil(slow, normal);
         QCOMPARE(normal.get(), QStringLiteral("100"));
         for (const auto &client : slow) {

@@ -4,6 +4,7 @@
 #include "funds/charts/ChartPainter.h"
 #include "funds/charts/ChartStyle.h"
 #include "funds/charts/ChartSummary.h"
+#include "funds/charts/ChartTicks.h"
 #include "funds/charts/TrendLegend.h"
 #include "platform/Accessibility.h"
 #include "platform/Fonts.h"
@@ -29,30 +30,44 @@ void FilledTrendChart::setIsHasTitle(bool hasTitle) {
 }
 
 void FilledTrendChart::reloadData() {
-    const Content content = read();
-    const QString first = content.subScripts.value(0);
-    const QString last = content.subScripts.isEmpty() ? QString() : content.subScripts.last();
-    const int decimals = m_kind == Kind::Plus ? 3 : 2;
-    QStringList lines;
-    for (const TrendChartLine &line : content.lines)
-        lines << ChartSummary::line(line.title, first, last, line.values,
-                                    [decimals](float value) { return QString::number(value, 'f', decimals); });
-    setAccessibleDescription(ChartSummary::lines(lines));
+    setAccessibleDescription(summary(m_kind, read()));
     update();
 }
 
-FilledTrendChart::Margins FilledTrendChart::margins(float maximum, float minimum) {
-    double whole = std::trunc(double(maximum) - double(minimum));
-    double pad = 0.01;
-    while (whole >= 1) {
-        pad *= 10;
-        whole = std::trunc(whole / 10);
-    }
+namespace {
+
+// The points each line draws: seven for the cash account, line 0's count for a held fund.
+qsizetype pointCount(FilledTrendChart::Kind kind, const QList<TrendChartLine> &lines) {
+    return kind == FilledTrendChart::Kind::Plus ? 7 : (lines.isEmpty() ? 0 : lines.first().values.size());
+}
+
+} // namespace
+
+QString FilledTrendChart::summary(Kind kind, const Content &content) {
+    const qsizetype count = pointCount(kind, content.lines);
+    // A held fund's chart draws no line of fewer than two points.
+    if (kind == Kind::Profit && count < 2)
+        return ChartSummary::none();
+    const QString first = content.subScripts.value(0);
+    const QString last = content.subScripts.isEmpty() ? QString() : content.subScripts.last();
+    const int decimals = kind == Kind::Plus ? 3 : 2;
+    QStringList lines;
+    for (const TrendChartLine &line : content.lines)
+        lines << ChartSummary::line(line.title, first, last, line.values.mid(0, count),
+                                    [decimals](float value) { return QString::number(value, 'f', decimals); });
+    return ChartSummary::lines(lines);
+}
+
+FilledTrendChart::Margins FilledTrendChart::margins(float maximum, float minimum, Kind kind) {
+    const ChartTicks::Grid grid = ChartTicks::grid(minimum, maximum, Cells, 0.01);
     Margins result;
-    result.maxValue = float(maximum + pad);
-    result.minValue = float(minimum - pad);
-    result.range = result.maxValue - result.minValue;
-    result.step = result.range / Cells;
+    if (grid.cells == 0)
+        return result;
+    result.maxValue = float(grid.top);
+    result.minValue = float(grid.bottom());
+    result.range = float(grid.step * Cells);
+    result.step = float(grid.step);
+    result.decimals = ChartTicks::decimals(grid.step, kind == Kind::Plus ? 3 : 2);
     return result;
 }
 
@@ -93,12 +108,10 @@ QPainterPath bubbleShape(const FilledTrendChart::Bubble &bubble) {
     return shape.united(pointer);
 }
 
-QString axisLabel(float value, FilledTrendChart::Kind kind) {
-    const QString text = QString::asprintf(kind == FilledTrendChart::Kind::Plus ? "%0.3f" : "%0.2f", value);
+QString axisLabel(double value, int decimals) {
     // A rest of the subtraction that prints as minus zero is zero.
-    if (ChartStyle::floatValue(text) == 0)
-        return QString::asprintf(kind == FilledTrendChart::Kind::Plus ? "%0.3f" : "%0.2f", 0.0);
-    return text;
+    const QString text = QString::number(value, 'f', decimals);
+    return ChartStyle::floatValue(text) == 0 ? QString::number(0.0, 'f', decimals) : text;
 }
 
 } // namespace
@@ -123,8 +136,7 @@ ChartScene FilledTrendChart::scene(Kind kind, const Content &content, qreal orig
     }
 
     // Points: seven for the cash account, line 0's count for a held fund (at least two to draw anything).
-    const qsizetype count =
-        kind == Kind::Plus ? 7 : (content.lines.isEmpty() ? 0 : content.lines.first().values.size());
+    const qsizetype count = pointCount(kind, content.lines);
     if (kind == Kind::Profit && count < 2)
         return scene;
     QList<QList<float>> series;
@@ -144,14 +156,14 @@ ChartScene FilledTrendChart::scene(Kind kind, const Content &content, qreal orig
     }
     if (qIsNaN(maximum))
         maximum = minimum = 0;
-    const Margins margin = margins(maximum, minimum);
+    const Margins margin = margins(maximum, minimum, kind);
     if (!(margin.range > 0) || !qIsFinite(margin.range))
         return scene;
 
     for (int k = 0; k <= Cells; ++k) {
         const qreal lift = k == 0 ? 0 : (k == Cells ? 14 : 7);
         scene.add(ChartText{QRectF(originX + 5, plotTop + k * CellHeight - lift, 50, 15),
-                            axisLabel(margin.maxValue - float(k) * margin.step, kind), grey, 10});
+                            axisLabel(double(margin.maxValue) - k * double(margin.step), margin.decimals), grey, 10});
     }
 
     const qreal captionY = origin.y() + 10;

@@ -27,6 +27,7 @@ public:
         float minValue = 0;
         float range = 0;
         float step = 0;
+        int decimals = 0; // of the axis labels
     };
 
     struct Bubble {
@@ -42,14 +43,18 @@ public:
 
     bool isHasTitle() const { return m_hasTitle; }
     void setIsHasTitle(bool hasTitle);
+    // Redraws from the data source and says anew what the chart shows.
     void reloadData();
 
-    // The plotted span widened by a pad that grows with the span's number of whole digits.
-    static Margins margins(float maximum, float minimum);
+    // The plot's lines on a round step that holds the values strictly inside, a flat line in the middle; the labels
+    // have the kind's decimals, or more where the step needs them.
+    static Margins margins(float maximum, float minimum, Kind kind);
     // The bubble's text and where it stands beside the last point (pixels); the plot's top edge decides above
     // or below.
     static Bubble bubble(QPointF last, float value, qreal plotTop, Kind kind);
     static ChartScene scene(Kind kind, const Content &content, qreal originY, qreal screenWidth);
+    // The lines drawn, in words, as a screen reader hears them.
+    static QString summary(Kind kind, const Content &content);
 
 protected:
     FilledTrendChart(Kind kind, const QRect &frame, QWidget *parent);

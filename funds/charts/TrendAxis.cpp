@@ -1,6 +1,7 @@
 #include "funds/charts/TrendAxis.h"
 
 #include "funds/charts/ChartStyle.h"
+#include "funds/charts/ChartTicks.h"
 
 #include <QPolygonF>
 #include <QtNumeric>
@@ -68,14 +69,16 @@ TrendAxis::Fit TrendAxis::fit(const Range &range) {
 }
 
 QStringList TrendAxis::labels(const Fit &fit) {
+    // Two decimals, or as many more as a small step needs to keep the labels apart.
+    const int decimals = ChartTicks::decimals(fit.step, 2);
     QStringList texts;
     for (int i = 0; i <= Cells; ++i) {
         // Counted from the zero line, so the label on it is exactly 0 whatever the size of the values.
-        const float value = float(fit.zeroIndex - i) * fit.step;
-        QString text = QString::asprintf("%0.2f%%", value);
+        const double value = double(fit.zeroIndex - i) * double(fit.step);
+        QString text = QString::number(value, 'f', decimals);
         if (ChartStyle::floatValue(text) == 0)
-            text = QStringLiteral("0.00%");
-        texts.append(text);
+            text = QString::number(0.0, 'f', decimals);
+        texts.append(text + u'%');
     }
     return texts;
 }

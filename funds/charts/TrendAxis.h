@@ -31,7 +31,8 @@ public:
     // Nothing to fit when the span is 0 or not finite.
     static bool canFit(const Range &range);
     static Fit fit(const Range &range);
-    // The five labels from the top down; a label that reads as zero is written "0.00%".
+    // The five labels from the top down, with two decimals or as many more as keep them apart; the one on 0 is
+    // written without a sign.
     static QStringList labels(const Fit &fit);
 
     // Pixel y of a value on a plot of the given height whose zero line is at zeroY.

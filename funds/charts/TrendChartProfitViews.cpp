@@ -5,7 +5,8 @@ TrendChartProfitViews::TrendChartProfitViews(const QRect &frame, QWidget *parent
 
 void TrendChartProfitViews::setDataSource(TrendChartProfitViewsDataSource *dataSource) {
     m_dataSource = dataSource;
-    update();
+    // The screens hand a chart its data source once the values are there.
+    reloadData();
 }
 
 FilledTrendChart::Content TrendChartProfitViews::read() {

@@ -22,13 +22,14 @@ TrendChartViews::TrendChartViews(const QRect &frame, QWidget *parent)
 
 void TrendChartViews::setDataSource(TrendChartViewsDataSource *dataSource) {
     m_dataSource = dataSource;
-    update();
+    // The screens hand a chart its data source once the values are there.
+    reloadData();
 }
 
 void TrendChartViews::reloadData() {
     const Content content = read();
     QStringList lines;
-    for (const TrendChartLine &line : content.lines)
+    for (const TrendChartLine &line : content.fits ? content.lines : QList<TrendChartLine>())
         lines << ChartSummary::line(line.title, content.firstSubScript, content.lastSubScript, line.values,
                                     ChartSummary::percent);
     setAccessibleDescription(ChartSummary::lines(lines));
@@ -58,6 +59,7 @@ TrendChartViews::Content TrendChartViews::read() {
     const QList<QList<float>> series = plotted(content.lines);
     if (series.isEmpty() || series.first().isEmpty() || !TrendAxis::canFit(TrendAxis::range(series)))
         return content;
+    content.fits = true;
     content.firstSubScript = m_dataSource->subScriptForTrendChartViewAtIndex(this, 0);
     content.lastSubScript = m_dataSource->subScriptForTrendChartViewAtIndex(this, int(series.first().size() - 1));
     return content;

@@ -16,6 +16,7 @@ public:
     struct Content {
         QList<TrendChartLine> lines;
         QString firstSubScript, lastSubScript;
+        bool fits = false; // the lines have a span to draw on
     };
 
     explicit TrendChartViews(const QRect &frame, QWidget *parent = nullptr);
@@ -27,6 +28,7 @@ public:
     bool isFirstLoad() const { return m_isFirstLoad; }
     void setIsFirstLoad(bool firstLoad) { m_isFirstLoad = firstLoad; }
 
+    // Redraws from the data source and says anew what the chart shows.
     void reloadData();
 
     // Asks the data source as a drawing pass does; the dates only when lines will be drawn.

@@ -5,7 +5,8 @@ TrendChartViewsPlus::TrendChartViewsPlus(const QRect &frame, QWidget *parent)
 
 void TrendChartViewsPlus::setDataSource(TrendChartViewsPlusDataSource *dataSource) {
     m_dataSource = dataSource;
-    update();
+    // The screens hand a chart its data source once the values are there.
+    reloadData();
 }
 
 FilledTrendChart::Content TrendChartViewsPlus::read() {

@@ -209,6 +209,12 @@ void TestHeldFunds::detailShowsTheHolding() {
     QCOMPARE(page->valueArray().size(), held.value("profitChart").toArray().size());
     QVERIFY(page->valueArray().size() > 10 && page->valueArray().size() < 20);
     QCOMPARE(page->valueArray().last(), held.value("countProfit").toString());
+    // The chart says the line it draws.
+    auto *chart = page->tableView()->findChild<TrendChartProfitViews *>();
+    QVERIFY(chart && chart->isVisibleTo(page));
+    QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("最新") +
+                                                     QString::number(page->valueArray().last().toDouble(), 'f', 2)),
+             qPrintable(chart->accessibleDescription()));
     QVERIFY(page->buyButton()->isEnabled());
     QVERIFY(page->saleButton()->isEnabled());
     renderToPng(m_fixture->window.get(), "held-fund-detail");

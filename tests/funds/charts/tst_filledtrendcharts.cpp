@@ -48,26 +48,34 @@ class tst_FilledTrendCharts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void marginsGrowWithTheSpan_data() {
+    void marginsLieOnARoundStep_data() {
         QTest::addColumn<float>("maximum");
         QTest::addColumn<float>("minimum");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<float>("maxValue");
         QTest::addColumn<float>("minValue");
-        QTest::newRow("span below 1") << 2.58f << 2.31f << 2.59f << 2.30f;
-        QTest::newRow("span 5") << 7.f << 2.f << 7.1f << 1.9f;
-        QTest::newRow("span 42") << 50.f << 8.f << 51.f << 7.f;
-        QTest::newRow("span 123") << 123.f << 0.f << 133.f << -10.f;
-        QTest::newRow("flat") << 3.f << 3.f << 3.01f << 2.99f;
+        QTest::addColumn<int>("decimals");
+        const int plus = int(FilledTrendChart::Kind::Plus);
+        const int profit = int(FilledTrendChart::Kind::Profit);
+        QTest::newRow("held money fund's yield") << 1.7189f << 1.7011f << profit << 1.725f << 1.695f << 3;
+        QTest::newRow("cash yields") << 2.58f << 2.31f << plus << 2.60f << 2.30f << 3;
+        QTest::newRow("span 5") << 7.f << 2.f << profit << 10.f << -2.f << 2;
+        QTest::newRow("span 123") << 123.f << 0.f << profit << 125.f << -25.f << 2;
+        QTest::newRow("flat") << 3.f << 3.f << profit << 3.015f << 2.985f << 3;
     }
-    void marginsGrowWithTheSpan() {
+    void marginsLieOnARoundStep() {
         QFETCH(float, maximum);
         QFETCH(float, minimum);
+        QFETCH(int, kind);
         QFETCH(float, maxValue);
         QFETCH(float, minValue);
-        const FilledTrendChart::Margins margins = FilledTrendChart::margins(maximum, minimum);
+        QFETCH(int, decimals);
+        const FilledTrendChart::Margins margins =
+            FilledTrendChart::margins(maximum, minimum, FilledTrendChart::Kind(kind));
         QVERIFY(qFuzzyCompare(margins.maxValue, maxValue));
         QVERIFY(qFuzzyCompare(margins.minValue, minValue));
         QVERIFY(qFuzzyCompare(margins.step, (maxValue - minValue) / 6));
+        QCOMPARE(margins.decimals, decimals);
     }
 
     void sevenYieldsLabelTheAxisWithThreeDecimals() {
@@ -77,7 +85,7 @@ private Q_SLOTS:
         TrendChartViewsPlus chart(QRect(0, 0, 375, 340));
         chart.setDataSource(&source);
         const ChartScene scene = FilledTrendChart::scene(FilledTrendChart::Kind::Plus, chart.read(), OriginY, 375);
-        QCOMPARE(axisLabels(scene), QStringList({"2.590", "2.542", "2.493", "2.445", "2.397", "2.348", "2.300"}));
+        QCOMPARE(axisLabels(scene), QStringList({"2.600", "2.550", "2.500", "2.450", "2.400", "2.350", "2.300"}));
         QCOMPARE(dashedLines(scene), 5);
         // Every caption: the first left, the last right, the others centred under their points.
         const QList<ChartText> texts = scene.all<ChartText>();
@@ -89,21 +97,21 @@ private Q_SLOTS:
             if (text.text == "03-31")
                 QCOMPARE(int(text.alignment), int(Qt::AlignRight));
         }
-        // The largest value touches nothing: it lies one pad below the top.
+        // The largest value touches nothing: it lies below the top line.
         ChartLine line;
         for (const ChartLine &candidate : scene.all<ChartLine>()) {
             if (candidate.color == Utils::getHexColor("53a3ed"))
                 line = candidate;
         }
         QCOMPARE(line.points.size(), 7);
-        QVERIFY(qAbs(line.points[2].y() - (PlotTop + 0.01 / 0.29 * 270)) < 1e-3);
+        QVERIFY(qAbs(line.points[2].y() - (PlotTop + 0.02 / 0.30 * 270)) < 1e-3);
         QCOMPARE(line.points[6].x(), 15.0 + 345);
     }
 
     void withoutDataTheAxisReadsAroundZero() {
         TrendChartViewsPlus chart(QRect(0, 0, 375, 340));
         const ChartScene scene = FilledTrendChart::scene(FilledTrendChart::Kind::Plus, chart.read(), OriginY, 375);
-        QCOMPARE(axisLabels(scene), QStringList({"0.010", "0.007", "0.003", "0.000", "-0.003", "-0.007", "-0.010"}));
+        QCOMPARE(axisLabels(scene), QStringList({"0.015", "0.010", "0.005", "0.000", "-0.005", "-0.010", "-0.015"}));
         QCOMPARE(dashedLines(scene), 5);
         QVERIFY(scene.all<ChartShape>().isEmpty());
     }
@@ -135,8 +143,28 @@ private Q_SLOTS:
             // Equal values lie in the middle of the plot.
             const ChartLine line = scene.all<ChartLine>().last();
             QVERIFY(qAbs(line.points.first().y() - (PlotTop + 135)) < 1e-3);
-            QCOMPARE(axisLabels(scene).first(), QStringLiteral("2.01"));
+            QCOMPARE(axisLabels(scene).first(), QStringLiteral("2.015"));
         }
+    }
+
+    // Fed its data source, a held fund's chart says the line it draws, and nothing of one it does not draw.
+    void aHeldFundsChartSaysWhatItDraws_data() {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none") << QStringList{} << "暂无数据";
+        QTest::newRow("one value, no line") << QStringList{"1.5"} << "暂无数据";
+        QTest::newRow("a line") << QStringList{"1.5", "-0.4", "30.44"}
+                                << "2016-01-04至2016-03-31，起始1.50，最新30.44，变化+28.94，最高30.44，最低-0.40";
+    }
+    void aHeldFundsChartSaysWhatItDraws() {
+        QFETCH(QStringList, values);
+        QFETCH(QString, said);
+        OneLine<TrendChartProfitViews> source;
+        source.values = values;
+        source.captions = {"2016-01-04", "2016-03-31"};
+        TrendChartProfitViews chart(QRect(0, 0, 375, 340));
+        chart.setDataSource(&source);
+        QCOMPARE(chart.accessibleDescription(), said);
     }
 
     void bubbleStandsAboveUnlessNearTheTop_data() {
@@ -191,6 +219,18 @@ private Q_SLOTS:
                      .last()
                      .fill,
                  Utils::getHexColor("3fae30"));
+    }
+
+    // The held money fund's seven-day yield moves in thousandths: its grid labels say so, each line its own.
+    void aMoneyFundsYieldNeverRepeatsALabel() {
+        OneLine<TrendChartProfitViews> source;
+        source.values = {"1.7011", "1.7093", "1.7102", "1.7189", "1.7150"};
+        TrendChartProfitViews chart(QRect(0, 0, 375, 340));
+        chart.setDataSource(&source);
+        const QStringList labels =
+            axisLabels(FilledTrendChart::scene(FilledTrendChart::Kind::Profit, chart.read(), OriginY, 375));
+        QCOMPARE(labels, QStringList({"1.725", "1.720", "1.715", "1.710", "1.705", "1.700", "1.695"}));
+        QVERIFY(!ChartFixtures::render(chart, "TrendChartProfitViews-money").isNull());
     }
 
     void legendCanBeHidden() {

@@ -46,8 +46,9 @@ private Q_SLOTS:
             << 10.f << -5.f << 5.f << 2 << QStringList{"10.00%", "5.00%", "0.00%", "-5.00%", "-10.00%"};
         QTest::newRow("two to one, below")
             << 1.f << -2.f << 1.f << 1 << QStringList{"1.00%", "0.00%", "-1.00%", "-2.00%", "-3.00%"};
+        // Labels as small as the step, never the same one twice.
         QTest::newRow("tiny values") << 0.004f << 0.f << 0.0014238283f << 3
-                                     << QStringList{"0.00%", "0.00%", "0.00%", "0.00%", "0.00%"};
+                                     << QStringList{"0.0043%", "0.0028%", "0.0014%", "0.0000%", "-0.0014%"};
         QTest::newRow("huge values") << 3e37f << -1e37f << 1.125e37f << 3 << QStringList{};
     }
     void fittingPutsZeroOnALineAndTheLowestValueInTheBottomCell() {
@@ -65,7 +66,10 @@ private Q_SLOTS:
         QVERIFY(fit.top >= maxValue);
         QVERIFY(minValue > fit.top - 4 * fit.step);
         QVERIFY(minValue <= fit.top - 3 * fit.step + fit.step * 1e-5f);
-        QCOMPARE(TrendAxis::labels(fit).at(zeroIndex), QStringLiteral("0.00%"));
+        const QStringList shown = TrendAxis::labels(fit);
+        QVERIFY(shown.at(zeroIndex).startsWith(QStringLiteral("0.00")));
+        QCOMPARE(ChartStyle::floatValue(shown.at(zeroIndex)), 0.f);
+        QCOMPARE(QSet<QString>(shown.cbegin(), shown.cend()).size(), shown.size());
         if (!labels.isEmpty())
             QCOMPARE(TrendAxis::labels(fit), labels);
     }
@@ -84,11 +88,11 @@ private Q_SLOTS:
         QCOMPARE(TrendAxis::fit(range).step, 0.f);
     }
 
-    void aLabelReadingMinusZeroIsWrittenAsZero() {
+    void aSmallStepWritesAsManyDecimalsAsItNeeds() {
         TrendAxis::Fit fit;
         fit.step = 0.001f;
         fit.range = 0.004f;
-        QCOMPARE(TrendAxis::labels(fit), QStringList(5, QStringLiteral("0.00%")));
+        QCOMPARE(TrendAxis::labels(fit), QStringList({"0.000%", "-0.001%", "-0.002%", "-0.003%", "-0.004%"}));
     }
 
     void polylinesStepEvenlyAndBreakAtNonFiniteValues() {

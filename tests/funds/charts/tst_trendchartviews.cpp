@@ -105,6 +105,8 @@ private Q_SLOTS:
         lines.dates = {"01-04", "01-05"};
         TrendChartViews chart(QRect(0, 0, 375, 300));
         chart.setDataSource(&lines);
+        // What one drawing pass asks, apart from what the chart asked to say what it shows.
+        lines.askedDates.clear();
         const ChartScene scene = TrendChartViews::scene(chart.read(), OriginY, 375);
         QCOMPARE(labelsOf(scene), labels);
         // The second point of the second line is 0: it lies on the zero line.
@@ -140,10 +142,16 @@ private Q_SLOTS:
         TrendChartViews chart(QRect(0, 0, 375, 300));
         if (withSource)
             chart.setDataSource(&source);
+        source.askedDates.clear();
         const ChartScene scene = TrendChartViews::scene(chart.read(), OriginY, 375);
         QCOMPARE(labelsOf(scene).size(), labels);
         QCOMPARE(source.askedDates, askedDates);
         QCOMPARE(scene.all<ChartLine>().size(), 6 + lines);
+        // Fed its data source, the chart says what it draws.
+        if (labels == 0)
+            QCOMPARE(chart.accessibleDescription(), QString("暂无数据"));
+        if (lines > 0)
+            QVERIFY2(chart.accessibleDescription().contains("最新"), qPrintable(chart.accessibleDescription()));
     }
 
     void everyPassReadsTheDataSourceAnew() {

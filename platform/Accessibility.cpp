@@ -7,6 +7,7 @@
 #include "platform/AccessibleLinkedText.h"
 #include "platform/AccessiblePicture.h"
 #include "platform/AccessibleRow.h"
+#include "platform/AccessibleSurface.h"
 #include "platform/AppEvents.h"
 #include "platform/Button.h"
 #include "platform/DrawnItems.h"
@@ -44,6 +45,18 @@ QSet<QString> &linkedTextClasses() {
     return names;
 }
 
+// Whether `object` lies in a control that reads out items of its own, drawn by it or the tabs of a strip, as the
+// surface a strip draws its tabs on or the pictures and words a tab bar lays under its tabs.
+bool inItemsControl(const QObject *object) {
+    const QObject *control = object->parent();
+    for (const QMetaObject *meta = control ? control->metaObject() : nullptr; meta; meta = meta->superClass()) {
+        const QLatin1String name(meta->className());
+        if (drawnItemsClasses().contains(name) || name == QLatin1String("TabStrip"))
+            return true;
+    }
+    return false;
+}
+
 // Asked of every object a screen reader meets, the web engine's too, it goes by the class's name alone and touches
 // only widgets of the classes it knows: the engine's classes hide their type from checks of dynamic types.
 QAccessibleInterface *platformInterface(const QString &className, QObject *object) {
@@ -59,6 +72,8 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessibleRow(static_cast<QWidget *>(object));
     if (className == QLatin1String("TableView"))
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::List);
+    if (className == QLatin1String("TabStrip"))
+        return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::PageTabList);
     if (className == QLatin1String("MarqueeLabel"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     if (const auto picture = pictureClasses().constFind(className); picture != pictureClasses().cend())
@@ -71,6 +86,8 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Window);
     // Reached for a widget of any class no interface was made for, but for the web engine's view of a page, whose
     // interface the engine makes to hand the focus on to the page.
+    if (className == QLatin1String("QWidget") && inItemsControl(object))
+        return new AccessibleSurface(static_cast<QWidget *>(object));
     if (className == QLatin1String("QWidget") && !object->inherits("QQuickWidget"))
         return new AccessibleContainer(static_cast<QWidget *>(object));
     return nullptr;

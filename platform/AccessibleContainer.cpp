@@ -28,7 +28,8 @@ bool saysNothing(QWidget *widget) {
     if (!iface || !iface->text(QAccessible::Name).trimmed().isEmpty())
         return false;
     const QAccessible::Role role = iface->role();
-    return (role == QAccessible::Graphic || role == QAccessible::StaticText || role == QAccessible::ListItem) &&
+    return (role == QAccessible::Graphic || role == QAccessible::StaticText || role == QAccessible::ListItem ||
+            role == QAccessible::PageTabList) &&
            iface->childCount() == 0;
 }
 
@@ -46,6 +47,13 @@ QAccessible::Role AccessibleContainer::role() const {
     return QAccessibleWidget::role();
 }
 
+QAccessible::State AccessibleContainer::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (saysNothing(widget()))
+        state.invisible = true;
+    return state;
+}
+
 QAccessibleInterface *AccessibleContainer::parent() const {
     if (ViewController *screen = screenOfBar(widget()))
         return QAccessible::queryAccessibleInterface(screen);
@@ -60,6 +68,14 @@ QString AccessibleContainer::text(QAccessible::Text t) const {
             if (qobject_cast<ViewController *>(w))
                 text = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         }
+    }
+    // A strip of tabs without a name of its own is named by its tabs.
+    if (role() == QAccessible::PageTabList && t == QAccessible::Name && text.isEmpty()) {
+        QStringList tabs;
+        for (QWidget *tab : shownChildren())
+            tabs << QAccessible::queryAccessibleInterface(tab)->text(QAccessible::Name).simplified();
+        tabs.removeAll(QString());
+        text = tabs.join(u' ');
     }
     auto *screen = qobject_cast<ViewController *>(widget());
     if (screen && t == QAccessible::Name && text.isEmpty())
@@ -90,6 +106,10 @@ QList<QWidget *> AccessibleContainer::shownChildren() const {
             KeyFocus::isCovered(child))
             continue;
         if (auto *screen = qobject_cast<ViewController *>(child); screen && !screen->isTopScreen())
+            continue;
+        // A strip of tabs holds its tabs alone: what shows under them is said in their names.
+        if (QAccessibleWidget::role() == QAccessible::PageTabList &&
+            QAccessible::queryAccessibleInterface(child)->role() != QAccessible::PageTab)
             continue;
         // The bar reads with its screen, and what says nothing not at all; a text that a button lying over it reads,
         // or that its caption or value reads with it, is heard there.

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 

@@ -119,10 +119,10 @@ void WebView::startEngine() {
     engineStarted = true;
     m_page.reset(webEngine->createPage(this, this));
     QWidget *view = m_page->widget();
-    view->setAccessibleName(m_pageName);
     view->installEventFilter(this);
     for (QObject *child : view->children())
         watchInput(child);
+    nameEngineView();
     view->setGeometry(rect());
     view->show();
     if (!m_requestedUrl.isEmpty())
@@ -202,11 +202,18 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
 void WebView::setPageName(const QString &name) {
     m_pageName = name;
     if (m_page)
-        m_page->widget()->setAccessibleName(name);
+        nameEngineView();
 }
 
 void WebView::pageTitleChanged(const QString &title) {
     Q_EMIT titleChanged(title);
+}
+
+void WebView::nameEngineView() {
+    QWidget *view = m_page->widget();
+    view->setAccessibleName(m_pageName.isEmpty() ? QStringLiteral("网页") : m_pageName);
+    for (QWidget *inner : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        inner->setAccessibleName(view->accessibleName());
 }
 
 void WebView::loadTimedOut() {
@@ -224,7 +231,10 @@ void WebView::watchInput(QObject *child) {
 
 bool WebView::eventFilter(QObject *watched, QEvent *event) {
     if (m_page && watched == m_page->widget() && event->type() == QEvent::ChildAdded) {
-        watchInput(static_cast<QChildEvent *>(event)->child());
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        watchInput(child);
+        if (child->isWidgetType())
+            static_cast<QWidget *>(child)->setAccessibleName(m_page->widget()->accessibleName());
         return false;
     }
     if (!m_pullToRefresh || !m_page)

@@ -79,6 +79,9 @@ private:
     void startEngine();
     void loadTimedOut();
     void watchInput(QObject *child);
+    // The engine's view, and the view inside it that takes the focus for the page, go by the page's name; a page
+    // given none is a web page.
+    void nameEngineView();
     // Rendering a page's first frame, the engine shows its view as a window of its own for a moment, which takes
     // the keyboard from the window and leaves it nowhere: no key and no screen reader would find a focus. The
     // window that had the keyboard before `call` takes it back.

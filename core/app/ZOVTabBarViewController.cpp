@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/TabStrip.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -23,10 +24,11 @@ QPointer<ZOVTabBarViewController> instance;
 const QStringList Titles = {QStringLiteral("首页"), QStringLiteral("自选"), QStringLiteral("买什么"),
                             QStringLiteral("动态"), QStringLiteral("我的")};
 
-// The bar's face: a light fill with hairlines along its top and bottom edges.
-class TabBarBackground : public QWidget {
+// The bar's face: a light fill with hairlines along its top and bottom edges; a screen reader reads it as the list of
+// its five tabs.
+class TabBarBackground : public TabStrip {
 public:
-    using QWidget::QWidget;
+    using TabStrip::TabStrip;
 
 protected:
     void paintEvent(QPaintEvent *) override {

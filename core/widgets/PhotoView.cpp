@@ -1,6 +1,7 @@
 #include "core/widgets/PhotoView.h"
 
 #include "core/widgets/PhotoViewDelegate.h"
+#include "platform/Accessibility.h"
 #include "platform/Animation.h"
 #include "platform/DesktopKeys.h"
 #include "platform/Image.h"
@@ -22,6 +23,11 @@ constexpr qreal PanThreshold = 5;
 PhotoView::PhotoView(const QRect &frame, const QString &photoUrl, QWidget *parent)
     : QWidget(parent)
     , m_imageView(new ImageView(this)) {
+    // A screen reader that lands on it hears what it is and how it goes.
+    static const bool known = (Accessibility::addPicture(&staticMetaObject), true);
+    Q_UNUSED(known)
+    setAccessibleName(QStringLiteral("图片"));
+    setAccessibleDescription(QStringLiteral("轻点或按 Esc 键关闭"));
     setGeometry(frame);
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -49,9 +49,11 @@ void SiteFunds::add(const QString &code, const QString &id, const QString &figur
         m_buys.append(QJsonObject{{QStringLiteral("fundCode"), code},
                                   {QStringLiteral("fundName"), name},
                                   {QStringLiteral("fund_money_type"), moneyType}});
-        row += QStringLiteral("<a class=\"btn\" id=\"buy%1\" href=\"%2\">购买</a>\n")
+        // A reader hears which fund each of the list's buttons buys.
+        row += QStringLiteral("<a class=\"btn\" id=\"buy%1\" href=\"%2\" aria-label=\"购买%3\">购买</a>\n")
                    .arg(QString(id).remove(QStringLiteral("fund")),
-                        SitePage::hybridLink(QStringLiteral("buyFundInput"), QStringLiteral("page.buys[%1]").arg(buy)));
+                        SitePage::hybridLink(QStringLiteral("buyFundInput"), QStringLiteral("page.buys[%1]").arg(buy)),
+                        name.toHtmlEscaped());
     }
     m_html += row + QStringLiteral("</div>\n");
 }

@@ -1,6 +1,7 @@
 #include "home/search/SearchHistoryViewController.h"
 
 #include "core/screens/NetworkErrorView.h"
+#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/CellKit.h"
 #include "home/search/SearchHistoryTableViewCell.h"
@@ -107,7 +108,10 @@ TableViewCell *SearchHistoryViewController::cellForRow(TableView *tableView, con
             tableView->dequeueReusableCell(QStringLiteral("SearchHistoryTableViewCell")));
         if (!entry)
             entry = new SearchHistoryTableViewCell;
-        entry->leftTitleLB->setText(entries().value(indexPath.row - 1).histText);
+        const QString text = entries().value(indexPath.row - 1).histText;
+        entry->leftTitleLB->setText(text);
+        // The × says which entry it takes away.
+        entry->deleteBtn->setAccessibleName(OutsideText::join(QStringLiteral("删除%1"), text));
         cell = entry;
     }
     cell->setDelegate(this);

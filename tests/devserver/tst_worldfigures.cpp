@@ -96,6 +96,24 @@ private Q_SLOTS:
         QVERIFY(guaranteed.first().startsWith(QStringLiteral("960002 保本型 ")));
     }
 
+    // Each of a list's buy buttons tells a reader which fund it buys: the fund of its row.
+    void aListsBuyButtonsNameTheirFunds() {
+        DevServer server;
+        QVERIFY(server.start());
+        static const QRegularExpression row(QStringLiteral(
+            "<a class=\"name\"[^>]*>([^<]*)<small>.*\n.*\n<a class=\"btn\"[^>]* aria-label=\"([^\"]*)\">购买</a>"));
+        for (const char *path : {"/Recommend/index", "/Recommend/rank?risk=high"}) {
+            const QString page = WebPort::page(server, QLatin1String(path));
+            int buttons = 0;
+            for (const QRegularExpressionMatch &match : row.globalMatch(page)) {
+                QCOMPARE(match.captured(2), QStringLiteral("购买") + match.captured(1));
+                ++buttons;
+            }
+            QVERIFY2(buttons > 0, path);
+            QCOMPARE(page.count(QStringLiteral(">购买</a>")), buttons);
+        }
+    }
+
     // A fund's type is named by one rule wherever it is named: search names it as the fund's own page does, and a
     // guaranteed fund is named one whatever its holdings' type.
     void searchNamesAFundsTypeAsItsPageDoes_data() {

@@ -107,6 +107,10 @@ void TestSearch::historyUnderHotTags() {
     QCOMPARE(historyTable()->numberOfRowsInSection(0), 6);
     QCOMPARE(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 1)->leftTitleLB->text(), QString("定投"));
     QCOMPARE(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 5)->leftTitleLB->text(), QString("960004"));
+    // Each entry's × says which entry it takes away.
+    QCOMPARE(QAccessible::queryAccessibleInterface(cellAt<SearchHistoryTableViewCell>(historyTable(), 0, 1)->deleteBtn)
+                 ->text(QAccessible::Name),
+             QString("删除定投"));
     // Nine hot tags: eight buttons, four to a line.
     WAIT_COMPARE(m_screen->tagArray().size(), 9);
     auto *first = cellAt<SearchHistoryTableViewCell0>(historyTable(), 0, 0);

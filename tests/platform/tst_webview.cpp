@@ -81,12 +81,21 @@ private Q_SLOTS:
         QSignalSpy failed(&view, &WebView::didFailLoad);
         QSignalSpy title(&view, &WebView::titleChanged);
         view.show();
+        // Until its screen names it, a reader hears a web page wherever the engine puts the focus.
+        QVERIFY(view.engineView());
+        QCOMPARE(view.engineView()->accessibleName(), QStringLiteral("网页"));
         QVERIFY(waitUntil([&] { return !finished.isEmpty() || !failed.isEmpty(); }));
         QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(0).toString()));
         QVERIFY(WebView::isEngineStarted());
         QVERIFY(engineLoaded());
         QCOMPARE(m_server->requestsFor(QStringLiteral("article/detail")).size(), 1);
         WAIT_VERIFY(title.size() > 0 && title.last().first().toString() == QStringLiteral("投资笔记"));
+        // Named, the engine's view and the one inside it that takes the focus for the page go by the name.
+        view.setPageName(QStringLiteral("文章"));
+        const QList<QWidget *> inner = view.engineView()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!inner.isEmpty());
+        for (QWidget *widget : QList<QWidget *>{view.engineView()} + inner)
+            QCOMPARE(widget->accessibleName(), QStringLiteral("文章"));
         QVariant documentTitle;
         view.evaluateJavaScript(QStringLiteral("document.title"), [&](const QVariant &v) { documentTitle = v; });
         WAIT_COMPARE(documentTitle.toString(), QStringLiteral("投资笔记"));

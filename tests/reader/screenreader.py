@@ -7,7 +7,8 @@ typed into through its text interface, never by where it lies. The walk goes fro
 search whose hits it adds to the watch list, the stream's posts and a post's web page where it writes a comment, a
 fund's page and a buy with the trade password, a held fund's figures and the sale of part of it to the orders'
 records in 交易列表; on every screen it reads the name the screen announces as it shows and where the focus lands,
-and back from every screen it opened the focus is on the control that opened it. Last it starts the program with a
+finds a name on everything a reader lands on and every tab in a strip of tabs, and back from every screen it opened
+the focus is on the control that opened it; on the site's pages no two links share a name. Last it starts the program with a
 server setting it cannot use, which the program says in a window without repeating the setting's password.
 
 It starts a session bus of its own:
@@ -73,7 +74,17 @@ def wait_for(what, probe, patience=PATIENCE):
             return found
         if time.monotonic() > deadline:
             raise WalkFailed("waited %ds for %s" % (patience, what))
-        time.sleep(POLL)
+        idle(POLL)
+
+
+def idle(seconds):
+    """Lets `seconds` go by, taking in meanwhile the events the walk listens to: the program waits on a listener that
+    does not."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(min(0.01, max(0.0, end - time.monotonic())))
 
 
 # The tree, as a reader meets it.
@@ -238,6 +249,47 @@ def hear(node, depth=0):
     return lines
 
 
+# What a reader lands on: a control or an item it acts on, or a list or strip it moves through; anything that takes
+# the focus too.
+LANDS_ON = {"push button", "toggle button", "check box", "radio button", "page tab", "page tab list", "link", "text",
+            "password text", "entry", "list item", "list", "image", "chart", "combo box", "slider", "spin button"}
+
+
+def placed(node):
+    """`node` as a reader hears it, with the three nearest of what holds it."""
+    words = [heard(node)]
+    try:
+        for _ in range(3):
+            node = node.parent
+            if node is None:
+                break
+            words.append(heard(node))
+    except Exception:
+        pass
+    return " < ".join(words)
+
+
+def unnamed_here(node, depth=0):
+    """What a reader lands on under `node`, as it shows, that says no name, and tabs outside a strip of tabs; a web
+    page's content is read apart."""
+    found = []
+    strip = role(node) == "page tab list"
+    for child in children(node):
+        state = states(child)
+        if child is None or depth > 60 or not state or not (state.contains(pyatspi.STATE_SHOWING) and
+                                                            state.contains(pyatspi.STATE_VISIBLE)):
+            continue
+        kind = role(child)
+        if kind == "document web":
+            continue
+        if (kind in LANDS_ON or state.contains(pyatspi.STATE_FOCUSABLE)) and not name(child).strip():
+            found.append(placed(child))
+        if kind == "page tab" and not strip:
+            found.append("%s outside a strip of tabs" % placed(child))
+        found.extend(unnamed_here(child, depth + 1))
+    return found
+
+
 class Walk:
     def __init__(self, arguments):
         self.arguments = arguments
@@ -351,6 +403,7 @@ class Walk:
 
         panel = wait_for("the screen \"%s\" to announce itself" % said.pattern, screen)
         print("screen: %s" % name(panel))
+        self.all_named_here(panel)
         return panel
 
     def arrive_page(self, title):
@@ -385,6 +438,11 @@ class Walk:
         # Keys are typed through the accessibility bus, as a reader types them, on this display.
         subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + display], check=True)
         pyatspi.Registry.getDesktop(0)
+        # What shows, as a reader hears of it, whether or not it lies in the tree.
+        self.shown = []
+        self.checked = set()
+        pyatspi.Registry.registerEventListener(
+            lambda event: self.shown.append(event.source) if event.detail1 else None, "object:state-changed:showing")
         server = self.start_server()
         self.start_app(display, server)
         self.home()
@@ -530,21 +588,63 @@ class Walk:
         self.back("动态")
         self.lands_on("list item", opened)
 
+    def all_named_here(self, panel):
+        """The first time the walk comes to a screen, everything a reader lands on in the window has a name and every
+        tab lies in a strip of tabs; and nothing but tabs claims a strip of tabs, as the surface a strip scrolls its
+        tabs on might, which a reader meets as the source of an event, not in the tree."""
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        shown, self.shown = self.shown, []
+        if name(panel) in self.checked:
+            return
+        self.checked.add(name(panel))
+        # The whole window: the screen with its bar, and the tabs below it.
+        unnamed = unnamed_here(self.app)
+        strips = {}
+        for node in shown:
+            try:
+                holder = node.parent
+                if holder.path not in strips:
+                    strips[holder.path] = role(holder) == "page tab list"
+            except Exception:
+                continue
+            if strips[holder.path] and role(node) != "page tab" and shows(node):
+                unnamed.append("%s in a strip of tabs" % placed(node))
+        if unnamed:
+            raise WalkFailed("the screen \"%s\" has what a reader lands on without a name, or tabs and strips of "
+                             "tabs apart: %s" % (name(panel), sorted(set(unnamed))))
+
     def all_named(self, page):
-        """Every link, button and field of a web page has a name."""
+        """Every link, button and field of a web page has a name, and no two links share one: each says what it
+        does."""
         unnamed = [heard(node) for node in everything(page)
                    if role(node) in ("link", "push button", "entry") and not name(node)]
         if unnamed:
             raise WalkFailed("a web page has controls without a name: %s" % unnamed)
+        links = [name(node) for node in everything(page) if role(node) == "link"]
+        alike = sorted(set(said for said in links if links.count(said) > 1))
+        if alike:
+            raise WalkFailed("a web page names links alike: %s" % alike)
 
     def what_to_buy(self):
-        """The tab that is a web page reads it as it shows."""
+        """The tab that is a web page reads it as it shows, and so does the list of high-risk funds it opens."""
         self.press("page tab", "买什么")
         tab = self.arrive_page("买什么")
         page = self.control("document web", "买什么", tab)
         wait_for("the page's links", lambda: any(role(node) == "link" and name(node) for node in everything(page)))
         self.all_named(page)
         self.dump("what-to-buy", tab)
+        # The engine's links take the focus from a reader, and Return from the keyboard.
+        self.press("link", re.compile("高风险排行$"), page)
+        self.lands_on("link", re.compile("高风险排行$"), page)
+        key(RETURN)
+        ranked = self.arrive_page("高风险排行")
+        ranking = self.control("document web", "高风险排行", ranked)
+        wait_for("the list's funds", lambda: any(role(node) == "link" and name(node).startswith("购买")
+                                                 for node in everything(ranking)))
+        self.all_named(ranking)
+        self.back("买什么")
 
     def fund_and_buy(self):
         # The fund the account watches, on its watch list.

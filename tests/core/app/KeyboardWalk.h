@@ -241,6 +241,61 @@ inline QStringList unnamedLandings(const QList<QWidget *> &areas) {
     return counted;
 }
 
+// What a reader may meet without walking the tree to it, as the source of an event or under a pointer: every shown
+// widget in `areas` it would land on, surfaces that controls draw their items on included, that it cannot name.
+inline QStringList unnamedWidgets(const QList<QWidget *> &areas, Window *window) {
+    QStringList flaws;
+    for (QWidget *area : areas) {
+        for (QWidget *widget : area->findChildren<QWidget *>()) {
+            if (!widget->isVisibleTo(window) || inWebPage(widget) || qobject_cast<WebView *>(widget))
+                continue;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+            const bool screenUnnamed = iface && iface->role() == QAccessible::List && screenNameOf(widget).isEmpty();
+            if (iface && landsThere(iface) && !screenUnnamed && iface->text(QAccessible::Name).trimmed().isEmpty())
+                flaws << QStringLiteral("a reader may meet an unnamed %1: %2")
+                             .arg(QString::fromLatin1(
+                                      QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role())),
+                                  describe(widget));
+        }
+    }
+    flaws.removeDuplicates();
+    return flaws;
+}
+
+// Tabs a screen reader finds outside a strip of tabs, and strips of tabs that hold anything but their tabs.
+inline QStringList looseTabs(const QList<QWidget *> &areas) {
+    QStringList flaws;
+    const auto roleName = [](QAccessibleInterface *iface) {
+        return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(iface->role()));
+    };
+    const auto shown = [](QAccessibleInterface *iface) {
+        while (iface && !iface->object())
+            iface = iface->parent();
+        auto *widget = iface ? qobject_cast<QWidget *>(iface->object()) : nullptr;
+        return widget ? describe(widget) : QStringLiteral("?");
+    };
+    std::function<void(QAccessibleInterface *, int)> visit = [&](QAccessibleInterface *iface, int depth) {
+        if (!iface || depth > 60 || iface->state().invisible)
+            return;
+        auto *widget = qobject_cast<QWidget *>(iface->object());
+        if (widget && (qobject_cast<WebView *>(widget) || inWebPage(widget)))
+            return;
+        QAccessibleInterface *parent = iface->parent();
+        if (iface->role() == QAccessible::PageTab && (!parent || parent->role() != QAccessible::PageTabList))
+            flaws << QStringLiteral("a tab outside a strip of tabs: %1").arg(shown(iface));
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            if (child && iface->role() == QAccessible::PageTabList && child->role() != QAccessible::PageTab)
+                flaws << QStringLiteral("a strip of tabs holds a %1: %2").arg(roleName(child), shown(iface));
+            visit(child, depth + 1);
+        }
+    };
+    for (QWidget *area : areas)
+        visit(QAccessible::queryAccessibleInterface(area), 0);
+    flaws.removeDuplicates();
+    return flaws;
+}
+
 // Charts a screen reader finds without words for what they show: a chart is never decorative, as a picture beside
 // the words it shows, or under the button that names it, may be.
 inline QStringList silentCharts(const QList<QWidget *> &areas, Window *window) {

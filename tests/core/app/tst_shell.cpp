@@ -21,6 +21,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 
@@ -119,6 +120,17 @@ private Q_SLOTS:
     void selectingFromCodeHighlightsTheItem() {
         shell()->setSelectedIndex(1);
         QCOMPARE(highlighted(), QList<int>{1});
+        // A screen reader hears the bar as a list of its five tabs, the selected one selected.
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(shell()->tabBar());
+        QCOMPARE(bar->role(), QAccessible::PageTabList);
+        QCOMPARE(bar->childCount(), 5);
+        QStringList tabs;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QCOMPARE(bar->child(i)->role(), QAccessible::PageTab);
+            QCOMPARE(bar->child(i)->state().selected, i == 1);
+            tabs << bar->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(tabs, shell()->tabBarTitleArr());
         QCOMPARE(shell()->selectedViewController(), stack(1));
         QVERIFY(shell()->isMyBottomBarShown());
     }

@@ -21,6 +21,7 @@
 #include "platform/ProgressHUD.h"
 #include "platform/Reachability.h"
 #include "platform/ScreenRegistry.h"
+#include "platform/TabStrip.h"
 #include "platform/TableView.h"
 #include "platform/Toast.h"
 #include "platform/WebView.h"
@@ -1027,7 +1028,8 @@ private Q_SLOTS:
                          KeyboardWalk::hiddenInTree(window()) +
                          KeyboardWalk::unnamed(KeyboardWalk::listedControls(areas, window())) +
                          KeyboardWalk::unnamedLandings(areas) + KeyboardWalk::silentCharts(areas, window()) +
-                         KeyboardWalk::unnamedInLists(areas, window()) +
+                         KeyboardWalk::unnamedInLists(areas, window()) + KeyboardWalk::looseTabs(areas) +
+                         KeyboardWalk::unnamedWidgets(areas, window()) +
                          KeyboardWalk::captionsAwayOutsideRows(areas, window()) +
                          KeyboardWalk::focusFlaws(areas, window(), int(controls.size())) +
                          KeyboardWalk::tabTraps(controls, window());
@@ -1078,6 +1080,28 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("a chart says nothing: Plotwane in QWidget")});
         chart->setChartData({});
         QCOMPARE(KeyboardWalk::silentCharts({&area}, window()), QStringList());
+    }
+
+    // The walk hears a tab outside a strip of tabs, and a widget a reader may meet off the tree without a name.
+    void aStrayTabOrAnUnnamedWidgetFailsTheWalk() {
+        QWidget area(window());
+        area.resize(375, 500);
+        auto *tab = new Button(QStringLiteral("近1月"), &area);
+        tab->setAccessibleRole(QAccessible::PageTab);
+        auto *surface = new QWidget(&area);
+        surface->setFocusPolicy(Qt::TabFocus);
+        area.show();
+        QCOMPARE(KeyboardWalk::looseTabs({&area}),
+                 QStringList{QStringLiteral("a tab outside a strip of tabs: Button in QWidget \"近1月\"")});
+        QCOMPARE(KeyboardWalk::unnamedWidgets({&area}, window()),
+                 QStringList{QStringLiteral("a reader may meet an unnamed Client: QWidget in QWidget")});
+        auto *strip = new TabStrip(&area);
+        tab->setParent(strip);
+        tab->show();
+        strip->show();
+        surface->setAccessibleName(QStringLiteral("走势"));
+        QCOMPARE(KeyboardWalk::looseTabs({&area}), QStringList());
+        QCOMPARE(KeyboardWalk::unnamedWidgets({&area}, window()), QStringList());
     }
 
     void openersGetTheFocusBack_data() {

@@ -12,6 +12,7 @@
 #include "tests/support/TestServer.h"
 #include "tests/support/TestSetup.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -78,6 +79,12 @@ private Q_SLOTS:
         QVERIFY(view);
         QVERIFY(m_window.overlays().contains(view));
         QCOMPARE(view->geometry(), m_window.rect());
+        // A screen reader hears a picture and how to close it.
+        QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(shown->role(), QAccessible::Graphic);
+        QCOMPARE(shown->text(QAccessible::Name), QString("图片"));
+        QCOMPARE(shown->text(QAccessible::Description), QString("轻点或按 Esc 键关闭"));
+        QVERIFY(!shown->state().invisible);
         QVERIFY(view->hud() && view->hud()->isShowing());
         WAIT_COMPARE(view->imageView()->image().size(), QSize(750, 560));
         WAIT_VERIFY(!view->hud()->isShowing());

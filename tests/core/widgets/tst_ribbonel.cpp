@@ -237,6 +237,13 @@ private Q_SLOTS:
         // Its tabs alone, the surface it draws them on no part of it, and named by them.
         QCOMPARE(tabs->childCount(), 4);
         QCOMPARE(tabs->text(QAccessible::Name), QString("净值 业绩 档案 持仓"));
+        // A reader that meets the surface all the same, as an event's source, finds it no object of its own, named as
+        // its strip and with nothing to do.
+        QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(strip.scrollView());
+        QCOMPARE(surface->parent(), tabs);
+        QCOMPARE(surface->text(QAccessible::Name), tabs->text(QAccessible::Name));
+        QVERIFY(surface->state().invisible && !surface->state().focusable);
+        QVERIFY(surface->actionInterface()->actionNames().isEmpty());
         QAccessibleInterface *files = tabs->child(2);
         QCOMPARE(files->role(), QAccessible::PageTab);
         QCOMPARE(files->text(QAccessible::Name), QString("档案"));

@@ -410,6 +410,12 @@ void TestFundDetailPage::periodButtonsFetchEachPeriodOnce() {
     QCOMPARE(sixMonths->role(), QAccessible::PageTab);
     QVERIFY(sixMonths->state().selected);
     QVERIFY(!QAccessible::queryAccessibleInterface(trend->btn1)->state().selected);
+    // They are the strip's tabs, and all of it.
+    QAccessibleInterface *strip = sixMonths->parent();
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->childCount(), 4);
+    QCOMPARE(strip->child(2), sixMonths);
+    QCOMPARE(strip->text(QAccessible::Name), QString("近1月 近3月 近6月 近1年"));
     // The charts lie side by side and are told apart by their period.
     QCOMPARE(QAccessible::queryAccessibleInterface(page->trendChartView(2))->text(QAccessible::Name),
              QString("走势图 近6月"));

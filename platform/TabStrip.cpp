@@ -1,0 +1,4 @@
+#include "platform/TabStrip.h"
+
+TabStrip::TabStrip(QWidget *parent)
+    : QWidget(parent) {}

@@ -74,8 +74,9 @@ void GlimmerdeckFrame::scheduleAdvance() {
     Clock::shared()->singleShot(AdvanceInterval, this, [this, generation] {
         if (generation != m_advanceGeneration)
             return;
-        // A banner the keyboard is on stays until the keyboard leaves it.
-        if (m_shownPage->hasFocus())
+        // A banner the keyboard is on stays until the keyboard leaves it; the focus a tapping user never moved
+        // holds nothing.
+        if (m_shownPage->hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
             scheduleAdvance();
         else
             switchFocusImageItems();

@@ -146,7 +146,7 @@ void TestBanners::pagingBackFromTheFirstJumpsToTheLast() {
 }
 
 // For the keyboard and a screen reader the shown banner is a button named by its theme: Left and Right turn the
-// pages round the ring, Return opens it as a tap does, and the carousel holds still while the button has the focus.
+// pages round the ring and Return opens it as a tap does.
 void TestBanners::keysTurnAndOpenTheShownBanner() {
     ManualClock clock;
     Recorder recorder;
@@ -173,11 +173,6 @@ void TestBanners::keysTurnAndOpenTheShownBanner() {
     QCOMPARE(frame.pageControl()->currentPage(), 2);
     QTest::keyClick(shown, Qt::Key_Return);
     QCOMPARE(recorder.taps, QList<int>{3});
-    clock.advance(GlimmerdeckFrame::AdvanceInterval);
-    QCOMPARE(frame.pageControl()->currentPage(), 2);
-    shown->clearFocus();
-    clock.advance(GlimmerdeckFrame::AdvanceInterval);
-    QCOMPARE(frame.pageControl()->currentPage(), 0);
 }
 
 void TestBanners::tapReportsTheItemUnderTheOffset() {

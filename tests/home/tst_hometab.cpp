@@ -20,6 +20,7 @@
 #include "platform/Toast.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/Finger.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void bannerTapDuringTheReturnOpensItsFundBeforeTheWaitingPageShows();
     void thousandsOfBannersShowTheFirstFew();
     void headerByKeyboardAndScreenReader();
+    void theCarouselTurnsUnlessTheKeyboardIsOnIt();
     void followSuggestionsOnFirstSignIn();
     void aFailedFirstLoadSaysSoWithoutAToast();
 
@@ -466,6 +468,31 @@ void TestHomeTab::headerByKeyboardAndScreenReader() {
     QVERIFY(m_page->searchBar()->focusPolicy() & Qt::TabFocus);
     QTest::keyClick(m_page->searchBar(), Qt::Key_Return);
     QCOMPARE(HomeScreenFixture::screenName(m_fixture->presented()), QString("SearchViewController"));
+}
+
+// After the first frame the carousel turns by itself for a user who only taps, though the focus landed on its
+// banner; it holds still while the keyboard is on the banner, and turns again after a tap.
+void TestHomeTab::theCarouselTurnsUnlessTheKeyboardIsOnIt() {
+    ManualClock clock;
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    waitLoaded();
+    auto *carousel = m_page->findChild<GlimmerdeckFrame *>();
+    PageControl *dots = carousel->pageControl();
+    WAIT_COMPARE(QApplication::focusWidget(), carousel->shownPageButton());
+    QCOMPARE(dots->currentPage(), 0);
+    clock.advance(GlimmerdeckFrame::AdvanceInterval);
+    WAIT_COMPARE(dots->currentPage(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Shift);
+    QVERIFY(settle());
+    clock.advance(GlimmerdeckFrame::AdvanceInterval);
+    QVERIFY(settle());
+    QCOMPARE(dots->currentPage(), 1);
+
+    QTest::mouseClick(m_page->mar(), Qt::LeftButton);
+    clock.advance(GlimmerdeckFrame::AdvanceInterval);
+    WAIT_COMPARE(dots->currentPage(), 2);
 }
 
 void TestHomeTab::bannerTaps_data() {

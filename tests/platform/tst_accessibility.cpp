@@ -92,6 +92,31 @@ private:
     Holds m_holds;
 };
 
+// A part of a screen whose tap puts the keyboard away, as a trade-password box does, and shows, where it holds one,
+// a control that takes the focus but not the tap, as the box's cells.
+class Pad : public QWidget {
+public:
+    Pad(QWidget *parent, bool holdsControl)
+        : QWidget(parent) {
+        setGeometry(20, 200, 300, 60);
+        if (holdsControl) {
+            control = new QWidget(this);
+            control->setGeometry(rect());
+            control->setFocusPolicy(Qt::StrongFocus);
+            control->setAccessibleName(QStringLiteral("交易密码"));
+            control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+
+    QPointer<QWidget> control;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *) override {
+        if (auto *typing = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            typing->clearFocus();
+    }
+};
+
 // A screen of a list of posts, its cells made anew at every load or, where `reused`, kept and given to other rows.
 class PostsScreen : public ViewController, public TableViewDataSource {
 public:
@@ -425,6 +450,33 @@ private Q_SLOTS:
         WAIT_COMPARE(QApplication::focusWidget(), editor->first.data());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         WAIT_COMPARE(QApplication::focusWidget(), root->first.data());
+    }
+
+    // A tap always wins over the focus rules: a tap that puts the keyboard away leaves the focus on the control it
+    // landed on, else on the screen, and never gives it back to the field it took it from.
+    void aTapThatLetsTheFocusGoKeepsIt_data() {
+        QTest::addColumn<bool>("onAControl");
+        QTest::newRow("on a control") << true;
+        QTest::newRow("on nothing") << false;
+    }
+
+    void aTapThatLetsTheFocusGoKeepsIt() {
+        QFETCH(bool, onAControl);
+        auto *screen = new Screen(QStringLiteral("转出"), Screen::Holds::TextBox);
+        QVERIFY(show(screen));
+        auto *pad = new Pad(screen, onAControl);
+        pad->show();
+        QTest::mouseClick(screen->first, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), "100");
+        QCOMPARE(qobject_cast<QLineEdit *>(screen->first.data())->text(), QString("100"));
+        for (int tap = 0; tap < 2; ++tap) {
+            QTest::mouseClick(pad, Qt::LeftButton);
+            WAIT_COMPARE(QApplication::focusWidget(),
+                         onAControl ? pad->control.data() : static_cast<QWidget *>(screen));
+        }
+        // A key still finds its way from there.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), screen->first.data());
     }
 
     // A screen shown inside another, as a page of a strip, keeps its bar's items hidden: no Tab stop lies under

@@ -141,8 +141,16 @@ bool holds(const QWidget *area, const QWidget *widget) {
            Keyboard::isTextInput(widget);
 }
 
-// The first control of `area` Tab reaches, else `area`.
+// The control each screen that named one lands on.
+QHash<const QWidget *, QPointer<QWidget>> &landings() {
+    static QHash<const QWidget *, QPointer<QWidget>> controls;
+    return controls;
+}
+
+// The first control of `area` Tab reaches, else `area`; the control `area` lands on where it named one.
 QWidget *firstControlOf(QWidget *area) {
+    if (QWidget *landing = landings().value(area); landing && takesTab(landing))
+        return landing;
     auto *window = qobject_cast<Window *>(area->window());
     const QList<QWidget *> chain = window ? KeyFocus::tabChain(window) : QList<QWidget *>();
     const auto first = std::find_if(chain.cbegin(), chain.cend(), [area](const QWidget *w) { return holds(area, w); });
@@ -426,6 +434,12 @@ void KeyFocus::setModalPanel(QWidget *panel) {
         return;
     modalPanels().insert(panel);
     QObject::connect(panel, &QObject::destroyed, [panel] { modalPanels().remove(panel); });
+}
+
+void KeyFocus::setLanding(QWidget *screen, QWidget *control) {
+    if (!landings().contains(screen))
+        QObject::connect(screen, &QObject::destroyed, [screen] { landings().remove(screen); });
+    landings().insert(screen, control);
 }
 
 void KeyFocus::setShade(QWidget *shade) {

@@ -28,6 +28,9 @@ public:
     // Makes `shade`, a strip laid over the window or a screen that takes the taps there, take the keys of the
     // controls under it.
     static void setShade(QWidget *shade);
+    // Makes `control` where the focus lands as `screen` arrives, in place of its first control, while it takes the
+    // keyboard: a form's first field under the close button of a sheet.
+    static void setLanding(QWidget *screen, QWidget *control);
     // The panel on show in `screen` that nothing covers, or null.
     static QWidget *topPanel(const QWidget *screen);
 

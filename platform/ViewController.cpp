@@ -215,7 +215,7 @@ void ViewController::presentViewController(ViewController *controller, bool anim
     controller->m_presenting = host;
     controller->setParent(win ? static_cast<QWidget *>(win) : host->window());
     const QRect full = controller->parentWidget()->rect();
-    controller->setGeometry(full.translated(0, animated ? full.height() : 0));
+    controller->setGeometry(full);
     const bool onScreen = host->isOnScreen();
     if (onScreen)
         host->beginAppearanceTransition(false, animated);
@@ -226,7 +226,10 @@ void ViewController::presentViewController(ViewController *controller, bool anim
         win->raiseOverlays();
     if (onScreen || (win && win->isVisible()))
         controller->beginAppearanceTransition(true, animated);
+    // Where it will lie, the focus finds its controls; then it slides in from below.
     KeyFocus::moveInto(controller);
+    if (animated)
+        controller->move(0, full.height());
     QPointer<ViewController> hostGuard(host), presented(controller);
     controller->m_presentation = Animation::run(
         controller, animated ? PresentDuration : 0,

@@ -20,6 +20,7 @@
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
 #include "platform/Image.h"
+#include "platform/KeyFocus.h"
 #include "platform/Label.h"
 #include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
@@ -66,6 +67,8 @@ void LoginViewController::buildForm() {
     m_closeButton->setAccessibleName(QStringLiteral("关闭"));
     m_closeButton->setGeometry(10, 25, 40, 40);
     connect(m_closeButton, &Button::clicked, this, [this] { cancelAction(); });
+    // The bar is hidden: the back keys close the sheet as this button does.
+    setKeyBackButton(m_closeButton);
     layout->addWidget(header);
 
     const int rowHeight = screenHeight == 480 ? 45 : 50;
@@ -97,6 +100,7 @@ void LoginViewController::buildForm() {
     m_footer->setDelegate(this);
     m_footer->forgetButton()->show();
     DesktopKeys::setSubmitButton(this, m_footer->loginBtn());
+    KeyFocus::setLanding(this, m_phoneInput);
     m_footer->setTopConstraint(screenHeight == 480 ? 10 : 15);
     m_footer->resize(Window::Width, m_footer->height());
     layout->addWidget(m_footer);
@@ -207,9 +211,13 @@ void LoginViewController::requestLogin() {
 void LoginViewController::wxLogin() {
     QPointer<LoginViewController> guard(this);
     SocialKit::shared()->fetchWeChatCredential(
-        [guard](std::optional<SocialKit::WeChatCredential> credential, const QString &) {
-            if (guard && credential)
+        [guard](std::optional<SocialKit::WeChatCredential> credential, const QString &error) {
+            if (!guard)
+                return;
+            if (credential)
                 guard->requestWxLogin(credential->token, credential->openid);
+            else if (!error.isEmpty())
+                guard->showAlert(QStringLiteral("微信登录失败:%1").arg(error));
         });
 }
 

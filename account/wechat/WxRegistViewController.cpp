@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int NickLimit = 16;
 // The one login-password rule (Utils::checkPassword) allows 18 characters; the field holds no more.
@@ -226,6 +228,18 @@ void WxRegistViewController::leftAction() {
     const FlowEnd::Process process = dismissProcess();
     QPointer<WxRegistViewController> guard(this);
     process(2);
-    if (guard && guard->presentingViewController())
+    if (!guard)
+        return;
+    if (guard->presentingViewController()) {
         guard->dismissViewController(true);
+        return;
+    }
+    // Pushed onto the stack of the screen that signed the user in: back to that screen, past both steps.
+    NavigationController *nav = guard->navigationController();
+    const QList<ViewController *> stack = nav ? nav->viewControllers() : QList<ViewController *>();
+    const auto first = std::find_if(stack.cbegin(), stack.cend(), [](ViewController *screen) {
+        return qobject_cast<WxRegistViewController *>(screen);
+    });
+    if (first != stack.cbegin() && first != stack.cend())
+        nav->popToViewController(*(first - 1), true);
 }

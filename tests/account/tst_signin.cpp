@@ -25,7 +25,10 @@ private Q_SLOTS:
     void signInWithPassword();
     void wrongPasswordStaysSignedOut();
     void aWaitAfterWrongPasswordsIsSaid();
+    void closingReportsCancelled_data();
     void closingReportsCancelled();
+    void theSheetLandsOnThePhoneField();
+    void weChatWithoutItsAppSaysSo();
     void fieldCapsAndButton();
     void pushedSignInReturnsToOpener();
     void weChatWithBoundNumberSignsIn();
@@ -116,12 +119,48 @@ void TestSignIn::aWaitAfterWrongPasswordsIsSaid() {
     WAIT_COMPARE(m_fixture->reports, QList<int>{0});
 }
 
+// 关闭, and Esc or Alt+Left as they do what it does, end the sign-in unsigned.
+void TestSignIn::closingReportsCancelled_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("关闭") << 0 << Qt::KeyboardModifiers();
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+    QTest::newRow("Alt+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
+}
+
 void TestSignIn::closingReportsCancelled() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
     LoginViewController *login = presentLogin();
-    login->closeButton()->click();
+    if (key)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    else
+        QTest::mouseClick(login->closeButton(), Qt::LeftButton);
     WAIT_VERIFY(!m_fixture->nav->presentedViewController());
     QCOMPARE(m_fixture->reports, QList<int>{2});
     QVERIFY(m_fixture->requests("account/login").isEmpty());
+}
+
+// The sheet slides in from below and lands on its phone field, under its close button: the number is the first step.
+void TestSignIn::theSheetLandsOnThePhoneField() {
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    auto *login = qobject_cast<LoginViewController *>(m_fixture->create("LoginViewController"));
+    m_fixture->nav->presentViewController(new NavigationController(login), true);
+    WAIT_COMPARE(QApplication::focusWidget(), login->PhoneInput());
+    QTest::keyClicks(QApplication::focusWidget(), "13800138000");
+    QCOMPARE(login->PhoneInput()->text(), QString("13800138000"));
+}
+
+// Without the WeChat app, 微信登录 says so.
+void TestSignIn::weChatWithoutItsAppSaysSo() {
+    LoginViewController *login = presentLogin();
+    QTest::mouseClick(login->footerView()->wxBtn(), Qt::LeftButton);
+    WAIT_COMPARE(Toast::history(), QStringList{"微信登录失败:未安装客户端"});
+    QCOMPARE(m_fixture->presented(), login);
+    QVERIFY(m_fixture->requests("account/loginWx").isEmpty());
 }
 
 void TestSignIn::fieldCapsAndButton() {

@@ -162,6 +162,41 @@ private Q_SLOTS:
             QCOMPARE(qobject_cast<FullScreenViewController *>(m_fixture->top())->builder(), QStringLiteral("step1"));
     }
 
+    // WeChat sign-up, pushed after a sign-in whose identity is short, is left by its 返回, Esc or Alt+Left alike:
+    // the user is signed out and the centre shows signed out again.
+    void weChatSignUpPushedFromTheCentreCanBeLeft_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("返回") << 0 << Qt::KeyboardModifiers();
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << Qt::KeyboardModifiers();
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+
+    void weChatSignUpPushedFromTheCentreCanBeLeft() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        auto *centre = m_fixture->push(new UserCenterViewController);
+        QTest::mouseClick(static_cast<UserCenterUnloginHeaderView *>(centre->headView())->LoginButton(),
+                          Qt::LeftButton);
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->presented()), QStringLiteral("LoginViewController"));
+        m_fixture->signInSeeded(QStringLiteral("20001"));
+        User::shareInstance()->id_card = QStringLiteral("12345");
+        finishPresented(0);
+        WAIT_COMPARE(CentreFixture::screenName(m_fixture->top()), QStringLiteral("WxRegistViewController"));
+        auto *signUp = qobject_cast<FullScreenViewController *>(m_fixture->top());
+        WAIT_VERIFY(signUp->isAncestorOf(QApplication::focusWidget()));
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        else
+            QTest::mouseClick(signUp->leftbtn(), Qt::LeftButton);
+        WAIT_COMPARE(m_fixture->top(), centre);
+        QVERIFY(!MobileSession::shareInstance()->isLogin());
+        QVERIFY(User::shareInstance()->userId.isEmpty());
+        QVERIFY(qobject_cast<UserCenterUnloginHeaderView *>(centre->headView()));
+    }
+
     void signUpFromTheHeaderOffersRealName() {
         auto *centre = m_fixture->push(new UserCenterViewController);
         static_cast<UserCenterUnloginHeaderView *>(centre->headView())->RegistButton()->click();

@@ -479,6 +479,30 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), screen->first.data());
     }
 
+    // A sheet presented from below lands, once it shows, on the control it names, else on its first control.
+    void aPresentedSheetLandsWhereItSays_data() {
+        QTest::addColumn<bool>("named");
+        QTest::newRow("its phone field") << true;
+        QTest::newRow("its first control") << false;
+    }
+
+    void aPresentedSheetLandsWhereItSays() {
+        QFETCH(bool, named);
+        auto *root = new Screen(QStringLiteral("我的"), Screen::Holds::Button);
+        QVERIFY(show(root));
+        auto *sheet = new Screen(QStringLiteral("登录"), Screen::Holds::Button);
+        sheet->loadViewIfNeeded();
+        auto *phone = new QLineEdit(sheet);
+        phone->setPlaceholderText(QStringLiteral("请输入手机号码"));
+        phone->setGeometry(20, 200, 300, 40);
+        if (named)
+            KeyFocus::setLanding(sheet, phone);
+        auto *stack = new NavigationController(sheet);
+        stack->setNavigationBarHidden(true);
+        root->presentViewController(stack, true);
+        WAIT_COMPARE(QApplication::focusWidget(), named ? static_cast<QWidget *>(phone) : sheet->first.data());
+    }
+
     // A screen shown inside another, as a page of a strip, keeps its bar's items hidden: no Tab stop lies under
     // the page's rows.
     void aPageShowsNoneOfItsBarsItems() {

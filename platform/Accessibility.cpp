@@ -74,6 +74,8 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::List);
     if (className == QLatin1String("TabStrip"))
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::PageTabList);
+    if (className == QLatin1String("Toast"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("MarqueeLabel"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
     if (const auto picture = pictureClasses().constFind(className); picture != pictureClasses().cend())

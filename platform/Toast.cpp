@@ -1,5 +1,6 @@
 #include "platform/Toast.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Clock.h"
 #include "platform/Fonts.h"
 #include "platform/ProgressHUD.h"
@@ -30,6 +31,8 @@ Toast::Toast(QWidget *host, const QString &text)
     : QWidget(host)
     , m_text(text) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A notification named by its text: a screen reader says it as it shows.
+    setAccessibleName(Accessibility::spoken(text));
     setFont(Fonts::system(14));
     const QRect textRect = fontMetrics().boundingRect(QRect(0, 0, MaxTextWidth, 1000), Qt::TextWordWrap, text);
     resize(textRect.width() + 2 * PaddingX, textRect.height() + 2 * PaddingY);

@@ -8,6 +8,7 @@
 #include "platform/NavigationItem.h"
 #include "platform/TableView.h"
 #include "platform/TableViewCell.h"
+#include "platform/Toast.h"
 #include "platform/Window.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSetup.h"
@@ -501,6 +502,19 @@ private Q_SLOTS:
         stack->setNavigationBarHidden(true);
         root->presentViewController(stack, true);
         WAIT_COMPARE(QApplication::focusWidget(), named ? static_cast<QWidget *>(phone) : sheet->first.data());
+    }
+
+    // A toast reads as a notification named by its text, in the tree while it shows: what AT-SPI says of it as it
+    // shows (offscreen, Qt has no bridge to send that through; the reader's walk hears it).
+    void aToastIsANotificationWhileItShows() {
+        auto *screen = new Screen(QStringLiteral("基金详情"), Screen::Holds::Button);
+        QVERIFY(show(screen));
+        Toast *toast = Toast::show(screen, QStringLiteral("收藏成功"));
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(toast);
+        QCOMPARE(heard->role(), QAccessible::Notification);
+        QCOMPARE(heard->text(QAccessible::Name), QString("收藏成功"));
+        QVERIFY(!heard->state().invisible);
+        QVERIFY(inTree(m_window.get()).contains(toast));
     }
 
     // A screen shown inside another, as a page of a strip, keeps its bar's items hidden: no Tab stop lies under

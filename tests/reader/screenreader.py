@@ -8,7 +8,8 @@ search whose hits it adds to the watch list, the stream's posts and a post's web
 fund's page and a buy with the trade password, a held fund's figures and the sale of part of it to the orders'
 records in 交易列表; on every screen it reads the name the screen announces as it shows and where the focus lands,
 finds a name on everything a reader lands on and every tab in a strip of tabs, and back from every screen it opened
-the focus is on the control that opened it; on the site's pages no two links share a name. Last it starts the program with a
+the focus is on the control that opened it; on the site's pages no two links share a name; a toast that answers an
+action is heard as it shows. Last it starts the program with a
 server setting it cannot use, which the program says in a window without repeating the setting's password.
 
 It starts a session bus of its own:
@@ -63,9 +64,12 @@ class WalkFailed(Exception):
 
 def wait_for(what, probe, patience=PATIENCE):
     """Returns what `probe` finds once it finds something; fails after `patience` seconds. A part of the tree that
-    goes while the probe reads it, as a row scrolled away, is looked for again."""
+    goes while the probe reads it, as a row scrolled away, is looked for again. The bus's events are handed to their
+    listeners meanwhile."""
     deadline = time.monotonic() + patience
     while True:
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             found = probe()
         except GLib.GError:
@@ -296,6 +300,12 @@ class Walk:
         self.processes = []
         self.scratch = tempfile.mkdtemp(prefix="orbelune-reader-")
         self.app = None
+        self.notifications = []
+
+    def notified(self, event):
+        """A notification showing is said, as Orca says it: its name, read as it shows."""
+        if event.detail1 and role(event.source) == "notification":
+            self.notifications.append(name(event.source))
 
     # Starting and stopping.
 
@@ -443,6 +453,8 @@ class Walk:
         self.checked = set()
         pyatspi.Registry.registerEventListener(
             lambda event: self.shown.append(event.source) if event.detail1 else None, "object:state-changed:showing")
+        # A notification showing is said as it shows.
+        pyatspi.Registry.registerEventListener(self.notified, "object:state-changed:showing")
         server = self.start_server()
         self.start_app(display, server)
         self.home()
@@ -585,6 +597,7 @@ class Walk:
         self.press("push button", "发送")
         post = self.arrive_page("动态详情")
         wait_for("the comment on the post's page", reads(COMMENT))
+        self.hears_a_toast_answer(post)
         self.back("动态")
         self.lands_on("list item", opened)
 
@@ -614,6 +627,20 @@ class Walk:
         if unnamed:
             raise WalkFailed("the screen \"%s\" has what a reader lands on without a name, or tabs and strips of "
                              "tabs apart: %s" % (name(panel), sorted(set(unnamed))))
+
+    def hears_a_toast_answer(self, post):
+        """收藏 on the post's page is answered by a toast alone, which a reader hears as it shows."""
+        def on_link():
+            link = find(post, "link", "收藏")
+            if link is not None and not states(link).contains(pyatspi.STATE_FOCUSED):
+                press(link)
+                return None
+            return link
+
+        wait_for("the focus on the link \"收藏\"", on_link)
+        key(RETURN)
+        wait_for("the toast \"收藏成功\" to be said", lambda: "收藏成功" in self.notifications)
+        print("heard: 收藏成功")
 
     def all_named(self, page):
         """Every link, button and field of a web page has a name, and no two links share one: each says what it

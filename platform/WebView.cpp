@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QStandardPaths>
@@ -185,6 +187,7 @@ void WebView::loadingChanged(WebEngine::LoadStatus status, const QUrl &url, bool
     case WebEngine::LoadStatus::Succeeded:
         m_loading = false;
         m_timeout.stop();
+        restoreFocus(url);
         Q_EMIT didFinishLoad();
         break;
     case WebEngine::LoadStatus::Failed:
@@ -229,6 +232,36 @@ void WebView::watchInput(QObject *child) {
         child->installEventFilter(this);
 }
 
+void WebView::markFocus() {
+    const QUrl url = m_page->url();
+    evaluateJavaScript(QStringLiteral("(function () {"
+                                      "  var e = document.activeElement;"
+                                      "  if (!e || e === document.body || e === document.documentElement) return null;"
+                                      "  return {id: e.id || '', tag: e.tagName, text: (e.textContent || '').trim()};"
+                                      "})()"),
+                       [this, url](const QVariant &element) {
+                           m_focusMarkUrl = url;
+                           m_focusMark = element.toMap();
+                       });
+}
+
+void WebView::restoreFocus(const QUrl &loaded) {
+    const QVariantMap mark = std::exchange(m_focusMark, {});
+    if (mark.isEmpty() || loaded != std::exchange(m_focusMarkUrl, {}))
+        return;
+    // The page's own words go in as a JSON literal, never as script.
+    const QString element =
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(mark)).toJson(QJsonDocument::Compact));
+    evaluateJavaScript(QStringLiteral("(function (m) {"
+                                      "  var e = m.id ? document.getElementById(m.id) : null;"
+                                      "  if (!e) e = Array.prototype.find.call(document.getElementsByTagName(m.tag),"
+                                      "      function (c) { return (c.textContent || '').trim() === m.text; });"
+                                      "  if (e) e.focus();"
+                                      "})(%1)")
+                           .arg(element),
+                       [](const QVariant &) {});
+}
+
 bool WebView::eventFilter(QObject *watched, QEvent *event) {
     if (m_page && watched == m_page->widget() && event->type() == QEvent::ChildAdded) {
         QObject *child = static_cast<QChildEvent *>(event)->child();
@@ -237,6 +270,8 @@ bool WebView::eventFilter(QObject *watched, QEvent *event) {
             static_cast<QWidget *>(child)->setAccessibleName(m_page->widget()->accessibleName());
         return false;
     }
+    if (m_page && event->type() == QEvent::FocusOut)
+        markFocus();
     if (!m_pullToRefresh || !m_page)
         return false;
     const bool atTop = m_page->scrollY() <= 0;

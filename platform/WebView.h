@@ -82,6 +82,10 @@ private:
     // The engine's view, and the view inside it that takes the focus for the page, go by the page's name; a page
     // given none is a web page.
     void nameEngineView();
+    // The page's element the focus was on as the keyboard left the view, found again when the same page loads anew
+    // (a page shown again loads again): what opened a screen over it is where the focus comes back to.
+    void markFocus();
+    void restoreFocus(const QUrl &loaded);
     // Rendering a page's first frame, the engine shows its view as a window of its own for a moment, which takes
     // the keyboard from the window and leaves it nowhere: no key and no screen reader would find a focus. The
     // window that had the keyboard before `call` takes it back.
@@ -95,6 +99,8 @@ private:
     QUrl m_requestedUrl;
     QString m_pageName;
     QTimer m_timeout;
+    QUrl m_focusMarkUrl;
+    QVariantMap m_focusMark;
     bool m_loading = false;
     bool m_timedOut = false;
     bool m_pullToRefresh = false;

@@ -8,12 +8,16 @@ namespace {
 const QString GetCodeTitle = QStringLiteral("获取验证码");
 }
 
-SmsCountdown::SmsCountdown(Button *button, std::function<void(Button *)> restoreStyle, QObject *owner)
+SmsCountdown::SmsCountdown(Button *button, QWidget *codeField, std::function<void(Button *)> restoreStyle,
+                           QObject *owner)
     : QObject(owner)
     , m_button(button)
+    , m_codeField(codeField)
     , m_restoreStyle(std::move(restoreStyle)) {}
 
 void SmsCountdown::start() {
+    if (m_button && m_button->hasFocus() && m_codeField)
+        m_codeField->setFocus(Qt::OtherFocusReason);
     if (!m_timer)
         m_timer = Timer::scheduled(1000, this, [this] { updateTime(); });
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Button;
+class QWidget;
 #include "platform/Timer.h"
 
 // The get-code button's resend countdown: a one-second timer counting from 60 that shows "再次获取(%d)" on the
@@ -16,9 +17,11 @@ class SmsCountdown : public QObject {
 public:
     static constexpr int Seconds = 60;
 
-    // `restoreStyle` gives the button its look when it is usable again.
-    SmsCountdown(Button *button, std::function<void(Button *)> restoreStyle, QObject *owner);
+    // `restoreStyle` gives the button its look when it is usable again; `codeField` is where the code is typed.
+    SmsCountdown(Button *button, QWidget *codeField, std::function<void(Button *)> restoreStyle, QObject *owner);
 
+    // The focus on the button, as a key or a screen reader pressed it, goes on to the code field: the button goes
+    // grey, and the code is the user's next step.
     void start();
     void stop();
     bool isRunning() const { return m_timer != nullptr; }
@@ -28,6 +31,7 @@ private:
     void updateTime();
 
     QPointer<Button> m_button;
+    QPointer<QWidget> m_codeField;
     std::function<void(Button *)> m_restoreStyle;
     QPointer<Timer> m_timer;
     int m_count = Seconds;

@@ -83,7 +83,7 @@ void RegistCommitViewController::buildForm() {
     m_passwordTF->addSecureToggle(40, QRect(0, 8, 25, 25));
     layout->addWidget(passwordCell);
 
-    m_countdown = new SmsCountdown(m_getKeyCodeButton, &Brassel::blueWhiteStyle, this);
+    m_countdown = new SmsCountdown(m_getKeyCodeButton, m_keyCodeTF, &Brassel::blueWhiteStyle, this);
 
     m_footer = new registFooterView(this);
     m_footer->setFixedHeight(200);

@@ -85,7 +85,7 @@ void WxRegistViewController::buildForm() {
         Brassel::blueWhiteStyle(m_getKeyCodeButton);
         connect(m_getKeyCodeButton, &Button::clicked, this, [this] { getkeycodeAction(); });
         m_keyCodeTF->setRightView(m_getKeyCodeButton, 96);
-        m_countdown = new SmsCountdown(m_getKeyCodeButton, &Brassel::blueClickStyle, this);
+        m_countdown = new SmsCountdown(m_getKeyCodeButton, m_keyCodeTF, &Brassel::blueClickStyle, this);
     }
     m_rightViewBtn = m_nickNameTF->addClearButton(30, QRect(3, 8, 25, 25));
     connect(m_nickNameTF, &AccountField::editingBegan, this, [this] { m_rightViewBtn->show(); });

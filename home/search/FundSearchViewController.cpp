@@ -28,8 +28,6 @@ FundSearchViewController::FundSearchViewController() = default;
 void FundSearchViewController::viewDidLoad() {
     SearchScreen::viewDidLoad();
     loadSearch(QStringLiteral("搜索基金名称/代码/首字母"), 10, 8, new FundSearchHistoryViewController);
-    // The bar takes the keyboard only when tapped, never as focus passes on from the screen it was pushed over.
-    searchBar()->setFocusPolicy(Qt::ClickFocus);
 }
 
 NetRequest FundSearchViewController::searchRequest(const QString &text) const {

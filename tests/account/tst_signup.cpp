@@ -29,6 +29,7 @@ private Q_SLOTS:
     void findModeShowsAgreement();
     void countdownTicksAndRestores();
     void countdownEndsWithItsScreen();
+    void getCodeByKeyboardHandsTheFocusToTheCode();
 
 private:
     RegistCommitViewController *open(const QString &builder, bool presented) {
@@ -239,6 +240,28 @@ void TestSignUp::countdownEndsWithItsScreen() {
     WAIT_VERIFY(!countdown);
     clock.advance(5000);
     QCOMPARE(clock.pendingTimers(), 0);
+}
+
+// Pressed from the keyboard, 获取验证码 hands the focus on to the code field, the user's next step, which keeps it as
+// the button goes grey.
+void TestSignUp::getCodeByKeyboardHandsTheFocusToTheCode() {
+    ManualClock clock;
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    RegistCommitViewController *form = open("regist", false);
+    QTest::mouseClick(form->nickNameTF(), Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), "13912340006");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->keyCodeTF());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->getKeyCodeButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), form->keyCodeTF());
+    clock.advance(1000);
+    QVERIFY(!form->getKeyCodeButton()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), form->keyCodeTF());
+    QTest::keyClicks(QApplication::focusWidget(), "246810");
+    QCOMPARE(form->keyCodeTF()->text(), QString("246810"));
 }
 
 ORBELUNE_TEST_MAIN(TestSignUp)

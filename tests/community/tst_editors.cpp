@@ -25,6 +25,8 @@
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 const QString Smile = QString::fromUcs4(U"\U0001F600");
@@ -479,6 +481,24 @@ private Q_SLOTS:
         QCOMPARE(request.params.value("fundCodes"), QString("000002,000004"));
         QVERIFY(!request.params.contains("type"));
         QVERIFY(request.files.isEmpty());
+    }
+
+    // A tap on 插入基金 opens the picker with the focus on its search field: the next keys search.
+    void insertingAFundLandsOnTheSearchField() {
+        PublishHotPointViewController *screen = openPublish();
+        QTest::mouseClick(screen->contentTV()->viewport(), Qt::LeftButton);
+        type(screen->contentTV(), "看好");
+        const QList<Button *> buttons = m_fixture->window->findChildren<Button *>();
+        const auto insert = std::find_if(buttons.cbegin(), buttons.cend(), [](const Button *button) {
+            return button->accessibleName() == QStringLiteral("插入基金") && button->isVisible();
+        });
+        QVERIFY(insert != buttons.cend());
+        QTest::mouseClick(*insert, Qt::LeftButton);
+        auto *picker = qobject_cast<FundSearchViewController *>(screen->navigationController()->topViewController());
+        QVERIFY(picker);
+        WAIT_COMPARE(QApplication::focusWidget(), picker->searchBar());
+        QTest::keyClicks(QApplication::focusWidget(), "960");
+        WAIT_COMPARE(picker->fundInfoArray().size(), 8);
     }
 
     void sixthPictureIsRefusedAndLeavingKeepsTextOnly() {

@@ -60,13 +60,13 @@ void TestFundPicker::opensOnTheHistoryWithoutTags() {
     for (const char *text : {"a", "b", "c", "d", "e", "f"})
         SearchHistoryStore::save(text);
     m_fixture->nav->popToRootViewController(false);
-    // In the active window, where a bar that took the focus by itself would bring the keyboard up.
+    // In the active window, where the focus lands on the search field, the user's next step, not on the history.
     m_fixture->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
     m_picker = new FundSearchViewController;
     m_fixture->nav->pushViewController(m_picker, false);
     QVERIFY(m_picker->historyPanel()->isShown());
-    QVERIFY(!m_picker->searchBar()->hasFocus());
+    WAIT_COMPARE(QApplication::focusWidget(), m_picker->searchBar());
     QCOMPARE(m_picker->searchBar()->placeholderText(), QString("搜索基金名称/代码/首字母"));
     TableView *history = m_picker->historyPanel()->searchHistoryView();
     QCOMPARE(history->numberOfRowsInSection(0), 6);

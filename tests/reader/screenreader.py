@@ -597,6 +597,13 @@ class Walk:
         self.press("push button", "发送")
         post = self.arrive_page("动态详情")
         wait_for("the comment on the post's page", reads(COMMENT))
+        # Back where the comment was begun: the engine's view holds the focus for the page, and the page gives it to
+        # the link.
+        def back_on_link():
+            link = find(post, "link", "评论")
+            return link if link is not None and states(link).contains(pyatspi.STATE_FOCUSED) else None
+
+        print("focus: %s" % heard(wait_for("the focus on the link \"评论\" again", back_on_link)))
         self.hears_a_toast_answer(post)
         self.back("动态")
         self.lands_on("list item", opened)

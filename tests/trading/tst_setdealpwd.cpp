@@ -26,6 +26,7 @@ private Q_SLOTS:
 
     void codeIsRequestedAtOnceAndCountsDown();
     void failedCodeRequestRestoresTheButton();
+    void codeAskedAgainByKeyboardTakesTheFocus();
     void fieldsTakeSixDigits();
     void localChecksSendNothing_data();
     void localChecksSendNothing();
@@ -95,6 +96,26 @@ void TestSetDealPwd::codeIsRequestedAtOnceAndCountsDown() {
     QCOMPARE(screen->getKeyCodeButton()->text(), QString("获取验证码"));
     QVERIFY(screen->getKeyCodeButton()->isEnabled());
     QCOMPARE(m_fixture->requests("account/PrepareBandCard").size(), 1);
+}
+
+// Asked again from the keyboard, the code takes the focus from its button, which goes grey.
+void TestSetDealPwd::codeAskedAgainByKeyboardTakesTheFocus() {
+    ManualClock clock;
+    m_fixture->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    int reports = 0;
+    SetDealPwdViewController *screen = present(&reports);
+    WAIT_VERIFY(Toast::history().contains("已成功发送验证码"));
+    clock.advance(61000);
+    QVERIFY(screen->getKeyCodeButton()->isEnabled());
+    QTest::mouseClick(screen->keyCodeTF(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), screen->getKeyCodeButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), screen->keyCodeTF());
+    clock.advance(1000);
+    QVERIFY(!screen->getKeyCodeButton()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), screen->keyCodeTF());
 }
 
 void TestSetDealPwd::failedCodeRequestRestoresTheButton() {

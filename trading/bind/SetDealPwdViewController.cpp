@@ -143,6 +143,9 @@ void SetDealPwdViewController::refreshRegBtn() {
 
 void SetDealPwdViewController::getkeycodeAction() {
     m_keyCodeTF->clear();
+    // The button goes grey: the focus a key or a screen reader gave it goes on to the code, the next step.
+    if (m_getKeyCodeButton->hasFocus())
+        m_keyCodeTF->setFocus(Qt::OtherFocusReason);
     if (!m_counting)
         startCountdown();
     requestRegKeyCode();

@@ -144,17 +144,20 @@ class tst_WebViewController : public QObject {
     // Every text a screen reader can read under `widget`, the web page's own tree included while one listens.
     static QStringList heard(QWidget *widget) {
         QStringList texts;
-        const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
-            if (!iface)
-                return;
-            for (auto text : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
-                texts << iface->text(text);
-            for (int i = 0; i < iface->childCount(); ++i)
-                visit(iface->child(i));
-        };
-        visit(QAccessible::queryAccessibleInterface(widget));
+        collectTexts(QAccessible::queryAccessibleInterface(widget), texts);
         texts.removeAll(QString());
         return texts;
+    }
+
+    // The web page's accessible objects come from the engine's code, built without type information, which the
+    // sanitizer's vptr check cannot read.
+    __attribute__((no_sanitize("vptr"))) static void collectTexts(QAccessibleInterface *iface, QStringList &texts) {
+        if (!iface)
+            return;
+        for (auto text : {QAccessible::Name, QAccessible::Description, QAccessible::Value, QAccessible::Help})
+            texts << iface->text(text);
+        for (int i = 0; i < iface->childCount(); ++i)
+            collectTexts(iface->child(i), texts);
     }
 
     // A page of the site with bridge calls no page of the world makes: analytics of position changes and a feed

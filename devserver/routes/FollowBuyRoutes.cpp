@@ -4,7 +4,7 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
-#include "devserver/routes/SignedIn.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
 #include "devserver/world/DevWorld.h"
@@ -131,70 +131,78 @@ QJsonObject detail(const DevTrade::Book &money, const Record &record) {
             {QStringLiteral("info"), info}};
 }
 
+struct FollowBuys {
+    DevWorld &world;
+    std::shared_ptr<DevTrade::TradeBooks> books;
+};
+
+Reply followablePortfolio(FollowBuys &paths, DevAccounts::Account &, const Request &request) {
+    const QString owner = request.params.value(QStringLiteral("tuserId"));
+    const QList<Holding> holdings = portfolioOf(paths.world, owner);
+    if (holdings.isEmpty())
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
+    return Reply::success(portfolio(nameOf(paths.world, owner), holdings));
+}
+
+// The order becomes one fund order per fund bought, paid from the card or the cash account.
+Reply followBuy(FollowBuys &paths, DevAccounts::Account &account, const Request &request) {
+    const std::optional<DevTrade::PaySource> paySource =
+        OrderWire::paySource(request.params.value(QStringLiteral("payType")));
+    if (!paySource)
+        return OrderWire::unknownPaySource();
+    const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
+    if (amount < MinimumCents)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
+    const QString tuserId = request.params.value(QStringLiteral("vuserId"));
+    const QList<Holding> holdings = portfolioOf(paths.world, tuserId);
+    if (holdings.isEmpty())
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
+    // Numbered once it is stored.
+    Record record;
+    record.userId = account.user.value(QStringLiteral("userId")).toString();
+    record.tuserId = tuserId;
+    record.herName = nameOf(paths.world, tuserId);
+    record.portfolio = holdings;
+    record.cents = amount;
+    record.paySource = *paySource;
+    record.createdAt = paths.world.now();
+    QList<DevTrade::OrderFund> funds;
+    qint64 charged = 0;
+    for (const auto &[holding, cents] : parts(record)) {
+        if (!skipped(record, holding)) {
+            funds.append({holding.code, cents});
+            charged += cents;
+        }
+    }
+    // The fund orders are paid at once, within the limits a single fund's buy keeps.
+    if (const std::optional<QString> refusal = paths.books->beyondLimits(funds, *paySource))
+        return Reply::failure(QStringLiteral("201"), *refusal);
+    if (*paySource == DevTrade::PaySource::Cash && charged > paths.books->book(account).state.cash)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
+    record.id = paths.books->placeFollowBuy(record, funds);
+    return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}}, QStringLiteral("购买成功"));
+}
+
+Reply followBuyDetail(FollowBuys &paths, DevAccounts::Account &account, const Request &request) {
+    const std::optional<Record> found = paths.books->followBuy(request.params.value(QStringLiteral("recordId")));
+    if (!found || found->userId != account.user.value(QStringLiteral("userId")).toString())
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+    return Reply::success(detail(paths.books->book(account), *found));
+}
+
+const RouteTable::Private<FollowBuys> PrivatePaths[] = {
+    {"account/buyOtherPlan", followablePortfolio},
+    {"userassets/BuyGroupInfo", followBuyDetail},
+};
+
+const RouteTable::Trade<FollowBuys> Trades[] = {
+    {"fundinfo/buyFundGroup", "password", followBuy},
+};
+
 } // namespace
 
 void installFollowBuyRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    const std::shared_ptr<DevAccounts> accounts = books->accounts();
-    server.route(QStringLiteral("account/buyOtherPlan"), [&world, accounts](const Request &request) {
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        const QString owner = request.params.value(QStringLiteral("tuserId"));
-        const QList<Holding> holdings = portfolioOf(world, owner);
-        if (holdings.isEmpty())
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
-        return Reply::success(portfolio(nameOf(world, owner), holdings));
-    });
-    // The order becomes one fund order per fund bought, paid from the card or the cash account.
-    server.route(QStringLiteral("fundinfo/buyFundGroup"),
-                 SignedIn::trader(
-                     books->accounts(), QStringLiteral("password"),
-                     [&world, books](DevAccounts::Account &account, const Request &request) {
-                         const std::optional<DevTrade::PaySource> paySource =
-                             OrderWire::paySource(request.params.value(QStringLiteral("payType")));
-                         if (!paySource)
-                             return OrderWire::unknownPaySource();
-                         const qint64 amount = DevMoney::hundredths(request.params.value(QStringLiteral("price")));
-                         if (amount < MinimumCents)
-                             return Reply::failure(QStringLiteral("201"),
-                                                   QStringLiteral("购买金额不能低于%1元").arg(decimal(MinimumCents)));
-                         const QString tuserId = request.params.value(QStringLiteral("vuserId"));
-                         const QList<Holding> holdings = portfolioOf(world, tuserId);
-                         if (holdings.isEmpty())
-                             return Reply::failure(QStringLiteral("201"), QStringLiteral("该用户暂无可跟投的持仓"));
-                         // Numbered once it is stored.
-                         Record record;
-                         record.userId = account.user.value(QStringLiteral("userId")).toString();
-                         record.tuserId = tuserId;
-                         record.herName = nameOf(world, tuserId);
-                         record.portfolio = holdings;
-                         record.cents = amount;
-                         record.paySource = *paySource;
-                         record.createdAt = world.now();
-                         QList<DevTrade::OrderFund> funds;
-                         qint64 charged = 0;
-                         for (const auto &[holding, cents] : parts(record)) {
-                             if (!skipped(record, holding)) {
-                                 funds.append({holding.code, cents});
-                                 charged += cents;
-                             }
-                         }
-                         // The fund orders are paid at once, within the limits a single fund's buy keeps.
-                         if (const std::optional<QString> refusal = books->beyondLimits(funds, *paySource))
-                             return Reply::failure(QStringLiteral("201"), *refusal);
-                         if (*paySource == DevTrade::PaySource::Cash && charged > books->book(account).state.cash)
-                             return Reply::failure(QStringLiteral("201"), QStringLiteral("账户余额不足"));
-                         record.id = books->placeFollowBuy(record, funds);
-                         return Reply::success(QJsonObject{{QStringLiteral("orderFunds"), record.id}},
-                                               QStringLiteral("购买成功"));
-                     }),
-                 DevHttp::Kind::Change);
-    server.route(QStringLiteral("userassets/BuyGroupInfo"), [accounts, books](const Request &request) {
-        DevAccounts::Account *account = SignedIn::account(*accounts, request);
-        if (!account)
-            return SignedIn::refusal();
-        const std::optional<Record> found = books->followBuy(request.params.value(QStringLiteral("recordId")));
-        if (!found || found->userId != account->user.value(QStringLiteral("userId")).toString())
-            return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-        return Reply::success(detail(books->book(*account), *found));
-    });
+    const auto paths = std::make_shared<FollowBuys>(FollowBuys{world, books});
+    RouteTable::install(server, books->accounts(), paths, PrivatePaths);
+    RouteTable::install(server, books->accounts(), paths, Trades);
 }

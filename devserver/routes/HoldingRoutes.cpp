@@ -5,7 +5,7 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
 #include "devserver/money/DevNumber.h"
-#include "devserver/routes/SignedIn.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -13,7 +13,6 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 
 namespace {
@@ -220,43 +219,59 @@ Reply saveReminder(ProgrammeOrders &orders, Order &order, const Request &request
     return Reply::success(QJsonObject(), QStringLiteral("保存成功"));
 }
 
+// The order of the user's that the request names, or null.
+Order *ownOrder(DevTrade::TradeBooks &books, const Book &money, const Request &request) {
+    return books.plans()->find(money.userId, request.params.value(QStringLiteral("orderId")));
+}
+
+Reply noOrder() {
+    return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+}
+
+Reply programmeHoldings(DevTrade::TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
+    return Reply::success(holdings(boughtOrders(*books.plans(), money), money, request));
+}
+
+Reply holdingsProfitDays(DevTrade::TradeBooks &books, DevAccounts::Account &account, const Request &) {
+    const Book money = books.book(account);
+    return Reply::success(profitDays(boughtOrders(*books.plans(), money), money));
+}
+
+Reply orderProfitDays(DevTrade::TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
+    const Order *order = ownOrder(books, money, request);
+    if (!order)
+        return noOrder();
+    return Reply::success(orderDays({order, money.state.partsOf(order->id)}, money));
+}
+
+Reply programmeOrder(DevTrade::TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
+    const Order *order = ownOrder(books, money, request);
+    if (!order)
+        return noOrder();
+    return Reply::success(oneOrder({order, money.state.partsOf(order->id)}, money.state));
+}
+
+Reply orderReminder(DevTrade::TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    Order *order = ownOrder(books, books.book(account), request);
+    if (!order)
+        return noOrder();
+    return saveReminder(*books.plans(), *order, request);
+}
+
+// Every path answers only a matching id and authorisation pair, about that user's own orders.
+const RouteTable::Private<DevTrade::TradeBooks> Answers[] = {
+    {"userassets/getProAssets", programmeHoldings},
+    {"userAssets/getUserAssetsCountDetail", holdingsProfitDays},
+    {"userAssets/getUserAssetsDetail", orderProfitDays},
+    {"userAssets/findUserProgramme", programmeOrder},
+    {"userAssets/updateOrder", orderReminder, DevHttp::Kind::Change},
+};
+
 } // namespace
 
 void installHoldingRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    using Handler = std::function<Reply(const Book &money, const Request &request)>;
-    // Every path answers only a matching id and authorisation pair, about that user's own orders.
-    const auto privately = [books](Handler handler) {
-        return [books, handler](const Request &request) {
-            DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
-            return account ? handler(books->book(*account), request) : SignedIn::refusal();
-        };
-    };
-    const auto ownOrder = [books](const std::function<Reply(Order &, const Book &, const Request &)> &handler) {
-        return [books, handler](const Book &money, const Request &request) {
-            Order *order = books->plans()->find(money.userId, request.params.value(QStringLiteral("orderId")));
-            return order ? handler(*order, money, request)
-                         : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-        };
-    };
-    server.route(QStringLiteral("userassets/getProAssets"),
-                 privately([books](const Book &money, const Request &request) {
-                     return Reply::success(holdings(boughtOrders(*books->plans(), money), money, request));
-                 }));
-    server.route(QStringLiteral("userAssets/getUserAssetsCountDetail"),
-                 privately([books](const Book &money, const Request &) {
-                     return Reply::success(profitDays(boughtOrders(*books->plans(), money), money));
-                 }));
-    server.route(QStringLiteral("userAssets/getUserAssetsDetail"),
-                 privately(ownOrder([](Order &order, const Book &money, const Request &) {
-                     return Reply::success(orderDays({&order, money.state.partsOf(order.id)}, money));
-                 })));
-    server.route(QStringLiteral("userAssets/findUserProgramme"),
-                 privately(ownOrder([](Order &order, const Book &money, const Request &) {
-                     return Reply::success(oneOrder({&order, money.state.partsOf(order.id)}, money.state));
-                 })));
-    server.route(QStringLiteral("userAssets/updateOrder"),
-                 privately(ownOrder([books](Order &order, const Book &, const Request &request) {
-                     return saveReminder(*books->plans(), order, request);
-                 })),
-                 DevHttp::Kind::Change);
+    RouteTable::install(server, books->accounts(), books, Answers);
 }

@@ -8,6 +8,7 @@
 #include "devserver/routes/HoldingRoutes.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RecordRoutes.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/site/RedemptionPage.h"
 #include "devserver/world/DevAccounts.h"
@@ -25,7 +26,6 @@
 
 #include <cmath>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 using JsonField::field;
@@ -416,39 +416,36 @@ Reply redemption(const Paths &paths, const Request &request) {
     return redeemProgramme(paths.server, *paths.books, request);
 }
 
-using Answer = Reply (*)(const Paths &paths, const Request &request);
+// Paid fund by fund with the trade password.
+Reply programmePayment(const Paths &paths, DevAccounts::Account &account, const Request &request) {
+    return payProgramme(*paths.books, account, request);
+}
 
 using Kind = DevHttp::Kind;
 
-const std::tuple<const char *, Answer, Kind> Answers[] = {
-    {"programme/getProgramme", programmePage, Kind::Read},
-    {"optional/getOptionalProgramme", watchedProgrammes, Kind::Read},
-    {"programme/getProgrammeList", programmeList, Kind::Read},
-    {"programme/getUserProgramme", programmesForLevel, Kind::Read},
-    {"programme/programmeProfit", programmeTrend, Kind::Read},
-    {"programme/checkMinPrice", minimumPrice, Kind::Read},
+const RouteTable::Open<const Paths> Answers[] = {
+    {"programme/getProgramme", programmePage},
+    {"optional/getOptionalProgramme", watchedProgrammes},
+    {"programme/getProgrammeList", programmeList},
+    {"programme/getUserProgramme", programmesForLevel},
+    {"programme/programmeProfit", programmeTrend},
+    {"programme/checkMinPrice", minimumPrice},
     {"programme/userBuyProgramme", newOrder, Kind::Change},
-    {"programme/buyProgrammeDetail", programmeOrderDetail, Kind::Read},
-    {"userAssets/buyOrderFundDetail", assetOrderDetail, Kind::Read},
-    {"userAssets/redemptionOrderFundList", redemptionFunds, Kind::Read},
+    {"programme/buyProgrammeDetail", programmeOrderDetail},
+    {"userAssets/buyOrderFundDetail", assetOrderDetail},
+    {"userAssets/redemptionOrderFundList", redemptionFunds},
     {"userAssets/postRedemptionOrderFund", redemption, Kind::Change},
 };
 
-DevHttp::Handler answering(const std::shared_ptr<const Paths> &paths, Answer answer) {
-    return [paths, answer](const Request &request) { return answer(*paths, request); };
-}
+const RouteTable::Trade<const Paths> Payments[] = {
+    {"programme/payProgrammeFund", "password", programmePayment},
+};
 
 } // namespace
 
 void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     const auto paths = std::make_shared<const Paths>(Paths{server, world, books});
-    for (const auto &[path, answer, kind] : Answers)
-        server.route(QLatin1String(path), answering(paths, answer), kind);
-    server.route(QStringLiteral("programme/payProgrammeFund"),
-                 SignedIn::trader(books->accounts(), QStringLiteral("password"),
-                                  [books](DevAccounts::Account &account, const Request &request) {
-                                      return payProgramme(*books, account, request);
-                                  }),
-                 Kind::Change);
+    RouteTable::install(server, paths, Answers);
+    RouteTable::install(server, books->accounts(), paths, Payments);
     installHoldingRoutes(server, books);
 }

@@ -4,7 +4,7 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
-#include "devserver/routes/SignedIn.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
@@ -123,8 +123,7 @@ DevHttp::Reply cardBound() {
     return refuse(QStringLiteral("该账户已绑定银行卡"));
 }
 
-DevHttp::Reply prepareBinding(const TradeBooks &books, const DevAccounts::Account &account,
-                              const DevHttp::Request &request) {
+DevHttp::Reply prepareBinding(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
     if (hasCard(account))
         return cardBound();
     if (!bindingComplete(request))
@@ -134,11 +133,8 @@ DevHttp::Reply prepareBinding(const TradeBooks &books, const DevAccounts::Accoun
     return DevHttp::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"));
 }
 
-DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
-    DevAccounts::Account *account = SignedIn::account(*books.accounts(), request);
-    if (!account)
-        return SignedIn::refusal();
-    if (hasCard(*account))
+DevHttp::Reply bindCard(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
+    if (hasCard(account))
         return cardBound();
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
@@ -150,24 +146,21 @@ DevHttp::Reply bindCard(TradeBooks &books, const DevHttp::Request &request) {
     const QString tradePassword = request.params.value(QStringLiteral("trade_password"));
     if (!PasswordRule::isTradePassword(tradePassword))
         return refuse(QStringLiteral("交易密码应为6位数字"));
-    DevAccounts::setTradePassword(*account, tradePassword);
-    QJsonObject &user = account->user;
+    DevAccounts::setTradePassword(account, tradePassword);
+    QJsonObject &user = account.user;
     user.insert(QStringLiteral("id_card"), request.params.value(QStringLiteral("id_number")));
     user.insert(QStringLiteral("name"), request.params.value(QStringLiteral("username")));
     user.insert(QStringLiteral("bank_card"), request.params.value(QStringLiteral("paymentNo")));
     user.insert(QStringLiteral("bank_name"), bank.value(QStringLiteral("bank_name")));
     user.insert(QStringLiteral("bank_phone"), request.params.value(QStringLiteral("user_mobile")));
-    books.book(*account);
-    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account->credential.text()}},
+    books.book(account);
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}},
                                    QStringLiteral("实名认证成功"));
 }
 
 // A new trade password for whoever proves the identity number and the bound card.
-DevHttp::Reply resetTradePassword(DevAccounts &accounts, const DevHttp::Request &request) {
-    DevAccounts::Account *account = SignedIn::account(accounts, request);
-    if (!account)
-        return SignedIn::refusal();
-    const QJsonObject &user = account->user;
+DevHttp::Reply resetTradePassword(TradeBooks &, DevAccounts::Account &account, const DevHttp::Request &request) {
+    const QJsonObject &user = account.user;
     const auto matches = [&](const char *key, const char *field) {
         const QString sent = request.params.value(QLatin1String(key));
         return !sent.isEmpty() && sent == user.value(QLatin1String(field)).toString();
@@ -177,8 +170,8 @@ DevHttp::Reply resetTradePassword(DevAccounts &accounts, const DevHttp::Request 
     const QString password = request.params.value(QStringLiteral("new_pwd"));
     if (!PasswordRule::isTradePassword(password))
         return refuse(QStringLiteral("交易密码应为6位数字"));
-    DevAccounts::setTradePassword(*account, password);
-    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account->credential.text()}},
+    DevAccounts::setTradePassword(account, password);
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}},
                                    QStringLiteral("密码已重置"));
 }
 
@@ -198,79 +191,76 @@ DevHttp::Reply transfer(TradeBooks &books, DevAccounts::Account &account, const 
         charge ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
 }
 
+DevHttp::Reply charge(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
+    return transfer(books, account, request, true);
+}
+
+DevHttp::Reply withdraw(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
+    return transfer(books, account, request, false);
+}
+
+// What the buy screen shows at once: the cash, the card's limit and the fund's terms.
+DevHttp::Reply buyTerms(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
+    return DevHttp::Reply::success(
+        QJsonObject{{QStringLiteral("withdraw"), books.asset(account)},
+                    {QStringLiteral("getBankLimit"), TradeBooks::limit(0)},
+                    {QStringLiteral("fundMinPrice"), books.terms(request.params.value(QStringLiteral("fundCode")))}});
+}
+
+// A follow-buy's terms are its last fund's, with how the order is split.
+DevHttp::Reply followBuyTerms(TradeBooks &books, const DevHttp::Request &request) {
+    const QString code = request.params.value(QStringLiteral("fundCode"));
+    if (DevCatalogue::fund(books.world(), code).isEmpty())
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+    QJsonObject terms = books.terms(code);
+    QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();
+    // In place of the fund's redemption line, how the order is split.
+    lines.removeLast();
+    lines.append(QStringLiteral("组合内各基金按持仓比例分别下单"));
+    return DevHttp::Reply::success(
+        QJsonObject{{QStringLiteral("fundMinPrice"), terms}, {QStringLiteral("depict"), lines}});
+}
+
+DevHttp::Reply withdrawable(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &) {
+    return DevHttp::Reply::success(books.asset(account));
+}
+
+DevHttp::Reply bankLimit(TradeBooks &, DevAccounts::Account &, const DevHttp::Request &request) {
+    const qint64 cents = hundredths(request.params.value(QStringLiteral("money")));
+    return DevHttp::Reply::success(TradeBooks::limit(qMax<qint64>(0, cents)));
+}
+
+DevHttp::Reply heldShares(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
+    return DevHttp::Reply::success(holding(books.book(account), request.params.value(QStringLiteral("fundCode"))));
+}
+
+using Kind = DevHttp::Kind;
+
+const RouteTable::Open<TradeBooks> OpenPaths[] = {
+    {"fundInfo/fundMinPrice", followBuyTerms},
+};
+
+const RouteTable::Private<TradeBooks> PrivatePaths[] = {
+    {"money/MergeBuyApi", buyTerms},
+    {"money/GetWithdrawData", withdrawable},
+    {"Money/GetBankLimit", bankLimit},
+    {"fundinfo/checkFundShare", heldShares},
+    {"account/PrepareBandCard", prepareBinding, Kind::Change},
+    {"account/BandCard", bindCard, Kind::Change},
+    {"account/ForgetTradePwd", resetTradePassword, Kind::Change},
+};
+
+// Every trade carries the trade password; a transfer names it "pwd".
+const RouteTable::Trade<TradeBooks> Trades[] = {
+    {"fundInfo/userBuyFund", "password", buy}, {"fundInfo/redemptionFund", "password", redeem},
+    {"userAssets/cancel", "password", cancel}, {"money/ReCharge", "pwd", charge},
+    {"money/Withdraw", "pwd", withdraw},
+};
+
 } // namespace
 
 void installTradeRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    const auto signedIn = [books](SignedIn::Answer answer) {
-        return SignedIn::handler(books->accounts(), std::move(answer));
-    };
-    server.route(QStringLiteral("money/MergeBuyApi"),
-                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &request) {
-                     return DevHttp::Reply::success(
-                         QJsonObject{{QStringLiteral("withdraw"), books->asset(account)},
-                                     {QStringLiteral("getBankLimit"), TradeBooks::limit(0)},
-                                     {QStringLiteral("fundMinPrice"), books->terms(request.params.value("fundCode"))}});
-                 }));
-    // A follow-buy's terms are its last fund's, with how the order is split.
-    server.route(QStringLiteral("fundInfo/fundMinPrice"), [books](const DevHttp::Request &request) {
-        const QString code = request.params.value(QStringLiteral("fundCode"));
-        if (DevCatalogue::fund(books->world(), code).isEmpty())
-            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
-        QJsonObject terms = books->terms(code);
-        QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();
-        // In place of the fund's redemption line, how the order is split.
-        lines.removeLast();
-        lines.append(QStringLiteral("组合内各基金按持仓比例分别下单"));
-        return DevHttp::Reply::success(
-            QJsonObject{{QStringLiteral("fundMinPrice"), terms}, {QStringLiteral("depict"), lines}});
-    });
-    server.route(QStringLiteral("money/GetWithdrawData"),
-                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &) {
-                     return DevHttp::Reply::success(books->asset(account));
-                 }));
-    server.route(QStringLiteral("Money/GetBankLimit"),
-                 signedIn([](DevAccounts::Account &, const DevHttp::Request &request) {
-                     const qint64 cents = hundredths(request.params.value(QStringLiteral("money")));
-                     return DevHttp::Reply::success(TradeBooks::limit(qMax<qint64>(0, cents)));
-                 }));
-    server.route(QStringLiteral("fundinfo/checkFundShare"),
-                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &request) {
-                     return DevHttp::Reply::success(
-                         holding(books->book(account), request.params.value(QStringLiteral("fundCode"))));
-                 }));
-    // Every trade carries the trade password; a transfer names it "pwd".
-    const auto trading = [books](const QString &key, auto answer) {
-        return SignedIn::trader(books->accounts(), key,
-                                [books, answer](DevAccounts::Account &account, const DevHttp::Request &request) {
-                                    return answer(*books, account, request);
-                                });
-    };
-    const QString password = QStringLiteral("password");
-    const auto change = DevHttp::Kind::Change;
-    server.route(QStringLiteral("fundInfo/userBuyFund"), trading(password, buy), change);
-    server.route(QStringLiteral("fundInfo/redemptionFund"), trading(password, redeem), change);
-    server.route(QStringLiteral("userAssets/cancel"), trading(password, cancel), change);
-    server.route(QStringLiteral("money/ReCharge"),
-                 trading(QStringLiteral("pwd"),
-                         [](TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
-                             return transfer(books, account, request, true);
-                         }),
-                 change);
-    server.route(QStringLiteral("money/Withdraw"),
-                 trading(QStringLiteral("pwd"),
-                         [](TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
-                             return transfer(books, account, request, false);
-                         }),
-                 change);
-    server.route(QStringLiteral("account/PrepareBandCard"),
-                 signedIn([books](DevAccounts::Account &account, const DevHttp::Request &request) {
-                     return prepareBinding(*books, account, request);
-                 }),
-                 change);
-    server.route(
-        QStringLiteral("account/BandCard"),
-        [books](const DevHttp::Request &request) { return bindCard(*books, request); }, change);
-    server.route(
-        QStringLiteral("account/ForgetTradePwd"),
-        [books](const DevHttp::Request &request) { return resetTradePassword(*books->accounts(), request); }, change);
+    RouteTable::install(server, books, OpenPaths);
+    RouteTable::install(server, books->accounts(), books, PrivatePaths);
+    RouteTable::install(server, books->accounts(), books, Trades);
 }

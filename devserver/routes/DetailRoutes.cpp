@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
@@ -13,9 +14,15 @@
 
 namespace {
 
+struct Details {
+    std::shared_ptr<DevAccounts> accounts;
+    DevFeeds feeds;
+    DevComments comments;
+};
+
 // A reader who names a viewer must be that viewer; one who names none reads as a guest.
-bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
-    return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(accounts, request);
+bool readerAllowed(const Details &details, const DevHttp::Request &request) {
+    return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(*details.accounts, request);
 }
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
@@ -30,58 +37,70 @@ DevHttp::Reply page(const DevHttp::Request &request, const QList<QJsonObject> &a
     return DevHttp::Reply::success(items);
 }
 
+DevHttp::Reply postDetail(Details &details, const DevHttp::Request &request) {
+    if (!readerAllowed(details, request))
+        return SignedIn::refusal();
+    const QString feedId = request.params.value(QStringLiteral("feedId"));
+    const QString viewer = request.params.value(QStringLiteral("userId"));
+    const QJsonObject post = details.feeds.detail(feedId, viewer);
+    if (post.isEmpty())
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+    QJsonArray written;
+    for (const QJsonObject &comment : details.comments.ofFeed(feedId, viewer))
+        written.append(comment);
+    return DevHttp::Reply::success(
+        QJsonObject{{QStringLiteral("detail"), post}, {QStringLiteral("comment_list"), written}});
+}
+
+DevHttp::Reply critiqueReplies(Details &details, const DevHttp::Request &request) {
+    if (!readerAllowed(details, request))
+        return SignedIn::refusal();
+    return page(request, details.comments.ofCritique(request.params.value(QStringLiteral("commentId")),
+                                                     request.params.value(QStringLiteral("userId"))));
+}
+
+// A critique or one of its replies.
+DevHttp::Reply praise(Details &details, const DevHttp::Request &request, bool on) {
+    const QString id = request.params.value(QStringLiteral("cid"));
+    if (!details.feeds.exists(id) && details.comments.authorOf(id).isNull())
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
+    details.feeds.praise(request.params.value(QStringLiteral("userId")), id, on);
+    return DevHttp::Reply::success(QJsonObject{});
+}
+
+DevHttp::Reply addPraise(Details &details, DevAccounts::Account &, const DevHttp::Request &request) {
+    return praise(details, request, true);
+}
+
+DevHttp::Reply removePraise(Details &details, DevAccounts::Account &, const DevHttp::Request &request) {
+    return praise(details, request, false);
+}
+
+DevHttp::Reply restOfReplies(Details &details, const DevHttp::Request &request) {
+    if (!readerAllowed(details, request))
+        return SignedIn::refusal();
+    QJsonArray rest;
+    for (const QJsonObject &reply : details.comments.rest(request.params.value(QStringLiteral("feedId"))))
+        rest.append(reply);
+    return DevHttp::Reply::success(rest);
+}
+
+const RouteTable::Open<Details> Reads[] = {
+    {"feed/detail", postDetail},
+    {"comment/GetListByCommentId", critiqueReplies},
+    {"feed/getRestOfSecondCommentList", restOfReplies},
+};
+
+const RouteTable::Private<Details> Praises[] = {
+    {"comment/addpraise", addPraise, DevHttp::Kind::Change},
+    {"comment/delpraise", removePraise, DevHttp::Kind::Change},
+};
+
 } // namespace
 
 void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto feeds = std::make_shared<DevFeeds>(world, server);
-    const auto comments = std::make_shared<DevComments>(world, server);
-
-    server.route(QStringLiteral("feed/detail"), [accounts, feeds, comments](const DevHttp::Request &request) {
-        if (!readerAllowed(*accounts, request))
-            return SignedIn::refusal();
-        const QString feedId = request.params.value(QStringLiteral("feedId"));
-        const QString viewer = request.params.value(QStringLiteral("userId"));
-        const QJsonObject post = feeds->detail(feedId, viewer);
-        if (post.isEmpty())
-            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
-        QJsonArray written;
-        for (const QJsonObject &comment : comments->ofFeed(feedId, viewer))
-            written.append(comment);
-        return DevHttp::Reply::success(
-            QJsonObject{{QStringLiteral("detail"), post}, {QStringLiteral("comment_list"), written}});
-    });
-
-    server.route(QStringLiteral("comment/GetListByCommentId"), [accounts, comments](const DevHttp::Request &request) {
-        if (!readerAllowed(*accounts, request))
-            return SignedIn::refusal();
-        return page(request, comments->ofCritique(request.params.value(QStringLiteral("commentId")),
-                                                  request.params.value(QStringLiteral("userId"))));
-    });
-
-    // A critique or one of its replies.
-    for (const bool on : {true, false}) {
-        const QString path = on ? QStringLiteral("comment/addpraise") : QStringLiteral("comment/delpraise");
-        server.route(
-            path,
-            [accounts, feeds, comments, on](const DevHttp::Request &request) {
-                if (!SignedIn::account(*accounts, request))
-                    return SignedIn::refusal();
-                const QString id = request.params.value(QStringLiteral("cid"));
-                if (!feeds->exists(id) && comments->authorOf(id).isNull())
-                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("评论不存在"));
-                feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
-                return DevHttp::Reply::success(QJsonObject{});
-            },
-            DevHttp::Kind::Change);
-    }
-
-    server.route(QStringLiteral("feed/getRestOfSecondCommentList"),
-                 [accounts, comments](const DevHttp::Request &request) {
-                     if (!readerAllowed(*accounts, request))
-                         return SignedIn::refusal();
-                     QJsonArray rest;
-                     for (const QJsonObject &reply : comments->rest(request.params.value(QStringLiteral("feedId"))))
-                         rest.append(reply);
-                     return DevHttp::Reply::success(rest);
-                 });
+    const auto details =
+        std::make_shared<Details>(Details{accounts, DevFeeds(world, server), DevComments(world, server)});
+    RouteTable::install(server, details, Reads);
+    RouteTable::install(server, accounts, details, Praises);
 }

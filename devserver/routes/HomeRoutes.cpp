@@ -1,6 +1,7 @@
 #include "devserver/routes/HomeRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -122,42 +123,58 @@ QJsonArray experts(const DevHttp &server, const DevWorld &world) {
 
 constexpr int HomePosts = 4;
 
+struct Home {
+    DevHttp &server;
+    DevWorld &world;
+    std::shared_ptr<DevAccounts> accounts;
+    DevFeeds feeds;
+};
+
+DevHttp::Reply homePage(Home &home, const DevHttp::Request &request) {
+    const QJsonObject shown = home.world.reference(QStringLiteral("home")).toObject();
+    // The community's latest posts, as the timeline shows them to the viewer.
+    const QString viewer =
+        SignedIn::account(*home.accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
+    QJsonArray posts;
+    for (const QJsonObject &post : home.feeds.latest(HomePosts, viewer))
+        posts.append(post);
+    return DevHttp::Reply::success(QJsonObject{
+        {QStringLiteral("notice"), shown.value(QLatin1String("notice"))},
+        {QStringLiteral("banner"), banners(home.server, home.world, shown.value(QLatin1String("banners")).toArray())},
+        {QStringLiteral("daren"), experts(home.server, home.world)},
+        {QStringLiteral("recommendProgramme"),
+         recommendedProgrammes(home.server, home.world, shown.value(QLatin1String("programmes")).toArray())},
+        {QStringLiteral("recommendFund"),
+         recommendedFunds(home.server, home.world, shown.value(QLatin1String("funds")).toArray())},
+        {QStringLiteral("feed"), posts}});
+}
+
+// Users, funds and programmes; watch and follow marks only for the viewer, who alone may learn them.
+DevHttp::Reply search(Home &home, const DevHttp::Request &request) {
+    const DevAccounts::Account *viewer = SignedIn::account(*home.accounts, request);
+    const DevSearch search(home.world, home.server.webPort(),
+                           viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
+    const QString text = request.params.value(QStringLiteral("text")).trimmed();
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("data_user"), search.users(text)},
+                                               {QStringLiteral("data_fund"), search.funds(text)},
+                                               {QStringLiteral("data_programme"), search.programmes(text)}});
+}
+
+// The fund picker's search, the same over funds alone.
+DevHttp::Reply fundSearch(Home &home, const DevHttp::Request &request) {
+    const DevSearch search(home.world, home.server.webPort(), QString());
+    return DevHttp::Reply::success(search.funds(request.params.value(QStringLiteral("text")).trimmed()));
+}
+
+const RouteTable::Open<Home> Answers[] = {
+    {"Index/index", homePage},
+    {"search/index", search},
+    {"search/Fund", fundSearch},
+};
+
 } // namespace
 
 void installHomeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto feeds = std::make_shared<DevFeeds>(world, server);
-    server.route(QStringLiteral("Index/index"), [&server, &world, accounts, feeds](const DevHttp::Request &request) {
-        const QJsonObject home = world.reference(QStringLiteral("home")).toObject();
-        // The community's latest posts, as the timeline shows them to the viewer.
-        const QString viewer =
-            SignedIn::account(*accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
-        QJsonArray posts;
-        for (const QJsonObject &post : feeds->latest(HomePosts, viewer))
-            posts.append(post);
-        return DevHttp::Reply::success(QJsonObject{
-            {QStringLiteral("notice"), home.value(QLatin1String("notice"))},
-            {QStringLiteral("banner"), banners(server, world, home.value(QLatin1String("banners")).toArray())},
-            {QStringLiteral("daren"), experts(server, world)},
-            {QStringLiteral("recommendProgramme"),
-             recommendedProgrammes(server, world, home.value(QLatin1String("programmes")).toArray())},
-            {QStringLiteral("recommendFund"),
-             recommendedFunds(server, world, home.value(QLatin1String("funds")).toArray())},
-            {QStringLiteral("feed"), posts}});
-    });
-
-    // Users, funds and programmes; watch and follow marks only for the viewer, who alone may learn them.
-    server.route(QStringLiteral("search/index"), [&server, &world, accounts](const DevHttp::Request &request) {
-        const DevAccounts::Account *viewer = SignedIn::account(*accounts, request);
-        const DevSearch search(world, server.webPort(),
-                               viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
-        const QString text = request.params.value(QStringLiteral("text")).trimmed();
-        return DevHttp::Reply::success(QJsonObject{{QStringLiteral("data_user"), search.users(text)},
-                                                   {QStringLiteral("data_fund"), search.funds(text)},
-                                                   {QStringLiteral("data_programme"), search.programmes(text)}});
-    });
-    // The fund picker's search, the same over funds alone.
-    server.route(QStringLiteral("search/Fund"), [&server, &world](const DevHttp::Request &request) {
-        const DevSearch search(world, server.webPort(), QString());
-        return DevHttp::Reply::success(search.funds(request.params.value(QStringLiteral("text")).trimmed()));
-    });
+    RouteTable::install(server, std::make_shared<Home>(Home{server, world, accounts, DevFeeds(world, server)}),
+                        Answers);
 }

@@ -1,15 +1,44 @@
 #include "devserver/routes/ReferenceRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevWorld.h"
 
+namespace {
+
+struct References {
+    DevWorld &world;
+};
+
+DevHttp::Reply reference(const References &references, const QString &name) {
+    return DevHttp::Reply::success(references.world.reference(name), QStringLiteral("成功"));
+}
+
+DevHttp::Reply hotTags(const References &references, const DevHttp::Request &) {
+    return reference(references, QStringLiteral("hotTags"));
+}
+
+DevHttp::Reply fundTags(const References &references, const DevHttp::Request &) {
+    return reference(references, QStringLiteral("fundTags"));
+}
+
+DevHttp::Reply banks(const References &references, const DevHttp::Request &) {
+    return reference(references, QStringLiteral("banks"));
+}
+
+DevHttp::Reply version(const References &references, const DevHttp::Request &) {
+    return reference(references, QStringLiteral("version"));
+}
+
+const RouteTable::Open<const References> Answers[] = {
+    {"Search/GetTag", hotTags},
+    {"fund/gettags", fundTags},
+    {"Bank/GetAllBankList", banks},
+    {"version/getVersion", version},
+};
+
+} // namespace
+
 void installReferenceRoutes(DevHttp &server, DevWorld &world) {
-    for (const auto &[path, name] :
-         {std::pair{"Search/GetTag", "hotTags"}, std::pair{"fund/gettags", "fundTags"},
-          std::pair{"Bank/GetAllBankList", "banks"}, std::pair{"version/getVersion", "version"}}) {
-        const QString reference = QString::fromLatin1(name);
-        server.route(QString::fromLatin1(path), [&world, reference](const DevHttp::Request &) {
-            return DevHttp::Reply::success(world.reference(reference), QStringLiteral("成功"));
-        });
-    }
+    RouteTable::install(server, std::make_shared<const References>(References{world}), Answers);
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -13,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -69,76 +72,101 @@ QJsonArray experts(const DevHttp &server, const DevWorld &world, const DevFeeds 
     return all;
 }
 
+struct Relations {
+    DevHttp &server;
+    DevWorld &world;
+    std::shared_ptr<DevAccounts> accounts;
+    DevFeeds feeds;
+};
+
+// The followed or the fans of `owner`, as the world's follows hold them.
+DevHttp::Reply people(const Relations &relations, const DevHttp::Request &request, const QString &owner, bool fans) {
+    if (!DevPeople::exists(relations.world, owner))
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+    const QString viewer = request.params.value(QStringLiteral("userId"));
+    QJsonArray all;
+    for (const QJsonObject &person : DevPeople::related(relations.world, owner, fans))
+        all.append(row(relations.server, relations.world, person, viewer));
+    return page(request, all);
+}
+
+DevHttp::Reply followed(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
+    return people(relations, request, request.params.value(QStringLiteral("userId")), false);
+}
+
+DevHttp::Reply othersFollowed(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
+    return people(relations, request, request.params.value(QStringLiteral("tuserId")), false);
+}
+
+DevHttp::Reply fans(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
+    return people(relations, request, request.params.value(QStringLiteral("userId")), true);
+}
+
+DevHttp::Reply othersFans(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
+    return people(relations, request, request.params.value(QStringLiteral("tuserId")), true);
+}
+
+// The users the world suggests to a newcomer, as their pages show them.
+DevHttp::Reply suggested(Relations &relations, const DevHttp::Request &) {
+    QJsonArray users;
+    for (const QJsonObject &person : DevPeople::suggested(relations.world)) {
+        const QString id = person.value(QLatin1String("id")).toString();
+        QJsonObject user = DevPeople::counts(relations.world, id);
+        user.insert(QStringLiteral("userId"), id);
+        user.insert(QStringLiteral("nickname"), person.value(QLatin1String("nickname")));
+        user.insert(
+            QStringLiteral("headimgurl"),
+            DevCatalogue::picture(relations.server.webPort(), person.value(QLatin1String("avatar")).toString()));
+        user.insert(QStringLiteral("person_sign"), person.value(QLatin1String("sign")));
+        users.append(user);
+    }
+    return DevHttp::Reply::success(users);
+}
+
+DevHttp::Reply followMany(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
+    const QString viewer = request.params.value(QStringLiteral("userId"));
+    const QStringList ids =
+        request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &id : ids) {
+        if (id == viewer || !DevPeople::exists(relations.world, id))
+            return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
+    }
+    DevPeople::follow(relations.world, viewer, ids);
+    return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
+}
+
+// Readable signed out; a reader who names a viewer must be that viewer.
+DevHttp::Reply featuredExperts(Relations &relations, const DevHttp::Request &request) {
+    const QString viewer = request.params.value(QStringLiteral("userId"));
+    if (!viewer.isEmpty() && !SignedIn::account(*relations.accounts, request))
+        return SignedIn::refusal();
+    return DevHttp::Reply::success(experts(relations.server, relations.world, relations.feeds, viewer));
+}
+
+DevHttp::Reply messageList(Relations &relations, DevAccounts::Account &, const DevHttp::Request &request) {
+    return page(request, messages(relations.world, request.params.value(QStringLiteral("userId")),
+                                  request.params.value(QStringLiteral("type"))));
+}
+
+// The viewer's own lists and another user's.
+const RouteTable::Private<Relations> PrivatePaths[] = {
+    {"relate/followlist", followed},
+    {"relate/tafollowlist", othersFollowed},
+    {"relate/fanslist", fans},
+    {"relate/tafanslist", othersFans},
+    {"Relate/Follows", followMany, DevHttp::Kind::Change},
+    {"message/list", messageList},
+};
+
+const RouteTable::Open<Relations> OpenPaths[] = {
+    {"account/GetDefaultFollow", suggested},
+    {"Account/FundDaren", featuredExperts},
+};
+
 } // namespace
 
 void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    // The viewer's own lists and another user's, as the world's follows hold them.
-    const QStringList lists{QStringLiteral("relate/followlist"), QStringLiteral("relate/tafollowlist"),
-                            QStringLiteral("relate/fanslist"), QStringLiteral("relate/tafanslist")};
-    for (const QString &path : lists) {
-        const bool other = path.contains(QLatin1String("/ta"));
-        const bool fans = path.contains(QLatin1String("fans"));
-        server.route(path, [&server, &world, accounts, other, fans](const DevHttp::Request &request) {
-            if (!SignedIn::account(*accounts, request))
-                return SignedIn::refusal();
-            const QString viewer = request.params.value(QStringLiteral("userId"));
-            const QString owner = other ? request.params.value(QStringLiteral("tuserId")) : viewer;
-            if (!DevPeople::exists(world, owner))
-                return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-            QJsonArray all;
-            for (const QJsonObject &person : DevPeople::related(world, owner, fans))
-                all.append(row(server, world, person, viewer));
-            return page(request, all);
-        });
-    }
-
-    // The users the world suggests to a newcomer, as their pages show them.
-    server.route(QStringLiteral("account/GetDefaultFollow"), [&server, &world](const DevHttp::Request &) {
-        QJsonArray users;
-        for (const QJsonObject &person : DevPeople::suggested(world)) {
-            const QString id = person.value(QLatin1String("id")).toString();
-            QJsonObject user = DevPeople::counts(world, id);
-            user.insert(QStringLiteral("userId"), id);
-            user.insert(QStringLiteral("nickname"), person.value(QLatin1String("nickname")));
-            user.insert(QStringLiteral("headimgurl"),
-                        DevCatalogue::picture(server.webPort(), person.value(QLatin1String("avatar")).toString()));
-            user.insert(QStringLiteral("person_sign"), person.value(QLatin1String("sign")));
-            users.append(user);
-        }
-        return DevHttp::Reply::success(users);
-    });
-
-    server.route(
-        QStringLiteral("Relate/Follows"),
-        [&world, accounts](const DevHttp::Request &request) {
-            if (!SignedIn::account(*accounts, request))
-                return SignedIn::refusal();
-            const QString viewer = request.params.value(QStringLiteral("userId"));
-            const QStringList ids =
-                request.params.value(QStringLiteral("fuserIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-            for (const QString &id : ids) {
-                if (id == viewer || !DevPeople::exists(world, id))
-                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
-            }
-            DevPeople::follow(world, viewer, ids);
-            return DevHttp::Reply::success(QJsonObject{}, QStringLiteral("关注成功"));
-        },
-        DevHttp::Kind::Change);
-
-    // Readable signed out; a reader who names a viewer must be that viewer.
-    const auto feeds = std::make_shared<DevFeeds>(world, server);
-    server.route(QStringLiteral("Account/FundDaren"),
-                 [&server, &world, accounts, feeds](const DevHttp::Request &request) {
-                     const QString viewer = request.params.value(QStringLiteral("userId"));
-                     if (!viewer.isEmpty() && !SignedIn::account(*accounts, request))
-                         return SignedIn::refusal();
-                     return DevHttp::Reply::success(experts(server, world, *feeds, viewer));
-                 });
-
-    server.route(QStringLiteral("message/list"), [&world, accounts](const DevHttp::Request &request) {
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        return page(request, messages(world, request.params.value(QStringLiteral("userId")),
-                                      request.params.value(QStringLiteral("type"))));
-    });
+    const auto relations = std::make_shared<Relations>(Relations{server, world, accounts, DevFeeds(world, server)});
+    RouteTable::install(server, accounts, relations, PrivatePaths);
+    RouteTable::install(server, relations, OpenPaths);
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
@@ -12,8 +13,6 @@
 #include <QRegularExpression>
 
 #include <optional>
-#include <tuple>
-#include <utility>
 
 using JsonField::field;
 
@@ -211,43 +210,28 @@ Reply riskLevel(DevAccounts &, DevAccounts::Account &account, const Request &) {
     return Reply::success(riskResultForLevel(level));
 }
 
-using Answer = Reply (*)(DevAccounts &accounts, const Request &request);
-using AccountAnswer = Reply (*)(DevAccounts &accounts, DevAccounts::Account &account, const Request &request);
-
 using Kind = DevHttp::Kind;
 
 // Each sends a code, signs up or in, or sets a password.
-const std::pair<const char *, Answer> OpenPaths[] = {
-    {"account/GetCodeForRegister", codeForRegister},
-    {"account/GetCodeForForget", codeForForget},
-    {"account/register", signUp},
-    {"account/login", signIn},
-    {"account/forgetPwd", forgetPassword},
-    {"account/loginWx", weChatSignIn},
+const RouteTable::Open<DevAccounts> OpenPaths[] = {
+    {"account/GetCodeForRegister", codeForRegister, Kind::Change},
+    {"account/GetCodeForForget", codeForForget, Kind::Change},
+    {"account/register", signUp, Kind::Change},
+    {"account/login", signIn, Kind::Change},
+    {"account/forgetPwd", forgetPassword, Kind::Change},
+    {"account/loginWx", weChatSignIn, Kind::Change},
 };
 
-const std::tuple<const char *, AccountAnswer, Kind> PrivatePaths[] = {
+const RouteTable::Private<DevAccounts> PrivatePaths[] = {
     {"account/WxRegisterStep2", weChatNickname, Kind::Change},
     {"account/WxRegisterStep3", weChatPhone, Kind::Change},
     {"userassets/fraction", riskAnswers, Kind::Change},
     {"userassets/getRiskLevel", riskLevel, Kind::Read},
 };
 
-DevHttp::Handler forAnyone(const std::shared_ptr<DevAccounts> &accounts, Answer answer) {
-    return [accounts, answer](const Request &request) { return answer(*accounts, request); };
-}
-
-DevHttp::Handler forSignedIn(const std::shared_ptr<DevAccounts> &accounts, AccountAnswer answer) {
-    return SignedIn::handler(accounts, [accounts, answer](DevAccounts::Account &account, const Request &request) {
-        return answer(*accounts, account, request);
-    });
-}
-
 } // namespace
 
 void installAccountRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts) {
-    for (const auto &[path, answer] : OpenPaths)
-        server.route(QLatin1String(path), forAnyone(accounts, answer), Kind::Change);
-    for (const auto &[path, answer, kind] : PrivatePaths)
-        server.route(QLatin1String(path), forSignedIn(accounts, answer), kind);
+    RouteTable::install(server, accounts, OpenPaths);
+    RouteTable::install(server, accounts, accounts, PrivatePaths);
 }

@@ -3,6 +3,7 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevPeople.h"
@@ -11,9 +12,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-
-#include <tuple>
-#include <utility>
 
 using JsonField::field;
 
@@ -158,12 +156,9 @@ Reply commonQuestions(const Profiles &, const Request &) {
                      QStringLiteral("交易日15:00前提交的申请，一般在下一个交易日确认份额，确认后可在资产页查看。")}}});
 }
 
-using Answer = Reply (*)(const Profiles &profiles, const Request &request);
-using AccountAnswer = Reply (*)(const Profiles &profiles, DevAccounts::Account &account, const Request &request);
-
 using Kind = DevHttp::Kind;
 
-const std::tuple<const char *, AccountAnswer, Kind> PrivatePaths[] = {
+const RouteTable::Private<const Profiles> PrivatePaths[] = {
     {"account/userInfo", profile, Kind::Read},         {"account/changeNick", nickname, Kind::Change},
     {"account/ChangeSex", sex, Kind::Change},          {"account/changeSign", signature, Kind::Change},
     {"account/changePwd", newPassword, Kind::Change},  {"account/changeTradePwd", newTradePassword, Kind::Change},
@@ -171,29 +166,16 @@ const std::tuple<const char *, AccountAnswer, Kind> PrivatePaths[] = {
     {"account/GetInviteCode", inviteCode, Kind::Read},
 };
 
-const std::tuple<const char *, Answer, Kind> OpenPaths[] = {
+const RouteTable::Open<const Profiles> OpenPaths[] = {
     {"account/feedback", feedback, Kind::Change},
     {"account/normalquestion", commonQuestions, Kind::Read},
 };
-
-DevHttp::Handler forAnyone(const std::shared_ptr<const Profiles> &profiles, Answer answer) {
-    return [profiles, answer](const Request &request) { return answer(*profiles, request); };
-}
-
-DevHttp::Handler forSignedIn(const std::shared_ptr<const Profiles> &profiles, AccountAnswer answer) {
-    return SignedIn::handler(profiles->accounts,
-                             [profiles, answer](DevAccounts::Account &account, const Request &request) {
-                                 return answer(*profiles, account, request);
-                             });
-}
 
 } // namespace
 
 void installProfileRoutes(DevHttp &server, const std::shared_ptr<DevAccounts> &accounts,
                           const std::shared_ptr<DevTrade::TradeBooks> &books, const SimulatedSummary &simulated) {
     const auto profiles = std::make_shared<const Profiles>(Profiles{accounts, books, simulated});
-    for (const auto &[path, answer, kind] : PrivatePaths)
-        server.route(QLatin1String(path), forSignedIn(profiles, answer), kind);
-    for (const auto &[path, answer, kind] : OpenPaths)
-        server.route(QLatin1String(path), forAnyone(profiles, answer), kind);
+    RouteTable::install(server, accounts, profiles, PrivatePaths);
+    RouteTable::install(server, profiles, OpenPaths);
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -15,7 +16,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <tuple>
+#include <memory>
 #include <utility>
 
 using JsonField::field;
@@ -27,11 +28,13 @@ using Reply = DevHttp::Reply;
 
 class UserPages {
 public:
-    UserPages(DevWorld &world, const DevHttp &server)
+    UserPages(DevWorld &world, const DevHttp &server, std::shared_ptr<DevAccounts> accounts)
         : m_world(world)
-        , m_server(server) {}
+        , m_server(server)
+        , m_accounts(std::move(accounts)) {}
 
     DevWorld &world() const { return m_world; }
+    DevAccounts &accounts() const { return *m_accounts; }
     bool exists(const QString &userId) const { return DevPeople::exists(m_world, userId); }
 
     int relation(const QString &viewer, const QString &user) const {
@@ -147,6 +150,7 @@ private:
     DevWorld &m_world;
     // Pictures are addressed on the server's web port, known once it started.
     const DevHttp &m_server;
+    std::shared_ptr<DevAccounts> m_accounts;
 };
 
 // A reader who names a viewer must be that viewer; a reader who names none reads as a guest.
@@ -154,8 +158,8 @@ bool readerAllowed(DevAccounts &accounts, const DevHttp::Request &request) {
     return request.params.value(QStringLiteral("userId")).isEmpty() || SignedIn::account(accounts, request);
 }
 
-Reply userProfile(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    if (!readerAllowed(accounts, request))
+Reply userProfile(UserPages &pages, const Request &request) {
+    if (!readerAllowed(pages.accounts(), request))
         return SignedIn::refusal();
     const QString user = request.params.value(QStringLiteral("destId"));
     if (!pages.exists(user))
@@ -163,9 +167,7 @@ Reply userProfile(UserPages &pages, DevAccounts &accounts, const Request &reques
     return Reply::success(pages.profile(request.params.value(QStringLiteral("userId")), user));
 }
 
-Reply related(UserPages &pages, DevAccounts &accounts, const Request &request, bool on) {
-    if (!SignedIn::account(accounts, request))
-        return SignedIn::refusal();
+Reply related(UserPages &pages, const Request &request, bool on) {
     const QString viewer = request.params.value(QStringLiteral("userId"));
     const QString user = request.params.value(QStringLiteral("fuserId"));
     if (user == viewer || !pages.exists(user))
@@ -175,19 +177,19 @@ Reply related(UserPages &pages, DevAccounts &accounts, const Request &request, b
                           on ? QStringLiteral("关注成功") : QStringLiteral("取消关注成功"));
 }
 
-Reply follow(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    return related(pages, accounts, request, true);
+Reply follow(UserPages &pages, DevAccounts::Account &, const Request &request) {
+    return related(pages, request, true);
 }
 
-Reply unfollow(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    return related(pages, accounts, request, false);
+Reply unfollow(UserPages &pages, DevAccounts::Account &, const Request &request) {
+    return related(pages, request, false);
 }
 
-Reply userHoldings(UserPages &pages, DevAccounts &accounts, const Request &request) {
+Reply userHoldings(UserPages &pages, const Request &request) {
     // "userId" is the page's user here; the viewer and their pair come as "myUserId" and "userAuthStr".
     Request reader = request;
     reader.params.insert(QStringLiteral("userId"), request.params.value(QStringLiteral("myUserId")));
-    if (!readerAllowed(accounts, reader))
+    if (!readerAllowed(pages.accounts(), reader))
         return SignedIn::refusal();
     const QString user = request.params.value(QStringLiteral("userId"));
     if (!pages.exists(user))
@@ -196,15 +198,13 @@ Reply userHoldings(UserPages &pages, DevAccounts &accounts, const Request &reque
 }
 
 // Anyone may read the questions put to a user ("userId"); the viewer ("curUserId") comes without a pair.
-Reply questions(UserPages &pages, DevAccounts &, const Request &request) {
+Reply questions(UserPages &pages, const Request &request) {
     const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
     const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
     return Reply::success(pages.questions(request.params.value(QStringLiteral("userId")), page, size));
 }
 
-Reply askQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    if (!SignedIn::account(accounts, request))
-        return SignedIn::refusal();
+Reply askQuestion(UserPages &pages, DevAccounts::Account &, const Request &request) {
     const QString asked = request.params.value(QStringLiteral("auserId"));
     const QString text = request.params.value(QStringLiteral("content"));
     if (!pages.exists(asked) || text.isEmpty())
@@ -213,9 +213,7 @@ Reply askQuestion(UserPages &pages, DevAccounts &accounts, const Request &reques
     return Reply::success(QJsonObject{}, QStringLiteral("提问成功"));
 }
 
-Reply answerQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    if (!SignedIn::account(accounts, request))
-        return SignedIn::refusal();
+Reply answerQuestion(UserPages &pages, DevAccounts::Account &, const Request &request) {
     const QString qid = request.params.value(QStringLiteral("qid"));
     const QString text = request.params.value(QStringLiteral("content"));
     if (DevQuestions::askedOf(pages.world(), qid) != request.params.value(QStringLiteral("userId")) || text.isEmpty())
@@ -224,9 +222,7 @@ Reply answerQuestion(UserPages &pages, DevAccounts &accounts, const Request &req
     return Reply::success(QJsonObject{}, QStringLiteral("回复成功"));
 }
 
-Reply removeQuestion(UserPages &pages, DevAccounts &accounts, const Request &request) {
-    if (!SignedIn::account(accounts, request))
-        return SignedIn::refusal();
+Reply removeQuestion(UserPages &pages, DevAccounts::Account &, const Request &request) {
     const QString qid = request.params.value(QStringLiteral("qid"));
     if (DevQuestions::askedOf(pages.world(), qid) != request.params.value(QStringLiteral("userId")))
         return Reply::failure(QStringLiteral("-3"), QStringLiteral("问题不存在"));
@@ -234,25 +230,24 @@ Reply removeQuestion(UserPages &pages, DevAccounts &accounts, const Request &req
     return Reply::success(QJsonObject{}, QStringLiteral("删除成功"));
 }
 
-using Answer = Reply (*)(UserPages &pages, DevAccounts &accounts, const Request &request);
 using Kind = DevHttp::Kind;
 
-const std::tuple<const char *, Answer, Kind> Answers[] = {
-    {"account/OtherUserInfo", userProfile, Kind::Read}, {"relate/follow", follow, Kind::Change},
-    {"relate/unfollow", unfollow, Kind::Change},        {"account/GetUserHoldFund", userHoldings, Kind::Read},
-    {"userqa/getlist", questions, Kind::Read},          {"userqa/question", askQuestion, Kind::Change},
-    {"userqa/answer", answerQuestion, Kind::Change},    {"userqa/del", removeQuestion, Kind::Change},
+const RouteTable::Open<UserPages> OpenPaths[] = {
+    {"account/OtherUserInfo", userProfile},
+    {"account/GetUserHoldFund", userHoldings},
+    {"userqa/getlist", questions},
 };
 
-DevHttp::Handler answering(const std::shared_ptr<UserPages> &pages, const std::shared_ptr<DevAccounts> &accounts,
-                           Answer answer) {
-    return [pages, accounts, answer](const Request &request) { return answer(*pages, *accounts, request); };
-}
+const RouteTable::Private<UserPages> PrivatePaths[] = {
+    {"relate/follow", follow, Kind::Change},        {"relate/unfollow", unfollow, Kind::Change},
+    {"userqa/question", askQuestion, Kind::Change}, {"userqa/answer", answerQuestion, Kind::Change},
+    {"userqa/del", removeQuestion, Kind::Change},
+};
 
 } // namespace
 
 void installUserPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto pages = std::make_shared<UserPages>(world, server);
-    for (const auto &[path, answer, kind] : Answers)
-        server.route(QLatin1String(path), answering(pages, accounts, answer), kind);
+    const auto pages = std::make_shared<UserPages>(world, server, accounts);
+    RouteTable::install(server, pages, OpenPaths);
+    RouteTable::install(server, accounts, pages, PrivatePaths);
 }

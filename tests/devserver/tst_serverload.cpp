@@ -161,10 +161,10 @@ private Q_SLOTS:
         QCOMPARE(rows(QStringLiteral("ledger_orders")) - ordersBefore, bought.load());
     }
 
-    // 300 clients that each keep a request's head coming a byte at a time hold no thread of the server's: a normal
-    // client is served beside them, on either port, while every one of them still holds its connection. (Served a
-    // connection each by a pool of 256 threads that only timed out a read that never came, they took every thread
-    // for as long as they dripped.)
+    // 300 clients that each keep a request's head coming a byte at a time hold no thread of the server's and little of
+    // its memory: a normal client is served beside them, on either port, while every one of them still holds its
+    // connection. (Served a connection each by a pool of 256 threads that only timed out a read that never came, they
+    // took every thread for as long as they dripped.)
     void slowHeadsStarveNoOne_data() {
         QTest::addColumn<bool>("web");
         QTest::newRow("the API") << false;
@@ -172,10 +172,14 @@ private Q_SLOTS:
     }
     void slowHeadsStarveNoOne() {
         QFETCH(bool, web);
+        const QString served = web ? QStringLiteral("HTTP 200") : QStringLiteral("100");
         DevHttp::ConnectionLimits limits;
         // Far beyond any wait of the test, so that no slow client is let go before the normal one is served.
         limits.head = std::chrono::hours(1);
         m_server->setConnectionLimits(limits);
+        // What serving the normal client costs the server the first time is paid before the count.
+        QCOMPARE(normalRequest(*m_server, web), served);
+        const qint64 start = heapInUse();
         std::vector<std::unique_ptr<RawConnection>> slow;
         for (int n = 0; n < 300; ++n) {
             slow.push_back(std::make_unique<RawConnection>(web ? m_server->webPort() : m_server->apiPort()));
@@ -183,9 +187,12 @@ private Q_SLOTS:
         }
         std::future<QString> normal = std::async(std::launch::async, [&] { return normalRequest(*m_server, web); });
         dripUntil(slow, normal);
-        QCOMPARE(normal.get(), web ? QStringLiteral("HTTP 200") : QStringLiteral("100"));
+        QCOMPARE(normal.get(), served);
+        const qint64 grown = heapInUse() - start;
         for (const auto &client : slow)
             QVERIFY(!client->heard());
+        // Each holds what came of its head, a few bytes; a buffer of a head's bound each would be 9.6 MB.
+        QVERIFY2(grown < 1024 * 1024, qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(grown)));
     }
 
     // A request's head and its body each have a deadline for the whole of them: a client that keeps sending a byte
@@ -208,6 +215,7 @@ private Q_SLOTS:
         slow.finish();
         const std::string heard = slow.untilClosed();
         QVERIFY2(heard.starts_with("HTTP/1.1 408 "), heard.c_str());
+        QVERIFY(slow.closed());
     }
 
     // Clients whose bodies never come hold a worker each, but only until their body's deadline: 300 of them, more
@@ -229,6 +237,7 @@ private Q_SLOTS:
         for (const auto &client : slow) {
             const std::string heard = client->untilClosed();
             QVERIFY2(heard.starts_with("HTTP/1.1 408 "), heard.c_str());
+            QVERIFY(client->closed());
         }
     }
 

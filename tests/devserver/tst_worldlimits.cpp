@@ -129,6 +129,12 @@ class tst_WorldLimits : public QObject {
 private Q_SLOTS:
     void init() {
         m_server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), QString(), Now);
+        // The bodies here are as large as any may be: under the sanitizers on a busy machine they may take as long to
+        // come, and to be read past once refused, as the tests wait for anything.
+        DevHttp::ConnectionLimits patient;
+        patient.body = std::chrono::milliseconds(WaitTimeout);
+        patient.linger = std::chrono::milliseconds(WaitTimeout);
+        m_server->setConnectionLimits(patient);
         QVERIFY(m_server->start());
         m_me = std::make_unique<WorldSession>(WorldSession::signIn(*m_server));
     }
@@ -300,14 +306,16 @@ private Q_SLOTS:
         QVERIFY2(peak < qint64(6 * MiB), qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(peak)));
     }
 
-    // A request's head holds at most 100 fields in 32 KB. One beyond is refused (431) once the server has read as far
-    // as its bound and no further, however much more comes, and the server holds no more of it meanwhile.
+    // A request's head holds at most 100 fields in 32 KB, each field in 8 KB. One beyond is refused (431, or 400 for
+    // a field too long in a head that fits) once the server has read as far as its bound and no further, however much
+    // more comes, the server holding no more of it meanwhile, and its connection is closed.
     void aHeadIsBounded_data() {
         QTest::addColumn<int>("fields");
         QTest::addColumn<int>("fieldLength");
         QTest::addColumn<QByteArray>("status");
         QTest::newRow("100 fields") << 100 << 200 << QByteArray("200");
         QTest::newRow("101 fields") << 101 << 20 << QByteArray("431");
+        QTest::newRow("a field of 10 KB") << 3 << 10 * 1024 << QByteArray("400");
         QTest::newRow("a field of 40 KB") << 3 << 40 * 1024 << QByteArray("431");
         QTest::newRow("a million fields") << 1000000 << 100 << QByteArray("431");
     }
@@ -334,6 +342,7 @@ private Q_SLOTS:
         QVERIFY(client.send(head + "\r\n"));
         const std::string reply = client.untilClosed();
         QVERIFY2(reply.starts_with("HTTP/1.1 " + status.toStdString() + " "), reply.substr(0, 100).c_str());
+        QVERIFY(client.closed());
         QVERIFY2(peak < qint64(MiB), qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(peak)));
     }
 
@@ -360,6 +369,7 @@ private Q_SLOTS:
         const std::string replies = client.untilClosed();
         QVERIFY2(replies.starts_with("HTTP/1.1 413 "), replies.substr(0, 100).c_str());
         QCOMPARE(QByteArray::fromStdString(replies).count("HTTP/1.1 "), 1);
+        QVERIFY(client.closed());
         QVERIFY(m_server->requests().isEmpty());
     }
 

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -59,14 +60,19 @@ public:
         pollfd watched{m_socket, POLLIN, 0};
         while (::poll(&watched, 1, WaitTimeout) > 0) {
             const ssize_t got = ::recv(m_socket, chunk, sizeof chunk, 0);
-            if (got <= 0)
+            if (got <= 0) {
+                m_closed = got == 0 || errno == ECONNRESET;
                 break;
+            }
             heard.append(chunk, size_t(got));
         }
         return heard;
     }
+    // untilClosed() ended because the server closed, not because it kept silent past the tests' bound.
+    bool closed() const { return m_closed; }
 
 private:
     const int m_socket;
     bool m_connected = false;
+    bool m_closed = false;
 };

@@ -3,9 +3,12 @@
 #include "community/UserPageOpener.h"
 #include "core/screens/FundPageOpener.h"
 #include "funds/detail/FundScreens.h"
+#include "platform/Button.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/ReloadedWidgets.h"
 #include "tests/support/TestSetup.h"
+
+#include <QSignalSpy>
 
 #include <dirent.h>
 #include <netinet/in.h>
@@ -60,6 +63,13 @@ class tst_ScreenMemory : public QObject {
     // a reply, a timer) would pass the bound.
     static constexpr qint64 MaxGrowthBytes = 32 * 1024;
 
+    static constexpr int ClickWarmUp = 100;
+    static constexpr int Clicks = 1000;
+    // What a thousand clicks may leave alive in all, 256 bytes a click: clicks handed in through the offscreen
+    // window leave 80 to 100 bytes each here, which the program under X11 does not; a click that kept a kilobyte, as
+    // one did, goes past it.
+    static constexpr qint64 MaxClicksGrowthBytes = 256 * 1024;
+
     AppShellFixture m_app;
 
     void cycle(const Screen &screen) {
@@ -107,6 +117,45 @@ private Q_SLOTS:
     }
     void cleanupTestCase() {
         m_app.close();
+    }
+
+    void clicksLeaveNothingBehind_data() {
+        QTest::addColumn<int>("tab");
+        // The item of the tab that shows: a button that opens nothing.
+        QTest::newRow("home") << 0;
+        QTest::newRow("我的") << 4;
+    }
+
+    // Clicks as the window system hands them in, through the window to the button under the pointer, leave the heap
+    // as it was: a click that kept anything, however small, would keep it a thousand times.
+    void clicksLeaveNothingBehind() {
+        QFETCH(int, tab);
+        m_app.selectTab(tab);
+        Button *button = m_app.shell()->tabBarItemButtonArr().at(tab);
+        QWidget *window = m_app.window();
+        const QPoint at = button->mapTo(window, button->rect().center());
+        QCOMPARE(window->childAt(at), button);
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        const auto click = [handle = window->windowHandle(), at](int times) {
+            for (int i = 0; i < times; ++i) {
+                QTest::mouseMove(handle, at);
+                QTest::mousePress(handle, Qt::LeftButton, {}, at);
+                QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+                // What the click posted runs before the next, as the event loop runs it between a user's clicks.
+                QCoreApplication::processEvents();
+            }
+        };
+        click(ClickWarmUp);
+        m_app.settle();
+        m_app.server->clearRequests();
+        const qint64 before = heapAtRest();
+        click(Clicks);
+        m_app.settle();
+        m_app.server->clearRequests();
+        const qint64 grown = heapAtRest() - before;
+        QCOMPARE(clicked.size(), ClickWarmUp + Clicks);
+        QVERIFY2(grown <= MaxClicksGrowthBytes,
+                 qPrintable(QStringLiteral("%1 bytes more alive after %2 clicks").arg(grown).arg(Clicks)));
     }
 
     void openingAndClosingLeavesNothingBehind_data() {

@@ -5,32 +5,21 @@
 // counted: see bench/SpanInstructions.h). The rounds walk the lists' pages, each page asked again every round; the
 // first round of a world's day is printed on its own. `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_fundlists --rounds 3
-#include "bench/SpanInstructions.h"
-#include "devserver/app/DevServer.h"
+#include "bench/AnsweredRounds.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStandardPaths>
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <iostream>
-#include <vector>
 
 namespace {
 
-using Params = QMap<QString, QString>;
+using namespace AnsweredRounds;
 
 // Monday 14 December 2026, 10:00 in Shanghai: the world's clock for every run.
 constexpr qint64 Now = 1797213600;
 
 int rounds = 21;
-
-struct Asked {
-    QString path;
-    Params params;
-};
 
 // A round: every page of the fund filter's stock and bond funds, of the plain list and of the money funds.
 std::vector<Asked> listRound() {
@@ -46,28 +35,6 @@ std::vector<Asked> listRound() {
         round.push_back({QStringLiteral("fundInfo/index"), money});
     }
     return round;
-}
-
-struct Span {
-    double us;
-    double instructions;
-};
-
-// Microseconds and instructions (-1 when not counted) per request over the round.
-Span ask(DevServer &server, const std::vector<Asked> &round, SpanInstructions &counter) {
-    QElapsedTimer timer;
-    timer.start();
-    counter.start();
-    for (const Asked &asked : round)
-        benchmark::DoNotOptimize(server.answer({QStringLiteral("GET"), asked.path, asked.params, {}}).body.size());
-    const qint64 counted = counter.stop();
-    const double requests = double(round.size());
-    return {double(timer.nsecsElapsed()) / 1e3 / requests, counted < 0 ? -1 : double(counted) / requests};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void fundListPages(benchmark::State &state) {

@@ -5,8 +5,8 @@
 #include "devserver/routes/FundListRows.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
-#include "devserver/world/FundHistory.h"
 #include "devserver/world/FundLists.h"
+#include "devserver/world/FundSummaries.h"
 #include "devserver/world/JsonField.h"
 
 #include <QDate>
@@ -30,11 +30,16 @@ int number(const DevHttp::Request &request, const QString &key, int fallback) {
     return value > 0 ? value : fallback;
 }
 
-// The page the request asks for; past the end an empty page.
-template <typename T> QList<T> pageOf(const QList<T> &items, const DevHttp::Request &request, int defaultSize) {
+// Where the page the request asks for begins among `count` items, and how many it holds; past the end none.
+std::pair<qsizetype, qsizetype> pageSpan(qsizetype count, const DevHttp::Request &request, int defaultSize) {
     const int size = qMin(number(request, QStringLiteral("pageSize"), defaultSize), 100);
-    const qsizetype from = qsizetype(number(request, QStringLiteral("page"), 1) - 1) * size;
-    return items.mid(qMin(from, items.size()), size);
+    const qsizetype from = qMin(qsizetype(number(request, QStringLiteral("page"), 1) - 1) * size, count);
+    return {from, qMin(qsizetype(size), count - from)};
+}
+
+template <typename T> QList<T> pageOf(const QList<T> &items, const DevHttp::Request &request, int defaultSize) {
+    const auto [from, size] = pageSpan(items.size(), request, defaultSize);
+    return items.mid(from, size);
 }
 
 QJsonArray array(const QList<QJsonObject> &items) {
@@ -99,7 +104,7 @@ private:
 
 // A recommended fund as the what-to-buy and subject lists show it: its year, its deepest fall, its fee discount and
 // its first manager's years in the trade.
-QJsonObject recommended(const DevWorld &world, const QString &code, const QStringList &tags) {
+QJsonObject recommended(const DevWorld &world, FundSummaries &summaries, const QString &code, const QStringList &tags) {
     const QJsonObject fund = DevCatalogue::withCareer(world, code);
     const int years = int(QDate::fromString(field(fund, "career"), Qt::ISODate)
                               .daysTo(QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date()) /
@@ -107,7 +112,7 @@ QJsonObject recommended(const DevWorld &world, const QString &code, const QStrin
     return {{QStringLiteral("fund_code"), code},
             {QStringLiteral("fund_name"), field(fund, "name")},
             {QStringLiteral("year_income"), field(fund, "year_income")},
-            {QStringLiteral("maxinum"), FundHistory(world, code).maxDrawdown()},
+            {QStringLiteral("maxinum"), summaries.of(code).maxDrawdown},
             {QStringLiteral("discount"), field(fund, "discount").remove(QStringLiteral("折"))},
             {QStringLiteral("describe"),
              QStringLiteral("基金经理从业%1年，%2。").arg(qMax(1, years)).arg(field(fund, "company"))},
@@ -115,11 +120,13 @@ QJsonObject recommended(const DevWorld &world, const QString &code, const QStrin
             {QStringLiteral("fund_money_type"), field(fund, "money_type")}};
 }
 
-// The site's dated recommendations, each with the funds it names.
-QList<QJsonObject> recommendations(const DevWorld &world) {
-    QList<QJsonObject> groups;
-    for (const QJsonValue &value : world.reference(QStringLiteral("recommendations")).toArray()) {
-        const QJsonObject chosen = value.toObject();
+// The page the request asks for of the site's dated recommendations, each with the funds it names.
+QJsonArray recommendations(const DevWorld &world, FundSummaries &summaries, const DevHttp::Request &request) {
+    const QJsonArray all = world.reference(QStringLiteral("recommendations")).toArray();
+    const auto [from, size] = pageSpan(all.size(), request, 6);
+    QJsonArray groups;
+    for (qsizetype n = from; n < from + size; ++n) {
+        const QJsonObject chosen = all.at(n).toObject();
         QJsonObject group{{QStringLiteral("describe"), chosen.value(QLatin1String("describe"))},
                           {QStringLiteral("descrip"), QString()},
                           {QStringLiteral("add_time"), field(chosen, "added")}};
@@ -130,7 +137,7 @@ QList<QJsonObject> recommendations(const DevWorld &world) {
                 QStringList tags;
                 for (const QJsonValue &tag : fund.toObject().value(QLatin1String("tags")).toArray())
                     tags.append(tag.toString());
-                list.append(recommended(world, field(fund.toObject(), "code"), tags));
+                list.append(recommended(world, summaries, field(fund.toObject(), "code"), tags));
             }
             group.insert(QStringLiteral("fundList"), list);
         }
@@ -139,18 +146,20 @@ QList<QJsonObject> recommendations(const DevWorld &world) {
     return groups;
 }
 
-// Each subject with the best of its funds over the year: the funds of its tag, its style or its type.
-QList<QJsonObject> subjects(const DevWorld &world) {
-    QList<QJsonObject> groups;
+// The page the request asks for of the subjects, each with the best of its funds over the year: the funds of its
+// tag, its style or its type.
+QJsonArray subjects(const DevWorld &world, FundSummaries &summaries, const DevHttp::Request &request) {
     const QJsonArray subjects = world.reference(QStringLiteral("subjects")).toArray();
-    for (int s = 0; s < subjects.size(); ++s) {
+    const auto [from, size] = pageSpan(subjects.size(), request, 3);
+    QJsonArray groups;
+    for (qsizetype s = from; s < from + size; ++s) {
         const QJsonObject subject = subjects.at(s).toObject();
         QJsonArray list;
         for (const QString &code : FundLists::bestOf(world, field(subject, "subject"), field(subject, "style"),
-                                                     field(subject, "type"), 2 + s % 3))
-            list.append(recommended(world, code, {}));
-        groups.append({{QStringLiteral("subject_name"), subject.value(QLatin1String("name"))},
-                       {QStringLiteral("fundList"), list}});
+                                                     field(subject, "type"), int(2 + s % 3)))
+            list.append(recommended(world, summaries, code, {}));
+        groups.append(QJsonObject{{QStringLiteral("subject_name"), subject.value(QLatin1String("name"))},
+                                  {QStringLiteral("fundList"), list}});
     }
     return groups;
 }
@@ -192,8 +201,8 @@ DevHttp::Reply fundPage(FundListRows &rows, const DevHttp::Request &request,
 
 } // namespace
 
-void installFundListRoutes(DevHttp &server, DevWorld &world) {
-    const auto rows = std::make_shared<FundListRows>(world);
+void installFundListRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<FundSummaries> &summaries) {
+    const auto rows = std::make_shared<FundListRows>(world, summaries);
     // The funds of a type, the ordinary ones when none is named.
     server.route(QStringLiteral("fundInfo/index"), [rows](const DevHttp::Request &request) {
         const QString type = request.params.value(QStringLiteral("fundType"));
@@ -210,12 +219,12 @@ void installFundListRoutes(DevHttp &server, DevWorld &world) {
             return (field(fund, "type") == MoneyType) == money && tags->matches(fund, request, today);
         });
     });
-    server.route(QStringLiteral("home/index"), [&world](const DevHttp::Request &request) {
+    server.route(QStringLiteral("home/index"), [&world, summaries](const DevHttp::Request &request) {
         return DevHttp::Reply::success(
-            QJsonObject{{QStringLiteral("fund"), array(pageOf(recommendations(world), request, 6))}});
+            QJsonObject{{QStringLiteral("fund"), recommendations(world, *summaries, request)}});
     });
-    server.route(QStringLiteral("fundInfo/fundList"), [&world](const DevHttp::Request &request) {
-        return DevHttp::Reply::success(array(pageOf(subjects(world), request, 3)));
+    server.route(QStringLiteral("fundInfo/fundList"), [&world, summaries](const DevHttp::Request &request) {
+        return DevHttp::Reply::success(subjects(world, *summaries, request));
     });
     server.route(QStringLiteral("article/index"), [&world](const DevHttp::Request &request) {
         return DevHttp::Reply::success(array(pageOf(articles(world), request, 20)));

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 class DevHttp;
 class DevWorld;
+class FundSummaries;
 
 // The fund lists: all funds by type and by tag filter, the filter's tags, the what-to-buy recommendations, the
 // funds by subject and the fund news, generated from a fixed seed so every run serves the same invented funds.
-void installFundListRoutes(DevHttp &server, DevWorld &world);
+void installFundListRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<FundSummaries> &summaries);

@@ -3,10 +3,9 @@
 #include "devserver/money/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
-#include "devserver/world/FundHistory.h"
 #include "devserver/world/FundLists.h"
+#include "devserver/world/FundSummaries.h"
 #include "devserver/world/JsonField.h"
-#include "devserver/world/TradingCalendar.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ const QString MoneyType = QStringLiteral("10400");
 
 // A fund as the lists by type and the filter show it, its rises and falls read off its history as its page reads
 // them.
-QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
+QJsonObject listed(const DevWorld &world, FundSummaries &summaries, const QJsonObject &fund) {
     const QString code = field(fund, "code");
     QJsonObject shown{{QStringLiteral("fund_name"), field(fund, "name")},
                       {QStringLiteral("code"), code},
@@ -32,24 +31,24 @@ QJsonObject listed(const DevWorld &world, const QJsonObject &fund) {
         shown.insert(QStringLiteral("pid"), code);
         return shown;
     }
-    const FundHistory history(world, code);
+    const FundHistory::Summary summary = summaries.of(code);
     shown.insert(QStringLiteral("fund_net"), world.fundNet(code));
     shown.insert(QStringLiteral("year_income"), field(fund, "year_income"));
     shown.insert(QStringLiteral("month_rise"), field(fund, "month_rise"));
-    shown.insert(QStringLiteral("month_rate_3"), history.rise(3));
-    shown.insert(QStringLiteral("month_rate_6"), history.rise(6));
-    // A fund younger than a year has no year's figure.
-    shown.insert(QStringLiteral("year_rate_1"), history.rise(12));
+    shown.insert(QStringLiteral("month_rate_3"), summary.threeMonthRise);
+    shown.insert(QStringLiteral("month_rate_6"), summary.sixMonthRise);
+    shown.insert(QStringLiteral("year_rate_1"), summary.yearRise);
     shown.insert(QStringLiteral("fund_money_type"), field(fund, "money_type"));
-    shown.insert(QStringLiteral("maxinum"), history.maxDrawdown());
-    shown.insert(QStringLiteral("month_rise_chance"), history.monthRiseChance());
+    shown.insert(QStringLiteral("maxinum"), summary.maxDrawdown);
+    shown.insert(QStringLiteral("month_rise_chance"), summary.monthRiseChance);
     return shown;
 }
 
 } // namespace
 
-FundListRows::FundListRows(const DevWorld &world)
-    : m_world(world) {}
+FundListRows::FundListRows(const DevWorld &world, std::shared_ptr<FundSummaries> summaries)
+    : m_world(world)
+    , m_summaries(std::move(summaries)) {}
 
 QList<QJsonObject> FundListRows::funds() {
     std::lock_guard lock(m_mutex);
@@ -64,17 +63,15 @@ QJsonObject FundListRows::line(const QJsonObject &fund) {
     const QString code = field(fund, "code");
     auto found = m_lines.constFind(code);
     if (found == m_lines.cend())
-        found = m_lines.insert(code, listed(m_world, fund));
+        found = m_lines.insert(code, listed(m_world, *m_summaries, fund));
     return *found;
 }
 
 void FundListRows::keepUp() {
-    const QDate day = TradingCalendar::lastPricedDay(m_world.now());
-    const int fundCount = FundLists::count(m_world);
-    if (day == m_day && fundCount == m_fundCount)
+    const quint64 generation = m_world.seriesGeneration();
+    if (generation == m_generation)
         return;
-    m_day = day;
-    m_fundCount = fundCount;
+    m_generation = generation;
     m_funds.clear();
     m_lines.clear();
 }

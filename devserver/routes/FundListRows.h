@@ -1,22 +1,23 @@
 #pragma once
 
-#include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <mutex>
 
 class DevWorld;
+class FundSummaries;
 
 // The funds of the lists by type and of the tag filter, each with its facts, and each fund's line as the lists show
-// it, its rises and falls read off a year of its net values. Both are kept for the day of net values the world has
-// reached, until the clock moves it on or the world gains a fund: a page of a list is then a filter over rows in
+// it, its rises and falls read off a year of its net values. Both are kept for the state of the world's series, until
+// the clock brings them to another day or the world gains a fund: a page of a list is then a filter over rows in
 // memory, where each page read a year of net values for every fund it showed.
 class FundListRows {
 public:
-    explicit FundListRows(const DevWorld &world);
+    FundListRows(const DevWorld &world, std::shared_ptr<FundSummaries> summaries);
 
     // Every fund's row with its facts (FundLists::withFacts()), in the world's order, as the world stands now.
     QList<QJsonObject> funds();
@@ -24,13 +25,13 @@ public:
     QJsonObject line(const QJsonObject &fund);
 
 private:
-    // Lets go of what was kept for another day or another set of funds; called with the lock held.
+    // Lets go of what was kept for another state of the series; called with the lock held.
     void keepUp();
 
     const DevWorld &m_world;
+    std::shared_ptr<FundSummaries> m_summaries;
     std::mutex m_mutex;
-    QDate m_day;
-    int m_fundCount = -1;
+    quint64 m_generation = 0;
     QList<QJsonObject> m_funds;
     QHash<QString, QJsonObject> m_lines;
 };

@@ -60,9 +60,9 @@ Reply fundPage(DevWorld &world, DevAccounts &accounts, const DevFeeds &feeds, Fu
 
 } // namespace
 
-void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
+void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
+                           const std::shared_ptr<FundPeers> &peers) {
     const auto feeds = std::make_shared<DevFeeds>(world, server);
-    const auto peers = std::make_shared<FundPeers>(world);
     // The detail page's header, its market phases, its opening month and the holdings it is sent along.
     for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
         server.route(path, [&world, accounts, feeds, peers](const Request &request) {

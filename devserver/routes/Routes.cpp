@@ -27,6 +27,8 @@
 #include "devserver/site/RedemptionPage.h"
 #include "devserver/site/WhatToBuyPage.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/FundPeers.h"
+#include "devserver/world/FundSummaries.h"
 
 #include <memory>
 
@@ -40,11 +42,14 @@ std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world) {
     installAccountRoutes(server, accounts);
     installAssetRoutes(server, books);
     installFollowBuyRoutes(server, world, books);
-    installFundListRoutes(server, world);
+    // The funds' histories summed up once for each state of their series, whichever page shows them first.
+    const auto summaries = std::make_shared<FundSummaries>(world);
+    const auto peers = std::make_shared<FundPeers>(world, summaries);
+    installFundListRoutes(server, world, summaries);
     installRecordRoutes(server, books);
     installTradeRoutes(server, books);
     installHomeRoutes(server, world, accounts);
-    installFundPageRoutes(server, world, accounts);
+    installFundPageRoutes(server, world, accounts, peers);
     installWatchListRoutes(server, world, accounts);
     installProgrammeRoutes(server, world, books);
     installCommunityRoutes(server, world, accounts);
@@ -56,7 +61,7 @@ std::shared_ptr<DevAccounts> installRoutes(DevHttp &server, DevWorld &world) {
     installFeedPage(server, world);
     installMessagePage(server, world);
     installArticlePage(server, world);
-    installFundSitePages(server, world);
+    installFundSitePages(server, world, summaries, peers);
     installWhatToBuyPages(server, world);
     RedemptionPage::install(server);
     // The personal centre shows the real and the simulated account's figures as their own pages report them.

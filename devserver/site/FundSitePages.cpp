@@ -11,6 +11,7 @@
 #include "devserver/world/FundLists.h"
 #include "devserver/world/FundPeers.h"
 #include "devserver/world/FundProfile.h"
+#include "devserver/world/FundSummaries.h"
 #include "devserver/world/JsonField.h"
 
 #include <QDate>
@@ -38,11 +39,10 @@ QDate today(const DevWorld &world) {
 
 // The guaranteed fund: its figures, its purchase, and the posts about it, each opening its page, the latest open to
 // a comment.
-Reply guaranteed(const DevWorld &world, const QString &code) {
+Reply guaranteed(const DevWorld &world, FundSummaries &summaries, const QString &code) {
     const QJsonObject fund = DevCatalogue::fund(world, code);
     if (fund.isEmpty())
         return missing(QStringLiteral("保本基金"));
-    const FundHistory history(world, code);
     QStringList labels;
     for (const QJsonValue &label : DevFundFacts::labels(world, code))
         labels.append(label.toString());
@@ -73,7 +73,8 @@ Reply guaranteed(const DevWorld &world, const QString &code) {
             "<div class=\"links\">\n%7</div>\n</div>\n"
             "<div class=\"section\"><h2>相关动态</h2>\n<div class=\"links\">\n%8</div>\n</div>\n")
             .arg(SitePage::escaped(field(fund, "name")), SitePage::escaped(labels.join(QStringLiteral(" · "))),
-                 field(fund, "net_day"), field(fund, "net"), history.rise(1), history.maxDrawdown(), actions,
+                 field(fund, "net_day"), field(fund, "net"), FundHistory(world, code).rise(1),
+                 summaries.of(code).maxDrawdown, actions,
                  related.isEmpty() ? QStringLiteral("<p class=\"empty\">暂无动态</p>\n") : related);
     return SitePage::document(
         QStringLiteral("保本基金"), body,
@@ -164,9 +165,10 @@ Reply score(const DevWorld &world, FundPeers &peers, const QString &code) {
 
 } // namespace
 
-void installFundSitePages(DevHttp &server, DevWorld &world) {
-    server.page(QStringLiteral("guarantee/GuaraFundDetail.html"), [&world](const Request &request) {
-        return guaranteed(world, request.params.value(QStringLiteral("code")));
+void installFundSitePages(DevHttp &server, DevWorld &world, const std::shared_ptr<FundSummaries> &summaries,
+                          const std::shared_ptr<FundPeers> &peers) {
+    server.page(QStringLiteral("guarantee/GuaraFundDetail.html"), [&world, summaries](const Request &request) {
+        return guaranteed(world, *summaries, request.params.value(QStringLiteral("code")));
     });
     server.page(QStringLiteral("fundinfo/company"), [&world](const Request &request) {
         return company(world, request.params.value(QStringLiteral("fCode")));
@@ -176,7 +178,6 @@ void installFundSitePages(DevHttp &server, DevWorld &world) {
                        request.params.value(QStringLiteral("personCode")));
     });
     // Pages run in the routes' turn, one at a time, as the peers' figures kept between them ask.
-    const auto peers = std::make_shared<FundPeers>(world);
     server.page(QStringLiteral("wx/FundScore"), [&world, peers](const Request &request) {
         return score(world, *peers, request.params.value(QStringLiteral("fCode")));
     });

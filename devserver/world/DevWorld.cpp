@@ -314,6 +314,12 @@ void DevWorld::keepUp() {
             FundSeries::bringTo(*this, fund.value(QLatin1String("code")).toString(), lastDay);
     });
     m_pricedThrough = lastDay;
+    ++m_seriesGeneration;
+}
+
+quint64 DevWorld::seriesGeneration() const {
+    std::lock_guard lock(m_mutex);
+    return m_seriesGeneration;
 }
 
 double DevWorld::dailyMove(const QString &type) {
@@ -466,6 +472,7 @@ void DevWorld::addFund(const QJsonObject &fund) {
              {code, manager.toString(), ++managerSeq});
     FundSeries::seed(*this, fund, TradingCalendar::lastPricedDay(now()));
     DevFundFacts::add(*this, fund);
+    ++m_seriesGeneration;
 }
 
 void DevWorld::addProgramme(const QJsonObject &programme) {

@@ -60,6 +60,9 @@ public:
     void advance(qint64 seconds);
     // Brings the net values on to the clock, which the system clock moves by itself.
     void keepUp();
+    // Which state the funds' series are in: it changes whenever net values or yields come or go (the clock bringing
+    // them to another day, a fund added with its own) and only then, so what is read off them holds while it stays.
+    quint64 seriesGeneration() const;
 
     // The world's reference data of that name (the seed's "reference": fund types, tags, banks, the version...);
     // undefined when the seed has none.
@@ -101,4 +104,5 @@ private:
     quint64 m_failedChanges = 0;
     // The last day the funds' net values reach.
     QDate m_pricedThrough;
+    quint64 m_seriesGeneration = 0;
 };

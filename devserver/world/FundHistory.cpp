@@ -41,14 +41,52 @@ int periodMonths(int months) {
     return std::clamp(months, 1, 12);
 }
 
-// The net value of the last trading day on or before `day` among rows newest first; negative when none is.
-double netOnOrBefore(const QList<QJsonObject> &rows, const QDate &day) {
-    const QString date = day.toString(Qt::ISODate);
-    for (const QJsonObject &row : rows) {
-        if (field(row, "day") <= date)
-            return number(row, "net");
+// A day of the history: its date and net value.
+struct NetDay {
+    QDate day;
+    double net;
+};
+
+// The net value of the last trading day on or before `day` among days newest first; negative when none is.
+double netOnOrBefore(const QList<NetDay> &days, const QDate &day) {
+    for (const NetDay &known : days) {
+        if (known.day <= day)
+            return known.net;
     }
     return -1;
+}
+
+// The rise from the last trading day on or before `periodStart` to the latest, by the rule of riseSince().
+QString riseFrom(const QList<NetDay> &days, const QDate &periodStart) {
+    const double base = netOnOrBefore(days, periodStart);
+    return base <= 0 ? QString() : percent((days.first().net / base - 1) * 100);
+}
+
+QString deepestFall(const QList<NetDay> &days) {
+    double high = 0;
+    double deepest = 0;
+    for (auto day = days.crbegin(); day != days.crend(); ++day) {
+        high = std::max(high, day->net);
+        deepest = std::max(deepest, 1 - day->net / high);
+    }
+    return percent(deepest * 100);
+}
+
+QString shareOfRisingMonths(const QList<NetDay> &days) {
+    if (days.isEmpty())
+        return {};
+    const QDate latest = days.first().day;
+    int months = 0;
+    int rising = 0;
+    for (;; ++months) {
+        const double end = netOnOrBefore(days, latest.addMonths(-months));
+        const double start = netOnOrBefore(days, latest.addMonths(-months - 1));
+        if (start < 0)
+            break;
+        if (end > start)
+            ++rising;
+    }
+    return months ? percent(100.0 * rising / months) : QString();
 }
 
 } // namespace
@@ -89,13 +127,27 @@ QString FundHistory::riseSince(const QDate &periodStart) const {
     return percent((number(ends, "latest") / number(ends, "base") - 1) * 100);
 }
 
-QJsonObject FundHistory::profitTrend(int months) const {
+QList<QJsonObject> FundHistory::chartDays(int months) const {
     const QString start = latestDay().addMonths(-periodMonths(months)).toString(Qt::ISODate);
     QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ?1 AND day >= coalesce((SELECT max(day) FROM "
                        "fund_nets WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC"),
         {m_code, start});
     std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+QHash<QString, double> FundHistory::risesSinceBase(int months) const {
+    const QList<QJsonObject> rows = chartDays(months);
+    QHash<QString, double> rises;
+    for (const QJsonObject &row : rows)
+        rises.insert(field(row, "day"),
+                     percent((number(row, "net") / number(rows.first(), "net") - 1) * 100).toDouble());
+    return rises;
+}
+
+QJsonObject FundHistory::profitTrend(int months) const {
+    const QList<QJsonObject> rows = chartDays(months);
     const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
     const quint32 peerSeed = type.toUInt() * 7919u;
     const double peerMove = DevWorld::dailyMove(type) * 0.75;
@@ -129,35 +181,16 @@ QString FundHistory::rise(int months) const {
     return riseSince(latestDay().addMonths(-periodMonths(months)));
 }
 
-QString FundHistory::maxDrawdown() const {
-    double high = 0;
-    double deepest = 0;
+FundHistory::Summary FundHistory::summary() const {
+    QList<NetDay> days;
     for (const QJsonObject &row :
-         m_world.rows(QStringLiteral("SELECT net FROM fund_nets WHERE code = ? ORDER BY day"), {m_code})) {
-        const double net = number(row, "net");
-        high = std::max(high, net);
-        deepest = std::max(deepest, 1 - net / high);
-    }
-    return percent(deepest * 100);
-}
-
-QString FundHistory::monthRiseChance() const {
-    const QList<QJsonObject> rows =
-        m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code});
-    if (rows.isEmpty())
-        return {};
-    const QDate latest = QDate::fromString(field(rows.first(), "day"), Qt::ISODate);
-    int months = 0;
-    int rising = 0;
-    for (;; ++months) {
-        const double end = netOnOrBefore(rows, latest.addMonths(-months));
-        const double start = netOnOrBefore(rows, latest.addMonths(-months - 1));
-        if (start < 0)
-            break;
-        if (end > start)
-            ++rising;
-    }
-    return months ? percent(100.0 * rising / months) : QString();
+         m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code}))
+        days.append({QDate::fromString(field(row, "day"), Qt::ISODate), number(row, "net")});
+    if (days.isEmpty())
+        return {{}, {}, {}, deepestFall(days), {}};
+    const QDate latest = days.first().day;
+    return {riseFrom(days, latest.addMonths(-3)), riseFrom(days, latest.addMonths(-6)),
+            riseFrom(days, latest.addMonths(-12)), deepestFall(days), shareOfRisingMonths(days)};
 }
 
 QJsonArray FundHistory::moneyYields(int months) const {

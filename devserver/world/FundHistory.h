@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -12,6 +13,19 @@ class DevWorld;
 // the latest trading day, which ends on that day's net value.
 class FundHistory {
 public:
+    // What the lists, the rankings and the fund page show of the whole history.
+    struct Summary {
+        QString threeMonthRise;
+        QString sixMonthRise;
+        // Empty for a fund younger than a year.
+        QString yearRise;
+        // The deepest fall from a high over the history, in percent, as a positive figure.
+        QString maxDrawdown;
+        // The share of the history's whole months, counted back from the latest day by the rule of riseSince(), that
+        // ended higher, in percent.
+        QString monthRiseChance;
+    };
+
     FundHistory(const DevWorld &world, const QString &code);
 
     // Newest first: DATE, PERNAV, ACCUNAV and daygain against the day before; the fund's first day only serves as
@@ -20,6 +34,9 @@ public:
     // profitArr from the period's base day (riseSince()) on, or from the first day of a shorter history, each day's
     // rise since then in percent, and the period's rises.
     QJsonObject profitTrend(int months) const;
+    // Each day of that chart ("yyyy-MM-dd") with the fund's rise since the base day as the chart shows it (ljProfit),
+    // without the rest of the chart.
+    QHash<QString, double> risesSinceBase(int months) const;
     // The one rule of every return the world shows: over a period, the latest net value against the net value of
     // the last trading day on or before the same date one period earlier, in percent; empty when the history does
     // not reach back that far. A day's return is thus against the trading day before, a week's against seven days
@@ -29,11 +46,8 @@ public:
     QDate latestDay() const;
     // The fund's rise over the months, as its chart ends on it.
     QString rise(int months) const;
-    // The deepest fall from a high over the history, in percent, as a positive figure.
-    QString maxDrawdown() const;
-    // The share of the history's whole months, counted back from the latest day by the same rule, that ended higher,
-    // in percent.
-    QString monthRiseChance() const;
+    // The summary, from one reading of the history.
+    Summary summary() const;
     // A money fund's days of the period, oldest first: DATE (the day's start in Shanghai), PERNAV (income per 10,000
     // shares) and YIELD7DAY.
     QJsonArray moneyYields(int months) const;
@@ -43,6 +57,9 @@ public:
     QJsonObject estimate() const;
 
 private:
+    // The days of the chart over the months, oldest first: day and net.
+    QList<QJsonObject> chartDays(int months) const;
+
     const DevWorld &m_world;
     QString m_code;
 };

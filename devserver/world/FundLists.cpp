@@ -14,10 +14,6 @@ QStringList codes(const QList<QJsonObject> &rows) {
 
 } // namespace
 
-int FundLists::count(const DevWorld &world) {
-    return world.text(QStringLiteral("SELECT count(*) FROM funds")).toInt();
-}
-
 QList<QJsonObject> FundLists::withFacts(const DevWorld &world) {
     return world.rows(QStringLiteral(
         "SELECT funds.*, fund_facts.scale, fund_facts.subtype, fund_facts.subject, fund_facts.style, (SELECT "

@@ -11,8 +11,6 @@ class DevWorld;
 // it says another.
 namespace FundLists {
 
-// How many funds the world holds.
-int count(const DevWorld &world);
 // Every fund's row with what the lists and their filter read of it: its facts ("scale", "subtype", "subject",
 // "style") and its first manager's sex and first day in the trade ("manager_sex", "manager_career").
 QList<QJsonObject> withFacts(const DevWorld &world);

@@ -2,6 +2,7 @@
 
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundHistory.h"
+#include "devserver/world/FundSummaries.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,12 +15,12 @@ constexpr int Phases = 4;
 // How far the CSI 300 must move in a phase to call it a bull or a bear market, in percent.
 constexpr double Trend = 3;
 
-// Each day of a fund's year and its rise since the year's first day, in percent.
-QHash<QString, double> yearRises(const QJsonArray &profits, const char *key) {
+// Each day of the CSI 300's year and its rise since the year's first day, in percent.
+QHash<QString, double> indexRises(const QJsonArray &profits) {
     QHash<QString, double> rises;
     for (const QJsonValue &day : profits)
         rises.insert(day.toObject().value(QLatin1String("date")).toString(),
-                     day.toObject().value(QLatin1String(key)).toString().toDouble());
+                     day.toObject().value(QLatin1String("hzProfit")).toString().toDouble());
     return rises;
 }
 
@@ -43,10 +44,10 @@ QString dayOnOrBefore(const QJsonArray &profits, const QDate &day) {
 } // namespace
 
 void FundPeers::keepCurrent() {
-    const QString lastDay = m_world.text(QStringLiteral("SELECT max(day) FROM fund_nets"));
-    if (lastDay == m_lastDay)
+    const quint64 generation = m_world.seriesGeneration();
+    if (generation == m_generation)
         return;
-    m_lastDay = lastDay;
+    m_generation = generation;
     m_byType.clear();
     m_phases.clear();
 }
@@ -63,7 +64,7 @@ QList<FundPeers::Phase> FundPeers::phases() {
     const QJsonArray profits = history.profitTrend(12).value(QLatin1String("profitArr")).toArray();
     if (history.rise(12).isEmpty())
         return m_phases;
-    const QHash<QString, double> index = yearRises(profits, "hzProfit");
+    const QHash<QString, double> index = indexRises(profits);
     for (int phase = 0; phase < Phases; ++phase) {
         const QString from = dayOnOrBefore(profits, latest.addMonths((phase - Phases) * PhaseMonths));
         const QString to = dayOnOrBefore(profits, latest.addMonths((phase + 1 - Phases) * PhaseMonths));
@@ -88,12 +89,12 @@ QList<FundPeers::Figures> FundPeers::ofType(const QString &type) {
              {type})) {
         const QString code = fund.value(QLatin1String("code")).toString();
         const FundHistory history(m_world, code);
-        const QHash<QString, double> rises =
-            yearRises(history.profitTrend(12).value(QLatin1String("profitArr")).toArray(), "ljProfit");
+        const QHash<QString, double> rises = history.risesSinceBase(12);
+        const FundHistory::Summary summary = m_summaries->of(code);
         Figures own{code,
                     fund.value(QLatin1String("year_income")).toString(),
-                    history.monthRiseChance(),
-                    history.maxDrawdown(),
+                    summary.monthRiseChance,
+                    summary.maxDrawdown,
                     {}};
         for (const Phase &phase : year)
             own.phaseRises.append(rises.contains(phase.from) && rises.contains(phase.to)

@@ -4,11 +4,14 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class DevWorld;
+class FundSummaries;
 
 // The figures that place a fund among the funds of its type: its year's rise, its share of rising months and its
 // rise in each market phase of the year. They change only with the net values, so each type's are read once for
-// each last day of the world's series.
+// each state of the world's series.
 class FundPeers {
 public:
     struct Figures {
@@ -27,18 +30,20 @@ public:
         QString feature;
     };
 
-    explicit FundPeers(const DevWorld &world)
-        : m_world(world) {}
+    FundPeers(const DevWorld &world, std::shared_ptr<FundSummaries> summaries)
+        : m_world(world)
+        , m_summaries(std::move(summaries)) {}
 
     QList<Figures> ofType(const QString &type);
     QList<Phase> phases();
 
 private:
-    // Forgets what was read when the series have moved on to another last day.
+    // Forgets what was read when the series have changed.
     void keepCurrent();
 
     const DevWorld &m_world;
-    QString m_lastDay;
+    std::shared_ptr<FundSummaries> m_summaries;
+    quint64 m_generation = 0;
     QHash<QString, QList<Figures>> m_byType;
     QList<Phase> m_phases;
 };

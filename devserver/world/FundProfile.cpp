@@ -3,7 +3,6 @@
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevWorld.h"
-#include "devserver/world/FundHistory.h"
 #include "devserver/world/JsonField.h"
 
 #include <QDate>
@@ -72,7 +71,6 @@ QString FundProfile::scaleText(double yuan) {
 QJsonObject FundProfile::header(int critiques) const {
     const bool money = field(m_fund, "money_type") == QLatin1String("1");
     const QString type = field(m_fund, "type");
-    const FundHistory history(m_world, m_code);
     const QDate today = QDateTime::fromSecsSinceEpoch(m_world.now(), QTimeZone(8 * 3600)).date();
     const double years = day(field(m_facts, "founded")).daysTo(today) / 365.25;
     QJsonObject info{{QStringLiteral("fundId"), m_code},
@@ -103,11 +101,15 @@ QJsonObject FundProfile::header(int critiques) const {
     }
     QStringList incomes;
     QStringList chances;
+    // The fund's own figures are among its peers'.
+    FundPeers::Figures own;
     for (const FundPeers::Figures &peer : m_peers.ofType(type)) {
         incomes.append(peer.yearIncome);
         chances.append(peer.monthRiseChance);
+        if (peer.code == m_code)
+            own = peer;
     }
-    const QString chance = history.monthRiseChance();
+    const QString chance = own.monthRiseChance;
     const auto [incomePlace, incomeCount] = place(field(m_fund, "year_income"), incomes);
     const auto [chancePlace, chanceCount] = place(chance, chances);
     info.insert(QStringLiteral("last_rise_name"), QStringLiteral("昨日涨幅"));
@@ -120,7 +122,7 @@ QJsonObject FundProfile::header(int critiques) const {
     info.insert(QStringLiteral("rise_curr_ranking"), chancePlace);
     info.insert(QStringLiteral("rise_max_ranking"), chanceCount);
     // The page shows the fall as a loss.
-    info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + history.maxDrawdown()));
+    info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + own.maxDrawdown));
     info.insert(QStringLiteral("FNVSUM"), scaleText(m_facts.value(QLatin1String("scale")).toDouble()));
     info.insert(QStringLiteral("fee_rate"), field(m_fund, "fee_rate"));
     info.insert(QStringLiteral("old_rate"), field(m_fund, "old_rate"));

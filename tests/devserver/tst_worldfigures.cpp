@@ -7,9 +7,11 @@
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <cmath>
@@ -57,6 +59,51 @@ class tst_WorldFigures : public QObject {
         }
         return QStringList{code, header.value(QLatin1String("type")).toArray().first().toString(), figure, caption}
             .join(QLatin1Char(' '));
+    }
+
+    // What the fund list, three fund pages, the recommendations, the subjects and the site's evaluation and
+    // guaranteed fund show of the funds' histories, each keyed by where it shows.
+    static QMap<QString, QString> historyFigures(DevServer &server) {
+        const auto result = [&server](const char *path, const WorldSession::Params &params) {
+            return Session::resultOf(server, QStringLiteral("GET"), QLatin1String(path), params);
+        };
+        const auto compact = [](const QJsonValue &value) {
+            return QString::fromUtf8(value.isArray() ? QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact)
+                                                     : QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+        };
+        QMap<QString, QString> figures;
+        for (int page = 1;; ++page) {
+            const QJsonArray funds = result("fundInfo/index", {{QStringLiteral("page"), QString::number(page)},
+                                                               {QStringLiteral("pageSize"), QStringLiteral("100")}})
+                                         .toArray();
+            if (funds.isEmpty())
+                break;
+            for (const QJsonValue &fund : funds) {
+                for (const char *key : {"month_rate_3", "month_rate_6", "year_rate_1", "maxinum", "month_rise_chance"})
+                    figures.insert(QStringLiteral("list %1 %2").arg(field(fund, "code"), QLatin1String(key)),
+                                   field(fund, key));
+            }
+        }
+        for (const char *code : {"960004", "960003", "960006"}) {
+            const QJsonObject page =
+                result("fund/getFundInfo", {{QStringLiteral("fCode"), QLatin1String(code)}}).toObject();
+            const QJsonObject header = page.value(QLatin1String("fundTypeInfo")).toObject();
+            for (const char *key : {"maxinum", "month_rise_chance", "rise_curr_ranking", "rise_max_ranking",
+                                    "income_curr_ranking", "income_max_ranking"})
+                figures.insert(QStringLiteral("page %1 %2").arg(QLatin1String(code), QLatin1String(key)),
+                               field(header, key));
+            figures.insert(QStringLiteral("phases %1").arg(QLatin1String(code)),
+                           compact(page.value(QLatin1String("fundCowInfo"))));
+        }
+        figures.insert(QStringLiteral("recommendations"),
+                       compact(result("home/index", {{QStringLiteral("pageSize"), QStringLiteral("100")}})));
+        figures.insert(QStringLiteral("subjects"),
+                       compact(result("fundInfo/fundList", {{QStringLiteral("pageSize"), QStringLiteral("100")}})));
+        figures.insert(QStringLiteral("evaluation"),
+                       WebPort::page(server, QStringLiteral("/wx/FundScore?fCode=960004")));
+        figures.insert(QStringLiteral("guaranteed"),
+                       WebPort::page(server, QStringLiteral("/guarantee/GuaraFundDetail.html?code=960002")));
+        return figures;
     }
 
 private Q_SLOTS:
@@ -527,6 +574,38 @@ private Q_SLOTS:
                      QString::number(seeded.at(i).toObject().value(QLatin1String("added")).toInteger()));
     }
 
+    // The recommendations and the subjects are made a page at a time, each page as the whole list shows it.
+    void recommendationPagesMakeTheWholeList_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("recommendations") << "home/index"
+                                         << "fund";
+        QTest::newRow("subjects") << "fundInfo/fundList"
+                                  << "";
+    }
+    void recommendationPagesMakeTheWholeList() {
+        QFETCH(QString, path);
+        QFETCH(QString, key);
+        DevServer server;
+        const auto page = [&](const QString &number, const QString &size) {
+            const QJsonValue result =
+                Session::resultOf(server, QStringLiteral("GET"), path,
+                                  {{QStringLiteral("page"), number}, {QStringLiteral("pageSize"), size}});
+            return key.isEmpty() ? result.toArray() : result.toObject().value(key).toArray();
+        };
+        const QJsonArray whole = page(QStringLiteral("1"), QStringLiteral("100"));
+        QVERIFY(whole.size() > 4);
+        QJsonArray paged;
+        for (int number = 1; paged.size() < whole.size(); ++number) {
+            const QJsonArray items = page(QString::number(number), QStringLiteral("4"));
+            QVERIFY(!items.isEmpty());
+            for (const QJsonValue &item : items)
+                paged.append(item);
+        }
+        QCOMPARE(paged, whole);
+        QVERIFY(page(QStringLiteral("1000"), QStringLiteral("4")).isEmpty());
+    }
+
     // Every reply gives the world's clock as its time, a refusal's too, and moves with it.
     void repliesGiveTheWorldsClock() {
         DevServer server;
@@ -544,6 +623,55 @@ private Q_SLOTS:
                                                              {QStringLiteral("payType"), QStringLiteral("1")},
                                                              {QStringLiteral("password"), QStringLiteral("000000")}});
         QCOMPARE(refused, QString::number(shanghai("2026-12-18 13:00")));
+    }
+
+    // What the pages show of the funds' histories is read once for each state of the series, and follows the clock
+    // on and back as a server that has just opened the same world reads it.
+    void historyFiguresFollowTheClock() {
+        QTemporaryDir folder;
+        const qint64 before = shanghai("2026-12-14 10:00");
+        const qint64 later = shanghai("2027-01-14 10:00");
+        QMap<QString, QString> then;
+        QMap<QString, QString> now;
+        {
+            DevServer server(QStringLiteral(":/fixtures"), folder.path(), before);
+            QVERIFY(server.start());
+            then = historyFigures(server);
+            server.world().setNow(later);
+            now = historyFigures(server);
+            server.world().setNow(before);
+            QCOMPARE(historyFigures(server), then);
+            server.world().setNow(later);
+            QCOMPARE(historyFigures(server), now);
+        }
+        // Each place shows some figure the month moved, so a figure kept past its day would show here.
+        QSet<QString> moved;
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (it.value() != then.value(it.key()))
+                moved.insert(it.key().section(QLatin1Char(' '), 0, 0));
+        }
+        QCOMPARE(moved,
+                 QSet<QString>({"list", "page", "phases", "recommendations", "subjects", "evaluation", "guaranteed"}));
+        DevServer reopened(QStringLiteral(":/fixtures"), folder.path());
+        QVERIFY(reopened.start());
+        QCOMPARE(historyFigures(reopened), now);
+    }
+
+    // A fund added to the world joins its type's list and its peers' rankings at once.
+    void anAddedFundJoinsItsListAndItsPeers() {
+        DevServer server;
+        QVERIFY(server.start());
+        const QMap<QString, QString> before = historyFigures(server);
+        server.world().addFund({{"code", "960097"},
+                                {"name", "澄岚新锐股票"},
+                                {"type", "10100"},
+                                {"net", "1.3000"},
+                                {"yearIncome", "12.34"}});
+        const QMap<QString, QString> after = historyFigures(server);
+        QVERIFY(after.contains(QStringLiteral("list 960097 maxinum")));
+        for (const char *key : {"income_max_ranking", "rise_max_ranking"})
+            QCOMPARE(after.value(QStringLiteral("page 960004 %1").arg(QLatin1String(key))).toInt(),
+                     before.value(QStringLiteral("page 960004 %1").arg(QLatin1String(key))).toInt() + 1);
     }
 };
 

@@ -232,18 +232,19 @@ void TestFundDetailPage::ordinaryFigures() {
                                                   " AND year_income <> '' AND CAST(year_income AS REAL) > ?",
                                               {income.toDouble()}) +
                                        "/" + world.text("SELECT count(*) " + stockFunds + " AND year_income <> ''"));
-    const QString chance = FundHistory(world, "960004").monthRiseChance();
+    const QString chance = FundHistory(world, "960004").summary().monthRiseChance;
     int ahead = 0;
     const QList<QJsonObject> peers = world.rows("SELECT code " + stockFunds);
     for (const QJsonObject &peer : peers)
-        ahead += FundHistory(world, peer.value("code").toString()).monthRiseChance().toDouble() > chance.toDouble();
+        ahead +=
+            FundHistory(world, peer.value("code").toString()).summary().monthRiseChance.toDouble() > chance.toDouble();
     auto *months = cellAt<StockAndFundsDetail2TableViewCell0_2>(page, 0, 3);
     QCOMPARE(months->rangeLB->text(), chance + "%");
     QCOMPARE(months->rankLB->text(), QString::number(ahead + 1) + "/" + QString::number(peers.size()));
     auto *drawdown = cellAt<StockAndFundsDetail2TableViewCell0_3>(page, 0, 4);
     // The deepest fall of the fund's history in the world.
     QCOMPARE(drawdown->maxHistWithDrawLB->text(),
-             "-" + FundHistory(m_fixture->server->world(), "960004").maxDrawdown() + "%");
+             "-" + FundHistory(m_fixture->server->world(), "960004").summary().maxDrawdown + "%");
     QCOMPARE(drawdown->fundScaleLB->text(), QString("23.57亿"));
 
     // The year's first quarter, as the fund's net values moved in it: from the last trading day on or before the

@@ -1,0 +1,159 @@
+// The world's reads that once cost far more than their rows, each against a page of the fund list (the fund filter's
+// first page of stock funds) and a route that does nothing, all answered by the development server in process as a
+// client's request is, in the routes' turn: what a read costs there, every other client waits for. The world's
+// investors have written 2,000 posts about one fund, whose page and posts are among the reads. Each round asks
+// every read once, in an order that turns from round to round, so drifts of the machine fall on all alike; the
+// medians of the rounds are printed with their ratios to the list page and to nothing, by the clock and by the
+// instructions of the asking thread (where they are counted: see bench/SpanInstructions.h). Each read's first request
+// of a new day of net values, after the clock moved and the series were brought to it, is printed on its own.
+// `--rounds N` asks for fewer rounds, as under bench/instructions:
+//   taskset -c 1 bench/instructions build/bench/bench_worldreads --rounds 3
+#include "bench/AnsweredRounds.h"
+#include "devserver/world/DevWorld.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+using namespace AnsweredRounds;
+
+// Monday 14 December 2026, 10:00 in Shanghai: the world's clock for every run.
+constexpr qint64 Now = 1797213600;
+constexpr qint64 Day = 24 * 3600;
+
+int rounds = 21;
+
+struct Read {
+    const char *name;
+    std::vector<Asked> round;
+    std::vector<double> times;
+    std::vector<double> counts;
+    Span firstOfDay{};
+};
+
+Asked asked(const char *path, Params params = {}) {
+    return {QString::fromLatin1(path), std::move(params)};
+}
+
+Params pageParams(int page) {
+    return {{QStringLiteral("page"), QString::number(page)}};
+}
+
+std::vector<Read> reads() {
+    std::vector<Read> all;
+    all.push_back({"nothing", std::vector<Asked>(4, asked("bench/nothing")), {}, {}});
+    all.push_back(
+        {"list page (fund/FundFilter, page 1)",
+         std::vector<Asked>(4, asked("fund/FundFilter", {{QStringLiteral("type"), QStringLiteral("10100")},
+                                                         {QStringLiteral("page"), QStringLiteral("1")},
+                                                         {QStringLiteral("pageSize"), QStringLiteral("20")}})),
+         {},
+         {}});
+    // A stock, a mixed, a bond and an index fund's pages, and a money fund's.
+    std::vector<Asked> fundPages;
+    for (const char *code : {"960004", "960002", "960003", "960006"})
+        fundPages.push_back(asked("fund/getFundInfo", {{QStringLiteral("fCode"), QString::fromLatin1(code)}}));
+    fundPages.push_back(asked("fund/GetMoneyFundInfo", {{QStringLiteral("fCode"), QStringLiteral("960001")}}));
+    all.push_back({"fund page (fund/getFundInfo)", fundPages, {}, {}});
+    std::vector<Asked> recommendations, subjects;
+    for (int page = 1; page <= 3; ++page) {
+        recommendations.push_back(asked("home/index", pageParams(page)));
+        subjects.push_back(asked("fundInfo/fundList", pageParams(page)));
+    }
+    all.push_back({"recommendations (home/index)", recommendations, {}, {}});
+    all.push_back({"subjects (fundInfo/fundList)", subjects, {}, {}});
+    all.push_back({"home tab (Index/index)", {asked("Index/index")}, {}, {}});
+    all.push_back({"a fund's posts (comment/getFeedByFundCode)",
+                   {asked("comment/getFeedByFundCode", {{QStringLiteral("fundCode"), QStringLiteral("960004")},
+                                                        {QStringLiteral("page"), QStringLiteral("1")},
+                                                        {QStringLiteral("pageSize"), QStringLiteral("10")}})},
+                   {},
+                   {}});
+    return all;
+}
+
+void worldReads(benchmark::State &state) {
+    DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
+    server.route(QStringLiteral("bench/nothing"),
+                 [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
+    for (int n = 0; n < 2000; ++n)
+        server.world().addPost({{QStringLiteral("fid"), QString::number(900000 + n)},
+                                {QStringLiteral("user"), QStringLiteral("2001")},
+                                {QStringLiteral("created"), Now - Day + n * 30},
+                                {QStringLiteral("content"), QStringLiteral("又加了一点")},
+                                {QStringLiteral("critique"), QStringLiteral("960004")}});
+    std::vector<Read> all = reads();
+    SpanInstructions counter;
+    const std::vector<Asked> nothing{asked("bench/nothing")};
+
+    // Each read's first request on a new day: the clock goes a day on or back, the series follow it as a route that
+    // does nothing is answered, and the read comes first to the day.
+    int moves = 0;
+    for (Read &read : all) {
+        server.world().setNow(++moves % 2 ? Now + Day : Now);
+        ask(server, nothing, counter);
+        read.firstOfDay = ask(server, {read.round.front()}, counter);
+    }
+    server.world().setNow(Now);
+    for (Read &read : all)
+        ask(server, read.round, counter);
+
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            for (size_t n = 0; n < all.size(); ++n) {
+                Read &read = all[(n + size_t(round)) % all.size()];
+                const Span span = ask(server, read.round, counter);
+                read.times.push_back(span.us);
+                read.counts.push_back(span.instructions);
+            }
+        }
+    }
+
+    const double nothingUs = median(all[0].times);
+    const double listUs = median(all[1].times);
+    const double nothingCount = median(all[0].counts);
+    const double listCount = median(all[1].counts);
+    std::cout << "median per request over " << rounds << " rounds; " << qPrintable(counter.source()) << "\n";
+    std::printf("%-38s %10s %8s %8s", "read", "us", "x list", "x none");
+    if (counter.counts())
+        std::printf(" %14s %8s %8s", "instructions", "x list", "x none");
+    std::printf(" %12s%s\n", "first: us", counter.counts() ? "   instructions" : "");
+    bool met = true;
+    for (const Read &read : all) {
+        const double us = median(read.times);
+        const double count = median(read.counts);
+        std::printf("%-38s %10.1f %8.2f %8.2f", read.name, us, us / listUs, us / nothingUs);
+        if (counter.counts())
+            std::printf(" %14.0f %8.2f %8.2f", count, count / listCount, count / nothingCount);
+        std::printf(" %12.1f", read.firstOfDay.us);
+        if (counter.counts())
+            std::printf(" %14.0f", read.firstOfDay.instructions);
+        std::printf("\n");
+        if (&read - all.data() > 1)
+            met = met && (counter.counts() ? count / listCount : us / listUs) <= 10;
+        state.counters[read.name] = counter.counts() ? count : us;
+    }
+    std::cout << "goal: every read at most 10x the list page by "
+              << (counter.counts() ? "instructions" : "the clock (no instructions counted here)") << ": "
+              << (met ? "met" : "not met") << "\n";
+}
+BENCHMARK(worldReads)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, QByteArray(argv[i + 1]).toInt());
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

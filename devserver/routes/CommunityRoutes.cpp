@@ -13,13 +13,18 @@
 
 namespace {
 
-// One page of `items` as the lists answer it, by the request's "page" and "pageSize": {"list": [...]}.
-QJsonObject page(const DevHttp::Request &request, const QList<QJsonObject> &items) {
-    const int page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
-    const int size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
+// The posts of the page the request's "page" and "pageSize" ask for.
+DevFeeds::Span spanOf(const DevHttp::Request &request) {
+    const qint64 page = qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0));
+    const qint64 size = qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0), 50);
+    return {(page - 1) * size, size};
+}
+
+// A page of posts as the lists answer it: {"list": [...]}.
+QJsonObject page(const QList<QJsonObject> &posts) {
     QJsonArray list;
-    for (qsizetype i = qsizetype(page - 1) * size; i < qMin<qsizetype>(items.size(), qsizetype(page) * size); ++i)
-        list.append(items.at(i));
+    for (const QJsonObject &post : posts)
+        list.append(post);
     return {{QStringLiteral("list"), list}};
 }
 
@@ -33,14 +38,15 @@ void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_
         if (!SignedIn::account(*accounts, request))
             return SignedIn::refusal();
         const QString viewer = request.params.value(QStringLiteral("userId"));
-        return DevHttp::Reply::success(page(request, feeds->timeline(viewer)));
+        return DevHttp::Reply::success(page(feeds->timeline(viewer, spanOf(request))));
     });
 
     server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds](const DevHttp::Request &request) {
         if (!SignedIn::account(*accounts, request))
             return SignedIn::refusal();
-        return DevHttp::Reply::success(page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                                                     request.params.value(QStringLiteral("userId")))));
+        return DevHttp::Reply::success(
+            page(feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                 request.params.value(QStringLiteral("userId")), spanOf(request))));
     });
 
     // A user's viewpoints, their titled posts: "userId" and "tuserId" name the page's user, "userAuthStr" the viewer.
@@ -49,8 +55,8 @@ void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_
         if (!viewer)
             return SignedIn::refusal();
         return DevHttp::Reply::success(
-            page(request, feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                          viewer->user.value(QStringLiteral("userId")).toString(), true)));
+            page(feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                 viewer->user.value(QStringLiteral("userId")).toString(), spanOf(request), true)));
     });
 
     // Readable signed out; praise marks show only for a signed-in viewer.
@@ -58,7 +64,7 @@ void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_
         const QString viewer =
             SignedIn::account(*accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
         return DevHttp::Reply::success(
-            page(request, feeds->byFund(request.params.value(QStringLiteral("fundCode")), viewer)));
+            page(feeds->byFund(request.params.value(QStringLiteral("fundCode")), viewer, spanOf(request))));
     });
 
     // A post or a comment: the detail praises its comments by the same path.

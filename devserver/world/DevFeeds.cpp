@@ -89,20 +89,20 @@ QString DevFeeds::authorOf(const QString &fid) const {
     return m_world.text(QStringLiteral("SELECT user_id FROM feeds WHERE fid = ? AND NOT deleted"), {fid});
 }
 
-QList<QJsonObject> DevFeeds::timeline(const QString &viewer) const {
+QList<QJsonObject> DevFeeds::timeline(const QString &viewer, Span span) const {
     return shown(
         QStringLiteral("feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)"),
-        {viewer, viewer}, viewer);
+        {viewer, viewer}, viewer, span);
 }
 
-QList<QJsonObject> DevFeeds::byAuthor(const QString &author, const QString &viewer, bool titledOnly) const {
+QList<QJsonObject> DevFeeds::byAuthor(const QString &author, const QString &viewer, Span span, bool titledOnly) const {
     return shown(titledOnly ? QStringLiteral("feeds.user_id = ? AND feeds.title <> ''")
                             : QStringLiteral("feeds.user_id = ?"),
-                 {author}, viewer);
+                 {author}, viewer, span);
 }
 
-QList<QJsonObject> DevFeeds::byFund(const QString &fundCode, const QString &viewer) const {
-    return shown(QStringLiteral("feeds.fid IN (SELECT fid FROM feed_funds WHERE code = ?)"), {fundCode}, viewer);
+QList<QJsonObject> DevFeeds::byFund(const QString &fundCode, const QString &viewer, Span span) const {
+    return shown(QStringLiteral("feeds.fid IN (SELECT fid FROM feed_funds WHERE code = ?)"), {fundCode}, viewer, span);
 }
 
 int DevFeeds::countAbout(const QString &fundCode) const {
@@ -120,11 +120,11 @@ QList<QJsonObject> DevFeeds::latestAbout(const DevWorld &world, const QString &f
 }
 
 QList<QJsonObject> DevFeeds::latest(int count, const QString &viewer) const {
-    return shown(QStringLiteral("1"), {}, viewer).mid(0, count);
+    return shown(QStringLiteral("1"), {}, viewer, {0, count});
 }
 
 QJsonObject DevFeeds::detail(const QString &fid, const QString &viewer) const {
-    const QList<QJsonObject> found = shown(QStringLiteral("feeds.fid = ?"), {fid}, viewer);
+    const QList<QJsonObject> found = shown(QStringLiteral("feeds.fid = ?"), {fid}, viewer, {});
     return found.isEmpty() ? QJsonObject() : found.first();
 }
 
@@ -178,7 +178,7 @@ QJsonObject DevFeeds::orderCard(const QJsonObject &row) const {
             {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))}};
 }
 
-QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer,
+QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer, Span span,
                                    int depth) const {
     QList<QJsonObject> list;
     const QList<QJsonObject> rows = m_world.rows(
@@ -189,9 +189,9 @@ QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &val
             "relays.deleted) AS relay_count, EXISTS (SELECT 1 FROM praises WHERE item = feeds.fid AND "
             "user_id = ?) AS praised, (SELECT group_concat(file, ' ') FROM (SELECT file FROM feed_pictures WHERE fid = "
             "feeds.fid ORDER BY seq)) AS picture_files FROM feeds JOIN users ON users.id = feeds.user_id WHERE NOT "
-            "feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC")
+            "feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?")
             .arg(where),
-        QVariantList{viewer} + values);
+        QVariantList{viewer} + values + QVariantList{span.count, span.skip});
     for (const QJsonObject &row : rows) {
         const quint16 port = m_server.webPort();
         QJsonObject item{{QStringLiteral("fid"), field(row, "fid")},
@@ -219,7 +219,7 @@ QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &val
             item.insert(QStringLiteral("order_info"), orderCard(row));
         if (!field(row, "relayed").isEmpty() && depth < QuotedLevels) {
             const QList<QJsonObject> quoted =
-                shown(QStringLiteral("feeds.fid = ?"), {field(row, "relayed")}, viewer, depth + 1);
+                shown(QStringLiteral("feeds.fid = ?"), {field(row, "relayed")}, viewer, {}, depth + 1);
             if (!quoted.isEmpty())
                 item.insert(QStringLiteral("old"), quoted.first());
         }

@@ -31,12 +31,18 @@ public:
     // The author of a post the world holds; null otherwise.
     QString authorOf(const QString &fid) const;
 
+    // Which of a list's posts, newest first, to show: how many to pass over and how many at most, every one when
+    // negative. Only those are read.
+    struct Span {
+        qint64 skip = 0;
+        qint64 count = -1;
+    };
     // Newest first, as `viewer` sees them: the posts of `viewer` and of those they follow.
-    QList<QJsonObject> timeline(const QString &viewer) const;
+    QList<QJsonObject> timeline(const QString &viewer, Span span) const;
     // The posts of `author`; viewpoints are the titled ones.
-    QList<QJsonObject> byAuthor(const QString &author, const QString &viewer, bool titledOnly = false) const;
+    QList<QJsonObject> byAuthor(const QString &author, const QString &viewer, Span span, bool titledOnly = false) const;
     // The posts about a fund: its critiques and the posts that link it.
-    QList<QJsonObject> byFund(const QString &fundCode, const QString &viewer) const;
+    QList<QJsonObject> byFund(const QString &fundCode, const QString &viewer, Span span) const;
     int countAbout(const QString &fundCode) const;
     // The latest `count` posts about a fund as rows: "fid", "user_id", "title", "content" and the author's
     // "nickname".
@@ -63,7 +69,7 @@ public:
     bool praised(const QString &viewer, const QString &id) const;
 
 private:
-    QList<QJsonObject> shown(const QString &where, const QVariantList &values, const QString &viewer,
+    QList<QJsonObject> shown(const QString &where, const QVariantList &values, const QString &viewer, Span span,
                              int depth = 0) const;
     QJsonObject orderCard(const QJsonObject &row) const;
 

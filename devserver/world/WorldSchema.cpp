@@ -63,11 +63,23 @@ CREATE TABLE IF NOT EXISTS praises(user_id TEXT NOT NULL, item TEXT NOT NULL, cr
     PRIMARY KEY(user_id, item));
 CREATE TABLE IF NOT EXISTS questions(qid INTEGER PRIMARY KEY, asker TEXT NOT NULL, asked TEXT NOT NULL,
     created INTEGER NOT NULL, text TEXT NOT NULL, answer TEXT NOT NULL DEFAULT '');
+-- What finds a user's posts, fans and questions, a post's praise, comments and relays, a fund's posts and the newest
+-- posts, so a read costs what its own rows cost however many others the world holds. A world kept before them gains
+-- them as it opens.
+CREATE INDEX IF NOT EXISTS feeds_by_user ON feeds(user_id);
+CREATE INDEX IF NOT EXISTS feeds_by_relayed ON feeds(relayed);
+CREATE INDEX IF NOT EXISTS feeds_by_time ON feeds(created, CAST(fid AS INTEGER));
+CREATE INDEX IF NOT EXISTS feed_funds_by_fund ON feed_funds(code);
+CREATE INDEX IF NOT EXISTS comments_by_target ON comments(target);
+CREATE INDEX IF NOT EXISTS praises_by_item ON praises(item);
+CREATE INDEX IF NOT EXISTS follows_by_followee ON follows(followee);
+CREATE INDEX IF NOT EXISTS questions_by_asked ON questions(asked);
 -- The development accounts (passwords and the credential of their signed-in requests as hashes) and their messages.
 CREATE TABLE IF NOT EXISTS accounts(user_id TEXT PRIMARY KEY, record TEXT NOT NULL, password TEXT NOT NULL,
     trade_password TEXT NOT NULL, credential TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS messages(id INTEGER PRIMARY KEY, user_id TEXT NOT NULL, type TEXT NOT NULL,
     content TEXT NOT NULL, time TEXT NOT NULL, read INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS messages_by_user ON messages(user_id);
 -- The books of money: every movement of a development account's money is a row, from which every figure is read. An
 -- order is numbered by its row ("TT" and its seq); only the seeded history keeps numbers of its own. Programme
 -- orders and follow-buys are numbered by their rows too, which are never numbered again.

@@ -1,4 +1,7 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/HeapInUse.h"
 #include "tests/support/RawConnection.h"
@@ -8,10 +11,13 @@
 
 #include <httplib.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <latch>
 #include <mutex>
@@ -79,6 +85,41 @@ std::string postHead(int length) {
            std::to_string(length) + "\r\n\r\n";
 }
 
+// The process's resident memory at its highest since the count was last set back, in bytes.
+qint64 peakResident() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Sets the peak of resident memory back to what the process holds now.
+void resetPeakResident() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The share `part` of the times, as the slowest request within it took, in milliseconds.
+double percentile(std::vector<double> times, double part) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[std::min(times.size() - 1, size_t(double(times.size()) * part))];
+}
+
+// Under the sanitizers each request costs many times as much: the rounds of the heavy account's test are shorter
+// there, each client asking once in one turn of each.
+#ifdef ORBELUNE_SANITIZED_HEAP
+constexpr int ReadsEach = 1;
+constexpr int Turns = 1;
+#else
+constexpr int ReadsEach = 2;
+constexpr int Turns = 2;
+#endif
+
 } // namespace
 
 // The development server's ports under many clients at once and many requests one after another, driven by plain HTTP
@@ -91,6 +132,62 @@ class tst_ServerLoad : public QObject {
 
     int rows(const QString &table) const {
         return m_server->world().text(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+    }
+
+    // The times of one round of many clients at once, in milliseconds: the investor's app's and the others'.
+    struct Mix {
+        std::vector<double> investor;
+        std::vector<double> others;
+        QStringList unanswered;
+    };
+
+    Mix mix(const WorldSession &investor) {
+        constexpr int Clients = 128;
+        constexpr int InvestorsApps = 2;
+        static const std::vector<std::string> own{"/account/userInfo", "/userAssets/getUserAssetsCountDetail",
+                                                  "/userAssets/getUserAssetsProfit", "/userAssets/getBuyOrderFund"};
+        Mix times;
+        std::mutex timing;
+        std::latch connected(Clients);
+        std::vector<std::thread> clients;
+        for (int n = 0; n < Clients; ++n) {
+            clients.emplace_back([&, n] {
+                httplib::Client client("127.0.0.1", m_server->apiPort());
+                keepAlive(client);
+                const bool investors = n < InvestorsApps;
+                std::vector<std::string> paths;
+                if (investors) {
+                    paths = own;
+                } else {
+                    const std::vector<std::string> reads{
+                        "/fund/FundFilter?type=10100&pageSize=20&page=" + std::to_string(1 + n % 4),
+                        "/fund/getFundInfo?fCode=96000" + std::to_string(2 + n % 7), "/home/index?page=1"};
+                    for (int read = 0; read < ReadsEach; ++read)
+                        paths.push_back(reads[size_t((n + read) % 3)]);
+                }
+                const httplib::Params signedIn{{"userId", investor.userId.toStdString()},
+                                               {"userAuthStr", investor.auth.toStdString()},
+                                               {"page", "1"},
+                                               {"pageSize", "20"}};
+                // Each connects before any asks, so that all ask at once.
+                client.Get("/bench/nothing");
+                connected.arrive_and_wait();
+                for (const std::string &path : paths) {
+                    const auto start = std::chrono::steady_clock::now();
+                    const httplib::Result answered =
+                        investors ? client.Get(path, signedIn, httplib::Headers()) : client.Get(path);
+                    const double ms =
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                    const std::lock_guard lock(timing);
+                    if (!answered || answered->status != 200 || codeOf(answered->body) != QLatin1String("100"))
+                        times.unanswered.append(QString::fromStdString(path) + u' ' + failureOf(answered));
+                    (investors ? times.investor : times.others).push_back(ms);
+                }
+            });
+        }
+        for (std::thread &client : clients)
+            client.join();
+        return times;
     }
 
 private Q_SLOTS:
@@ -239,6 +336,65 @@ private Q_SLOTS:
             QVERIFY2(heard.starts_with("HTTP/1.1 408 "), heard.c_str());
             QVERIFY(client->closed());
         }
+    }
+
+    // 128 clients at once, two of them an investor's app reading the investor's account (its figures, its profit
+    // chart, its orders), the others reading the fund lists, fund pages and the home tab's recommendations, in
+    // turns beside an account of its few seeded orders and beside one of 2,000: the others' slowest 1 % wait at
+    // most 2.5 times as long beside the heavy one (one of 12,400 made them wait three to four times as long), and
+    // the resident memory of the server and its clients peaks within 96 MB of what it held before they came (one of
+    // 12,400 took 140 MB; under the sanitizers, whose allocator holds what is freed for a while, 512 MB).
+    void aHeavyAccountAmongManyClients() {
+        constexpr int HeavyOrders = 2000;
+        DevWorld &world = m_server->world();
+        {
+            // Placed as the trade routes place them, before any route reads the account.
+            const auto accounts = std::make_shared<DevAccounts>(world);
+            const QString userId =
+                accounts->byPhone(QStringLiteral("13800138001"))->user.value(QStringLiteral("userId")).toString();
+            DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(world));
+            world.transaction([&] {
+                for (int n = 0; n < HeavyOrders; ++n) {
+                    if (n % 10 == 9)
+                        books.placeTransfer(userId, DevTrade::OrderKind::TopUp, 100000);
+                    else
+                        books.placeFund(userId, QStringLiteral("96000%1").arg(2 + n % 4), DevTrade::OrderKind::Buy,
+                                        1000 + n, DevTrade::PaySource::Card);
+                }
+            });
+        }
+        const WorldSession heavy = WorldSession::signIn(*m_server, QStringLiteral("13800138001"));
+        // What the pages keep for the day is read before the first turn, so that every turn finds it kept.
+        for (int n = 0; n < 7; ++n)
+            m_server->answer({QStringLiteral("GET"),
+                              QStringLiteral("fund/getFundInfo"),
+                              {{QStringLiteral("fCode"), QStringLiteral("96000%1").arg(2 + n)}},
+                              {}});
+        m_server->answer({QStringLiteral("GET"), QStringLiteral("home/index"), {}, {}});
+
+        resetPeakResident();
+        const qint64 residentBefore = peakResident();
+        double lightP99 = 0;
+        double heavyP99 = 0;
+        for (int turn = 0; turn < Turns; ++turn) {
+            for (const WorldSession *investor : {static_cast<const WorldSession *>(m_me.get()), &heavy}) {
+                const Mix times = mix(*investor);
+                QVERIFY2(times.unanswered.isEmpty(), qPrintable(times.unanswered.join(u", ")));
+                (investor == &heavy ? heavyP99 : lightP99) += percentile(times.others, 0.99) / Turns;
+            }
+        }
+        const qint64 residentPeak = peakResident() - residentBefore;
+        qInfo("the others' p99 %.0f ms beside a few orders, %.0f ms beside 2,000; resident memory peaked %.0f MB "
+              "above where it stood",
+              lightP99, heavyP99, double(residentPeak) / 1e6);
+        QVERIFY2(heavyP99 <= 2.5 * lightP99,
+                 qPrintable(QStringLiteral("%1 ms against %2").arg(heavyP99).arg(lightP99)));
+#ifdef ORBELUNE_SANITIZED_HEAP
+        constexpr qint64 ResidentBound = 512 * 1024 * 1024;
+#else
+        constexpr qint64 ResidentBound = 96 * 1024 * 1024;
+#endif
+        QVERIFY2(residentPeak < ResidentBound, qPrintable(QStringLiteral("%1 bytes").arg(residentPeak)));
     }
 
     // Thousands of requests, reads with and without a request key and changes refused, hold the server's memory

@@ -50,9 +50,29 @@ Book TradeBooks::book(DevAccounts::Account &account) {
     });
     Book money;
     money.userId = userId;
-    money.orders = orders(userId);
     money.prices = std::make_shared<FundPrices>(world());
-    money.state = money.at(world().now());
+    // Counted before reading, so that a row written meanwhile makes what was read stale; rows written inside a
+    // transaction may still be rolled back, so what they make is not kept.
+    const qint64 changes = world().changes();
+    const qint64 now = world().now();
+    {
+        std::lock_guard lock(m_keptMutex);
+        if (const Kept *kept = m_kept.object(userId); kept && kept->changes == changes) {
+            money.orders = kept->orders;
+            if (kept->at == now) {
+                money.state = kept->state;
+                return money;
+            }
+        }
+    }
+    // The lock is not held while the world is read: a route inside the world's transaction may ask for books.
+    if (money.orders.isEmpty())
+        money.orders = orders(userId);
+    money.state = AccountState::of(money.orders, *money.prices, now);
+    if (!world().inTransaction()) {
+        std::lock_guard lock(m_keptMutex);
+        m_kept.insert(userId, new Kept{changes, money.orders, now, money.state});
+    }
     return money;
 }
 

@@ -6,11 +6,13 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/FundPrices.h"
 
+#include <QCache>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class ProgrammeOrders;
@@ -32,8 +34,6 @@ struct Book {
     std::shared_ptr<FundPrices> prices;
     AccountState state;
 
-    // The same books as they stood at an earlier moment.
-    AccountState at(qint64 moment) const { return AccountState::of(orders, *prices, moment); }
     const Order *find(const std::function<bool(const Order &)> &wanted) const;
 };
 
@@ -85,8 +85,20 @@ private:
     Order made(OrderKind kind, qint64 cents, PaySource paySource) const;
     QList<Order> orders(const QString &userId) const;
 
+    // One account's orders as the world last held them, and its books at a moment: the world's rows and the clock
+    // are all they are made of, so they hold while the world has written nothing and the clock stands.
+    struct Kept {
+        qint64 changes = 0;
+        QList<Order> orders;
+        qint64 at = 0;
+        AccountState state;
+    };
+
     std::shared_ptr<DevAccounts> m_accounts;
     std::shared_ptr<ProgrammeOrders> m_plans;
+    // The accounts read last, so that reading one again costs what its reply does and not what its history does.
+    std::mutex m_keptMutex;
+    QCache<QString, Kept> m_kept{16};
 };
 
 } // namespace DevTrade

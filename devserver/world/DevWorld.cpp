@@ -258,6 +258,11 @@ bool DevWorld::transaction(const std::function<void()> &work) {
     return false;
 }
 
+bool DevWorld::inTransaction() const {
+    std::lock_guard lock(m_mutex);
+    return m_transactions > 0;
+}
+
 quint64 DevWorld::failedChanges() const {
     std::lock_guard lock(m_mutex);
     return m_failedChanges;

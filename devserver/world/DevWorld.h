@@ -42,6 +42,8 @@ public:
     // Runs `work` inside one transaction: a failed statement in it, or a failed commit, rolls the whole of it back,
     // and the world is as it was. Work inside another's transaction is part of that one. True when it holds.
     bool transaction(const std::function<void()> &work);
+    // Whether a transaction is open, whose rows may yet be rolled back.
+    bool inTransaction() const;
     // How many changes have failed (a statement, or a transaction's begin or commit) since the world began.
     quint64 failedChanges() const;
     // How many rows the world's statements have written since it opened: work that leaves it the same wrote nothing.

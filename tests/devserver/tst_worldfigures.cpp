@@ -1,4 +1,7 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/ledger/ProgrammeOrders.h"
+#include "devserver/ledger/TradeBooks.h"
+#include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
@@ -22,7 +25,8 @@ using WorldReading::shanghai;
 
 // The world tells one figure wherever it shows it: the site's fund lists and the fund pages at any clock, one fund
 // to a name, a money fund's seven-day yield as the industry reckons it, the cash account's estimate of today's
-// income, a programme order's worth, a fund's trading state, and the clock every reply gives.
+// income, a programme order's worth, a fund's trading state, the clock every reply gives, and an account's books as
+// they stand after every change.
 class tst_WorldFigures : public QObject {
     Q_OBJECT
 
@@ -672,6 +676,54 @@ private Q_SLOTS:
         for (const char *key : {"income_max_ranking", "rise_max_ranking"})
             QCOMPARE(after.value(QStringLiteral("page 960004 %1").arg(QLatin1String(key))).toInt(),
                      before.value(QStringLiteral("page 960004 %1").arg(QLatin1String(key))).toInt() + 1);
+    }
+
+    // An account's books are read from what the world holds after every change: an order placed by other books over
+    // the same world, books read inside a transaction that was then rolled back, and the clock set on and back.
+    void accountBooksFollowEveryChange() {
+        DevServer server(QStringLiteral(":/fixtures"), QString(), shanghai("2026-12-14 10:00"));
+        QVERIFY(server.start());
+        const Session me = Session::signIn(server);
+        const auto books = [&me] {
+            QStringList read;
+            for (const char *path : {"userAssets/getUserAssets", "userAssets/getUserAssetsProfit",
+                                     "userAssets/getBuyOrderFund", "userassets/GetBbLog"})
+                read.append(QString::fromUtf8(QJsonDocument(me.reply(QStringLiteral("GET"), QLatin1String(path)))
+                                                  .toJson(QJsonDocument::Compact)));
+            return read;
+        };
+        const auto firstOrder = [&me] {
+            return field(me.result(QStringLiteral("userAssets/getBuyOrderFund")).toArray().first(), "ttyId");
+        };
+        DevWorld &world = server.world();
+        const auto accounts = std::make_shared<DevAccounts>(world);
+        DevTrade::TradeBooks others(accounts, std::make_shared<ProgrammeOrders>(world));
+        const auto buy = [&] {
+            return others.placeFund(me.userId, QStringLiteral("960004"), DevTrade::OrderKind::Buy, 20000,
+                                    DevTrade::PaySource::Cash);
+        };
+
+        const QStringList first = books();
+        const DevTrade::Order placed = buy();
+        const QStringList bought = books();
+        QCOMPARE(firstOrder(), placed.ttyId);
+        QVERIFY(bought != first);
+
+        QVERIFY(!world.transaction([&] {
+            const DevTrade::Order undone = buy();
+            QCOMPARE(firstOrder(), undone.ttyId);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no such table")));
+            world.exec(QStringLiteral("INSERT INTO no_such_table VALUES (1)"));
+        }));
+        QCOMPARE(books(), bought);
+
+        world.setNow(shanghai("2026-12-16 10:00"));
+        const QStringList later = books();
+        QVERIFY(later != bought);
+        world.setNow(shanghai("2026-12-14 10:00"));
+        QCOMPARE(books(), bought);
+        world.setNow(shanghai("2026-12-16 10:00"));
+        QCOMPARE(books(), later);
     }
 };
 

@@ -34,7 +34,8 @@ endfunction()
 # orbelune_moc(name sources...): moc for the headers among sources, each on its own and without the include path,
 # compiled together in one unit. Our headers need no macro of another header resolved, and with the include path
 # moc read all of Qt's headers again for each of our classes, which cost more than compiling them. Every header has
-# a moc step (one with no class of Qt's writes an empty file), so a class made a QObject needs no new configure.
+# a moc step (one with no class of Qt's writes an empty file, without a note), so a class made a QObject needs no new
+# configure.
 function(orbelune_moc name)
     set(headers ${ARGN})
     list(FILTER headers INCLUDE REGEX "\\.h$")
@@ -45,10 +46,8 @@ function(orbelune_moc name)
         file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR} ${header})
         string(MAKE_C_IDENTIFIER ${relative} stem)
         set(moc ${moc_folder}/moc_${stem}.cpp)
-        add_custom_command(OUTPUT ${moc}
-                           COMMAND ${CMAKE_COMMAND} -DMOC=$<TARGET_FILE:Qt6::moc> -DHEADER=${header} -DOUTPUT=${moc}
-                                   -P ${PROJECT_SOURCE_DIR}/cmake/MocHeader.cmake
-                           DEPENDS ${header} Qt6::moc ${PROJECT_SOURCE_DIR}/cmake/MocHeader.cmake VERBATIM)
+        add_custom_command(OUTPUT ${moc} COMMAND Qt6::moc --no-notes ${header} -o ${moc}
+                           DEPENDS ${header} Qt6::moc VERBATIM)
         list(APPEND mocs ${moc})
         string(APPEND includes "#include \"moc_${stem}.cpp\"\n")
     endforeach()

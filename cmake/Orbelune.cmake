@@ -94,11 +94,13 @@ endfunction()
 
 # Tests run headless, in China's time zone, with the web engine's sandbox and GPU off, and with a home folder of
 # the build's own: what a test stores goes below its home, so the suites of two builds on one machine never read or
-# remove each other's files.
+# remove each other's files. The tests of one run share the development worlds they seed (DevServer::newWorld), kept
+# in a folder that each run starts without (the seeded_worlds fixture).
 set(ORBELUNE_TEST_HOME ${PROJECT_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${ORBELUNE_TEST_HOME})
+set(ORBELUNE_SEEDED_WORLDS ${ORBELUNE_TEST_HOME}/worlds)
 set(ORBELUNE_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME};QTEST_FUNCTION_TIMEOUT=900000")
+    "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;TZ=Asia/Shanghai;LANG=C.UTF-8;HOME=${ORBELUNE_TEST_HOME};QTEST_FUNCTION_TIMEOUT=900000;ORBELUNE_SEEDED_WORLDS=${ORBELUNE_SEEDED_WORLDS}")
 
 # A test's bound, and each of its functions' (Qt Test's own is five minutes): a few times what the slowest takes on a
 # machine busy many times over, under the sanitizers.
@@ -135,7 +137,8 @@ function(orbelune_add_tests)
             set_tests_properties(${test_name} PROPERTIES
                 LABELS ${folder}
                 TIMEOUT ${ORBELUNE_TEST_TIMEOUT}
-                ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT}")
+                ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT}"
+                FIXTURES_REQUIRED seeded_worlds)
             continue()
         endif()
         foreach(share RANGE 1 ${shares})
@@ -143,7 +146,8 @@ function(orbelune_add_tests)
             set_tests_properties(${test_name}_${share} PROPERTIES
                 LABELS ${folder}
                 TIMEOUT ${ORBELUNE_TEST_TIMEOUT}
-                ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT};ORBELUNE_TEST_SHARE=${share}/${shares}")
+                ENVIRONMENT "${ORBELUNE_TEST_ENVIRONMENT};ORBELUNE_TEST_SHARE=${share}/${shares}"
+                FIXTURES_REQUIRED seeded_worlds)
         endforeach()
     endforeach()
 endfunction()

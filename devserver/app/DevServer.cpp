@@ -12,9 +12,12 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 #include <mutex>
 #include <optional>
@@ -89,7 +92,8 @@ qint64 DevServer::now() const {
 
 // A fresh world with the routes installed on it, its clock at `now` (the system's when 0). An in-memory world starts
 // from a copy of the first one this process seeded with net values ending on the same day: a year of net values for
-// every fund takes a quarter of a second to seed, a copy milliseconds.
+// every fund takes a quarter of a second to seed, a copy milliseconds. Processes that name one folder in
+// ORBELUNE_SEEDED_WORLDS (the tests of one run) share those seeded worlds: only the first to need a day seeds it.
 void DevServer::newWorld(const QString &dataDir, qint64 now) {
     if (!dataDir.isEmpty()) {
         m_world = std::make_unique<DevWorld>(dataDir, QByteArray(), now);
@@ -98,12 +102,30 @@ void DevServer::newWorld(const QString &dataDir, qint64 now) {
     }
     static std::mutex seeding;
     static QHash<QDate, QByteArray> seeded;
+    static const QString shared = qEnvironmentVariable("ORBELUNE_SEEDED_WORLDS");
     std::lock_guard lock(seeding);
     const QDate lastDay = TradingCalendar::lastPricedDay(now ? now : QDateTime::currentSecsSinceEpoch());
-    m_world = std::make_unique<DevWorld>(QString(), seeded.value(lastDay), now);
+    const QString sharedFile =
+        shared.isEmpty() ? QString() : QDir(shared).filePath(lastDay.toString(Qt::ISODate) + QStringLiteral(".sqlite"));
+    QByteArray image = seeded.value(lastDay);
+    QFile sharedImage(sharedFile);
+    const bool seededElsewhere = image.isEmpty() && !sharedFile.isEmpty() && sharedImage.open(QIODevice::ReadOnly);
+    if (seededElsewhere)
+        image = sharedImage.readAll();
+    m_world = std::make_unique<DevWorld>(QString(), image, now);
     m_accounts = installRoutes(*this, *m_world);
-    if (!seeded.contains(lastDay))
-        seeded.insert(lastDay, m_world->image());
+    if (seeded.contains(lastDay))
+        return;
+    // The credentials of a world seeded elsewhere are known there alone.
+    if (seededElsewhere)
+        m_accounts->issueUnknownCredentials();
+    seeded.insert(lastDay, m_world->image());
+    if (!seededElsewhere && !sharedFile.isEmpty() && QDir().mkpath(shared)) {
+        // Written whole under another name and then renamed, so that no process reads half of it.
+        QSaveFile file(sharedFile);
+        if (file.open(QIODevice::WriteOnly) && file.write(seeded.value(lastDay)) == seeded.value(lastDay).size())
+            file.commit();
+    }
 }
 
 // A page is made from the world as the clock stands, as a route's reply is.

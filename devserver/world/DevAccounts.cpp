@@ -169,6 +169,14 @@ QString DevAccounts::signIn(Account &account) {
     return account.credential.text();
 }
 
+void DevAccounts::issueUnknownCredentials() {
+    for (Account &account : m_accounts) {
+        if (!account.credential.isEmpty() && account.credential.text().isEmpty())
+            account.credential = DevCredential::issue();
+    }
+    keepChanges();
+}
+
 DevAccounts::Account *DevAccounts::create(const QString &phone, const QString &password, const QJsonObject &details) {
     const QString userId = QString::number(m_nextId++);
     const QString nick = phone.size() == 11 ? phone.left(3) + QStringLiteral("****") + phone.mid(8) : QString();

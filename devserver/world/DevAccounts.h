@@ -55,6 +55,9 @@ public:
     // The credential a sign-in hands the account's user: the one this process issued, or a fresh one in place of one
     // an earlier process issued, whose text the world does not keep (a device still holding that one is signed out).
     QString signIn(Account &account);
+    // Every account whose credential an earlier or another process issued gets one of this process's, as the world
+    // is taken up here: a world seeded by another process then serves as one seeded in this one.
+    void issueUnknownCredentials();
     // A new sign-in or trade password, which retires the credential of the old: the account's signed-in requests carry
     // a new one from now on, which the change hands to the one who made it.
     static void setPassword(Account &account, const QString &password);

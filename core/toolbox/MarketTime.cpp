@@ -6,10 +6,12 @@
 
 namespace {
 
-// China has kept UTC+8 without daylight saving since 1991: a fixed offset reads every date the server writes, and
-// needs no time-zone database on the machine.
+// China's zone, which kept daylight saving in the summers of 1986 to 1991; UTC+8, which it has kept since, where the
+// machine has no zone data.
 const QTimeZone &china() {
-    static const QTimeZone zone(8 * 3600);
+    static const QTimeZone zone = QTimeZone::isTimeZoneIdAvailable(QByteArrayLiteral("Asia/Shanghai"))
+                                      ? QTimeZone(QByteArrayLiteral("Asia/Shanghai"))
+                                      : QTimeZone(8 * 3600);
     return zone;
 }
 

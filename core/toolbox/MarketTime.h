@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 // The one clock every time and market day is shown by. Server times are the market's, so they read in China's time
-// (UTC+8, no daylight saving) whatever zone the machine is set to: two screens never show one moment apart, and no
+// (its zone, Asia/Shanghai) whatever zone the machine is set to: two screens never show one moment apart, and no
 // net-value date, trading day or promised day moves.
 namespace MarketTime {
 

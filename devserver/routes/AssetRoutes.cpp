@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +33,7 @@ using Reply = DevHttp::Reply;
 constexpr int ChartDays = 30;
 
 QString dateText(qint64 seconds, const QString &pattern) {
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).toString(pattern);
+    return TradingCalendar::timeOf(seconds).toString(pattern);
 }
 
 qint64 pageOf(const Request &request, const char *key, qint64 fallback) {

@@ -14,7 +14,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -34,8 +33,7 @@ QString text(qint64 value) {
 }
 
 QString displayTime(qint64 seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return TradingCalendar::timeOf(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 // The list's filters: everything, what is still confirming, or the orders of one kind.

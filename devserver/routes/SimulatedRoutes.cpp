@@ -9,11 +9,11 @@
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTimeZone>
 
 using JsonField::field;
 
@@ -133,9 +133,9 @@ QJsonObject changePage(const SimulatedBooks &books, const SimulatedBook &book, c
 // One holding in detail; a fund no longer held answers with nothing held.
 QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book, const QString &fundCode) {
     const SimulatedHolding holding = books.holding(book, fundCode);
-    const qint64 netTime = QDateTime(QDate::fromString(field(holding.fund, "net_day"), Qt::ISODate), QTime(15, 0),
-                                     QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-                               .toSecsSinceEpoch();
+    const qint64 netTime =
+        QDateTime(QDate::fromString(field(holding.fund, "net_day"), Qt::ISODate), QTime(15, 0), TradingCalendar::zone())
+            .toSecsSinceEpoch();
     return {{QStringLiteral("fid"), QStringLiteral("S%1").arg(fundCode)},
             {QStringLiteral("name"), fundName(holding.fund, fundCode)},
             {QStringLiteral("code"), fundCode},

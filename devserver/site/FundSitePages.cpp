@@ -13,12 +13,12 @@
 #include "devserver/world/FundProfile.h"
 #include "devserver/world/FundSummaries.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTimeZone>
 
 #include <memory>
 
@@ -34,7 +34,7 @@ Reply missing(const QString &title) {
 }
 
 QDate today(const DevWorld &world) {
-    return QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date();
+    return TradingCalendar::dayOf(world.now());
 }
 
 // The guaranteed fund: its figures, its purchase, and the posts about it, each opening its page, the latest open to

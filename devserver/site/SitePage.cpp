@@ -1,9 +1,10 @@
 #include "devserver/site/SitePage.h"
 
+#include "devserver/world/TradingCalendar.h"
+
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QTimeZone>
 
 namespace {
 
@@ -38,7 +39,7 @@ QString SitePage::plainText(QString html) {
 }
 
 QString SitePage::timeText(qint64 seconds, const QString &format) {
-    return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone(QByteArrayLiteral("Asia/Shanghai"))).toString(format);
+    return TradingCalendar::timeOf(seconds).toString(format);
 }
 
 QString SitePage::hybridLink(const QString &action, const QString &argument) {

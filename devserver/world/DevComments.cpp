@@ -6,10 +6,10 @@
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QTimeZone>
 
 using JsonField::field;
 
@@ -96,9 +96,8 @@ QList<QJsonObject> DevComments::ofCritique(const QString &critiqueId, const QStr
     QList<QJsonObject> list;
     for (const QJsonObject &row : rows(critiqueId, viewer)) {
         // Replies carry their time as text, in the app's own zone.
-        const QString time = QDateTime::fromSecsSinceEpoch(JsonField::integer(row, "created"),
-                                                           QTimeZone(QByteArrayLiteral("Asia/Shanghai")))
-                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString time =
+            TradingCalendar::timeOf(JsonField::integer(row, "created")).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const QString answered = field(row, "reply_to");
         list.append({{QStringLiteral("comment_id"), field(row, "cid")},
                      {QStringLiteral("pid"), critiqueId},

@@ -4,10 +4,10 @@
 #include "devserver/world/DevFundFacts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <functional>
@@ -71,7 +71,7 @@ QString FundProfile::scaleText(double yuan) {
 QJsonObject FundProfile::header(int critiques) const {
     const bool money = field(m_fund, "money_type") == QLatin1String("1");
     const QString type = field(m_fund, "type");
-    const QDate today = QDateTime::fromSecsSinceEpoch(m_world.now(), QTimeZone(8 * 3600)).date();
+    const QDate today = TradingCalendar::dayOf(m_world.now());
     const double years = day(field(m_facts, "founded")).daysTo(today) / 365.25;
     QJsonObject info{{QStringLiteral("fundId"), m_code},
                      {QStringLiteral("fundCode"), m_code},
@@ -251,8 +251,7 @@ QJsonArray FundProfile::managers() const {
                                    "LIMIT 1) AS base, (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC "
                                    "LIMIT 1) AS latest FROM fund_nets WHERE code = ?1"),
                     {m_code});
-    const QString since =
-        QString::number(QDateTime(day(field(ends, "first")), QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch());
+    const QString since = QString::number(TradingCalendar::startOf(day(field(ends, "first"))));
     const QString yield = percent(
         (ends.value(QLatin1String("latest")).toDouble() / ends.value(QLatin1String("base")).toDouble() - 1) * 100);
     QJsonArray managers;

@@ -1,8 +1,5 @@
 #include "devserver/world/TradingCalendar.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
 #include <algorithm>
 #include <iterator>
 
@@ -23,12 +20,18 @@ constexpr int Holidays[] = {
 constexpr int CutOffHour = 15;
 constexpr int OpeningMinute = 9 * 60 + 30;
 
-const QTimeZone &shanghai() {
-    static const QTimeZone zone(QByteArrayLiteral("Asia/Shanghai"));
-    return zone;
+} // namespace
+
+const QTimeZone &TradingCalendar::zone() {
+    static const QTimeZone china = QTimeZone::isTimeZoneIdAvailable(QByteArrayLiteral("Asia/Shanghai"))
+                                       ? QTimeZone(QByteArrayLiteral("Asia/Shanghai"))
+                                       : QTimeZone(8 * 3600);
+    return china;
 }
 
-} // namespace
+QDateTime TradingCalendar::timeOf(qint64 seconds) {
+    return QDateTime::fromSecsSinceEpoch(seconds, zone());
+}
 
 bool TradingCalendar::isTradingDay(const QDate &day) {
     if (day.dayOfWeek() > 5)
@@ -55,11 +58,11 @@ QDate TradingCalendar::previous(const QDate &day) {
 }
 
 QDate TradingCalendar::dayOf(qint64 seconds) {
-    return QDateTime::fromSecsSinceEpoch(seconds, shanghai()).date();
+    return timeOf(seconds).date();
 }
 
 qint64 TradingCalendar::startOf(const QDate &day) {
-    return QDateTime(day, QTime(0, 0), shanghai()).toSecsSinceEpoch();
+    return QDateTime(day, QTime(0, 0), zone()).toSecsSinceEpoch();
 }
 
 qint64 TradingCalendar::openingOf(const QDate &day) {
@@ -67,7 +70,7 @@ qint64 TradingCalendar::openingOf(const QDate &day) {
 }
 
 QDate TradingCalendar::tradeDay(qint64 placed) {
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(placed, shanghai());
+    const QDateTime at = timeOf(placed);
     return isTradingDay(at.date()) && at.time().hour() < CutOffHour ? at.date() : next(at.date());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
 
 // The mainland exchanges' calendar, in Shanghai time, and the one rule every promised date follows. Trading days are
 // the weekdays that are not public holidays. An order counts on its trade day: the day it was placed when that is a
@@ -36,6 +38,11 @@ bool isTradingDay(const QDate &day);
 QDate next(const QDate &day, int count = 1);
 // The last trading day before `day`.
 QDate previous(const QDate &day);
+
+// China's zone, in which every day and time of the world is read; UTC+8 where the machine has no zone data.
+const QTimeZone &zone();
+// A moment in China's time.
+QDateTime timeOf(qint64 seconds);
 
 // The day in Shanghai of a moment, and the moments a day starts and a trading day opens.
 QDate dayOf(qint64 seconds);

@@ -136,6 +136,9 @@ private Q_SLOTS:
                                        << "05-01";
         QTest::newRow("seconds, fraction cut") << 1462068001.9 << "HH:mm:ss"
                                                << "10:00:01";
+        // China kept daylight saving in the summers of 1986 to 1991: 03:00 UTC was 12:00 there, not 11:00.
+        QTest::newRow("a summer of daylight saving") << 583729200.0 << "yyyy-MM-dd HH:mm"
+                                                     << "1988-07-01 12:00";
         QTest::newRow("zero is 1970 in Beijing") << 0.0 << "yyyy-MM-dd HH:mm"
                                                  << "1970-01-01 08:00";
         QTest::newRow("before 1970") << -1.0 << "yyyy-MM-dd HH:mm:ss"

@@ -1,9 +1,6 @@
 #include "devserver/ledger/AccountState.h"
 
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/FundPrices.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -13,25 +10,24 @@ namespace DevTrade {
 
 namespace {
 
-using TradingCalendar::next;
-using TradingCalendar::previous;
+using DevMoney::worth;
 
 template <class Item, class Figure> qint64 sum(const Item &items, Figure figure) {
     return std::transform_reduce(items.cbegin(), items.cend(), qint64(0), std::plus<>(), figure);
 }
 
-// What a figure of the books moved by as the day `closes.at(close)` closed; nothing for a day not closed.
+// What a figure of the books moved by on the day `closes.at(close)`; nothing for a day not closed.
 template <class Figure> qint64 change(const QList<DayClose> &closes, qsizetype close, Figure figure) {
     if (close < 0 || close >= closes.size())
         return 0;
     return figure(closes.at(close)) - (close == 0 ? 0 : figure(closes.at(close - 1)));
 }
 
-// What happens to the books at a moment, in the order it happens when moments meet: a day ends before anything
-// else, confirmations and payouts come as the exchanges open, then income, and with them the day before closes; then
-// what the user does.
+// What happens to the books at a moment, in the order it happens when moments meet: as a day ends its income is
+// paid, the orders of its trade day are priced at its net value and it closes, all before anything of the next day;
+// confirmations and payouts come as the exchanges open; then what the user does.
 struct Event {
-    enum Kind { DayEnds, Settles, IncomePaid, Closes, Cancelled, Placed };
+    enum Kind { DayEnds, Priced, Closes, Settles, Cancelled, Placed };
     qint64 time = 0;
     Kind kind = Placed;
     qsizetype order = -1;
@@ -61,25 +57,22 @@ public:
             if (order.cancelled > 0 && order.cancelled <= m_state.at && !order.cancelledInTime())
                 qCritical("ledger: order %s was cancelled after its net value was known; it stands",
                           qPrintable(order.ttyId));
-            const bool cancelled = order.cancelledInTime() && order.cancelled <= m_state.at;
-            if (cancelled)
+            if (order.cancelledInTime() && order.cancelled <= m_state.at) {
                 events.append({order.cancelled, Event::Cancelled, i, {}});
-            const qint64 settled = order.timeline().settled;
-            if (settled <= m_state.at && !cancelled)
-                events.append({settled, Event::Settles, i, {}});
-        }
-        if (firstDay.isValid()) {
-            QDate day = TradingCalendar::isTradingDay(firstDay) ? firstDay : next(firstDay);
-            for (; TradingCalendar::startOf(day.addDays(1)) <= m_state.at; day = next(day)) {
-                events.append({TradingCalendar::startOf(day.addDays(1)), Event::DayEnds, -1, day});
-                const qint64 paid = TradingCalendar::openingOf(next(day));
-                if (paid <= m_state.at)
-                    events.append({paid, Event::IncomePaid, -1, day});
+                continue;
             }
-            // A first movement on a day that is no trading day counts from the trading day before's close.
-            for (QDate day = TradingCalendar::isTradingDay(firstDay) ? firstDay : previous(firstDay);
-                 TradingCalendar::openingOf(next(day)) <= m_state.at; day = next(day))
-                events.append({TradingCalendar::openingOf(next(day)), Event::Closes, -1, day});
+            const TradingCalendar::Timeline steps = order.timeline();
+            if (steps.priced <= m_state.at)
+                events.append({steps.priced, Event::Priced, i, {}});
+            if (steps.settled <= m_state.at)
+                events.append({steps.settled, Event::Settles, i, {}});
+        }
+        // Every calendar day from the first movement's on closes as it ends.
+        for (QDate day = firstDay; day.isValid() && TradingCalendar::startOf(day.addDays(1)) <= m_state.at;
+             day = day.addDays(1)) {
+            const qint64 ends = TradingCalendar::startOf(day.addDays(1));
+            events.append({ends, Event::DayEnds, -1, day});
+            events.append({ends, Event::Closes, -1, day});
         }
         std::stable_sort(events.begin(), events.end(), [](const Event &a, const Event &b) {
             return a.time != b.time ? a.time < b.time : a.kind < b.kind;
@@ -94,10 +87,10 @@ private:
         m_playing = event.order;
         switch (event.kind) {
         case Event::DayEnds:
-            endDay(event.day);
-            break;
-        case Event::IncomePaid:
             payIncome(event.day);
+            break;
+        case Event::Priced:
+            price(m_orders.at(event.order));
             break;
         case Event::Closes:
             close(event.day);
@@ -151,12 +144,25 @@ private:
         return m_state.parts.last();
     }
 
+    // The shares a buy's money less its fee came to at its trade day's net value; a programme's funds are bought
+    // without a fee.
+    qint64 sharesOf(const Order &order, const QString &code, qint64 cents) const {
+        const qint64 fee = order.programmeId.isEmpty() ? m_prices.buyFeeOf(code, cents) : 0;
+        return (cents - fee) * 10000 / m_prices.net(code, order.timeline().tradeDay);
+    }
+
+    // What a sale of `shares` brings at its trade day's net value, less the fee.
+    qint64 moneyOf(const Order &order, const QString &code, qint64 shares) const {
+        const qint64 gross = worth(shares, m_prices.net(code, order.timeline().tradeDay));
+        return gross - m_prices.saleFeeOf(code, gross);
+    }
+
     void place(const Order &order) {
         const qint64 cents = order.cents;
         if (order.kind == OrderKind::TopUp) {
             move(CashMovement::TopUp, order.created, cents);
             m_state.invested += cents;
-            m_topUps.append({order.timeline().tradeDay, cents});
+            m_state.waitingTopUps.append({TradingCalendar::dayOf(order.timeline().settled), cents});
         } else if (order.kind == OrderKind::Withdraw) {
             move(CashMovement::Withdraw, order.created, -cents);
             m_state.invested -= cents;
@@ -165,6 +171,7 @@ private:
         } else if (!order.programmeId.isEmpty()) {
             for (const OrderFund &fund : order.funds) {
                 ProgrammePart &bought = part(order, fund.fundCode);
+                bought.priced = false;
                 if (order.buying()) {
                     pay(order, order.created, fund.cents);
                     bought.state = ProgrammePart::Buying;
@@ -189,45 +196,69 @@ private:
             holding.cost -= cost;
             holding.soldCost += cost;
             holding.selling += cents;
-            m_saleCosts.insert(order.seq, cost);
+            m_state.saleCosts.insert(order.seq, cost);
         }
     }
 
-    // Confirmed at the net value of the trade day: a buy's money less its fee becomes shares, a sale's shares
-    // become money less the sale fee, paid into the cash account. A programme's funds are bought without a fee.
+    // The trade day's net value is out as the day ends: a buy's money less its fee is its shares from then, a sale's
+    // shares their money less the sale fee; the partner confirms them at the next opening.
+    void price(const Order &order) {
+        if (!order.programmeId.isEmpty()) {
+            for (const OrderFund &fund : order.funds) {
+                ProgrammePart &held = part(order, fund.fundCode);
+                held.priced = true;
+                if (order.buying())
+                    held.shares = sharesOf(order, fund.fundCode, fund.cents);
+                else
+                    held.proceeds = moneyOf(order, fund.fundCode, held.shares);
+            }
+            return;
+        }
+        FundHolding &holding = m_state.funds[order.fundCode];
+        if (order.buying()) {
+            holding.buying -= order.cents;
+            holding.priced += sharesOf(order, order.fundCode, order.cents);
+            holding.pricedCost += order.cents;
+        } else {
+            const qint64 money = moneyOf(order, order.fundCode, order.cents);
+            holding.selling -= order.cents;
+            holding.receiving += money;
+            holding.proceeds += money;
+            m_state.saleCosts.remove(order.seq);
+        }
+    }
+
+    // Confirmed at the opening after the trade day: a buy's shares are held, a sale's money is paid into the cash
+    // account.
     void settle(const Order &order) {
-        const QDate day = order.timeline().tradeDay;
         const qint64 settled = order.timeline().settled;
         if (!order.programmeId.isEmpty()) {
             for (const OrderFund &fund : order.funds) {
                 ProgrammePart &held = part(order, fund.fundCode);
-                const qint64 net = m_prices.net(fund.fundCode, day);
                 if (order.buying()) {
                     held.state = ProgrammePart::Held;
+                    held.priced = false;
                     held.confirmed = settled;
-                    held.shares = fund.cents * 10000 / net;
                 } else {
-                    const qint64 gross = held.shares * net / 10000;
                     held.state = ProgrammePart::Sold;
-                    held.proceeds = gross - saleFee(gross);
                     move(CashMovement::Proceeds, settled, held.proceeds);
                 }
             }
             return;
         }
         FundHolding &holding = m_state.funds[order.fundCode];
-        const qint64 net = m_prices.net(order.fundCode, day);
         if (order.buying()) {
-            holding.buying -= order.cents;
-            holding.shares += (order.cents - m_prices.buyFeeOf(order.fundCode, order.cents)) * 10000 / net;
+            const qint64 shares = sharesOf(order, order.fundCode, order.cents);
+            holding.priced -= shares;
+            holding.pricedCost -= order.cents;
+            holding.shares += shares;
             holding.cost += order.cents;
             if (holding.firstConfirmed == 0)
                 holding.firstConfirmed = settled;
         } else {
-            const qint64 gross = order.cents * net / 10000;
-            holding.selling -= order.cents;
-            holding.proceeds += gross - saleFee(gross);
-            move(CashMovement::Proceeds, settled, gross - saleFee(gross));
+            const qint64 money = moneyOf(order, order.fundCode, order.cents);
+            holding.receiving -= money;
+            move(CashMovement::Proceeds, settled, money);
         }
     }
 
@@ -235,10 +266,11 @@ private:
     void cancel(const Order &order) {
         if (order.fundOrder() && !order.buying()) {
             FundHolding &holding = m_state.funds[order.fundCode];
+            const qint64 cost = m_state.saleCosts.take(order.seq);
             holding.selling -= order.cents;
             holding.shares += order.cents;
-            holding.cost += m_saleCosts.value(order.seq);
-            holding.soldCost -= m_saleCosts.value(order.seq);
+            holding.cost += cost;
+            holding.soldCost -= cost;
             return;
         }
         if (order.fundOrder())
@@ -251,65 +283,45 @@ private:
         pay(order, order.cancelled, -order.cents);
     }
 
-    // As a day ends, what the cash account earned that day, and the shares held that earn a money fund's income:
-    // money topped up earns from the day after its trade day, shares from the day they are confirmed, and what leaves
-    // earns no more.
-    void endDay(const QDate &day) {
-        m_earning.insert(day, earningOn(day));
-        m_fundsEarning.clear();
-        for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)
-            m_fundsEarning.insert(it.key(), it->shares);
-        m_partsEarning.clear();
-        for (const ProgrammePart &part : std::as_const(m_state.parts)) {
-            if (part.state == ProgrammePart::Held)
-                m_partsEarning.append({part.orderId, part.fundCode, part.shares});
-        }
-    }
-
-    // A day's income, for the calendar days until the next trading day, at the cash fund's payment of the day; a money
-    // fund held as a fund is paid the same, at its own payment, in shares.
+    // As a calendar day ends, what it earned: the cash account the cash fund's income of the day on its cash, a money
+    // fund held as a fund or in a programme its own on its confirmed shares, paid in shares. What leaves before the
+    // day ends earns nothing that day; a top-up earns from the day it is confirmed.
     void payIncome(const QDate &day) {
         const qint64 cents =
-            std::llround(double(m_earning.value(day)) * m_prices.payment(FundPrices::CashFund, day) / 10000.0);
-        move(CashMovement::Income, TradingCalendar::openingOf(next(day)), cents, day);
-        m_income += cents;
-        for (auto it = m_fundsEarning.cbegin(); it != m_fundsEarning.cend(); ++it)
-            m_state.funds[it.key()].shares += reinvested(it.key(), *it, day);
-        for (const PartEarning &earning : std::as_const(m_partsEarning)) {
-            for (ProgrammePart &part : m_state.parts) {
-                if (part.orderId == earning.orderId && part.fundCode == earning.fundCode)
-                    part.shares += reinvested(part.fundCode, earning.shares, day);
-            }
+            std::llround(double(earningOn(day)) * m_prices.income(FundPrices::CashFund, day) / 10000.0);
+        move(CashMovement::Income, TradingCalendar::startOf(day.addDays(1)), cents, day);
+        m_state.earned += cents;
+        m_state.waitingTopUps.removeIf([&day](const auto &waiting) { return waiting.first <= day.addDays(1); });
+        for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it)
+            it->shares += reinvested(it.key(), it->shares, day);
+        for (ProgrammePart &part : m_state.parts) {
+            if (part.state == ProgrammePart::Held)
+                part.shares += reinvested(part.fundCode, part.shares, day);
         }
     }
 
     // The shares a day's income of a money fund buys for `shares` at its net value.
     qint64 reinvested(const QString &code, qint64 shares, const QDate &day) const {
-        const double payment = m_prices.payment(code, day);
-        if (payment == 0 || shares <= 0)
+        const double income = m_prices.income(code, day);
+        if (income == 0 || shares <= 0)
             return 0;
-        return std::llround(double(shares) * payment / 10000.0) * 10000 / m_prices.net(code, day);
+        return std::llround(double(shares) * income / 10000.0) * 10000 / m_prices.net(code, day);
     }
 
-    // The books as `day` closes, at the next trading day's opening.
+    // The books as `day` ends, at the net values published by then.
     void close(const QDate &day) {
-        revalue(TradingCalendar::openingOf(next(day)));
-        m_state.closes.append(standing(day));
-    }
-
-    // The figures of `day` as the books stand, at the net values they hold.
-    DayClose standing(const QDate &day) const {
+        revalue(TradingCalendar::startOf(day.addDays(1)));
         DayClose closed;
         closed.day = day;
         closed.total = m_state.total();
-        closed.income = m_income;
+        closed.income = m_state.earned;
         for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)
             closed.funds.insert(it.key(), it->countProfit());
         for (const ProgrammePart &part : std::as_const(m_state.parts)) {
-            if (part.state != ProgrammePart::Buying)
+            if (part.state != ProgrammePart::Buying || part.priced)
                 closed.orders[part.orderId] += part.countProfit();
         }
-        return closed;
+        m_state.closes.append(closed);
     }
 
     // Every holding and part at the net values published at `moment`.
@@ -320,27 +332,19 @@ private:
             part.net = m_prices.netAt(part.fundCode, moment);
     }
 
-    // The cash that earns on the trading day `day` as the account stands: all but top-ups not yet past their trade
-    // day. Money withdrawn before a top-up earns comes out of what earned; beyond it, out of the top-up's.
+    // The cash that earns on `day` as the account stands: all but top-ups not confirmed by then. Money withdrawn
+    // before a top-up earns comes out of what earned; beyond it, out of the top-up's.
     qint64 earningOn(const QDate &day) const {
         qint64 waiting = 0;
-        for (const auto &[tradeDay, cents] : std::as_const(m_topUps))
-            waiting += tradeDay >= day ? cents : 0;
+        for (const auto &[earnsFrom, cents] : std::as_const(m_state.waitingTopUps))
+            waiting += earnsFrom > day ? cents : 0;
         return qMax<qint64>(0, m_state.cash - waiting);
     }
 
     void finish() {
-        // On a trading day what earns as it stands; on another day what the last trading day earned on, whose
-        // payment covers it.
-        const QDate today = TradingCalendar::dayOf(m_state.at);
-        m_state.earning = TradingCalendar::isTradingDay(today) ? earningOn(today) : m_earning.value(previous(today));
+        m_state.earning = earningOn(TradingCalendar::dayOf(m_state.at));
         revalue(m_state.at);
-        // The last priced day, until the next opening closes it, is what it has brought so far: its net values from
-        // when they are published, its income and confirmations once paid.
-        QList<DayClose> &closes = m_state.closes;
-        const QDate priced = TradingCalendar::lastPricedDay(m_state.at);
-        if (closes.isEmpty() || closes.last().day < priced)
-            closes.append(standing(priced));
+        const QList<DayClose> &closes = m_state.closes;
         for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it)
             it->lastProfit =
                 change(closes, closes.size() - 1, [&it](const DayClose &close) { return close.funds.value(it.key()); });
@@ -349,20 +353,6 @@ private:
     const QList<Order> &m_orders;
     const FundPrices &m_prices;
     AccountState &m_state;
-    // Top-ups placed, by trade day.
-    QList<std::pair<QDate, qint64>> m_topUps;
-    QHash<qint64, qint64> m_saleCosts;
-    QHash<QDate, qint64> m_earning;
-    // The cash account's income paid so far.
-    qint64 m_income = 0;
-    // The shares that earn the income of the day that ended last.
-    struct PartEarning {
-        QString orderId;
-        QString fundCode;
-        qint64 shares = 0;
-    };
-    QHash<QString, qint64> m_fundsEarning;
-    QList<PartEarning> m_partsEarning;
     // The order of the event being played; -1 for the calendar's.
     qsizetype m_playing = -1;
 };
@@ -389,7 +379,7 @@ qint64 AccountState::fundCountProfit() const {
 }
 
 qint64 AccountState::fundBuying() const {
-    return sum(funds, [](const FundHolding &holding) { return holding.buying; });
+    return sum(funds, [](const FundHolding &holding) { return holding.buying + holding.pricedCost; });
 }
 
 qint64 AccountState::programmeValue() const {
@@ -407,21 +397,19 @@ qint64 AccountState::programmeCountProfit() const {
 }
 
 qint64 AccountState::pending() const {
-    return fundBuying() + sum(funds, [](const FundHolding &holding) { return holding.sellingValue(); }) +
+    return sum(funds,
+               [](const FundHolding &holding) {
+                   return holding.buying + holding.pricedValue() + holding.sellingValue() + holding.receiving;
+               }) +
            programmeBuying() + sum(parts, [](const ProgrammePart &part) { return part.sellingValue(); });
 }
 
 qint64 AccountState::programmeBuying() const {
-    return sum(parts, [](const ProgrammePart &part) { return part.state == ProgrammePart::Buying ? part.paid : 0; });
+    return sum(parts, [](const ProgrammePart &part) { return part.state == ProgrammePart::Buying ? part.value() : 0; });
 }
 
 qint64 AccountState::lastIncome() const {
     return change(closes, closes.size() - 1, [](const DayClose &close) { return close.income; });
-}
-
-qint64 AccountState::income() const {
-    return sum(movements,
-               [](const CashMovement &movement) { return movement.kind == CashMovement::Income ? movement.cents : 0; });
 }
 
 qint64 AccountState::orderProfit(const QString &orderId, qsizetype close) const {

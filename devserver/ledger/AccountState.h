@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/ledger/Order.h"
+#include "devserver/money/DevMoney.h"
 
 #include <QDate>
 #include <QHash>
@@ -13,31 +14,43 @@ class FundPrices;
 namespace DevTrade {
 
 // One fund held outside the programmes, in hundredths of a share and cents. A money fund's daily income is paid to it
-// in shares, by the cash account's rule.
+// in shares, by the cash account's rule. An order counts from the moment its trade day's net value is known: a buy
+// is then worth its shares, a sale its money, though the partner confirms them only at the next opening.
 struct FundHolding {
     // Confirmed and not sold.
     qint64 shares = 0;
     // What those shares cost.
     qint64 cost = 0;
-    // The money of buys awaiting their shares.
+    // The money of buys awaiting their trade day's net value.
     qint64 buying = 0;
-    // The shares of sales awaiting their money.
+    // The shares of buys whose net value is known, awaiting confirmation, and what they cost.
+    qint64 priced = 0;
+    qint64 pricedCost = 0;
+    // The shares of sales awaiting their trade day's net value.
     qint64 selling = 0;
-    // What the shares sold or being sold cost, and the money their sales brought less the fee.
+    // The money of sales whose net value is known, less the fee, awaiting payment.
+    qint64 receiving = 0;
+    // What the shares sold or being sold cost, and the money their sales brought less the fee, paid or not.
     qint64 soldCost = 0;
     qint64 proceeds = 0;
     // The latest net value, in ten-thousandths.
     qint64 net = 10000;
-    // What its profit so far moved by over the last priced day.
+    // What its profit so far moved by yesterday.
     qint64 lastProfit = 0;
     // When its first shares were confirmed; 0 before.
     qint64 firstConfirmed = 0;
 
-    qint64 value() const { return shares * net / 10000; }
-    // What the shares being sold add to the holding's worth: a sale moves worth to money on its way and makes none.
-    qint64 sellingValue() const { return (shares + selling) * net / 10000 - value(); }
+    qint64 value() const { return DevMoney::worth(shares, net); }
+    // What the shares of buys priced, and those being sold, add to the holding's worth: each value is rounded once,
+    // so a sale moves worth to money on its way and makes none.
+    qint64 pricedValue() const { return DevMoney::worth(shares + priced, net) - value(); }
+    qint64 sellingValue() const {
+        return DevMoney::worth(shares + priced + selling, net) - DevMoney::worth(shares + priced, net);
+    }
     // Its worth and what its sales brought, less what it cost: a sale at an unchanged price leaves it as it was.
-    qint64 countProfit() const { return value() + sellingValue() + proceeds - cost - soldCost; }
+    qint64 countProfit() const {
+        return DevMoney::worth(shares + priced + selling, net) + proceeds - cost - pricedCost - soldCost;
+    }
 };
 
 // One fund of a programme order, from its payment on. A money fund's daily income is paid to it in shares.
@@ -47,29 +60,34 @@ struct ProgrammePart {
     QString orderId;
     QString fundCode;
     State state = Buying;
+    // Whether the net value of the trade day of its payment (while Buying) or of its sale (while Selling or Sold) is
+    // known: its shares, or its sale's money, are then known.
+    bool priced = false;
     // The money paid.
     qint64 paid = 0;
     // When the shares were confirmed, and how many.
     qint64 confirmed = 0;
     qint64 shares = 0;
-    // Its sale's money less the fee, once paid.
+    // Its sale's money less the fee.
     qint64 proceeds = 0;
     // The latest net value.
     qint64 net = 10000;
 
-    // What the part is worth to its order: its shares at the latest net value once held, and the money paid for them
-    // while they are awaited, so a payment never leaves the order worth nothing.
-    qint64 value() const { return state == Held ? worth() : state == Buying ? paid : 0; }
-    qint64 sellingValue() const { return state == Selling ? worth() : 0; }
-    // Its worth, on its way or paid out, less what was paid: nothing while its shares are awaited.
-    qint64 countProfit() const { return state == Buying ? 0 : value() + sellingValue() + proceeds - paid; }
+    // What the part is worth to its order: its shares at the latest net value once they are known, and the money
+    // paid for them before, so a payment never leaves the order worth nothing.
+    qint64 value() const { return state == Held || (state == Buying && priced) ? worth() : state == Buying ? paid : 0; }
+    qint64 sellingValue() const { return state == Selling ? (priced ? proceeds : worth()) : 0; }
+    // Its worth, on its way or paid out, less what was paid: nothing while its shares are unknown.
+    qint64 countProfit() const {
+        return state == Buying && !priced ? 0 : value() + sellingValue() + (state == Sold ? proceeds : 0) - paid;
+    }
 
 private:
-    qint64 worth() const { return shares * net / 10000; }
+    qint64 worth() const { return DevMoney::worth(shares, net); }
 };
 
-// One movement of the cash account, in (positive) or out (negative). A day's income is paid as the next trading day
-// opens; the money a movement brings earns from the end of the first trading day it is in the account.
+// One movement of the cash account, in (positive) or out (negative). A calendar day's income is paid as the day
+// ends.
 struct CashMovement {
     enum Kind { TopUp, Withdraw, Payment, Refund, Proceeds, Income };
     Kind kind = Payment;
@@ -77,14 +95,13 @@ struct CashMovement {
     qint64 cents = 0;
     // The order that moved it, the first of a follow-buy's; -1 for income.
     qsizetype order = -1;
-    // The trading day an income was earned on.
+    // The day an income was earned on.
     QDate day;
 };
 
-// The books as a trading day closes: at the next trading day's opening, once the day's net values are published and
-// the shares, sales and income of the day confirmed and paid; the last priced day, until then, as the books stand. A
-// day's profit is what its close adds to the close before, so every profit is the change of the worth the books show
-// since the day's opening, to the cent.
+// The books as a calendar day ended: what happened by then, at the net values published by then (the day's own, on
+// a trading day), with the day's income paid. A day over is final: nothing that happens later moves it, so a day's
+// profit, what its close adds to the close before, is what 昨日收益 says the morning after.
 struct DayClose {
     QDate day;
     // The account's worth and the cash account's income so far.
@@ -104,37 +121,42 @@ struct AccountState {
     qint64 invested = 0;
     QMap<QString, FundHolding> funds;
     QList<ProgrammePart> parts;
-    // Every movement of the cash account, oldest first, each trading day's income included: they add up to `cash`.
-    // A payment of several funds at once, or of a follow-buy's orders, is one movement.
+    // Every movement of the cash account, oldest first, each day's income included: they add up to `cash`. A payment
+    // of several funds at once, or of a follow-buy's orders, is one movement.
     QList<CashMovement> movements;
-    // The cash whose income today's payment brings, by the rule the daily income follows: top-ups earn from the day
-    // after their trade day.
+    // The cash account's income so far.
+    qint64 earned = 0;
+    // The cash that earns today's income as the books stand: all but top-ups that do not earn yet.
     qint64 earning = 0;
-    // The trading days closed from the account's first movement on, oldest first, the last priced day last.
+    // Every calendar day over from the account's first movement on, oldest first: yesterday's last.
     QList<DayClose> closes;
+    // Top-ups that do not earn yet, with the day each starts to, and the cost of the shares of each sale that can
+    // still be cancelled, by its order's seq.
+    QList<std::pair<QDate, qint64>> waitingTopUps;
+    QHash<qint64, qint64> saleCosts;
 
     static AccountState of(const QList<Order> &orders, const FundPrices &prices, qint64 at);
 
     qint64 fundValue() const;
     qint64 fundLastProfit() const;
     qint64 fundCountProfit() const;
-    // The money of fund buys awaiting their shares.
+    // The money paid for fund buys awaiting their shares.
     qint64 fundBuying() const;
-    // The programme orders' worth, their parts awaiting shares at the money paid.
+    // The programme orders' worth, their parts awaiting shares at the money paid or what the shares are worth.
     qint64 programmeValue() const;
     qint64 programmeLastProfit() const;
     qint64 programmeCountProfit() const;
-    // Money on its way: buys awaiting their shares, and sales awaiting their money at their value.
+    // Money on its way: buys awaiting their shares, and sales awaiting their money, at what they are worth.
     qint64 pending() const;
-    // The money paid for programmes' parts awaiting their shares: pending, and the programmes' worth too.
+    // The worth of programmes' parts awaiting their shares: pending, and the programmes' worth too.
     qint64 programmeBuying() const;
     qint64 total() const { return cash + fundValue() + programmeValue() + pending() - programmeBuying(); }
-    // The income the last priced day has brought, and all of it.
+    // The income yesterday brought, and all of it.
     qint64 lastIncome() const;
-    qint64 income() const;
+    qint64 income() const { return earned; }
     qint64 lastProfit() const { return fundLastProfit() + programmeLastProfit() + lastIncome(); }
     qint64 countProfit() const { return total() - invested; }
-    // What a programme order's profit moved by as the day `closes.at(close)` closed, and over the last priced day.
+    // What a programme order's profit moved by on the day `closes.at(close)`, and yesterday.
     qint64 orderProfit(const QString &orderId, qsizetype close) const;
     qint64 orderLastProfit(const QString &orderId) const { return orderProfit(orderId, closes.size() - 1); }
     // The parts of a programme order paid so far, in the order they were paid.

@@ -36,8 +36,8 @@ std::optional<CashRecord> CashRecords::find(const QString &recordId) const {
     return std::nullopt;
 }
 
-// A transfer keeps the steps of its timeline. Money the account pays comes out at once; money it gets back earns
-// from the first trading day it is in the account, and that day's income is paid as the next one opens.
+// A transfer keeps the steps of its timeline. Money the account pays comes out at once; money it gets back earns from
+// the moment it is in the account, and that day's income is paid as the day ends.
 CashRecord CashRecords::record(qsizetype index) const {
     const CashMovement &movement = m_money.state.movements.at(index);
     const qint64 now = m_money.state.at;
@@ -78,19 +78,16 @@ CashRecord CashRecords::record(qsizetype index) const {
         record.stepsReached = 1;
         return record;
     }
-    const QDate arrived = TradingCalendar::dayOf(movement.at);
-    const QDate earning = TradingCalendar::isTradingDay(arrived) ? arrived : TradingCalendar::next(arrived);
-    const qint64 earns = earning == arrived ? movement.at : TradingCalendar::openingOf(earning);
-    const qint64 paid = TradingCalendar::openingOf(TradingCalendar::next(earning));
+    const qint64 paid = TradingCalendar::startOf(TradingCalendar::dayOf(movement.at).addDays(1));
     record.kind = CashRecordKind::PaidIn;
-    record.firstStep = earns;
+    record.firstStep = movement.at;
     record.secondStep = paid;
-    record.stepsReached = 1 + int(now >= earns) + int(now >= paid);
+    record.stepsReached = 2 + int(now >= paid);
     return record;
 }
 
-// A top-up earns from its second step and pays its first income at its third; a withdraw is a request until it has
-// reached the card.
+// A top-up earns from its second step, the opening that confirms it, and its first income is paid as that day ends;
+// a withdraw is a request until it has reached the card.
 CashRecord CashRecords::transfer(qsizetype index) const {
     const Order &order = m_money.orders.at(index);
     const qint64 now = m_money.state.at;

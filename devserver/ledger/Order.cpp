@@ -5,8 +5,6 @@ namespace DevTrade {
 namespace {
 
 constexpr qint64 FollowNumbers = 660000;
-// The partner's sale fee in ten-thousandths of the money.
-constexpr qint64 SaleFeeRate = 50;
 
 TradingCalendar::Movement movementOf(OrderKind kind) {
     using TradingCalendar::Movement;
@@ -53,10 +51,6 @@ bool Order::cancelledInTime() const {
 bool Order::cancellableAt(qint64 now) const {
     return !transfer() && !programmeSale() && stateAt(now) == OrderState::Confirming &&
            stepAt(now) == OrderStep::Accepted;
-}
-
-qint64 saleFee(qint64 gross) {
-    return gross * SaleFeeRate / 10000;
 }
 
 QString followIdOf(qint64 seq) {

@@ -17,9 +17,6 @@ enum class OrderState { Failed, Cancelled, Confirming, Confirmed };
 // money confirmed, a buy's first profit counted.
 enum class OrderStep { Accepted, Priced, Settled, ProfitCounted };
 
-// The partner's fee of a sale that brings `gross` cents, rounded down to the cent.
-qint64 saleFee(qint64 gross);
-
 // A follow-buy's record is numbered by its row, 660000 and its seq, as its fund orders name it.
 QString followIdOf(qint64 seq);
 // The row a follow-buy's number names; 0 for text that is no such number.

@@ -185,8 +185,9 @@ void TradeBooks::seed(const QString &userId, bool ready) {
 QJsonObject TradeBooks::asset(DevAccounts::Account &account) {
     const Book money = book(account);
     const QString card = account.user.value(QStringLiteral("bank_card")).toString();
-    // A top-up's first income comes when a withdraw made with it reaches the card: the forms of both promise it.
-    const qint64 promised = TradingCalendar::timeline(TradingCalendar::Movement::TopUp, world().now()).followed;
+    // One figure is the promise of both forms: a withdraw's arrival at the card. A top-up's first income comes that
+    // day too, or on the weekend or holiday before it.
+    const qint64 promised = TradingCalendar::timeline(TradingCalendar::Movement::Withdraw, world().now()).settled;
     return {{QStringLiteral("amount"), decimal(money.state.cash)},
             {QStringLiteral("unfirm"), QStringLiteral("0.00")},
             {QStringLiteral("freezing_amount"), QStringLiteral("0.00")},

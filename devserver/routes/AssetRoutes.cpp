@@ -79,13 +79,9 @@ Reply cashAssets(const Book &money) {
     for (const auto &[day, yield] : money.prices->yields(FundPrices::CashFund, 7))
         sevenyear.append(QJsonObject{{QStringLiteral("CHANGEDATE"), QString::number(TradingCalendar::startOf(day))},
                                      {QStringLiteral("YIELD7DAY"), yield}});
-    // Today's income comes with its trading day's payment, which covers the days until the next trading day; it is
-    // estimated on the money that earns it, at the latest income published.
-    const QDate today = TradingCalendar::dayOf(state.at);
-    const QDate payer = TradingCalendar::isTradingDay(today) ? today : TradingCalendar::previous(today);
+    // Today's income, paid as the day ends, estimated on the money that earns it at the latest income published.
     const double income = money.prices->income(FundPrices::CashFund, TradingCalendar::lastPricedDay(state.at));
-    const qint64 estimate =
-        std::llround(double(state.earning) * (income * payer.daysTo(TradingCalendar::next(payer))) / 10000.0);
+    const qint64 estimate = std::llround(double(state.earning) * income / 10000.0);
     return Reply::success(QJsonObject{{QStringLiteral("amount"), decimal(state.cash)},
                                       {QStringLiteral("yesincome"), decimal(state.lastIncome())},
                                       {QStringLiteral("totalincome"), decimal(state.income())},
@@ -135,7 +131,7 @@ Reply movementRecord(const TradeBooks &books, const DevAccounts::Account &accoun
 QList<QString> heldCodes(const AccountState &state) {
     QList<QString> codes;
     for (auto it = state.funds.cbegin(); it != state.funds.cend(); ++it) {
-        if (it->shares > 0 || it->buying > 0)
+        if (it->shares > 0 || it->buying > 0 || it->priced > 0)
             codes.append(it.key());
     }
     return codes;
@@ -156,7 +152,7 @@ QJsonObject heldFund(const TradeBooks &books, const Book &money, const QString &
         {QStringLiteral("fundType"), field(fund, "type")},
         {QStringLiteral("countAmount"), decimal(holding.value())},
         {QStringLiteral("haveAmount"), decimal(holding.cost)},
-        {QStringLiteral("unconfirm"), decimal(holding.buying)},
+        {QStringLiteral("unconfirm"), decimal(holding.buying + holding.pricedCost)},
         {QStringLiteral("share"), decimal(holding.shares)},
         {QStringLiteral("lastProfit"), decimal(holding.lastProfit)},
         {QStringLiteral("countProfit"), decimal(holding.countProfit())},
@@ -182,7 +178,7 @@ Reply fundAssets(const TradeBooks &books, const Book &money, const Request &requ
         QJsonObject{{QStringLiteral("assets"), assets}, {QStringLiteral("list"), page(list, request, 10)}});
 }
 
-// The holding's profit so far as each trading day closed, from the day its first shares were confirmed, and as it
+// The holding's profit so far as each day ended, from the day its first shares were confirmed, and as it
 // stands now.
 QJsonArray profitChart(const Book &money, const QString &code) {
     QJsonArray chart;
@@ -242,10 +238,8 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
     return Reply::success(page(list, request, 20));
 }
 
-// The account's worth as each day closed, from the day of its first movement and at most a month back, and as it
-// stands now; an account that never moved money starts today. A trading day closes as the next one opens; a day that
-// is no trading day is worth what the trading day before it closed with, and a day not closed yet what the account is
-// worth now.
+// The account's worth as each day ended, from the day of its first movement and at most a month back, and today's as
+// it stands now; an account that never moved money starts today. A day over never changes.
 Reply assetsProfit(const Book &money) {
     const AccountState &state = money.state;
     const QDate today = TradingCalendar::dayOf(state.at);
@@ -259,8 +253,7 @@ Reply assetsProfit(const Book &money) {
     double low = state.total() / 100.0;
     double high = low;
     for (QDate day = first; day <= today; day = day.addDays(1)) {
-        const QDate trading = TradingCalendar::isTradingDay(day) ? day : TradingCalendar::previous(day);
-        const qint64 value = day == today ? state.total() : closed.value(trading, state.total());
+        const qint64 value = closed.value(day, state.total());
         low = std::min(low, value / 100.0);
         high = std::max(high, value / 100.0);
         points.append(QJsonObject{{QStringLiteral("dateTime"), day.toString(QStringLiteral("yyyy-MM-dd 15:00:00"))},

@@ -141,8 +141,8 @@ QJsonObject detail(const TradeBooks &books, const Book &money, const Order &orde
         fee = money.prices->buyFeeOf(order.fundCode, order.cents);
         shares = (order.cents - fee) * 10000 / netValue;
     } else {
-        const qint64 gross = order.cents * netValue / 10000;
-        fee = saleFee(gross);
+        const qint64 gross = DevMoney::worth(order.cents, netValue);
+        fee = money.prices->saleFeeOf(order.fundCode, gross);
         amount = gross - fee;
     }
     const qint64 at = order.created;
@@ -243,9 +243,9 @@ std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &
                 const auto part = std::find_if(parts.cbegin(), parts.cend(), [&](const ProgrammePart &part) {
                     return part.fundCode == fund.fundCode;
                 });
-                money = part == parts.cend()                 ? 0
-                        : part->state == ProgrammePart::Sold ? part->proceeds
-                                                             : fund.cents * part->net / 10000;
+                money = part == parts.cend()                                 ? 0
+                        : part->state == ProgrammePart::Sold || part->priced ? part->proceeds
+                                                                             : DevMoney::worth(fund.cents, part->net);
             }
             cents += money;
             funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.fundCode},

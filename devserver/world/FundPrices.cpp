@@ -8,6 +8,13 @@
 
 const QString FundPrices::CashFund = QStringLiteral("000000");
 
+namespace {
+
+// The partner's sale fee in ten-thousandths of the money.
+constexpr qint64 SaleFeeRate = 50;
+
+} // namespace
+
 FundPrices::FundPrices(const DevWorld &world)
     : m_world(world) {}
 
@@ -24,8 +31,10 @@ const FundPrices::Series &FundPrices::series(const QString &code) const {
         series.incomes.insert(QDate::fromString(row.value(QLatin1String("day")).toString(), Qt::ISODate),
                               {row.value(QLatin1String("wan")).toDouble(),
                                DevMoney::fourDecimals(row.value(QLatin1String("yield7")).toDouble())});
-    const QString rate = m_world.text(QStringLiteral("SELECT fee_rate FROM funds WHERE code = ?"), {code});
-    series.fee = std::llround(rate.toDouble() * 100);
+    const QJsonObject fund =
+        m_world.row(QStringLiteral("SELECT fee_rate, money_type FROM funds WHERE code = ?"), {code});
+    series.fee = std::llround(fund.value(QLatin1String("fee_rate")).toString().toDouble() * 100);
+    series.money = fund.value(QLatin1String("money_type")).toString() == QLatin1String("1");
     return *m_series.insert(code, series);
 }
 
@@ -45,10 +54,6 @@ double FundPrices::income(const QString &code, const QDate &day) const {
     return after == incomes.cbegin() ? 0 : std::prev(after)->first;
 }
 
-double FundPrices::payment(const QString &code, const QDate &day) const {
-    return income(code, day) * day.daysTo(TradingCalendar::next(day));
-}
-
 QList<std::pair<QDate, QString>> FundPrices::yields(const QString &code, int count) const {
     const QMap<QDate, std::pair<double, QString>> &incomes = series(code).incomes;
     QList<std::pair<QDate, QString>> last;
@@ -65,4 +70,8 @@ qint64 FundPrices::buyFee(const QString &code) const {
 
 qint64 FundPrices::buyFeeOf(const QString &code, qint64 cents) const {
     return (cents * buyFee(code) + 5000) / 10000;
+}
+
+qint64 FundPrices::saleFeeOf(const QString &code, qint64 gross) const {
+    return series(code).money ? 0 : (gross * SaleFeeRate + 5000) / 10000;
 }

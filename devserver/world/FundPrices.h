@@ -9,7 +9,7 @@
 class DevWorld;
 
 // What the world's funds cost on a day, read once per request and kept: net values in ten-thousandths, a money
-// fund's income per 10,000 shares and seven-day yield, and the buy fee.
+// fund's income per 10,000 shares and seven-day yield, and the fees.
 class FundPrices {
 public:
     // The money fund the cash account's balance is invested in.
@@ -21,16 +21,17 @@ public:
     qint64 net(const QString &code, const QDate &day) const;
     // The latest net value published at `moment`.
     qint64 netAt(const QString &code, qint64 moment) const;
-    // A money fund's income per 10,000 shares for `day`, in yuan: a day that is no trading day earns what the trading
-    // day before it paid; 0 before the fund's first day.
+    // A money fund's income per 10,000 shares for the calendar day `day`, in yuan: a day that is no trading day earns
+    // what the trading day before it did; 0 before the fund's first day and for a fund that is no money fund.
     double income(const QString &code, const QDate &day) const;
-    // What the trading day `day` pays per 10,000 shares: its income for itself and for each day until the next.
-    double payment(const QString &code, const QDate &day) const;
     // The last `count` days of a money fund's seven-day yield, oldest first, with the yield as stored.
     QList<std::pair<QDate, QString>> yields(const QString &code, int count) const;
     // The buy fee in ten-thousandths of the money, and the fee of a buy of `cents` rounded to the cent.
     qint64 buyFee(const QString &code) const;
     qint64 buyFeeOf(const QString &code, qint64 cents) const;
+    // The partner's fee of a sale of the fund that brings `gross` cents, rounded half up to the cent; a money fund
+    // sells without one.
+    qint64 saleFeeOf(const QString &code, qint64 gross) const;
 
     const DevWorld &world() const { return m_world; }
 
@@ -39,6 +40,7 @@ private:
         QMap<QDate, qint64> nets;
         QMap<QDate, std::pair<double, QString>> incomes;
         qint64 fee = 0;
+        bool money = false;
     };
     const Series &series(const QString &code) const;
 

@@ -84,7 +84,8 @@ TradingCalendar::Timeline TradingCalendar::timeline(Movement movement, qint64 pl
     steps.priced = startOf(steps.tradeDay.addDays(1));
     const int settling = movement == Movement::Withdraw ? 2 : 1;
     steps.settled = openingOf(next(steps.tradeDay, settling));
-    steps.followed =
-        movement == Movement::Buy || movement == Movement::TopUp ? openingOf(next(steps.tradeDay, 2)) : steps.settled;
+    steps.followed = movement == Movement::Buy     ? openingOf(next(steps.tradeDay, 2))
+                     : movement == Movement::TopUp ? startOf(next(steps.tradeDay).addDays(1))
+                                                   : steps.settled;
     return steps;
 }

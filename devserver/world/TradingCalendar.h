@@ -16,7 +16,7 @@ enum class Movement {
     Buy,
     // Shares sold: the money reaches the cash account the next trading day.
     Sale,
-    // Money into the cash account: it earns from the next trading day, its first income is paid the one after.
+    // Money into the cash account: it earns from the next trading day, its first income is paid as that day ends.
     TopUp,
     // Money out of the cash account to the bank card: there in two trading days.
     Withdraw,
@@ -29,7 +29,7 @@ struct Timeline {
     qint64 priced = 0;
     // Shares confirmed, money paid out, or a top-up earning.
     qint64 settled = 0;
-    // A buy's first profit, a top-up's first income; a sale or a withdraw has nothing after being settled.
+    // A buy's first profit to see, a top-up's first income; a sale or a withdraw has nothing after being settled.
     qint64 followed = 0;
 };
 

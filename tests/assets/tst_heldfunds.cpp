@@ -205,9 +205,13 @@ void TestHeldFunds::detailShowsTheHolding() {
     QVERIFY(row->timeLabel()->text().startsWith("最新净值("));
     QCOMPARE(row->dayYearLabel()->text(), QString("日涨幅"));
     QCOMPARE(page->segment()->sectionTitles(), QStringList({"累计收益走势", "交易记录"}));
-    // The profit as each trading day closed since the shares were confirmed, twenty days ago, and now.
-    QCOMPARE(page->valueArray().size(), held.value("profitChart").toArray().size());
-    QVERIFY(page->valueArray().size() > 10 && page->valueArray().size() < 20);
+    // The profit as each day ended since the shares were confirmed, twenty days ago, one point a day, and now.
+    const QJsonArray points = held.value("profitChart").toArray();
+    QCOMPARE(page->valueArray().size(), points.size());
+    QVERIFY(points.size() > 15 && points.size() <= 20);
+    for (qsizetype i = 1; i < points.size(); ++i)
+        QCOMPARE(points.at(i)["DATE"].toString().toLongLong() - points.at(i - 1)["DATE"].toString().toLongLong(),
+                 86400);
     QCOMPARE(page->valueArray().last(), held.value("countProfit").toString());
     // The chart says the line it draws.
     auto *chart = page->tableView()->findChild<TrendChartProfitViews *>();

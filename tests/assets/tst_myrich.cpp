@@ -6,6 +6,7 @@
 #include "assets/rich/MyRichViewController.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
+#include "devserver/money/DevMoney.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
@@ -71,7 +72,8 @@ void TestMyRich::showsTheAccountOfTheServer() {
     QCOMPARE(sent.params.value("userId"), User::shareInstance()->userId);
     QCOMPARE(sent.params.value("userAuthStr"), User::shareInstance()->userAuthStr);
     // The world's cash, its funds at their net values, and the programme and the buy of 800.00 awaiting
-    // confirmation: together the total. The programmes' worth counts the programme awaiting its shares too.
+    // confirmation: together the total. The programmes' worth counts the programme awaiting its shares too. The buy
+    // was placed yesterday morning: Monday's net value is out, and it is worth its shares at it.
     const QJsonObject truth = m_fixture->truth("userAssets/getUserAssets");
     const auto figure = [&truth](const char *category, const char *key) {
         const QJsonValue value =
@@ -83,11 +85,17 @@ void TestMyRich::showsTheAccountOfTheServer() {
              cents(truth.value("amount").toString()) + cents(figure("fund", "countAmount")) +
                  cents(figure("pro", "countAmount")) + cents(truth.value("unfirm").toString()) -
                  cents(figure("pro", "buying")));
-    QCOMPARE(cents(truth.value("unfirm").toString()), 580000);
+    const QJsonObject bought =
+        m_fixture->truth("userassets/transactionDetail", {{"detailId", "60006"}, {"ttyId", "TH6"}});
+    const qint64 boughtWorth =
+        DevMoney::worth(cents(bought.value("reckon_fund_net_share").toString()),
+                        std::llround(bought.value("reckon_fund_net").toString().toDouble() * 10000));
+    QVERIFY(boughtWorth > 79000 && boughtWorth < 80000);
+    QCOMPARE(cents(truth.value("unfirm").toString()), 500000 + boughtWorth);
     QCOMPARE(cents(figure("pro", "buying")), 500000);
     WAIT_COMPARE(header(page)->totalStateLB()->text(), Utils::toFormatPriceString(figure(nullptr, "countAmount")));
     QCOMPARE(header(page)->accountBlanceLB()->text(), Utils::toFormatPriceString(truth.value("amount").toString()));
-    QCOMPARE(header(page)->toBeSureLB()->text(), QString("+5,800.00"));
+    QCOMPARE(header(page)->toBeSureLB()->text(), u'+' + Utils::toFormatPriceString(truth.value("unfirm").toString()));
     QCOMPARE(row(page, 0)->nameLabel()->text(), QString("zev"));
     QCOMPARE(row(page, 0)->amountLable()->text(), Utils::toFormatPriceString(truth.value("amount").toString()));
     QCOMPARE(row(page, 1)->nameLabel()->text(), QString("基金"));

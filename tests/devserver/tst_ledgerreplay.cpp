@@ -20,8 +20,9 @@ using WorldReading::shanghai;
 
 // The ledger's replay of orders made by hand, at the net values of one world: what a cancel undoes and when it can,
 // that a row no route writes is reported rather than made into figures quietly, in the real books and the simulated
-// ones alike, what the cash account earns over a holiday and on a day of a top-up and a withdrawal, that a money
-// fund held as a fund earns as the cash account does, and that profit is the change of the worth shown.
+// ones alike, what the cash account earns every day of a holiday and on a day of a top-up and a withdrawal, that a
+// money fund held as a fund earns as the cash account does, and that yesterday's profit is what the worth shown
+// moved by since the day before.
 class tst_LedgerReplay : public QObject {
     Q_OBJECT
 
@@ -64,7 +65,7 @@ class tst_LedgerReplay : public QObject {
 
     // What the cash fund paid for `day`, for the account's cash as that day ended.
     qint64 incomeOf(qint64 earning, const QDate &day) const {
-        return std::llround(double(earning) * m_prices->payment(FundPrices::CashFund, day) / 10000.0);
+        return std::llround(double(earning) * m_prices->income(FundPrices::CashFund, day) / 10000.0);
     }
 
     static QList<CashMovement> incomes(const AccountState &state) {
@@ -202,30 +203,31 @@ private Q_SLOTS:
         QVERIFY(oversold.value() < 0);
     }
 
-    // National Day 2026: Wednesday 30 September is the last trading day before 8 October. Its income is paid as 8
-    // October opens, for eight days at once, and nothing is paid in between.
+    // National Day 2026: Wednesday 30 September is the last trading day before 8 October. Every day of the holiday
+    // earns, as it ends, what the last trading day's income per 10,000 shares gives the cash at that end.
     void cashIncomeAcrossAHoliday() {
         const QList<Order> ledger{topUp(1000000, "2026-09-28 10:00")};
         const QDate eve(2026, 9, 30);
-        const AccountState holiday = state(ledger, "2026-10-07 23:59");
-        QCOMPARE(incomes(holiday).last().day, QDate(2026, 9, 29));
-        const qint64 eveEarning = holiday.cash;
-
-        const AccountState after = state(ledger, "2026-10-08 09:30");
-        const CashMovement paid = incomes(after).last();
-        QCOMPARE(paid.day, eve);
-        QCOMPARE(paid.at, TradingCalendar::openingOf(QDate(2026, 10, 8)));
-        QCOMPARE(m_prices->payment(FundPrices::CashFund, eve), m_prices->income(FundPrices::CashFund, eve) * 8);
-        QVERIFY(paid.cents > 0);
-        QCOMPARE(paid.cents, incomeOf(eveEarning, eve));
-        QCOMPARE(incomes(after).size(), incomes(holiday).size() + 1);
-        QCOMPARE(after.cash, holiday.cash + paid.cents);
-        QCOMPARE(sum(after.movements), after.cash);
+        for (QDate day = eve; day < QDate(2026, 10, 8); day = day.addDays(1)) {
+            const QByteArray ended = day.addDays(1).toString(QStringLiteral("yyyy-MM-dd 00:00")).toLatin1();
+            const AccountState before = state(ledger, qPrintable(day.toString(QStringLiteral("yyyy-MM-dd 23:59"))));
+            const AccountState after = state(ledger, ended.constData());
+            const CashMovement paid = incomes(after).last();
+            QCOMPARE(paid.day, day);
+            QCOMPARE(paid.at, TradingCalendar::startOf(day.addDays(1)));
+            QCOMPARE(m_prices->income(FundPrices::CashFund, day), m_prices->income(FundPrices::CashFund, eve));
+            QVERIFY(paid.cents > 0);
+            QCOMPARE(paid.cents, incomeOf(before.cash, day));
+            QCOMPARE(incomes(after).size(), incomes(before).size() + 1);
+            QCOMPARE(after.cash, before.cash + paid.cents);
+            QCOMPARE(after.lastIncome(), paid.cents);
+            QCOMPARE(sum(after.movements), after.cash);
+        }
     }
 
-    // A day's profit is what the worth shown moved by since that day's opening, seen at night once the day's net value
-    // is out and in the morning after the next opening: the values are rounded once, to the cent, and the profit is
-    // their difference, where the day's move on the shares rounded apart would differ by a cent.
+    // Read at any time of a day, 昨日收益 is what the worth shown moved by since the same time the day before, and
+    // 累计收益 moves only as a day ends: the values are rounded once, to the cent, and the profit is their
+    // difference, where the day's move on the shares rounded apart would differ by a cent.
     void dayProfitIsTheChangeOfTheWorth() {
         const QString code = QLatin1String(Fund);
         const QList<Order> ledger{order(OrderKind::Buy, 333333, "2026-09-01 10:00", true)};
@@ -234,15 +236,15 @@ private Q_SLOTS:
         };
         bool roundedApart = false;
         for (QDate day(2026, 9, 4); day <= QDate(2026, 10, 19); day = day.addDays(1)) {
-            for (const char *time : {"02:00", "10:00"}) {
+            const qint64 morning = at(day, "00:00").countProfit();
+            for (const char *time : {"02:00", "10:00", "23:59"}) {
                 const AccountState now = at(day, time);
-                const QDate priced = TradingCalendar::lastPricedDay(now.at);
-                const AccountState opened = at(priced, "10:00");
+                const AccountState before = at(day.addDays(-1), time);
                 const DevTrade::FundHolding held = now.funds.value(code);
-                QCOMPARE(held.lastProfit, held.value() - opened.funds.value(code).value());
-                QCOMPARE(now.lastProfit(), now.countProfit() - opened.countProfit());
-                const qint64 move =
-                    m_prices->net(code, priced) - m_prices->net(code, TradingCalendar::previous(priced));
+                QCOMPARE(held.lastProfit, held.value() - before.funds.value(code).value());
+                QCOMPARE(now.lastProfit(), now.countProfit() - before.countProfit());
+                QCOMPARE(now.countProfit(), morning);
+                const qint64 move = held.net - before.funds.value(code).net;
                 roundedApart = roundedApart || held.lastProfit != held.shares * move / 10000;
             }
         }
@@ -277,7 +279,8 @@ private Q_SLOTS:
             const qint64 held = before.funds.value(code).shares;
             const qint64 net = before.funds.value(code).net;
             sold.cents = 33333;
-            while (sold.cents * net / 10000 + (held - sold.cents) * net / 10000 == held * net / 10000)
+            while (DevMoney::worth(sold.cents, net) + DevMoney::worth(held - sold.cents, net) ==
+                   DevMoney::worth(held, net))
                 ++sold.cents;
         }
         const AccountState after = state({bought, sold}, "2026-10-14 10:00");

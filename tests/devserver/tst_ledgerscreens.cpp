@@ -2,6 +2,7 @@
 
 #include "app/AppScreens.h"
 #include "assets/funds/MyFoundDetailViewController.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "tests/support/ReadyAccountFixture.h"
 #include "tests/support/RenderToPng.h"
@@ -33,7 +34,7 @@ private Q_SLOTS:
     void programmeOrderAgreesOnItsScreens_data();
     void programmeOrderAgreesOnItsScreens();
     void historiesStartWhereTheAccountStarted();
-    void cashIncomeIsPaidEachTradingDay();
+    void cashIncomeIsPaidEveryDay();
     void formAndResultPromiseOneTradingDay();
     void newAccountsRoadAgreesOnItsScreens();
 
@@ -142,14 +143,22 @@ void TestLedgerScreens::pendingRedemptionStaysInTheTotal() {
 }
 
 // The programme order the account was seeded with, paid last evening after 15:00, counts on Tuesday and waits for
-// its shares until Wednesday's opening; it is held from then, as a new one is.
+// its shares until Wednesday's opening; it is held from then, as a new one is. Meanwhile it is money on its way, as
+// is yesterday's buy, at what its shares are worth since Monday's net value is out.
 void TestLedgerScreens::seededProgrammeOrderSettles() {
     DealItemModel row = seededProgramme(0);
     QCOMPARE(row.isFinish, QString("0"));
     QVERIFY(row.orderSn.startsWith("PO"));
     QVERIFY(!seededProgramme(1).orderId.isEmpty());
     const Screens::RealAccount before = realAccount();
-    QCOMPARE(before.pending, 580000);
+    const QJsonObject yesterdays =
+        m_fixture->truth(QStringLiteral("userassets/transactionDetail"),
+                         {{QStringLiteral("detailId"), QStringLiteral("60006")}, {QStringLiteral("ttyId"), "TH6"}});
+    QCOMPARE(yesterdays.value(QLatin1String("fund_code")).toString(), QString("960002"));
+    const qint64 shares = Screens::cents(yesterdays.value(QLatin1String("reckon_fund_net_share")).toString());
+    const qint64 net = std::llround(yesterdays.value(QLatin1String("reckon_fund_net")).toString().toDouble() * 10000);
+    QVERIFY(shares > 0);
+    QCOMPARE(before.pending, 500000 + DevMoney::worth(shares, net));
 
     openingAfter(1);
     row = seededProgramme(0);
@@ -249,10 +258,10 @@ void TestLedgerScreens::historiesStartWhereTheAccountStarted() {
     QCOMPARE(points.first().profitPrice, QString("0.00"));
 }
 
-// The cash account earns each trading day and is paid as the next opens, as "每日结息" records: its 昨日收益 is
-// nothing before that opening and the day's record from it; its income so far is what the records add up to, and a
-// top-up adds none of it.
-void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
+// The cash account earns every day and is paid as the day ends, as "每日结息" records: on Tuesday morning its
+// 昨日收益 is Monday's record, its income so far what the records add up to; a top-up adds none of it and earns from
+// its confirmation, so Tuesday's income, Wednesday's 昨日收益, is on the cash that was there all day.
+void TestLedgerScreens::cashIncomeIsPaidEveryDay() {
     qint64 balance = 0;
     qint64 lastIncome = 0;
     qint64 income = 0;
@@ -265,8 +274,8 @@ void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
         listed += Screens::cents(record.amount);
     }
     QCOMPARE(listed, income);
-    QVERIFY(Screens::cents(records.first().amount) > 0);
-    QCOMPARE(lastIncome, 0);
+    QVERIFY(lastIncome > 0);
+    QCOMPARE(Screens::cents(records.first().amount), lastIncome);
 
     const Screens::Placed topUp = m_screens->transfer(true, 80000);
     QVERIFY2(topUp.error.isEmpty(), qPrintable(topUp.error));
@@ -276,11 +285,16 @@ void TestLedgerScreens::cashIncomeIsPaidEachTradingDay() {
     QVERIFY(m_screens->cashAccount(&afterBalance, &afterLast, &afterIncome));
     QCOMPARE(afterBalance, balance + 80000);
     QCOMPARE(afterIncome, income);
+    QCOMPARE(afterLast, lastIncome);
 
-    // Monday's income comes with Tuesday's opening.
-    openingAfter(0);
+    m_fixture->server->world().setNow(ReadyAccountFixture::WorldNow + 15 * 3600 + 30 * 60);
     QVERIFY(m_screens->cashAccount(&afterBalance, &afterLast, &afterIncome));
-    QVERIFY(afterLast > 0);
+    const double tuesdays =
+        m_fixture->server->world()
+            .text(QStringLiteral("SELECT wan FROM money_yields WHERE code = '000000' AND day = '2026-12-15'"))
+            .toDouble();
+    QVERIFY(tuesdays > 0);
+    QCOMPARE(afterLast, std::llround(double(balance) * tuesdays / 10000));
     QCOMPARE(afterIncome, income + afterLast);
     QCOMPARE(afterBalance, balance + 80000 + afterLast);
     QVERIFY(m_screens->cashRecords(AssetsApi::CashFlow::Income, &records));

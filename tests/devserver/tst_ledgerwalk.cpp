@@ -6,6 +6,7 @@
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
 #include "core/toolbox/Utils.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
@@ -277,9 +278,11 @@ struct TestLedgerWalk::Walker {
         const Screens::Placed placed = screens.transfer(in, amount);
         if (!placed.error.isEmpty())
             return placed.error;
-        // The form's promise, of the first income or of the card's arrival, and the record's are one day.
+        // The form promises the day a withdraw reaches the card, and its record says the same; a top-up's record
+        // says the day its first income is paid, which is that day too, or the weekend or holiday before it.
         const QDate promised = dayNear(placed.promised, today());
-        if (dayNear(placed.deal.createDate, today()) != promised)
+        const QDate recorded = dayNear(placed.deal.createDate, today());
+        if ((in && !TradingCalendar::isTradingDay(recorded) ? TradingCalendar::next(recorded) : recorded) != promised)
             return QStringLiteral("the %1 form promised %2, its record says %3")
                 .arg(in ? u"top-up" : u"withdraw", placed.promised, placed.deal.createDate);
         if (QString error = promise(QStringLiteral("the transfer"), promised); !error.isEmpty())
@@ -598,8 +601,10 @@ struct TestLedgerWalk::Walker {
                     .arg(order.what, detail.confirm_share, detail.confirm_net, detail.poundage);
             return QString();
         }
-        const qint64 gross = order.amount * net / 10000;
-        if (fee != gross * 50 / 10000 || Screens::cents(detail.confirm_amount) != gross - fee)
+        // A money fund sells without a fee; another's is half a percent, rounded half up as the money is.
+        const qint64 gross = DevMoney::worth(order.amount, net);
+        const qint64 expectedFee = order.fund == QLatin1String("000000") ? 0 : (gross * 50 + 5000) / 10000;
+        if (fee != expectedFee || Screens::cents(detail.confirm_amount) != gross - fee)
             return QStringLiteral("%1 was paid %2 less %3 for %4 at %5")
                 .arg(order.what, detail.confirm_amount, detail.poundage, Screens::yuan(order.amount),
                      detail.confirm_net);

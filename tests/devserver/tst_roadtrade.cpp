@@ -24,6 +24,7 @@
 #include "core/session/User.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/RedLabel.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "funds/detail/FundScreens.h"
 #include "funds/detail/StockAndFundsDetail2TableViewCell0_0.h"
@@ -434,7 +435,7 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     WAIT_COMPARE(cents(heldFigures(holding)->shareLabel()->text()), shares);
     QCOMPARE(heldFigures(holding)->fundNetLabel()->text(), confirmedNet);
     const QString shownShares = heldFigures(holding)->shareLabel()->text();
-    const qint64 value = shares * netValue / 10000;
+    const qint64 value = DevMoney::worth(shares, netValue);
     QCOMPARE(cents(holding->headView()->totalLabel()->text()), value);
     QCOMPARE(cents(holding->headView()->ownerLabel()->text()), Paid);
     renderToPng(m_window.get(), "road-trade-holding");
@@ -467,8 +468,8 @@ void TestRoadTrade::buyConfirmHoldAndRedeem() {
     m_nav->popToRootViewController(false);
     const qint64 saleNet = std::llround(fundPageNet().toDouble() * 10000);
     const Account sold = realAccount();
-    const qint64 gross = 40000 * saleNet / 10000;
-    QCOMPARE(sold.cash - sold.income, confirmed.cash - confirmed.income + gross - gross * 50 / 10000);
+    const qint64 gross = DevMoney::worth(40000, saleNet);
+    QCOMPARE(sold.cash - sold.income, confirmed.cash - confirmed.income + gross - (gross * 50 + 5000) / 10000);
     QCOMPARE(sold.total, sold.cash + sold.funds + sold.programmes + sold.unconfirmed);
 
     // A programme paid from the cash account: the cash leaves and waits for the funds' shares as money on its way.

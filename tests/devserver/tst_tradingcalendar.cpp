@@ -60,8 +60,8 @@ private Q_SLOTS:
         QCOMPARE(TradingCalendar::lastPricedDay(at(placed)), lastPriced);
     }
 
-    // Confirmations and payouts happen as a trading day opens; a top-up's first income comes when a withdraw
-    // placed with it reaches the card, the one date the cash account's forms promise for both.
+    // Confirmations and payouts happen as a trading day opens; a top-up earns from its confirmation, and its first
+    // income is paid as that day ends, a Saturday's start when it is a Friday.
     void timelines_data() {
         QTest::addColumn<Movement>("movement");
         QTest::addColumn<QString>("placed");
@@ -79,7 +79,11 @@ private Q_SLOTS:
         QTest::newRow("top-up on the eve of new year") << Movement::TopUp << "2026-12-31 10:00"
                                                        << "2027-01-01 00:00"
                                                        << "2027-01-04 09:30"
-                                                       << "2027-01-05 09:30";
+                                                       << "2027-01-05 00:00";
+        QTest::newRow("top-up on a thursday") << Movement::TopUp << "2026-12-17 10:00"
+                                              << "2026-12-18 00:00"
+                                              << "2026-12-18 09:30"
+                                              << "2026-12-19 00:00";
         QTest::newRow("withdraw on the eve of new year") << Movement::Withdraw << "2026-12-31 10:00"
                                                          << "2027-01-01 00:00"
                                                          << "2027-01-05 09:30"
@@ -96,7 +100,8 @@ private Q_SLOTS:
         QCOMPARE(when(steps.settled), settled);
         QCOMPARE(when(steps.followed), followed);
         QVERIFY(TradingCalendar::isTradingDay(shanghai(steps.settled).date()));
-        QVERIFY(TradingCalendar::isTradingDay(shanghai(steps.followed).date()));
+        if (movement != Movement::TopUp)
+            QVERIFY(TradingCalendar::isTradingDay(shanghai(steps.followed).date()));
     }
 };
 

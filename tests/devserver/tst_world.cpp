@@ -1,4 +1,5 @@
 #include "devserver/app/DevServer.h"
+#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWeChat.h"
 #include "devserver/world/DevWorld.h"
@@ -557,12 +558,13 @@ private Q_SLOTS:
         sale.insert(QStringLiteral("share"), QStringLiteral("500.00"));
         QCOMPARE(me.post(QStringLiteral("fundInfo/redemptionFund"), sale), QString("100 赎回申请已提交"));
         QCOMPARE(field(held(), "share"), QString::number((shares - 50000) / 100.0, 'f', 2));
-        // Tuesday's opening pays 500 shares at Monday's net value less the 0.5 % sale fee.
+        // Tuesday's opening pays 500 shares at Monday's net value, rounded half up, less the 0.5 % sale fee rounded
+        // likewise.
         server.world().setNow(shanghai("2026-12-15 09:29"));
         QCOMPARE(cash(), before - 100000);
         server.world().setNow(shanghai("2026-12-15 09:30"));
-        const qint64 gross = 50000 * netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14")) / 10000;
-        QCOMPARE(cash(), before - 100000 + gross - gross * 50 / 10000);
+        const qint64 gross = DevMoney::worth(50000, netOf(me, QStringLiteral("960005"), QStringLiteral("2026-12-14")));
+        QCOMPARE(cash(), before - 100000 + gross - (gross * 50 + 5000) / 10000);
     }
 
     // The order kinds, list filters and pay sources the routes read are the ones the app sends; any other is
@@ -803,11 +805,25 @@ private Q_SLOTS:
             QCOMPARE(funds, amount);
         }
 
-        // Wednesday's opening pays each fund's shares at Tuesday's net value, less the fee.
+        // As Tuesday ends its net values price the sale: each fund's shares bring their worth less the fee, none on
+        // the money fund; the record lists that money from then, and Wednesday's opening pays it.
+        QMap<QString, qint64> shares;
+        for (const QJsonValue &fund :
+             me.result(QStringLiteral("userAssets/redemptionOrderFundList"), {{QStringLiteral("orderId"), order}})
+                 .toObject()
+                 .value(QLatin1String("fundList"))
+                 .toArray())
+            shares.insert(field(fund, "fundCode"), cents(fund, "share"));
         server.world().setNow(shanghai("2026-12-16 09:29"));
         qint64 proceeds = 0;
-        for (const QJsonValue &fund : record("2").toObject().value(QLatin1String("fundList")).toArray())
-            proceeds += cents(fund, "fundAmount") - cents(fund, "fundAmount") * 50 / 10000;
+        for (const QJsonValue &fund : record("2").toObject().value(QLatin1String("fundList")).toArray()) {
+            const QString code = field(fund, "fundCode");
+            const qint64 gross = DevMoney::worth(shares.value(code), netOf(me, code, QStringLiteral("2026-12-15")));
+            const qint64 fee = code == QLatin1String("000000") ? 0 : (gross * 50 + 5000) / 10000;
+            QCOMPARE(cents(fund, "fundAmount"), gross - fee);
+            proceeds += gross - fee;
+        }
+        QCOMPARE(cash() - (income() - paidIncome), paidCash);
         server.world().setNow(shanghai("2026-12-16 09:30"));
         QCOMPARE(statuses(), QStringList(2, QStringLiteral("5")));
         QCOMPARE(cents(record("2"), "amount"), proceeds);

@@ -3,6 +3,7 @@
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/TradingCalendar.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WebPort.h"
 #include "tests/support/WorldReading.h"
@@ -346,26 +347,23 @@ private Q_SLOTS:
         QVERIFY2(tradingDays != calendarDays, qPrintable(tradingDays));
     }
 
-    // Today's income comes with its trading day's payment: on a Friday the estimate is three days' income at the
-    // latest published, over the weekend three days' at Friday's, which Monday's opening then pays; on a Monday one
-    // day's.
-    void todaysEstimateCoversTheDaysItsPaymentCovers_data() {
+    // Every day earns, and is paid as it ends: the estimate of today's income is one day's, on the cash that earns,
+    // at the latest income published; a weekend or holiday day earns what the trading day before it published.
+    void todaysEstimateIsOneDaysIncome_data() {
         QTest::addColumn<QString>("now");
         QTest::addColumn<QString>("published");
-        QTest::addColumn<int>("days");
         QTest::newRow("Friday") << "2026-12-18 10:00"
-                                << "2026-12-17" << 3;
+                                << "2026-12-17";
         QTest::newRow("Saturday") << "2026-12-19 10:00"
-                                  << "2026-12-18" << 3;
+                                  << "2026-12-18";
         QTest::newRow("Monday") << "2026-12-21 10:00"
-                                << "2026-12-18" << 1;
+                                << "2026-12-18";
         QTest::newRow("the last day before the National Day holidays") << "2026-09-30 10:00"
-                                                                       << "2026-09-29" << 8;
+                                                                       << "2026-09-29";
     }
-    void todaysEstimateCoversTheDaysItsPaymentCovers() {
+    void todaysEstimateIsOneDaysIncome() {
         QFETCH(QString, now);
         QFETCH(QString, published);
-        QFETCH(int, days);
         DevServer server;
         server.startOver(shanghai(qPrintable(now)));
         const Session me = Session::signIn(server);
@@ -375,21 +373,19 @@ private Q_SLOTS:
                 .toObject()
                 .value(QLatin1String("sevenRateInfo"))
                 .toObject();
-        QCOMPARE(QDateTime::fromSecsSinceEpoch(field(latest, "CHANGEDATE").toLongLong(), QTimeZone(8 * 3600))
-                     .date()
-                     .toString(Qt::ISODate),
-                 published);
+        QCOMPARE(TradingCalendar::dayOf(field(latest, "CHANGEDATE").toLongLong()).toString(Qt::ISODate), published);
         const double income = field(latest, "NVGR52W").toDouble();
-        QCOMPARE(cents(cash, "esteday"), std::llround(double(cents(cash, "amount")) * (income * days) / 10000));
+        QCOMPARE(cents(cash, "esteday"), std::llround(double(cents(cash, "amount")) * income / 10000));
     }
 
-    void weekendsEstimateIsWhatMondayPays() {
+    // On a Saturday the day's income is the one published Friday, on the same cash: Sunday's 昨日收益 is the estimate.
+    void weekendsEstimateIsWhatTheNextMorningSays() {
         DevServer server;
         server.startOver(shanghai("2026-12-19 10:00"));
         const Session me = Session::signIn(server);
         const qint64 estimate = cents(me.result(QStringLiteral("userassets/GetBbAssets")), "esteday");
         QVERIFY(estimate > 0);
-        server.world().setNow(shanghai("2026-12-21 10:00"));
+        server.world().setNow(shanghai("2026-12-20 08:00"));
         QCOMPARE(cents(me.result(QStringLiteral("userassets/GetBbAssets")), "yesincome"), estimate);
     }
 

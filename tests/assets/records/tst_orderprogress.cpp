@@ -6,6 +6,7 @@
 #include "assets/records/PurchaseRecordTableViewCell2.h"
 #include "assets/records/PurchaseRecordViewController.h"
 #include "core/widgets/ColouredLabels.h"
+#include "devserver/money/DevMoney.h"
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SeenText.h"
 #include "tests/support/SentRequests.h"
@@ -316,11 +317,13 @@ void TestOrderProgress::confirmedSale() {
     QVERIFY(cellTexts(page, 0, 0).startsWith("卖出|澄岚新兴动力股票|" + sold.value("amount").toString() + "份|"));
     QCOMPARE(page->tableView()->numberOfRowsInSection(1), 3);
     QCOMPARE(page->tableView()->numberOfRowsInSection(2), 4);
-    // The shares at the net value of the day the sale was placed, less the sale fee, as the world settled it.
+    // The shares at the net value of the day the sale was placed, less the sale fee, each rounded half up to the
+    // cent, as the world settled it.
     const qint64 net = std::llround(sold.value("confirm_net").toString().toDouble() * 10000);
-    const qint64 gross = std::llround(sold.value("amount").toString().toDouble() * 100) * net / 10000;
-    QCOMPARE(sold.value("poundage").toString(), QString::number((gross * 50 / 10000) / 100.0, 'f', 2));
-    QCOMPARE(sold.value("confirm_amount").toString(), QString::number((gross - gross * 50 / 10000) / 100.0, 'f', 2));
+    const qint64 gross = DevMoney::worth(std::llround(sold.value("amount").toString().toDouble() * 100), net);
+    const qint64 fee = (gross * 50 + 5000) / 10000;
+    QCOMPARE(sold.value("poundage").toString(), QString::number(fee / 100.0, 'f', 2));
+    QCOMPARE(sold.value("confirm_amount").toString(), QString::number((gross - fee) / 100.0, 'f', 2));
     QCOMPARE(cellTexts(page, 2, 0),
              "确认金额|" + Utils::toFormatPriceString(sold.value("confirm_amount").toString()) + "元");
     QCOMPARE(cellTexts(page, 2, 1), "确认份额|" + Utils::toFormatPriceString(sold.value("amount").toString()) + "份");

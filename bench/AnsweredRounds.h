@@ -6,7 +6,9 @@
 #include "bench/SpanInstructions.h"
 #include "devserver/app/DevServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,20 @@ inline Span ask(DevServer &server, const std::vector<Asked> &round, SpanInstruct
 inline double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The benches' main: `--rounds N` sets `rounds` (at least 1), as under bench/instructions.
+inline int runBenchmarks(int argc, char **argv, int &rounds) {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--rounds") == 0)
+            rounds = std::max(1, QByteArray(argv[i + 1]).toInt());
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace AnsweredRounds

@@ -7,9 +7,6 @@
 //   taskset -c 1 bench/instructions build/bench/bench_fundlists --rounds 3
 #include "bench/AnsweredRounds.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-
 #include <iostream>
 
 namespace {
@@ -88,14 +85,5 @@ BENCHMARK(fundListPages)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "--rounds") == 0)
-            rounds = std::max(1, QByteArray(argv[i + 1]).toInt());
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return AnsweredRounds::runBenchmarks(argc, argv, rounds);
 }

@@ -11,9 +11,6 @@
 #include "bench/AnsweredRounds.h"
 #include "devserver/world/DevWorld.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-
 #include <cstdio>
 #include <iostream>
 
@@ -146,14 +143,5 @@ BENCHMARK(worldReads)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "--rounds") == 0)
-            rounds = std::max(1, QByteArray(argv[i + 1]).toInt());
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return AnsweredRounds::runBenchmarks(argc, argv, rounds);
 }

@@ -286,7 +286,10 @@ def unnamed_here(node, depth=0):
         kind = role(child)
         if kind == "document web":
             continue
-        if (kind in LANDS_ON or state.contains(pyatspi.STATE_FOCUSABLE)) and not name(child).strip():
+        # An object that went away while the walk read it (the bus then answers nothing for it) is nothing a reader
+        # lands on.
+        if (kind in LANDS_ON or state.contains(pyatspi.STATE_FOCUSABLE)) and not name(child).strip() and \
+                states(child) is not None:
             found.append(placed(child))
         if kind == "page tab" and not strip:
             found.append("%s outside a strip of tabs" % placed(child))

@@ -23,15 +23,21 @@
 #include "platform/Image.h"
 #include "platform/ImageView.h"
 #include "platform/Label.h"
+#include "platform/NavigationBar.h"
 #include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 #include "platform/WeChatClient.h"
 #include "platform/Window.h"
+#include "trading/sheet/TradeDisclosure.h"
 
 namespace {
 constexpr int HeaderHeight = 150;
 constexpr int CategoryHeight = 85;
+// The disclosure's two lines, and how far their box stands above the footer's bottom edge.
+constexpr int DisclosureHeight = 44;
+constexpr int DisclosureLift = 50;
 const QString HeaderRow = QStringLiteral("AccountTableViewCell0");
+const QString CategoryRow = QStringLiteral("MyRichTableCell");
 } // namespace
 
 void MyRichViewController::viewDidLoad() {
@@ -41,6 +47,11 @@ void MyRichViewController::viewDidLoad() {
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
     setMyTableView(m_tableView);
+    m_rows = TableRows({{{HeaderHeight, [this] { return headerCell(); }, {}}},
+                        {categoryRow(QStringLiteral("zev.png"), QStringLiteral("zev"), &m_bbAsset, true,
+                                     QStringLiteral("CurrentAccountViewController")),
+                         categoryRow(QStringLiteral("我的资产-基金.png"), QStringLiteral("基金"), &m_fundAsset, false,
+                                     QStringLiteral("MyFundsViewController"))}});
     setLoadRequests({AssetsApi::UserAssetsPath}, [this] { requestAssets(); });
 
     m_unLoginView = new QWidget(this);
@@ -110,7 +121,6 @@ void MyRichViewController::processTask(NetTask *task) {
         const QJsonObject category = result.value(QStringLiteral("category")).toObject();
         if (!category.isEmpty()) {
             m_fundAsset = Utils::objectWithDictionary<UserAsset>(category.value(QStringLiteral("fund")));
-            m_proAsset = Utils::objectWithDictionary<UserAsset>(category.value(QStringLiteral("pro")));
             m_bbAsset = Utils::objectWithDictionary<UserAsset>(category.value(QStringLiteral("bb")));
         }
         m_tableView->reloadData();
@@ -120,75 +130,78 @@ void MyRichViewController::processTask(NetTask *task) {
 }
 
 int MyRichViewController::numberOfSections(TableView *) {
-    return 2;
+    return m_rows.numberOfSections();
 }
 
 int MyRichViewController::numberOfRowsInSection(TableView *, int section) {
-    return section == 0 ? 1 : 2;
+    return m_rows.numberOfRowsInSection(section);
 }
 
 qreal MyRichViewController::heightForRow(TableView *, const IndexPath &indexPath) {
-    return indexPath.section == 0 ? HeaderHeight : CategoryHeight;
+    return m_rows.height(indexPath);
 }
 
+// The last section's footer fills the screen below the bars and the rows, with the disclosure near its foot.
 qreal MyRichViewController::heightForFooter(TableView *tableView, int section) {
-    if (section == 1)
-        return Window::Height - (HeaderHeight + 2 * CategoryHeight + 64);
+    if (section == m_rows.numberOfSections() - 1)
+        return Window::Height - NavigationBar::Height - m_rows.totalHeight();
     return PagedTableViewController::heightForFooter(tableView, section);
 }
 
-QWidget *MyRichViewController::viewForFooter(TableView *, int section) {
-    if (section != 1)
+QWidget *MyRichViewController::viewForFooter(TableView *tableView, int section) {
+    if (section != m_rows.numberOfSections() - 1)
         return nullptr;
     if (!m_footer) {
         m_footer = new QWidget;
-        auto *label = new Label(
-            QStringLiteral("本交易由基金销售机构Tessaline财富管理公司提供\n基金销售资格证书:000000000"), m_footer);
-        label->setFont(Fonts::system(12));
-        label->setStyleSheet(QStringLiteral("color: #999999;"));
-        label->setAlignment(Qt::AlignCenter);
-        const int height = Window::Height - (HeaderHeight + 2 * CategoryHeight + 64);
-        label->setGeometry(0, height - 50 - 44, Window::Width, 44);
+        m_disclosure = TradeDisclosure::label(m_footer, {});
     }
+    const int height = int(heightForFooter(tableView, section));
+    m_disclosure->setGeometry(0, height - DisclosureLift - DisclosureHeight, Window::Width, DisclosureHeight);
     return m_footer;
 }
 
-TableViewCell *MyRichViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
-    if (indexPath.section == 0) {
-        auto *cell = static_cast<AccountTableViewCell0 *>(tableView->dequeueReusableCell(HeaderRow));
-        if (!cell)
-            cell = new AccountTableViewCell0;
-        cell->setDelegate(this);
-        cell->setIndexPath(indexPath);
-        cell->helpBtn()->hide();
-        cell->totalStateLB()->setText(ProfitTexts::money(m_userAsset.countAmount));
-        // The sign follows the figure as shown: 0.004 reads 0.00, not +0.00.
-        cell->toBeSureLB()->setText(ProfitTexts::signedMoney(m_userAsset.unfirm));
-        cell->accountBlanceLB()->setText(ProfitTexts::money(m_userAsset.amount));
-        const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
-        ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_userAsset.lastProfit, zero);
-        ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_userAsset.countProfit, zero);
-        return cell;
-    }
-    auto *cell = static_cast<MyRichTableCell *>(tableView->dequeueReusableCell(QStringLiteral("MyRichTableCell")));
+TableViewCell *MyRichViewController::cellForRow(TableView *, const IndexPath &indexPath) {
+    return m_rows.cell(indexPath);
+}
+
+TableViewCell *MyRichViewController::headerCell() {
+    auto *cell = static_cast<AccountTableViewCell0 *>(m_tableView->dequeueReusableCell(HeaderRow));
+    if (!cell)
+        cell = new AccountTableViewCell0;
+    cell->setDelegate(this);
+    cell->setIndexPath({0, 0});
+    cell->helpBtn()->hide();
+    cell->totalStateLB()->setText(ProfitTexts::money(m_userAsset.countAmount));
+    // The sign follows the figure as shown: 0.004 reads 0.00, not +0.00.
+    cell->toBeSureLB()->setText(ProfitTexts::signedMoney(m_userAsset.unfirm));
+    cell->accountBlanceLB()->setText(ProfitTexts::money(m_userAsset.amount));
+    const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
+    ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_userAsset.lastProfit, zero);
+    ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_userAsset.countProfit, zero);
+    return cell;
+}
+
+TableRow MyRichViewController::categoryRow(const QString &icon, const QString &name, const UserAsset *asset, bool hint,
+                                           const QString &page) {
+    return {CategoryHeight, [=, this] { return categoryCell(icon, name, *asset, hint); }, [=, this] { push(page); }};
+}
+
+TableViewCell *MyRichViewController::categoryCell(const QString &icon, const QString &name, const UserAsset &asset,
+                                                  bool hint) {
+    auto *cell = static_cast<MyRichTableCell *>(m_tableView->dequeueReusableCell(CategoryRow));
     if (!cell)
         cell = new MyRichTableCell;
-    const bool cash = indexPath.row == 0;
-    const UserAsset &asset = cash ? m_bbAsset : m_fundAsset;
-    cell->iconImage()->setImage(
-        Image::named(cash ? QStringLiteral("zev.png") : QStringLiteral("我的资产-基金.png"), QSize(30, 30)));
-    cell->nameLabel()->setText(cash ? QStringLiteral("zev") : QStringLiteral("基金"));
-    cell->hintLB()->setVisible(cash);
-    cell->verticleLine()->setVisible(cash);
+    cell->iconImage()->setImage(Image::named(icon, QSize(30, 30)));
+    cell->nameLabel()->setText(name);
+    cell->hintLB()->setVisible(hint);
+    cell->verticleLine()->setVisible(hint);
     cell->amountLable()->setText(ProfitTexts::money(asset.countAmount));
     ProfitTexts::showProfit(cell->profitLabel(), asset.lastProfit);
     return cell;
 }
 
 void MyRichViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (indexPath.section != 1)
-        return;
-    push(indexPath.row == 0 ? QStringLiteral("CurrentAccountViewController") : QStringLiteral("MyFundsViewController"));
+    m_rows.select(indexPath);
 }
 
 void MyRichViewController::didClickInView(Button *btn, QWidget *, const IndexPath &) {

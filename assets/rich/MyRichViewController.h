@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
+#include "core/widgets/TableRows.h"
 #include "trading/models/UserAsset.h"
 
 class QLabel;
@@ -17,6 +18,8 @@ public:
     const UserAsset &userAsset() const { return m_userAsset; }
     const UserAsset &fundAsset() const { return m_fundAsset; }
     const UserAsset &bbAsset() const { return m_bbAsset; }
+    // The header over the account's categories, one entry a row.
+    TableRows &rows() { return m_rows; }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -40,6 +43,12 @@ protected:
 private:
     void requestAssets();
     void requestUserInfo();
+    TableViewCell *headerCell();
+    // A category of the account: its icon, name and figures (the hint beside them where `hint`), and the page a
+    // tap on it opens.
+    TableRow categoryRow(const QString &icon, const QString &name, const UserAsset *asset, bool hint,
+                         const QString &page);
+    TableViewCell *categoryCell(const QString &icon, const QString &name, const UserAsset &asset, bool hint);
     void push(const QString &className);
     void registered();
 
@@ -47,8 +56,9 @@ private:
     Button *m_registButton = nullptr;
     Button *m_loginButton = nullptr;
     QWidget *m_footer = nullptr;
+    QLabel *m_disclosure = nullptr;
+    TableRows m_rows;
     UserAsset m_userAsset;
     UserAsset m_fundAsset;
     UserAsset m_bbAsset;
-    UserAsset m_proAsset;
 };

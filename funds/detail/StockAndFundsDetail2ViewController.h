@@ -2,8 +2,8 @@
 
 #include "core/screens/PagedTableViewController.h"
 #include "core/web/PageBridgeHost.h"
+#include "core/widgets/TableRows.h"
 #include "funds/detail/FundDetailData.h"
-#include "funds/detail/FundPageRow.h"
 #include "platform/ActionSheet.h"
 
 #include <QPointer>
@@ -137,7 +137,7 @@ private:
     void contentScrollEnded();
     // The page's rows, section by section, built anew from the data and shown.
     void reloadTable();
-    QList<QList<FundPageRow>> rows();
+    TableRows rows();
     TableViewCell *tagCell();
     qreal tagRowHeight() const;
     TableViewCell *figuresCell();
@@ -160,7 +160,7 @@ private:
 
     FundDetailData m_data;
     TableView *m_table = nullptr;
-    QList<QList<FundPageRow>> m_rows;
+    TableRows m_rows;
     QWidget *m_buyView = nullptr;
     Button *m_buyButton = nullptr;
     QLabel *m_buyButtonTitle = nullptr;

@@ -200,11 +200,11 @@ void StockAndFundsDetail2ViewController::reloadTable() {
     m_table->reloadData();
 }
 
-QList<QList<FundPageRow>> StockAndFundsDetail2ViewController::rows() {
+TableRows StockAndFundsDetail2ViewController::rows() {
     const bool money = FundMoneyType::isMoneyFund(m_data.fundInfo.fund_money_type);
-    QList<FundPageRow> summary{{tagRowHeight(), [this] { return tagCell(); }, {}},
-                               {74, [this] { return figuresCell(); }, {}}};
-    QList<FundPageRow> phases;
+    QList<TableRow> summary{{tagRowHeight(), [this] { return tagCell(); }, {}},
+                            {74, [this] { return figuresCell(); }, {}}};
+    QList<TableRow> phases;
     if (!money) {
         summary.append({45, [this] { return yearCell(); }, {}});
         summary.append({45, [this] { return riseChanceCell(); }, {}});
@@ -217,7 +217,7 @@ QList<QList<FundPageRow>> StockAndFundsDetail2ViewController::rows() {
         }
     }
     const FundDetailData::Header header = m_data.header();
-    const QList<FundPageRow> links{
+    const QList<TableRow> links{
         {45, [this, name = header.ta_name] { return linkCell(QStringLiteral("基金公司"), name, true, 15); },
          [this] { openCompany(); }},
         {45, [this, name = header.manager_name] { return linkCell(QStringLiteral("基金经理"), name, false, 15); },
@@ -227,16 +227,16 @@ QList<QList<FundPageRow>> StockAndFundsDetail2ViewController::rows() {
              return linkCell(QStringLiteral("基金档案"), FundFigures::archiveText(money), false, money ? 15 : 0);
          },
          [this] { pushSubPage(QStringLiteral("FundDepositionPagedViewController")); }}};
-    const QList<FundPageRow> trend{{375, [this] { return trendCell(m_table); }, {}}};
-    return {summary, trend, phases, links};
+    const QList<TableRow> trend{{375, [this] { return trendCell(m_table); }, {}}};
+    return TableRows({summary, trend, phases, links});
 }
 
 int StockAndFundsDetail2ViewController::numberOfSections(TableView *) {
-    return int(m_rows.size());
+    return m_rows.numberOfSections();
 }
 
 int StockAndFundsDetail2ViewController::numberOfRowsInSection(TableView *, int section) {
-    return int(m_rows.value(section).size());
+    return m_rows.numberOfRowsInSection(section);
 }
 
 qreal StockAndFundsDetail2ViewController::tagRowHeight() const {
@@ -249,7 +249,7 @@ qreal StockAndFundsDetail2ViewController::tagRowHeight() const {
 }
 
 qreal StockAndFundsDetail2ViewController::heightForRow(TableView *, const IndexPath &indexPath) {
-    return m_rows.at(indexPath.section).at(indexPath.row).height;
+    return m_rows.height(indexPath);
 }
 
 qreal StockAndFundsDetail2ViewController::heightForHeader(TableView *, int section) {
@@ -257,12 +257,11 @@ qreal StockAndFundsDetail2ViewController::heightForHeader(TableView *, int secti
 }
 
 TableViewCell *StockAndFundsDetail2ViewController::cellForRow(TableView *, const IndexPath &indexPath) {
-    return m_rows.at(indexPath.section).at(indexPath.row).cell();
+    return m_rows.cell(indexPath);
 }
 
 void StockAndFundsDetail2ViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (const std::function<void()> &action = m_rows.at(indexPath.section).at(indexPath.row).action)
-        action();
+    m_rows.select(indexPath);
 }
 
 TableViewCell *StockAndFundsDetail2ViewController::trendCell(TableView *tableView) {

@@ -10,6 +10,7 @@
 #include "tests/support/EventLoopWait.h"
 #include "tests/support/SentRequests.h"
 #include "tests/support/Settle.h"
+#include "trading/sheet/TradeDisclosure.h"
 
 class TestMyRich : public QObject {
     Q_OBJECT
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void userInfoOnlyForAShortIdCard();
     void rowsAndHeaderOpenTheirPages_data();
     void rowsAndHeaderOpenTheirPages();
+    void aNewRowIsOneEntry();
     void signInFromThePanelLoadsTheTotals();
     void overviewListShowsItsLayout();
 
@@ -247,6 +249,36 @@ void TestMyRich::rowsAndHeaderOpenTheirPages() {
         header(page)->richChangeBtn()->click();
         WAIT_COMPARE(m_fixture->topName(), QString("RichChangeViewController"));
     }
+}
+
+void TestMyRich::aNewRowIsOneEntry() {
+    MyRichViewController *page = open();
+    const auto disclosure = [page] {
+        for (QLabel *label : page->tableView()->findChildren<QLabel *>()) {
+            if (label->text() == TradeDisclosure::Text && label->isVisible())
+                return label->mapTo(page, QPoint(0, 0));
+        }
+        return QPoint(-1, -1);
+    };
+    const QPoint shown = disclosure();
+    QVERIFY(shown.y() > 0);
+
+    bool tapped = false;
+    page->rows().append(1, {60,
+                            [] {
+                                auto *cell = new MyRichTableCell;
+                                cell->nameLabel()->setText(QStringLiteral("组合"));
+                                return static_cast<TableViewCell *>(cell);
+                            },
+                            [&tapped] { tapped = true; }});
+    page->tableView()->reloadData();
+    QCOMPARE(page->tableView()->numberOfRowsInSection(1), 3);
+    QCOMPARE(page->tableView()->rectForRow({1, 2}).height(), 60.0);
+    QCOMPARE(row(page, 2)->nameLabel()->text(), QString("组合"));
+    page->tableView()->selectRow({1, 2});
+    QVERIFY(tapped);
+    // The footer gives up the new row's height, so the disclosure stays where it was on the screen.
+    QCOMPARE(disclosure(), shown);
 }
 
 void TestMyRich::signInFromThePanelLoadsTheTotals() {

@@ -8,7 +8,6 @@
 #include "core/session/User.h"
 #include "core/toolbox/FigureText.h"
 #include "core/toolbox/OrvexStatistician.h"
-#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/RedLabel.h"
 #include "funds/detail/FundScreens.h"
@@ -43,13 +42,7 @@ void BuyProCommitOrderViewController::viewDidLoad() {
     m_order = passDic();
     PagedTableViewController::viewDidLoad();
     setNavTitle(QStringLiteral("确认订单"));
-    m_paySelectView = std::make_unique<PaySelectView>();
-    m_paySelectView->setDelegate(this);
-    QPointer<BuyProCommitOrderViewController> guard(this);
-    m_paySelectView->setDismissProcessWithIndexPath([guard](int, const IndexPath &indexPath) {
-        if (guard)
-            guard->choosePaySource(indexPath.row);
-    });
+    m_paySelectView = PaySelectView::forHost(this, [this](TradingApi::PayType source) { choosePaySource(source); });
 
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
@@ -88,7 +81,7 @@ void BuyProCommitOrderViewController::requestTerms() {
 }
 
 bool BuyProCommitOrderViewController::hasTerms() const {
-    return m_known.size() == 3;
+    return m_terms.hasAsset && m_terms.hasLimit && m_hasFundMin;
 }
 
 void BuyProCommitOrderViewController::viewWillDisappear(bool animated) {
@@ -140,34 +133,29 @@ TableViewCell *BuyProCommitOrderViewController::cellForRow(TableView *, const In
         return cell;
     }
     auto *cell = new BuyProCommitOrderCell_0;
-    if (m_paySelectIndex == CashIndex) {
+    if (m_terms.paysCash()) {
         cell->payMethodName->setText(QStringLiteral("zev"));
-        cell->blanceLabel->setText(FigureText::money(m_userAsset.amount));
+        cell->blanceLabel->setText(FigureText::money(m_terms.asset.amount));
     } else {
         // The card is named once the balance has brought it.
-        cell->payMethodName->setText(
-            m_userAsset.payment_name.isEmpty()
-                ? QString()
-                : OutsideText::join(QStringLiteral("%1(%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber));
+        cell->payMethodName->setText(m_terms.cardName(QStringLiteral("%1(%2)")));
         cell->tipLabel->setText(QStringLiteral("单次支付限额"));
-        cell->blanceLabel->setText(FigureText::money(m_bankLimit.max_per_txn));
+        cell->blanceLabel->setText(FigureText::money(m_terms.limit.max_per_txn));
     }
     return cell;
 }
 
 void BuyProCommitOrderViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (indexPath.row != 0 || m_busy)
+    if (indexPath.row != 0 || m_terms.busy)
         return;
-    m_userAsset.needpay = TradeAmount::text(TradeAmount::centsOf(pass("price")));
-    m_paySelectView->setUserAsset(m_userAsset);
-    m_paySelectView->showOver(this);
+    m_paySelectView->offer(this, m_terms.asset, TradeAmount::text(TradeAmount::centsOf(pass("price"))));
 }
 
-void BuyProCommitOrderViewController::choosePaySource(int row) {
+void BuyProCommitOrderViewController::choosePaySource(TradingApi::PayType source) {
     // Choosing the same source again starts the password over.
-    if (row == m_paySelectIndex)
+    if (source == m_terms.pay)
         m_sheet->clear();
-    m_paySelectIndex = row;
+    m_terms.pay = source;
     m_tableView->reloadData();
 }
 
@@ -177,7 +165,7 @@ void BuyProCommitOrderViewController::refreshFooter() {
     QLabel *tips[] = {m_viewFooter->tipOneLabel(), m_viewFooter->tipTwoLabel(), m_viewFooter->tipThreeLabel()};
     for (int i = 0; i < 3; ++i)
         tips[i]->setText(m_buyFundMin.depict.value(i).toString());
-    m_viewFooter->sureButton()->setEnabled(!m_busy && hasTerms() && m_viewFooter->agreeBtn()->isSelected());
+    m_viewFooter->sureButton()->setEnabled(!m_terms.busy && hasTerms() && m_viewFooter->agreeBtn()->isSelected());
 }
 
 void BuyProCommitOrderViewController::footerBtnDidClick(Button *btn) {
@@ -190,16 +178,14 @@ void BuyProCommitOrderViewController::footerBtnDidClick(Button *btn) {
 }
 
 void BuyProCommitOrderViewController::sure() {
-    if (m_busy || !hasTerms() || !m_viewFooter->agreeBtn()->isSelected())
+    if (m_terms.busy || !hasTerms() || !m_viewFooter->agreeBtn()->isSelected())
         return;
-    if (m_paySelectIndex == CardIndex &&
-        TradeAmount::centsOf(pass("price")) > TradeAmount::centsOf(m_bankLimit.max_per_txn)) {
+    if (!m_terms.paysCash() && TradeAmount::centsOf(pass("price")) > m_terms.cardMost()) {
         showAlert(QStringLiteral("已超出银行单次支付限额"));
         return;
     }
     // The cash account is charged the order less the cash fund's part.
-    if (m_paySelectIndex == CashIndex &&
-        TradeAmount::centsOf(pass("ppAmount")) > TradeAmount::centsOf(m_userAsset.amount)) {
+    if (m_terms.paysCash() && TradeAmount::centsOf(pass("ppAmount")) > m_terms.balance()) {
         showAlert(QStringLiteral("zev余额不足请选择银行卡支付"));
         return;
     }
@@ -207,57 +193,58 @@ void BuyProCommitOrderViewController::sure() {
 }
 
 void BuyProCommitOrderViewController::didClickInView(Button *btn, QWidget *view) {
-    if (!m_sheet->answerPanel(this, btn, view, m_busy, [this](const QString &password) { sendOrder(password); }))
+    if (!m_sheet->answerPanel(this, btn, view, m_terms.busy, [this](const QString &password) { sendOrder(password); }))
         PagedTableViewController::didClickInView(btn, view);
 }
 
 void BuyProCommitOrderViewController::sendOrder(const QString &password) {
-    m_busy = true;
+    m_terms.busy = true;
     refreshFooter();
     HUD()->show(true);
-    post(ProgrammeApi::buyFundGroup(
-        pass("vuserId"), TradeAmount::text(TradeAmount::centsOf(pass("price"))),
-        m_paySelectIndex == CashIndex ? TradingApi::PayType::Cash : TradingApi::PayType::Card, password));
+    post(ProgrammeApi::buyFundGroup(pass("vuserId"), TradeAmount::text(TradeAmount::centsOf(pass("price"))),
+                                    m_terms.pay, password));
     report(QStringLiteral("surePay "));
 }
 
 void BuyProCommitOrderViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
-    if (task->ident == TradingApi::BalancePath || task->ident == TradingApi::BankLimitPath ||
-        task->ident == ProgrammeApi::FundMinPricePath) {
-        m_known.insert(task->ident);
+    if (task->ident == ProgrammeApi::BuyFundGroupPath) {
+        task->params.remove(QStringLiteral("password"));
+        m_terms.busy = false;
         refreshFooter();
+        openDetail(result.toObject());
+        return;
     }
     if (task->ident == TradingApi::BalancePath) {
-        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
-        m_tableView->reloadData();
+        m_terms.takeAsset(result);
     } else if (task->ident == TradingApi::BankLimitPath) {
-        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
-        m_tableView->reloadData();
+        m_terms.takeLimit(result);
     } else if (task->ident == ProgrammeApi::FundMinPricePath) {
         const QJsonObject terms = result.toObject();
         m_buyFundMin = Utils::objectWithDictionary<BuyFundMin>(QVariant(terms.value(QStringLiteral("fundMinPrice"))));
         m_buyFundMin.depict = terms.value(QStringLiteral("depict")).toArray().toVariantList();
-        m_tableView->reloadData();
-    } else if (task->ident == ProgrammeApi::BuyFundGroupPath) {
-        task->params.remove(QStringLiteral("password"));
-        m_busy = false;
-        refreshFooter();
-        NavigationController *nav = navigationController();
-        FullScreenViewController *detail = nav ? createScreen(QStringLiteral("BuyProDetailViewController")) : nullptr;
-        if (!detail)
-            return;
-        const QJsonObject order = result.toObject();
-        detail->setPassDic({{QStringLiteral("tuserId"), pass("vuserId")},
-                            {QStringLiteral("recordId"),
-                             Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
-                            {QStringLiteral("step"), pass("step")},
-                            // When the order was placed, in case its detail does not say.
-                            {QStringLiteral("placedAt"), Clock::shared()->msecsSinceEpoch() / 1000}});
-        nav->pushViewController(detail, true);
-        report(QStringLiteral("paySuccess"));
+        m_hasFundMin = true;
+    } else {
+        return;
     }
+    refreshFooter();
+    m_tableView->reloadData();
+}
+
+void BuyProCommitOrderViewController::openDetail(const QJsonObject &order) {
+    NavigationController *nav = navigationController();
+    FullScreenViewController *detail = nav ? createScreen(QStringLiteral("BuyProDetailViewController")) : nullptr;
+    if (!detail)
+        return;
+    detail->setPassDic(
+        {{QStringLiteral("tuserId"), pass("vuserId")},
+         {QStringLiteral("recordId"), Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
+         {QStringLiteral("step"), pass("step")},
+         // When the order was placed, in case its detail does not say.
+         {QStringLiteral("placedAt"), Clock::shared()->msecsSinceEpoch() / 1000}});
+    nav->pushViewController(detail, true);
+    report(QStringLiteral("paySuccess"));
 }
 
 void BuyProCommitOrderViewController::processTaskError(NetTask *task) {
@@ -266,7 +253,7 @@ void BuyProCommitOrderViewController::processTaskError(NetTask *task) {
     if (task->ident != ProgrammeApi::BuyFundGroupPath)
         return;
     task->params.remove(QStringLiteral("password"));
-    m_busy = false;
+    m_terms.busy = false;
     refreshFooter();
     // Sent but unanswered: the order may exist; the records page tells.
     if (task->isOutcomeUnknown())

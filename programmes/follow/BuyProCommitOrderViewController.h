@@ -2,17 +2,16 @@
 
 #include "core/screens/PagedTableViewController.h"
 #include "core/widgets/FooterViewDelegate.h"
-#include "trading/models/BankLimit.h"
+#include "trading/TradeTerms.h"
 #include "trading/models/BuyFundMin.h"
-#include "trading/models/UserAsset.h"
 
 #include <QPointer>
-#include <QSet>
 
 #include <memory>
 
 class BuyFundFooter;
 class PaySelectView;
+class QJsonObject;
 class QLabel;
 class TradePasswordSheet;
 
@@ -32,9 +31,9 @@ public:
     QLabel *footerTipLabel() const { return m_footerTipLabel; }
     PaySelectView *paySelectView() const { return m_paySelectView.get(); }
     TradePasswordSheet *sheet() const { return m_sheet; }
-    int paySelectIndex() const { return m_paySelectIndex; }
-    const UserAsset &userAsset() const { return m_userAsset; }
-    const BankLimit &bankLimit() const { return m_bankLimit; }
+    int paySelectIndex() const { return m_terms.paysCash() ? CashIndex : CardIndex; }
+    const UserAsset &userAsset() const { return m_terms.asset; }
+    const BankLimit &bankLimit() const { return m_terms.limit; }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -59,9 +58,11 @@ private:
     void requestTerms();
     bool hasTerms() const;
     void post(const NetRequest &request);
-    void choosePaySource(int row);
+    void choosePaySource(TradingApi::PayType source);
     void sure();
     void sendOrder(const QString &password);
+    // Opens the detail of the order placed.
+    void openDetail(const QJsonObject &order);
     void refreshFooter();
     void report(const QString &event) const;
 
@@ -70,12 +71,8 @@ private:
     QLabel *m_footerTipLabel = nullptr;
     std::unique_ptr<PaySelectView> m_paySelectView;
     TradePasswordSheet *m_sheet = nullptr;
-    UserAsset m_userAsset;
-    BankLimit m_bankLimit;
+    // Busy from the order's send until its reply or failure.
+    TradeTerms m_terms;
     BuyFundMin m_buyFundMin;
-    int m_paySelectIndex = CardIndex;
-    // From the order's send until its reply or failure: one order at a time.
-    bool m_busy = false;
-    // Which of the balance, the card's limit and the terms have come.
-    QSet<QString> m_known;
+    bool m_hasFundMin = false;
 };

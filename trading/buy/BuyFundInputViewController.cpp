@@ -47,13 +47,7 @@ BuyFundInputViewController::~BuyFundInputViewController() = default;
 
 void BuyFundInputViewController::viewDidLoad() {
     PagedTableViewController::viewDidLoad();
-    m_paySelectView = std::make_unique<PaySelectView>();
-    m_paySelectView->setDelegate(this);
-    QPointer<BuyFundInputViewController> guard(this);
-    m_paySelectView->setDismissProcessWithIndexPath([guard](int, const IndexPath &indexPath) {
-        if (guard)
-            guard->choosePaySource(indexPath.row);
-    });
+    m_paySelectView = PaySelectView::forHost(this, [this](TradingApi::PayType source) { choosePaySource(source); });
 
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
@@ -96,12 +90,12 @@ void BuyFundInputViewController::checkUserBank(qint64 cents) {
 }
 
 void BuyFundInputViewController::sendBuyReqest(const QString &password) {
-    m_busy = true;
+    m_terms.busy = true;
     refreshSureButton();
     HUD()->show(true);
-    NetTask *task = constructNetTask(TradingApi::buy(
-        passDic().value(QStringLiteral("code")).toString(), TradeAmount::text(TradeAmount::cents(m_inputMoney)),
-        m_isSelected ? TradingApi::PayType::Cash : TradingApi::PayType::Card, password));
+    NetTask *task =
+        constructNetTask(TradingApi::buy(passDic().value(QStringLiteral("code")).toString(),
+                                         TradeAmount::text(TradeAmount::cents(m_inputMoney)), m_terms.pay, password));
     DataCenter::datacenter()->requestServer(task);
 }
 
@@ -110,25 +104,21 @@ void BuyFundInputViewController::processTask(NetTask *task) {
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == TradingApi::MergeBuyPath) {
         const QJsonObject merged = result.toObject();
-        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(merged.value(QStringLiteral("withdraw"))));
-        m_hasUserAsset = true;
-        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(merged.value(QStringLiteral("getBankLimit"))));
-        m_hasBankLimit = true;
-        m_cardRefused = m_bankLimit.refuses();
-        m_hasLimits = true;
+        m_terms.takeAsset(merged.value(QStringLiteral("withdraw")));
+        m_terms.takeLimit(merged.value(QStringLiteral("getBankLimit")));
+        m_cardRefused = m_terms.limit.refuses();
         const QJsonObject terms = merged.value(QStringLiteral("fundMinPrice")).toObject();
         m_buyFundMin = Utils::objectWithDictionary<BuyFundMin>(QVariant(terms));
         m_buyFundMin.depict = terms.value(QStringLiteral("depict")).toArray().toVariantList();
         m_tableView->reloadData();
         refreshFooter();
     } else if (task->ident == TradingApi::BankLimitPath) {
-        m_busy = false;
-        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
-        m_hasBankLimit = true;
-        m_cardRefused = m_bankLimit.refuses();
+        m_terms.busy = false;
+        m_terms.takeLimit(result);
+        m_cardRefused = m_terms.limit.refuses();
         if (m_checkTime == 1) {
             m_checkTime = 0;
-            if (!m_bankLimit.refuses()) {
+            if (!m_terms.limit.refuses()) {
                 refreshSureButton();
                 showPasswordView();
                 return;
@@ -138,7 +128,7 @@ void BuyFundInputViewController::processTask(NetTask *task) {
         refreshFooter();
     } else if (task->ident == TradingApi::BuyPath) {
         task->params.remove(QStringLiteral("password"));
-        m_busy = false;
+        m_terms.busy = false;
         refreshSureButton();
         if (result.isObject()) {
             const QJsonObject order = result.toObject();
@@ -155,11 +145,11 @@ void BuyFundInputViewController::processTask(NetTask *task) {
 void BuyFundInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     if (task->ident == TradingApi::BankLimitPath) {
-        m_busy = false;
+        m_terms.busy = false;
         refreshSureButton();
     } else if (task->ident == TradingApi::BuyPath) {
         task->params.remove(QStringLiteral("password"));
-        m_busy = false;
+        m_terms.busy = false;
         refreshSureButton();
         if (!task->sent)
             return;
@@ -207,33 +197,32 @@ QWidget *BuyFundInputViewController::viewForFooter(TableView *, int) {
 void BuyFundInputViewController::fillPaySourceCell(TableViewCell *cell) const {
     auto *row = static_cast<ChargeBankCell *>(cell);
     row->setDisclosureIndicator(true);
-    row->bankIcon()->setAccessibleName(m_isSelected ? QString() : QStringLiteral("银行卡"));
-    if (m_isSelected) {
+    row->bankIcon()->setAccessibleName(m_terms.paysCash() ? QString() : QStringLiteral("银行卡"));
+    if (m_terms.paysCash()) {
         row->bankIcon()->setImage(Image::named(QStringLiteral("购买基金-zev"), QSize(30, 30)));
         row->bankNameAndTrailNumLB()->setText(QStringLiteral("zev"));
-        row->trailNumLB()->setText(
-            QStringLiteral("可用余额%1").arg(TradeAmount::text(TradeAmount::centsOf(m_userAsset.amount))));
+        row->trailNumLB()->setText(QStringLiteral("可用余额%1").arg(TradeAmount::text(m_terms.balance())));
         return;
     }
-    if (!m_hasUserAsset) {
+    if (!m_terms.hasAsset) {
         row->bankNameAndTrailNumLB()->clear();
         row->trailNumLB()->clear();
         return;
     }
     const QPixmap card = Image::named(QStringLiteral("银行卡"), QSize(30, 30));
-    const QString logo = Utils::URLDecodedString(m_userAsset.logo);
+    const QString logo = Utils::URLDecodedString(m_terms.asset.logo);
     if (logo.isEmpty())
         row->bankIcon()->setImage(card);
     else
         row->bankIcon()->setImageWithURL(QUrl(logo), card);
-    const QString bank = OutsideText::isolated(m_userAsset.payment_name);
-    const QString tail = OutsideText::isolated(m_userAsset.tail_nuber);
+    const QString bank = OutsideText::isolated(m_terms.asset.payment_name);
+    const QString tail = OutsideText::isolated(m_terms.asset.tail_nuber);
     Utils::getMulitColorLabel(QStringLiteral("%1 尾号%2").arg(bank, tail), row->bankNameAndTrailNumLB(),
                               Utils::getHexColor(QStringLiteral("999999")),
                               TextRange{bank.size() + 1, tail.size() + 2});
-    if (m_hasBankLimit)
+    if (m_terms.hasLimit)
         row->trailNumLB()->setText(
-            QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_bankLimit.max_per_txn)));
+            QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_terms.limit.max_per_txn)));
     else
         row->trailNumLB()->clear();
 }
@@ -288,7 +277,7 @@ TableViewCell *BuyFundInputViewController::cellForRow(TableView *tableView, cons
             });
         }
         cell->valueInput()->setPlaceholderText(
-            QStringLiteral("最低买入金额%1元").arg(m_hasLimits ? m_buyFundMin.min_price : QStringLiteral("--")));
+            QStringLiteral("最低买入金额%1元").arg(hasLimits() ? m_buyFundMin.min_price : QStringLiteral("--")));
         m_buyTF = cell->valueInput();
         return cell;
     }
@@ -313,17 +302,15 @@ void BuyFundInputViewController::fillTipCell(BuyFundTipCell *cell) const {
 }
 
 void BuyFundInputViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (indexPath.row != 0 || m_busy)
+    if (indexPath.row != 0 || m_terms.busy)
         return;
-    m_userAsset.needpay =
-        m_inputMoney.isEmpty() ? QStringLiteral("0") : TradeAmount::text(TradeAmount::cents(m_inputMoney));
-    m_paySelectView->setUserAsset(m_userAsset);
-    m_paySelectView->showOver(this);
+    m_paySelectView->offer(this, m_terms.asset,
+                           m_inputMoney.isEmpty() ? QStringLiteral("0")
+                                                  : TradeAmount::text(TradeAmount::cents(m_inputMoney)));
 }
 
-void BuyFundInputViewController::choosePaySource(int row) {
-    m_isSelected = row == PaySelectView::CashRow;
-    m_paySelectIndex = row;
+void BuyFundInputViewController::choosePaySource(TradingApi::PayType source) {
+    m_terms.pay = source;
     m_cardRefused = false;
     // A new pay source needs the password typed again.
     m_sheet->clear();
@@ -332,14 +319,14 @@ void BuyFundInputViewController::choosePaySource(int row) {
 }
 
 QString BuyFundInputViewController::amountProblem() const {
-    if (!m_hasLimits)
+    if (!hasLimits())
         return QStringLiteral("购买限额尚未获取,请稍后再试");
     const qint64 amount = TradeAmount::cents(m_inputMoney);
     if (amount > TradeAmount::centsOf(m_buyFundMin.max_price))
         return QStringLiteral("已超出最大购买金额%1").arg(m_buyFundMin.max_price);
-    if (!m_isSelected && amount > TradeAmount::centsOf(m_bankLimit.max_per_txn))
+    if (!m_terms.paysCash() && amount > m_terms.cardMost())
         return QStringLiteral("买入金额超过银行卡限额");
-    if (m_isSelected && amount > TradeAmount::centsOf(m_userAsset.amount))
+    if (m_terms.paysCash() && amount > m_terms.balance())
         return QStringLiteral("买入金额超过zev余额");
     if (amount < TradeAmount::centsOf(m_buyFundMin.min_price))
         return QStringLiteral("输入金额小于最少购买金额%1").arg(m_buyFundMin.min_price);
@@ -359,8 +346,8 @@ void BuyFundInputViewController::refreshFooter() {
     const QString problem = amountProblem();
     if (!problem.isEmpty() && !m_inputMoney.isEmpty())
         m_viewFooter->showWarning(problem);
-    else if (!m_isSelected && m_cardRefused)
-        m_viewFooter->showWarning(m_bankLimit.error_msg);
+    else if (!m_terms.paysCash() && m_cardRefused)
+        m_viewFooter->showWarning(m_terms.limit.error_msg);
     else
         m_viewFooter->hideWarning();
     for (int i = 0; i < 3; ++i) {
@@ -374,9 +361,9 @@ void BuyFundInputViewController::refreshFooter() {
 
 void BuyFundInputViewController::refreshSureButton() {
     const bool agreed = m_viewFooter->agreeBtn()->isSelected();
-    const bool cardRefused = !m_isSelected && m_cardRefused;
-    m_viewFooter->sureButton()->setEnabled(!m_busy && agreed && !m_inputMoney.isEmpty() && amountProblem().isEmpty() &&
-                                           !cardRefused);
+    const bool cardRefused = !m_terms.paysCash() && m_cardRefused;
+    m_viewFooter->sureButton()->setEnabled(!m_terms.busy && agreed && !m_inputMoney.isEmpty() &&
+                                           amountProblem().isEmpty() && !cardRefused);
 }
 
 void BuyFundInputViewController::footerBtnDidClick(Button *btn) {
@@ -385,7 +372,7 @@ void BuyFundInputViewController::footerBtnDidClick(Button *btn) {
         refreshSureButton();
         return;
     }
-    if (m_busy)
+    if (m_terms.busy)
         return;
     // Everything is checked again: the button may have been enabled before the limits changed.
     const qint64 amount = TradeAmount::cents(m_inputMoney);
@@ -401,8 +388,8 @@ void BuyFundInputViewController::footerBtnDidClick(Button *btn) {
     }
     if (!m_viewFooter->agreeBtn()->isSelected())
         return;
-    if (m_isSelected) {
-        if (amount > TradeAmount::centsOf(m_userAsset.amount)) {
+    if (m_terms.paysCash()) {
+        if (amount > m_terms.balance()) {
             showAlert(QStringLiteral("您购买的金额已超出账户余额"));
             return;
         }
@@ -410,7 +397,7 @@ void BuyFundInputViewController::footerBtnDidClick(Button *btn) {
         return;
     }
     m_checkTime = 1;
-    m_busy = true;
+    m_terms.busy = true;
     refreshSureButton();
     checkUserBank(amount);
 }
@@ -420,6 +407,7 @@ void BuyFundInputViewController::showPasswordView() {
 }
 
 void BuyFundInputViewController::didClickInView(Button *btn, QWidget *view) {
-    if (!m_sheet->answerPanel(this, btn, view, m_busy, [this](const QString &password) { sendBuyReqest(password); }))
+    if (!m_sheet->answerPanel(this, btn, view, m_terms.busy,
+                              [this](const QString &password) { sendBuyReqest(password); }))
         PagedTableViewController::didClickInView(btn, view);
 }

@@ -2,9 +2,8 @@
 
 #include "core/screens/PagedTableViewController.h"
 #include "core/widgets/FooterViewDelegate.h"
-#include "trading/models/BankLimit.h"
+#include "trading/TradeTerms.h"
 #include "trading/models/BuyFundMin.h"
-#include "trading/models/UserAsset.h"
 
 #include "funds/detail/FundDetailTitleView.h"
 
@@ -33,7 +32,7 @@ public:
     PaySelectView *paySelectView() const { return m_paySelectView.get(); }
     TradePasswordSheet *sheet() const { return m_sheet; }
     FundDetailTitleView *titleView() const { return m_titleView; }
-    bool isSelected() const { return m_isSelected; }
+    bool isSelected() const { return m_terms.paysCash(); }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -60,7 +59,9 @@ private:
     void checkUserBank(qint64 cents);
     void sendBuyReqest(const QString &password);
     void showPasswordView();
-    void choosePaySource(int row);
+    void choosePaySource(TradingApi::PayType source);
+    // The fund's terms, the card and the balance come in one reply; nothing can be checked before.
+    bool hasLimits() const { return m_terms.hasAsset; }
     // The first rule the amount breaks, as the warning line says it; empty when it breaks none.
     QString amountProblem() const;
     void liveCheck();
@@ -80,19 +81,11 @@ private:
     std::unique_ptr<PaySelectView> m_paySelectView;
     TradePasswordSheet *m_sheet = nullptr;
     QPointer<FundDetailTitleView> m_titleView;
-    UserAsset m_userAsset;
-    bool m_hasUserAsset = false;
-    BankLimit m_bankLimit;
-    bool m_hasBankLimit = false;
+    // Busy from the confirm tap until the card check or the order is answered.
+    TradeTerms m_terms;
     // The card refused the amount last asked about; a new amount or pay source clears it.
     bool m_cardRefused = false;
-    // The fund's terms, the card and the balance have come; nothing can be checked before.
-    bool m_hasLimits = false;
     BuyFundMin m_buyFundMin;
-    bool m_isSelected = false;
-    int m_paySelectIndex = 0;
     QString m_inputMoney;
     int m_checkTime = 0;
-    // From the confirm tap until the card check or the order is answered: one tap, one order.
-    bool m_busy = false;
 };

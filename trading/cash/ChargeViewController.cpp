@@ -144,14 +144,14 @@ TableViewCell *ChargeViewController::cellForRow(TableView *tableView, const Inde
         if (!cell)
             cell = new ChargeBankCell(BankRow);
         const QPixmap card = Image::named(QStringLiteral("银行卡"), QSize(30, 30));
-        const QString logo = Utils::URLDecodedString(m_userAsset.logo);
+        const QString logo = Utils::URLDecodedString(m_terms.asset.logo);
         if (logo.isEmpty())
             cell->bankIcon()->setImage(card);
         else
             cell->bankIcon()->setImageWithURL(QUrl(logo), card);
-        cell->bankNameAndTrailNumLB()->setText(m_userAsset.payment_name);
+        cell->bankNameAndTrailNumLB()->setText(m_terms.asset.payment_name);
         cell->trailNumLB()->setText(
-            m_userAsset.tail_nuber.isEmpty() ? QString() : QStringLiteral("尾号(%1)").arg(m_userAsset.tail_nuber));
+            m_terms.asset.tail_nuber.isEmpty() ? QString() : QStringLiteral("尾号(%1)").arg(m_terms.asset.tail_nuber));
         return cell;
     }
     auto *cell = static_cast<ChargeTableViewCell0_1 *>(tableView->dequeueReusableCell(AmountRow));
@@ -170,25 +170,25 @@ TableViewCell *ChargeViewController::cellForRow(TableView *tableView, const Inde
 void ChargeViewController::refreshInfo() {
     const QColor red = Utils::getHexColor(QStringLiteral("ef443b"));
     // A limit, an amount or a date not come yet is not written at all.
-    if (!m_hasBalance || (!isWithdraw() && !m_hasBankLimit)) {
+    if (!m_terms.hasAsset || (!isWithdraw() && !m_terms.hasLimit)) {
         m_infoLabel->clear();
         m_ruleLabel->clear();
     } else if (isWithdraw()) {
         const QString date =
-            Utils::formatTimeInterval(m_userAsset.income_time.toDouble(), QStringLiteral("MM-dd HH:mm"));
+            Utils::formatTimeInterval(m_terms.asset.income_time.toDouble(), QStringLiteral("MM-dd HH:mm"));
         Utils::getMulitColorLabel(QStringLiteral("预计%1到账").arg(date), m_infoLabel, red, TextRange{2, 11});
-        const QString rule = QStringLiteral("最多可转出金额%1元").arg(m_userAsset.amount);
+        const QString rule = QStringLiteral("最多可转出金额%1元").arg(m_terms.asset.amount);
         Utils::getMulitColorLabel(rule, m_ruleLabel, red, TextRange{7, rule.size() - 7});
     } else {
-        Utils::getMulitColorLabel(QStringLiteral("该卡本次最多可转入%1元").arg(m_bankLimit.max_per_txn), m_infoLabel,
-                                  red, TextRange{9, m_bankLimit.max_per_txn.size()});
-        if (m_hasBankLimit && m_bankLimit.refuses()) {
-            Utils::getMulitColorLabel(m_bankLimit.error_msg, m_ruleLabel, red,
-                                      TextRange{0, m_bankLimit.error_msg.size()});
+        Utils::getMulitColorLabel(QStringLiteral("该卡本次最多可转入%1元").arg(m_terms.limit.max_per_txn), m_infoLabel,
+                                  red, TextRange{9, m_terms.limit.max_per_txn.size()});
+        if (m_terms.cardRefuses()) {
+            Utils::getMulitColorLabel(m_terms.limit.error_msg, m_ruleLabel, red,
+                                      TextRange{0, m_terms.limit.error_msg.size()});
         } else {
             const QString rule =
                 QStringLiteral("最少转入500元,预计收益到账时间%1")
-                    .arg(Utils::formatTimeInterval(m_userAsset.income_time.toDouble(), QStringLiteral("MM-dd")));
+                    .arg(Utils::formatTimeInterval(m_terms.asset.income_time.toDouble(), QStringLiteral("MM-dd")));
             Utils::getMulitColorLabel(rule, m_ruleLabel, red, TextRange{17, rule.size() - 17});
         }
     }
@@ -197,11 +197,11 @@ void ChargeViewController::refreshInfo() {
 
 void ChargeViewController::refreshConfirm() {
     const qint64 amount = TradeAmount::cents(m_typed);
-    bool enabled = !m_typed.isEmpty() && !m_busy;
+    bool enabled = !m_typed.isEmpty() && !m_terms.busy;
     if (isWithdraw())
-        enabled = enabled && amount > 0 && amount <= TradeAmount::centsOf(m_userAsset.amount);
+        enabled = enabled && amount > 0 && amount <= m_terms.balance();
     else
-        enabled = enabled && amount >= MinCharge && amount <= TradeAmount::centsOf(m_bankLimit.max_per_txn);
+        enabled = enabled && amount >= MinCharge && amount <= m_terms.cardMost();
     m_footerView->confirmBtn()->setEnabled(enabled);
 }
 
@@ -211,11 +211,11 @@ void ChargeViewController::checkCharge() {
         showAlert(QStringLiteral("请输入不少于500元的金额"));
         return;
     }
-    if (amount > TradeAmount::centsOf(m_bankLimit.max_per_txn)) {
+    if (amount > m_terms.cardMost()) {
         showAlert(QStringLiteral("输入金额不能超过最高可支付金额"));
         return;
     }
-    m_busy = true;
+    m_terms.busy = true;
     refreshConfirm();
     send(TradingApi::bankLimit(TradeAmount::text(amount)).posted(), {{QStringLiteral("back"), QStringLiteral("back")}});
 }
@@ -225,7 +225,7 @@ void ChargeViewController::requestCharge(const QString &password) {
         showAlert(QStringLiteral("请输入正确密码"));
         return;
     }
-    m_busy = true;
+    m_terms.busy = true;
     refreshConfirm();
     send(TradingApi::recharge(TradeAmount::text(TradeAmount::cents(m_typed)), password));
 }
@@ -236,18 +236,18 @@ void ChargeViewController::requestWithDraw(const QString &password) {
         return;
     }
     const qint64 amount = TradeAmount::cents(m_typed);
-    if (amount < 100 || amount > TradeAmount::centsOf(m_userAsset.amount)) {
-        showAlert(QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_userAsset.amount));
+    if (amount < 100 || amount > m_terms.balance()) {
+        showAlert(QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_terms.asset.amount));
         return;
     }
-    m_busy = true;
+    m_terms.busy = true;
     refreshConfirm();
     send(TradingApi::withdraw(TradeAmount::text(amount), password));
 }
 
 void ChargeViewController::didClickInView(Button *btn, QWidget *view) {
     if (view == m_footerView) {
-        if (m_busy)
+        if (m_terms.busy)
             return;
         if (isWithdraw())
             m_sheet->showPasswordView(this);
@@ -260,7 +260,7 @@ void ChargeViewController::didClickInView(Button *btn, QWidget *view) {
         return;
     }
     // Each order refuses a short password in its own words; the panel closes either way.
-    if (btn->tag() == PasswordView::FireTag && !m_busy) {
+    if (btn->tag() == PasswordView::FireTag && !m_terms.busy) {
         if (isWithdraw())
             requestWithDraw(m_sheet->typed());
         else
@@ -273,26 +273,24 @@ void ChargeViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == TradingApi::BankLimitPath) {
-        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
-        m_hasBankLimit = true;
+        m_terms.takeLimit(result);
         if (!task->backs.isEmpty()) {
-            m_busy = false;
-            if (!m_bankLimit.refuses()) {
+            m_terms.busy = false;
+            if (!m_terms.limit.refuses()) {
                 refreshInfo();
                 m_sheet->showPasswordView(this);
                 return;
             }
-            showAlert(m_bankLimit.error_msg);
+            showAlert(m_terms.limit.error_msg);
         }
         refreshInfo();
     } else if (task->ident == TradingApi::BalancePath) {
-        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
-        m_hasBalance = true;
+        m_terms.takeAsset(result);
         m_tableView->reloadData();
         refreshInfo();
     } else if (task->ident == TradingApi::RechargePath || task->ident == TradingApi::WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
-        m_busy = false;
+        m_terms.busy = false;
         refreshConfirm();
         showAlert(task->ident == TradingApi::RechargePath ? QStringLiteral("充值成功") : QStringLiteral("提现成功"));
         const QJsonObject record = result.toObject().value(QStringLiteral("data")).toObject();
@@ -309,11 +307,11 @@ void ChargeViewController::processTask(NetTask *task) {
 void ChargeViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     if (task->ident == TradingApi::BankLimitPath && !task->backs.isEmpty()) {
-        m_busy = false;
+        m_terms.busy = false;
         refreshConfirm();
     } else if (task->ident == TradingApi::RechargePath || task->ident == TradingApi::WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
-        m_busy = false;
+        m_terms.busy = false;
         refreshConfirm();
         if (task->isOutcomeUnknown())
             TradeFlow::openUnknownOutcome(this, builder());

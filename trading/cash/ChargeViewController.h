@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
-#include "trading/models/BankLimit.h"
-#include "trading/models/UserAsset.h"
+#include "trading/TradeTerms.h"
 
 #include "funds/detail/FundDetailTitleView.h"
 
@@ -63,11 +62,7 @@ private:
     QWidget *m_infoView = nullptr;
     QLabel *m_infoLabel = nullptr;
     TradePasswordSheet *m_sheet = nullptr;
-    UserAsset m_userAsset;
-    BankLimit m_bankLimit;
-    bool m_hasBankLimit = false;
-    bool m_hasBalance = false;
+    // Busy from the confirm until the limit check or the transfer is answered.
+    TradeTerms m_terms;
     QString m_typed;
-    // From the confirm until the limit check or the transfer is answered.
-    bool m_busy = false;
 };

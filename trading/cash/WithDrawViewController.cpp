@@ -5,7 +5,6 @@
 #include "core/net/NetTask.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
-#include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/AlertView.h"
@@ -36,7 +35,7 @@ int WithDrawViewController::footerHeight() const {
 }
 
 QString WithDrawViewController::belowOneMessage() const {
-    return QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_userAsset.amount);
+    return QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_terms.asset.amount);
 }
 
 void WithDrawViewController::viewDidLoad() {
@@ -101,16 +100,13 @@ TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const In
         cell->setIndexPath(indexPath);
         cell->setDelegate(this);
         cell->amountLabel()->setText(amountText());
-        cell->balanceLabel()->setText(FigureText::orUnknown(m_userAsset.freezing_amount));
+        cell->balanceLabel()->setText(FigureText::orUnknown(m_terms.asset.freezing_amount));
         return cell;
     }
     if (indexPath.row == 0) {
         auto *cell = new WithDrawTableViewCell1_0;
         // The card is named once the balance has brought it.
-        cell->rightTitleLB()->setText(
-            m_userAsset.payment_name.isEmpty()
-                ? QString()
-                : OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber));
+        cell->rightTitleLB()->setText(m_terms.cardName(QStringLiteral("%1 (%2)")));
         return cell;
     }
     auto *cell = static_cast<WithDrawTableViewCell1_1 *>(tableView->dequeueReusableCell(WithdrawAmountRow));
@@ -123,7 +119,8 @@ TableViewCell *WithDrawViewController::cellForRow(TableView *tableView, const In
         connect(m_moneyTF, &QLineEdit::textChanged, m_moneyTF, [this](const QString &text) { m_typed = text; });
     }
     cell->setIndexPath(indexPath);
-    cell->amountTF()->setPlaceholderText(QStringLiteral("最多可转出%1").arg(FigureText::orUnknown(m_userAsset.amount)));
+    cell->amountTF()->setPlaceholderText(
+        QStringLiteral("最多可转出%1").arg(FigureText::orUnknown(m_terms.asset.amount)));
     return cell;
 }
 
@@ -136,7 +133,7 @@ void WithDrawViewController::didClickInView(Button *btn, QWidget *view) {
 }
 
 void WithDrawViewController::requestWithDraw() {
-    if (m_busy)
+    if (m_terms.busy)
         return;
     const QString password = m_sheet->typed();
     if (password.size() < 6) {
@@ -148,13 +145,13 @@ void WithDrawViewController::requestWithDraw() {
         showAlert(belowOneMessage());
         return;
     }
-    if (amount > TradeAmount::centsOf(m_userAsset.amount)) {
-        showAlert(QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_userAsset.amount));
+    if (amount > m_terms.balance()) {
+        showAlert(QStringLiteral("请输入不少于1元不大于%1元的金额").arg(m_terms.asset.amount));
         return;
     }
     // Every submit empties the box; another try needs the digits again.
     m_sheet->leave();
-    m_busy = true;
+    m_terms.busy = true;
     m_footer->confirmBtn()->setEnabled(false);
     HUD()->show(true);
     NetTask *task = constructNetTask(TradingApi::withdraw(TradeAmount::text(amount), password));
@@ -164,20 +161,18 @@ void WithDrawViewController::requestWithDraw() {
 void WithDrawViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     if (task->ident == TradingApi::BalancePath) {
-        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(ReplyModels::result(task->datas)));
-        m_footer->confirmBtn()->setEnabled(!m_busy);
+        m_terms.takeAsset(ReplyModels::result(task->datas));
+        m_footer->confirmBtn()->setEnabled(!m_terms.busy);
         m_tableView->reloadData();
     } else if (task->ident == TradingApi::WithdrawPath) {
         task->params.remove(QStringLiteral("pwd"));
-        m_busy = false;
+        m_terms.busy = false;
         m_footer->confirmBtn()->setEnabled(true);
         showAlert(QStringLiteral("提现成功"));
         auto *result = new ChargeResultViewController;
         result->setBuilder(QStringLiteral("withdraw"));
-        result->setPassDic(
-            {{QStringLiteral("price"), m_typed},
-             {QStringLiteral("bank"),
-              OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber)}});
+        result->setPassDic({{QStringLiteral("price"), m_typed},
+                            {QStringLiteral("bank"), m_terms.cardName(QStringLiteral("%1 (%2)"))}});
         navigationController()->pushViewController(result, true);
     }
 }
@@ -187,7 +182,7 @@ void WithDrawViewController::processTaskError(NetTask *task) {
     if (task->ident != TradingApi::WithdrawPath)
         return;
     task->params.remove(QStringLiteral("pwd"));
-    m_busy = false;
+    m_terms.busy = false;
     m_footer->confirmBtn()->setEnabled(true);
     if (task->isOutcomeUnknown())
         TradeFlow::openUnknownOutcome(this, QStringLiteral("withdraw"));

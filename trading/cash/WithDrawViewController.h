@@ -2,7 +2,7 @@
 
 #include "core/screens/PagedTableViewController.h"
 #include "core/toolbox/FigureText.h"
-#include "trading/models/UserAsset.h"
+#include "trading/TradeTerms.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -40,11 +40,11 @@ protected:
 
     // Where the twin screen differs.
     virtual QString screenTitle() const { return QStringLiteral("提现"); }
-    virtual QString amountText() const { return FigureText::orUnknown(m_userAsset.amount); }
+    virtual QString amountText() const { return FigureText::orUnknown(m_terms.asset.amount); }
     virtual int footerHeight() const;
     virtual QString belowOneMessage() const;
 
-    const UserAsset &userAsset() const { return m_userAsset; }
+    const UserAsset &userAsset() const { return m_terms.asset; }
 
 private:
     void requestBalance();
@@ -53,9 +53,9 @@ private:
     QPointer<QLineEdit> m_moneyTF;
     WithDrawFooterView *m_footer = nullptr;
     TradePasswordSheet *m_sheet = nullptr;
-    UserAsset m_userAsset;
+    // Busy from the submit until the transfer is answered.
+    TradeTerms m_terms;
     QString m_typed;
-    bool m_busy = false;
 };
 
 // The twin of the withdraw screen ("取现"): two decimals for the balance, a take-all button, and its own words

@@ -57,10 +57,6 @@ qint64 PayMentViewController::price() const {
     return TradeAmount::centsOf(pass("price"));
 }
 
-qint64 PayMentViewController::balance() const {
-    return m_hasUserAsset ? TradeAmount::centsOf(m_userAsset.amount) : 0;
-}
-
 Button *PayMentViewController::confirmButton() const {
     return m_footer ? m_footer->confirmBtn() : nullptr;
 }
@@ -70,13 +66,7 @@ void PayMentViewController::viewDidLoad() {
     m_order = passDic();
     m_sheet = new TradePasswordSheet(this, false);
     m_sheet->keyboard()->installEventFilter(this);
-    m_paySelectView = std::make_unique<PaySelectView>();
-    m_paySelectView->setDelegate(this);
-    QPointer<PayMentViewController> guard(this);
-    m_paySelectView->setDismissProcessWithIndexPath([guard](int, const IndexPath &indexPath) {
-        if (guard)
-            guard->choosePaySource(indexPath.row);
-    });
+    m_paySelectView = PaySelectView::forHost(this, [this](TradingApi::PayType source) { choosePaySource(source); });
 
     if (isMode("buy"))
         setNavTitle(QStringLiteral("支付"));
@@ -149,18 +139,18 @@ void PayMentViewController::reload() {
 QString PayMentViewController::payProblem() const {
     if (!isMode("buy"))
         return {};
-    if (m_paySelect)
-        return m_hasUserAsset && balance() < price() ? QStringLiteral("您的账户余额不足,请充值") : QString();
-    return m_hasBankLimit && m_bankLimit.refuses() ? m_bankLimit.error_msg : QString();
+    if (m_terms.paysCash())
+        return m_terms.hasAsset && m_terms.balance() < price() ? QStringLiteral("您的账户余额不足,请充值") : QString();
+    return m_terms.cardRefuses() ? m_terms.limit.error_msg : QString();
 }
 
 void PayMentViewController::refreshConfirm() {
-    bool enabled = !m_busy;
+    bool enabled = !m_terms.busy;
     if (isMode("buy")) {
-        if (m_paySelect)
-            enabled = enabled && m_hasUserAsset && balance() >= price();
+        if (m_terms.paysCash())
+            enabled = enabled && m_terms.hasAsset && m_terms.balance() >= price();
         else
-            enabled = enabled && m_hasBankLimit && !m_bankLimit.refuses();
+            enabled = enabled && m_terms.hasLimit && !m_terms.cardRefuses();
     }
     m_footer->confirmBtn()->setEnabled(enabled);
 }
@@ -170,8 +160,8 @@ int PayMentViewController::numberOfSections(TableView *) {
 }
 
 int PayMentViewController::numberOfRowsInSection(TableView *, int) {
-    const bool cannotPay = isMode("buy") && ((m_paySelect && m_hasUserAsset && balance() < price()) ||
-                                             (!m_paySelect && m_hasBankLimit && m_bankLimit.refuses()));
+    const bool cannotPay = isMode("buy") && ((m_terms.paysCash() && m_terms.hasAsset && m_terms.balance() < price()) ||
+                                             (!m_terms.paysCash() && m_terms.cardRefuses()));
     return cannotPay ? 3 : 2;
 }
 
@@ -211,19 +201,18 @@ TableViewCell *PayMentViewController::cellForRow(TableView *, const IndexPath &i
     }
     if (indexPath.row == 1 && isMode("buy")) {
         auto *cell = new PaymentBankCellTableViewCell;
-        if (!m_hasUserAsset)
+        if (!m_terms.hasAsset)
             return cell;
-        if (m_paySelect) {
+        if (m_terms.paysCash()) {
             cell->bankInfoLabel()->setText(
-                QStringLiteral("zev (%1)").arg(Utils::toFormatPriceString(TradeAmount::text(balance()))));
+                QStringLiteral("zev (%1)").arg(Utils::toFormatPriceString(TradeAmount::text(m_terms.balance()))));
             cell->tipInfoLabel()->hide();
             cell->setTopConstraint(6);
         } else {
-            cell->bankInfoLabel()->setText(
-                OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber));
-            if (m_hasBankLimit)
+            cell->bankInfoLabel()->setText(m_terms.cardName(QStringLiteral("%1 (%2)")));
+            if (m_terms.hasLimit)
                 cell->tipInfoLabel()->setText(
-                    QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_bankLimit.max_per_txn)));
+                    QStringLiteral("单次最多支付%1").arg(Utils::toFormatPriceString(m_terms.limit.max_per_txn)));
         }
         return cell;
     }
@@ -249,22 +238,19 @@ bool PayMentViewController::returnsToCard() const {
 QString PayMentViewController::arrival() const {
     if (!returnsToCard())
         return QStringLiteral("zev");
-    if (!m_hasUserAsset)
+    if (!m_terms.hasAsset)
         return QStringLiteral("--");
-    return OutsideText::join(QStringLiteral("%1 (%2)"), m_userAsset.payment_name, m_userAsset.tail_nuber);
+    return m_terms.cardName(QStringLiteral("%1 (%2)"));
 }
 
 void PayMentViewController::didSelectRow(TableView *, const IndexPath &indexPath) {
-    if (!isMode("buy") || indexPath.row != 1 || m_busy)
+    if (!isMode("buy") || indexPath.row != 1 || m_terms.busy)
         return;
-    m_userAsset.needpay = TradeAmount::text(price());
-    m_paySelectView->setUserAsset(m_userAsset);
-    m_paySelectView->showOver(this);
+    m_paySelectView->offer(this, m_terms.asset, TradeAmount::text(price()));
 }
 
-void PayMentViewController::choosePaySource(int row) {
-    m_paySelect = row == PaySelectView::CashRow;
-    m_paySelectIndex = row;
+void PayMentViewController::choosePaySource(TradingApi::PayType source) {
+    m_terms.pay = source;
     // A new pay source needs the password typed again.
     m_sheet->clear();
     reload();
@@ -287,7 +273,7 @@ void PayMentViewController::checkUserBanlance() {
 void PayMentViewController::send(const NetRequest &request) {
     // The box is emptied by every submit; a new try needs the digits again.
     m_sheet->leave();
-    m_busy = true;
+    m_terms.busy = true;
     m_tradePath = request.path;
     refreshConfirm();
     HUD()->show(true);
@@ -300,7 +286,7 @@ void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
         FullScreenViewController::didClickInView(btn, view);
         return;
     }
-    if (m_busy)
+    if (m_terms.busy)
         return;
     const QString password = m_sheet->typed();
     if (password.size() <= 5) {
@@ -310,19 +296,18 @@ void PayMentViewController::didClickInView(Button *btn, QWidget *view) {
     if (isMode("buy")) {
         if (price() <= 0)
             return;
-        if (!m_paySelect && (!m_hasBankLimit || m_bankLimit.refuses())) {
-            showAlert(m_bankLimit.error_msg.isEmpty() ? QStringLiteral("正在查询银行卡限额,请稍候")
-                                                      : m_bankLimit.error_msg);
+        if (!m_terms.paysCash() && (!m_terms.hasLimit || m_terms.limit.refuses())) {
+            showAlert(m_terms.limit.error_msg.isEmpty() ? QStringLiteral("正在查询银行卡限额,请稍候")
+                                                        : m_terms.limit.error_msg);
             return;
         }
-        if (m_paySelect && balance() < price()) {
+        if (m_terms.paysCash() && m_terms.balance() < price()) {
             showAlert(QStringLiteral("您的账户余额不足"));
             return;
         }
-        const TradingApi::PayType payType = m_paySelect ? TradingApi::PayType::Cash : TradingApi::PayType::Card;
         // Paying one fund of the order names it; without it the server takes the whole unpaid order.
-        send(hasOrderId() ? TradingApi::payProgramme(pass("orderId"), pass("fundCode"), payType, password)
-                          : TradingApi::buy(pass("fundCode"), TradeAmount::text(price()), payType, password));
+        send(hasOrderId() ? TradingApi::payProgramme(pass("orderId"), pass("fundCode"), m_terms.pay, password)
+                          : TradingApi::buy(pass("fundCode"), TradeAmount::text(price()), m_terms.pay, password));
         return;
     }
     if (isMode("simulat_buy"))
@@ -353,21 +338,19 @@ void PayMentViewController::processTask(NetTask *task) {
         return;
     }
     if (task->ident == TradingApi::BalancePath) {
-        m_userAsset = Utils::objectWithDictionary<UserAsset>(QVariant(result));
-        m_hasUserAsset = true;
+        m_terms.takeAsset(result);
         reload();
         return;
     }
     if (task->ident == TradingApi::BankLimitPath) {
-        m_bankLimit = Utils::objectWithDictionary<BankLimit>(QVariant(result));
-        m_hasBankLimit = true;
+        m_terms.takeLimit(result);
         reload();
         return;
     }
     if (task->ident != m_tradePath)
         return;
     task->params.remove(QStringLiteral("password"));
-    m_busy = false;
+    m_terms.busy = false;
     refreshConfirm();
     if (task->ident == TradingApi::CancelPath) {
         showAlert(QStringLiteral("撤销成功"));
@@ -405,10 +388,10 @@ void PayMentViewController::processTask(NetTask *task) {
 
 void PayMentViewController::processTaskError(NetTask *task) {
     FullScreenViewController::processTaskError(task);
-    if (task->ident != m_tradePath || !m_busy)
+    if (task->ident != m_tradePath || !m_terms.busy)
         return;
     task->params.remove(QStringLiteral("password"));
-    m_busy = false;
+    m_terms.busy = false;
     refreshConfirm();
     if (!task->sent)
         return;

@@ -2,8 +2,7 @@
 
 #include "core/screens/FullScreenViewController.h"
 #include "platform/TableView.h"
-#include "trading/models/BankLimit.h"
-#include "trading/models/UserAsset.h"
+#include "trading/TradeTerms.h"
 
 #include <memory>
 
@@ -25,7 +24,7 @@ public:
     WithDrawFooterView *footer() const { return m_footer; }
     Button *confirmButton() const;
     PaySelectView *paySelectView() const { return m_paySelectView.get(); }
-    bool paySelect() const { return m_paySelect; }
+    bool paySelect() const { return m_terms.paysCash(); }
 
     int numberOfSections(TableView *tableView) override;
     int numberOfRowsInSection(TableView *tableView, int section) override;
@@ -50,7 +49,6 @@ private:
     bool hasOrderId() const;
     QString pass(const char *key) const;
     qint64 price() const;
-    qint64 balance() const;
     // Why the chosen source cannot pay, or empty.
     QString payProblem() const;
     QString resultBuilder() const;
@@ -64,7 +62,7 @@ private:
     void checkUserBank();
     void checkUserBanlance();
     void send(const NetRequest &request);
-    void choosePaySource(int row);
+    void choosePaySource(TradingApi::PayType source);
     void refreshConfirm();
     void reload();
     // Moves the page up as far as the keypad would cover the box and "确 认".
@@ -76,14 +74,8 @@ private:
     TradePasswordSheet *m_sheet = nullptr;
     WithDrawFooterView *m_footer = nullptr;
     std::unique_ptr<PaySelectView> m_paySelectView;
-    UserAsset m_userAsset;
-    bool m_hasUserAsset = false;
-    BankLimit m_bankLimit;
-    bool m_hasBankLimit = false;
-    bool m_paySelect = false;
-    int m_paySelectIndex = 0;
+    // Busy from the send until the reply.
+    TradeTerms m_terms;
     QString m_tradePath;
-    // From the send until the reply: one tap, one order.
-    bool m_busy = false;
     int m_lift = 0;
 };

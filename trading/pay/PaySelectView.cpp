@@ -13,6 +13,7 @@
 #include "trading/pay/PaySelectCells.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -31,6 +32,17 @@ PaySelectView::PaySelectView(QWidget *parent)
     DesktopKeys::setBackHandler(this, [this] { dismiss(); });
 }
 
+std::unique_ptr<PaySelectView> PaySelectView::forHost(QObject *host, std::function<void(TradingApi::PayType)> chosen) {
+    auto chooser = std::make_unique<PaySelectView>();
+    chooser->setDelegate(host);
+    chooser->setDismissProcessWithIndexPath(
+        [host = QPointer<QObject>(host), chosen = std::move(chosen)](int, const IndexPath &indexPath) {
+            if (host)
+                chosen(indexPath.row == CashRow ? TradingApi::PayType::Cash : TradingApi::PayType::Card);
+        });
+    return chooser;
+}
+
 void PaySelectView::setUserAsset(const UserAsset &asset) {
     m_userAsset = asset;
     m_hasUserAsset = true;
@@ -46,6 +58,12 @@ void PaySelectView::showOver(QWidget *onScreen) {
     // The rows are there as the sheet shows, so the focus goes into them.
     m_tableView->reloadData();
     window->addOverlay(this);
+}
+
+void PaySelectView::offer(QWidget *onScreen, UserAsset asset, const QString &needpay) {
+    asset.needpay = needpay;
+    setUserAsset(asset);
+    showOver(onScreen);
 }
 
 void PaySelectView::dismiss() {

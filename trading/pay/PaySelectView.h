@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/api/TradingApi.h"
 #include "core/widgets/ActionInViewDelegate.h"
 #include "core/widgets/BaseFooterView.h"
 #include "platform/TableView.h"
 #include "trading/models/UserAsset.h"
 
 #include <functional>
+#include <memory>
 
 class PaySelectHeader;
 
@@ -22,6 +24,8 @@ public:
     static constexpr int CardRow = 1;
 
     explicit PaySelectView(QWidget *parent = nullptr);
+    // The chooser a screen builds once: a pick reports its source to `chosen` while `host` lives.
+    static std::unique_ptr<PaySelectView> forHost(QObject *host, std::function<void(TradingApi::PayType)> chosen);
 
     TableView *tableView() const { return m_tableView; }
     const UserAsset &userAsset() const { return m_userAsset; }
@@ -32,6 +36,8 @@ public:
 
     // Lays the chooser over the window that shows `onScreen`.
     void showOver(QWidget *onScreen);
+    // Shows the account's cash and card for paying `needpay` (in the text an order sends) over `onScreen`.
+    void offer(QWidget *onScreen, UserAsset asset, const QString &needpay);
     void dismiss();
 
     int numberOfSections(TableView *tableView) override;

@@ -68,7 +68,7 @@ void SaleFundInputViewController::checkFundShare() {
 }
 
 void SaleFundInputViewController::sendSaleReqest(const QString &password) {
-    m_busy = true;
+    m_terms.busy = true;
     liveCheck();
     HUD()->show(true);
     NetTask *task = constructNetTask(TradingApi::sale(passDic().value(QStringLiteral("code")).toString(),
@@ -94,7 +94,7 @@ void SaleFundInputViewController::processTask(NetTask *task) {
         liveCheck();
     } else if (task->ident == TradingApi::SalePath) {
         task->params.remove(QStringLiteral("password"));
-        m_busy = false;
+        m_terms.busy = false;
         liveCheck();
         if (result.isObject()) {
             const QJsonObject order = result.toObject();
@@ -114,7 +114,7 @@ void SaleFundInputViewController::processTaskError(NetTask *task) {
     if (task->ident != TradingApi::SalePath)
         return;
     task->params.remove(QStringLiteral("password"));
-    m_busy = false;
+    m_terms.busy = false;
     liveCheck();
     if (!task->sent)
         return;
@@ -237,13 +237,13 @@ void SaleFundInputViewController::showWarning(const QString &warning) {
 void SaleFundInputViewController::liveCheck() {
     bool allowed = false;
     showWarning(shareProblem(&allowed));
-    m_viewFooter->sureButton()->setEnabled(allowed && !m_busy);
+    m_viewFooter->sureButton()->setEnabled(allowed && !m_terms.busy);
     if (auto *estimate = qobject_cast<BuyFundTipCell *>(m_tableView->cellForRow({0, 1})))
         fillEstimate(estimate);
 }
 
 void SaleFundInputViewController::footerBtnDidClick(Button *) {
-    if (m_busy)
+    if (m_terms.busy)
         return;
     bool allowed = false;
     const QString problem = shareProblem(&allowed);
@@ -255,6 +255,7 @@ void SaleFundInputViewController::footerBtnDidClick(Button *) {
 }
 
 void SaleFundInputViewController::didClickInView(Button *btn, QWidget *view) {
-    if (!m_sheet->answerPanel(this, btn, view, m_busy, [this](const QString &password) { sendSaleReqest(password); }))
+    if (!m_sheet->answerPanel(this, btn, view, m_terms.busy,
+                              [this](const QString &password) { sendSaleReqest(password); }))
         PagedTableViewController::didClickInView(btn, view);
 }

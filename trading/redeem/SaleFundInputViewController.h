@@ -2,6 +2,7 @@
 
 #include "core/screens/PagedTableViewController.h"
 #include "core/widgets/FooterViewDelegate.h"
+#include "trading/TradeTerms.h"
 #include "trading/models/SaleFundMin.h"
 
 #include "funds/detail/FundDetailTitleView.h"
@@ -66,6 +67,7 @@ private:
     QPointer<FundDetailTitleView> m_titleView;
     SaleFundMin m_saleFundMin;
     QString m_typed;
-    bool m_busy = false;
+    // Busy from the send until the reply.
+    TradeTerms m_terms;
     bool m_shareKnown = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
+#include "trading/TradeTerms.h"
 
 #include "funds/detail/FundDetailTitleView.h"
 
@@ -60,6 +61,6 @@ private:
     QString m_minPrice = QStringLiteral("0");
     QString m_balance = QStringLiteral("0");
     QString m_typed;
-    // From the send until the reply: one tap, one trade.
-    bool m_busy = false;
+    // Busy from the send until the reply.
+    TradeTerms m_terms;
 };

@@ -15,13 +15,6 @@ namespace {
 constexpr int TabHeight = 40;
 constexpr int ChartHeight = 289;
 
-void whiteBackground(QWidget *cell) {
-    cell->setAutoFillBackground(true);
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    cell->setPalette(palette);
-}
-
 } // namespace
 
 DepositionPlanTableViewCell1::DepositionPlanTableViewCell1(QWidget *parent)
@@ -30,7 +23,6 @@ DepositionPlanTableViewCell1::DepositionPlanTableViewCell1(QWidget *parent)
     , monthProfitLB(label<PercentLB>(this, QRect(ScreenWidth / 3, 14, ScreenWidth / 3, 26), 18, Qt::AlignCenter))
     , sixMonthProfitLB(
           label<PercentLB>(this, QRect(2 * ScreenWidth / 3, 14, ScreenWidth / 3, 26), 18, Qt::AlignCenter)) {
-    whiteBackground(this);
     const QStringList captions{QStringLiteral("日收益"), QStringLiteral("近一月收益"), QStringLiteral("近六月收益")};
     for (int i = 0; i < 3; ++i)
         caption(this, captions.at(i), QRect(i * ScreenWidth / 3, 44, ScreenWidth / 3, 18), 12, "999999",
@@ -45,7 +37,6 @@ DepositionPlanTableViewCell1_1::DepositionPlanTableViewCell1_1(QWidget *parent)
           label<PercentLB>(this, QRect(ScreenWidth - 190, 0, 150, 45), 16, Qt::AlignRight | Qt::AlignVCenter))
     , maxRedrawLB(label<OrangeLabel>(this, QRect(ScreenWidth - 190, 0, 150, 45), 16, Qt::AlignRight | Qt::AlignVCenter))
     , icon(new Label(this)) {
-    whiteBackground(this);
     hline(this, 44, 15, ScreenWidth - 15);
 }
 
@@ -54,7 +45,6 @@ DepositionPlanTableViewCell2::DepositionPlanTableViewCell2(QWidget *parent)
     , tabContainer(new Ribbonel(
           {QStringLiteral("一月"), QStringLiteral("一季度"), QStringLiteral("半年"), QStringLiteral("一年")}, this))
     , trendScrollContainer(new PagingScrollView(this)) {
-    whiteBackground(this);
     tabContainer->setGeometry(0, 0, ScreenWidth, TabHeight);
     tabContainer->setTextColor(QColor(0x666666));
     tabContainer->setFont(Fonts::system(14));
@@ -75,7 +65,6 @@ DepositionPlanTableViewCell3::DepositionPlanTableViewCell3(qreal rowHeight, QWid
     , ringLabel(new Label(this))
     , minPriceLB(label<OrangeLabel>(this, QRect(ScreenWidth / 2, int(rowHeight) - 40, ScreenWidth / 2 - 15, 30), 15,
                                     Qt::AlignLeft | Qt::AlignVCenter)) {
-    whiteBackground(this);
     const qreal radius = ScreenWidth * 110.0 / 375;
     pieChartView->setGeometry(0, 0, ScreenWidth, int(rowHeight) - 50);
     pieChartView->setPieRadius(radius);
@@ -99,7 +88,6 @@ DepositionPlanTableViewCell5::DepositionPlanTableViewCell5(QWidget *parent)
     , fundNameLB(caption(this, QString(), QRect(38, 0, ScreenWidth - 140, 45), 14, "333333"))
     , proportionLB(caption(this, QString(), QRect(ScreenWidth - 100, 0, 85, 45), 14, "333333",
                            Qt::AlignRight | Qt::AlignVCenter)) {
-    whiteBackground(this);
     hintRectView->setGeometry(15, 17, 11, 11);
     hline(this, 44, 15, ScreenWidth - 15);
 }

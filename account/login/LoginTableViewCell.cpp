@@ -5,10 +5,6 @@
 LoginTableViewCell::LoginTableViewCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_valueTF(new AccountField(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     setSeparatorInset(0);
 }
 

@@ -21,6 +21,7 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "core/widgets/SJAvatarBrowser.h"
+#include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
@@ -30,29 +31,12 @@
 #include "platform/NavigationItem.h"
 #include "platform/ScreenRegistry.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 
 namespace {
 const QString DefaultAvatar = QStringLiteral("登录默认头像（ios）.png");
-
-FullScreenViewController *screenNamed(const QString &name) {
-    ViewController *screen = ScreenRegistry::shared()->create(name);
-    auto *full = qobject_cast<FullScreenViewController *>(screen);
-    if (!full)
-        delete screen;
-    return full;
-}
-
-QByteArray jpeg(const QImage &image, int quality) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", quality);
-    return data;
-}
 } // namespace
 
 UserInfoViewController::~UserInfoViewController() {
@@ -122,7 +106,7 @@ void UserInfoViewController::commitRisk() {
 }
 
 QByteArray UserInfoViewController::avatarData(const QImage &image) {
-    QByteArray data = jpeg(image, 100);
+    QByteArray data = Utils::jpegData(image, 100);
     if (data.size() <= MaxAvatarBytes)
         return data;
     data = Utils::compressImage(image, MaxAvatarBytes);
@@ -130,7 +114,7 @@ QByteArray UserInfoViewController::avatarData(const QImage &image) {
     QImage smaller = image;
     while (data.size() > MaxAvatarBytes && smaller.width() > 16) {
         smaller = smaller.scaledToWidth(smaller.width() * 4 / 5, Qt::SmoothTransformation);
-        data = jpeg(smaller, 70);
+        data = Utils::jpegData(smaller, 70);
     }
     return data;
 }
@@ -177,7 +161,7 @@ void UserInfoViewController::processTask(NetTask *task) {
         m_changingSex = false;
         requestUserInfo();
     } else if (task->ident == AssetsApi::RiskLevelPath) {
-        FullScreenViewController *result = screenNamed(QStringLiteral("RiskTestResultViewController"));
+        FullScreenViewController *result = createScreen(QStringLiteral("RiskTestResultViewController"));
         if (!result)
             return;
         result->setPassValue(QVariant::fromValue(
@@ -198,7 +182,7 @@ void UserInfoViewController::processTaskError(NetTask *task) {
 }
 
 void UserInfoViewController::rightAction() {
-    FullScreenViewController *page = screenNamed(QStringLiteral("AttentionUserViewController"));
+    FullScreenViewController *page = createScreen(QStringLiteral("AttentionUserViewController"));
     if (!page)
         return;
     const User *user = User::shareInstance();
@@ -363,8 +347,8 @@ void UserInfoViewController::didSelectRow(TableView *, const IndexPath &indexPat
     if (section == 0) {
         showPhotoActionSheet();
     } else if (section == 1 && (row == 0 || row == 3)) {
-        FullScreenViewController *editor = screenNamed(row == 0 ? QStringLiteral("ModifyUserInfoViewController")
-                                                                : QStringLiteral("UserSignInputViewController"));
+        FullScreenViewController *editor = createScreen(row == 0 ? QStringLiteral("ModifyUserInfoViewController")
+                                                                 : QStringLiteral("UserSignInputViewController"));
         if (!editor)
             return;
         if (row == 0)
@@ -389,7 +373,7 @@ void UserInfoViewController::openRealName() {
         push(ScreenRegistry::shared()->create(QStringLiteral("AuthorInfoViewController")));
         return;
     }
-    FullScreenViewController *authMe = screenNamed(QStringLiteral("AuthMeViewController"));
+    FullScreenViewController *authMe = createScreen(QStringLiteral("AuthMeViewController"));
     if (!authMe)
         return;
     authMe->setProperty("authorStyle", QStringLiteral("step1"));
@@ -407,7 +391,7 @@ void UserInfoViewController::openRisk() {
         commitRisk();
     } else if (!BuyGate::isRealNameAuthenticated(user)) {
         showAlert(QStringLiteral("请您先实名认证再进行测评"));
-    } else if (FullScreenViewController *test = screenNamed(QStringLiteral("VentureTestViewController"))) {
+    } else if (FullScreenViewController *test = createScreen(QStringLiteral("VentureTestViewController"))) {
         presentViewController(new NavigationController(test), true);
     }
 }

@@ -54,10 +54,6 @@ void AuthMeViewController::viewDidLoad() {
 QLineEdit *AuthMeViewController::addRow(const QString &title, const QString &placeholder) {
     auto *cell = new AuthorStyleOneCell(QString(), m_form);
     cell->setFixedHeight(RowHeight);
-    cell->setAutoFillBackground(true);
-    QPalette pal = cell->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    cell->setPalette(pal);
     cell->titleLabel()->setText(title);
     cell->setLabelWidthConstraint(80);
     cell->setValueConstraint(10);

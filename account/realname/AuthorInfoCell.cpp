@@ -7,10 +7,6 @@ AuthorInfoCell::AuthorInfoCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_bankNameLabel(new BlackLabel(this))
     , m_bankCardNoLabel(new GrayLabel(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     m_bankNameLabel->setFont(Fonts::system(16));
     m_bankCardNoLabel->setFont(Fonts::system(14));
 }

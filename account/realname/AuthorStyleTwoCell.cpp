@@ -9,10 +9,6 @@ AuthorStyleTwoCell::AuthorStyleTwoCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_titleLable(new BlackLabel(this))
     , m_valueLabel(new GrayLabel(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     m_titleLable->setFont(Fonts::system(15));
     m_titleLable->setText(QStringLiteral("开户银行"));
     m_valueLabel->setFont(Fonts::system(15));

@@ -7,10 +7,6 @@ MyRichCaseStyleThreeCell::MyRichCaseStyleThreeCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_titleLable(new BlackLabel(this))
     , m_valueLabel(new GrayLabel(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     m_titleLable->setFont(Fonts::system(15));
     m_valueLabel->setFont(Fonts::system(15));
     m_valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

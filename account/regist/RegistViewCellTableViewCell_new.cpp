@@ -5,10 +5,6 @@
 RegistViewCellTableViewCell_new::RegistViewCellTableViewCell_new(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_valueTF(new AccountField(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     setFixedHeight(45);
 }
 

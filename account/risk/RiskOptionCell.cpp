@@ -12,10 +12,6 @@ RiskOptionCell::RiskOptionCell(const QString &text, qreal textHeight, QWidget *p
     : TableViewCell(QString(), parent)
     , m_button(new Button(this))
     , m_label(new WDLabel(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     m_button->setGeometry(15, 12, 17, 17);
     m_button->setImage(Image::named(QStringLiteral("风险测评－未选中.png"), QSize(17, 17)), Button::Normal);
     m_button->setImage(Image::named(QStringLiteral(" 风险测评－选中.png"), QSize(17, 17)), Button::Selected);

@@ -9,10 +9,6 @@
 RiskTestResultStyleOneCell::RiskTestResultStyleOneCell(QWidget *parent)
     : TableViewCell(QString(), parent)
     , m_repeatRiskButton(new Button(QStringLiteral("重新测评"), this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     auto *hint = new GrayLabel(this);
     hint->setFont(Fonts::system(14));
     hint->setText(QStringLiteral("情况有变化?可以随时重新测评"));

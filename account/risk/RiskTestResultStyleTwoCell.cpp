@@ -12,10 +12,6 @@ RiskTestResultStyleTwoCell::RiskTestResultStyleTwoCell(QWidget *parent)
     , m_lowLabel(new GrayLabel(this))
     , m_middleLabel(new GrayLabel(this))
     , m_highLabel(new GrayLabel(this)) {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
     m_resultLabel->setFont(Fonts::system(17));
     m_resultLabel->setStyleSheet(QStringLiteral("color: #333333;"));
     m_resultLabel->setGeometry(15, 12, 300, 26);

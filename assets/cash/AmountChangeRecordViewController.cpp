@@ -191,10 +191,6 @@ qreal AmountChangeRecordViewController::heightForRow(TableView *tableView, const
 TableViewCell *AmountChangeRecordViewController::cellForRow(TableView *tableView, const IndexPath &indexPath) {
     if (tableView == m_selectView) {
         auto *cell = new TableViewCell(QStringLiteral("reuseIndentifier"));
-        cell->setAutoFillBackground(true);
-        QPalette white = cell->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        cell->setPalette(white);
         auto *name = new Label(m_menus.value(indexPath.row), cell);
         name->setFont(Fonts::system(16));
         name->setStyleSheet(QStringLiteral("color: #33363f;"));

@@ -16,10 +16,6 @@ FundCriticleDetailCellStyleTwo::FundCriticleDetailCellStyleTwo(QWidget *parent)
     , m_praiseNumLB(new BlueLable(this))
     , m_zanImage(new ImageView(this))
     , m_bbsImage(new ImageView(this)) {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     m_bbsButton->setTag(FundCriticleDeatilCellStyleOne::ReplyTag);
     m_zanButton->setTag(FundCriticleDeatilCellStyleOne::PraiseTag);
     for (Button *button : {m_bbsButton, m_zanButton})

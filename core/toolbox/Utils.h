@@ -215,6 +215,8 @@ public:
     // Images and sharing (UtilsImages.cpp)
     // An image of that size wholly filled with the colour.
     static QImage imageWithColor(const QColor &color, const QSizeF &size);
+    // JPEG data of the image at `quality`, from 0 to 100.
+    static QByteArray jpegData(const QImage &image, int quality);
     // JPEG data at the highest quality from 0.9 down to 0.1 that fits the size; when none does, the photo is
     // decoded and tried again, up to 30 times, and the last data is answered even when it is still too large.
     static QByteArray compressImage(const QImage &image, qsizetype maxFileSize);

@@ -7,18 +7,6 @@
 #include <QBuffer>
 #include <QTransform>
 
-namespace {
-
-QByteArray jpeg(const QImage &image, int quality) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", quality);
-    return data;
-}
-
-} // namespace
-
 // The share picture lives in the core's resources, which a program only has once they are loaded.
 static void loadCoreResources() {
     Q_INIT_RESOURCE(core);
@@ -30,6 +18,14 @@ QImage Utils::imageWithColor(const QColor &color, const QSizeF &size) {
     return image;
 }
 
+QByteArray Utils::jpegData(const QImage &image, int quality) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", quality);
+    return data;
+}
+
 QByteArray Utils::compressImage(const QImage &image, qsizetype maxFileSize) {
     constexpr int MaxPasses = 30;
     QImage current = image;
@@ -37,7 +33,7 @@ QByteArray Utils::compressImage(const QImage &image, qsizetype maxFileSize) {
     for (int pass = 0; pass < MaxPasses; ++pass) {
         // Qualities 0.9 down to 0.1; each pass starts again from the last pass's decoded result.
         for (int quality = 90; quality >= 10; quality -= 10) {
-            data = jpeg(current, quality);
+            data = jpegData(current, quality);
             if (data.size() <= maxFileSize)
                 return data;
         }

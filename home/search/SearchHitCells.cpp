@@ -1,12 +1,25 @@
 #include "home/search/SearchHitCells.h"
 
+#include "core/widgets/BaseCell.h"
+#include "core/widgets/CellKit.h"
 #include "home/search/SearchTableViewCell0_x.h"
 #include "home/search/SearchTableViewHeaderCell.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 
 #include <QLabel>
 
 namespace SearchHitCells {
+
+Button *watchButton(BaseCell *cell) {
+    auto *button = new Button(cell);
+    button->setGeometry(CellKit::ScreenWidth - 15 - 30, 21, 30, 30);
+    button->setBackgroundImage(Image::named(QStringLiteral("搜索添加-icon"), QSize(30, 30)), Button::Normal);
+    button->setBackgroundImage(Image::named(QStringLiteral("搜索添加-点击-icon"), QSize(30, 30)), Button::Selected);
+    button->setTick(QStringLiteral("加自选"));
+    QObject::connect(button, &Button::clicked, cell, [cell, button] { cell->btnAction(button); });
+    return button;
+}
 
 TableViewCell *heading(TableView *tableView, const QString &title) {
     auto *cell = static_cast<SearchTableViewHeaderCell *>(

@@ -3,9 +3,8 @@
 #include "core/toolbox/Utils.h"
 #include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
+#include "home/search/SearchHitCells.h"
 #include "home/search/SearchLabelChips.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
 
 SearchTableViewCell0_x::SearchTableViewCell0_x(QWidget *parent)
     : BaseCell(QStringLiteral("SearchTableViewCell0_x"), parent) {
@@ -15,13 +14,7 @@ SearchTableViewCell0_x::SearchTableViewCell0_x(QWidget *parent)
     fundNameLB->setStyleSheet(QStringLiteral("color: #333333;"));
     fundCodeLB = CellKit::label(this, QRect(232, 10, 80, 22), 13);
     fundCodeLB->setStyleSheet(QStringLiteral("color: #999999;"));
-    addBtn = new Button(this);
-    addBtn->setGeometry(CellKit::ScreenWidth - 15 - 30, 21, 30, 30);
-    addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-icon"), QSize(30, 30)), Button::Normal);
-    addBtn->setBackgroundImage(Image::named(QStringLiteral("搜索添加-点击-icon"), QSize(30, 30)), Button::Selected);
-    // Ticked while the hit is on the watch list.
-    addBtn->setTick(QStringLiteral("加自选"));
-    connect(addBtn, &Button::clicked, this, [this] { btnAction(addBtn); });
+    addBtn = SearchHitCells::watchButton(this);
 }
 
 void SearchTableViewCell0_x::prepareForReuse() {

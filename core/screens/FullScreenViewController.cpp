@@ -8,6 +8,7 @@
 #include "core/screens/NetworkErrorView.h"
 #include "core/screens/NoDataView.h"
 #include "core/screens/ReplyRoad.h"
+#include "core/screens/ScreenBar.h"
 #include "core/screens/SignInOpener.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/screens/VersionAlert.h"
@@ -17,8 +18,6 @@
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
 #include "platform/FirstFrame.h"
-#include "platform/Fonts.h"
-#include "platform/Image.h"
 #include "platform/KeyFocus.h"
 #include "platform/Keyboard.h"
 #include "platform/NavigationBar.h"
@@ -36,10 +35,6 @@
 
 const QString FullScreenViewController::OfflineMessage = QStringLiteral("网络不给力,请稍后再试");
 const QString FullScreenViewController::HideKeyBoardNotification = QStringLiteral("hideKeyBoardNotifcation");
-
-namespace {
-const QString BarTitleColor = QStringLiteral("c1cdd9");
-} // namespace
 
 FullScreenViewController::FullScreenViewController(QWidget *parent)
     : ViewController(parent)
@@ -90,31 +85,19 @@ void FullScreenViewController::viewDidLoad() {
 }
 
 void FullScreenViewController::styleNavigationBar() {
-    NavigationController *nav = navigationController();
-    if (!nav)
-        return;
-    nav->navigationBar()->setTitleTextAttributes(Fonts::system(18), Utils::getHexColor(BarTitleColor));
-    nav->navigationBar()->setBarColor(Utils::getHexColor(QStringLiteral("282d3e")));
+    if (NavigationController *nav = navigationController())
+        ScreenBar::style(nav->navigationBar());
 }
 
 void FullScreenViewController::initNaviation() {
-    m_leftbtn = new Button(this);
-    m_leftbtn->setFixedSize(20, 20);
-    m_leftbtn->setImage(Image::named(QStringLiteral("back_icon_1.png"), QSize(20, 20)));
-    m_leftbtn->setTitleColor(Utils::getHexColor(BarTitleColor));
-    m_leftbtn->setFont(Fonts::system(15));
-    m_leftbtn->setAccessibleName(QStringLiteral("返回"));
+    m_leftbtn = ScreenBar::backButton(this);
     connect(m_leftbtn, &Button::clicked, this, [this] {
         if (mayBeLeft())
             leftAction();
     });
     navigationItem()->setLeftItem(m_leftbtn);
 
-    m_rightBtn = new Button(this);
-    m_rightBtn->setFixedSize(30, 20);
-    m_rightBtn->setFont(Fonts::system(15));
-    m_rightBtn->setTitleColor(Utils::getHexColor(BarTitleColor));
-    m_rightBtn->hide();
+    m_rightBtn = ScreenBar::rightButton(this);
     connect(m_rightBtn, &Button::clicked, this, [this] { rightAction(); });
     navigationItem()->setRightItem(m_rightBtn);
 }

@@ -15,6 +15,7 @@
 #include "platform/Button.h"
 #include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
+#include "platform/NavigationBar.h"
 #include "platform/NavigationItem.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
@@ -31,7 +32,12 @@
 namespace {
 const QString ShareRow = QStringLiteral("SaleShareRow");
 const QString EstimateRow = QStringLiteral("SaleEstimateRow");
-
+constexpr int HeaderHeight = 20;
+constexpr int RowHeight = 55;
+constexpr int RowCount = 2;
+// The footer, the button and the disclosure at its foot, fills what the bar and the rows leave, so the screen
+// does not scroll.
+constexpr int FooterHeight = Window::Height - NavigationBar::Height - HeaderHeight - RowCount * RowHeight;
 } // namespace
 
 SaleFundInputViewController::SaleFundInputViewController() = default;
@@ -131,23 +137,23 @@ int SaleFundInputViewController::numberOfSections(TableView *) {
 }
 
 int SaleFundInputViewController::numberOfRowsInSection(TableView *, int) {
-    return 2;
+    return RowCount;
 }
 
 qreal SaleFundInputViewController::heightForRow(TableView *, const IndexPath &) {
-    return 55;
+    return RowHeight;
 }
 
 qreal SaleFundInputViewController::heightForHeader(TableView *, int) {
-    return 20;
+    return HeaderHeight;
 }
 
 qreal SaleFundInputViewController::heightForFooter(TableView *, int) {
-    return Window::Height - 185;
+    return FooterHeight;
 }
 
 QWidget *SaleFundInputViewController::viewForFooter(TableView *, int) {
-    m_viewFooter->resize(Window::Width, Window::Height - 205);
+    m_viewFooter->resize(Window::Width, FooterHeight);
     return m_viewFooter;
 }
 

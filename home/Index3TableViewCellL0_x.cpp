@@ -1,5 +1,6 @@
 #include "home/Index3TableViewCellL0_x.h"
 
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/CellKit.h"
 #include "core/widgets/SepratorLines.h"
@@ -142,9 +143,9 @@ void Index3TableViewCellL0_x::setFeed(const QVariantMap &feed, int row) {
     praiseNum->setText(countText(text(feed, "praise_cnt"), QStringLiteral("赞")));
     // A screen reader hears each action with its count, a zero as 0.
     praiseBtn->setTick(QStringLiteral("点赞 ") + countText(text(feed, "praise_cnt"), QStringLiteral("0")));
-    praiseBtn->setSelected(text(feed, "is_praise").toInt() == 1);
+    praiseBtn->setSelected(ReplyCodes::isSet(text(feed, "is_praise")));
     commentBtn->setAccessibleName(QStringLiteral("评论 ") + countText(text(feed, "comment_cnt"), QStringLiteral("0")));
-    praiseImageView->setImage(Image::named(text(feed, "is_praise").toInt() == 1
+    praiseImageView->setImage(Image::named(ReplyCodes::isSet(text(feed, "is_praise"))
                                                ? QStringLiteral("动态详情下方点赞-2.png")
                                                : QStringLiteral("点赞-灰色.png"),
                                            QSize(16, 16)));

@@ -6,6 +6,7 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/session/MobileSession.h"
@@ -117,7 +118,8 @@ void Index3ViewController::viewWillAppear(bool animated) {
 void Index3ViewController::viewDidAppear(bool animated) {
     PagedTableViewController::viewDidAppear(animated);
     User *user = User::shareInstance();
-    if (user->is_first.toInt() != 1 || user->userId.isEmpty())
+    if (ReplyCodes::as<ReplyCodes::FirstSignIn>(user->is_first) != ReplyCodes::FirstSignIn::Due ||
+        user->userId.isEmpty())
         return;
     if (ViewController *suggestions =
             ScreenRegistry::shared()->create(QStringLiteral("RecommendAttentionViewController")))
@@ -264,7 +266,7 @@ void Index3ViewController::praise(int row) {
     if (fid.isEmpty() || m_praising.contains(fid))
         return;
     m_praising.insert(fid);
-    const bool praised = Utils::getNotNilString(feed.value(QStringLiteral("is_praise"))).toInt() != 0;
+    const bool praised = ReplyCodes::isSet(Utils::getNotNilString(feed.value(QStringLiteral("is_praise"))));
     HUD()->show(true);
     NetTask *task = constructNetTask(CommunityApi::praiseFeed(fid, !praised));
     task->backs = {{QStringLiteral("findex"), QString::number(row)}, {QStringLiteral("feedId"), fid}};

@@ -1,5 +1,6 @@
 #include "home/Index3ViewController.h"
 
+#include "core/net/ReplyCodes.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -14,6 +15,7 @@
 #include "core/widgets/RedLabel.h"
 #include "core/widgets/SJAvatarBrowser.h"
 #include "funds/detail/FundScreens.h"
+#include "funds/models/FundMoneyType.h"
 #include "home/Index3TableViewCell0_x.h"
 #include "home/Index3TableViewCell1_xs.h"
 #include "home/Index3TableViewCellL0_x.h"
@@ -31,7 +33,6 @@
 namespace {
 
 constexpr int SectionHeaderHeight = 40;
-constexpr int RelayedPictureType = 16;
 constexpr int ReloadAfterPicture = 500;
 
 QString field(const QVariantMap &feed, const char *key) {
@@ -121,7 +122,7 @@ TableViewCell *Index3ViewController::cellForRow(TableView *tableView, const Inde
         cell->rangeLB->setPercentText(fund.riseNum);
         cell->fundCodeLB->setText(fund.fundCode);
         cell->feeRateLB->setText(QStringLiteral("费率%1折").arg(fund.discount));
-        cell->feeRateLB->setVisible(fund.fund_money_type.toInt() != 2);
+        cell->feeRateLB->setVisible(FundMoneyType::kindOf(fund.fund_money_type) != FundMoneyType::Guaranteed);
         cell->recommendLB->setText(fund.whyRecommend);
         cell->recommUserLB->setText(OutsideText::join(QStringLiteral("%1推荐"), fund.nickname));
         cell->setRecommHeight(Index3TableViewCell1_xs::reasonHeight(fund.whyRecommend));
@@ -162,7 +163,8 @@ void Index3ViewController::imageDidLoad(Button *imageButton, const QImage &image
     QVariantMap feed = dataArray().at(row).toMap();
     const QVariant relayed = feed.value(QStringLiteral("old"));
     const bool onRelayed =
-        relayed.typeId() == QMetaType::QVariantMap && field(relayed.toMap(), "type").toInt() == RelayedPictureType;
+        relayed.typeId() == QMetaType::QVariantMap &&
+        ReplyCodes::as<ReplyCodes::PostType>(field(relayed.toMap(), "type")) == ReplyCodes::PostType::Pictures;
     QVariantMap target = onRelayed ? relayed.toMap() : feed;
     const qreal halfWidth = image.width() / 2.0;
     if (target.value(QStringLiteral("iconWidth")).toReal() == halfWidth)

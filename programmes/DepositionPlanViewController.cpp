@@ -4,6 +4,7 @@
 #include "core/api/ProgrammeApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/screens/MoneyGate.h"
@@ -251,7 +252,7 @@ void DepositionPlanViewController::processTask(NetTask *task) {
         if (!profit.isEmpty())
             m_buyBtn->setEnabled(true);
         m_morePlanBtn->setEnabled(true);
-        setWatched(result.value(QStringLiteral("attention")).toVariant().toInt() == 1);
+        setWatched(ReplyCodes::isSet(result.value(QStringLiteral("attention")).toVariant().toString()));
         myTableView()->reloadData();
     }
 }

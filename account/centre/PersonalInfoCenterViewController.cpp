@@ -12,6 +12,7 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -300,7 +301,7 @@ void PersonalInfoCenterViewController::fillAccountCell(TableViewCell *row, bool 
     cell->hintImageView()->setImage(
         Image::named(real ? QStringLiteral("实盘账户") : QStringLiteral("模拟账户"), QSize(30, 30)));
     const QString haveData = real ? m_t_haveData : m_v_haveData;
-    if (haveData.toInt() == 0) {
+    if (!ReplyCodes::isSet(haveData)) {
         cell->totalStateLB()->hide();
         cell->lastLabel()->hide();
         cell->lastProfitLB()->hide();

@@ -14,6 +14,7 @@
 #include "core/net/Config.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -237,7 +238,7 @@ void RegistCommitViewController::loginSucceeded(const QJsonObject &result) {
     user->is_first = firstMarker;
     session->save();
 
-    if (user->is_first.toInt() == 1) {
+    if (ReplyCodes::as<ReplyCodes::FirstSignIn>(user->is_first) == ReplyCodes::FirstSignIn::Due) {
         auto *follow = qobject_cast<FullScreenViewController *>(
             ScreenRegistry::shared()->create(QStringLiteral("RecommendAttentionViewController")));
         NavigationController *nav = navigationController();

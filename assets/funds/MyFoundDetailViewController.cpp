@@ -8,6 +8,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/screens/MoneyGate.h"
@@ -248,7 +249,9 @@ TableViewCell *MyFoundDetailViewController::cellForRow(TableView *tableView, con
     if (!cell)
         cell = new DealRecordsTableViewCell;
     const DealItemModel record = m_dealRecordArray.value(indexPath.row).value<DealItemModel>();
-    cell->saleOrBuyLB()->setText(record.amountType.toInt() == 1 ? QStringLiteral("买入") : QStringLiteral("卖出"));
+    cell->saleOrBuyLB()->setText(ReplyCodes::as<ReplyCodes::OrderSide>(record.amountType) == ReplyCodes::OrderSide::Buy
+                                     ? QStringLiteral("买入")
+                                     : QStringLiteral("卖出"));
     cell->amountLB()->setText(record.amount);
     cell->timeLB()->setText(record.createDate);
     const auto [state, color] = stateText(record.isFinish);

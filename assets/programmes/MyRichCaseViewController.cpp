@@ -7,6 +7,7 @@
 #include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/screens/SectionView.h"
@@ -214,7 +215,7 @@ int MyRichCaseViewController::numberOfRowsInSection(TableView *, int section) {
     case 3:
         return int(m_unpayfunds.size() + m_salefunds.size());
     default:
-        return m_userCaseModel.isRemind == QLatin1String("1") ? 3 : 1;
+        return ReplyCodes::isSet(m_userCaseModel.isRemind) ? 3 : 1;
     }
 }
 
@@ -346,7 +347,10 @@ TableViewCell *MyRichCaseViewController::cellForRow(TableView *, const IndexPath
     auto *cell = new MyRichCaseStyleThreeCell;
     const FundModel &fund = m_salefunds.at(indexPath.row - unpaid);
     cell->titleLable()->setText(cutName(fund.fundName));
-    cell->valueLabel()->setText(fund.buyStatus.toInt() == 4 ? QStringLiteral("赎回中") : QStringLiteral("已赎回"));
+    cell->valueLabel()->setText(ReplyCodes::as<ReplyCodes::SaleStatus>(fund.buyStatus) ==
+                                        ReplyCodes::SaleStatus::Redeeming
+                                    ? QStringLiteral("赎回中")
+                                    : QStringLiteral("已赎回"));
     cell->valueLabel()->setTextColor(Utils::getHexColor(QStringLiteral("999999")));
     return cell;
 }
@@ -354,7 +358,7 @@ TableViewCell *MyRichCaseViewController::cellForRow(TableView *, const IndexPath
 TableViewCell *MyRichCaseViewController::reminderCell(int row) {
     if (row == 0) {
         auto *cell = new MyRichCaseStyleFiveCell;
-        cell->stopSwitch->setChecked(m_userCaseModel.isRemind == QLatin1String("1"));
+        cell->stopSwitch->setChecked(ReplyCodes::isSet(m_userCaseModel.isRemind));
         connect(cell->stopSwitch, &QCheckBox::toggled, this, [this](bool on) { setRemind(on); });
         return cell;
     }

@@ -6,6 +6,7 @@
 #include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
@@ -79,7 +80,7 @@ void DealRecordViewController::processTask(NetTask *task) {
     // What the opener knew of the order stays; the rest comes from the reply.
     const DealItemModel kept = m_dealItemModel;
     m_dealItemModel = Utils::objectWithDictionary<DealItemModel>(result);
-    rightBtn()->setVisible(m_dealItemModel.canRevoke.trimmed().toInt() == 1);
+    rightBtn()->setVisible(ReplyCodes::isSet(m_dealItemModel.canRevoke));
     m_dealItemModel.createDate = kept.createDate;
     m_dealItemModel.orderId = kept.orderId;
     m_dealItemModel.ttyId = kept.ttyId;

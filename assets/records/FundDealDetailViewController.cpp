@@ -6,6 +6,7 @@
 #include "assets/records/PurchaseRecordViewController.h"
 #include "assets/records/RecordNavigation.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Button.h"
@@ -64,7 +65,8 @@ void FundDealDetailViewController::rightAction() {
 }
 
 bool FundDealDetailViewController::isCancelled() const {
-    return m_order.field(&FundDealDetailModel::status).trimmed().toInt() == 2;
+    return ReplyCodes::as<ReplyCodes::OrderStatus>(m_order.field(&FundDealDetailModel::status)) ==
+           ReplyCodes::OrderStatus::Cancelled;
 }
 
 int FundDealDetailViewController::numberOfRowsInSection(TableView *, int) {
@@ -99,7 +101,8 @@ TableViewCell *FundDealDetailViewController::cellForRow(TableView *, const Index
 
 TableViewCell *FundDealDetailViewController::summaryCell() const {
     auto *cell = new FundDetailTableViewCell;
-    const bool buying = m_order.field(&FundDealDetailModel::amount_type).trimmed().toInt() == 1;
+    const bool buying = ReplyCodes::as<ReplyCodes::OrderSide>(m_order.field(&FundDealDetailModel::amount_type)) ==
+                        ReplyCodes::OrderSide::Buy;
     cell->statusLabel()->setText(buying ? QStringLiteral("买入") : QStringLiteral("赎回"));
     if (m_order.detail()) {
         cell->amountLabel()->setText(

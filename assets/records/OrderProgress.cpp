@@ -1,6 +1,7 @@
 #include "assets/records/OrderProgress.h"
 
 #include "assets/records/DealState.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 
 namespace {
@@ -18,12 +19,17 @@ QString OrderProgress::field(QString FundDealDetailModel::*member) const {
     return m_detail ? (*m_detail).*member : QString();
 }
 
+ReplyCodes::OrderSide OrderProgress::side() const {
+    return ReplyCodes::as<ReplyCodes::OrderSide>(m_item.amountType);
+}
+
 bool OrderProgress::isBuy() const {
-    return m_item.amountType.trimmed().toInt() == 1;
+    return side() == ReplyCodes::OrderSide::Buy;
 }
 
 bool OrderProgress::isSubscription() const {
-    return field(&FundDealDetailModel::trade_type) == QLatin1String("020");
+    return ReplyCodes::as<ReplyCodes::TradeType>(field(&FundDealDetailModel::trade_type)) ==
+           ReplyCodes::TradeType::Subscription;
 }
 
 bool OrderProgress::isFailedOrCancelled() const {
@@ -36,12 +42,13 @@ int OrderProgress::marking() const {
 
 bool OrderProgress::showsNotice() const {
     return m_item.amount.trimmed().toDouble() <= NoticeLimit && DealState::value(m_item.isFinish) != -1 && isBuy() &&
-           field(&FundDealDetailModel::is_message).trimmed().toInt() == 1;
+           ReplyCodes::isSet(field(&FundDealDetailModel::is_message));
 }
 
 bool OrderProgress::allowsCancel() const {
-    const int type = m_item.amountType.trimmed().toInt();
-    return field(&FundDealDetailModel::is_cancel).trimmed().toInt() == 1 && (type == 1 || type == 2);
+    const ReplyCodes::OrderSide side = this->side();
+    return ReplyCodes::isSet(field(&FundDealDetailModel::is_cancel)) &&
+           (side == ReplyCodes::OrderSide::Buy || side == ReplyCodes::OrderSide::Sale);
 }
 
 QString OrderProgress::date(const QString &seconds, const QString &pattern) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assets/records/FundDealDetailModel.h"
+#include "core/net/ReplyCodes.h"
 #include "trading/models/DealItemModel.h"
 
 #include <QList>
@@ -49,6 +50,7 @@ public:
 
 private:
     QString field(QString FundDealDetailModel::*member) const;
+    ReplyCodes::OrderSide side() const;
     ProgressStep stepOne() const;
     ProgressStep stepTwo() const;
     ProgressStep stepThree() const;

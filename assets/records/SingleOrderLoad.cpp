@@ -4,6 +4,7 @@
 #include "core/api/AssetsApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/FullScreenViewController.h"
 #include "core/toolbox/Utils.h"
@@ -31,7 +32,7 @@ bool SingleOrderLoad::read(NetTask *task) {
         return false;
     m_detail = Utils::objectWithDictionary<FundDealDetailModel>(result);
     // A cancel made since the opener listed the order, on this screen or elsewhere, shows as the cancelled order.
-    if (m_detail->status == QLatin1String("2"))
+    if (ReplyCodes::as<ReplyCodes::OrderStatus>(m_detail->status) == ReplyCodes::OrderStatus::Cancelled)
         m_item.isFinish = QStringLiteral("-1");
     m_screen->rightBtn()->setVisible(progress().allowsCancel());
     return true;

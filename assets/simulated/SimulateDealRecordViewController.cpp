@@ -5,6 +5,7 @@
 #include "core/api/SimulationApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
@@ -70,7 +71,7 @@ QWidget *SimulateDealRecordViewController::viewForFooter(TableView *, int) {
 TableViewCell *SimulateDealRecordViewController::cellForRow(TableView *, const IndexPath &indexPath) {
     auto *cell = new DealDetailStyleOneCell;
     const SimulateDealItem deal = dataArray().value(indexPath.row).value<SimulateDealItem>();
-    const bool buying = deal.amount_type.toInt() == 1;
+    const bool buying = ReplyCodes::as<ReplyCodes::OrderSide>(deal.amount_type) == ReplyCodes::OrderSide::Buy;
     cell->setStateIconName(buying ? QStringLiteral("交易记录-买入") : QStringLiteral("交易记录-卖出"),
                            buying ? QStringLiteral("买入") : QStringLiteral("卖出"));
     cell->programNameLabel()->setText(deal.fund_name);

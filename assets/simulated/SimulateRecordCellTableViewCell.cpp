@@ -1,6 +1,7 @@
 #include "assets/simulated/SimulateRecordCellTableViewCell.h"
 
 #include "assets/simulated/SimulateModels.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/CellKit.h"
 #include "core/widgets/ColouredLabels.h"
@@ -33,7 +34,7 @@ void SimulateRecordCellTableViewCell::setSateIconName(const QString &name) {
 
 void SimulateRecordCellTableViewCell::setDeal(const SimulateDealItem &deal) {
     // Only a sale changes the picture; any other kind keeps the buy picture the row starts with.
-    if (deal.amount_type.toInt() == 2)
+    if (ReplyCodes::as<ReplyCodes::OrderSide>(deal.amount_type) == ReplyCodes::OrderSide::Sale)
         setSateIconName(SaleIcon);
     nameLabel->setText(deal.fund_name);
     timeLabel->setText(

@@ -1,6 +1,7 @@
 #include "community/details/DynaicOrderView.h"
 
 #include "community/models/DynameicModel.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
@@ -43,7 +44,7 @@ void DynaicOrderView::showFund(QLabel *label, const QString &name, const QString
 }
 
 void DynaicOrderView::fill(const DynameicOrder &order) {
-    if (order.amount_type.toInt() == 2)
+    if (ReplyCodes::as<ReplyCodes::OrderSide>(order.amount_type) == ReplyCodes::OrderSide::Sale)
         m_stateIcon->setImage(Image::named(QStringLiteral("模拟卖出.png"), QSize(20, 20)));
     showFund(m_nameLabel, order.fund_name, order.fund_code);
     m_amountLabel->setText(Utils::toFormatPriceString(order.amount));

@@ -2,6 +2,7 @@
 
 #include "community/details/CriticleInfo.h"
 #include "community/feeds/FeedTextLabel.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -77,9 +78,9 @@ void FundCriticleDeatilCellStyleOne::fill(const CriticleInfo &item, bool isReply
         return;
     m_commentNumLB->setText(item.praise_cnt);
     m_zanButton->setTick(QStringLiteral("点赞 ") + QString::number(item.praise_cnt.toInt()));
-    m_zanButton->setSelected(item.haveZan.toInt() == 1);
-    m_zanButton->setImage(Image::named(item.haveZan.toInt() == 1 ? QStringLiteral("动态详情下方点赞-2.png")
-                                                                 : QStringLiteral("点赞-灰色.png"),
+    m_zanButton->setSelected(ReplyCodes::isSet(item.haveZan));
+    m_zanButton->setImage(Image::named(ReplyCodes::isSet(item.haveZan) ? QStringLiteral("动态详情下方点赞-2.png")
+                                                                       : QStringLiteral("点赞-灰色.png"),
                                        QSize(16, 16)));
     m_zanButton->setGeometry(width() - 100, 12, 24, 24);
     m_commentNumLB->setGeometry(width() - 74, 14, 30, 20);

@@ -2,6 +2,7 @@
 
 #include "community/details/CriticleInfo.h"
 #include "community/details/FundCriticleDeatilCellStyleOne.h"
+#include "core/net/ReplyCodes.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -30,9 +31,9 @@ void FundCriticleDetailCellStyleTwo::fill(const CriticleInfo &critique) {
     m_praiseNumLB->setText(critique.praise_cnt);
     m_bbsButton->setAccessibleName(QStringLiteral("评论 ") + QString::number(critique.comment_cnt.toInt()));
     m_zanButton->setTick(QStringLiteral("点赞 ") + QString::number(critique.praise_cnt.toInt()));
-    m_zanButton->setSelected(critique.haveZan.toInt() == 1);
-    m_zanImage->setImage(Image::named(critique.haveZan.toInt() == 1 ? QStringLiteral("动态详情下方点赞-2.png")
-                                                                    : QStringLiteral("点赞-灰色.png"),
+    m_zanButton->setSelected(ReplyCodes::isSet(critique.haveZan));
+    m_zanImage->setImage(Image::named(ReplyCodes::isSet(critique.haveZan) ? QStringLiteral("动态详情下方点赞-2.png")
+                                                                          : QStringLiteral("点赞-灰色.png"),
                                       QSize(16, 16)));
 }
 

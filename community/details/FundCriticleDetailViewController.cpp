@@ -9,6 +9,7 @@
 #include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "funds/detail/FundDetailTitleView.h"
@@ -73,7 +74,7 @@ void FundCriticleDetailViewController::praise(int section, int row) {
     if (item.comment_id.isEmpty() || m_praising.contains(item.comment_id) || !CommunitySession::requireSignIn(this))
         return;
     m_praising.insert(item.comment_id);
-    NetTask *task = constructNetTask(CommunityApi::praiseComment(item.comment_id, item.haveZan.toInt() == 0));
+    NetTask *task = constructNetTask(CommunityApi::praiseComment(item.comment_id, !ReplyCodes::isSet(item.haveZan)));
     task->backs = {{QStringLiteral("section"), QString::number(section)},
                    {QStringLiteral("row"), QString::number(row)},
                    {QStringLiteral("cid"), item.comment_id}};
@@ -122,7 +123,7 @@ void FundCriticleDetailViewController::processTask(NetTask *task) {
         const bool add = task->ident == CommunityApi::AddPraisePath;
         const auto update = [add](CriticleInfo &item) {
             // Set, not toggled: a repeated reply changes nothing.
-            if ((item.haveZan.toInt() != 0) == add)
+            if (ReplyCodes::isSet(item.haveZan) == add)
                 return;
             item.haveZan = add ? QStringLiteral("1") : QStringLiteral("0");
             item.praise_cnt = QString::number(qMax(0, item.praise_cnt.toInt() + (add ? 1 : -1)));

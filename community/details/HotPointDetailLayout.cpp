@@ -1,5 +1,6 @@
 #include "community/details/HotPointDetailLayout.h"
 
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
@@ -19,10 +20,11 @@ AttributedString richText(const QString &text, const QString &colour, int size, 
 AttributedString HotPointDetailLayout::postText(const DynameicModel &post, QStringList *links,
                                                 QList<TextRange> *ranges) {
     QString text = post.content;
-    if (post.type.toInt() == 3) {
+    if (ReplyCodes::as<ReplyCodes::PostType>(post.type) == ReplyCodes::PostType::Trade) {
         const DynameicOrder order = post.order_info.value<DynameicOrder>();
-        text = OutsideText::join(order.amount_type.toInt() == 1 ? QStringLiteral("刚刚买入了 %1")
-                                                                : QStringLiteral("刚刚卖出了 %1"),
+        text = OutsideText::join(ReplyCodes::as<ReplyCodes::OrderSide>(order.amount_type) == ReplyCodes::OrderSide::Buy
+                                     ? QStringLiteral("刚刚买入了 %1")
+                                     : QStringLiteral("刚刚卖出了 %1"),
                                  order.fund_name);
     }
     return richText(text, QStringLiteral("333333"), 15, links, ranges);
@@ -49,7 +51,7 @@ qreal HotPointDetailLayout::textHeight(const AttributedString &text, qreal width
 
 qreal HotPointDetailLayout::postHeight(const DynameicModel &post, qreal width) {
     const qreal title = titleHeight(post.title, width - 30);
-    if (post.type.toInt() == 3)
+    if (ReplyCodes::as<ReplyCodes::PostType>(post.type) == ReplyCodes::PostType::Trade)
         return 70 + title + 90;
     return 70 + title + textHeight(postText(post, nullptr, nullptr), width - 30) + 20;
 }

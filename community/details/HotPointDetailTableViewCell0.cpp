@@ -5,6 +5,7 @@
 #include "community/feeds/FeedRowLayout.h"
 #include "community/feeds/FeedTextLabel.h"
 #include "community/models/DynameicModel.h"
+#include "core/net/ReplyCodes.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
@@ -109,7 +110,7 @@ void HotPointDetailTableViewCell0::fillPost(const DynameicModel &post) {
         m_textLabel->setGeometry(15, int(top), int(width), qCeil(height));
         m_textLabel->show();
     }
-    if (post.type.toInt() == 3) {
+    if (ReplyCodes::as<ReplyCodes::PostType>(post.type) == ReplyCodes::PostType::Trade) {
         m_orderView = new DynaicOrderView(this);
         m_orderView->fill(post.order_info.value<DynameicOrder>());
         m_orderView->setGeometry(15, int(top + height + 8), int(width), DynaicOrderView::CardHeight);
@@ -123,10 +124,11 @@ void HotPointDetailTableViewCell0::fillComment(const DynameicModel &comment) {
     m_messageNumLB->setText(comment.comment_cnt.toInt() != 0 ? comment.comment_cnt : QStringLiteral("评论"));
     m_praiseNum->setText(comment.praise_cnt.toInt() != 0 ? comment.praise_cnt : QStringLiteral("赞"));
     m_praiseButton->setTick(QStringLiteral("点赞 ") + QString::number(comment.praise_cnt.toInt()));
-    m_praiseButton->setSelected(comment.is_praise.toInt() == 1);
+    m_praiseButton->setSelected(ReplyCodes::isSet(comment.is_praise));
     m_commentButton->setAccessibleName(QStringLiteral("评论 ") + QString::number(comment.comment_cnt.toInt()));
-    m_praiseImageView->setImage(Image::named(comment.is_praise.toInt() == 1 ? QStringLiteral("动态详情下方点赞-2.png")
-                                                                            : QStringLiteral("点赞-灰色.png"),
+    m_praiseImageView->setImage(Image::named(ReplyCodes::isSet(comment.is_praise)
+                                                 ? QStringLiteral("动态详情下方点赞-2.png")
+                                                 : QStringLiteral("点赞-灰色.png"),
                                              QSize(16, 16)));
     QStringList links;
     QList<TextRange> ranges;

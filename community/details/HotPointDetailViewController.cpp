@@ -14,6 +14,7 @@
 #include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/toolbox/Utils.h"
@@ -258,9 +259,9 @@ void HotPointDetailViewController::takeDetail(NetTask *task) {
 
 void HotPointDetailViewController::updatePraiseView() {
     m_praiseView->setImage(
-        Image::named(m_dynameicModel.is_praise.toInt() == 1 ? PraisedIcon : UnpraisedIcon, QSize(18, 18)));
+        Image::named(ReplyCodes::isSet(m_dynameicModel.is_praise) ? PraisedIcon : UnpraisedIcon, QSize(18, 18)));
     m_praiseButton->setTick(QStringLiteral("点赞 ") + QString::number(m_dynameicModel.praise_cnt.toInt()));
-    m_praiseButton->setSelected(m_dynameicModel.is_praise.toInt() == 1);
+    m_praiseButton->setSelected(ReplyCodes::isSet(m_dynameicModel.is_praise));
 }
 
 int HotPointDetailViewController::commentIndex(const QString &fid) const {
@@ -280,7 +281,7 @@ void HotPointDetailViewController::takePraise(NetTask *task) {
         return;
     DynameicModel &item = onPost ? m_dynameicModel : m_comment_list[index];
     // The state the server now holds is set, not toggled, so a repeated reply changes nothing.
-    if ((item.is_praise.toInt() != 0) != praise) {
+    if (ReplyCodes::isSet(item.is_praise) != praise) {
         item.is_praise = praise ? QStringLiteral("1") : QStringLiteral("0");
         item.praise_cnt = QString::number(qMax(0, item.praise_cnt.toInt() + (praise ? 1 : -1)));
     }
@@ -309,7 +310,7 @@ void HotPointDetailViewController::btnAction(int tag) {
         return;
     if (tag == 0)
         openEditor(m_dynameicModel);
-    else if (tag == 1 && m_dynameicModel.is_praise.toInt() != 0)
+    else if (tag == 1 && ReplyCodes::isSet(m_dynameicModel.is_praise))
         cancelPraisefeed(-1, m_dynameicModel.fid);
     else if (tag == 1)
         requestPraisefeed(-1, m_dynameicModel.fid);
@@ -396,7 +397,7 @@ void HotPointDetailViewController::didClickInView(Button *btn, QWidget *, const 
     const DynameicModel comment = m_comment_list.at(indexPath.section - 1);
     switch (btn->tag()) {
     case HotPointDetailTableViewCell0::PraiseTag:
-        if (comment.is_praise.toInt() != 0)
+        if (ReplyCodes::isSet(comment.is_praise))
             cancelPraisefeed(indexPath.section, comment.fid);
         else
             requestPraisefeed(indexPath.section, comment.fid);

@@ -7,6 +7,7 @@
 #include "core/app/AppDelegate.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/toolbox/Utils.h"
@@ -111,7 +112,7 @@ void FeedListViewController::processTask(NetTask *task) {
         DynameicModel model = item(index);
         const bool praise = task->ident == CommunityApi::PraiseFeedPath;
         // The praise state the server now holds is set, not toggled, so a repeated reply changes nothing.
-        if ((model.is_praise.toInt() != 0) != praise) {
+        if (ReplyCodes::isSet(model.is_praise) != praise) {
             model.is_praise = praise ? QStringLiteral("1") : QStringLiteral("0");
             model.praise_cnt = QString::number(qMax(0, model.praise_cnt.toInt() + (praise ? 1 : -1)));
             updateItem(index, model);
@@ -166,7 +167,7 @@ void FeedListViewController::didClickInView(Button *btn, QWidget *view, const In
         return;
     switch (action) {
     case Action::Praise:
-        if (model.is_praise.toInt() != 0)
+        if (ReplyCodes::isSet(model.is_praise))
             cancelPraisefeed(model.fid);
         else
             requestPraisefeed(model.fid);
@@ -227,7 +228,8 @@ void FeedListViewController::pictureLoaded(const QString &fid, bool quoted, cons
     if (index < 0)
         return;
     DynameicModel model = item(index);
-    const bool onOld = quoted && model.hasOld() && model.quoted().type.toInt() == 16;
+    const bool onOld = quoted && model.hasOld() &&
+                       ReplyCodes::as<ReplyCodes::PostType>(model.quoted().type) == ReplyCodes::PostType::Pictures;
     DynameicModel target = onOld ? model.quoted() : model;
     if (quoted && !onOld && !model.hasOld())
         return;

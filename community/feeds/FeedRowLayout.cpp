@@ -1,6 +1,7 @@
 #include "community/feeds/FeedRowLayout.h"
 
 #include "community/feeds/FeedTextLabel.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/OutsideText.h"
 #include "core/toolbox/Utils.h"
 #include "platform/Fonts.h"
@@ -78,7 +79,7 @@ FeedRowLayout FeedRowLayout::make(const DynameicModel &item, qreal width, bool n
     layout.praiseLabel = countText(item.praise_cnt, QStringLiteral("赞"));
     layout.commentName = QStringLiteral("评论 ") + countText(item.comment_cnt, QStringLiteral("0"));
     layout.praiseName = QStringLiteral("点赞 ") + countText(item.praise_cnt, QStringLiteral("0"));
-    layout.praised = item.is_praise.toInt() == 1;
+    layout.praised = ReplyCodes::isSet(item.is_praise);
 
     const qreal inner = width - 2 * Margin;
     qreal y = HeadHeight;

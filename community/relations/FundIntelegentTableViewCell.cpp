@@ -4,6 +4,7 @@
 #include "community/details/DynaicOrderView.h"
 #include "community/models/FundIntelegent.h"
 #include "community/relations/RelationCode.h"
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 #include "platform/Button.h"
@@ -86,7 +87,7 @@ void FundIntelegentTableViewCell::fill(const FundIntelegent &expert) {
     m_isFollowBtn->setAccessibleName(RelationCode::spokenName(image));
     m_userButton->setAccessibleName(expert.nickname + QStringLiteral("的头像"));
     const LastOpModel last = expert.last_op.value<LastOpModel>();
-    if (last.amount_type.toInt() == 2)
+    if (ReplyCodes::as<ReplyCodes::OrderSide>(last.amount_type) == ReplyCodes::OrderSide::Sale)
         m_saleOrBuyImageView->setImage(Image::named(QStringLiteral("模拟卖出.png"), QSize(20, 20)));
     DynaicOrderView::showFund(m_fundNameLB, last.fund_name, last.fund_code);
     m_timeLB->setText(Utils::formatTimeInterval(last.create_date.toLongLong(), QStringLiteral("yyyy-MM-dd HH:mm")));

@@ -5,6 +5,7 @@
 #include "core/api/CommunityApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/session/MobileSession.h"
 #include "core/session/User.h"
@@ -51,7 +52,7 @@ void RecommendAttentionViewController::rightAction() {
 }
 
 void RecommendAttentionViewController::finishFirstVisit() {
-    User::shareInstance()->is_first = QStringLiteral("2");
+    User::shareInstance()->is_first = QString::number(int(ReplyCodes::FirstSignIn::Welcomed));
     MobileSession::shareInstance()->save();
 }
 

@@ -2,6 +2,7 @@
 
 #include "community/models/OtherAccount.h"
 #include "community/relations/RelationCode.h"
+#include "core/net/ReplyCodes.h"
 #include "platform/Button.h"
 #include "platform/Fonts.h"
 #include "platform/Image.h"
@@ -74,12 +75,13 @@ void AttentionUserTableViewCell::fill(const OtherAccount &account, bool ownPage)
     m_simpleDescritionLB->setText(account.person_sign);
     m_attentionNum->setText(QStringLiteral("动态 %1").arg(account.publicCnt));
     m_fanceNumLB->setText(QStringLiteral("粉丝 %1").arg(account.fansCnt));
-    const QString sex = account.sex == QLatin1String("2")   ? QStringLiteral("女-icon.png")
-                        : account.sex == QLatin1String("1") ? QStringLiteral("男-icon.png")
-                                                            : QString();
-    m_sexIcon->setVisible(!sex.isEmpty());
-    if (!sex.isEmpty())
-        m_sexIcon->setImage(Image::named(sex, {16, 16}));
+    const auto sex = ReplyCodes::as<ReplyCodes::Sex>(account.sex);
+    const QString sexIcon = sex == ReplyCodes::Sex::Female ? QStringLiteral("女-icon.png")
+                            : sex == ReplyCodes::Sex::Male ? QStringLiteral("男-icon.png")
+                                                           : QString();
+    m_sexIcon->setVisible(!sexIcon.isEmpty());
+    if (!sexIcon.isEmpty())
+        m_sexIcon->setImage(Image::named(sexIcon, {16, 16}));
     m_questBtn->setVisible(!ownPage);
     m_attenBtn->setVisible(!ownPage);
     const QString follow = matchRightTitleInt(account.is_follow);

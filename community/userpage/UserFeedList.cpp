@@ -5,6 +5,7 @@
 #include "community/userpage/AttentionUserViewController.h"
 #include "core/api/CommunityApi.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/toolbox/Utils.h"
 #include "core/web/WebAddress.h"
@@ -124,7 +125,7 @@ void UserFeedList::didClickInView(Button *btn, int row) {
 }
 
 void UserFeedList::praise(const DynameicModel &item) {
-    const NetRequest request = CommunityApi::praiseFeed(item.fid, item.is_praise.toInt() == 0);
+    const NetRequest request = CommunityApi::praiseFeed(item.fid, !ReplyCodes::isSet(item.is_praise));
     if (item.fid.isEmpty() || !m_screen.startOnce(request.path, item.fid))
         return;
     NetTask *task = m_screen.send(request, true);
@@ -138,7 +139,7 @@ void UserFeedList::takePraise(NetTask *task) {
         return;
     DynameicModel praised = item(index);
     const bool praise = task->ident == CommunityApi::PraiseFeedPath;
-    if ((praised.is_praise.toInt() != 0) != praise) {
+    if (ReplyCodes::isSet(praised.is_praise) != praise) {
         praised.is_praise = praise ? QStringLiteral("1") : QStringLiteral("0");
         praised.praise_cnt = QString::number(qMax(0, praised.praise_cnt.toInt() + (praise ? 1 : -1)));
         m_segment.items[index] = QVariant::fromValue(praised);
@@ -177,7 +178,8 @@ void UserFeedList::pictureLoaded(const QString &fid, bool quoted, const QSize &s
     if (index < 0)
         return;
     DynameicModel loaded = item(index);
-    const bool onOld = quoted && loaded.hasOld() && loaded.quoted().type.toInt() == 16;
+    const bool onOld = quoted && loaded.hasOld() &&
+                       ReplyCodes::as<ReplyCodes::PostType>(loaded.quoted().type) == ReplyCodes::PostType::Pictures;
     if (quoted && !onOld)
         return;
     DynameicModel target = onOld ? loaded.quoted() : loaded;

@@ -12,6 +12,7 @@
 #include "core/screens/SectionView.h"
 #include "core/widgets/MoreFundHeadView.h"
 #include "funds/detail/FundScreens.h"
+#include "funds/models/FundMoneyType.h"
 #include "platform/NavigationController.h"
 #include "platform/TableView.h"
 
@@ -122,7 +123,7 @@ void UserPortfolioSegment::openChanges() {
 
 void UserPortfolioSegment::openFund(int row) {
     const AttenHoldFundInfo fund = m_holdings.funds().at(row);
-    if (fund.fund_money_type.toInt() == -1)
+    if (FundMoneyType::kindOf(fund.fund_money_type) == FundMoneyType::WoundUp)
         return;
     FundPageOpener::open(m_screen.navigationController(), fund.fund_code, fund.fund_name, fund.fund_money_type);
 }

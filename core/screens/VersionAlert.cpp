@@ -1,5 +1,6 @@
 #include "core/screens/VersionAlert.h"
 
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/UpdateCheck.h"
 #include "core/toolbox/Utils.h"
@@ -25,7 +26,7 @@ void VersionAlert::answerReply(const QJsonObject &reply, QObject *context, std::
     if (!UpdateCheck::isNewer(version) || !UpdateCheck::mayShowAlert())
         return;
     UpdateCheck::noteAlertShown();
-    const bool required = isUpdate.toInt() != 0;
+    const bool required = ReplyCodes::isSet(isUpdate);
     const QString title = QStringLiteral("发现新版本v%1").arg(version);
     auto *alert = required ? new AlertView(title, QStringLiteral("您的Orbelune版本过旧,请更新最新版本"), nullptr,
                                            QString(), {QStringLiteral("更新")})

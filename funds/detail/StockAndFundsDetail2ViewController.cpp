@@ -69,6 +69,7 @@ void StockAndFundsDetail2ViewController::viewDidLoad() {
                                  {{QStringLiteral("userID"), User::shareInstance()->userId}});
         break;
     case FundMoneyType::Ordinary:
+    case FundMoneyType::WoundUp:
         sendReqestData();
         if (months >= 2)
             sendReqestDataForProfitTrendWihtType(months);

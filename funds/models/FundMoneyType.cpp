@@ -5,5 +5,7 @@ FundMoneyType::Kind FundMoneyType::kindOf(const QString &fundMoneyType) {
         return Money;
     if (fundMoneyType == QLatin1String("2"))
         return Guaranteed;
+    if (fundMoneyType == QLatin1String("-1"))
+        return WoundUp;
     return Ordinary;
 }

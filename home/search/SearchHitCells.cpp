@@ -1,5 +1,6 @@
 #include "home/search/SearchHitCells.h"
 
+#include "core/net/ReplyCodes.h"
 #include "core/widgets/BaseCell.h"
 #include "core/widgets/CellKit.h"
 #include "home/search/SearchTableViewCell0_x.h"
@@ -45,7 +46,7 @@ TableViewCell *fundHit(TableView *tableView, const SearchFundInfo &fund, QObject
     cell->fundCodeLB->move(name.right() + 8, cell->fundCodeLB->y());
     cell->setLabels(fund.label);
     cell->addBtn->setVisible(withButton);
-    cell->addBtn->setSelected(fund.isAdd.toInt() == 1);
+    cell->addBtn->setSelected(ReplyCodes::isSet(fund.isAdd));
     cell->setDelegate(delegate);
     cell->setIndexPath(indexPath);
     return cell;

@@ -6,6 +6,7 @@
 #include "core/app/ZOVTabBarViewController.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/FundPageOpener.h"
 #include "core/screens/NetworkErrorView.h"
@@ -249,7 +250,7 @@ TableViewCell *SearchViewController::cellForRow(TableView *tableView, const Inde
         const SearchCombInfo &comb = m_combInfoArray.at(hit);
         cell->titleLB->setText(comb.name);
         cell->descriptionLB->setText(comb.descriptions);
-        cell->addBtn->setSelected(comb.isAdd.toInt() == 1);
+        cell->addBtn->setSelected(ReplyCodes::isSet(comb.isAdd));
         cell->setDelegate(this);
         cell->setIndexPath(indexPath);
         return cell;
@@ -338,10 +339,10 @@ void SearchViewController::changeHit(const IndexPath &indexPath) {
     } else if (!m_changing) {
         if (indexPath.section == FundSection) {
             const SearchFundInfo &fund = m_fundInfoArray.at(hit);
-            sendWatch(fund.code, OptionalApi::Item::Fund, fund.isAdd.toInt() == 1);
+            sendWatch(fund.code, OptionalApi::Item::Fund, ReplyCodes::isSet(fund.isAdd));
         } else if (indexPath.section == CombSection) {
             const SearchCombInfo &comb = m_combInfoArray.at(hit);
-            sendWatch(comb.programme_id, OptionalApi::Item::Programme, comb.isAdd.toInt() == 1);
+            sendWatch(comb.programme_id, OptionalApi::Item::Programme, ReplyCodes::isSet(comb.isAdd));
         } else {
             const SearchUserInfo &user = m_userInfoInfoArray.at(hit);
             const bool follow = user.is_follow.toInt() < 2;

@@ -5,6 +5,7 @@
 #include "core/api/TradingApi.h"
 #include "core/net/DataCenter.h"
 #include "core/net/NetTask.h"
+#include "core/net/ReplyCodes.h"
 #include "core/net/ReplyModels.h"
 #include "core/screens/SectionView.h"
 #include "core/session/User.h"
@@ -189,7 +190,7 @@ TableViewCell *PayMentViewController::cellForRow(TableView *, const IndexPath &i
             cell->titleLabel()->setText(QStringLiteral("购买金额"));
             setRedNumber(cell->valueLabel(), Utils::toFormatPriceString(pass("price")) + QStringLiteral("元"));
         } else if (isMode("cancel")) {
-            const bool money = cancelledType() == QLatin1String("1");
+            const bool money = ReplyCodes::as<ReplyCodes::OrderSide>(cancelledType()) == ReplyCodes::OrderSide::Buy;
             cell->titleLabel()->setText(money ? QStringLiteral("撤销金额") : QStringLiteral("撤销份额"));
             setRedNumber(cell->valueLabel(), pass("share") + (money ? QStringLiteral("元") : QStringLiteral("份")));
         } else {
@@ -232,7 +233,8 @@ QString PayMentViewController::cancelledType() const {
 }
 
 bool PayMentViewController::returnsToCard() const {
-    return isMode("cancel") && cancelledType() == QLatin1String("1") && pass("payType") == QLatin1String("2");
+    return isMode("cancel") && ReplyCodes::as<ReplyCodes::OrderSide>(cancelledType()) == ReplyCodes::OrderSide::Buy &&
+           pass("payType") == TradingApi::wire(TradingApi::PayType::Card);
 }
 
 QString PayMentViewController::arrival() const {

@@ -43,6 +43,7 @@ void TestFundDetailData::kinds() {
     QCOMPARE(FundMoneyType::kindOf("2"), FundMoneyType::Guaranteed);
     QCOMPARE(FundMoneyType::kindOf("0"), FundMoneyType::Ordinary);
     QCOMPARE(FundMoneyType::kindOf(""), FundMoneyType::Ordinary);
+    QCOMPARE(FundMoneyType::kindOf("-1"), FundMoneyType::WoundUp);
     QVERIFY(FundMoneyType::isMoneyFund("1"));
     QVERIFY(!FundMoneyType::isMoneyFund("2"));
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// The codes replies write as numbers in text, read by name: a yes/no flag, and the kinds and states below. Text
+// that is no number reads as 0, which names none of them.
+namespace ReplyCodes {
+
+// A flag: "1" says yes; "0", empty or garbled says no.
+inline bool isSet(const QString &flag) {
+    return flag.trimmed().toInt() != 0;
+}
+
+// A field that carries one of `Code`'s values by its number.
+template <class Code> Code as(const QString &field) {
+    return Code(field.trimmed().toInt());
+}
+
+// Whether a new account is still to be shown whom to follow ("is_first"); once shown, the app writes 2.
+enum class FirstSignIn : int { Due = 1, Welcomed = 2 };
+
+// What an order does ("amount_type").
+enum class OrderSide : int { Buy = 1, Sale = 2 };
+
+// Where a fund order stands in its details ("status").
+enum class OrderStatus : int { Standing = 1, Cancelled = 2 };
+
+// How a fund order was made ("trade_type"): in the fund's launch, or bought once it trades.
+enum class TradeType : int { Subscription = 20, Purchase = 22 };
+
+// A programme's fund once a sale began ("buyStatus").
+enum class SaleStatus : int { Redeeming = 4, Redeemed = 5 };
+
+// What a post is ("type"): a trade its author shares, or a text with pictures.
+enum class PostType : int { Trade = 3, Pictures = 16 };
+
+// A user's sex as a profile gives it ("sex").
+enum class Sex : int { Male = 1, Female = 2 };
+
+} // namespace ReplyCodes

@@ -80,7 +80,7 @@ void PlanMoneyInputViewController::updateHint() {
 void PlanMoneyInputViewController::refreshConfirm() {
     const qint64 amount = TradeAmount::cents(typed());
     // Nothing is ordered before the minimum is known.
-    m_footer->button->setEnabled(!m_terms.busy && m_hasMinPrice && amount > 0 && amount >= minimumCents() &&
+    m_footer->button->setEnabled(!m_busy && m_hasMinPrice && amount > 0 && amount >= minimumCents() &&
                                  TradeAmount::isSendable(amount) && m_footer->agreeBtn->isSelected());
 }
 
@@ -140,9 +140,9 @@ void PlanMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {
 
 void PlanMoneyInputViewController::buyProgramme() {
     refreshConfirm();
-    if (m_terms.busy || !m_footer->button->isEnabled())
+    if (m_busy || !m_footer->button->isEnabled())
         return;
-    m_terms.busy = true;
+    m_busy = true;
     refreshConfirm();
     const QString buyPrice = typed();
     NetTask *task = constructNetTask(ProgrammeApi::buy(passDic().value(QStringLiteral("programmeId")).toString(),
@@ -171,7 +171,7 @@ void PlanMoneyInputViewController::processTask(NetTask *task) {
     PagedTableViewController::processTask(task);
     const QJsonValue result = ReplyModels::result(task->datas);
     if (task->ident == ProgrammeApi::BuyPath) {
-        m_terms.busy = false;
+        m_busy = false;
         refreshConfirm();
         openOrderDetail(result.toObject(), task->backs.value(QStringLiteral("buyPrice")).toString());
         return;
@@ -190,7 +190,7 @@ void PlanMoneyInputViewController::processTask(NetTask *task) {
 void PlanMoneyInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     if (task->ident == ProgrammeApi::BuyPath)
-        m_terms.busy = false;
+        m_busy = false;
     updateHint();
     refreshConfirm();
     m_tableView->reloadData();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
-#include "trading/TradeTerms.h"
 
 #include <QPointer>
 
@@ -54,6 +53,6 @@ private:
     // The minimum from the server; empty until it has answered.
     QString m_minPrice;
     bool m_hasMinPrice = false;
-    // Busy from the order's send until its reply.
-    TradeTerms m_terms;
+    // From the order's send until its reply: one tap, one order.
+    bool m_busy = false;
 };

@@ -74,7 +74,7 @@ void SaleFundInputViewController::checkFundShare() {
 }
 
 void SaleFundInputViewController::sendSaleReqest(const QString &password) {
-    m_terms.busy = true;
+    m_busy = true;
     liveCheck();
     HUD()->show(true);
     NetTask *task = constructNetTask(TradingApi::sale(passDic().value(QStringLiteral("code")).toString(),
@@ -100,7 +100,7 @@ void SaleFundInputViewController::processTask(NetTask *task) {
         liveCheck();
     } else if (task->ident == TradingApi::SalePath) {
         task->params.remove(QStringLiteral("password"));
-        m_terms.busy = false;
+        m_busy = false;
         liveCheck();
         if (result.isObject()) {
             const QJsonObject order = result.toObject();
@@ -120,7 +120,7 @@ void SaleFundInputViewController::processTaskError(NetTask *task) {
     if (task->ident != TradingApi::SalePath)
         return;
     task->params.remove(QStringLiteral("password"));
-    m_terms.busy = false;
+    m_busy = false;
     liveCheck();
     if (!task->sent)
         return;
@@ -243,13 +243,13 @@ void SaleFundInputViewController::showWarning(const QString &warning) {
 void SaleFundInputViewController::liveCheck() {
     bool allowed = false;
     showWarning(shareProblem(&allowed));
-    m_viewFooter->sureButton()->setEnabled(allowed && !m_terms.busy);
+    m_viewFooter->sureButton()->setEnabled(allowed && !m_busy);
     if (auto *estimate = qobject_cast<BuyFundTipCell *>(m_tableView->cellForRow({0, 1})))
         fillEstimate(estimate);
 }
 
 void SaleFundInputViewController::footerBtnDidClick(Button *) {
-    if (m_terms.busy)
+    if (m_busy)
         return;
     bool allowed = false;
     const QString problem = shareProblem(&allowed);
@@ -261,7 +261,6 @@ void SaleFundInputViewController::footerBtnDidClick(Button *) {
 }
 
 void SaleFundInputViewController::didClickInView(Button *btn, QWidget *view) {
-    if (!m_sheet->answerPanel(this, btn, view, m_terms.busy,
-                              [this](const QString &password) { sendSaleReqest(password); }))
+    if (!m_sheet->answerPanel(this, btn, view, m_busy, [this](const QString &password) { sendSaleReqest(password); }))
         PagedTableViewController::didClickInView(btn, view);
 }

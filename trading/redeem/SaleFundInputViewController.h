@@ -2,7 +2,6 @@
 
 #include "core/screens/PagedTableViewController.h"
 #include "core/widgets/FooterViewDelegate.h"
-#include "trading/TradeTerms.h"
 #include "trading/models/SaleFundMin.h"
 
 #include "funds/detail/FundDetailTitleView.h"
@@ -67,7 +66,7 @@ private:
     QPointer<FundDetailTitleView> m_titleView;
     SaleFundMin m_saleFundMin;
     QString m_typed;
-    // Busy from the send until the reply.
-    TradeTerms m_terms;
+    // From the send until the reply: one tap, one order.
+    bool m_busy = false;
     bool m_shareKnown = false;
 };

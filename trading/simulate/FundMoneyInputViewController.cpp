@@ -147,8 +147,7 @@ QWidget *FundMoneyInputViewController::viewForFooter(TableView *, int) {
 void FundMoneyInputViewController::liveCheck() {
     const qint64 value = TradeAmount::cents(m_typed);
     const bool valid = isBuying() ? value >= TradeAmount::centsOf(m_minPrice) : value <= TradeAmount::centsOf(m_share);
-    m_confirmBtn->setEnabled(!m_terms.busy && !m_typed.isEmpty() && value > 0 && valid &&
-                             TradeAmount::isSendable(value));
+    m_confirmBtn->setEnabled(!m_busy && !m_typed.isEmpty() && value > 0 && valid && TradeAmount::isSendable(value));
 }
 
 void FundMoneyInputViewController::requestUserInfo() {
@@ -161,7 +160,7 @@ void FundMoneyInputViewController::checkMinPrice() {
 }
 
 void FundMoneyInputViewController::send() {
-    m_terms.busy = true;
+    m_busy = true;
     liveCheck();
     HUD()->show(true);
     const QString amount = TradeAmount::text(TradeAmount::cents(m_typed));
@@ -174,7 +173,7 @@ void FundMoneyInputViewController::didClickInView(Button *btn, QWidget *view) {
         PagedTableViewController::didClickInView(btn, view);
         return;
     }
-    if (m_terms.busy)
+    if (m_busy)
         return;
     const qint64 value = TradeAmount::cents(m_typed);
     if (isBuying()) {
@@ -210,7 +209,7 @@ void FundMoneyInputViewController::processTask(NetTask *task) {
     } else if (task->ident == AccountApi::UserInfoPath) {
         UserInfoReply::copyPaymentDetails(result, User::shareInstance());
     } else if (task->ident == SimulationApi::BuyPath || task->ident == SimulationApi::SalePath) {
-        m_terms.busy = false;
+        m_busy = false;
         liveCheck();
         showAlert(QStringLiteral("操作成功"));
         backToSimulatedAccount();
@@ -221,7 +220,7 @@ void FundMoneyInputViewController::processTaskError(NetTask *task) {
     PagedTableViewController::processTaskError(task);
     const bool trade = task->ident == SimulationApi::BuyPath || task->ident == SimulationApi::SalePath;
     if (trade)
-        m_terms.busy = false;
+        m_busy = false;
     // Sent but unanswered: the trade may be booked, so it is not offered again as if refused.
     if (trade && task->isOutcomeUnknown()) {
         liveCheck();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/screens/PagedTableViewController.h"
-#include "trading/TradeTerms.h"
 
 #include "funds/detail/FundDetailTitleView.h"
 
@@ -61,6 +60,6 @@ private:
     QString m_minPrice = QStringLiteral("0");
     QString m_balance = QStringLiteral("0");
     QString m_typed;
-    // Busy from the send until the reply.
-    TradeTerms m_terms;
+    // From the send until the reply: one tap, one trade.
+    bool m_busy = false;
 };

@@ -86,10 +86,10 @@ QAccessibleInterface *platformInterface(const QString &className, QObject *objec
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("Window"))
         return new AccessibleContainer(static_cast<QWidget *>(object), QAccessible::Window);
-    // Reached for a widget of any class no interface was made for, but for the web engine's view of a page, whose
-    // interface the engine makes to hand the focus on to the page.
     if (className == QLatin1String("QWidget") && inItemsControl(object))
         return new AccessibleSurface(static_cast<QWidget *>(object));
+    // Reached for a widget of any class no interface was made for, but for the web engine's view of a page, whose
+    // interface the engine makes to hand the focus on to the page.
     if (className == QLatin1String("QWidget") && !object->inherits("QQuickWidget"))
         return new AccessibleContainer(static_cast<QWidget *>(object));
     return nullptr;

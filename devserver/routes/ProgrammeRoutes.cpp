@@ -174,10 +174,8 @@ QList<DevTrade::OrderFund> orderFunds(const QList<ProgrammeOrders::Part> &parts)
 }
 
 // An order no fund could take in full is refused before it is planned; how it is paid is the payment's to check.
-Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, const Request &request) {
-    const DevAccounts::Account *account = SignedIn::account(*books.accounts(), request);
-    if (!account)
-        return SignedIn::refusal();
+Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, const DevAccounts::Account &account,
+                   const Request &request) {
     const DevWorld &world = books.world();
     const std::optional<Programme> programme = find(world, request.params.value(QStringLiteral("programmeId")));
     if (!programme)
@@ -190,7 +188,7 @@ Reply buyProgramme(const DevTrade::TradeBooks &books, ProgrammeOrders &orders, c
             books.beyondLimits(orderFunds(orders.parts(programme->id, amount)), DevTrade::PaySource::None))
         return Reply::failure(QStringLiteral("201"), *refusal);
     const ProgrammeOrders::Order *order =
-        orders.create(userIdOf(*account), programme->id, amount, TradingCalendar::dayOf(world.now()));
+        orders.create(userIdOf(account), programme->id, amount, TradingCalendar::dayOf(world.now()));
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("下单失败"));
     return Reply::success(QJsonObject{{QStringLiteral("programmeOrderId"), order->id},
@@ -268,16 +266,14 @@ QJsonObject recorded(QJsonObject detail, const std::optional<QJsonObject> &recor
 // The funds held leave the programme as one sale in the trade books, of all their shares. Every sale carries the
 // trade password: the whole order's from the payment screen, one fund's from the partner's page, which a request
 // for one fund without it is answered with.
-Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, const Request &request) {
-    DevAccounts::Account *account = SignedIn::account(*books.accounts(), request);
-    if (!account)
-        return SignedIn::refusal();
+Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, DevAccounts::Account &account,
+                      const Request &request) {
     const ProgrammeOrders::Order *order =
-        books.plans()->find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+        books.plans()->find(userIdOf(account), request.params.value(QStringLiteral("orderId")));
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     const QString fundCode = request.params.value(QStringLiteral("fundCode"));
-    const DevTrade::Book money = books.book(*account);
+    const DevTrade::Book money = books.book(account);
     QList<DevTrade::OrderFund> funds;
     for (const DevTrade::ProgrammePart &part : money.state.partsOf(order->id)) {
         if (part.state == DevTrade::ProgrammePart::Held && asked(fundCode, part.fundCode))
@@ -289,7 +285,7 @@ Reply redeemProgramme(DevHttp &server, DevTrade::TradeBooks &books, const Reques
     if (!fundCode.isEmpty() && password.isEmpty())
         return Reply::success(RedemptionPage::address(server, request.params));
     if (const std::optional<Reply> refusal = SignedIn::passwordRefusal(
-            *books.accounts(), *account, DevAccounts::Secret::Trade, request, QStringLiteral("password"),
+            *books.accounts(), account, DevAccounts::Secret::Trade, request, QStringLiteral("password"),
             QStringLiteral("201"), QStringLiteral("交易密码错误")))
         return *refusal;
     books.placeProgramme(money.userId, DevTrade::OrderKind::Sale, order->programmeId, order->programmeName, order->id,
@@ -367,53 +363,46 @@ Reply minimumPrice(const Paths &paths, const Request &request) {
     return Reply::success(QJsonObject{{QStringLiteral("minPrice"), QString::number(programme->minPrice, 'f', 2)}});
 }
 
-Reply newOrder(const Paths &paths, const Request &request) {
-    return buyProgramme(*paths.books, paths.orders(), request);
+Reply newOrder(const Paths &paths, DevAccounts::Account &account, const Request &request) {
+    return buyProgramme(*paths.books, paths.orders(), account, request);
 }
 
 // An order's payments, or its sales when "type" asks for them (the redemption's); the order is named by `key`.
-Reply orderDetail(const Paths &paths, const Request &request, const QString &key) {
-    DevAccounts::Account *account = SignedIn::account(paths.accounts(), request);
-    if (!account)
-        return SignedIn::refusal();
+Reply orderDetail(const Paths &paths, DevAccounts::Account &account, const Request &request, const QString &key) {
     const QString orderId = request.params.value(key);
     const std::optional<DevTrade::OrderKind> kind =
         OrderWire::kind(request.params.value(QStringLiteral("type"), OrderWire::text(DevTrade::OrderKind::Buy)));
     if (!kind || (*kind != DevTrade::OrderKind::Buy && *kind != DevTrade::OrderKind::Sale))
         return OrderWire::unknownKind();
     const bool redemption = *kind == DevTrade::OrderKind::Sale;
-    const DevTrade::Book money = paths.books->book(*account);
+    const DevTrade::Book money = paths.books->book(account);
     const std::optional<QJsonObject> record = programmeRecord(*paths.books, money, orderId, *kind);
-    const ProgrammeOrders::Order *order = paths.orders().find(userIdOf(*account), orderId);
+    const ProgrammeOrders::Order *order = paths.orders().find(userIdOf(account), orderId);
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
     return Reply::success(recorded(ProgrammeOrders::detail(*order, money.state.partsOf(orderId), redemption), record));
 }
 
-Reply programmeOrderDetail(const Paths &paths, const Request &request) {
-    return orderDetail(paths, request, QStringLiteral("programmeOrderId"));
+Reply programmeOrderDetail(const Paths &paths, DevAccounts::Account &account, const Request &request) {
+    return orderDetail(paths, account, request, QStringLiteral("programmeOrderId"));
 }
 
-Reply assetOrderDetail(const Paths &paths, const Request &request) {
-    return orderDetail(paths, request, QStringLiteral("orderId"));
+Reply assetOrderDetail(const Paths &paths, DevAccounts::Account &account, const Request &request) {
+    return orderDetail(paths, account, request, QStringLiteral("orderId"));
 }
 
-Reply redemptionFunds(const Paths &paths, const Request &request) {
-    DevAccounts::Account *account = SignedIn::account(paths.accounts(), request);
-    if (!account)
-        return SignedIn::refusal();
+Reply redemptionFunds(const Paths &paths, DevAccounts::Account &account, const Request &request) {
     const ProgrammeOrders::Order *order =
-        paths.orders().find(userIdOf(*account), request.params.value(QStringLiteral("orderId")));
+        paths.orders().find(userIdOf(account), request.params.value(QStringLiteral("orderId")));
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-    return Reply::success(
-        ProgrammeOrders::redemptionList(*order, paths.books->book(*account).state.partsOf(order->id)));
+    return Reply::success(ProgrammeOrders::redemptionList(*order, paths.books->book(account).state.partsOf(order->id)));
 }
 
 // One fund is redeemed on the partner's page (its address is the reply), which asks the trade password; the whole
 // order with the trade password.
-Reply redemption(const Paths &paths, const Request &request) {
-    return redeemProgramme(paths.server, *paths.books, request);
+Reply redemption(const Paths &paths, DevAccounts::Account &account, const Request &request) {
+    return redeemProgramme(paths.server, *paths.books, account, request);
 }
 
 // Paid fund by fund with the trade password.
@@ -424,12 +413,13 @@ Reply programmePayment(const Paths &paths, DevAccounts::Account &account, const 
 using Kind = DevHttp::Kind;
 
 const RouteTable::Open<const Paths> Answers[] = {
-    {"programme/getProgramme", programmePage},
-    {"optional/getOptionalProgramme", watchedProgrammes},
-    {"programme/getProgrammeList", programmeList},
-    {"programme/getUserProgramme", programmesForLevel},
-    {"programme/programmeProfit", programmeTrend},
-    {"programme/checkMinPrice", minimumPrice},
+    {"programme/getProgramme", programmePage},     {"optional/getOptionalProgramme", watchedProgrammes},
+    {"programme/getProgrammeList", programmeList}, {"programme/getUserProgramme", programmesForLevel},
+    {"programme/programmeProfit", programmeTrend}, {"programme/checkMinPrice", minimumPrice},
+};
+
+// The owner's orders: created, read back and redeemed.
+const RouteTable::Private<const Paths> OwnOrders[] = {
     {"programme/userBuyProgramme", newOrder, Kind::Change},
     {"programme/buyProgrammeDetail", programmeOrderDetail},
     {"userAssets/buyOrderFundDetail", assetOrderDetail},
@@ -446,6 +436,7 @@ const RouteTable::Trade<const Paths> Payments[] = {
 void installProgrammeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevTrade::TradeBooks> &books) {
     const auto paths = std::make_shared<const Paths>(Paths{server, world, books});
     RouteTable::install(server, paths, Answers);
+    RouteTable::install(server, books->accounts(), paths, OwnOrders);
     RouteTable::install(server, books->accounts(), paths, Payments);
     installHoldingRoutes(server, books);
 }

@@ -8,13 +8,12 @@
 #include "devserver/world/FundLists.h"
 #include "devserver/world/FundSummaries.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <functional>
 #include <memory>
@@ -106,9 +105,8 @@ private:
 // its first manager's years in the trade.
 QJsonObject recommended(const DevWorld &world, FundSummaries &summaries, const QString &code, const QStringList &tags) {
     const QJsonObject fund = DevCatalogue::withCareer(world, code);
-    const int years = int(QDate::fromString(field(fund, "career"), Qt::ISODate)
-                              .daysTo(QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date()) /
-                          365.25);
+    const int years =
+        int(QDate::fromString(field(fund, "career"), Qt::ISODate).daysTo(TradingCalendar::dayOf(world.now())) / 365.25);
     return {{QStringLiteral("fund_code"), code},
             {QStringLiteral("fund_name"), field(fund, "name")},
             {QStringLiteral("year_income"), field(fund, "year_income")},
@@ -214,7 +212,7 @@ void installFundListRoutes(DevHttp &server, DevWorld &world, const std::shared_p
     const auto tags = std::make_shared<FilterTags>(world);
     server.route(QStringLiteral("fund/FundFilter"), [&world, rows, tags](const DevHttp::Request &request) {
         const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
-        const QDate today = QDateTime::fromSecsSinceEpoch(world.now(), QTimeZone(8 * 3600)).date();
+        const QDate today = TradingCalendar::dayOf(world.now());
         return fundPage(*rows, request, [&](const QJsonObject &fund) {
             return (field(fund, "type") == MoneyType) == money && tags->matches(fund, request, today);
         });

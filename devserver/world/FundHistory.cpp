@@ -4,10 +4,9 @@
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/JsonField.h"
+#include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
-#include <QDateTime>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -30,11 +29,6 @@ double number(const QJsonObject &row, const char *key) {
 // A net value, yield or income of a row as the pages show it; empty where there is no row.
 QString shown(const QJsonObject &row, const char *key) {
     return row.contains(QLatin1String(key)) ? DevMoney::fourDecimals(number(row, key)) : QString();
-}
-
-// The start of a day in Shanghai.
-qint64 dayStart(const QDate &day) {
-    return QDateTime(day, QTime(0, 0), QTimeZone(8 * 3600)).toSecsSinceEpoch();
 }
 
 int periodMonths(int months) {
@@ -205,10 +199,10 @@ QJsonArray FundHistory::moneyYields(int months) const {
     std::reverse(rows.begin(), rows.end());
     QJsonArray days;
     for (const QJsonObject &row : std::as_const(rows))
-        days.append(QJsonObject{
-            {QStringLiteral("DATE"), QString::number(dayStart(QDate::fromString(field(row, "day"), Qt::ISODate)))},
-            {QStringLiteral("PERNAV"), shown(row, "wan")},
-            {QStringLiteral("YIELD7DAY"), shown(row, "yield7")}});
+        days.append(QJsonObject{{QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(
+                                                             QDate::fromString(field(row, "day"), Qt::ISODate)))},
+                                {QStringLiteral("PERNAV"), shown(row, "wan")},
+                                {QStringLiteral("YIELD7DAY"), shown(row, "yield7")}});
     return days;
 }
 
@@ -216,12 +210,12 @@ QJsonObject FundHistory::sevenRate() const {
     const QJsonObject latest = m_world.row(
         QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {m_code});
     // The page shows WANPERNAV as the year's rise and NVGR52W as the day's income.
-    return {
-        {QStringLiteral("CHANGEDATE"), QString::number(dayStart(QDate::fromString(field(latest, "day"), Qt::ISODate)))},
-        {QStringLiteral("YIELD7DAY"), shown(latest, "yield7")},
-        {QStringLiteral("WANPERNAV"),
-         m_world.text(QStringLiteral("SELECT year_income FROM funds WHERE code = ?"), {m_code})},
-        {QStringLiteral("NVGR52W"), shown(latest, "wan")}};
+    return {{QStringLiteral("CHANGEDATE"),
+             QString::number(TradingCalendar::startOf(QDate::fromString(field(latest, "day"), Qt::ISODate)))},
+            {QStringLiteral("YIELD7DAY"), shown(latest, "yield7")},
+            {QStringLiteral("WANPERNAV"),
+             m_world.text(QStringLiteral("SELECT year_income FROM funds WHERE code = ?"), {m_code})},
+            {QStringLiteral("NVGR52W"), shown(latest, "wan")}};
 }
 
 QJsonObject FundHistory::estimate() const {
@@ -238,7 +232,7 @@ QJsonObject FundHistory::estimate() const {
     for (int k = 1; k < Minutes; ++k)
         wander.append(wander.last() + FundSeries::dayStep(quint32(m_code.toUInt() + k), day, 0.0008));
     const double drift = std::log(latest / before);
-    const qint64 open = dayStart(day) + (9 * 60 + 30) * 60;
+    const qint64 open = TradingCalendar::openingOf(day);
     QJsonArray minutes;
     for (int k = 0; k < Minutes; ++k) {
         const double share = double(k) / (Minutes - 1);

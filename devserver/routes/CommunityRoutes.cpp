@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevComments.h"
@@ -11,7 +12,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <memory>
+
 namespace {
+
+struct Community {
+    std::shared_ptr<DevAccounts> accounts;
+    DevFeeds feeds;
+    DevComments comments;
+};
 
 // The posts of the page the request's "page" and "pageSize" ask for.
 DevFeeds::Span spanOf(const DevHttp::Request &request) {
@@ -21,67 +30,74 @@ DevFeeds::Span spanOf(const DevHttp::Request &request) {
 }
 
 // A page of posts as the lists answer it: {"list": [...]}.
-QJsonObject page(const QList<QJsonObject> &posts) {
+DevHttp::Reply page(const QList<QJsonObject> &posts) {
     QJsonArray list;
     for (const QJsonObject &post : posts)
         list.append(post);
-    return {{QStringLiteral("list"), list}};
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("list"), list}});
 }
+
+DevHttp::Reply timeline(Community &community, DevAccounts::Account &, const DevHttp::Request &request) {
+    return page(community.feeds.timeline(request.params.value(QStringLiteral("userId")), spanOf(request)));
+}
+
+DevHttp::Reply byAuthor(Community &community, DevAccounts::Account &, const DevHttp::Request &request) {
+    return page(community.feeds.byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                         request.params.value(QStringLiteral("userId")), spanOf(request)));
+}
+
+// A user's viewpoints, their titled posts: "userId" and "tuserId" name the page's user, "userAuthStr" the viewer.
+DevHttp::Reply viewpoints(Community &community, const DevHttp::Request &request) {
+    const DevAccounts::Account *viewer = SignedIn::asker(*community.accounts, request);
+    if (!viewer)
+        return SignedIn::refusal();
+    return page(community.feeds.byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                         viewer->user.value(QStringLiteral("userId")).toString(), spanOf(request),
+                                         true));
+}
+
+// Readable signed out; praise marks show only for a signed-in viewer.
+DevHttp::Reply byFund(Community &community, const DevHttp::Request &request) {
+    const QString viewer =
+        SignedIn::account(*community.accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
+    return page(community.feeds.byFund(request.params.value(QStringLiteral("fundCode")), viewer, spanOf(request)));
+}
+
+// A post or a comment: the detail praises its comments by the same path.
+DevHttp::Reply praise(Community &community, const DevHttp::Request &request, bool on) {
+    const QString id = request.params.value(QStringLiteral("feedId"));
+    if (!community.feeds.exists(id) && community.comments.authorOf(id).isNull())
+        return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+    community.feeds.praise(request.params.value(QStringLiteral("userId")), id, on);
+    return DevHttp::Reply::success(
+        QJsonObject{{QStringLiteral("praise_cnt"), QString::number(community.feeds.praiseCount(id))}});
+}
+
+DevHttp::Reply addPraise(Community &community, DevAccounts::Account &, const DevHttp::Request &request) {
+    return praise(community, request, true);
+}
+
+DevHttp::Reply removePraise(Community &community, DevAccounts::Account &, const DevHttp::Request &request) {
+    return praise(community, request, false);
+}
+
+const RouteTable::Private<Community> PrivatePaths[] = {
+    {"feed/selfFeed", timeline},
+    {"feed/getFeedByUserId", byAuthor},
+    {"feed/praisefeed", addPraise, DevHttp::Kind::Change},
+    {"feed/delpraise", removePraise, DevHttp::Kind::Change},
+};
+
+const RouteTable::Open<Community> OpenPaths[] = {
+    {"feed/getviewpoint", viewpoints},
+    {"comment/getFeedByFundCode", byFund},
+};
 
 } // namespace
 
 void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto feeds = std::make_shared<DevFeeds>(world, server);
-    const auto comments = std::make_shared<DevComments>(world, server);
-
-    server.route(QStringLiteral("feed/selfFeed"), [accounts, feeds](const DevHttp::Request &request) {
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        const QString viewer = request.params.value(QStringLiteral("userId"));
-        return DevHttp::Reply::success(page(feeds->timeline(viewer, spanOf(request))));
-    });
-
-    server.route(QStringLiteral("feed/getFeedByUserId"), [accounts, feeds](const DevHttp::Request &request) {
-        if (!SignedIn::account(*accounts, request))
-            return SignedIn::refusal();
-        return DevHttp::Reply::success(
-            page(feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                 request.params.value(QStringLiteral("userId")), spanOf(request))));
-    });
-
-    // A user's viewpoints, their titled posts: "userId" and "tuserId" name the page's user, "userAuthStr" the viewer.
-    server.route(QStringLiteral("feed/getviewpoint"), [accounts, feeds](const DevHttp::Request &request) {
-        const DevAccounts::Account *viewer = SignedIn::asker(*accounts, request);
-        if (!viewer)
-            return SignedIn::refusal();
-        return DevHttp::Reply::success(
-            page(feeds->byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                 viewer->user.value(QStringLiteral("userId")).toString(), spanOf(request), true)));
-    });
-
-    // Readable signed out; praise marks show only for a signed-in viewer.
-    server.route(QStringLiteral("comment/getFeedByFundCode"), [accounts, feeds](const DevHttp::Request &request) {
-        const QString viewer =
-            SignedIn::account(*accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
-        return DevHttp::Reply::success(
-            page(feeds->byFund(request.params.value(QStringLiteral("fundCode")), viewer, spanOf(request))));
-    });
-
-    // A post or a comment: the detail praises its comments by the same path.
-    for (const bool on : {true, false}) {
-        const QString path = on ? QStringLiteral("feed/praisefeed") : QStringLiteral("feed/delpraise");
-        server.route(
-            path,
-            [accounts, feeds, comments, on](const DevHttp::Request &request) {
-                if (!SignedIn::account(*accounts, request))
-                    return SignedIn::refusal();
-                const QString id = request.params.value(QStringLiteral("feedId"));
-                if (!feeds->exists(id) && comments->authorOf(id).isNull())
-                    return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
-                feeds->praise(request.params.value(QStringLiteral("userId")), id, on);
-                return DevHttp::Reply::success(
-                    QJsonObject{{QStringLiteral("praise_cnt"), QString::number(feeds->praiseCount(id))}});
-            },
-            DevHttp::Kind::Change);
-    }
+    const auto community =
+        std::make_shared<Community>(Community{accounts, DevFeeds(world, server), DevComments(world, server)});
+    RouteTable::install(server, accounts, community, PrivatePaths);
+    RouteTable::install(server, community, OpenPaths);
 }

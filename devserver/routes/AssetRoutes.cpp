@@ -6,7 +6,7 @@
 #include "devserver/money/DevMoney.h"
 #include "devserver/money/DevNumber.h"
 #include "devserver/routes/OrderWire.h"
-#include "devserver/routes/SignedIn.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
@@ -54,7 +54,8 @@ QJsonObject figures(qint64 countAmount, qint64 lastProfit) {
     return {{QStringLiteral("countAmount"), decimal(countAmount)}, {QStringLiteral("lastProfit"), decimal(lastProfit)}};
 }
 
-Reply userAssets(const Book &money) {
+Reply userAssets(TradeBooks &books, DevAccounts::Account &account, const Request &) {
+    const Book money = books.book(account);
     const AccountState &state = money.state;
     QJsonObject assets = figures(state.total(), state.lastProfit());
     assets.insert(QStringLiteral("countProfit"), decimal(state.countProfit()));
@@ -73,7 +74,8 @@ Reply userAssets(const Book &money) {
 }
 
 // The cash account: its balance and income, and the seven-day yield of the money fund it is invested in.
-Reply cashAssets(const Book &money) {
+Reply cashAssets(TradeBooks &books, DevAccounts::Account &account, const Request &) {
+    const Book money = books.book(account);
     const AccountState &state = money.state;
     QJsonArray sevenyear;
     for (const auto &[day, yield] : money.prices->yields(FundPrices::CashFund, 7))
@@ -108,8 +110,8 @@ QJsonObject cashRecord(const CashRecord &record) {
     return shown;
 }
 
-Reply movementList(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
-                   const Request &request) {
+Reply movementList(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
     const std::optional<CashFlow> flow = OrderWire::cashFlow(request.params.value(QStringLiteral("type")));
     if (!flow)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
@@ -119,8 +121,8 @@ Reply movementList(const TradeBooks &books, const DevAccounts::Account &account,
     return Reply::success(page(records, request, 20));
 }
 
-Reply movementRecord(const TradeBooks &books, const DevAccounts::Account &account, const Book &money,
-                     const Request &request) {
+Reply movementRecord(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
     const std::optional<CashRecord> found =
         CashRecords(books, account, money).find(request.params.value(QStringLiteral("recordId")));
     return found ? Reply::success(cashRecord(*found))
@@ -166,7 +168,8 @@ QJsonObject heldFund(const TradeBooks &books, const Book &money, const QString &
         {QStringLiteral("fundStatus"), QStringLiteral("0")}};
 }
 
-Reply fundAssets(const TradeBooks &books, const Book &money, const Request &request) {
+Reply fundAssets(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
     const AccountState &state = money.state;
     QJsonObject assets = figures(state.fundValue(), state.fundLastProfit());
     assets.insert(QStringLiteral("countProfit"), decimal(state.fundCountProfit()));
@@ -206,7 +209,8 @@ QJsonArray yieldChart(const Book &money, const QString &code) {
     return chart;
 }
 
-Reply fundDetail(const TradeBooks &books, const Book &money, const Request &request) {
+Reply fundDetail(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
     const QString code = request.params.value(QStringLiteral("fundCode"));
     if (!heldCodes(money.state).contains(code))
         return Reply::failure(QStringLiteral("201"), QStringLiteral("未持有该基金"));
@@ -219,7 +223,8 @@ Reply fundDetail(const TradeBooks &books, const Book &money, const Request &requ
 }
 
 // The fund's orders, newest first, as rows of the trade records.
-Reply fundOrders(const TradeBooks &books, const Book &money, const Request &request) {
+Reply fundOrders(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
     const QString code = request.params.value(QStringLiteral("fundCode"));
     QJsonArray list;
     for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
@@ -240,7 +245,8 @@ Reply fundOrders(const TradeBooks &books, const Book &money, const Request &requ
 
 // The account's worth as each day ended, from the day of its first movement and at most a month back, and today's as
 // it stands now; an account that never moved money starts today. A day over never changes.
-Reply assetsProfit(const Book &money) {
+Reply assetsProfit(TradeBooks &books, DevAccounts::Account &account, const Request &) {
+    const Book money = books.book(account);
     const AccountState &state = money.state;
     const QDate today = TradingCalendar::dayOf(state.at);
     const QDate first = money.orders.isEmpty()
@@ -271,44 +277,16 @@ Reply assetsProfit(const Book &money) {
                                       {QStringLiteral("dataList"), points}});
 }
 
+// Every asset path is private: the id/auth pair must match a signed-in account.
+const RouteTable::Private<TradeBooks> Answers[] = {
+    {"userAssets/getUserAssets", userAssets},   {"userassets/GetBbAssets", cashAssets},
+    {"userassets/GetBbLog", movementList},      {"userassets/recordInfo", movementRecord},
+    {"userassets/getFundAssets", fundAssets},   {"userassets/fundDetail", fundDetail},
+    {"userAssets/GetBuyOrderFund", fundOrders}, {"userAssets/getUserAssetsProfit", assetsProfit},
+};
+
 } // namespace
 
 void installAssetRoutes(DevHttp &server, const std::shared_ptr<TradeBooks> &books) {
-    // Every asset path is private: the id/auth pair must match a signed-in account.
-    const auto signedIn = [&server, books](const QString &path, auto answer) {
-        server.route(path, [books, answer](const Request &request) {
-            DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
-            return account ? answer(*books, *account, books->book(*account), request) : SignedIn::refusal();
-        });
-    };
-    signedIn(QStringLiteral("userAssets/getUserAssets"),
-             [](const TradeBooks &, DevAccounts::Account &, const Book &money, const Request &) {
-                 return userAssets(money);
-             });
-    signedIn(QStringLiteral("userassets/GetBbAssets"), [](const TradeBooks &, DevAccounts::Account &, const Book &money,
-                                                          const Request &) { return cashAssets(money); });
-    signedIn(QStringLiteral("userassets/GetBbLog"),
-             [](const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
-                 return movementList(books, account, money, request);
-             });
-    signedIn(QStringLiteral("userassets/recordInfo"),
-             [](const TradeBooks &books, DevAccounts::Account &account, const Book &money, const Request &request) {
-                 return movementRecord(books, account, money, request);
-             });
-    signedIn(QStringLiteral("userassets/getFundAssets"),
-             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
-                 return fundAssets(books, money, request);
-             });
-    signedIn(QStringLiteral("userassets/fundDetail"),
-             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
-                 return fundDetail(books, money, request);
-             });
-    signedIn(QStringLiteral("userAssets/GetBuyOrderFund"),
-             [](const TradeBooks &books, DevAccounts::Account &, const Book &money, const Request &request) {
-                 return fundOrders(books, money, request);
-             });
-    signedIn(QStringLiteral("userAssets/getUserAssetsProfit"),
-             [](const TradeBooks &, DevAccounts::Account &, const Book &money, const Request &) {
-                 return assetsProfit(money);
-             });
+    RouteTable::install(server, books->accounts(), books, Answers);
 }

@@ -6,7 +6,7 @@
 #include "devserver/money/DevMoney.h"
 #include "devserver/money/DevNumber.h"
 #include "devserver/routes/OrderWire.h"
-#include "devserver/routes/SignedIn.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/TradingCalendar.h"
 
@@ -195,35 +195,34 @@ QString stateName(OrderState state) {
     Q_UNREACHABLE();
 }
 
+Reply orderList(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
+    const std::optional<Filter> filter = filterOf(request.params.value(QStringLiteral("type"), QStringLiteral("-1")));
+    if (!filter)
+        return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
+    return page(books, money, request, [&](const Order &order) { return matches(order, *filter, money.state.at); });
+}
+
+Reply orderProgress(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
+    const Book money = books.book(account);
+    const QString detailId = request.params.value(QStringLiteral("detailId"));
+    const QString ttyId = request.params.value(QStringLiteral("ttyId"));
+    const Order *found = money.find(
+        [&](const Order &order) { return order.fundOrder() && order.detailId == detailId && order.ttyId == ttyId; });
+    return found ? Reply::success(detail(books, money, *found))
+                 : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
+}
+
+// Private paths: the id/auth pair names the account whose books are read.
+const RouteTable::Private<TradeBooks> Answers[] = {
+    {"userAssets/getBuyOrderFund", orderList},
+    {"userassets/transactionDetail", orderProgress},
+};
+
 } // namespace
 
 void installRecordRoutes(DevHttp &server, const std::shared_ptr<DevTrade::TradeBooks> &books) {
-    // Private paths: the id/auth pair names the account whose books are read.
-    const auto signedIn = [books](auto answer) {
-        return [books, answer](const Request &request) {
-            DevAccounts::Account *account = SignedIn::account(*books->accounts(), request);
-            return account ? answer(*books, books->book(*account), request) : SignedIn::refusal();
-        };
-    };
-    server.route(QStringLiteral("userAssets/getBuyOrderFund"),
-                 signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
-                     const std::optional<Filter> filter =
-                         filterOf(request.params.value(QStringLiteral("type"), QStringLiteral("-1")));
-                     if (!filter)
-                         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
-                     return page(books, money, request,
-                                 [&](const Order &order) { return matches(order, *filter, money.state.at); });
-                 }));
-    server.route(QStringLiteral("userassets/transactionDetail"),
-                 signedIn([](const TradeBooks &books, const Book &money, const Request &request) {
-                     const QString detailId = request.params.value(QStringLiteral("detailId"));
-                     const QString ttyId = request.params.value(QStringLiteral("ttyId"));
-                     const Order *found = money.find([&](const Order &order) {
-                         return order.fundOrder() && order.detailId == detailId && order.ttyId == ttyId;
-                     });
-                     return found ? Reply::success(detail(books, money, *found))
-                                  : Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-                 }));
+    RouteTable::install(server, books->accounts(), books, Answers);
 }
 
 // A payment's funds at the money paid; a sale's at what they brought, or are worth until they are paid out.

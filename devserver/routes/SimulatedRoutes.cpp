@@ -5,6 +5,7 @@
 #include "devserver/money/DevMoney.h"
 #include "devserver/money/DevNumber.h"
 #include "devserver/routes/OrderWire.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -153,62 +154,83 @@ QJsonObject holdingDetail(const SimulatedBooks &books, const SimulatedBook &book
             {QStringLiteral("fund_money_type"), moneyType(holding.fund)}};
 }
 
+// What the simulated paths read and change: the books, and the accounts that say who asks.
+struct Simulated {
+    std::shared_ptr<DevAccounts> accounts;
+    SimulatedBooks books;
+};
+
+DevHttp::Reply buyTerms(Simulated &simulated, DevAccounts::Account &account, const DevHttp::Request &) {
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("balance"), decimal(simulated.books.book(account).cash)},
+                                               {QStringLiteral("min_price"), decimal(MinPrice)}});
+}
+
+DevHttp::Reply buy(Simulated &simulated, DevAccounts::Account &account, const DevHttp::Request &request) {
+    return trade(simulated.books, simulated.books.book(account), request, true);
+}
+
+DevHttp::Reply sale(Simulated &simulated, DevAccounts::Account &account, const DevHttp::Request &request) {
+    return trade(simulated.books, simulated.books.book(account), request, false);
+}
+
+DevHttp::Reply heldFund(Simulated &simulated, DevAccounts::Account &account, const DevHttp::Request &request) {
+    return DevHttp::Reply::success(holdingDetail(simulated.books, simulated.books.book(account),
+                                                 request.params.value(QStringLiteral("fundCode"))));
+}
+
+// A signed-in user may read any user's simulated account and orders: the other-user pages name that user with
+// "userId" (the account) or "mzUserId" (the orders) and carry the asker's own auth string.
+DevHttp::Reply accountOf(Simulated &simulated, const DevHttp::Request &request) {
+    if (!SignedIn::asker(*simulated.accounts, request))
+        return SignedIn::refusal();
+    const auto book = simulated.books.bookOf(*simulated.accounts, request.params.value(QStringLiteral("userId")));
+    return book ? DevHttp::Reply::success(summary(simulated.books, *book)) : refuse(QStringLiteral("用户不存在"));
+}
+
+DevHttp::Reply ordersOf(Simulated &simulated, const DevHttp::Request &request) {
+    const QString other = request.params.value(QStringLiteral("mzUserId"));
+    if (other.isEmpty()) {
+        DevAccounts::Account *account = SignedIn::account(*simulated.accounts, request);
+        return account ? DevHttp::Reply::success(orderPage(simulated.books, simulated.books.book(*account), request))
+                       : SignedIn::refusal();
+    }
+    if (!SignedIn::asker(*simulated.accounts, request))
+        return SignedIn::refusal();
+    const auto book = simulated.books.bookOf(*simulated.accounts, other);
+    return book ? DevHttp::Reply::success(orderPage(simulated.books, *book, request))
+                : refuse(QStringLiteral("用户不存在"));
+}
+
+// Position changes are published to every user, signed in or not.
+DevHttp::Reply changesOf(Simulated &simulated, const DevHttp::Request &request) {
+    const auto book = simulated.books.bookOf(*simulated.accounts, request.params.value(QStringLiteral("tuserId")));
+    return book ? DevHttp::Reply::success(changePage(simulated.books, *book, request))
+                : refuse(QStringLiteral("用户不存在"));
+}
+
+using Kind = DevHttp::Kind;
+
+const RouteTable::Private<Simulated> OwnAccount[] = {
+    {"simulation/simulationMinPrice", buyTerms},
+    {"simulation/userBuyFund", buy, Kind::Change},
+    {"simulation/redemptionFund", sale, Kind::Change},
+    {"simulation/userFund", heldFund},
+};
+
+const RouteTable::Open<Simulated> AnyAccount[] = {
+    {"simulation/index", accountOf},
+    {"simulation/recordList", ordersOf},
+    {"simulation/recordListHer", changesOf},
+};
+
 } // namespace
 
 SimulatedSummary installSimulatedRoutes(DevHttp &server, DevWorld &world,
                                         const std::shared_ptr<DevAccounts> &accounts) {
-    const auto books = std::make_shared<SimulatedBooks>(world);
-    const auto signedIn = [accounts, books](auto answer) {
-        return [accounts, books, answer](const DevHttp::Request &request) {
-            DevAccounts::Account *account = SignedIn::account(*accounts, request);
-            return account ? answer(*books, books->book(*account), request) : SignedIn::refusal();
-        };
+    const auto simulated = std::make_shared<Simulated>(Simulated{accounts, SimulatedBooks(world)});
+    RouteTable::install(server, accounts, simulated, OwnAccount);
+    RouteTable::install(server, simulated, AnyAccount);
+    return [simulated](const DevAccounts::Account &account) {
+        return summary(simulated->books, simulated->books.book(account));
     };
-    server.route(QStringLiteral("simulation/simulationMinPrice"),
-                 signedIn([](SimulatedBooks &, const SimulatedBook &book, const DevHttp::Request &) {
-                     return DevHttp::Reply::success(QJsonObject{{QStringLiteral("balance"), decimal(book.cash)},
-                                                                {QStringLiteral("min_price"), decimal(MinPrice)}});
-                 }));
-    server.route(QStringLiteral("simulation/userBuyFund"),
-                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
-                     return trade(all, book, request, true);
-                 }),
-                 DevHttp::Kind::Change);
-    server.route(QStringLiteral("simulation/redemptionFund"),
-                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
-                     return trade(all, book, request, false);
-                 }),
-                 DevHttp::Kind::Change);
-    server.route(QStringLiteral("simulation/userFund"),
-                 signedIn([](SimulatedBooks &all, const SimulatedBook &book, const DevHttp::Request &request) {
-                     return DevHttp::Reply::success(
-                         holdingDetail(all, book, request.params.value(QStringLiteral("fundCode"))));
-                 }));
-    // A signed-in user may read any user's simulated account and orders: the other-user pages name that user with
-    // "userId" (the account) or "mzUserId" (the orders) and carry the asker's own auth string.
-    server.route(QStringLiteral("simulation/index"), [accounts, books](const DevHttp::Request &request) {
-        if (!SignedIn::asker(*accounts, request))
-            return SignedIn::refusal();
-        const auto book = books->bookOf(*accounts, request.params.value(QStringLiteral("userId")));
-        return book ? DevHttp::Reply::success(summary(*books, *book)) : refuse(QStringLiteral("用户不存在"));
-    });
-    server.route(QStringLiteral("simulation/recordList"), [accounts, books](const DevHttp::Request &request) {
-        const QString other = request.params.value(QStringLiteral("mzUserId"));
-        if (other.isEmpty()) {
-            DevAccounts::Account *account = SignedIn::account(*accounts, request);
-            return account ? DevHttp::Reply::success(orderPage(*books, books->book(*account), request))
-                           : SignedIn::refusal();
-        }
-        if (!SignedIn::asker(*accounts, request))
-            return SignedIn::refusal();
-        const auto book = books->bookOf(*accounts, other);
-        return book ? DevHttp::Reply::success(orderPage(*books, *book, request)) : refuse(QStringLiteral("用户不存在"));
-    });
-    // Position changes are published to every user, signed in or not.
-    server.route(QStringLiteral("simulation/recordListHer"), [accounts, books](const DevHttp::Request &request) {
-        const auto book = books->bookOf(*accounts, request.params.value(QStringLiteral("tuserId")));
-        return book ? DevHttp::Reply::success(changePage(*books, *book, request))
-                    : refuse(QStringLiteral("用户不存在"));
-    });
-    return [books](const DevAccounts::Account &account) { return summary(*books, books->book(account)); };
 }

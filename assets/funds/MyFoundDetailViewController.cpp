@@ -29,16 +29,17 @@
 #include <limits>
 
 namespace {
-// The state of an order as its row shows it; colours of -2, -1 and the unknown stay grey.
+// The state of an order as its row shows it; failed, cancelled and unknown orders stay grey.
 std::pair<QString, QString> stateText(const QString &isFinish) {
-    switch (isFinish.toInt()) {
-    case -2:
+    using ReplyCodes::Confirmation;
+    switch (ReplyCodes::as<Confirmation>(isFinish)) {
+    case Confirmation::Failed:
         return {QStringLiteral("交易失败"), QStringLiteral("999999")};
-    case -1:
+    case Confirmation::Cancelled:
         return {QStringLiteral("已撤销"), QStringLiteral("999999")};
-    case 0:
+    case Confirmation::Confirming:
         return {QStringLiteral("确认中"), QStringLiteral("ef443b")};
-    case 1:
+    case Confirmation::Confirmed:
         return {QStringLiteral("确认成功"), QStringLiteral("3fae30")};
     default:
         return {QString(), QStringLiteral("999999")};
@@ -265,7 +266,8 @@ void MyFoundDetailViewController::didSelectRow(TableView *, const IndexPath &ind
         return;
     const DealItemModel record = m_dealRecordArray.at(indexPath.row).value<DealItemModel>();
     NavigationController *nav = navigationController();
-    if (record.isFinish.toInt() == -2 || !nav)
+    // A failed order has no progress to show.
+    if (ReplyCodes::as<ReplyCodes::Confirmation>(record.isFinish) == ReplyCodes::Confirmation::Failed || !nav)
         return;
     ViewController *progress = ScreenRegistry::shared()->create(QStringLiteral("PurchaseRecordViewController"));
     if (auto *screen = qobject_cast<FullScreenViewController *>(progress))

@@ -100,7 +100,7 @@ void DealRecordViewController::processTask(NetTask *task) {
 }
 
 bool DealRecordViewController::isCancelled() const {
-    return DealState::value(m_dealItemModel.isFinish) == -1;
+    return DealState::isCancelled(m_dealItemModel.isFinish);
 }
 
 int DealRecordViewController::numberOfRowsInSection(TableView *, int) {

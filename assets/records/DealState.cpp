@@ -1,5 +1,6 @@
 #include "assets/records/DealState.h"
 
+#include "core/net/ReplyCodes.h"
 #include "core/toolbox/Utils.h"
 #include "core/widgets/ColouredLabels.h"
 
@@ -7,30 +8,32 @@
 
 namespace DealState {
 
-int value(const QString &isFinish) {
-    return isFinish.trimmed().toInt();
+using ReplyCodes::Confirmation;
+
+bool isCancelled(const QString &isFinish) {
+    return ReplyCodes::as<Confirmation>(isFinish) == Confirmation::Cancelled;
 }
 
 bool isFailedOrCancelled(const QString &isFinish) {
-    const int state = value(isFinish);
-    return state == -1 || state == -2;
+    const Confirmation state = ReplyCodes::as<Confirmation>(isFinish);
+    return state == Confirmation::Cancelled || state == Confirmation::Failed;
 }
 
 void apply(const QString &isFinish, QLabel *label) {
     QString colour;
-    switch (value(isFinish)) {
-    case -2:
+    switch (ReplyCodes::as<Confirmation>(isFinish)) {
+    case Confirmation::Failed:
         label->setText(QStringLiteral("交易失败"));
         colour = QStringLiteral("999999");
         break;
-    case -1:
+    case Confirmation::Cancelled:
         label->setText(QStringLiteral("已撤销"));
         colour = QStringLiteral("999999");
         break;
-    case 0:
+    case Confirmation::Confirming:
         label->setText(QStringLiteral("确认中"));
         break;
-    case 1:
+    case Confirmation::Confirmed:
         label->setText(QStringLiteral("确认成功"));
         colour = QStringLiteral("3fae30");
         break;

@@ -41,7 +41,7 @@ int OrderProgress::marking() const {
 }
 
 bool OrderProgress::showsNotice() const {
-    return m_item.amount.trimmed().toDouble() <= NoticeLimit && DealState::value(m_item.isFinish) != -1 && isBuy() &&
+    return m_item.amount.trimmed().toDouble() <= NoticeLimit && !DealState::isCancelled(m_item.isFinish) && isBuy() &&
            ReplyCodes::isSet(field(&FundDealDetailModel::is_message));
 }
 

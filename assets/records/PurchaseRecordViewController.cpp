@@ -156,7 +156,7 @@ TableViewCell *PurchaseRecordViewController::failCell(TableView *tableView) cons
         tableView->dequeueReusableCell(PurchaseRecordFailTableViewCell::Identifier));
     if (!cell)
         cell = new PurchaseRecordFailTableViewCell;
-    const bool cancelled = DealState::value(m_order.item().isFinish) == -1;
+    const bool cancelled = DealState::isCancelled(m_order.item().isFinish);
     cell->titleLabel()->setText(cancelled ? QStringLiteral("交易已撤销")
                                           : m_order.field(&FundDealDetailModel::status_msg));
     cell->tipLabel()->setVisible(!cancelled);

@@ -25,6 +25,9 @@ enum class OrderSide : int { Buy = 1, Sale = 2 };
 // Where a fund order stands in its details ("status").
 enum class OrderStatus : int { Standing = 1, Cancelled = 2 };
 
+// How far an order's trade has come in the records ("isFinish").
+enum class Confirmation : int { Failed = -2, Cancelled = -1, Confirming = 0, Confirmed = 1 };
+
 // How a fund order was made ("trade_type"): in the fund's launch, or bought once it trades.
 enum class TradeType : int { Subscription = 20, Purchase = 22 };
 

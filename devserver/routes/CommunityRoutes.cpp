@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/FeedWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -9,7 +10,6 @@
 #include "devserver/world/DevFeeds.h"
 #include "devserver/world/DevWorld.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 #include <memory>
@@ -17,6 +17,7 @@
 namespace {
 
 struct Community {
+    const DevHttp &server;
     std::shared_ptr<DevAccounts> accounts;
     DevFeeds feeds;
     DevComments comments;
@@ -30,20 +31,18 @@ DevFeeds::Span spanOf(const DevHttp::Request &request) {
 }
 
 // A page of posts as the lists answer it: {"list": [...]}.
-DevHttp::Reply page(const QList<QJsonObject> &posts) {
-    QJsonArray list;
-    for (const QJsonObject &post : posts)
-        list.append(post);
-    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("list"), list}});
+DevHttp::Reply page(const Community &community, const QList<DevFeeds::Post> &posts) {
+    return DevHttp::Reply::success(
+        QJsonObject{{QStringLiteral("list"), FeedWire::posts(posts, community.server.webPort())}});
 }
 
 DevHttp::Reply timeline(Community &community, DevAccounts::Account &, const DevHttp::Request &request) {
-    return page(community.feeds.timeline(request.params.value(QStringLiteral("userId")), spanOf(request)));
+    return page(community, community.feeds.timeline(request.params.value(QStringLiteral("userId")), spanOf(request)));
 }
 
 DevHttp::Reply byAuthor(Community &community, DevAccounts::Account &, const DevHttp::Request &request) {
-    return page(community.feeds.byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                         request.params.value(QStringLiteral("userId")), spanOf(request)));
+    return page(community, community.feeds.byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                                    request.params.value(QStringLiteral("userId")), spanOf(request)));
 }
 
 // A user's viewpoints, their titled posts: "userId" and "tuserId" name the page's user, "userAuthStr" the viewer.
@@ -51,16 +50,17 @@ DevHttp::Reply viewpoints(Community &community, const DevHttp::Request &request)
     const DevAccounts::Account *viewer = SignedIn::asker(*community.accounts, request);
     if (!viewer)
         return SignedIn::refusal();
-    return page(community.feeds.byAuthor(request.params.value(QStringLiteral("tuserId")),
-                                         viewer->user.value(QStringLiteral("userId")).toString(), spanOf(request),
-                                         true));
+    return page(community, community.feeds.byAuthor(request.params.value(QStringLiteral("tuserId")),
+                                                    viewer->user.value(QStringLiteral("userId")).toString(),
+                                                    spanOf(request), true));
 }
 
 // Readable signed out; praise marks show only for a signed-in viewer.
 DevHttp::Reply byFund(Community &community, const DevHttp::Request &request) {
     const QString viewer =
         SignedIn::account(*community.accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
-    return page(community.feeds.byFund(request.params.value(QStringLiteral("fundCode")), viewer, spanOf(request)));
+    return page(community,
+                community.feeds.byFund(request.params.value(QStringLiteral("fundCode")), viewer, spanOf(request)));
 }
 
 // A post or a comment: the detail praises its comments by the same path.
@@ -97,7 +97,7 @@ const RouteTable::Open<Community> OpenPaths[] = {
 
 void installCommunityRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
     const auto community =
-        std::make_shared<Community>(Community{accounts, DevFeeds(world, server), DevComments(world, server)});
+        std::make_shared<Community>(Community{server, accounts, DevFeeds(world), DevComments(world)});
     RouteTable::install(server, accounts, community, PrivatePaths);
     RouteTable::install(server, community, OpenPaths);
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/FeedWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -15,6 +16,7 @@
 namespace {
 
 struct Details {
+    const DevHttp &server;
     std::shared_ptr<DevAccounts> accounts;
     DevFeeds feeds;
     DevComments comments;
@@ -26,7 +28,7 @@ bool readerAllowed(const Details &details, const DevHttp::Request &request) {
 }
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
-DevHttp::Reply page(const DevHttp::Request &request, const QList<QJsonObject> &all) {
+DevHttp::Reply page(const DevHttp::Request &request, const QJsonArray &all) {
     const int page = DevNumber::wholeOr(request.params.value(QStringLiteral("page")), 0);
     const int size = DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize")), 0);
     if (page < 1 || size < 1 || size > 50)
@@ -42,21 +44,26 @@ DevHttp::Reply postDetail(Details &details, const DevHttp::Request &request) {
         return SignedIn::refusal();
     const QString feedId = request.params.value(QStringLiteral("feedId"));
     const QString viewer = request.params.value(QStringLiteral("userId"));
-    const QJsonObject post = details.feeds.detail(feedId, viewer);
-    if (post.isEmpty())
+    const std::optional<DevFeeds::Post> post = details.feeds.detail(feedId, viewer);
+    if (!post)
         return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("动态不存在"));
+    const quint16 webPort = details.server.webPort();
     QJsonArray written;
-    for (const QJsonObject &comment : details.comments.ofFeed(feedId, viewer))
-        written.append(comment);
-    return DevHttp::Reply::success(
-        QJsonObject{{QStringLiteral("detail"), post}, {QStringLiteral("comment_list"), written}});
+    for (const DevComments::Thread &thread : details.comments.ofFeed(feedId, viewer))
+        written.append(FeedWire::thread(thread, webPort));
+    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("detail"), FeedWire::post(*post, webPort)},
+                                               {QStringLiteral("comment_list"), written}});
 }
 
 DevHttp::Reply critiqueReplies(Details &details, const DevHttp::Request &request) {
     if (!readerAllowed(details, request))
         return SignedIn::refusal();
-    return page(request, details.comments.ofCritique(request.params.value(QStringLiteral("commentId")),
-                                                     request.params.value(QStringLiteral("userId"))));
+    const QString critique = request.params.value(QStringLiteral("commentId"));
+    QJsonArray replies;
+    for (const DevComments::Comment &reply :
+         details.comments.ofCritique(critique, request.params.value(QStringLiteral("userId"))))
+        replies.append(FeedWire::critiqueReply(reply, critique, details.server.webPort()));
+    return page(request, replies);
 }
 
 // A critique or one of its replies.
@@ -80,8 +87,8 @@ DevHttp::Reply restOfReplies(Details &details, const DevHttp::Request &request) 
     if (!readerAllowed(details, request))
         return SignedIn::refusal();
     QJsonArray rest;
-    for (const QJsonObject &reply : details.comments.rest(request.params.value(QStringLiteral("feedId"))))
-        rest.append(reply);
+    for (const DevComments::Comment &reply : details.comments.rest(request.params.value(QStringLiteral("feedId"))))
+        rest.append(FeedWire::reply(reply, details.server.webPort()));
     return DevHttp::Reply::success(rest);
 }
 
@@ -99,8 +106,7 @@ const RouteTable::Private<Details> Praises[] = {
 } // namespace
 
 void installDetailRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto details =
-        std::make_shared<Details>(Details{accounts, DevFeeds(world, server), DevComments(world, server)});
+    const auto details = std::make_shared<Details>(Details{server, accounts, DevFeeds(world), DevComments(world)});
     RouteTable::install(server, details, Reads);
     RouteTable::install(server, accounts, details, Praises);
 }

@@ -159,8 +159,7 @@ const RouteTable::Open<Editor> OpenPaths[] = {
 } // namespace
 
 void installEditorRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto editor =
-        std::make_shared<Editor>(Editor{world, accounts, DevComments(world, server), DevFeeds(world, server)});
+    const auto editor = std::make_shared<Editor>(Editor{world, accounts, DevComments(world), DevFeeds(world)});
     RouteTable::install(server, editor, OpenPaths);
     RouteTable::install(server, accounts, editor, PrivatePaths);
 }

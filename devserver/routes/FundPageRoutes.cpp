@@ -62,7 +62,7 @@ Reply fundPage(DevWorld &world, DevAccounts &accounts, const DevFeeds &feeds, Fu
 
 void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
                            const std::shared_ptr<FundPeers> &peers) {
-    const auto feeds = std::make_shared<DevFeeds>(world, server);
+    const auto feeds = std::make_shared<DevFeeds>(world);
     // The detail page's header, its market phases, its opening month and the holdings it is sent along.
     for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
         server.route(path, [&world, accounts, feeds, peers](const Request &request) {

@@ -1,6 +1,7 @@
 #include "devserver/routes/HomeRoutes.h"
 
 #include "devserver/http/DevHttp.h"
+#include "devserver/routes/FeedWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -135,9 +136,7 @@ DevHttp::Reply homePage(Home &home, const DevHttp::Request &request) {
     // The community's latest posts, as the timeline shows them to the viewer.
     const QString viewer =
         SignedIn::account(*home.accounts, request) ? request.params.value(QStringLiteral("userId")) : QString();
-    QJsonArray posts;
-    for (const QJsonObject &post : home.feeds.latest(HomePosts, viewer))
-        posts.append(post);
+    const QJsonArray posts = FeedWire::posts(home.feeds.latest(HomePosts, viewer), home.server.webPort());
     return DevHttp::Reply::success(QJsonObject{
         {QStringLiteral("notice"), shown.value(QLatin1String("notice"))},
         {QStringLiteral("banner"), banners(home.server, home.world, shown.value(QLatin1String("banners")).toArray())},
@@ -175,6 +174,5 @@ const RouteTable::Open<Home> Answers[] = {
 } // namespace
 
 void installHomeRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    RouteTable::install(server, std::make_shared<Home>(Home{server, world, accounts, DevFeeds(world, server)}),
-                        Answers);
+    RouteTable::install(server, std::make_shared<Home>(Home{server, world, accounts, DevFeeds(world)}), Answers);
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/FeedWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -66,7 +67,8 @@ QJsonArray experts(const DevHttp &server, const DevWorld &world, const DevFeeds 
         shown.remove(QStringLiteral("earn_rate"));
         shown.insert(QStringLiteral("total_profit_rate"), expert.value(QLatin1String("total_rate")));
         shown.insert(QStringLiteral("month_rise_rate"), expert.value(QLatin1String("month_rate")));
-        shown.insert(QStringLiteral("last_op"), feeds.lastTrade(expert.value(QLatin1String("id")).toString()));
+        const std::optional<DevFeeds::Trade> trade = feeds.lastTrade(expert.value(QLatin1String("id")).toString());
+        shown.insert(QStringLiteral("last_op"), trade ? FeedWire::lastTrade(*trade) : QJsonObject());
         all.append(shown);
     }
     return all;
@@ -166,7 +168,7 @@ const RouteTable::Open<Relations> OpenPaths[] = {
 } // namespace
 
 void installRelationRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts) {
-    const auto relations = std::make_shared<Relations>(Relations{server, world, accounts, DevFeeds(world, server)});
+    const auto relations = std::make_shared<Relations>(Relations{server, world, accounts, DevFeeds(world)});
     RouteTable::install(server, accounts, relations, PrivatePaths);
     RouteTable::install(server, relations, OpenPaths);
 }

@@ -2,11 +2,9 @@
 
 #include "devserver/world/DevFeeds.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
-class DevHttp;
 class DevWorld;
 
 // The comments of the world: on a post (its detail lists them, each with its own replies), and replies to a
@@ -14,7 +12,31 @@ class DevWorld;
 // replies from the world's rows.
 class DevComments {
 public:
-    DevComments(DevWorld &world, const DevHttp &server);
+    explicit DevComments(DevWorld &world)
+        : m_world(world) {}
+
+    // A comment or a reply as the viewer sees it.
+    struct Comment {
+        QString cid;
+        QString userId;
+        QString nickname;
+        // A path of the web port.
+        QString avatar;
+        QString title;
+        QString content;
+        qint64 created = 0;
+        int replies = 0;
+        int praises = 0;
+        bool praised = false;
+        // The critique's reply it answers and its author's nickname; empty for none.
+        QString answered;
+        QString answeredNickname;
+    };
+    // A comment of a post's detail with the first of its replies.
+    struct Thread {
+        Comment comment;
+        QList<Comment> firstReplies;
+    };
 
     // The new comment's id. `target` is the post or comment it answers; `replyTo` the critique's reply it answers.
     QString add(const QString &userId, const QString &target, const QString &content,
@@ -24,21 +46,19 @@ public:
     // A comment goes with its replies.
     DevFeeds::Removal remove(const QString &userId, const QString &cid);
 
-    // Oldest first, in the shape a post's detail lists its comments: the first replies of each come with it.
-    QList<QJsonObject> ofFeed(const QString &feedId, const QString &viewer) const;
+    // Oldest first, as a post's detail lists its comments: the first replies of each come with it.
+    QList<Thread> ofFeed(const QString &feedId, const QString &viewer) const;
     // The replies of a comment that its row in the detail left out.
-    QList<QJsonObject> rest(const QString &commentId) const;
-    // Oldest first, in the shape a critique's reply list takes.
-    QList<QJsonObject> ofCritique(const QString &critiqueId, const QString &viewer) const;
+    QList<Comment> rest(const QString &commentId) const;
+    // Oldest first: the replies to a critique.
+    QList<Comment> ofCritique(const QString &critiqueId, const QString &viewer) const;
 
     // A comment's row in the detail carries this many of its replies.
     static constexpr int RepliesShown = 3;
 
 private:
-    QList<QJsonObject> rows(const QString &target, const QString &viewer) const;
-    QJsonObject reply(const QJsonObject &row) const;
+    // The comments answering `target`, oldest first.
+    QList<Comment> of(const QString &target, const QString &viewer) const;
 
     DevWorld &m_world;
-    // Avatars are addressed on the server's web port, known once it started.
-    const DevHttp &m_server;
 };

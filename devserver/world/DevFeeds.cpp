@@ -1,12 +1,10 @@
 #include "devserver/world/DevFeeds.h"
 
-#include "devserver/http/DevHttp.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevPictures.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
-#include <QJsonArray>
 #include <QRegularExpression>
 
 namespace {
@@ -89,19 +87,20 @@ QString DevFeeds::authorOf(const QString &fid) const {
     return m_world.text(QStringLiteral("SELECT user_id FROM feeds WHERE fid = ? AND NOT deleted"), {fid});
 }
 
-QList<QJsonObject> DevFeeds::timeline(const QString &viewer, Span span) const {
+QList<DevFeeds::Post> DevFeeds::timeline(const QString &viewer, Span span) const {
     return shown(
         QStringLiteral("feeds.user_id = ? OR feeds.user_id IN (SELECT followee FROM follows WHERE follower = ?)"),
         {viewer, viewer}, viewer, span);
 }
 
-QList<QJsonObject> DevFeeds::byAuthor(const QString &author, const QString &viewer, Span span, bool titledOnly) const {
+QList<DevFeeds::Post> DevFeeds::byAuthor(const QString &author, const QString &viewer, Span span,
+                                         bool titledOnly) const {
     return shown(titledOnly ? QStringLiteral("feeds.user_id = ? AND feeds.title <> ''")
                             : QStringLiteral("feeds.user_id = ?"),
                  {author}, viewer, span);
 }
 
-QList<QJsonObject> DevFeeds::byFund(const QString &fundCode, const QString &viewer, Span span) const {
+QList<DevFeeds::Post> DevFeeds::byFund(const QString &fundCode, const QString &viewer, Span span) const {
     return shown(QStringLiteral("feeds.fid IN (SELECT fid FROM feed_funds WHERE code = ?)"), {fundCode}, viewer, span);
 }
 
@@ -119,25 +118,20 @@ QList<QJsonObject> DevFeeds::latestAbout(const DevWorld &world, const QString &f
                       {fundCode, count});
 }
 
-QList<QJsonObject> DevFeeds::latest(int count, const QString &viewer) const {
+QList<DevFeeds::Post> DevFeeds::latest(int count, const QString &viewer) const {
     return shown(QStringLiteral("1"), {}, viewer, {0, count});
 }
 
-QJsonObject DevFeeds::detail(const QString &fid, const QString &viewer) const {
-    const QList<QJsonObject> found = shown(QStringLiteral("feeds.fid = ?"), {fid}, viewer, {});
-    return found.isEmpty() ? QJsonObject() : found.first();
+std::optional<DevFeeds::Post> DevFeeds::detail(const QString &fid, const QString &viewer) const {
+    const QList<Post> found = shown(QStringLiteral("feeds.fid = ?"), {fid}, viewer, {});
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
 }
 
-QJsonObject DevFeeds::lastTrade(const QString &author) const {
-    const QJsonObject row =
+std::optional<DevFeeds::Trade> DevFeeds::lastTrade(const QString &author) const {
+    return tradeOf(
         m_world.row(QStringLiteral("SELECT * FROM feeds WHERE user_id = ? AND order_code <> '' AND NOT deleted ORDER "
                                    "BY created DESC, CAST(fid AS INTEGER) DESC LIMIT 1"),
-                    {author});
-    if (row.isEmpty())
-        return row;
-    QJsonObject card = orderCard(row);
-    card.insert(QStringLiteral("create_date"), field(row, "created"));
-    return card;
+                    {author}));
 }
 
 QString DevFeeds::withoutPictureMarkers(const QString &content) {
@@ -169,18 +163,23 @@ bool DevFeeds::praised(const QString &viewer, const QString &id) const {
            !m_world.text(QStringLiteral("SELECT 1 FROM praises WHERE user_id = ? AND item = ?"), {viewer, id}).isNull();
 }
 
-QJsonObject DevFeeds::orderCard(const QJsonObject &row) const {
-    const QJsonObject fund = DevCatalogue::fund(m_world, field(row, "order_code"));
-    return {{QStringLiteral("amount"), field(row, "order_amount")},
-            {QStringLiteral("fund_code"), field(row, "order_code")},
-            {QStringLiteral("fund_name"), fund.value(QLatin1String("name"))},
-            {QStringLiteral("amount_type"), field(row, "order_type")},
-            {QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type"))}};
+std::optional<DevFeeds::Trade> DevFeeds::tradeOf(const QJsonObject &row) const {
+    const QString code = field(row, "order_code");
+    if (code.isEmpty())
+        return std::nullopt;
+    const QJsonObject fund = DevCatalogue::fund(m_world, code);
+    return Trade{code,
+                 field(row, "order_amount"),
+                 field(row, "order_type"),
+                 !fund.isEmpty(),
+                 field(fund, "name"),
+                 field(fund, "money_type"),
+                 JsonField::integer(row, "created")};
 }
 
-QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer, Span span,
-                                   int depth) const {
-    QList<QJsonObject> list;
+QList<DevFeeds::Post> DevFeeds::shown(const QString &where, const QVariantList &values, const QString &viewer,
+                                      Span span, int depth) const {
+    QList<Post> list;
     const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral(
             "SELECT feeds.*, users.nickname, users.avatar, (SELECT count(*) FROM praises WHERE item = "
@@ -192,38 +191,34 @@ QList<QJsonObject> DevFeeds::shown(const QString &where, const QVariantList &val
             "feeds.deleted AND (%1) ORDER BY feeds.created DESC, CAST(feeds.fid AS INTEGER) DESC LIMIT ? OFFSET ?")
             .arg(where),
         QVariantList{viewer} + values + QVariantList{span.count, span.skip});
+    list.reserve(rows.size());
     for (const QJsonObject &row : rows) {
-        const quint16 port = m_server.webPort();
-        QJsonObject item{{QStringLiteral("fid"), field(row, "fid")},
-                         {QStringLiteral("user_id"), field(row, "user_id")},
-                         {QStringLiteral("nickname"), field(row, "nickname")},
-                         {QStringLiteral("headimgurl"), DevCatalogue::picture(port, field(row, "avatar"))},
-                         {QStringLiteral("create_time"), field(row, "created")},
-                         {QStringLiteral("praise_cnt"), field(row, "praise_count")},
-                         {QStringLiteral("is_praise"),
-                          field(row, "praised") == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0")},
-                         {QStringLiteral("comment_cnt"), field(row, "comment_count")},
-                         {QStringLiteral("relay_cnt"), field(row, "relay_count")},
-                         {QStringLiteral("type"), field(row, "type")},
-                         {QStringLiteral("title"), field(row, "title")},
-                         {QStringLiteral("content"), field(row, "content")},
-                         {QStringLiteral("index_img_min"), DevCatalogue::picture(port, field(row, "thumb"))},
-                         {QStringLiteral("index_img_big"), DevCatalogue::picture(port, field(row, "picture"))}};
-        // Every picture in the order of its marker, for a page that shows each where its marker stands.
-        QJsonArray pictures;
+        Post post{field(row, "fid"),
+                  field(row, "user_id"),
+                  field(row, "nickname"),
+                  field(row, "avatar"),
+                  JsonField::integer(row, "created"),
+                  int(JsonField::integer(row, "praise_count")),
+                  JsonField::integer(row, "praised") == 1,
+                  int(JsonField::integer(row, "comment_count")),
+                  int(JsonField::integer(row, "relay_count")),
+                  field(row, "type"),
+                  field(row, "title"),
+                  field(row, "content"),
+                  field(row, "thumb"),
+                  field(row, "picture"),
+                  {},
+                  tradeOf(row),
+                  nullptr};
         for (const QString &file : field(row, "picture_files").split(u' ', Qt::SkipEmptyParts))
-            pictures.append(DevCatalogue::picture(port, PictureFolder + file));
-        if (!pictures.isEmpty())
-            item.insert(QStringLiteral("pictures"), pictures);
-        if (!field(row, "order_code").isEmpty())
-            item.insert(QStringLiteral("order_info"), orderCard(row));
+            post.pictures.append(PictureFolder + file);
         if (!field(row, "relayed").isEmpty() && depth < QuotedLevels) {
-            const QList<QJsonObject> quoted =
+            const QList<Post> quoted =
                 shown(QStringLiteral("feeds.fid = ?"), {field(row, "relayed")}, viewer, {}, depth + 1);
             if (!quoted.isEmpty())
-                item.insert(QStringLiteral("old"), quoted.first());
+                post.quoted = std::make_shared<const Post>(quoted.first());
         }
-        list.append(item);
+        list.append(std::move(post));
     }
     return list;
 }

@@ -3,18 +3,55 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-class DevHttp;
+#include <memory>
+#include <optional>
+
 class DevWorld;
 
 // The posts of the world, each the same wherever it shows (the timelines, an author's page, a fund's critiques, its
 // own detail and the site's page), counted from the world's rows: its praise, its comments and its relays. Praise is
-// kept per viewer for posts and comments alike.
+// kept per viewer for posts and comments alike. Pictures are paths of the web port.
 class DevFeeds {
 public:
-    DevFeeds(DevWorld &world, const DevHttp &server)
-        : m_world(world)
-        , m_server(server) {}
+    explicit DevFeeds(DevWorld &world)
+        : m_world(world) {}
+
+    // A trade a post tells of: its fund, amount and order type as the notice wrote them.
+    struct Trade {
+        QString code;
+        QString amount;
+        QString orderType;
+        // The fund's name and money type, when the world holds the fund.
+        bool fundKnown = false;
+        QString fundName;
+        QString fundMoneyType;
+        // When the post telling it was made.
+        qint64 posted = 0;
+    };
+    // A post as the viewer sees it, its counts read from the world's rows.
+    struct Post {
+        QString fid;
+        QString userId;
+        QString nickname;
+        QString avatar;
+        qint64 created = 0;
+        int praises = 0;
+        bool praised = false;
+        int comments = 0;
+        int relays = 0;
+        QString type;
+        QString title;
+        QString content;
+        QString thumb;
+        QString picture;
+        // Every picture in the order of its marker in the content.
+        QStringList pictures;
+        std::optional<Trade> trade;
+        // The post a relay quotes, when the world still holds it and it is not quoted too deep.
+        std::shared_ptr<const Post> quoted;
+    };
 
     // The id the next post or comment takes: above every id the world holds, posts and comments sharing one range,
     // since the feed paths name either by the same key.
@@ -38,20 +75,20 @@ public:
         qint64 count = -1;
     };
     // Newest first, as `viewer` sees them: the posts of `viewer` and of those they follow.
-    QList<QJsonObject> timeline(const QString &viewer, Span span) const;
+    QList<Post> timeline(const QString &viewer, Span span) const;
     // The posts of `author`; viewpoints are the titled ones.
-    QList<QJsonObject> byAuthor(const QString &author, const QString &viewer, Span span, bool titledOnly = false) const;
+    QList<Post> byAuthor(const QString &author, const QString &viewer, Span span, bool titledOnly = false) const;
     // The posts about a fund: its critiques and the posts that link it.
-    QList<QJsonObject> byFund(const QString &fundCode, const QString &viewer, Span span) const;
+    QList<Post> byFund(const QString &fundCode, const QString &viewer, Span span) const;
     int countAbout(const QString &fundCode) const;
     // The latest `count` posts about a fund as rows: "fid", "user_id", "title", "content" and the author's
     // "nickname".
     static QList<QJsonObject> latestAbout(const DevWorld &world, const QString &fundCode, int count);
-    QList<QJsonObject> latest(int count, const QString &viewer) const;
-    // The post as its detail shows it; empty when the world does not hold it.
-    QJsonObject detail(const QString &fid, const QString &viewer) const;
-    // The latest trade notice of `author`, in the shape of an order card; empty when they posted none.
-    QJsonObject lastTrade(const QString &author) const;
+    QList<Post> latest(int count, const QString &viewer) const;
+    // The post as its detail shows it; nothing when the world does not hold it.
+    std::optional<Post> detail(const QString &fid, const QString &viewer) const;
+    // The trade of `author`'s latest trade notice; nothing when they posted none.
+    std::optional<Trade> lastTrade(const QString &author) const;
 
     // A content's text without the markers that stand for its pictures.
     static QString withoutPictureMarkers(const QString &content);
@@ -69,11 +106,10 @@ public:
     bool praised(const QString &viewer, const QString &id) const;
 
 private:
-    QList<QJsonObject> shown(const QString &where, const QVariantList &values, const QString &viewer, Span span,
-                             int depth = 0) const;
-    QJsonObject orderCard(const QJsonObject &row) const;
+    QList<Post> shown(const QString &where, const QVariantList &values, const QString &viewer, Span span,
+                      int depth = 0) const;
+    // Nothing for a row that tells of no trade.
+    std::optional<Trade> tradeOf(const QJsonObject &row) const;
 
     DevWorld &m_world;
-    // Pictures are addressed on the server's web port, known once it started.
-    const DevHttp &m_server;
 };

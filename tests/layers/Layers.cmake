@@ -17,7 +17,7 @@ endforeach()
 set(client_levels
     platform core/toolbox "core/net core/session" "core/api core/widgets" core/screens core/web core/app funds account
     trading home programmes assets community groups)
-set(server_levels "devserver/http devserver/money" devserver/world "devserver/ledger devserver/site" devserver/routes
+set(server_levels devserver/money "devserver/http devserver/world" "devserver/ledger devserver/site" devserver/routes
     devserver/app)
 foreach(stack client server)
     set(level 0)

@@ -11,7 +11,6 @@
 
 namespace DevTrade {
 
-using DevMoney::decimal;
 using JsonField::field;
 using JsonField::integer;
 
@@ -182,41 +181,25 @@ void TradeBooks::seed(const QString &userId, bool ready) {
     store(userId, past(QStringLiteral("960002"), OrderKind::Buy, 80000, 24));
 }
 
-QJsonObject TradeBooks::asset(DevAccounts::Account &account) {
-    const Book money = book(account);
-    const QString card = account.user.value(QStringLiteral("bank_card")).toString();
+CashAsset TradeBooks::asset(DevAccounts::Account &account) {
     // One figure is the promise of both forms: a withdraw's arrival at the card. A top-up's first income comes that
     // day too, or on the weekend or holiday before it.
-    const qint64 promised = TradingCalendar::timeline(TradingCalendar::Movement::Withdraw, world().now()).settled;
-    return {{QStringLiteral("amount"), decimal(money.state.cash)},
-            {QStringLiteral("unfirm"), QStringLiteral("0.00")},
-            {QStringLiteral("freezing_amount"), QStringLiteral("0.00")},
-            {QStringLiteral("payment_name"), account.user.value(QStringLiteral("bank_name")).toString()},
-            {QStringLiteral("tail_nuber"), card.right(4)},
-            {QStringLiteral("logo"), QString()},
-            {QStringLiteral("income_time"), QString::number(promised)}};
+    return {book(account).state.cash, account.user.value(QStringLiteral("bank_name")).toString(),
+            account.user.value(QStringLiteral("bank_card")).toString().right(4),
+            TradingCalendar::timeline(TradingCalendar::Movement::Withdraw, world().now()).settled};
 }
 
-QJsonObject TradeBooks::limit(qint64 cents) {
-    const bool pass = cents <= CardLimit;
-    return {{QStringLiteral("max_per_txn"), decimal(CardLimit)},
-            {QStringLiteral("pass"), pass ? QStringLiteral("1") : QStringLiteral("0")},
-            {QStringLiteral("error_msg"), pass ? QString() : QStringLiteral("超出银行卡单笔支付限额")}};
+PaymentLimit TradeBooks::limit(qint64 cents) {
+    return {CardLimit, cents <= CardLimit};
 }
 
-QJsonObject TradeBooks::terms(const QString &fundCode) const {
+BuyTerms TradeBooks::terms(const QString &fundCode) const {
+    BuyTerms terms{fundCode, minPrice(fundCode), maxPrice(fundCode), std::nullopt};
     const QJsonObject fund = DevCatalogue::fund(world(), fundCode);
-    return {{QStringLiteral("fundCode"), fundCode},
-            {QStringLiteral("min_price"), decimal(minPrice(fundCode))},
-            {QStringLiteral("max_price"), decimal(maxPrice(fundCode))},
-            {QStringLiteral("fee_rate"), fund.value(QLatin1String("fee_rate"))},
-            {QStringLiteral("old_rate"), fund.value(QLatin1String("old_rate"))},
-            {QStringLiteral("discount"), fund.value(QLatin1String("discount"))},
-            {QStringLiteral("fund_net"), fund.value(QLatin1String("net"))},
-            {QStringLiteral("fund_status"), fund.value(QLatin1String("status"))},
-            {QStringLiteral("depict"), QJsonArray{QStringLiteral("15:00前买入,按当日净值确认份额"),
-                                                  QStringLiteral("T+1日确认份额,T+2日可查看收益"),
-                                                  QStringLiteral("赎回到账时间以基金公司为准")}}};
+    if (!fund.isEmpty())
+        terms.fund = BuyTerms::Fund{field(fund, "fee_rate"), field(fund, "old_rate"), field(fund, "discount"),
+                                    field(fund, "net"), field(fund, "status")};
+    return terms;
 }
 
 qint64 TradeBooks::minPrice(const QString &fundCode) const {

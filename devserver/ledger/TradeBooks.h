@@ -7,7 +7,6 @@
 #include "devserver/world/FundPrices.h"
 
 #include <QCache>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -37,17 +36,49 @@ struct Book {
     const Order *find(const std::function<bool(const Order &)> &wanted) const;
 };
 
+// The cash account as the transfer screens show it: its balance, the bound card's bank and last digits, and when money
+// moved now arrives.
+struct CashAsset {
+    qint64 cash = 0;
+    QString bankName;
+    QString cardTail;
+    qint64 arrives = 0;
+};
+
+// The card's limit for one payment, and whether a payment keeps it.
+struct PaymentLimit {
+    qint64 perPayment = CardLimit;
+    bool kept = true;
+};
+
+// A fund's terms of purchase, money in cents; the fund's own rates, discount, net value and state as the world writes
+// them, none for a fund the world does not hold.
+struct BuyTerms {
+    struct Fund {
+        QString feeRate;
+        QString oldRate;
+        QString discount;
+        QString net;
+        QString status;
+    };
+
+    QString fundCode;
+    qint64 minPrice = 0;
+    qint64 maxPrice = 0;
+    std::optional<Fund> fund;
+};
+
 class TradeBooks {
 public:
     TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<ProgrammeOrders> plans);
 
     // The account's books; the fully set-up account starts with a history of its own.
     Book book(DevAccounts::Account &account);
-    // The cash balance with the bound card, as "money/GetWithdrawData" answers it.
-    QJsonObject asset(DevAccounts::Account &account);
-    static QJsonObject limit(qint64 cents);
+    // The cash balance with the bound card.
+    CashAsset asset(DevAccounts::Account &account);
+    static PaymentLimit limit(qint64 cents);
     // A fund's buy terms: its fee, net value and limits as the fund page shows them.
-    QJsonObject terms(const QString &fundCode) const;
+    BuyTerms terms(const QString &fundCode) const;
     // The fund's smallest and largest buy, in cents.
     qint64 minPrice(const QString &fundCode) const;
     qint64 maxPrice(const QString &fundCode) const;

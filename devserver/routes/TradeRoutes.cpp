@@ -5,6 +5,7 @@
 #include "devserver/money/DevMoney.h"
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RouteTable.h"
+#include "devserver/routes/TradeWire.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
@@ -202,9 +203,10 @@ DevHttp::Reply withdraw(TradeBooks &books, DevAccounts::Account &account, const 
 // What the buy screen shows at once: the cash, the card's limit and the fund's terms.
 DevHttp::Reply buyTerms(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {
     return DevHttp::Reply::success(
-        QJsonObject{{QStringLiteral("withdraw"), books.asset(account)},
-                    {QStringLiteral("getBankLimit"), TradeBooks::limit(0)},
-                    {QStringLiteral("fundMinPrice"), books.terms(request.params.value(QStringLiteral("fundCode")))}});
+        QJsonObject{{QStringLiteral("withdraw"), TradeWire::asset(books.asset(account))},
+                    {QStringLiteral("getBankLimit"), TradeWire::limit(TradeBooks::limit(0))},
+                    {QStringLiteral("fundMinPrice"),
+                     TradeWire::terms(books.terms(request.params.value(QStringLiteral("fundCode"))))}});
 }
 
 // A follow-buy's terms are its last fund's, with how the order is split.
@@ -212,7 +214,7 @@ DevHttp::Reply followBuyTerms(TradeBooks &books, const DevHttp::Request &request
     const QString code = request.params.value(QStringLiteral("fundCode"));
     if (DevCatalogue::fund(books.world(), code).isEmpty())
         return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
-    QJsonObject terms = books.terms(code);
+    QJsonObject terms = TradeWire::terms(books.terms(code));
     QJsonArray lines = terms.take(QStringLiteral("depict")).toArray();
     // In place of the fund's redemption line, how the order is split.
     lines.removeLast();
@@ -222,12 +224,12 @@ DevHttp::Reply followBuyTerms(TradeBooks &books, const DevHttp::Request &request
 }
 
 DevHttp::Reply withdrawable(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &) {
-    return DevHttp::Reply::success(books.asset(account));
+    return DevHttp::Reply::success(TradeWire::asset(books.asset(account)));
 }
 
 DevHttp::Reply bankLimit(TradeBooks &, DevAccounts::Account &, const DevHttp::Request &request) {
     const qint64 cents = hundredths(request.params.value(QStringLiteral("money")));
-    return DevHttp::Reply::success(TradeBooks::limit(qMax<qint64>(0, cents)));
+    return DevHttp::Reply::success(TradeWire::limit(TradeBooks::limit(qMax<qint64>(0, cents))));
 }
 
 DevHttp::Reply heldShares(TradeBooks &books, DevAccounts::Account &account, const DevHttp::Request &request) {

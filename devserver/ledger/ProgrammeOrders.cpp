@@ -1,15 +1,11 @@
 #include "devserver/ledger/ProgrammeOrders.h"
 
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
-
-#include <QJsonArray>
 
 #include <algorithm>
 #include <cmath>
 
-using DevMoney::decimal;
 using DevTrade::ProgrammePart;
 using JsonField::field;
 using JsonField::integer;
@@ -139,40 +135,11 @@ QList<const ProgrammeOrders::Order *> ProgrammeOrders::ofUser(const QString &use
     return mine;
 }
 
-QJsonObject ProgrammeOrders::redemptionList(const Order &order, const QList<ProgrammePart> &paid) {
-    QJsonArray funds;
-    for (qsizetype i = 0; i < order.parts.size(); ++i) {
-        const Part &part = order.parts.at(i);
-        const ProgrammePart *held = paidPart(paid, part.code);
-        static const int statuses[] = {0, 3, 4, 5};
-        const int status = held ? statuses[held->state] : 0;
-        funds.append(QJsonObject{{QStringLiteral("fundName"), part.name},
-                                 {QStringLiteral("fundCode"), part.code},
-                                 {QStringLiteral("orderFundId"), QStringLiteral("%1-%2").arg(order.id).arg(i + 1)},
-                                 {QStringLiteral("share"), decimal(status > 0 ? held->shares : 0)},
-                                 {QStringLiteral("status"), QString::number(status)}});
-    }
-    return {{QStringLiteral("orderId"), order.id},
-            {QStringLiteral("programmeName"), order.programmeName},
-            {QStringLiteral("orderSn"), order.sn},
-            {QStringLiteral("fundList"), funds}};
-}
-
-QJsonObject ProgrammeOrders::detail(const Order &order, const QList<ProgrammePart> &paid, bool redemption) {
-    QJsonArray funds;
+QList<ProgrammeOrders::PaidPart> ProgrammeOrders::paidParts(const Order &order, const QList<ProgrammePart> &paid) {
+    QList<PaidPart> parts;
     for (const Part &part : order.parts) {
         const ProgrammePart *held = paidPart(paid, part.code);
-        const bool selling = held && (held->state == ProgrammePart::Selling || held->state == ProgrammePart::Sold);
-        if (redemption && !selling)
-            continue;
-        funds.append(QJsonObject{{QStringLiteral("fundName"), part.name},
-                                 {QStringLiteral("fundCode"), part.code},
-                                 {QStringLiteral("is_pay"), held ? QStringLiteral("1") : QStringLiteral("0")},
-                                 {QStringLiteral("price"), decimal(part.cents)},
-                                 {QStringLiteral("fundAmount"), decimal(part.cents)}});
+        parts.append({part, held ? std::optional(*held) : std::nullopt});
     }
-    return {
-        {QStringLiteral("programmeId"), order.programmeId},   {QStringLiteral("programmeName"), order.programmeName},
-        {QStringLiteral("programmeOrderId"), order.id},       {QStringLiteral("programmeOrderSn"), order.sn},
-        {QStringLiteral("introduction"), order.introduction}, {QStringLiteral("fundList"), funds}};
+    return parts;
 }

@@ -3,10 +3,11 @@
 #include "devserver/ledger/AccountState.h"
 
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
+
+#include <optional>
 
 class DevWorld;
 
@@ -61,12 +62,13 @@ public:
     // The user's orders, oldest first by the day they were made.
     QList<const Order *> ofUser(const QString &userId);
 
-    // The order as its detail and record replies carry it, with whether each fund is paid; a redemption's record
-    // lists what is sold.
-    static QJsonObject detail(const Order &order, const QList<DevTrade::ProgrammePart> &paid, bool redemption = false);
-    // The order's funds as the redemption list shows them, with their shares: "status" 3 redeemable, 4 in progress,
-    // 5 redeemed, 0 not held yet.
-    static QJsonObject redemptionList(const Order &order, const QList<DevTrade::ProgrammePart> &paid);
+    // A part of an order with what the books hold of it: nothing before it is paid.
+    struct PaidPart {
+        Part part;
+        std::optional<DevTrade::ProgrammePart> held;
+    };
+    // The order's parts in its order, each with what the books hold of it.
+    static QList<PaidPart> paidParts(const Order &order, const QList<DevTrade::ProgrammePart> &paid);
 
 private:
     void load();

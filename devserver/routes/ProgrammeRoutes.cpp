@@ -7,6 +7,7 @@
 #include "devserver/money/DevNumber.h"
 #include "devserver/routes/HoldingRoutes.h"
 #include "devserver/routes/OrderWire.h"
+#include "devserver/routes/ProgrammeOrderWire.h"
 #include "devserver/routes/RecordRoutes.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
@@ -380,7 +381,10 @@ Reply orderDetail(const Paths &paths, DevAccounts::Account &account, const Reque
     const ProgrammeOrders::Order *order = paths.orders().find(userIdOf(account), orderId);
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-    return Reply::success(recorded(ProgrammeOrders::detail(*order, money.state.partsOf(orderId), redemption), record));
+    return Reply::success(
+        recorded(ProgrammeOrderWire::detail(*order, ProgrammeOrders::paidParts(*order, money.state.partsOf(orderId)),
+                                            redemption),
+                 record));
 }
 
 Reply programmeOrderDetail(const Paths &paths, DevAccounts::Account &account, const Request &request) {
@@ -396,7 +400,8 @@ Reply redemptionFunds(const Paths &paths, DevAccounts::Account &account, const R
         paths.orders().find(userIdOf(account), request.params.value(QStringLiteral("orderId")));
     if (!order)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("订单不存在"));
-    return Reply::success(ProgrammeOrders::redemptionList(*order, paths.books->book(account).state.partsOf(order->id)));
+    return Reply::success(ProgrammeOrderWire::redemptionList(
+        *order, ProgrammeOrders::paidParts(*order, paths.books->book(account).state.partsOf(order->id))));
 }
 
 // One fund is redeemed on the partner's page (its address is the reply), which asks the trade password; the whole

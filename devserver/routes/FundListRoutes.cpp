@@ -3,6 +3,7 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
 #include "devserver/routes/FundListRows.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundLists.h"
@@ -197,34 +198,56 @@ DevHttp::Reply fundPage(FundListRows &rows, const DevHttp::Request &request,
     return DevHttp::Reply::success(shown);
 }
 
+struct FundListing {
+    FundListing(DevWorld &world, const std::shared_ptr<FundSummaries> &summaries)
+        : world(world)
+        , summaries(summaries)
+        , rows(world, summaries)
+        , tags(world) {}
+
+    DevWorld &world;
+    std::shared_ptr<FundSummaries> summaries;
+    FundListRows rows;
+    // The filter's tree of tags is the seed's, read once.
+    const FilterTags tags;
+};
+
+// The funds of a type, the ordinary ones when none is named.
+DevHttp::Reply fundsOfType(FundListing &listing, const DevHttp::Request &request) {
+    const QString type = request.params.value(QStringLiteral("fundType"));
+    return fundPage(listing.rows, request, [&type](const QJsonObject &fund) {
+        return type.isEmpty() ? field(fund, "type") != MoneyType : field(fund, "type") == type;
+    });
+}
+
+DevHttp::Reply filtered(FundListing &listing, const DevHttp::Request &request) {
+    const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
+    const QDate today = TradingCalendar::dayOf(listing.world.now());
+    return fundPage(listing.rows, request, [&](const QJsonObject &fund) {
+        return (field(fund, "type") == MoneyType) == money && listing.tags.matches(fund, request, today);
+    });
+}
+
+DevHttp::Reply recommendationPage(FundListing &listing, const DevHttp::Request &request) {
+    return DevHttp::Reply::success(
+        QJsonObject{{QStringLiteral("fund"), recommendations(listing.world, *listing.summaries, request)}});
+}
+
+DevHttp::Reply subjectPage(FundListing &listing, const DevHttp::Request &request) {
+    return DevHttp::Reply::success(subjects(listing.world, *listing.summaries, request));
+}
+
+DevHttp::Reply articlePage(FundListing &listing, const DevHttp::Request &request) {
+    return DevHttp::Reply::success(array(pageOf(articles(listing.world), request, 20)));
+}
+
+const RouteTable::Open<FundListing> Answers[] = {
+    {"fundInfo/index", fundsOfType},    {"fund/FundFilter", filtered},  {"home/index", recommendationPage},
+    {"fundInfo/fundList", subjectPage}, {"article/index", articlePage},
+};
+
 } // namespace
 
 void installFundListRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<FundSummaries> &summaries) {
-    const auto rows = std::make_shared<FundListRows>(world, summaries);
-    // The funds of a type, the ordinary ones when none is named.
-    server.route(QStringLiteral("fundInfo/index"), [rows](const DevHttp::Request &request) {
-        const QString type = request.params.value(QStringLiteral("fundType"));
-        return fundPage(*rows, request, [&type](const QJsonObject &fund) {
-            return type.isEmpty() ? field(fund, "type") != MoneyType : field(fund, "type") == type;
-        });
-    });
-    // The filter's tree of tags is the seed's, read once.
-    const auto tags = std::make_shared<FilterTags>(world);
-    server.route(QStringLiteral("fund/FundFilter"), [&world, rows, tags](const DevHttp::Request &request) {
-        const bool money = request.params.value(QStringLiteral("type")) == MoneyType;
-        const QDate today = TradingCalendar::dayOf(world.now());
-        return fundPage(*rows, request, [&](const QJsonObject &fund) {
-            return (field(fund, "type") == MoneyType) == money && tags->matches(fund, request, today);
-        });
-    });
-    server.route(QStringLiteral("home/index"), [&world, summaries](const DevHttp::Request &request) {
-        return DevHttp::Reply::success(
-            QJsonObject{{QStringLiteral("fund"), recommendations(world, *summaries, request)}});
-    });
-    server.route(QStringLiteral("fundInfo/fundList"), [&world, summaries](const DevHttp::Request &request) {
-        return DevHttp::Reply::success(subjects(world, *summaries, request));
-    });
-    server.route(QStringLiteral("article/index"), [&world](const DevHttp::Request &request) {
-        return DevHttp::Reply::success(array(pageOf(articles(world), request, 20)));
-    });
+    RouteTable::install(server, std::make_shared<FundListing>(world, summaries), Answers);
 }

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -15,13 +16,30 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace {
 
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
+struct FundPages {
+    DevWorld &world;
+    std::shared_ptr<DevAccounts> accounts;
+    DevFeeds feeds;
+    std::shared_ptr<FundPeers> peers;
+};
+
 Reply unknownFund() {
     return Reply::failure(QStringLiteral("-3"), QStringLiteral("基金不存在"));
+}
+
+// The fund the request names under `key`, if the world knows it.
+std::optional<QString> knownFund(const DevWorld &world, const Request &request, const char *key) {
+    const QString code = request.params.value(QLatin1String(key));
+    if (DevCatalogue::fund(world, code).isEmpty())
+        return std::nullopt;
+    return code;
 }
 
 // Only the viewer may learn what they watch; anyone else reads it as not watched.
@@ -31,16 +49,20 @@ bool watching(DevWorld &world, DevAccounts &accounts, const Request &request, co
                                             DevWatchLists::Kind::Fund, code);
 }
 
-Reply fundPage(DevWorld &world, DevAccounts &accounts, const DevFeeds &feeds, FundPeers &peers,
-               const Request &request) {
-    const QString code = request.params.value(QStringLiteral("fCode"));
-    if (DevCatalogue::fund(world, code).isEmpty())
+int months(const Request &request) {
+    return DevNumber::wholeOr(request.params.value(QStringLiteral("changeDate")), 0);
+}
+
+// The detail page's header, its market phases, its opening month and the holdings it is sent along.
+Reply fundPage(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fCode");
+    if (!code)
         return unknownFund();
-    const FundProfile profile(world, peers, code);
-    QJsonObject info = profile.header(feeds.countAbout(code));
+    const FundProfile profile(pages.world, *pages.peers, *code);
+    QJsonObject info = profile.header(pages.feeds.countAbout(*code));
     info.insert(QStringLiteral("attention"),
-                watching(world, accounts, request, code) ? QStringLiteral("1") : QStringLiteral("0"));
-    const FundHistory history(world, code);
+                watching(pages.world, *pages.accounts, request, *code) ? QStringLiteral("1") : QStringLiteral("0"));
+    const FundHistory history(pages.world, *code);
     const QJsonObject holdings = profile.portfolio();
     QJsonObject result{{QStringLiteral("fundTypeInfo"), info},
                        {QStringLiteral("fundCowInfo"), profile.marketPhases()},
@@ -58,63 +80,76 @@ Reply fundPage(DevWorld &world, DevAccounts &accounts, const DevFeeds &feeds, Fu
     return Reply::success(result, QStringLiteral("成功"));
 }
 
+// The series behind the page's charts and its net-value history.
+
+Reply netHistory(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fCode");
+    if (!code)
+        return unknownFund();
+    const QString pageSize = request.params.value(QStringLiteral("pageNum"));
+    return Reply::success(FundHistory(pages.world, *code)
+                              .netPage(DevNumber::wholeOr(request.params.value(QStringLiteral("Page")), 0),
+                                       pageSize.isEmpty() ? 15 : DevNumber::wholeOr(pageSize, 0)));
+}
+
+Reply profitTrend(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fCode");
+    if (!code)
+        return unknownFund();
+    QJsonObject trend = FundHistory(pages.world, *code).profitTrend(months(request));
+    trend.insert(QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate")));
+    return Reply::success(trend);
+}
+
+Reply moneyYields(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fCode");
+    if (!code)
+        return unknownFund();
+    return Reply::success(
+        QJsonObject{{QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate"))},
+                    {QStringLiteral("moneyFundInfo"), FundHistory(pages.world, *code).moneyYields(months(request))}});
+}
+
+Reply estimate(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fundCode");
+    if (!code)
+        return unknownFund();
+    return Reply::success(FundHistory(pages.world, *code).estimate());
+}
+
+// The profile, the portfolio and the managers' pages.
+
+Reply managers(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fCode");
+    if (!code)
+        return unknownFund();
+    return Reply::success(FundProfile(pages.world, *pages.peers, *code).managers(), QStringLiteral("成功"));
+}
+
+Reply portfolio(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fCode");
+    if (!code)
+        return unknownFund();
+    return Reply::success(FundProfile(pages.world, *pages.peers, *code).portfolio(), QStringLiteral("成功"));
+}
+
+Reply basic(FundPages &pages, const Request &request) {
+    const std::optional<QString> code = knownFund(pages.world, request, "fCode");
+    if (!code)
+        return unknownFund();
+    return Reply::success(FundProfile(pages.world, *pages.peers, *code).basic(), QStringLiteral("成功"));
+}
+
+const RouteTable::Open<FundPages> Answers[] = {
+    {"fund/getFundInfo", fundPage},    {"fund/GetMoneyFundInfo", fundPage},   {"fund/GetHisNet", netHistory},
+    {"fund/GetHisData", profitTrend},  {"fund/GetSevenHisInfo", moneyYields}, {"fund/getValue", estimate},
+    {"fund/GetManagerList", managers}, {"fund/GetPortfolio", portfolio},      {"fund/GetFundBasic", basic},
+};
+
 } // namespace
 
 void installFundPageRoutes(DevHttp &server, DevWorld &world, const std::shared_ptr<DevAccounts> &accounts,
                            const std::shared_ptr<FundPeers> &peers) {
-    const auto feeds = std::make_shared<DevFeeds>(world);
-    // The detail page's header, its market phases, its opening month and the holdings it is sent along.
-    for (const QString &path : {QStringLiteral("fund/getFundInfo"), QStringLiteral("fund/GetMoneyFundInfo")}) {
-        server.route(path, [&world, accounts, feeds, peers](const Request &request) {
-            return fundPage(world, *accounts, *feeds, *peers, request);
-        });
-    }
-
-    // The series behind the page's charts and its net-value history.
-    const auto fundRoute = [&server,
-                            &world](const QString &path, const QString &codeKey,
-                                    const std::function<QJsonValue(const FundHistory &, const Request &)> &reply) {
-        server.route(path, [&world, codeKey, reply](const Request &request) {
-            const QString code = request.params.value(codeKey);
-            if (DevCatalogue::fund(world, code).isEmpty())
-                return unknownFund();
-            return Reply::success(reply(FundHistory(world, code), request));
-        });
-    };
-    const auto months = [](const Request &request) {
-        return DevNumber::wholeOr(request.params.value(QStringLiteral("changeDate")), 0);
-    };
-    fundRoute(QStringLiteral("fund/GetHisNet"), QStringLiteral("fCode"),
-              [](const FundHistory &history, const Request &request) {
-                  const QString pageSize = request.params.value(QStringLiteral("pageNum"));
-                  return history.netPage(DevNumber::wholeOr(request.params.value(QStringLiteral("Page")), 0),
-                                         pageSize.isEmpty() ? 15 : DevNumber::wholeOr(pageSize, 0));
-              });
-    fundRoute(QStringLiteral("fund/GetHisData"), QStringLiteral("fCode"),
-              [months](const FundHistory &history, const Request &request) {
-                  QJsonObject trend = history.profitTrend(months(request));
-                  trend.insert(QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate")));
-                  return trend;
-              });
-    fundRoute(QStringLiteral("fund/GetSevenHisInfo"), QStringLiteral("fCode"),
-              [months](const FundHistory &history, const Request &request) {
-                  return QJsonObject{{QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate"))},
-                                     {QStringLiteral("moneyFundInfo"), history.moneyYields(months(request))}};
-              });
-    fundRoute(QStringLiteral("fund/getValue"), QStringLiteral("fundCode"),
-              [](const FundHistory &history, const Request &) { return history.estimate(); });
-
-    // The profile, the portfolio and the managers' pages.
-    const auto profileRoute = [&server, &world, peers](const QString &path,
-                                                       const std::function<QJsonValue(const FundProfile &)> &reply) {
-        server.route(path, [&world, peers, reply](const Request &request) {
-            const QString code = request.params.value(QStringLiteral("fCode"));
-            if (DevCatalogue::fund(world, code).isEmpty())
-                return unknownFund();
-            return Reply::success(reply(FundProfile(world, *peers, code)), QStringLiteral("成功"));
-        });
-    };
-    profileRoute(QStringLiteral("fund/GetManagerList"), [](const FundProfile &profile) { return profile.managers(); });
-    profileRoute(QStringLiteral("fund/GetPortfolio"), [](const FundProfile &profile) { return profile.portfolio(); });
-    profileRoute(QStringLiteral("fund/GetFundBasic"), [](const FundProfile &profile) { return profile.basic(); });
+    RouteTable::install(server, std::make_shared<FundPages>(FundPages{world, accounts, DevFeeds(world), peers}),
+                        Answers);
 }

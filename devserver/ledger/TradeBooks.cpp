@@ -41,12 +41,17 @@ TradeBooks::TradeBooks(std::shared_ptr<DevAccounts> accounts, std::shared_ptr<Pr
     : m_accounts(std::move(accounts))
     , m_plans(std::move(plans)) {}
 
-Book TradeBooks::book(DevAccounts::Account &account) {
+QString TradeBooks::opened(DevAccounts::Account &account) {
     const QString userId = account.user.value(QStringLiteral("userId")).toString();
     world().transaction([&] {
         if (world().text(QStringLiteral("SELECT user_id FROM ledger_accounts WHERE user_id = ?"), {userId}).isNull())
             seed(userId, DevAccounts::hasHistory(account));
     });
+    return userId;
+}
+
+Book TradeBooks::book(DevAccounts::Account &account) {
+    const QString userId = opened(account);
     Book money;
     money.userId = userId;
     money.prices = std::make_shared<FundPrices>(world());
@@ -76,9 +81,52 @@ Book TradeBooks::book(DevAccounts::Account &account) {
 }
 
 QList<Order> TradeBooks::orders(const QString &userId) const {
+    return ordersOf(
+        world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId}));
+}
+
+QList<Order> TradeBooks::orderPage(DevAccounts::Account &account, OrderSelection selection, qsizetype first,
+                                   qsizetype count) {
+    const QString userId = opened(account);
+    if (selection == OrderSelection::Buys || selection == OrderSelection::Sales) {
+        const OrderKind kind = selection == OrderSelection::Buys ? OrderKind::Buy : OrderKind::Sale;
+        return ordersOf(world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND kind = ? "
+                                                    "ORDER BY seq DESC LIMIT ? OFFSET ?"),
+                                     {userId, int(kind), count, first}));
+    }
+    if (selection == OrderSelection::All) {
+        // Each kind's newest by its own part of the index, merged: no transfer between them is stepped over.
+        return ordersOf(
+            world().rows(QStringLiteral("SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 1 "
+                                        "ORDER BY seq DESC LIMIT ?2) UNION ALL "
+                                        "SELECT * FROM (SELECT * FROM ledger_orders WHERE user_id = ?1 AND kind = 2 "
+                                        "ORDER BY seq DESC LIMIT ?2) ORDER BY seq DESC LIMIT ?3 OFFSET ?4"),
+                         {userId, first + count, count, first}));
+    }
+    // An order placed before the trading day before the last has been confirmed by now (or failed, or was
+    // cancelled), so only the orders since are read; whether each still confirms is its own to say.
+    const qint64 now = world().now();
+    const qint64 since = TradingCalendar::startOf(TradingCalendar::previous(TradingCalendar::lastPricedDay(now)));
+    QList<Order> page;
+    qsizetype skipped = 0;
+    for (const Order &order :
+         ordersOf(world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? AND created >= ? "
+                                              "AND kind IN (1, 2) AND failed = 0 ORDER BY seq DESC"),
+                               {userId, since}))) {
+        if (order.stateAt(now) != OrderState::Confirming)
+            continue;
+        if (skipped++ < first)
+            continue;
+        page.append(order);
+        if (page.size() == count)
+            break;
+    }
+    return page;
+}
+
+QList<Order> TradeBooks::ordersOf(const QList<QJsonObject> &rows) const {
     QList<Order> list;
-    for (const QJsonObject &row :
-         world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? ORDER BY seq"), {userId})) {
+    for (const QJsonObject &row : rows) {
         Order order;
         order.seq = integer(row, "seq");
         order.ttyId = field(row, "tty_id");

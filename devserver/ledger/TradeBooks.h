@@ -26,6 +26,9 @@ constexpr qint64 CardLimit = 5000000;
 constexpr qint64 MinHolding = 1000;
 constexpr qint64 MinRedeem = 1000;
 
+// Which of an account's fund and programme orders a list shows: all, those still confirming, the buys or the sales.
+enum class OrderSelection { All, Confirming, Buys, Sales };
+
 // One account's books as the server's clock stands: its orders and what they come to.
 struct Book {
     QString userId;
@@ -74,6 +77,9 @@ public:
 
     // The account's books; the fully set-up account starts with a history of its own.
     Book book(DevAccounts::Account &account);
+    // The account's fund and programme orders that `selection` keeps, newest first: `count` of them from the
+    // `first`, read alone, so a page costs what its rows do.
+    QList<Order> orderPage(DevAccounts::Account &account, OrderSelection selection, qsizetype first, qsizetype count);
     // The cash balance with the bound card.
     CashAsset asset(DevAccounts::Account &account);
     static PaymentLimit limit(qint64 cents);
@@ -110,11 +116,15 @@ public:
     std::shared_ptr<ProgrammeOrders> plans() const { return m_plans; }
 
 private:
+    // The account's id, its books opened (and the fully set-up account's history seeded) on its first reading.
+    QString opened(DevAccounts::Account &account);
     void seed(const QString &userId, bool ready);
     Order store(const QString &userId, Order order);
     // A new order, made now; storing it numbers it by its row.
     Order made(OrderKind kind, qint64 cents, PaySource paySource) const;
     QList<Order> orders(const QString &userId) const;
+    // Orders as their rows hold them, a programme's with its funds.
+    QList<Order> ordersOf(const QList<QJsonObject> &rows) const;
 
     // One account's orders as the world last held them, and its books at a moment: the world's rows and the clock
     // are all they are made of, so they hold while the world has written nothing and the clock stands.

@@ -8,6 +8,7 @@
 #include "devserver/routes/OrderWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevWorld.h"
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDateTime>
@@ -36,31 +37,14 @@ QString displayTime(qint64 seconds) {
     return TradingCalendar::timeOf(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-// The list's filters: everything, what is still confirming, or the orders of one kind.
-enum class Filter { All, Confirming, Buys, Sales };
-
 // "-1" everything, "0" still confirming, "1" buys, "2" sales; nothing for any other text.
-std::optional<Filter> filterOf(const QString &wire) {
-    static const QHash<QString, Filter> filters{{QStringLiteral("-1"), Filter::All},
-                                                {QStringLiteral("0"), Filter::Confirming},
-                                                {OrderWire::text(OrderKind::Buy), Filter::Buys},
-                                                {OrderWire::text(OrderKind::Sale), Filter::Sales}};
-    const auto found = filters.constFind(wire);
-    return found == filters.cend() ? std::nullopt : std::optional(*found);
-}
-
-bool matches(const Order &order, Filter filter, qint64 now) {
-    switch (filter) {
-    case Filter::All:
-        return true;
-    case Filter::Confirming:
-        return order.stateAt(now) == OrderState::Confirming;
-    case Filter::Buys:
-        return order.kind == OrderKind::Buy;
-    case Filter::Sales:
-        return order.kind == OrderKind::Sale;
-    }
-    Q_UNREACHABLE();
+std::optional<OrderSelection> selectionOf(const QString &wire) {
+    static const QHash<QString, OrderSelection> selections{{QStringLiteral("-1"), OrderSelection::All},
+                                                           {QStringLiteral("0"), OrderSelection::Confirming},
+                                                           {OrderWire::text(OrderKind::Buy), OrderSelection::Buys},
+                                                           {OrderWire::text(OrderKind::Sale), OrderSelection::Sales}};
+    const auto found = selections.constFind(wire);
+    return found == selections.cend() ? std::nullopt : std::optional(*found);
 }
 
 // A programme order's serial as its plan has it.
@@ -69,14 +53,13 @@ QString serialOf(const TradeBooks &books, const QString &userId, const Order &or
     return plan ? plan->sn : QString();
 }
 
-QJsonObject row(const TradeBooks &books, const Book &money, const Order &order) {
+QJsonObject row(const TradeBooks &books, const QString &userId, qint64 now, const Order &order) {
     const bool programme = !order.programmeId.isEmpty();
-    const qint64 now = money.state.at;
     return {{QStringLiteral("amountType"), OrderWire::text(order.kind)},
             {QStringLiteral("createDate"), displayTime(order.created)},
             {QStringLiteral("buyTime"), displayTime(order.created)},
             {QStringLiteral("buy_status"), OrderWire::text(order.stateAt(now))},
-            {QStringLiteral("orderSn"), programme ? serialOf(books, money.userId, order) : QString()},
+            {QStringLiteral("orderSn"), programme ? serialOf(books, userId, order) : QString()},
             {QStringLiteral("fundName"), programme ? order.programmeName : books.fundName(order.fundCode)},
             {QStringLiteral("programmeName"), order.programmeName},
             {QStringLiteral("share"), decimal(order.cents)},
@@ -93,20 +76,18 @@ QJsonObject row(const TradeBooks &books, const Book &money, const Order &order) 
             {QStringLiteral("payType"), OrderWire::text(order.paySource)}};
 }
 
-// One page of the account's orders, newest first, narrowed by `keep`.
-template <class Keep> Reply page(const TradeBooks &books, const Book &money, const Request &request, Keep keep) {
-    QList<const Order *> chosen;
-    for (auto it = money.orders.crbegin(); it != money.orders.crend(); ++it) {
-        if (!it->transfer() && keep(*it))
-            chosen.append(&*it);
-    }
+// One page of the account's orders that `selection` keeps, newest first.
+Reply page(TradeBooks &books, DevAccounts::Account &account, OrderSelection selection, const Request &request) {
     const int size =
         qBound(1, DevNumber::wholeOr(request.params.value(QStringLiteral("pageSize"), QStringLiteral("10")), 0), 50);
     const int number =
         qMax(1, DevNumber::wholeOr(request.params.value(QStringLiteral("page"), QStringLiteral("1")), 0));
+    const QList<Order> orders = books.orderPage(account, selection, qsizetype(number - 1) * size, size);
+    const QString userId = account.user.value(QStringLiteral("userId")).toString();
+    const qint64 now = books.world().now();
     QJsonArray items;
-    for (qsizetype i = qsizetype(number - 1) * size; i < chosen.size() && items.size() < size; ++i)
-        items.append(row(books, money, *chosen.at(i)));
+    for (const Order &order : orders)
+        items.append(row(books, userId, now, order));
     return Reply::success(items);
 }
 
@@ -196,11 +177,11 @@ QString stateName(OrderState state) {
 }
 
 Reply orderList(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
-    const Book money = books.book(account);
-    const std::optional<Filter> filter = filterOf(request.params.value(QStringLiteral("type"), QStringLiteral("-1")));
-    if (!filter)
+    const std::optional<OrderSelection> selection =
+        selectionOf(request.params.value(QStringLiteral("type"), QStringLiteral("-1")));
+    if (!selection)
         return Reply::failure(QStringLiteral("201"), QStringLiteral("类型错误"));
-    return page(books, money, request, [&](const Order &order) { return matches(order, *filter, money.state.at); });
+    return page(books, account, *selection, request);
 }
 
 Reply orderProgress(TradeBooks &books, DevAccounts::Account &account, const Request &request) {
@@ -255,7 +236,7 @@ std::optional<QJsonObject> programmeRecord(const TradeBooks &books, const Book &
     }
     if (!latest)
         return std::nullopt;
-    QJsonObject result = row(books, book, *latest);
+    QJsonObject result = row(books, book.userId, book.state.at, *latest);
     result.insert(QStringLiteral("amount"), decimal(cents));
     result.insert(QStringLiteral("share"), decimal(cents));
     result.insert(QStringLiteral("fundList"), funds);

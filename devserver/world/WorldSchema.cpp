@@ -90,6 +90,11 @@ CREATE TABLE IF NOT EXISTS ledger_orders(seq INTEGER PRIMARY KEY AUTOINCREMENT, 
     pay_source INTEGER NOT NULL CHECK (pay_source BETWEEN 0 AND 2), created INTEGER NOT NULL, cancelled INTEGER NOT NULL,
     failed INTEGER NOT NULL, fail_message TEXT NOT NULL, programme_id TEXT NOT NULL, programme_name TEXT NOT NULL,
     order_id TEXT NOT NULL, follow_id TEXT NOT NULL);
+-- An account's orders by kind and number (its lists' pages), by when they were placed (what may still confirm) and by
+-- when they were cancelled (what was cancelled since its books were last read).
+CREATE INDEX IF NOT EXISTS ledger_orders_by_kind ON ledger_orders(user_id, kind, seq);
+CREATE INDEX IF NOT EXISTS ledger_orders_by_time ON ledger_orders(user_id, created);
+CREATE INDEX IF NOT EXISTS ledger_orders_by_cancel ON ledger_orders(user_id, cancelled);
 CREATE TABLE IF NOT EXISTS ledger_order_funds(order_seq INTEGER NOT NULL, position INTEGER NOT NULL,
     fund_code TEXT NOT NULL, cents INTEGER NOT NULL, PRIMARY KEY(order_seq, position));
 CREATE TABLE IF NOT EXISTS programme_plans(seq INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL,

@@ -307,9 +307,6 @@ void OptionsViewController::didSelectRow(TableView *, const IndexPath &indexPath
         FundPageOpener::open(nav, item.code, item.name, item.fund_money_type);
         return;
     }
-    FullScreenViewController *programme = nav ? createScreen(QStringLiteral("DepositionPlanViewController")) : nullptr;
-    if (!programme)
-        return;
-    programme->setPassDic({{QStringLiteral("programmeId"), item.code}, {QStringLiteral("programmeName"), item.name}});
-    nav->pushViewController(programme, true);
+    pushScreen(nav, QStringLiteral("DepositionPlanViewController"),
+               {.passDic = {{QStringLiteral("programmeId"), item.code}, {QStringLiteral("programmeName"), item.name}}});
 }

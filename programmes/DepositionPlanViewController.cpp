@@ -292,12 +292,11 @@ void DepositionPlanViewController::btnAction(Button *btn) {
 
 void DepositionPlanViewController::pushAmountEntry() {
     NavigationController *nav = navigationController();
-    FullScreenViewController *entry = nav ? createScreen(QStringLiteral("PlanMoneyInputViewController")) : nullptr;
-    if (!entry)
+    if (!nav)
         return;
-    entry->setPassDic({{QStringLiteral("step"), QString::number(nav->viewControllers().size() - 1)},
-                       {QStringLiteral("programmeId"), programmeId()}});
-    nav->pushViewController(entry, true);
+    pushScreen(nav, QStringLiteral("PlanMoneyInputViewController"),
+               {.passDic = {{QStringLiteral("step"), QString::number(nav->viewControllers().size() - 1)},
+                            {QStringLiteral("programmeId"), programmeId()}}});
 }
 
 int DepositionPlanViewController::numberOfSections(TableView *) {

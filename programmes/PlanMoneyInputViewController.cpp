@@ -9,7 +9,6 @@
 #include "core/widgets/LineLabel.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
-#include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
 #include "programmes/PlanMoneyInputViews.h"
@@ -153,18 +152,14 @@ void PlanMoneyInputViewController::buyProgramme() {
 }
 
 void PlanMoneyInputViewController::openOrderDetail(const QJsonObject &order, const QString &buyPrice) {
-    NavigationController *nav = navigationController();
-    FullScreenViewController *detail = nav ? createScreen(QStringLiteral("PurchasePlanDetailViewController")) : nullptr;
-    if (!detail)
-        return;
     const auto text = [&order](const char *key) {
         return Utils::getNotNilString(order.value(QLatin1String(key)).toVariant());
     };
-    detail->setPassDic({{QStringLiteral("programmeOrderId"), text("programmeOrderId")},
-                        {QStringLiteral("programmeName"), text("programmeName")},
-                        {QStringLiteral("step"), passDic().value(QStringLiteral("step")).toString()},
-                        {QStringLiteral("buyPrice"), buyPrice}});
-    nav->pushViewController(detail, true);
+    pushScreen(navigationController(), QStringLiteral("PurchasePlanDetailViewController"),
+               {.passDic = {{QStringLiteral("programmeOrderId"), text("programmeOrderId")},
+                            {QStringLiteral("programmeName"), text("programmeName")},
+                            {QStringLiteral("step"), passDic().value(QStringLiteral("step")).toString()},
+                            {QStringLiteral("buyPrice"), buyPrice}}});
 }
 
 void PlanMoneyInputViewController::processTask(NetTask *task) {

@@ -10,7 +10,6 @@
 #include "core/widgets/ColouredLabels.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
-#include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "programmes/PurchasePlanDetailViews.h"
 #include "trading/TradeFlow.h"
@@ -109,11 +108,6 @@ void ProgrammeOrderScreen::didClickInView(Button *, QWidget *, const IndexPath &
 }
 
 void ProgrammeOrderScreen::openPayment(FullScreenViewController *screen, const QVariantMap &passDic) {
-    NavigationController *nav = screen->navigationController();
-    FullScreenViewController *payment = nav ? createScreen(QStringLiteral("PayMentViewController")) : nullptr;
-    if (!payment)
-        return;
-    payment->setBuilder(QStringLiteral("buy"));
-    payment->setPassDic(passDic);
-    nav->pushViewController(payment, true);
+    pushScreen(screen->navigationController(), QStringLiteral("PayMentViewController"),
+               {.builder = QStringLiteral("buy"), .passDic = passDic});
 }

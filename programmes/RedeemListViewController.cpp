@@ -225,12 +225,8 @@ void RedeemListViewController::redeemFund(int row) {
 }
 
 void RedeemListViewController::redeemOrder() {
-    NavigationController *nav = navigationController();
-    FullScreenViewController *payment = nav ? createScreen(QStringLiteral("PayMentViewController")) : nullptr;
-    if (!payment)
-        return;
-    payment->setBuilder(QStringLiteral("sale"));
-    payment->setPassDic(
-        {{QStringLiteral("orderId"), m_userCaseModel.orderId}, {QStringLiteral("programmName"), orderTitle()}});
-    nav->pushViewController(payment, true);
+    pushScreen(navigationController(), QStringLiteral("PayMentViewController"),
+               {.builder = QStringLiteral("sale"),
+                .passDic = {{QStringLiteral("orderId"), m_userCaseModel.orderId},
+                            {QStringLiteral("programmName"), orderTitle()}}});
 }

@@ -388,14 +388,7 @@ void MyRichCaseViewController::didSelectRow(TableView *, const IndexPath &indexP
 }
 
 void MyRichCaseViewController::push(const QString &className, const QVariantMap &passDic, const QVariant &passValue) {
-    NavigationController *nav = navigationController();
-    FullScreenViewController *screen = nav ? createScreen(className) : nullptr;
-    if (!screen)
-        return;
-    screen->setPassDic(passDic);
-    if (passValue.isValid())
-        screen->setPassValue(passValue);
-    nav->pushViewController(screen, true);
+    pushScreen(navigationController(), className, {.passDic = passDic, .passValue = passValue});
 }
 
 void MyRichCaseViewController::openFund(const FundModel &fund) {

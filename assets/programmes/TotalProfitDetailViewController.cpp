@@ -10,7 +10,6 @@
 #include "core/toolbox/Utils.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
-#include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/TabBarController.h"
 #include "programmes/models/ProgrammeOrderTitle.h"
@@ -151,10 +150,6 @@ void TotalProfitDetailViewController::didSelectRow(TableView *tableView, const I
 }
 
 void TotalProfitDetailViewController::openOrder(const CaseModel &order) {
-    NavigationController *nav = navigationController();
-    FullScreenViewController *screen = nav ? createScreen(QStringLiteral("SingleDealDetailViewController")) : nullptr;
-    if (!screen)
-        return;
-    screen->setPassValue(QVariant::fromValue(order));
-    nav->pushViewController(screen, true);
+    pushScreen(navigationController(), QStringLiteral("SingleDealDetailViewController"),
+               {.passValue = QVariant::fromValue(order)});
 }

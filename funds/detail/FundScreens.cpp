@@ -8,6 +8,7 @@
 #include "funds/detail/ManagerInfoViewController.h"
 #include "funds/detail/PureValueViewController.h"
 #include "funds/detail/StockAndFundsDetail2ViewController.h"
+#include "platform/NavigationController.h"
 #include "platform/ScreenRegistry.h"
 
 void registerFundScreens() {
@@ -27,4 +28,18 @@ FullScreenViewController *createScreen(const QString &className) {
     if (!full)
         delete screen;
     return full;
+}
+
+bool pushScreen(NavigationController *nav, const QString &className, const ScreenInput &input) {
+    FullScreenViewController *screen = nav ? createScreen(className) : nullptr;
+    if (!screen)
+        return false;
+    if (!input.builder.isEmpty())
+        screen->setBuilder(input.builder);
+    if (!input.passDic.isEmpty())
+        screen->setPassDic(input.passDic);
+    if (input.passValue.isValid())
+        screen->setPassValue(input.passValue);
+    nav->pushViewController(screen, true);
+    return true;
 }

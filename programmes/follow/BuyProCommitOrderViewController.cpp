@@ -16,7 +16,6 @@
 #include "platform/DesktopKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Label.h"
-#include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
 #include "programmes/follow/BuyProCommitOrderCells.h"
@@ -233,18 +232,14 @@ void BuyProCommitOrderViewController::processTask(NetTask *task) {
 }
 
 void BuyProCommitOrderViewController::openDetail(const QJsonObject &order) {
-    NavigationController *nav = navigationController();
-    FullScreenViewController *detail = nav ? createScreen(QStringLiteral("BuyProDetailViewController")) : nullptr;
-    if (!detail)
-        return;
-    detail->setPassDic(
-        {{QStringLiteral("tuserId"), pass("vuserId")},
-         {QStringLiteral("recordId"), Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
-         {QStringLiteral("step"), pass("step")},
-         // When the order was placed, in case its detail does not say.
-         {QStringLiteral("placedAt"), Clock::shared()->msecsSinceEpoch() / 1000}});
-    nav->pushViewController(detail, true);
-    report(QStringLiteral("paySuccess"));
+    const QVariantMap detail{
+        {QStringLiteral("tuserId"), pass("vuserId")},
+        {QStringLiteral("recordId"), Utils::getNotNilString(order.value(QStringLiteral("orderFunds")).toVariant())},
+        {QStringLiteral("step"), pass("step")},
+        // When the order was placed, in case its detail does not say.
+        {QStringLiteral("placedAt"), Clock::shared()->msecsSinceEpoch() / 1000}};
+    if (pushScreen(navigationController(), QStringLiteral("BuyProDetailViewController"), {.passDic = detail}))
+        report(QStringLiteral("paySuccess"));
 }
 
 void BuyProCommitOrderViewController::processTaskError(NetTask *task) {

@@ -165,11 +165,6 @@ void BuyProDetailViewController::didClickInView(Button *btn, QWidget *view) {
         PagedTableViewController::didClickInView(btn, view);
         return;
     }
-    NavigationController *nav = navigationController();
-    FullScreenViewController *records = nav ? createScreen(QStringLiteral("DealListViewController")) : nullptr;
-    if (!records)
-        return;
-    records->setPassDic(passDic());
-    nav->pushViewController(records, true);
-    report(QStringLiteral("viewDealRecordFromFellow"));
+    if (pushScreen(navigationController(), QStringLiteral("DealListViewController"), {.passDic = passDic()}))
+        report(QStringLiteral("viewDealRecordFromFellow"));
 }

@@ -13,7 +13,6 @@
 #include "core/widgets/RedLabel.h"
 #include "funds/detail/FundScreens.h"
 #include "platform/Button.h"
-#include "platform/NavigationController.h"
 #include "platform/ProgressHUD.h"
 #include "platform/Window.h"
 #include "programmes/follow/BuyProViews.h"
@@ -203,16 +202,13 @@ void BuyProInputViewController::confirm() {
         showAlert(QStringLiteral("输入金额小于最低购买金额"));
         return;
     }
-    NavigationController *nav = navigationController();
-    FullScreenViewController *commit = nav ? createScreen(QStringLiteral("BuyProCommitOrderViewController")) : nullptr;
-    if (!commit)
-        return;
     const qint64 total = typedCents();
-    commit->setPassDic({{QStringLiteral("ppAmount"), TradeAmount::text(FollowBuySplit::cashCharged(m_funds, total))},
-                        {QStringLiteral("price"), TradeAmount::text(total)},
-                        {QStringLiteral("code"), m_aCode},
-                        {QStringLiteral("vuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
-                        {QStringLiteral("step"), passDic().value(QStringLiteral("step")).toString()}});
-    nav->pushViewController(commit, true);
-    OrvexStatistician::event(QStringLiteral("groupPageConfirmToBuy"), analytics());
+    const QVariantMap order{
+        {QStringLiteral("ppAmount"), TradeAmount::text(FollowBuySplit::cashCharged(m_funds, total))},
+        {QStringLiteral("price"), TradeAmount::text(total)},
+        {QStringLiteral("code"), m_aCode},
+        {QStringLiteral("vuserId"), passDic().value(QStringLiteral("tuserId")).toString()},
+        {QStringLiteral("step"), passDic().value(QStringLiteral("step")).toString()}};
+    if (pushScreen(navigationController(), QStringLiteral("BuyProCommitOrderViewController"), {.passDic = order}))
+        OrvexStatistician::event(QStringLiteral("groupPageConfirmToBuy"), analytics());
 }

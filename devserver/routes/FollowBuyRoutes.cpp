@@ -65,7 +65,8 @@ QString fundName(const Record &record, const QString &code) {
 }
 
 QString nameOf(const DevWorld &world, const QString &userId) {
-    return field(DevPeople::person(world, userId), "nickname");
+    const std::optional<DevPeople::Person> person = DevPeople::person(world, userId);
+    return person ? person->nickname : QString();
 }
 
 QJsonObject portfolio(const QString &herName, const QList<Holding> &holdings) {

@@ -2,7 +2,9 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/routes/FeedWire.h"
+#include "devserver/routes/PeopleWire.h"
 #include "devserver/routes/RouteTable.h"
+#include "devserver/routes/SearchWire.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/DevCatalogue.h"
@@ -21,11 +23,14 @@ namespace {
 
 using JsonField::field;
 
-// A user of the world as the home tab shows them, from their row: id, nickname and avatar.
-QJsonObject person(const DevHttp &server, const QString &userId, const QJsonObject &user) {
-    return {{QStringLiteral("userId"), userId},
-            {QStringLiteral("nickname"), user.value(QLatin1String("nickname"))},
-            {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), field(user, "avatar"))}};
+// A user of the world as the home tab shows them: id, nickname and avatar; one the world does not hold has no name.
+QJsonObject person(const DevHttp &server, const QString &userId, const std::optional<DevPeople::Person> &user) {
+    QJsonObject shown{
+        {QStringLiteral("userId"), userId},
+        {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), user ? user->avatar : QString())}};
+    if (user)
+        shown.insert(QStringLiteral("nickname"), user->nickname);
+    return shown;
 }
 
 QJsonObject person(const DevHttp &server, const DevWorld &world, const QString &userId) {
@@ -51,8 +56,8 @@ QJsonArray banners(const DevHttp &server, const DevWorld &world, const QJsonArra
             banner.insert(QStringLiteral("fund_name"), fund.value(QLatin1String("name")));
             banner.insert(QStringLiteral("fund_money_type"), fund.value(QLatin1String("money_type")));
         } else if (type == QLatin1String("2")) {
-            banner.insert(QStringLiteral("fund_name"),
-                          field(DevProgrammes::find(world, field(banner, "code")), "name"));
+            const std::optional<DevProgrammes::Programme> programme = DevProgrammes::find(world, field(banner, "code"));
+            banner.insert(QStringLiteral("fund_name"), programme ? programme->name : QString());
         } else if (type == QLatin1String("4")) {
             banner.insert(QStringLiteral("h5_url"), DevCatalogue::picture(server.webPort(), field(banner, "page")));
             banner.remove(QStringLiteral("page"));
@@ -97,14 +102,18 @@ QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, c
     for (const QJsonValue &value : chosen) {
         const QJsonObject choice = value.toObject();
         const QString userId = field(choice, "userId");
-        const QJsonObject user = DevPeople::person(world, userId);
-        shown.append(
+        const std::optional<DevPeople::Person> user = DevPeople::person(world, userId);
+        QJsonObject shownUser =
             with(person(server, userId, user),
                  {{QStringLiteral("type"), choice.value(QLatin1String("type"))},
                   {QStringLiteral("createTime"), choice.value(QLatin1String("createTime"))},
-                  {QStringLiteral("followNum"), DevPeople::counts(world, userId).value(QLatin1String("fansCnt"))},
-                  {QStringLiteral("monthRise"), user.value(QLatin1String("month_rate"))},
-                  {QStringLiteral("totalRise"), user.value(QLatin1String("total_rate"))}}));
+                  {QStringLiteral("followNum"),
+                   PeopleWire::counts(DevPeople::counts(world, userId)).value(QLatin1String("fansCnt"))}});
+        if (user) {
+            shownUser.insert(QStringLiteral("monthRise"), user->monthRate);
+            shownUser.insert(QStringLiteral("totalRise"), user->totalRate);
+        }
+        shown.append(shownUser);
     }
     return shown;
 }
@@ -112,10 +121,9 @@ QJsonArray recommendedProgrammes(const DevHttp &server, const DevWorld &world, c
 // The first two experts, with their fans and posts as their pages count them.
 QJsonArray experts(const DevHttp &server, const DevWorld &world) {
     QJsonArray shown;
-    for (const QJsonObject &expert : DevPeople::experts(world).mid(0, 2)) {
-        const QString userId = field(expert, "id");
-        const QJsonObject counts = DevPeople::counts(world, userId);
-        shown.append(with(person(server, world, userId),
+    for (const DevPeople::Person &expert : DevPeople::experts(world).mid(0, 2)) {
+        const QJsonObject counts = PeopleWire::counts(DevPeople::counts(world, expert.id));
+        shown.append(with(person(server, expert.id, expert),
                           {{QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
                            {QStringLiteral("publishCnt"), counts.value(QLatin1String("publicCnt"))}}));
     }
@@ -151,18 +159,19 @@ DevHttp::Reply homePage(Home &home, const DevHttp::Request &request) {
 // Users, funds and programmes; watch and follow marks only for the viewer, who alone may learn them.
 DevHttp::Reply search(Home &home, const DevHttp::Request &request) {
     const DevAccounts::Account *viewer = SignedIn::account(*home.accounts, request);
-    const DevSearch search(home.world, home.server.webPort(),
-                           viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
+    const DevSearch search(home.world, viewer ? viewer->user.value(QStringLiteral("userId")).toString() : QString());
     const QString text = request.params.value(QStringLiteral("text")).trimmed();
-    return DevHttp::Reply::success(QJsonObject{{QStringLiteral("data_user"), search.users(text)},
-                                               {QStringLiteral("data_fund"), search.funds(text)},
-                                               {QStringLiteral("data_programme"), search.programmes(text)}});
+    return DevHttp::Reply::success(
+        QJsonObject{{QStringLiteral("data_user"), SearchWire::users(search.users(text), home.server.webPort())},
+                    {QStringLiteral("data_fund"), SearchWire::funds(search.funds(text))},
+                    {QStringLiteral("data_programme"), SearchWire::programmes(search.programmes(text))}});
 }
 
 // The fund picker's search, the same over funds alone.
 DevHttp::Reply fundSearch(Home &home, const DevHttp::Request &request) {
-    const DevSearch search(home.world, home.server.webPort(), QString());
-    return DevHttp::Reply::success(search.funds(request.params.value(QStringLiteral("text")).trimmed()));
+    const DevSearch search(home.world, QString());
+    return DevHttp::Reply::success(
+        SearchWire::funds(search.funds(request.params.value(QStringLiteral("text")).trimmed())));
 }
 
 const RouteTable::Open<Home> Answers[] = {

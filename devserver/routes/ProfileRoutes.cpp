@@ -3,6 +3,7 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/ledger/TradeBooks.h"
 #include "devserver/money/DevMoney.h"
+#include "devserver/routes/PeopleWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -25,7 +26,7 @@ using Reply = DevHttp::Reply;
 QJsonObject profileOf(DevTrade::TradeBooks &books, const SimulatedSummary &simulated, DevAccounts::Account &account) {
     const QJsonObject &user = account.user;
     const bool invested = !field(user, "id_card").isEmpty();
-    const QJsonObject counts = DevPeople::counts(books.world(), field(user, "userId"));
+    const QJsonObject counts = PeopleWire::counts(DevPeople::counts(books.world(), field(user, "userId")));
     const DevTrade::AccountState real = invested ? books.book(account).state : DevTrade::AccountState();
     const QJsonObject rates = simulated(account);
     return {{QStringLiteral("nickname"), field(user, "nick")},

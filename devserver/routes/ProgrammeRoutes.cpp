@@ -36,25 +36,8 @@ namespace {
 using Request = DevHttp::Request;
 using Reply = DevHttp::Reply;
 
-struct Fund {
-    QString code;
-    QString name;
-    QString moneyType;
-    double proportion;
-};
-
-struct Programme {
-    QString id;
-    QString name;
-    QString introduction;
-    QString descriptions;
-    QString deadline;
-    int riskLevel;
-    double yearRate;
-    double drawdown;
-    double minPrice;
-    int buyers;
-    QList<Fund> funds;
+struct Programme : DevProgrammes::Programme {
+    QList<DevProgrammes::Part> funds;
     // The last trading day its funds have a net value for, where its trend ends.
     QDate lastDay;
 };
@@ -84,38 +67,22 @@ QJsonObject trend(const Programme &programme, int period) {
             {QStringLiteral("dataList"), dataList}};
 }
 
-Programme programmeOf(const DevWorld &world, const QJsonObject &row) {
-    Programme programme{field(row, "id"),
-                        field(row, "name"),
-                        field(row, "introduction"),
-                        field(row, "descriptions"),
-                        field(row, "deadline"),
-                        row.value(QLatin1String("risk_level")).toInt(),
-                        row.value(QLatin1String("year_rate")).toDouble(),
-                        row.value(QLatin1String("drawdown")).toDouble(),
-                        row.value(QLatin1String("min_price")).toDouble(),
-                        row.value(QLatin1String("buyers")).toInt(),
-                        {},
-                        TradingCalendar::lastPricedDay(world.now())};
-    for (const QJsonObject &part : DevProgrammes::funds(world, programme.id))
-        programme.funds.append(
-            {part.value(QLatin1String("code")).toString(), part.value(QLatin1String("name")).toString(),
-             part.value(QLatin1String("money_type")).toString(), part.value(QLatin1String("weight")).toDouble()});
-    return programme;
+Programme programmeOf(const DevWorld &world, const DevProgrammes::Programme &held) {
+    return {held, DevProgrammes::funds(world, held.id), TradingCalendar::lastPricedDay(world.now())};
 }
 
 QList<Programme> programmes(const DevWorld &world, int level = 0) {
     QList<Programme> list;
-    for (const QJsonObject &row : DevProgrammes::listed(world, level))
-        list.append(programmeOf(world, row));
+    for (const DevProgrammes::Programme &held : DevProgrammes::listed(world, level))
+        list.append(programmeOf(world, held));
     return list;
 }
 
 std::optional<Programme> find(const DevWorld &world, const QString &id) {
-    const QJsonObject row = DevProgrammes::find(world, id);
-    if (row.isEmpty())
+    const std::optional<DevProgrammes::Programme> held = DevProgrammes::find(world, id);
+    if (!held)
         return std::nullopt;
-    return programmeOf(world, row);
+    return programmeOf(world, *held);
 }
 
 QJsonObject item(const Programme &programme) {
@@ -142,11 +109,11 @@ QJsonObject listPage(const QList<Programme> &list, const Request &request) {
 
 QJsonObject page(const Programme &programme) {
     QJsonArray funds;
-    for (const Fund &fund : programme.funds)
+    for (const DevProgrammes::Part &fund : programme.funds)
         funds.append(QJsonObject{{QStringLiteral("fundCode"), fund.code},
                                  {QStringLiteral("fundName"), fund.name},
                                  {QStringLiteral("fund_money_type"), fund.moneyType},
-                                 {QStringLiteral("proportion"), QString::number(fund.proportion, 'f', 2)}});
+                                 {QStringLiteral("proportion"), QString::number(fund.weight, 'f', 2)}});
     const QJsonObject month = trend(programme, 1);
     return {{QStringLiteral("programmeId"), programme.id},
             {QStringLiteral("programmeName"), programme.name},

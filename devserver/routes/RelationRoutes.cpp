@@ -3,6 +3,7 @@
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
 #include "devserver/routes/FeedWire.h"
+#include "devserver/routes/PeopleWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -21,15 +22,13 @@
 namespace {
 
 // A person of a list, with the viewer's relation to them.
-QJsonObject row(const DevHttp &server, const DevWorld &world, const QJsonObject &person, const QString &viewer) {
-    const QString id = person.value(QLatin1String("id")).toString();
-    return {{QStringLiteral("user_id"), id},
-            {QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
-            {QStringLiteral("headimgurl"),
-             DevCatalogue::picture(server.webPort(), person.value(QLatin1String("avatar")).toString())},
-            {QStringLiteral("level"), person.value(QLatin1String("level"))},
-            {QStringLiteral("earn_rate"), person.value(QLatin1String("total_rate"))},
-            {QStringLiteral("is_follow"), QString::number(DevPeople::relation(world, viewer, id))}};
+QJsonObject row(const DevHttp &server, const DevWorld &world, const DevPeople::Person &person, const QString &viewer) {
+    return {{QStringLiteral("user_id"), person.id},
+            {QStringLiteral("nickname"), person.nickname},
+            {QStringLiteral("headimgurl"), DevCatalogue::picture(server.webPort(), person.avatar)},
+            {QStringLiteral("level"), person.level},
+            {QStringLiteral("earn_rate"), person.totalRate},
+            {QStringLiteral("is_follow"), QString::number(DevPeople::relation(world, viewer, person.id))}};
 }
 
 // One page of `all`; page sizes outside 1 to 50 are refused.
@@ -62,12 +61,12 @@ QJsonArray messages(const DevWorld &world, const QString &userId, const QString 
 // trade each of them posted.
 QJsonArray experts(const DevHttp &server, const DevWorld &world, const DevFeeds &feeds, const QString &viewer) {
     QJsonArray all;
-    for (const QJsonObject &expert : DevPeople::experts(world)) {
+    for (const DevPeople::Person &expert : DevPeople::experts(world)) {
         QJsonObject shown = row(server, world, expert, viewer);
         shown.remove(QStringLiteral("earn_rate"));
-        shown.insert(QStringLiteral("total_profit_rate"), expert.value(QLatin1String("total_rate")));
-        shown.insert(QStringLiteral("month_rise_rate"), expert.value(QLatin1String("month_rate")));
-        const std::optional<DevFeeds::Trade> trade = feeds.lastTrade(expert.value(QLatin1String("id")).toString());
+        shown.insert(QStringLiteral("total_profit_rate"), expert.totalRate);
+        shown.insert(QStringLiteral("month_rise_rate"), expert.monthRate);
+        const std::optional<DevFeeds::Trade> trade = feeds.lastTrade(expert.id);
         shown.insert(QStringLiteral("last_op"), trade ? FeedWire::lastTrade(*trade) : QJsonObject());
         all.append(shown);
     }
@@ -87,7 +86,7 @@ DevHttp::Reply people(const Relations &relations, const DevHttp::Request &reques
         return DevHttp::Reply::failure(QStringLiteral("-3"), QStringLiteral("用户不存在"));
     const QString viewer = request.params.value(QStringLiteral("userId"));
     QJsonArray all;
-    for (const QJsonObject &person : DevPeople::related(relations.world, owner, fans))
+    for (const DevPeople::Person &person : DevPeople::related(relations.world, owner, fans))
         all.append(row(relations.server, relations.world, person, viewer));
     return page(request, all);
 }
@@ -111,15 +110,12 @@ DevHttp::Reply othersFans(Relations &relations, DevAccounts::Account &, const De
 // The users the world suggests to a newcomer, as their pages show them.
 DevHttp::Reply suggested(Relations &relations, const DevHttp::Request &) {
     QJsonArray users;
-    for (const QJsonObject &person : DevPeople::suggested(relations.world)) {
-        const QString id = person.value(QLatin1String("id")).toString();
-        QJsonObject user = DevPeople::counts(relations.world, id);
-        user.insert(QStringLiteral("userId"), id);
-        user.insert(QStringLiteral("nickname"), person.value(QLatin1String("nickname")));
-        user.insert(
-            QStringLiteral("headimgurl"),
-            DevCatalogue::picture(relations.server.webPort(), person.value(QLatin1String("avatar")).toString()));
-        user.insert(QStringLiteral("person_sign"), person.value(QLatin1String("sign")));
+    for (const DevPeople::Person &person : DevPeople::suggested(relations.world)) {
+        QJsonObject user = PeopleWire::counts(DevPeople::counts(relations.world, person.id));
+        user.insert(QStringLiteral("userId"), person.id);
+        user.insert(QStringLiteral("nickname"), person.nickname);
+        user.insert(QStringLiteral("headimgurl"), DevCatalogue::picture(relations.server.webPort(), person.avatar));
+        user.insert(QStringLiteral("person_sign"), person.sign);
         users.append(user);
     }
     return DevHttp::Reply::success(users);

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/PeopleWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -44,24 +45,24 @@ public:
     // Applied once: following twice changes nothing.
     void follow(const QString &viewer, const QString &user, bool on) { DevPeople::follow(m_world, viewer, user, on); }
 
+    // The page of a user the world holds.
     QJsonObject profile(const QString &viewer, const QString &user) {
-        const QJsonObject person = DevPeople::person(m_world, user);
-        const QJsonObject counts = DevPeople::counts(m_world, user);
+        const DevPeople::Person person = DevPeople::person(m_world, user).value_or(DevPeople::Person());
+        const QJsonObject counts = PeopleWire::counts(DevPeople::counts(m_world, user));
         const bool own = viewer == user;
-        return {{QStringLiteral("nickname"), person.value(QLatin1String("nickname"))},
-                {QStringLiteral("headimgurl"),
-                 DevCatalogue::picture(m_server.webPort(), person.value(QLatin1String("avatar")).toString())},
-                {QStringLiteral("sex"), person.value(QLatin1String("sex"))},
-                {QStringLiteral("person_sign"), person.value(QLatin1String("sign"))},
+        return {{QStringLiteral("nickname"), person.nickname},
+                {QStringLiteral("headimgurl"), DevCatalogue::picture(m_server.webPort(), person.avatar)},
+                {QStringLiteral("sex"), person.sex},
+                {QStringLiteral("person_sign"), person.sign},
                 {QStringLiteral("publicCnt"), counts.value(QLatin1String("publicCnt"))},
                 {QStringLiteral("fansCnt"), counts.value(QLatin1String("fansCnt"))},
                 {QStringLiteral("followCnt"), counts.value(QLatin1String("followCnt"))},
                 {QStringLiteral("questionCnt"), QString::number(own ? DevQuestions::unanswered(m_world, user) : 0)},
                 {QStringLiteral("optionalCnt"), QString::number(DevWatchLists::count(m_world, user))},
                 {QStringLiteral("is_follow"), QString::number(relation(viewer, user))},
-                {QStringLiteral("level"), person.value(QLatin1String("level"))},
-                {QStringLiteral("TotalProfitRate"), person.value(QLatin1String("total_rate"))},
-                {QStringLiteral("TotalHs300Rate"), person.value(QLatin1String("hs300_rate"))}};
+                {QStringLiteral("level"), person.level},
+                {QStringLiteral("TotalProfitRate"), person.totalRate},
+                {QStringLiteral("TotalHs300Rate"), person.hs300Rate}};
     }
 
     QJsonObject holdings(const QString &user) const {
@@ -70,8 +71,8 @@ public:
         if (held.isEmpty())
             return {{QStringLiteral("first_time"), QString()}, {QStringLiteral("fund_list"), QJsonArray()}};
         // The rates the home tab and the user's profile show; the portfolio's line ends on the total.
-        const QJsonObject rates = DevPeople::person(m_world, user);
-        const QString totalRate = rates.value(QLatin1String("total_rate")).toString();
+        const std::optional<DevPeople::Person> rates = DevPeople::person(m_world, user);
+        const QString totalRate = rates ? rates->totalRate : QString();
         const double lineEnd = totalRate.toDouble();
         QJsonArray hs300;
         QJsonArray own;
@@ -111,7 +112,7 @@ public:
         return {{QStringLiteral("first_time"), QStringLiteral("1735660800")},
                 {QStringLiteral("count_profit"), totalRate},
                 {QStringLiteral("last_profit"), QStringLiteral("1288.6")},
-                {QStringLiteral("month_profit"), rates.value(QLatin1String("month_rate"))},
+                {QStringLiteral("month_profit"), rates ? QJsonValue(rates->monthRate) : QJsonValue::Undefined},
                 {QStringLiteral("hs_profit"), QStringLiteral("3.15")},
                 {QStringLiteral("last_time"), QStringLiteral("1765400000")},
                 {QStringLiteral("unread"), user == QLatin1String("30001") ? QStringLiteral("12") : QStringLiteral("0")},

@@ -5,16 +5,35 @@
 
 using JsonField::field;
 
-QJsonObject DevPeople::person(const DevWorld &world, const QString &userId) {
-    return world.row(QStringLiteral("SELECT * FROM users WHERE id = ?"), {userId});
+namespace {
+
+DevPeople::Person personOf(const QJsonObject &row) {
+    return {field(row, "id"),         field(row, "nickname"),   field(row, "avatar"),
+            field(row, "sign"),       field(row, "sex"),        field(row, "level"),
+            field(row, "total_rate"), field(row, "month_rate"), field(row, "hs300_rate")};
 }
 
-QList<QJsonObject> DevPeople::experts(const DevWorld &world) {
-    return world.rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)"));
+QList<DevPeople::Person> peopleOf(const QList<QJsonObject> &rows) {
+    QList<DevPeople::Person> people;
+    people.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        people.append(personOf(row));
+    return people;
 }
 
-QList<QJsonObject> DevPeople::suggested(const DevWorld &world) {
-    return world.rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)"));
+} // namespace
+
+std::optional<DevPeople::Person> DevPeople::person(const DevWorld &world, const QString &userId) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM users WHERE id = ?"), {userId});
+    return row.isEmpty() ? std::nullopt : std::optional(personOf(row));
+}
+
+QList<DevPeople::Person> DevPeople::experts(const DevWorld &world) {
+    return peopleOf(world.rows(QStringLiteral("SELECT * FROM users WHERE expert ORDER BY CAST(id AS INTEGER)")));
+}
+
+QList<DevPeople::Person> DevPeople::suggested(const DevWorld &world) {
+    return peopleOf(world.rows(QStringLiteral("SELECT * FROM users WHERE suggested ORDER BY CAST(id AS INTEGER)")));
 }
 
 QList<QJsonObject> DevPeople::portfolio(const DevWorld &world, const QString &userId) {
@@ -53,7 +72,7 @@ bool DevPeople::exists(const DevWorld &world, const QString &userId) {
     return !userId.isEmpty() && !world.text(QStringLiteral("SELECT id FROM users WHERE id = ?"), {userId}).isNull();
 }
 
-QJsonObject DevPeople::counts(const DevWorld &world, const QString &userId) {
+std::optional<DevPeople::Counts> DevPeople::counts(const DevWorld &world, const QString &userId) {
     const QJsonObject person = world.row(
         QStringLiteral("SELECT (SELECT count(*) FROM feeds WHERE user_id = users.id AND NOT deleted) AS posts, (SELECT "
                        "count(*) FROM follows JOIN users AS fan ON fan.id = follower WHERE followee = users.id) AS "
@@ -61,16 +80,16 @@ QJsonObject DevPeople::counts(const DevWorld &world, const QString &userId) {
                        "follower = users.id) AS follows FROM users WHERE id = ?"),
         {userId});
     if (person.isEmpty())
-        return person;
-    return {{QStringLiteral("publicCnt"), field(person, "posts")},
-            {QStringLiteral("fansCnt"), field(person, "fans")},
-            {QStringLiteral("followCnt"), field(person, "follows")}};
+        return std::nullopt;
+    return Counts{int(JsonField::integer(person, "posts")), int(JsonField::integer(person, "fans")),
+                  int(JsonField::integer(person, "follows"))};
 }
 
-QList<QJsonObject> DevPeople::related(const DevWorld &world, const QString &owner, bool fans) {
-    return world.rows(fans ? QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = follower WHERE "
-                                            "followee = ? ORDER BY follows.created DESC, follows.rowid DESC")
-                           : QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = followee WHERE "
-                                            "follower = ? ORDER BY follows.created DESC, follows.rowid DESC"),
-                      {owner});
+QList<DevPeople::Person> DevPeople::related(const DevWorld &world, const QString &owner, bool fans) {
+    return peopleOf(
+        world.rows(fans ? QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = follower WHERE "
+                                         "followee = ? ORDER BY follows.created DESC, follows.rowid DESC")
+                        : QStringLiteral("SELECT users.* FROM follows JOIN users ON users.id = followee WHERE "
+                                         "follower = ? ORDER BY follows.created DESC, follows.rowid DESC"),
+                   {owner}));
 }

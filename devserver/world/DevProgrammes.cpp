@@ -8,26 +8,57 @@
 
 using JsonField::field;
 
+namespace {
+
+DevProgrammes::Programme programmeOf(const QJsonObject &row) {
+    return {field(row, "id"),
+            field(row, "name"),
+            field(row, "introduction"),
+            field(row, "descriptions"),
+            field(row, "deadline"),
+            row.value(QLatin1String("risk_level")).toInt(),
+            row.value(QLatin1String("year_rate")).toDouble(),
+            row.value(QLatin1String("drawdown")).toDouble(),
+            row.value(QLatin1String("min_price")).toDouble(),
+            row.value(QLatin1String("buyers")).toInt()};
+}
+
+QList<DevProgrammes::Programme> programmesOf(const QList<QJsonObject> &rows) {
+    QList<DevProgrammes::Programme> programmes;
+    programmes.reserve(rows.size());
+    for (const QJsonObject &row : rows)
+        programmes.append(programmeOf(row));
+    return programmes;
+}
+
+} // namespace
+
 bool DevProgrammes::exists(const DevWorld &world, const QString &id) {
     return !world.text(QStringLiteral("SELECT id FROM programmes WHERE id = ?"), {id}).isNull();
 }
 
-QJsonObject DevProgrammes::find(const DevWorld &world, const QString &id) {
-    return world.row(QStringLiteral("SELECT * FROM programmes WHERE id = ?"), {id});
+std::optional<DevProgrammes::Programme> DevProgrammes::find(const DevWorld &world, const QString &id) {
+    const QJsonObject row = world.row(QStringLiteral("SELECT * FROM programmes WHERE id = ?"), {id});
+    return row.isEmpty() ? std::nullopt : std::optional(programmeOf(row));
 }
 
-QList<QJsonObject> DevProgrammes::listed(const DevWorld &world, int riskLevel) {
+QList<DevProgrammes::Programme> DevProgrammes::listed(const DevWorld &world, int riskLevel) {
     if (riskLevel)
-        return world.rows(QStringLiteral("SELECT * FROM programmes WHERE listed AND risk_level = ? ORDER BY seq"),
-                          {riskLevel});
-    return world.rows(QStringLiteral("SELECT * FROM programmes WHERE listed ORDER BY seq"));
+        return programmesOf(world.rows(
+            QStringLiteral("SELECT * FROM programmes WHERE listed AND risk_level = ? ORDER BY seq"), {riskLevel}));
+    return programmesOf(world.rows(QStringLiteral("SELECT * FROM programmes WHERE listed ORDER BY seq")));
 }
 
-QList<QJsonObject> DevProgrammes::funds(const DevWorld &world, const QString &id) {
-    return world.rows(
-        QStringLiteral("SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds ON "
-                       "funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
-        {id});
+QList<DevProgrammes::Part> DevProgrammes::funds(const DevWorld &world, const QString &id) {
+    QList<Part> parts;
+    for (const QJsonObject &row :
+         world.rows(QStringLiteral(
+                        "SELECT funds.code, funds.name, funds.money_type, weight FROM programme_funds JOIN funds ON "
+                        "funds.code = programme_funds.code WHERE programme = ? ORDER BY programme_funds.seq"),
+                    {id}))
+        parts.append({field(row, "code"), field(row, "name"), field(row, "money_type"),
+                      row.value(QLatin1String("weight")).toDouble()});
+    return parts;
 }
 
 void DevProgrammes::addGenerated(DevWorld &world) {
@@ -42,8 +73,8 @@ void DevProgrammes::addGenerated(DevWorld &world) {
         for (int i = 0; i < 60; ++i) {
             const QJsonObject &shape = templates.at(i % 3);
             QJsonArray funds;
-            for (const QJsonObject &part : DevProgrammes::funds(world, field(shape, "id")))
-                funds.append(QJsonArray{part.value(QLatin1String("code")), part.value(QLatin1String("weight"))});
+            for (const Part &part : DevProgrammes::funds(world, field(shape, "id")))
+                funds.append(QJsonArray{part.code, part.weight});
             world.addProgramme({{QStringLiteral("id"), QString::number(1101 + i)},
                                 {QStringLiteral("name"), QString(houses.at(i % 5) + styles.at(i % 3) +
                                                                  QStringLiteral("%1号组合").arg(i / 3 + 1))},

@@ -6,6 +6,7 @@
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/JsonField.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
@@ -32,8 +33,8 @@ const char *const Closest = "(upper(%1) = ?1) DESC, (substr(upper(%1), 1, length
 
 } // namespace
 
-QJsonArray DevSearch::funds(const QString &searched) const {
-    QJsonArray hits;
+QList<DevSearch::Fund> DevSearch::funds(const QString &searched) const {
+    QList<Fund> hits;
     if (searched.isEmpty())
         return hits;
     const QJsonValue tags = m_world.reference(QStringLiteral("fundTags"));
@@ -48,34 +49,24 @@ QJsonArray DevSearch::funds(const QString &searched) const {
     for (const QJsonObject &row : rows) {
         const QString code = field(row, "code");
         const QJsonObject fund = DevCatalogue::fund(m_world, code);
-        QJsonObject hit{{QStringLiteral("fund_id"), code},
-                        {QStringLiteral("code"), code},
-                        {QStringLiteral("fCode"), code},
-                        {QStringLiteral("fund_name"), field(fund, "name")},
-                        {QStringLiteral("fund_name_pinyin"), field(fund, "pinyin")},
-                        {QStringLiteral("fund_type"), field(fund, "type")},
-                        {QStringLiteral("fund_type_first_name"),
-                         DevCatalogue::typeName(m_world, field(fund, "type"), field(fund, "money_type"))},
-                        {QStringLiteral("fund_type_second_name"), tagName(tags, field(row, "subtype"))},
-                        {QStringLiteral("manager_name"), field(fund, "managers")},
-                        {QStringLiteral("ta_name"), field(fund, "company")},
-                        {QStringLiteral("level"), field(fund, "risk_level")},
-                        {QStringLiteral("notion"), tagName(tags, field(row, "subject"))},
-                        {QStringLiteral("fund_money_type"), field(fund, "money_type")},
-                        {QStringLiteral("label"), DevFundFacts::labels(m_world, code)}};
-        hit.insert(QStringLiteral("isAdd"), watched(DevWatchLists::Kind::Fund, code));
-        hits.append(hit);
+        QStringList labels;
+        for (const QJsonValue &label : DevFundFacts::labels(m_world, code))
+            labels.append(label.toString());
+        hits.append({code, field(fund, "name"), field(fund, "pinyin"), field(fund, "type"),
+                     DevCatalogue::typeName(m_world, field(fund, "type"), field(fund, "money_type")),
+                     tagName(tags, field(row, "subtype")), tagName(tags, field(row, "subject")),
+                     field(fund, "managers"), field(fund, "company"), field(fund, "risk_level"),
+                     field(fund, "money_type"), labels, watched(DevWatchLists::Kind::Fund, code)});
     }
     return hits;
 }
 
-QString DevSearch::watched(DevWatchLists::Kind kind, const QString &id) const {
-    return !m_viewer.isEmpty() && DevWatchLists::watches(m_world, m_viewer, kind, id) ? QStringLiteral("1")
-                                                                                      : QStringLiteral("0");
+bool DevSearch::watched(DevWatchLists::Kind kind, const QString &id) const {
+    return !m_viewer.isEmpty() && DevWatchLists::watches(m_world, m_viewer, kind, id);
 }
 
-QJsonArray DevSearch::programmes(const QString &searched) const {
-    QJsonArray hits;
+QList<DevSearch::Programme> DevSearch::programmes(const QString &searched) const {
+    QList<Programme> hits;
     if (searched.isEmpty())
         return hits;
     const QList<QJsonObject> rows = m_world.rows(
@@ -84,19 +75,14 @@ QJsonArray DevSearch::programmes(const QString &searched) const {
             .arg(QString::fromLatin1(Closest).arg(QLatin1String("name")),
                  QString::fromLatin1(Closest).arg(QLatin1String("pinyin"))),
         {searched.toUpper()});
-    for (const QJsonObject &row : rows) {
-        QJsonObject hit{{QStringLiteral("programme_id"), field(row, "id")},
-                        {QStringLiteral("name"), field(row, "name")},
-                        {QStringLiteral("descriptions"), field(row, "descriptions")},
-                        {QStringLiteral("name_pinyin"), field(row, "pinyin")}};
-        hit.insert(QStringLiteral("isAdd"), watched(DevWatchLists::Kind::Programme, field(row, "id")));
-        hits.append(hit);
-    }
+    for (const QJsonObject &row : rows)
+        hits.append({field(row, "id"), field(row, "name"), field(row, "descriptions"), field(row, "pinyin"),
+                     watched(DevWatchLists::Kind::Programme, field(row, "id"))});
     return hits;
 }
 
-QJsonArray DevSearch::users(const QString &searched) const {
-    QJsonArray hits;
+QList<DevSearch::User> DevSearch::users(const QString &searched) const {
+    QList<User> hits;
     if (searched.isEmpty())
         return hits;
     // Users to follow: the searcher is none of them.
@@ -105,14 +91,8 @@ QJsonArray DevSearch::users(const QString &searched) const {
                        "?1) AND id <> ?2 ORDER BY %1, CAST(id AS INTEGER)")
             .arg(QString::fromLatin1(Closest).arg(QLatin1String("nickname"))),
         {searched.toUpper(), m_viewer});
-    for (const QJsonObject &row : rows) {
-        QJsonObject hit{{QStringLiteral("user_id"), field(row, "id")},
-                        {QStringLiteral("nickname"), field(row, "nickname")},
-                        {QStringLiteral("headimgurl"), DevCatalogue::picture(m_webPort, field(row, "avatar"))},
-                        {QStringLiteral("level"), field(row, "level")}};
-        hit.insert(QStringLiteral("is_follow"),
-                   QString::number(DevPeople::relation(m_world, m_viewer, field(row, "id"))));
-        hits.append(hit);
-    }
+    for (const QJsonObject &row : rows)
+        hits.append({field(row, "id"), field(row, "nickname"), field(row, "avatar"), field(row, "level"),
+                     DevPeople::relation(m_world, m_viewer, field(row, "id"))});
     return hits;
 }

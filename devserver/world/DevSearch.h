@@ -2,8 +2,9 @@
 
 #include "devserver/world/DevWatchLists.h"
 
-#include <QJsonArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class DevWorld;
 
@@ -12,19 +13,51 @@ class DevWorld;
 // begin with the text, then the rest in the world's order. Watch and follow marks show only for a signed-in viewer.
 class DevSearch {
 public:
-    DevSearch(const DevWorld &world, quint16 webPort, const QString &viewer)
+    DevSearch(const DevWorld &world, const QString &viewer)
         : m_world(world)
-        , m_webPort(webPort)
         , m_viewer(viewer) {}
 
-    QJsonArray funds(const QString &text) const;
-    QJsonArray programmes(const QString &text) const;
-    QJsonArray users(const QString &text) const;
+    struct Fund {
+        QString code;
+        QString name;
+        QString pinyin;
+        QString type;
+        // The names of its type, of its kind within it and of its subject, as the fund filter names them.
+        QString typeName;
+        QString subtypeName;
+        QString subjectName;
+        // Its managers, named in their order.
+        QString managers;
+        QString company;
+        QString riskLevel;
+        QString moneyType;
+        QStringList labels;
+        bool watched = false;
+    };
+    struct Programme {
+        QString id;
+        QString name;
+        QString descriptions;
+        QString pinyin;
+        bool watched = false;
+    };
+    struct User {
+        QString id;
+        QString nickname;
+        // A path of the web port.
+        QString avatar;
+        QString level;
+        // As DevPeople::relation() gives it.
+        int relation = 0;
+    };
+
+    QList<Fund> funds(const QString &text) const;
+    QList<Programme> programmes(const QString &text) const;
+    QList<User> users(const QString &text) const;
 
 private:
-    QString watched(DevWatchLists::Kind kind, const QString &id) const;
+    bool watched(DevWatchLists::Kind kind, const QString &id) const;
 
     const DevWorld &m_world;
-    quint16 m_webPort;
     QString m_viewer;
 };

@@ -33,9 +33,9 @@ FancersTableViewCell *fanCell(FancersViewController *screen, int row) {
 
 // Makes `user` follow, or be followed by, people of the world until the list holds `count` of them.
 void growList(DevWorld &world, const QString &user, bool fans, int count) {
-    const QString key = fans ? QStringLiteral("fansCnt") : QStringLiteral("followCnt");
     for (const QJsonObject &person : world.rows("SELECT id FROM users ORDER BY CAST(id AS INTEGER)")) {
-        if (DevPeople::counts(world, user).value(key).toString().toInt() >= count)
+        const DevPeople::Counts counts = DevPeople::counts(world, user).value();
+        if ((fans ? counts.fans : counts.follows) >= count)
             return;
         const QString id = person.value("id").toString();
         if (id != user)
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(screen->row(0).is_follow, QString("2"));
         QVERIFY(showsImage(fanCell(screen, 0)->isFollowBtn(), "已关注"));
         QCOMPARE(QString::number(screen->dataArray().size()),
-                 DevPeople::counts(m_fixture->server->world(), viewer).value("followCnt").toString());
+                 QString::number(DevPeople::counts(m_fixture->server->world(), viewer).value().follows));
         renderToPng(m_fixture->window.get(), "follow_list_after_follow");
     }
 
@@ -299,9 +299,9 @@ private Q_SLOTS:
         QCOMPARE(screen->tableView()->numberOfRowsInSection(0), 5);
         auto *first = qobject_cast<RecommendAttentionTableViewCell *>(screen->tableView()->cellForRow({0, 1}));
         // Posts in the posts label, fans in the fans label, as the user's page counts them; above 99 reads "99+".
-        const QJsonObject counts = DevPeople::counts(m_fixture->server->world(), "30005");
-        QCOMPARE(first->hotPointNumLB()->text(), counts.value("publicCnt").toString());
-        QCOMPARE(first->fanceNumLB()->text(), counts.value("fansCnt").toString());
+        const DevPeople::Counts counts = DevPeople::counts(m_fixture->server->world(), "30005").value();
+        QCOMPARE(first->hotPointNumLB()->text(), QString::number(counts.posts));
+        QCOMPARE(first->fanceNumLB()->text(), QString::number(counts.fans));
         QCOMPARE(RecommendAttentionTableViewCell::countText("99"), QString("99"));
         QCOMPARE(RecommendAttentionTableViewCell::countText("100"), QString("99+"));
         QVERIFY(first->attenBtn()->isSelected());

@@ -34,7 +34,8 @@ void ProfitTexts::showProfit(QLabel *label, const QString &value) {
     label->setStyleSheet(QStringLiteral("color: %1;").arg(profitColor(value).name()));
 }
 
-void ProfitTexts::showHeaderProfit(RedLabel *label, const QString &value, const QColor &zeroColor) {
+void ProfitTexts::showHeaderProfit(RedLabel *label, const QString &value) {
+    const QColor zeroColor = Utils::getHexColor(QStringLiteral("C1CDD9"));
     if (value.isEmpty()) {
         label->setText(money(value));
         label->setTextColor(zeroColor);

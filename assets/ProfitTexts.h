@@ -18,7 +18,7 @@ QString signedMoney(const QString &value);
 QColor profitColor(const QString &value);
 // Both on a label.
 void showProfit(QLabel *label, const QString &value);
-// An account header's profit: the label's own profit look with `zeroColor` at zero, or "--" in that colour.
-void showHeaderProfit(RedLabel *label, const QString &value, const QColor &zeroColor);
+// An account header's profit: the label's own profit look, grey at zero, or "--" in that grey.
+void showHeaderProfit(RedLabel *label, const QString &value);
 
 } // namespace ProfitTexts

@@ -108,9 +108,8 @@ TableViewCell *CurrentAccountViewController::cellForRow(TableView *tableView, co
         // The whole account is the cash balance; what awaits confirmation is not in this reply.
         cell->totalStateLB()->setText(ProfitTexts::money(m_currentAccountInfo.amount));
         cell->accountBlanceLB()->setText(ProfitTexts::money(m_currentAccountInfo.amount));
-        const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
-        ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_currentAccountInfo.yesincome, zero);
-        ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_currentAccountInfo.totalincome, zero);
+        ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_currentAccountInfo.yesincome);
+        ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_currentAccountInfo.totalincome);
         return cell;
     }
     auto *cell = static_cast<CurrentAccountTableViewCell *>(tableView->dequeueReusableCell(ChartRow));

@@ -93,9 +93,8 @@ void MyFundsViewController::fillHead() {
     total->setTitleColor(Utils::getHexColor(QStringLiteral("ef443b")));
     total->setText(ProfitTexts::money(m_userAsset.countAmount));
     total->resize(total->sizeHint().width(), total->height());
-    const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
-    ProfitTexts::showHeaderProfit(m_headView->lastProfitLabel(), m_userAsset.lastProfit, zero);
-    ProfitTexts::showHeaderProfit(m_headView->countProfitLabel(), m_userAsset.countProfit, zero);
+    ProfitTexts::showHeaderProfit(m_headView->lastProfitLabel(), m_userAsset.lastProfit);
+    ProfitTexts::showHeaderProfit(m_headView->countProfitLabel(), m_userAsset.countProfit);
     const bool buying = m_userAsset.buying.toDouble() > 0;
     m_headView->waitAmount()->setVisible(buying);
     m_headView->waitTip()->setVisible(buying);

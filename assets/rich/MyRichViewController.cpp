@@ -175,9 +175,8 @@ TableViewCell *MyRichViewController::headerCell() {
     // The sign follows the figure as shown: 0.004 reads 0.00, not +0.00.
     cell->toBeSureLB()->setText(ProfitTexts::signedMoney(m_userAsset.unfirm));
     cell->accountBlanceLB()->setText(ProfitTexts::money(m_userAsset.amount));
-    const QColor zero = Utils::getHexColor(QStringLiteral("C1CDD9"));
-    ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_userAsset.lastProfit, zero);
-    ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_userAsset.countProfit, zero);
+    ProfitTexts::showHeaderProfit(cell->lastDayProfitLB(), m_userAsset.lastProfit);
+    ProfitTexts::showHeaderProfit(cell->collectProfitLB(), m_userAsset.countProfit);
     return cell;
 }
 

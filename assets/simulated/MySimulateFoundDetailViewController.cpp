@@ -162,8 +162,7 @@ TableViewCell *MySimulateFoundDetailViewController::headRow() {
     auto *cell = new SimulateTableViewCell0;
     MyFoundDetailHeadView *head = cell->headView();
     // Figures the hand-over does not carry read "--" until the reply brings them.
-    ProfitTexts::showHeaderProfit(head->ProfitLB(), m_fundModel.fund_last_profit,
-                                  Utils::getHexColor(QStringLiteral("C1CDD9")));
+    ProfitTexts::showHeaderProfit(head->ProfitLB(), m_fundModel.fund_last_profit);
     head->totalLabel()->setText(ProfitTexts::money(m_fundModel.amount));
     head->ownerLabel()->setText(ProfitTexts::money(m_fundModel.hold_price));
     head->waitLabel()->setText(ProfitTexts::money(m_fundModel.confirm_price));
@@ -175,7 +174,7 @@ TableViewCell *MySimulateFoundDetailViewController::figuresRow() {
     cell->setSeparatorVisible(false);
     cell->shareLabel()->setText(ProfitTexts::money(m_fundModel.share));
     RedLabel *profit = cell->countAmountLabe();
-    ProfitTexts::showHeaderProfit(profit, m_fundModel.sum_profit, Utils::getHexColor(QStringLiteral("C1CDD9")));
+    ProfitTexts::showHeaderProfit(profit, m_fundModel.sum_profit);
     // A profit that rounds to nothing reads as plain text, not as the zero colour of the dark head.
     const QString rounded = QString::asprintf("%0.2f", m_fundModel.sum_profit.toDouble());
     if (m_fundModel.sum_profit.isEmpty() || rounded == QLatin1String("0.00") || rounded == QLatin1String("-0.00"))

@@ -105,18 +105,17 @@ private:
 // A recommended fund as the what-to-buy and subject lists show it: its year, its deepest fall, its fee discount and
 // its first manager's years in the trade.
 QJsonObject recommended(const DevWorld &world, FundSummaries &summaries, const QString &code, const QStringList &tags) {
-    const QJsonObject fund = DevCatalogue::withCareer(world, code);
-    const int years =
-        int(QDate::fromString(field(fund, "career"), Qt::ISODate).daysTo(TradingCalendar::dayOf(world.now())) / 365.25);
-    return {{QStringLiteral("fund_code"), code},
-            {QStringLiteral("fund_name"), field(fund, "name")},
-            {QStringLiteral("year_income"), field(fund, "year_income")},
-            {QStringLiteral("maxinum"), summaries.of(code).maxDrawdown},
-            {QStringLiteral("discount"), field(fund, "discount").remove(QStringLiteral("折"))},
-            {QStringLiteral("describe"),
-             QStringLiteral("基金经理从业%1年，%2。").arg(qMax(1, years)).arg(field(fund, "company"))},
-            {QStringLiteral("tags"), tags.join(QLatin1Char(','))},
-            {QStringLiteral("fund_money_type"), field(fund, "money_type")}};
+    const DevCatalogue::Recommended fund = DevCatalogue::recommended(world, code);
+    const int years = int(fund.career.daysTo(TradingCalendar::dayOf(world.now())) / 365.25);
+    return {
+        {QStringLiteral("fund_code"), code},
+        {QStringLiteral("fund_name"), fund.name},
+        {QStringLiteral("year_income"), fund.yearIncome},
+        {QStringLiteral("maxinum"), summaries.of(code).maxDrawdown},
+        {QStringLiteral("discount"), QString(fund.discount).remove(QStringLiteral("折"))},
+        {QStringLiteral("describe"), QStringLiteral("基金经理从业%1年，%2。").arg(qMax(1, years)).arg(fund.company)},
+        {QStringLiteral("tags"), tags.join(QLatin1Char(','))},
+        {QStringLiteral("fund_money_type"), fund.moneyType}};
 }
 
 // The page the request asks for of the site's dated recommendations, each with the funds it names.

@@ -3,6 +3,7 @@
 #include "devserver/money/DevMoney.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/FundHistory.h"
 #include "devserver/world/FundLists.h"
 #include "devserver/world/FundSummaries.h"
 #include "devserver/world/JsonField.h"
@@ -21,11 +22,9 @@ QJsonObject listed(const DevWorld &world, FundSummaries &summaries, const QJsonO
                       {QStringLiteral("code"), code},
                       {QStringLiteral("fund_type"), field(fund, "type")}};
     if (field(fund, "type") == MoneyType) {
-        const QJsonObject latest = DevCatalogue::latestYield(world, code);
-        for (const auto &[key, column] : {std::pair{"yield_7day", "yield7"}, std::pair{"wan_per_nav", "wan"}})
-            shown.insert(QLatin1String(key),
-                         latest.isEmpty() ? QString()
-                                          : DevMoney::fourDecimals(latest.value(QLatin1String(column)).toDouble()));
+        const std::optional<FundHistory::YieldDay> latest = FundHistory(world, code).latestYield();
+        shown.insert(QStringLiteral("yield_7day"), latest ? DevMoney::fourDecimals(latest->yield7) : QString());
+        shown.insert(QStringLiteral("wan_per_nav"), latest ? DevMoney::fourDecimals(latest->wan) : QString());
         shown.insert(QStringLiteral("fund_type_name"),
                      DevCatalogue::typeName(world, field(fund, "type"), field(fund, "money_type")));
         shown.insert(QStringLiteral("pid"), code);

@@ -2,6 +2,7 @@
 
 #include "devserver/http/DevHttp.h"
 #include "devserver/money/DevNumber.h"
+#include "devserver/routes/FundWire.h"
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/SignedIn.h"
 #include "devserver/world/DevAccounts.h"
@@ -59,23 +60,23 @@ Reply fundPage(FundPages &pages, const Request &request) {
     if (!code)
         return unknownFund();
     const FundProfile profile(pages.world, *pages.peers, *code);
-    QJsonObject info = profile.header(pages.feeds.countAbout(*code));
-    info.insert(QStringLiteral("attention"),
-                watching(pages.world, *pages.accounts, request, *code) ? QStringLiteral("1") : QStringLiteral("0"));
+    const FundProfile::Header header = profile.header();
     const FundHistory history(pages.world, *code);
-    const QJsonObject holdings = profile.portfolio();
-    QJsonObject result{{QStringLiteral("fundTypeInfo"), info},
-                       {QStringLiteral("fundCowInfo"), profile.marketPhases()},
-                       {QStringLiteral("tenStock"), holdings.value(QLatin1String("tenStock"))},
-                       {QStringLiteral("fundConfigInfo"), holdings.value(QLatin1String("fundConfigInfo"))},
-                       {QStringLiteral("fundAssetInfo"), QJsonArray{holdings.value(QLatin1String("fundAssetInfo"))}}};
+    const FundProfile::Portfolio holdings = profile.portfolio();
+    QJsonObject result{
+        {QStringLiteral("fundTypeInfo"), FundWire::header(header, pages.feeds.countAbout(*code),
+                                                          watching(pages.world, *pages.accounts, request, *code))},
+        {QStringLiteral("fundCowInfo"), FundWire::marketPhases(profile.marketPhases())},
+        {QStringLiteral("tenStock"), FundWire::stocks(holdings.stocks)},
+        {QStringLiteral("fundConfigInfo"), FundWire::industries(holdings.industries)},
+        {QStringLiteral("fundAssetInfo"), QJsonArray{FundWire::assetReport(*code, holdings.report)}}};
     // The month the page opens on, as the period routes tell it.
-    if (info.value(QLatin1String("fund_money_type")).toString() == QLatin1String("1")) {
-        result.insert(QStringLiteral("sevenRateInfo"), history.sevenRate());
+    if (header.moneyType == QLatin1String("1")) {
+        result.insert(QStringLiteral("sevenRateInfo"), FundWire::sevenRate(history.latestYield(), header.yearIncome));
         result.insert(QStringLiteral("oneMonthData"),
-                      QJsonObject{{QStringLiteral("moneyFundInfo"), history.moneyYields(1)}});
+                      QJsonObject{{QStringLiteral("moneyFundInfo"), FundWire::moneyYields(history.moneyYields(1))}});
     } else {
-        result.insert(QStringLiteral("oneMonthData"), history.profitTrend(1));
+        result.insert(QStringLiteral("oneMonthData"), FundWire::profitTrend(history.profitTrend(1)));
     }
     return Reply::success(result, QStringLiteral("成功"));
 }
@@ -87,16 +88,17 @@ Reply netHistory(FundPages &pages, const Request &request) {
     if (!code)
         return unknownFund();
     const QString pageSize = request.params.value(QStringLiteral("pageNum"));
-    return Reply::success(FundHistory(pages.world, *code)
+    return Reply::success(
+        FundWire::netPage(FundHistory(pages.world, *code)
                               .netPage(DevNumber::wholeOr(request.params.value(QStringLiteral("Page")), 0),
-                                       pageSize.isEmpty() ? 15 : DevNumber::wholeOr(pageSize, 0)));
+                                       pageSize.isEmpty() ? 15 : DevNumber::wholeOr(pageSize, 0))));
 }
 
 Reply profitTrend(FundPages &pages, const Request &request) {
     const std::optional<QString> code = knownFund(pages.world, request, "fCode");
     if (!code)
         return unknownFund();
-    QJsonObject trend = FundHistory(pages.world, *code).profitTrend(months(request));
+    QJsonObject trend = FundWire::profitTrend(FundHistory(pages.world, *code).profitTrend(months(request)));
     trend.insert(QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate")));
     return Reply::success(trend);
 }
@@ -107,14 +109,15 @@ Reply moneyYields(FundPages &pages, const Request &request) {
         return unknownFund();
     return Reply::success(
         QJsonObject{{QStringLiteral("changeDate"), request.params.value(QStringLiteral("changeDate"))},
-                    {QStringLiteral("moneyFundInfo"), FundHistory(pages.world, *code).moneyYields(months(request))}});
+                    {QStringLiteral("moneyFundInfo"),
+                     FundWire::moneyYields(FundHistory(pages.world, *code).moneyYields(months(request)))}});
 }
 
 Reply estimate(FundPages &pages, const Request &request) {
     const std::optional<QString> code = knownFund(pages.world, request, "fundCode");
     if (!code)
         return unknownFund();
-    return Reply::success(FundHistory(pages.world, *code).estimate());
+    return Reply::success(FundWire::estimate(FundHistory(pages.world, *code).estimate()));
 }
 
 // The profile, the portfolio and the managers' pages.
@@ -123,21 +126,24 @@ Reply managers(FundPages &pages, const Request &request) {
     const std::optional<QString> code = knownFund(pages.world, request, "fCode");
     if (!code)
         return unknownFund();
-    return Reply::success(FundProfile(pages.world, *pages.peers, *code).managers(), QStringLiteral("成功"));
+    return Reply::success(FundWire::managers(*code, FundProfile(pages.world, *pages.peers, *code).managers()),
+                          QStringLiteral("成功"));
 }
 
 Reply portfolio(FundPages &pages, const Request &request) {
     const std::optional<QString> code = knownFund(pages.world, request, "fCode");
     if (!code)
         return unknownFund();
-    return Reply::success(FundProfile(pages.world, *pages.peers, *code).portfolio(), QStringLiteral("成功"));
+    return Reply::success(FundWire::portfolio(*code, FundProfile(pages.world, *pages.peers, *code).portfolio()),
+                          QStringLiteral("成功"));
 }
 
 Reply basic(FundPages &pages, const Request &request) {
     const std::optional<QString> code = knownFund(pages.world, request, "fCode");
     if (!code)
         return unknownFund();
-    return Reply::success(FundProfile(pages.world, *pages.peers, *code).basic(), QStringLiteral("成功"));
+    return Reply::success(FundWire::basic(FundProfile(pages.world, *pages.peers, *code).basic()),
+                          QStringLiteral("成功"));
 }
 
 const RouteTable::Open<FundPages> Answers[] = {

@@ -43,9 +43,7 @@ Reply guaranteed(const DevWorld &world, FundSummaries &summaries, const QString 
     const QJsonObject fund = DevCatalogue::fund(world, code);
     if (fund.isEmpty())
         return missing(QStringLiteral("保本基金"));
-    QStringList labels;
-    for (const QJsonValue &label : DevFundFacts::labels(world, code))
-        labels.append(label.toString());
+    const QStringList labels = DevFundFacts::labels(world, code);
     const QList<QJsonObject> posts = DevFeeds::latestAbout(world, code, 3);
     QString related;
     for (const QJsonObject &post : posts) {
@@ -90,7 +88,7 @@ Reply company(const DevWorld &world, const QString &code) {
     if (fund.isEmpty())
         return missing(QStringLiteral("基金公司"));
     const QString name = field(fund, "company");
-    const QJsonObject size = FundLists::companySize(world, name);
+    const FundLists::CompanySize size = FundLists::companySize(world, name);
     SiteFunds funds(world);
     int n = 0;
     for (const QString &largest : FundLists::largestOf(world, name, 10))
@@ -98,27 +96,27 @@ Reply company(const DevWorld &world, const QString &code) {
     const QString body =
         QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">旗下基金 %2 只 · 管理规模 %3</div>\n"
                        "</div>\n<div class=\"section\"><h2>旗下基金</h2>\n%4</div>\n")
-            .arg(SitePage::escaped(name), field(size, "funds"),
-                 FundProfile::scaleText(size.value(QLatin1String("scale")).toDouble()), funds.takeHtml());
+            .arg(SitePage::escaped(name), QString::number(size.funds), FundProfile::scaleText(size.scale),
+                 funds.takeHtml());
     return SitePage::document(QStringLiteral("基金公司"), body, {{QStringLiteral("funds"), funds.funds()}});
 }
 
 // A manager of the fund: their years in the trade, the funds they run and their story.
 Reply manager(const DevWorld &world, const QString &code, const QString &id) {
-    const QJsonObject person = DevCatalogue::manager(world, code, id);
-    if (person.isEmpty())
+    const std::optional<DevCatalogue::Manager> person = DevCatalogue::manager(world, code, id);
+    if (!person)
         return SitePage::document(QStringLiteral("基金经理"),
                                   QStringLiteral("<p class=\"empty\">该基金经理不存在</p>\n"));
     SiteFunds funds(world);
     int n = 0;
     for (const QString &run : FundLists::runBy(world, id))
         funds.addRow(run, n++ ? QStringLiteral("fund%1").arg(n) : QStringLiteral("fund"), false);
-    const int years = int(QDate::fromString(field(person, "career"), Qt::ISODate).daysTo(today(world)) / 365.25);
+    const int years = int(person->career.daysTo(today(world)) / 365.25);
     const QString body =
         QStringLiteral("<div class=\"article\">\n<h1>%1</h1>\n<div class=\"meta\">从业 %2 年 · 现任基金 %3 只</div>\n"
                        "<p>%4</p>\n</div>\n<div class=\"section\"><h2>现任基金</h2>\n%5</div>\n")
-            .arg(SitePage::escaped(field(person, "name")), QString::number(qMax(1, years)), QString::number(n),
-                 SitePage::escaped(field(person, "resume")), funds.takeHtml());
+            .arg(SitePage::escaped(person->name), QString::number(qMax(1, years)), QString::number(n),
+                 SitePage::escaped(person->resume), funds.takeHtml());
     return SitePage::document(QStringLiteral("基金经理"), body, {{QStringLiteral("funds"), funds.funds()}});
 }
 

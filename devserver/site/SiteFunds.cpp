@@ -1,5 +1,6 @@
 #include "devserver/site/SiteFunds.h"
 
+#include "devserver/money/DevMoney.h"
 #include "devserver/site/SitePage.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
@@ -11,8 +12,10 @@ void SiteFunds::addRow(const QString &code, const QString &id, bool buyable) {
     // The figures the fund's own page shows.
     const QJsonObject fund = DevCatalogue::fund(m_world, code);
     if (fund.value(QLatin1String("money_type")).toString() == QLatin1String("1")) {
-        const QString yield = FundHistory(m_world, code).sevenRate().value(QLatin1String("YIELD7DAY")).toString();
-        add(code, id, QString::number(yield.toDouble(), 'f', 2) + u'%', QStringLiteral("七日年化"), buyable);
+        // The yield as the fund's page shows it, four decimals, shown here with two.
+        const std::optional<FundHistory::YieldDay> latest = FundHistory(m_world, code).latestYield();
+        const double yield = latest ? DevMoney::fourDecimals(latest->yield7).toDouble() : 0;
+        add(code, id, QString::number(yield, 'f', 2) + u'%', QStringLiteral("七日年化"), buyable);
         return;
     }
     const QString rise = fund.value(QLatin1String("year_income")).toString();

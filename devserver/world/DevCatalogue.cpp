@@ -1,6 +1,13 @@
 #include "devserver/world/DevCatalogue.h"
 
 #include "devserver/world/DevWorld.h"
+#include "devserver/world/JsonField.h"
+
+namespace {
+
+using JsonField::field;
+
+} // namespace
 
 QJsonObject DevCatalogue::fund(const DevWorld &world, const QString &code) {
     QJsonObject row = world.row(QStringLiteral("SELECT * FROM funds WHERE code = ?"), {code});
@@ -16,22 +23,26 @@ QJsonObject DevCatalogue::fund(const DevWorld &world, const QString &code) {
     return row;
 }
 
-QJsonObject DevCatalogue::withCareer(const DevWorld &world, const QString &code) {
-    return world.row(QStringLiteral("SELECT funds.*, (SELECT managers.career FROM fund_managers JOIN managers ON "
-                                    "managers.id = manager WHERE fund_managers.code = funds.code ORDER BY seq LIMIT 1) "
-                                    "AS career FROM funds WHERE code = ?"),
-                     {code});
+DevCatalogue::Recommended DevCatalogue::recommended(const DevWorld &world, const QString &code) {
+    const QJsonObject row = world.row(
+        QStringLiteral("SELECT name, company, money_type, year_income, discount, (SELECT managers.career FROM "
+                       "fund_managers JOIN managers ON managers.id = manager WHERE fund_managers.code = funds.code "
+                       "ORDER BY seq LIMIT 1) AS career FROM funds WHERE code = ?"),
+        {code});
+    return {field(row, "name"),        field(row, "company"),  field(row, "money_type"),
+            field(row, "year_income"), field(row, "discount"), QDate::fromString(field(row, "career"), Qt::ISODate)};
 }
 
-QJsonObject DevCatalogue::latestYield(const DevWorld &world, const QString &code) {
-    return world.row(QStringLiteral("SELECT yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"),
-                     {code});
-}
-
-QJsonObject DevCatalogue::manager(const DevWorld &world, const QString &code, const QString &managerId) {
-    return world.row(QStringLiteral("SELECT managers.* FROM managers JOIN fund_managers ON fund_managers.manager = "
-                                    "managers.id WHERE managers.id = ? AND fund_managers.code = ?"),
-                     {managerId, code});
+std::optional<DevCatalogue::Manager> DevCatalogue::manager(const DevWorld &world, const QString &code,
+                                                           const QString &managerId) {
+    const QJsonObject row =
+        world.row(QStringLiteral("SELECT managers.name, managers.career, managers.resume FROM managers "
+                                 "JOIN fund_managers ON fund_managers.manager = managers.id WHERE managers.id = ? AND "
+                                 "fund_managers.code = ?"),
+                  {managerId, code});
+    if (row.isEmpty())
+        return std::nullopt;
+    return Manager{field(row, "name"), QDate::fromString(field(row, "career"), Qt::ISODate), field(row, "resume")};
 }
 
 QString DevCatalogue::typeName(const DevWorld &world, const QString &type, const QString &moneyType) {

@@ -115,10 +115,13 @@ void DevFundFacts::add(DevWorld &world, const QJsonObject &fund) {
                    rows);
 }
 
-QJsonArray DevFundFacts::labels(const DevWorld &world, const QString &code) {
+QStringList DevFundFacts::labels(const DevWorld &world, const QString &code) {
     const QJsonObject fund = world.row(
         QStringLiteral("SELECT labels, status FROM fund_facts JOIN funds USING (code) WHERE code = ?"), {code});
-    QJsonArray labels = QJsonDocument::fromJson(fund.value(QLatin1String("labels")).toString().toUtf8()).array();
+    QStringList labels;
+    for (const QJsonValue &label :
+         QJsonDocument::fromJson(fund.value(QLatin1String("labels")).toString().toUtf8()).array())
+        labels.append(label.toString());
     // Buying stays open while raising money (1) and when only sales stop (6).
     static const QStringList buying{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("6")};
     if (!fund.isEmpty() && !buying.contains(fund.value(QLatin1String("status")).toString()))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QJsonObject>
+#include <QStringList>
 
 class DevWorld;
 
@@ -14,6 +14,6 @@ namespace DevFundFacts {
 void add(DevWorld &world, const QJsonObject &fund);
 // The fund's tags as its pages and search show them: the seed's, and "暂停申购" while its trading state (the
 // "fund_status" its page reads) stops buying, so the tags and the page's state never disagree.
-QJsonArray labels(const DevWorld &world, const QString &code);
+QStringList labels(const DevWorld &world, const QString &code);
 
 } // namespace DevFundFacts

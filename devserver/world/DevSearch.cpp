@@ -49,14 +49,12 @@ QList<DevSearch::Fund> DevSearch::funds(const QString &searched) const {
     for (const QJsonObject &row : rows) {
         const QString code = field(row, "code");
         const QJsonObject fund = DevCatalogue::fund(m_world, code);
-        QStringList labels;
-        for (const QJsonValue &label : DevFundFacts::labels(m_world, code))
-            labels.append(label.toString());
         hits.append({code, field(fund, "name"), field(fund, "pinyin"), field(fund, "type"),
                      DevCatalogue::typeName(m_world, field(fund, "type"), field(fund, "money_type")),
                      tagName(tags, field(row, "subtype")), tagName(tags, field(row, "subject")),
                      field(fund, "managers"), field(fund, "company"), field(fund, "risk_level"),
-                     field(fund, "money_type"), labels, watched(DevWatchLists::Kind::Fund, code)});
+                     field(fund, "money_type"), DevFundFacts::labels(m_world, code),
+                     watched(DevWatchLists::Kind::Fund, code)});
     }
     return hits;
 }

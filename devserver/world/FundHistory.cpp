@@ -1,6 +1,5 @@
 #include "devserver/world/FundHistory.h"
 
-#include "devserver/money/DevMoney.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/FundSeries.h"
 #include "devserver/world/JsonField.h"
@@ -26,20 +25,15 @@ double number(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toDouble();
 }
 
-// A net value, yield or income of a row as the pages show it; empty where there is no row.
-QString shown(const QJsonObject &row, const char *key) {
-    return row.contains(QLatin1String(key)) ? DevMoney::fourDecimals(number(row, key)) : QString();
+FundHistory::YieldDay yieldDay(const QJsonObject &row) {
+    return {QDate::fromString(field(row, "day"), Qt::ISODate), number(row, "yield7"), number(row, "wan")};
 }
 
 int periodMonths(int months) {
     return std::clamp(months, 1, 12);
 }
 
-// A day of the history: its date and net value.
-struct NetDay {
-    QDate day;
-    double net;
-};
+using NetDay = FundHistory::NetDay;
 
 // The net value of the last trading day on or before `day` among days newest first; negative when none is.
 double netOnOrBefore(const QList<NetDay> &days, const QDate &day) {
@@ -89,19 +83,17 @@ FundHistory::FundHistory(const DevWorld &world, const QString &code)
     : m_world(world)
     , m_code(code) {}
 
-QJsonArray FundHistory::netPage(int page, int pageSize) const {
-    QJsonArray days;
+QList<FundHistory::NetDay> FundHistory::netPage(int page, int pageSize) const {
+    QList<NetDay> days;
     if (page < 1 || pageSize < 1)
         return days;
     const QList<QJsonObject> rows =
         m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT ? OFFSET ?"),
                      {m_code, pageSize + 1, (page - 1) * pageSize});
     for (int n = 0; n + 1 < rows.size(); ++n) {
-        const double before = number(rows.at(n + 1), "net");
-        days.append(QJsonObject{{QStringLiteral("DATE"), field(rows.at(n), "day")},
-                                {QStringLiteral("PERNAV"), shown(rows.at(n), "net")},
-                                {QStringLiteral("ACCUNAV"), shown(rows.at(n), "net")},
-                                {QStringLiteral("daygain"), percent((number(rows.at(n), "net") / before - 1) * 100)}});
+        const double net = number(rows.at(n), "net");
+        days.append({QDate::fromString(field(rows.at(n), "day"), Qt::ISODate), net,
+                     (net / number(rows.at(n + 1), "net") - 1) * 100});
     }
     return days;
 }
@@ -140,35 +132,27 @@ QHash<QString, double> FundHistory::risesSinceBase(int months) const {
     return rises;
 }
 
-QJsonObject FundHistory::profitTrend(int months) const {
+QList<FundHistory::TrendDay> FundHistory::profitTrend(int months) const {
     const QList<QJsonObject> rows = chartDays(months);
     const QString type = m_world.text(QStringLiteral("SELECT type FROM funds WHERE code = ?"), {m_code});
     const quint32 peerSeed = type.toUInt() * 7919u;
     const double peerMove = DevWorld::dailyMove(type) * 0.75;
-    QJsonArray profits;
+    QList<TrendDay> days;
     double base = 0;
     double index = 1;
     double peers = 1;
-    QString fund = percent(0);
     for (const QJsonObject &row : std::as_const(rows)) {
         const QDate day = QDate::fromString(field(row, "day"), Qt::ISODate);
         const double net = number(row, "net");
-        if (profits.isEmpty()) {
+        if (days.isEmpty()) {
             base = net;
         } else {
             index *= 1 + FundSeries::dayStep(IndexSeed, day, 0.012);
             peers *= 1 + FundSeries::dayStep(peerSeed, day, peerMove);
         }
-        fund = percent((net / base - 1) * 100);
-        profits.append(QJsonObject{{QStringLiteral("date"), field(row, "day")},
-                                   {QStringLiteral("ljProfit"), fund},
-                                   {QStringLiteral("hzProfit"), percent((index - 1) * 100)},
-                                   {QStringLiteral("tlProfit"), percent((peers - 1) * 100)}});
+        days.append({day, (net / base - 1) * 100, (index - 1) * 100, (peers - 1) * 100});
     }
-    return {{QStringLiteral("profitArr"), profits},
-            {QStringLiteral("ljChangeProfit"), fund},
-            {QStringLiteral("hsChangeProfit"), percent((index - 1) * 100)},
-            {QStringLiteral("tlChangeProfit"), percent((peers - 1) * 100)}};
+    return days;
 }
 
 QString FundHistory::rise(int months) const {
@@ -179,7 +163,7 @@ FundHistory::Summary FundHistory::summary() const {
     QList<NetDay> days;
     for (const QJsonObject &row :
          m_world.rows(QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC"), {m_code}))
-        days.append({QDate::fromString(field(row, "day"), Qt::ISODate), number(row, "net")});
+        days.append({QDate::fromString(field(row, "day"), Qt::ISODate), number(row, "net"), 0});
     if (days.isEmpty())
         return {{}, {}, {}, deepestFall(days), {}};
     const QDate latest = days.first().day;
@@ -187,7 +171,7 @@ FundHistory::Summary FundHistory::summary() const {
             riseFrom(days, latest.addMonths(-12)), deepestFall(days), shareOfRisingMonths(days)};
 }
 
-QJsonArray FundHistory::moneyYields(int months) const {
+QList<FundHistory::YieldDay> FundHistory::moneyYields(int months) const {
     QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ?1 AND day >= coalesce((SELECT max(day) "
                        "FROM money_yields WHERE code = ?1 AND day <= ?2), '') ORDER BY day DESC"),
@@ -197,32 +181,25 @@ QJsonArray FundHistory::moneyYields(int months) const {
              .addMonths(-periodMonths(months))
              .toString(Qt::ISODate)});
     std::reverse(rows.begin(), rows.end());
-    QJsonArray days;
+    QList<YieldDay> days;
     for (const QJsonObject &row : std::as_const(rows))
-        days.append(QJsonObject{{QStringLiteral("DATE"), QString::number(TradingCalendar::startOf(
-                                                             QDate::fromString(field(row, "day"), Qt::ISODate)))},
-                                {QStringLiteral("PERNAV"), shown(row, "wan")},
-                                {QStringLiteral("YIELD7DAY"), shown(row, "yield7")}});
+        days.append(yieldDay(row));
     return days;
 }
 
-QJsonObject FundHistory::sevenRate() const {
+std::optional<FundHistory::YieldDay> FundHistory::latestYield() const {
     const QJsonObject latest = m_world.row(
         QStringLiteral("SELECT day, yield7, wan FROM money_yields WHERE code = ? ORDER BY day DESC LIMIT 1"), {m_code});
-    // The page shows WANPERNAV as the year's rise and NVGR52W as the day's income.
-    return {{QStringLiteral("CHANGEDATE"),
-             QString::number(TradingCalendar::startOf(QDate::fromString(field(latest, "day"), Qt::ISODate)))},
-            {QStringLiteral("YIELD7DAY"), shown(latest, "yield7")},
-            {QStringLiteral("WANPERNAV"),
-             m_world.text(QStringLiteral("SELECT year_income FROM funds WHERE code = ?"), {m_code})},
-            {QStringLiteral("NVGR52W"), shown(latest, "wan")}};
+    if (latest.isEmpty())
+        return std::nullopt;
+    return yieldDay(latest);
 }
 
-QJsonObject FundHistory::estimate() const {
+std::optional<FundHistory::Estimate> FundHistory::estimate() const {
     const QList<QJsonObject> rows = m_world.rows(
         QStringLiteral("SELECT day, net FROM fund_nets WHERE code = ? ORDER BY day DESC LIMIT 2"), {m_code});
     if (rows.isEmpty())
-        return {};
+        return std::nullopt;
     const QDate day = QDate::fromString(field(rows.first(), "day"), Qt::ISODate);
     const double latest = number(rows.first(), "net");
     const double before = rows.size() > 1 ? number(rows.last(), "net") : latest;
@@ -233,17 +210,12 @@ QJsonObject FundHistory::estimate() const {
         wander.append(wander.last() + FundSeries::dayStep(quint32(m_code.toUInt() + k), day, 0.0008));
     const double drift = std::log(latest / before);
     const qint64 open = TradingCalendar::openingOf(day);
-    QJsonArray minutes;
+    Estimate estimate{day, latest, (latest / before - 1) * 100, {}};
+    estimate.minutes.reserve(Minutes);
     for (int k = 0; k < Minutes; ++k) {
         const double share = double(k) / (Minutes - 1);
         const double value = before * std::exp(share * drift + wander.at(k) - share * wander.last());
-        const qint64 time = open + (k <= 120 ? k : k + 90) * 60;
-        minutes.append(QJsonObject{{QStringLiteral("rate"), percent((value / before - 1) * 100)},
-                                   {QStringLiteral("value"), DevMoney::fourDecimals(value)},
-                                   {QStringLiteral("create_time"), QString::number(time)}});
+        estimate.minutes.append({open + (k <= 120 ? k : k + 90) * 60, value, (value / before - 1) * 100});
     }
-    return {{QStringLiteral("currentValue"), shown(rows.first(), "net")},
-            {QStringLiteral("currentRate"), percent((latest / before - 1) * 100)},
-            {QStringLiteral("date"), QString(day.toString(Qt::ISODate) + QStringLiteral(" 15:00"))},
-            {QStringLiteral("list"), minutes}};
+    return estimate;
 }

@@ -2,9 +2,10 @@
 
 #include <QDate>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
+#include <QList>
 #include <QString>
+
+#include <optional>
 
 class DevWorld;
 
@@ -26,16 +27,49 @@ public:
         QString monthRiseChance;
     };
 
+    // A day of the net-value history and its gain on the trading day before, in percent.
+    struct NetDay {
+        QDate day;
+        double net = 0;
+        double gain = 0;
+    };
+    // A day of a period's chart: the rises since the period's base day, in percent, of the fund, the CSI 300 and the
+    // fund's peers.
+    struct TrendDay {
+        QDate day;
+        double fund = 0;
+        double index = 0;
+        double peers = 0;
+    };
+    // A money fund's day: its seven-day yield and its income per 10,000 shares.
+    struct YieldDay {
+        QDate day;
+        double yield7 = 0;
+        double wan = 0;
+    };
+    // A minute of the estimate: its moment, the value then and its rise on the day before's net value, in percent.
+    struct EstimateMinute {
+        qint64 at = 0;
+        double value = 0;
+        double rise = 0;
+    };
+    // The estimate of the latest trading day, which ends on its net value, and that value's rise in percent.
+    struct Estimate {
+        QDate day;
+        double net = 0;
+        double rise = 0;
+        QList<EstimateMinute> minutes;
+    };
+
     FundHistory(const DevWorld &world, const QString &code);
 
-    // Newest first: DATE, PERNAV, ACCUNAV and daygain against the day before; the fund's first day only serves as
-    // the base of the second's gain.
-    QJsonArray netPage(int page, int pageSize) const;
-    // profitArr from the period's base day (riseSince()) on, or from the first day of a shorter history, each day's
-    // rise since then in percent, and the period's rises.
-    QJsonObject profitTrend(int months) const;
-    // Each day of that chart ("yyyy-MM-dd") with the fund's rise since the base day as the chart shows it (ljProfit),
-    // without the rest of the chart.
+    // Newest first; the fund's first day only serves as the base of the second's gain.
+    QList<NetDay> netPage(int page, int pageSize) const;
+    // From the period's base day (riseSince()) on, or from the first day of a shorter history, oldest first; the
+    // period's rises are its last day's.
+    QList<TrendDay> profitTrend(int months) const;
+    // Each day of that chart ("yyyy-MM-dd") with the fund's rise since the base day as the chart shows it, with two
+    // decimals, without the rest of the chart.
     QHash<QString, double> risesSinceBase(int months) const;
     // The one rule of every return the world shows: over a period, the latest net value against the net value of
     // the last trading day on or before the same date one period earlier, in percent; empty when the history does
@@ -48,13 +82,13 @@ public:
     QString rise(int months) const;
     // The summary, from one reading of the history.
     Summary summary() const;
-    // A money fund's days of the period, oldest first: DATE (the day's start in Shanghai), PERNAV (income per 10,000
-    // shares) and YIELD7DAY.
-    QJsonArray moneyYields(int months) const;
-    // The latest day's yield and income, and the year's rise as the money fund page reads it.
-    QJsonObject sevenRate() const;
-    // A minute by minute estimate through the trading hours, from the day before's net value to the latest.
-    QJsonObject estimate() const;
+    // A money fund's days of the period, oldest first.
+    QList<YieldDay> moneyYields(int months) const;
+    // A money fund's latest day; none without any.
+    std::optional<YieldDay> latestYield() const;
+    // A minute by minute estimate through the trading hours, from the day before's net value to the latest; none
+    // without net values.
+    std::optional<Estimate> estimate() const;
 
 private:
     // The days of the chart over the months, oldest first: day and net.

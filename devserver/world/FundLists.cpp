@@ -51,11 +51,12 @@ QStringList FundLists::guaranteed(const DevWorld &world) {
     return codes(world.rows(QStringLiteral("SELECT code FROM funds WHERE money_type = '2' ORDER BY seq")));
 }
 
-QJsonObject FundLists::companySize(const DevWorld &world, const QString &company) {
-    return world.row(
+FundLists::CompanySize FundLists::companySize(const DevWorld &world, const QString &company) {
+    const QJsonObject size = world.row(
         QStringLiteral(
             "SELECT count(*) AS funds, sum(scale) AS scale FROM funds JOIN fund_facts USING (code) WHERE company = ?"),
         {company});
+    return {int(JsonField::integer(size, "funds")), size.value(QLatin1String("scale")).toDouble()};
 }
 
 QStringList FundLists::largestOf(const DevWorld &world, const QString &company, int count) {

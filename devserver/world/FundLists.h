@@ -21,8 +21,12 @@ QStringList ranked(const DevWorld &world, int lowest, int highest, int count);
 // The `count` funds founded last, each with its "code" and the day it was "founded".
 QList<QJsonObject> newest(const DevWorld &world, int count);
 QStringList guaranteed(const DevWorld &world);
-// How many funds the company runs ("funds") and their size in yuan ("scale").
-QJsonObject companySize(const DevWorld &world, const QString &company);
+// How many funds a company runs and their size in yuan.
+struct CompanySize {
+    int funds = 0;
+    double scale = 0;
+};
+CompanySize companySize(const DevWorld &world, const QString &company);
 // Up to `count` of the company's funds, the largest first.
 QStringList largestOf(const DevWorld &world, const QString &company, int count);
 QStringList runBy(const DevWorld &world, const QString &managerId);

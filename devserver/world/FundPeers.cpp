@@ -4,7 +4,6 @@
 #include "devserver/world/FundHistory.h"
 #include "devserver/world/FundSummaries.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
@@ -15,12 +14,11 @@ constexpr int Phases = 4;
 // How far the CSI 300 must move in a phase to call it a bull or a bear market, in percent.
 constexpr double Trend = 3;
 
-// Each day of the CSI 300's year and its rise since the year's first day, in percent.
-QHash<QString, double> indexRises(const QJsonArray &profits) {
+// Each day of the CSI 300's year and its rise since the year's first day, in percent, as its chart shows it.
+QHash<QString, double> indexRises(const QList<FundHistory::TrendDay> &chart) {
     QHash<QString, double> rises;
-    for (const QJsonValue &day : profits)
-        rises.insert(day.toObject().value(QLatin1String("date")).toString(),
-                     day.toObject().value(QLatin1String("hzProfit")).toString().toDouble());
+    for (const FundHistory::TrendDay &day : chart)
+        rises.insert(day.day.toString(Qt::ISODate), QString::number(day.index, 'f', 2).toDouble());
     return rises;
 }
 
@@ -29,16 +27,14 @@ double change(double from, double to) {
 }
 
 // The last day of a chart on or before `day`; empty when the chart starts after it.
-QString dayOnOrBefore(const QJsonArray &profits, const QDate &day) {
-    const QString date = day.toString(Qt::ISODate);
-    QString found;
-    for (const QJsonValue &profit : profits) {
-        const QString shown = profit.toObject().value(QLatin1String("date")).toString();
-        if (shown > date)
+QString dayOnOrBefore(const QList<FundHistory::TrendDay> &chart, const QDate &day) {
+    QDate found;
+    for (const FundHistory::TrendDay &shown : chart) {
+        if (shown.day > day)
             break;
-        found = shown;
+        found = shown.day;
     }
-    return found;
+    return found.toString(Qt::ISODate);
 }
 
 } // namespace
@@ -61,13 +57,13 @@ QList<FundPeers::Phase> FundPeers::phases() {
         QStringLiteral("SELECT code FROM fund_nets GROUP BY code ORDER BY count(*) DESC, min(day) LIMIT 1"));
     const FundHistory history(m_world, code);
     const QDate latest = history.latestDay();
-    const QJsonArray profits = history.profitTrend(12).value(QLatin1String("profitArr")).toArray();
+    const QList<FundHistory::TrendDay> chart = history.profitTrend(12);
     if (history.rise(12).isEmpty())
         return m_phases;
-    const QHash<QString, double> index = indexRises(profits);
+    const QHash<QString, double> index = indexRises(chart);
     for (int phase = 0; phase < Phases; ++phase) {
-        const QString from = dayOnOrBefore(profits, latest.addMonths((phase - Phases) * PhaseMonths));
-        const QString to = dayOnOrBefore(profits, latest.addMonths((phase + 1 - Phases) * PhaseMonths));
+        const QString from = dayOnOrBefore(chart, latest.addMonths((phase - Phases) * PhaseMonths));
+        const QString to = dayOnOrBefore(chart, latest.addMonths((phase + 1 - Phases) * PhaseMonths));
         const double rise = change(index.value(from), index.value(to));
         m_phases.append({from, to,
                          rise > Trend    ? QStringLiteral("1")

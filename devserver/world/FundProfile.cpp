@@ -7,10 +7,8 @@
 #include "devserver/world/TradingCalendar.h"
 
 #include <QDate>
-#include <QDateTime>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -20,15 +18,9 @@ QString percent(double value) {
     return QString::number(value, 'f', 2);
 }
 
-// A number the world keeps, with two decimals; empty when it keeps none.
-QString twoDecimals(const QJsonObject &row, const char *key) {
-    const QJsonValue value = row.value(QLatin1String(key));
-    return value.isDouble() ? QString::number(value.toDouble(), 'f', 2) : QString();
-}
-
 // The place of `own` among `values` by size, the largest first, and how many were compared; empty when the fund
 // has no such figure.
-std::pair<QString, QString> place(const QString &own, const QStringList &values) {
+FundProfile::Place place(const QString &own, const QStringList &values) {
     if (own.isEmpty())
         return {};
     int ahead = 0;
@@ -68,69 +60,49 @@ QString FundProfile::scaleText(double yuan) {
     return QString::number(yuan / 1e8, 'f', 2) + QStringLiteral("亿");
 }
 
-QJsonObject FundProfile::header(int critiques) const {
-    const bool money = field(m_fund, "money_type") == QLatin1String("1");
-    const QString type = field(m_fund, "type");
+FundProfile::Header FundProfile::header() const {
     const QDate today = TradingCalendar::dayOf(m_world.now());
-    const double years = day(field(m_facts, "founded")).daysTo(today) / 365.25;
-    QJsonObject info{{QStringLiteral("fundId"), m_code},
-                     {QStringLiteral("fundCode"), m_code},
-                     {QStringLiteral("code"), m_code},
-                     {QStringLiteral("fund_name"), field(m_fund, "name")},
-                     {QStringLiteral("fund_status"), field(m_fund, "status")},
-                     {QStringLiteral("messageNum"), QString::number(critiques)},
-                     {QStringLiteral("type"), DevFundFacts::labels(m_world, m_code)},
-                     {QStringLiteral("year_num"), QString::number(std::max(0.0, years), 'f', 1)},
-                     {QStringLiteral("ta_name"), field(m_fund, "company")},
-                     {QStringLiteral("manager_name"), field(m_fund, "managers")},
-                     {QStringLiteral("fund_type"), type},
-                     {QStringLiteral("risk_level"), field(m_fund, "risk_level")},
-                     {QStringLiteral("mz_level"), field(m_fund, "risk_level")},
-                     {QStringLiteral("id_number"), QString()},
-                     {QStringLiteral("min_price"), field(m_fund, "min_price")},
-                     {QStringLiteral("fund_money_type"), field(m_fund, "money_type")},
-                     {QStringLiteral("fund_net"), field(m_fund, "net")},
-                     {QStringLiteral("year_income"), field(m_fund, "year_income")}};
-    if (money) {
-        // A money fund is not ranked and keeps its value: the page reads neither.
-        for (const char *key : {"last_rise", "week_rise", "income_curr_ranking", "income_max_ranking",
-                                "month_rise_chance", "rise_curr_ranking", "rise_max_ranking"})
-            info.insert(QLatin1String(key), QString());
-        info.insert(QStringLiteral("maxinum"), QStringLiteral("0.00"));
-        return info;
-    }
+    Header header{m_code,
+                  field(m_fund, "name"),
+                  field(m_fund, "status"),
+                  DevFundFacts::labels(m_world, m_code),
+                  day(field(m_facts, "founded")).daysTo(today) / 365.25,
+                  field(m_fund, "company"),
+                  field(m_fund, "managers"),
+                  field(m_fund, "type"),
+                  field(m_fund, "risk_level"),
+                  field(m_fund, "min_price"),
+                  field(m_fund, "money_type"),
+                  field(m_fund, "net"),
+                  field(m_fund, "year_income"),
+                  std::nullopt};
+    if (header.moneyType == QLatin1String("1"))
+        return header;
     QStringList incomes;
     QStringList chances;
     // The fund's own figures are among its peers'.
     FundPeers::Figures own;
-    for (const FundPeers::Figures &peer : m_peers.ofType(type)) {
+    for (const FundPeers::Figures &peer : m_peers.ofType(header.type)) {
         incomes.append(peer.yearIncome);
         chances.append(peer.monthRiseChance);
         if (peer.code == m_code)
             own = peer;
     }
-    const QString chance = own.monthRiseChance;
-    const auto [incomePlace, incomeCount] = place(field(m_fund, "year_income"), incomes);
-    const auto [chancePlace, chanceCount] = place(chance, chances);
-    info.insert(QStringLiteral("last_rise_name"), QStringLiteral("昨日涨幅"));
-    info.insert(QStringLiteral("last_rise"), field(m_fund, "last_rise"));
-    info.insert(QStringLiteral("week_rise"), field(m_fund, "week_rise"));
-    info.insert(QStringLiteral("fund_net_time"), day(field(m_fund, "net_day")).toString(QStringLiteral("yyyyMMdd")));
-    info.insert(QStringLiteral("income_curr_ranking"), incomePlace);
-    info.insert(QStringLiteral("income_max_ranking"), incomeCount);
-    info.insert(QStringLiteral("month_rise_chance"), chance);
-    info.insert(QStringLiteral("rise_curr_ranking"), chancePlace);
-    info.insert(QStringLiteral("rise_max_ranking"), chanceCount);
-    // The page shows the fall as a loss.
-    info.insert(QStringLiteral("maxinum"), QString(QLatin1Char('-') + own.maxDrawdown));
-    info.insert(QStringLiteral("FNVSUM"), scaleText(m_facts.value(QLatin1String("scale")).toDouble()));
-    info.insert(QStringLiteral("fee_rate"), field(m_fund, "fee_rate"));
-    info.insert(QStringLiteral("old_rate"), field(m_fund, "old_rate"));
-    return info;
+    header.standing = Standing{field(m_fund, "last_rise"),
+                               field(m_fund, "week_rise"),
+                               day(field(m_fund, "net_day")),
+                               place(header.yearIncome, incomes),
+                               own.monthRiseChance,
+                               place(own.monthRiseChance, chances),
+                               own.maxDrawdown,
+                               m_facts.value(QLatin1String("scale")).toDouble(),
+                               field(m_fund, "fee_rate"),
+                               field(m_fund, "old_rate")};
+    return header;
 }
 
-QJsonArray FundProfile::marketPhases() const {
-    QJsonArray phases;
+QList<FundProfile::MarketPhase> FundProfile::marketPhases() const {
+    QList<MarketPhase> phases;
     if (field(m_fund, "money_type") == QLatin1String("1"))
         return phases;
     const QList<FundPeers::Phase> year = m_peers.phases();
@@ -139,7 +111,6 @@ QJsonArray FundProfile::marketPhases() const {
                                   [this](const FundPeers::Figures &peer) { return peer.code == m_code; });
     if (own == peers.end())
         return phases;
-    const auto dotted = [](const QString &iso) { return day(iso).toString(QStringLiteral("yyyy.MM.dd")); };
     for (qsizetype n = 0; n < year.size(); ++n) {
         const QString rise = own->phaseRises.value(n);
         if (rise.isEmpty())
@@ -147,124 +118,85 @@ QJsonArray FundProfile::marketPhases() const {
         QStringList rises;
         for (const FundPeers::Figures &peer : peers)
             rises.append(peer.phaseRises.value(n));
-        const auto [ranking, count] = place(rise, rises);
-        phases.append(QJsonObject{{QStringLiteral("start_time"), dotted(year.at(n).from)},
-                                  {QStringLiteral("end_time"), dotted(year.at(n).to)},
-                                  {QStringLiteral("feature"), year.at(n).feature},
-                                  {QStringLiteral("profit"), rise},
-                                  {QStringLiteral("ranking"), ranking},
-                                  {QStringLiteral("count_amount"), count}});
+        phases.append({day(year.at(n).from), day(year.at(n).to), year.at(n).feature, rise, place(rise, rises)});
     }
     return phases;
 }
 
-QJsonObject FundProfile::basic() const {
-    const bool money = field(m_fund, "money_type") == QLatin1String("1");
+FundProfile::Basic FundProfile::basic() const {
     const QJsonObject type =
         m_world.reference(QStringLiteral("fundTypes")).toObject().value(field(m_fund, "type")).toObject();
+    Basic basic{field(m_facts, "full_name"),
+                field(m_facts, "founded"),
+                m_facts.value(QLatin1String("scale")).toDouble(),
+                field(m_fund, "company"),
+                field(m_facts, "custodian"),
+                field(m_facts, "idea"),
+                field(m_facts, "strategy"),
+                type.value(QLatin1String("admin")).toString(),
+                type.value(QLatin1String("trust")).toString(),
+                {},
+                {}};
     // The purchase fee falls with the amount; from five million on it is a fixed sum in yuan.
-    QJsonArray pay;
-    if (!money) {
+    if (field(m_fund, "money_type") != QLatin1String("1")) {
         const double standard = field(m_fund, "old_rate").toDouble();
         const double paid = field(m_fund, "fee_rate").toDouble();
         const double discount = standard > 0 ? paid / standard : 1;
         for (const auto &[range, part] :
-             {std::pair{"M<100万", 1.0}, std::pair{"100万≤M<300万", 2.0 / 3}, std::pair{"300万≤M<500万", 0.4}}) {
-            pay.append(QJsonObject{{QStringLiteral("RANGE"), QString::fromUtf8(range)},
-                                   {QStringLiteral("RATET"), percent(standard * part)},
-                                   {QStringLiteral("PRERATET"), percent(standard * part * discount)},
-                                   {QStringLiteral("SUBJECTL"), QString()},
-                                   {QStringLiteral("SUBJECTT"), QString()}});
-        }
-        pay.append(QJsonObject{{QStringLiteral("RANGE"), QStringLiteral("M≥500万")},
-                               {QStringLiteral("RATET"), QStringLiteral("1000")},
-                               {QStringLiteral("PRERATET"), QStringLiteral("1000")},
-                               {QStringLiteral("SUBJECTL"), QString()},
-                               {QStringLiteral("SUBJECTT"), QString()}});
+             {std::pair{"M<100万", 1.0}, std::pair{"100万≤M<300万", 2.0 / 3}, std::pair{"300万≤M<500万", 0.4}})
+            basic.purchase.append(
+                {QString::fromUtf8(range), percent(standard * part), percent(standard * part * discount)});
+        basic.purchase.append({QStringLiteral("M≥500万"), QStringLiteral("1000"), QStringLiteral("1000")});
     }
-    QJsonArray sale;
     for (const QJsonValue &band : type.value(QLatin1String("sale")).toArray())
-        sale.append(QJsonObject{{QStringLiteral("RANGE"), band.toArray().at(0)},
-                                {QStringLiteral("RATET"), band.toArray().at(1)}});
-    return {{QStringLiteral("SECURITYNAME"), field(m_facts, "full_name")},
-            {QStringLiteral("FOUNDDATE"), field(m_facts, "founded")},
-            {QStringLiteral("FNVSUM"), twoDecimals(m_facts, "scale")},
-            {QStringLiteral("COMPANYNAME_M"), field(m_fund, "company")},
-            {QStringLiteral("COMPANYNAME_T"), field(m_facts, "custodian")},
-            {QStringLiteral("IIDEA"), field(m_facts, "idea")},
-            {QStringLiteral("ISTRATERGY"), field(m_facts, "strategy")},
-            {QStringLiteral("ADMINRATET"), type.value(QLatin1String("admin"))},
-            {QStringLiteral("TRUSTRATET"), type.value(QLatin1String("trust"))},
-            {QStringLiteral("payInfo"), pay},
-            {QStringLiteral("saleInfo"), sale}};
+        basic.redemption.append({band.toArray().at(0).toString(), band.toArray().at(1).toString(), QString()});
+    return basic;
 }
 
-QJsonArray FundProfile::holdings(const QString &kind) const {
-    QJsonArray shown;
+QList<FundProfile::Holding> FundProfile::holdings(const QString &kind) const {
+    QList<Holding> held;
     for (const QJsonObject &row : m_world.rows(
-             QStringLiteral("SELECT * FROM fund_holdings WHERE code = ? AND kind = ? ORDER BY seq"), {m_code, kind})) {
-        const QString share = twoDecimals(row, "share");
-        if (kind == QLatin1String("stock"))
-            shown.append(QJsonObject{{QStringLiteral("stockName"), field(row, "name")},
-                                     {QStringLiteral("pctnv"), share},
-                                     {QStringLiteral("stockCode"), field(row, "security")}});
-        else if (kind == QLatin1String("bond"))
-            shown.append(
-                QJsonObject{{QStringLiteral("BONDNAME"), field(row, "name")}, {QStringLiteral("PCTNV"), share}});
-        else
-            shown.append(QJsonObject{{QStringLiteral("industry_name"), field(row, "name")},
-                                     {QStringLiteral("proportion"), share},
-                                     {QStringLiteral("proportionDisplay"), QString(share + QLatin1Char('%'))}});
-    }
-    return shown;
+             QStringLiteral("SELECT * FROM fund_holdings WHERE code = ? AND kind = ? ORDER BY seq"), {m_code, kind}))
+        held.append({field(row, "name"), field(row, "security"), row.value(QLatin1String("share")).toDouble()});
+    return held;
 }
 
-QJsonObject FundProfile::assetReport() const {
+FundProfile::AssetReport FundProfile::assetReport() const {
     static const QStringList quarters{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
                                       QStringLiteral("四")};
     const QDate report = reportDay(day(field(m_fund, "net_day")));
     const double scale = m_facts.value(QLatin1String("scale")).toDouble();
     const double stocks = m_facts.value(QLatin1String("stock_share")).toDouble();
     const double bonds = m_facts.value(QLatin1String("bond_share")).toDouble();
-    return {{QStringLiteral("SIPCTNV"), percent(stocks)},
-            {QStringLiteral("BCTNV"), percent(bonds)},
-            {QStringLiteral("ENDDATE"), report.toString(Qt::ISODate)},
-            {QStringLiteral("REPORTTYPE"),
-             QStringLiteral("%1年%2季报").arg(report.year()).arg(quarters.at((report.month() - 1) / 3))},
-            {QStringLiteral("SECURITYCODE"), m_code},
-            {QStringLiteral("FNVSUM"), percent(scale)},
-            {QStringLiteral("SIMVSUM"), percent(scale * stocks / 100)},
-            {QStringLiteral("BSUM"), percent(scale * bonds / 100)}};
+    return {report,
+            QStringLiteral("%1年%2季报").arg(report.year()).arg(quarters.at((report.month() - 1) / 3)),
+            stocks,
+            bonds,
+            scale,
+            scale * stocks / 100,
+            scale * bonds / 100};
 }
 
-QJsonObject FundProfile::portfolio() const {
-    return {{QStringLiteral("tenStock"), holdings(QStringLiteral("stock"))},
-            {QStringLiteral("fundConfigInfo"), holdings(QStringLiteral("industry"))},
-            {QStringLiteral("fundAssetInfo"), assetReport()},
-            {QStringLiteral("bondInfo"), holdings(QStringLiteral("bond"))}};
+FundProfile::Portfolio FundProfile::portfolio() const {
+    return {holdings(QStringLiteral("stock")), holdings(QStringLiteral("industry")), assetReport(),
+            holdings(QStringLiteral("bond"))};
 }
 
-QJsonArray FundProfile::managers() const {
+QList<FundProfile::Manager> FundProfile::managers() const {
     // The managers took the fund over on the first day the world holds of it.
     const QJsonObject ends =
         m_world.row(QStringLiteral("SELECT min(day) AS first, (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day "
                                    "LIMIT 1) AS base, (SELECT net FROM fund_nets WHERE code = ?1 ORDER BY day DESC "
                                    "LIMIT 1) AS latest FROM fund_nets WHERE code = ?1"),
                     {m_code});
-    const QString since = QString::number(TradingCalendar::startOf(day(field(ends, "first"))));
+    const qint64 since = TradingCalendar::startOf(day(field(ends, "first")));
     const QString yield = percent(
         (ends.value(QLatin1String("latest")).toDouble() / ends.value(QLatin1String("base")).toDouble() - 1) * 100);
-    QJsonArray managers;
+    QList<Manager> managers;
     for (const QJsonObject &manager : m_world.rows(
              QStringLiteral("SELECT managers.id, managers.name FROM fund_managers JOIN managers ON managers.id = "
                             "manager WHERE code = ? ORDER BY seq"),
              {m_code}))
-        managers.append(QJsonObject{{QStringLiteral("PERSONNAME"), field(manager, "name")},
-                                    {QStringLiteral("PERSONCODE"), field(manager, "id")},
-                                    {QStringLiteral("POSTSDATE"), since},
-                                    {QStringLiteral("POSTEDATE"), QStringLiteral("0")},
-                                    {QStringLiteral("YIELDSINCES"), yield},
-                                    {QStringLiteral("PICTURE"), QString()},
-                                    {QStringLiteral("SECURITYCODE"), m_code}});
+        managers.append({field(manager, "id"), field(manager, "name"), since, yield});
     return managers;
 }

@@ -4,6 +4,7 @@
 #include "devserver/world/JsonField.h"
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QStringList>
 
 using JsonField::field;

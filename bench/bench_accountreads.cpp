@@ -4,7 +4,7 @@
 // read costs there, every other client waits for. Each round asks every read of both accounts once, in an order that
 // turns from round to round, so drifts of the machine fall on all alike; the medians of the rounds are printed with
 // their ratios, by the clock and by the instructions of the asking thread (see bench/SpanInstructions.h). Each read's
-// first request after the world changed (its clock set again), when nothing of the account is kept, is printed too.
+// first request after the world changed is printed too: after its clock was set again, and after a buy.
 // `--rounds N` asks for fewer rounds, as under bench/instructions:
 //   taskset -c 1 bench/instructions build/bench/bench_accountreads --rounds 3
 #include "bench/AnsweredRounds.h"
@@ -15,6 +15,7 @@
 #include "tests/support/WorldSession.h"
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -35,18 +36,24 @@ struct Read {
     std::vector<double> times;
     std::vector<double> counts;
     Span first{};
+    Span afterBuy{};
 };
 
 // A world whose investor placed `count` orders as the trade routes place them, a top-up after every nine buys.
+// Places orders for the investor as the trade routes place them.
+void place(DevServer &server, const std::function<void(DevTrade::TradeBooks &, const QString &)> &orders) {
+    DevWorld &world = server.world();
+    const auto accounts = std::make_shared<DevAccounts>(world);
+    const QString userId = accounts->byPhone(QLatin1String(Investor))->user.value(QStringLiteral("userId")).toString();
+    DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(world));
+    world.transaction([&] { orders(books, userId); });
+}
+
 std::unique_ptr<DevServer> worldOf(int count) {
     auto server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), QString(), Now);
     server->route(QStringLiteral("bench/nothing"),
                   [](const DevServer::Request &) { return DevServer::Reply::success(QJsonValue()); });
-    DevWorld &world = server->world();
-    const auto accounts = std::make_shared<DevAccounts>(world);
-    const QString userId = accounts->byPhone(QLatin1String(Investor))->user.value(QStringLiteral("userId")).toString();
-    DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(world));
-    world.transaction([&] {
+    place(*server, [count](DevTrade::TradeBooks &books, const QString &userId) {
         for (int n = 0; n < count; ++n) {
             if (n % 10 == 9)
                 books.placeTransfer(userId, DevTrade::OrderKind::TopUp, 100000);
@@ -98,6 +105,13 @@ void accountReadsBench(benchmark::State &state) {
         read.server->world().setNow(Now);
         read.first = ask(*read.server, read.round, counter);
     }
+    for (Read &read : all) {
+        place(*read.server, [](DevTrade::TradeBooks &books, const QString &userId) {
+            books.placeFund(userId, QStringLiteral("960003"), DevTrade::OrderKind::Buy, 100000,
+                            DevTrade::PaySource::Card);
+        });
+        read.afterBuy = ask(*read.server, read.round, counter);
+    }
 
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
@@ -117,26 +131,32 @@ void accountReadsBench(benchmark::State &state) {
     std::cout << "median per request over " << rounds << " rounds, by "
               << (counts ? "instructions" : "the clock (us; no instructions counted here)") << "; "
               << qPrintable(counter.source()) << "\n";
-    std::printf("%-48s %14s %8s %8s %14s %14s\n", "read", counts ? "instructions" : "us", "x list", "x none",
-                "first changed", "x 10 orders");
+    const auto once = [counts](const Span &span) { return counts ? span.instructions : span.us; };
+    std::printf("%-48s %14s %8s %8s %11s %8s %11s %8s %12s\n", "read", counts ? "instructions" : "us", "x list",
+                "x none", "clock set", "x list", "a buy", "x list", "x 10 orders");
     bool met = true;
     for (size_t n = 0; n < all.size(); ++n) {
         const Read &read = all[n];
         const double value = figure(read);
         const bool heavyOne = n >= 2 && n % 2 == 1;
-        std::printf("%-48s %14.0f %8.2f %8.2f %14.0f", qPrintable(read.name), value, value / list, value / nothing,
-                    counts ? read.first.instructions : read.first.us);
+        std::printf("%-48s %14.0f %8.2f %8.2f %11.0f %8.2f %11.0f %8.2f", qPrintable(read.name), value, value / list,
+                    value / nothing, once(read.first), once(read.first) / list, once(read.afterBuy),
+                    once(read.afterBuy) / list);
         if (heavyOne) {
-            const double flat = value / figure(all[n - 1]);
-            std::printf(" %14.2f", flat);
-            met = met && flat <= 1.5;
+            const Read &light = all[n - 1];
+            const double flat = value / figure(light);
+            const double firstFlat = once(read.first) / once(light.first);
+            const double buyFlat = once(read.afterBuy) / once(light.afterBuy);
+            std::printf(" %4.2f %4.2f %4.2f", flat, firstFlat, buyFlat);
+            met = met && flat <= 1.5 && firstFlat <= 1.5 && buyFlat <= 1.5;
         }
         if (n >= 2)
-            met = met && value / list <= 10;
+            met = met && value / list <= 10 && once(read.first) / list <= 10 && once(read.afterBuy) / list <= 10;
         std::printf("\n");
         state.counters[read.name.toStdString()] = value;
     }
-    std::cout << "goal: each read at most 10x the list page, and 10,000 orders within 1.5x of 10: "
+    std::cout << "goal: each read at most 10x the list page, and 10,000 orders within 1.5x of 10, as the world stands, "
+                 "as its clock is set again and after a buy: "
               << (met ? "met" : "not met") << "\n";
 }
 BENCHMARK(accountReadsBench)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace DevTrade {
 
 using JsonField::field;
@@ -56,28 +58,67 @@ Book TradeBooks::book(DevAccounts::Account &account) {
     money.userId = userId;
     money.prices = std::make_shared<FundPrices>(world());
     // Counted before reading, so that a row written meanwhile makes what was read stale; rows written inside a
-    // transaction may still be rolled back, so what they make is not kept.
+    // transaction may still be rolled back, so what they make is not kept, and what was kept is read from a copy.
     const qint64 changes = world().changes();
     const qint64 now = world().now();
+    const bool passing = world().inTransaction();
+    std::unique_ptr<Kept> kept;
     {
+        // The lock is not held while the world is read: a route inside the world's transaction may ask for books.
         std::lock_guard lock(m_keptMutex);
-        if (const Kept *kept = m_kept.object(userId); kept && kept->changes == changes) {
-            money.orders = kept->orders;
-            if (kept->at == now) {
-                money.state = kept->state;
-                return money;
-            }
+        if (passing) {
+            if (const Kept *found = m_kept.object(userId))
+                kept = std::make_unique<Kept>(*found);
+        } else {
+            kept.reset(m_kept.take(userId));
         }
     }
-    // The lock is not held while the world is read: a route inside the world's transaction may ask for books.
-    if (money.orders.isEmpty())
-        money.orders = orders(userId);
-    money.state = AccountState::of(money.orders, *money.prices, now);
-    if (!world().inTransaction()) {
+    // The clock turned back, or something happened before what was played: the books are played again.
+    if (!kept || now < kept->replay.playedTo() || (kept->changes != changes && !catchUp(userId, *kept)))
+        kept = std::make_unique<Kept>(fresh(userId));
+    kept->changes = changes;
+    money.orders = kept->replay.orders();
+    money.state = kept->replay.at(*money.prices, now);
+    if (!passing) {
         std::lock_guard lock(m_keptMutex);
-        m_kept.insert(userId, new Kept{changes, money.orders, now, money.state});
+        m_kept.insert(userId, kept.release());
     }
     return money;
+}
+
+bool TradeBooks::catchUp(const QString &userId, Kept &kept) const {
+    const QList<Order> &known = kept.replay.orders();
+    // Cancels come at the clock's time, so none since the last one read comes before it.
+    for (const QJsonObject &row : world().rows(QStringLiteral("SELECT seq, cancelled, fail_message FROM ledger_orders "
+                                                              "WHERE user_id = ? AND cancelled >= ?"),
+                                               {userId, qMax<qint64>(kept.lastCancel, 1)})) {
+        const qint64 seq = integer(row, "seq");
+        const qint64 cancelled = integer(row, "cancelled");
+        kept.lastCancel = qMax(kept.lastCancel, cancelled);
+        const auto order = std::lower_bound(known.cbegin(), known.cend(), seq,
+                                            [](const Order &order, qint64 seq) { return order.seq < seq; });
+        if (order == known.cend() || order->seq != seq || order->cancelled == cancelled)
+            continue;
+        if (!kept.replay.cancel(order - known.cbegin(), cancelled, field(row, "fail_message")))
+            return false;
+    }
+    const qint64 lastSeq = known.isEmpty() ? 0 : known.last().seq;
+    for (const Order &order : ordersOf(world().rows(QStringLiteral("SELECT * FROM ledger_orders WHERE user_id = ? "
+                                                                   "AND kind IN (1, 2, 3, 4) AND seq > ? ORDER BY seq"),
+                                                    {userId, lastSeq}))) {
+        if (!kept.replay.add(order))
+            return false;
+    }
+    return true;
+}
+
+TradeBooks::Kept TradeBooks::fresh(const QString &userId) const {
+    Kept kept;
+    for (const Order &order : orders(userId)) {
+        kept.replay.add(order);
+        kept.lastCancel = qMax(kept.lastCancel, order.cancelled);
+    }
+    return kept;
 }
 
 QList<Order> TradeBooks::orders(const QString &userId) const {

@@ -3,6 +3,7 @@
 #include "devserver/ledger/AccountState.h"
 #include "devserver/ledger/FollowBuy.h"
 #include "devserver/ledger/Order.h"
+#include "devserver/ledger/Replay.h"
 #include "devserver/world/DevAccounts.h"
 #include "devserver/world/FundPrices.h"
 
@@ -126,14 +127,19 @@ private:
     // Orders as their rows hold them, a programme's with its funds.
     QList<Order> ordersOf(const QList<QJsonObject> &rows) const;
 
-    // One account's orders as the world last held them, and its books at a moment: the world's rows and the clock
-    // are all they are made of, so they hold while the world has written nothing and the clock stands.
+    // One account's books as the world last held them, played to the moment last read: they hold while the world
+    // has written nothing and the clock stands, and what was written since (orders placed, cancels) and the clock's
+    // moving on are played onto them.
     struct Kept {
         qint64 changes = 0;
-        QList<Order> orders;
-        qint64 at = 0;
-        AccountState state;
+        // The latest cancel read.
+        qint64 lastCancel = 0;
+        Replay replay;
     };
+    // Brings kept books up to the world as it stands; false when what changed cannot be played onto them.
+    bool catchUp(const QString &userId, Kept &kept) const;
+    // The account's books played from its first order.
+    Kept fresh(const QString &userId) const;
 
     std::shared_ptr<DevAccounts> m_accounts;
     std::shared_ptr<ProgrammeOrders> m_plans;

@@ -171,6 +171,7 @@ QList<QJsonObject> DevWorld::rows(const QString &sql, const QVariantList &values
         for (int i = 0; i < sqlite3_column_count(statement); ++i)
             row.insert(QString::fromUtf8(sqlite3_column_name(statement, i)), column(statement, i));
         result.append(row);
+        ++m_rowsRead;
     }
     sqlite3_finalize(statement);
     return result;
@@ -271,6 +272,11 @@ quint64 DevWorld::failedChanges() const {
 qint64 DevWorld::changes() const {
     std::lock_guard lock(m_mutex);
     return sqlite3_total_changes64(m_db);
+}
+
+qint64 DevWorld::rowsRead() const {
+    std::lock_guard lock(m_mutex);
+    return m_rowsRead;
 }
 
 bool DevWorld::command(const char *sql) {

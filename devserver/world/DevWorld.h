@@ -48,6 +48,8 @@ public:
     quint64 failedChanges() const;
     // How many rows the world's statements have written since it opened: work that leaves it the same wrote nothing.
     qint64 changes() const;
+    // How many rows its queries have answered since it opened: what reading it cost.
+    qint64 rowsRead() const;
 
     // The pictures posted in this world, kept beside it.
     DevPictures &pictures() const { return *m_pictures; }
@@ -104,6 +106,7 @@ private:
     int m_transactions = 0;
     bool m_transactionFailed = false;
     quint64 m_failedChanges = 0;
+    mutable qint64 m_rowsRead = 0;
     // The last day the funds' net values reach.
     QDate m_pricedThrough;
     quint64 m_seriesGeneration = 0;

@@ -8,6 +8,7 @@
 #include "tests/support/WorldSession.h"
 
 #include <QJsonArray>
+#include <QTextStream>
 
 #include <memory>
 
@@ -18,11 +19,14 @@ namespace {
 // Monday 14 December 2026, 10:00 in Shanghai.
 constexpr qint64 Now = 1797213600;
 constexpr qint64 Hour = 3600;
+constexpr const char *Investor = "13800138001";
 
 } // namespace
 
-// An account's reads as its books grow: the order list's pages are the books' own orders, page after page, for each
-// filter.
+// An account's reads as its books grow: the books kept from one reading to the next come to what reading the whole
+// ledger afresh does, whatever happened between (orders, cancels, the clock moving on or back); after a buy or an
+// hour, a read of an account of 2,000 orders reads as many rows of the world as one of 30 does; and the order list's
+// pages are the books' own orders, page after page, for each filter.
 class tst_LedgerReads : public QObject {
     Q_OBJECT
 
@@ -45,7 +49,149 @@ class tst_LedgerReads : public QObject {
             books.cancel(books.placeFund(userId, QStringLiteral("960002"), OrderKind::Buy, 50000, PaySource::Card)));
     }
 
+    // Every figure of the books, as text to compare.
+    static QString figuresOf(const DevTrade::AccountState &state) {
+        QString text;
+        QTextStream out(&text);
+        out << "cash " << state.cash << " invested " << state.invested << " earned " << state.earned << " earning "
+            << state.earning << " total " << state.total() << " pending " << state.pending() << " last "
+            << state.lastProfit() << " count " << state.countProfit() << "\n";
+        for (auto it = state.funds.cbegin(); it != state.funds.cend(); ++it)
+            out << it.key() << ": " << it->shares << ' ' << it->cost << ' ' << it->buying << ' ' << it->priced << ' '
+                << it->selling << ' ' << it->receiving << ' ' << it->proceeds << ' ' << it->net << ' ' << it->lastProfit
+                << "\n";
+        for (const DevTrade::ProgrammePart &part : state.parts)
+            out << part.orderId << '/' << part.fundCode << ": " << part.state << ' ' << part.shares << ' '
+                << part.proceeds << ' ' << part.net << "\n";
+        for (const DevTrade::CashMovement &movement : state.movements)
+            out << "moved " << movement.kind << ' ' << movement.at << ' ' << movement.cents << ' ' << movement.order
+                << "\n";
+        for (const DevTrade::DayClose &close : state.closes) {
+            out << close.day.toString(Qt::ISODate) << ' ' << close.total << ' ' << close.income;
+            for (auto it = close.funds.cbegin(); it != close.funds.cend(); ++it)
+                out << ' ' << it.key() << '=' << *it;
+            for (auto it = close.orders.cbegin(); it != close.orders.cend(); ++it)
+                out << ' ' << it.key() << '=' << *it;
+            out << "\n";
+        }
+        return text;
+    }
+
+    // A world whose second investor placed `count` orders as the trade routes place them, a top-up after every
+    // nine buys.
+    static std::unique_ptr<DevServer> worldOf(int count) {
+        auto server = std::make_unique<DevServer>(QStringLiteral(":/fixtures"), QString(), Now);
+        const auto accounts = std::make_shared<DevAccounts>(server->world());
+        DevTrade::TradeBooks books(accounts, std::make_shared<ProgrammeOrders>(server->world()));
+        const QString userId =
+            accounts->byPhone(QLatin1String(Investor))->user.value(QStringLiteral("userId")).toString();
+        server->world().transaction([&] {
+            for (int n = 0; n < count; ++n) {
+                if (n % 10 == 9)
+                    books.placeTransfer(userId, OrderKind::TopUp, 100000);
+                else
+                    books.placeFund(userId, QStringLiteral("96000%1").arg(2 + n % 4), OrderKind::Buy, 1000 + n,
+                                    PaySource::Card);
+            }
+        });
+        return server;
+    }
+
+    // The rows of the world a read of `path` takes after `change`, the books having been read before it.
+    static qint64 rowsAfter(DevServer &server, const QString &path, const QString &change) {
+        const WorldSession investor = WorldSession::signIn(server, QLatin1String(Investor));
+        const WorldSession::Params page{{QStringLiteral("page"), QStringLiteral("1")},
+                                        {QStringLiteral("pageSize"), QStringLiteral("20")}};
+        investor.result(path, page);
+        if (change == QLatin1String("buy")) {
+            const auto accounts = std::make_shared<DevAccounts>(server.world());
+            DevTrade::TradeBooks(accounts, std::make_shared<ProgrammeOrders>(server.world()))
+                .placeFund(investor.userId, QStringLiteral("960003"), OrderKind::Buy, 200000, PaySource::Card);
+        } else {
+            server.world().advance(Hour);
+        }
+        const qint64 before = server.world().rowsRead();
+        investor.result(path, page);
+        return server.world().rowsRead() - before;
+    }
+
 private Q_SLOTS:
+    // Books kept and played on, read after each change, come to the whole ledger read afresh by books that kept
+    // nothing: buys from the cash account and the card, a cancel in the second of its buy and one an hour later, a
+    // sale, a programme's payment, days ending with their incomes, prices and confirmations, and the clock turned
+    // back a day and on again.
+    void keptBooksAreTheLedgerReadAfresh() {
+        DevServer server(QStringLiteral(":/fixtures"), QString(), Now);
+        DevWorld &world = server.world();
+        const auto accounts = std::make_shared<DevAccounts>(world);
+        const auto plans = std::make_shared<ProgrammeOrders>(world);
+        DevTrade::TradeBooks books(accounts, plans);
+        DevAccounts::Account &account = *accounts->byPhone(QLatin1String(Investor));
+        const QString userId = account.user.value(QStringLiteral("userId")).toString();
+        // The first line where the kept books and the afresh ones part, with the other's; nothing when they agree.
+        const auto parting = [&] {
+            const QStringList kept = figuresOf(books.book(account).state).split(u'\n');
+            const QStringList afresh =
+                figuresOf(DevTrade::TradeBooks(accounts, plans).book(account).state).split(u'\n');
+            for (qsizetype n = 0; n < qMax(kept.size(), afresh.size()); ++n) {
+                if (kept.value(n) != afresh.value(n))
+                    return QStringLiteral("kept: %1; afresh: %2").arg(kept.value(n), afresh.value(n));
+            }
+            return QString();
+        };
+
+        books.placeTransfer(userId, OrderKind::TopUp, 1000000);
+        QCOMPARE(parting(), QString());
+        const Order held = books.placeFund(userId, QStringLiteral("960004"), OrderKind::Buy, 300000, PaySource::Cash);
+        QCOMPARE(parting(), QString());
+        world.advance(Hour);
+        const Order cancelled =
+            books.placeFund(userId, QStringLiteral("960002"), OrderKind::Buy, 50000, PaySource::Card);
+        QCOMPARE(parting(), QString());
+        QVERIFY(books.cancel(cancelled));
+        QCOMPARE(parting(), QString());
+        const Order later = books.placeFund(userId, QStringLiteral("960005"), OrderKind::Buy, 80000, PaySource::Cash);
+        QCOMPARE(parting(), QString());
+        world.advance(Hour);
+        QVERIFY(books.cancel(later));
+        QCOMPARE(parting(), QString());
+        world.advance(24 * Hour);
+        QCOMPARE(parting(), QString());
+        const qint64 shares = books.book(account).state.funds.value(held.fundCode).shares;
+        QVERIFY(shares > 0);
+        books.placeFund(userId, held.fundCode, OrderKind::Sale, shares / 2, PaySource::None);
+        const QList<DevTrade::OrderFund> funds{{QStringLiteral("960002"), 60000}, {QStringLiteral("960004"), 40000}};
+        books.placeProgramme(userId, OrderKind::Buy, QStringLiteral("3107"), QStringLiteral("programme"),
+                             QStringLiteral("9001"), funds, PaySource::Cash);
+        QCOMPARE(parting(), QString());
+        world.advance(3 * 24 * Hour + 7 * Hour);
+        QCOMPARE(parting(), QString());
+        world.advance(-24 * Hour);
+        QCOMPARE(parting(), QString());
+        world.advance(48 * Hour);
+        books.placeTransfer(userId, OrderKind::Withdraw, 100000);
+        QCOMPARE(parting(), QString());
+    }
+
+    // After a buy, and after an hour, each of the account's reads takes as many rows of the world beside 2,000
+    // orders as beside 30: what was kept is read on from, not read again.
+    void aReadAfterAChangeReadsWhatChanged_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("change");
+        for (const char *path : {"userAssets/getUserAssets", "userAssets/getUserAssetsCountDetail",
+                                 "userAssets/getUserAssetsProfit", "userAssets/getBuyOrderFund"}) {
+            QTest::addRow("%s after a buy", path) << path << "buy";
+            QTest::addRow("%s an hour on", path) << path << "hour";
+        }
+    }
+    void aReadAfterAChangeReadsWhatChanged() {
+        QFETCH(QString, path);
+        QFETCH(QString, change);
+        const qint64 light = rowsAfter(*worldOf(30), path, change);
+        const qint64 heavy = rowsAfter(*worldOf(2000), path, change);
+        QCOMPARE(heavy, light);
+    }
+
     // Every filter's pages, one after another, list what the whole books hold of it, newest first, and nothing more:
     // on the day of the orders, when the history's last ones and today's still confirm, a day on, when they have
     // been confirmed, and three days on, when they are long past.

@@ -1,0 +1,394 @@
+#include "devserver/ledger/Replay.h"
+
+#include "devserver/world/FundPrices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace DevTrade {
+
+using DevMoney::worth;
+
+namespace {
+
+// An event's place among those of its moment and kind: an order's by its index, a day's after every order's.
+qsizetype rankOf(const Replay::Event &event) {
+    return event.order < 0 ? std::numeric_limits<qsizetype>::max() : event.order;
+}
+
+// The heap's order: the earliest event on top.
+bool later(const Replay::Event &a, const Replay::Event &b) {
+    return b.before(a);
+}
+
+} // namespace
+
+bool Replay::Event::before(const Event &other) const {
+    if (time != other.time)
+        return time < other.time;
+    if (kind != other.kind)
+        return kind < other.kind;
+    return rankOf(*this) < rankOf(other);
+}
+
+bool Replay::add(const Order &order) {
+    m_orders.append(order);
+    m_finished = false;
+    const qsizetype index = m_orders.size() - 1;
+    if (!schedule({order.created, Event::Placed, index}))
+        return false;
+    if (order.failed || order.transfer())
+        return true;
+    if (order.cancelledInTime())
+        return schedule({order.cancelled, Event::Cancelled, index});
+    if (order.cancelled > 0)
+        qCritical("ledger: order %s was cancelled after its net value was known; it stands", qPrintable(order.ttyId));
+    const TradingCalendar::Timeline steps = order.timeline();
+    return schedule({steps.priced, Event::Priced, index}) && schedule({steps.settled, Event::Settles, index});
+}
+
+bool Replay::cancel(qsizetype index, qint64 cancelled, const QString &message) {
+    Order &order = m_orders[index];
+    const bool cancelledBefore = order.cancelled > 0;
+    order.cancelled = cancelled;
+    order.failMessage = message;
+    m_finished = false;
+    if (cancelledBefore)
+        return false;
+    if (order.failed || order.transfer())
+        return true;
+    if (!order.cancelledInTime()) {
+        qCritical("ledger: order %s was cancelled after its net value was known; it stands", qPrintable(order.ttyId));
+        return true;
+    }
+    // Its pricing and settling, still to come, are passed over as they come up.
+    return schedule({cancelled, Event::Cancelled, index});
+}
+
+const AccountState &Replay::at(const FundPrices &prices, qint64 at) {
+    if (m_finished && at == m_playedTo)
+        return m_state;
+    m_prices = &prices;
+    Event event;
+    while (next(at, event))
+        play(event);
+    m_playedTo = at;
+    finish();
+    m_prices = nullptr;
+    m_finished = true;
+    return m_state;
+}
+
+bool Replay::schedule(const Event &event) {
+    if (!m_played.before(event))
+        return false;
+    m_coming.push_back(event);
+    std::push_heap(m_coming.begin(), m_coming.end(), later);
+    return true;
+}
+
+bool Replay::next(qint64 at, Event &event) {
+    for (;;) {
+        const Event day{m_dayEnds, m_dayEnded ? Event::Closes : Event::DayEnds, -1};
+        const bool calendar = m_nextDay.isValid() && (m_coming.empty() || day.before(m_coming.front()));
+        if (!calendar && m_coming.empty())
+            return false;
+        event = calendar ? day : m_coming.front();
+        if (event.time > at)
+            return false;
+        if (calendar)
+            return true;
+        std::pop_heap(m_coming.begin(), m_coming.end(), later);
+        m_coming.pop_back();
+        // An order cancelled in time is never priced or settled.
+        const bool passedOver =
+            (event.kind == Event::Priced || event.kind == Event::Settles) && m_orders.at(event.order).cancelledInTime();
+        if (!passedOver)
+            return true;
+    }
+}
+
+void Replay::play(const Event &event) {
+    m_played = event;
+    m_playing = event.order;
+    switch (event.kind) {
+    case Event::DayEnds:
+        payIncome(m_nextDay);
+        m_dayEnded = true;
+        break;
+    case Event::Priced:
+        price(m_orders.at(event.order));
+        break;
+    case Event::Closes:
+        close(m_nextDay);
+        startDay(m_nextDay.addDays(1));
+        break;
+    case Event::Settles:
+        settle(m_orders.at(event.order));
+        break;
+    case Event::Cancelled:
+        cancel(m_orders.at(event.order));
+        break;
+    case Event::Placed:
+        // Every calendar day from the first movement's on closes as it ends.
+        if (!m_nextDay.isValid())
+            startDay(TradingCalendar::dayOf(m_orders.at(event.order).created));
+        place(m_orders.at(event.order));
+        break;
+    }
+}
+
+void Replay::startDay(const QDate &day) {
+    m_nextDay = day;
+    m_dayEnded = false;
+    m_dayEnds = TradingCalendar::startOf(day.addDays(1));
+}
+
+// Money into (positive) or out of the cash account, by the order being played. What one order, or one
+// follow-buy's orders, move at one moment is one movement.
+void Replay::move(CashMovement::Kind kind, qint64 at, qint64 cents, const QDate &day) {
+    m_state.cash += cents;
+    QList<CashMovement> &movements = m_state.movements;
+    if (!movements.isEmpty() && m_playing >= 0) {
+        CashMovement &last = movements.last();
+        const QString &follow = m_orders.at(m_playing).followId;
+        if (last.kind == kind && last.at == at && last.order >= 0 &&
+            (last.order == m_playing || (!follow.isEmpty() && m_orders.at(last.order).followId == follow))) {
+            last.cents += cents;
+            return;
+        }
+    }
+    movements.append({kind, at, cents, m_playing, day});
+}
+
+// Money leaves the cash account, or comes from the card; a negative sum goes back where it came from.
+void Replay::pay(const Order &order, qint64 at, qint64 cents) {
+    if (order.paidFromCash())
+        move(cents > 0 ? CashMovement::Payment : CashMovement::Refund, at, -cents);
+    else
+        m_state.invested += cents;
+}
+
+ProgrammePart &Replay::part(const Order &order, const QString &code) {
+    for (ProgrammePart &part : m_state.parts) {
+        if (part.orderId == order.orderId && part.fundCode == code)
+            return part;
+    }
+    ProgrammePart part;
+    part.orderId = order.orderId;
+    part.fundCode = code;
+    m_state.parts.append(part);
+    return m_state.parts.last();
+}
+
+// The shares a buy's money less its fee came to at its trade day's net value; a programme's funds are bought
+// without a fee.
+qint64 Replay::sharesOf(const Order &order, const QString &code, qint64 cents) const {
+    const qint64 fee = order.programmeId.isEmpty() ? m_prices->buyFeeOf(code, cents) : 0;
+    return (cents - fee) * 10000 / m_prices->net(code, order.timeline().tradeDay);
+}
+
+// What a sale of `shares` brings at its trade day's net value, less the fee.
+qint64 Replay::moneyOf(const Order &order, const QString &code, qint64 shares) const {
+    const qint64 gross = worth(shares, m_prices->net(code, order.timeline().tradeDay));
+    return gross - m_prices->saleFeeOf(code, gross);
+}
+
+void Replay::place(const Order &order) {
+    const qint64 cents = order.cents;
+    if (order.kind == OrderKind::TopUp) {
+        move(CashMovement::TopUp, order.created, cents);
+        m_state.invested += cents;
+        m_state.waitingTopUps.append({TradingCalendar::dayOf(order.timeline().settled), cents});
+    } else if (order.kind == OrderKind::Withdraw) {
+        move(CashMovement::Withdraw, order.created, -cents);
+        m_state.invested -= cents;
+    } else if (order.failed) {
+        return;
+    } else if (!order.programmeId.isEmpty()) {
+        for (const OrderFund &fund : order.funds) {
+            ProgrammePart &bought = part(order, fund.fundCode);
+            bought.priced = false;
+            if (order.buying()) {
+                pay(order, order.created, fund.cents);
+                bought.state = ProgrammePart::Buying;
+                bought.paid = fund.cents;
+            } else {
+                bought.state = ProgrammePart::Selling;
+            }
+        }
+    } else if (order.buying()) {
+        pay(order, order.created, cents);
+        m_state.funds[order.fundCode].buying += cents;
+    } else {
+        // A sale takes its shares at once, and their part of the cost with them. The routes sell only what is
+        // held, so a sale of more is a fault of whatever wrote it: said, and played as written.
+        FundHolding &holding = m_state.funds[order.fundCode];
+        if (cents > holding.shares)
+            qCritical("ledger: order %s sells %s shares of %s, more than the %s held", qPrintable(order.ttyId),
+                      qPrintable(DevMoney::decimal(cents)), qPrintable(order.fundCode),
+                      qPrintable(DevMoney::decimal(holding.shares)));
+        const qint64 cost = cents >= holding.shares ? holding.cost : holding.cost * cents / holding.shares;
+        holding.shares -= cents;
+        holding.cost -= cost;
+        holding.soldCost += cost;
+        holding.selling += cents;
+        m_state.saleCosts.insert(order.seq, cost);
+    }
+}
+
+// The trade day's net value is out as the day ends: a buy's money less its fee is its shares from then, a sale's
+// shares their money less the sale fee; the partner confirms them at the next opening.
+void Replay::price(const Order &order) {
+    if (!order.programmeId.isEmpty()) {
+        for (const OrderFund &fund : order.funds) {
+            ProgrammePart &held = part(order, fund.fundCode);
+            held.priced = true;
+            if (order.buying())
+                held.shares = sharesOf(order, fund.fundCode, fund.cents);
+            else
+                held.proceeds = moneyOf(order, fund.fundCode, held.shares);
+        }
+        return;
+    }
+    FundHolding &holding = m_state.funds[order.fundCode];
+    if (order.buying()) {
+        holding.buying -= order.cents;
+        holding.priced += sharesOf(order, order.fundCode, order.cents);
+        holding.pricedCost += order.cents;
+    } else {
+        const qint64 money = moneyOf(order, order.fundCode, order.cents);
+        holding.selling -= order.cents;
+        holding.receiving += money;
+        holding.proceeds += money;
+        m_state.saleCosts.remove(order.seq);
+    }
+}
+
+// Confirmed at the opening after the trade day: a buy's shares are held, a sale's money is paid into the cash
+// account.
+void Replay::settle(const Order &order) {
+    const qint64 settled = order.timeline().settled;
+    if (!order.programmeId.isEmpty()) {
+        for (const OrderFund &fund : order.funds) {
+            ProgrammePart &held = part(order, fund.fundCode);
+            if (order.buying()) {
+                held.state = ProgrammePart::Held;
+                held.priced = false;
+                held.confirmed = settled;
+            } else {
+                held.state = ProgrammePart::Sold;
+                move(CashMovement::Proceeds, settled, held.proceeds);
+            }
+        }
+        return;
+    }
+    FundHolding &holding = m_state.funds[order.fundCode];
+    if (order.buying()) {
+        const qint64 shares = sharesOf(order, order.fundCode, order.cents);
+        holding.priced -= shares;
+        holding.pricedCost -= order.cents;
+        holding.shares += shares;
+        holding.cost += order.cents;
+        if (holding.firstConfirmed == 0)
+            holding.firstConfirmed = settled;
+    } else {
+        const qint64 money = moneyOf(order, order.fundCode, order.cents);
+        holding.receiving -= money;
+        move(CashMovement::Proceeds, settled, money);
+    }
+}
+
+// Undoes what the order took: a buy's money goes back where it came from, a sale's shares come back.
+void Replay::cancel(const Order &order) {
+    if (order.fundOrder() && !order.buying()) {
+        FundHolding &holding = m_state.funds[order.fundCode];
+        const qint64 cost = m_state.saleCosts.take(order.seq);
+        holding.selling -= order.cents;
+        holding.shares += order.cents;
+        holding.cost += cost;
+        holding.soldCost -= cost;
+        return;
+    }
+    if (order.fundOrder())
+        m_state.funds[order.fundCode].buying -= order.cents;
+    m_state.parts.removeIf([&order](const ProgrammePart &part) {
+        return part.orderId == order.orderId &&
+               std::any_of(order.funds.cbegin(), order.funds.cend(),
+                           [&part](const OrderFund &fund) { return fund.fundCode == part.fundCode; });
+    });
+    pay(order, order.cancelled, -order.cents);
+}
+
+// As a calendar day ends, what it earned: the cash account the cash fund's income of the day on its cash, a money
+// fund held as a fund or in a programme its own on its confirmed shares, paid in shares. What leaves before the
+// day ends earns nothing that day; a top-up earns from the day it is confirmed.
+void Replay::payIncome(const QDate &day) {
+    const qint64 cents = std::llround(double(earningOn(day)) * m_prices->income(FundPrices::CashFund, day) / 10000.0);
+    move(CashMovement::Income, TradingCalendar::startOf(day.addDays(1)), cents, day);
+    m_state.earned += cents;
+    m_state.waitingTopUps.removeIf([&day](const auto &waiting) { return waiting.first <= day.addDays(1); });
+    for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it)
+        it->shares += reinvested(it.key(), it->shares, day);
+    for (ProgrammePart &part : m_state.parts) {
+        if (part.state == ProgrammePart::Held)
+            part.shares += reinvested(part.fundCode, part.shares, day);
+    }
+}
+
+// The shares a day's income of a money fund buys for `shares` at its net value.
+qint64 Replay::reinvested(const QString &code, qint64 shares, const QDate &day) const {
+    const double income = m_prices->income(code, day);
+    if (income == 0 || shares <= 0)
+        return 0;
+    return std::llround(double(shares) * income / 10000.0) * 10000 / m_prices->net(code, day);
+}
+
+// The books as `day` ends, at the net values published by then.
+void Replay::close(const QDate &day) {
+    revalue(TradingCalendar::startOf(day.addDays(1)));
+    DayClose closed;
+    closed.day = day;
+    closed.total = m_state.total();
+    closed.income = m_state.earned;
+    for (auto it = m_state.funds.cbegin(); it != m_state.funds.cend(); ++it)
+        closed.funds.insert(it.key(), it->countProfit());
+    for (const ProgrammePart &part : std::as_const(m_state.parts)) {
+        if (part.state != ProgrammePart::Buying || part.priced)
+            closed.orders[part.orderId] += part.countProfit();
+    }
+    m_state.closes.append(closed);
+}
+
+// Every holding and part at the net values published at `moment`.
+void Replay::revalue(qint64 moment) {
+    for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it)
+        it->net = m_prices->netAt(it.key(), moment);
+    for (ProgrammePart &part : m_state.parts)
+        part.net = m_prices->netAt(part.fundCode, moment);
+}
+
+// The cash that earns on `day` as the account stands: all but top-ups not confirmed by then. Money withdrawn
+// before a top-up earns comes out of what earned; beyond it, out of the top-up's.
+qint64 Replay::earningOn(const QDate &day) const {
+    qint64 waiting = 0;
+    for (const auto &[earnsFrom, cents] : std::as_const(m_state.waitingTopUps))
+        waiting += earnsFrom > day ? cents : 0;
+    return qMax<qint64>(0, m_state.cash - waiting);
+}
+
+void Replay::finish() {
+    m_state.at = m_playedTo;
+    m_state.earning = earningOn(TradingCalendar::dayOf(m_playedTo));
+    revalue(m_playedTo);
+    const QList<DayClose> &closes = m_state.closes;
+    for (auto it = m_state.funds.begin(); it != m_state.funds.end(); ++it) {
+        const qsizetype last = closes.size() - 1;
+        it->lastProfit = last < 0 ? 0
+                                  : closes.at(last).funds.value(it.key()) -
+                                        (last == 0 ? 0 : closes.at(last - 1).funds.value(it.key()));
+    }
+}
+
+} // namespace DevTrade

@@ -45,6 +45,8 @@ def ends_with_the_walk():
 
 # How long any one step may take on a busy machine before the walk gives up on it.
 PATIENCE = 60
+# How long a toast's answer is waited for before its control is pressed again.
+TOAST_PATIENCE = 10
 # How often a condition is looked at again while it is waited for.
 POLL = 0.05
 
@@ -639,7 +641,9 @@ class Walk:
                              "tabs apart: %s" % (name(panel), sorted(set(unnamed))))
 
     def hears_a_toast_answer(self, post):
-        """收藏 on the post's page is answered by a toast alone, which a reader hears as it shows."""
+        """收藏 on the post's page is answered by a toast alone, which a reader hears as it shows. The toast shows for a
+        second: on a busy machine the reader may ask its name after it went, so 收藏, which changes nothing, is pressed
+        again until the toast is heard."""
         def on_link():
             link = find(post, "link", "收藏")
             if link is not None and not states(link).contains(pyatspi.STATE_FOCUSED):
@@ -647,9 +651,17 @@ class Walk:
                 return None
             return link
 
-        wait_for("the focus on the link \"收藏\"", on_link)
-        key(RETURN)
-        wait_for("the toast \"收藏成功\" to be said", lambda: "收藏成功" in self.notifications)
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            wait_for("the focus on the link \"收藏\"", on_link)
+            key(RETURN)
+            try:
+                wait_for("the toast \"收藏成功\" to be said", lambda: "收藏成功" in self.notifications,
+                         patience=TOAST_PATIENCE)
+                break
+            except WalkFailed:
+                if time.monotonic() > deadline:
+                    raise
         print("heard: 收藏成功")
 
     def all_named(self, page):

@@ -24,6 +24,7 @@
 
 namespace {
 const QString FeedUsage = QStringLiteral("hotPoint");
+const QString FailedTitle = QStringLiteral("加载失败");
 } // namespace
 
 WebViewController::WebViewController(QWidget *parent)
@@ -152,6 +153,8 @@ void WebViewController::reportLoadToBase() {
 
 void WebViewController::webViewDidFinishLoad() {
     hideNetworkError();
+    if (title() == FailedTitle)
+        setTitle(m_titleBeforeFailure);
     // A post's menu acts on the post, which only a page that loaded shows.
     if (isFeedPage())
         rightBtn()->show();
@@ -170,7 +173,9 @@ void WebViewController::webViewDidFinishLoad() {
 
 void WebViewController::didFailLoadWithError() {
     reportLoadToBase();
-    setTitle(QStringLiteral("加载失败"));
+    if (title() != FailedTitle)
+        m_titleBeforeFailure = title();
+    setTitle(FailedTitle);
     if (isFeedPage())
         rightBtn()->hide();
     showLoadFailure(OfflineMessage);

@@ -59,6 +59,9 @@ private:
     void report(int type);
 
     QString m_reqUrlStr;
+    // The screen's title before a load failed, given back when a page loads again: the failure's title goes with its
+    // view, even when the page does not name itself.
+    QString m_titleBeforeFailure;
     WebView *m_webView = nullptr;
     std::unique_ptr<WebViewBridge> m_bridge;
     // A delete or report is out: the menu waits for its reply.

@@ -372,6 +372,23 @@ private Q_SLOTS:
         QVERIFY(page->rightBtn()->isVisible());
     }
 
+    // The failure's title goes with its view: a page that loads after a failure without naming itself leaves the
+    // screen the name it had before, never "加载失败" over a page that shows.
+    void aPageLoadedAfterAFailureDropsTheFailuresTitle() {
+        WebViewController *page = open(site("/fundinfo/company?fCode=960004"));
+        QCOMPARE(page->title(), QStringLiteral("基金公司"));
+        m_server->script("untitled/index", DevServer::Reply::httpError(500));
+        page->webView()->loadRequest(QUrl(site("/untitled/index")));
+        WAIT_COMPARE(page->title(), QStringLiteral("加载失败"));
+
+        m_server->script("untitled/index",
+                         {200, "<html><body><p>无题</p></body></html>", "text/html; charset=utf-8", 0, {}});
+        QTest::mouseClick(page->networkErrorView()->refreshNetworkBtn(), Qt::LeftButton);
+        WAIT_VERIFY(!page->networkErrorView()->isVisible());
+        QCOMPARE(page->title(), QStringLiteral("基金公司"));
+        QCOMPARE(page->webView()->engineView()->accessibleName(), QStringLiteral("基金公司"));
+    }
+
     void anArticleOverATabGoesBackWithoutTheBar() {
         ZOVTabBarViewController *shell = ZOVTabBarViewController::shareInstance();
         m_window->setRootViewController(shell);

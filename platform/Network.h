@@ -31,8 +31,8 @@ public:
     // A picture's bytes; empty when it did not arrive whole.
     using Fetched = std::function<void(const QByteArray &bytes)>;
 
-    // A reply fails when no byte came for `transferTimeout` ms, when it has not finished `deadline` ms after
-    // sending, or once it grows past `maxSize`.
+    // A reply fails when no byte came for `transferTimeout` ms once the whole request went out, when it has not
+    // finished `deadline` ms after sending, or once it grows past `maxSize`.
     struct Limits {
         int transferTimeout;
         int deadline;

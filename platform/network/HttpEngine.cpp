@@ -56,14 +56,8 @@ HttpEngine::~HttpEngine() {
         abort(id);
 }
 
-QNetworkRequest HttpEngine::makeRequest(const QUrl &url, const Network::Limits &limits) {
+QNetworkRequest HttpEngine::makeFormRequest(const QUrl &url) {
     QNetworkRequest request(url);
-    request.setTransferTimeout(limits.transferTimeout);
-    return request;
-}
-
-QNetworkRequest HttpEngine::makeFormRequest(const QUrl &url, const Network::Limits &limits) {
-    QNetworkRequest request = makeRequest(url, limits);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     return request;
 }
@@ -74,7 +68,7 @@ void HttpEngine::get(Network::RequestId id, const QUrl &url, bool useCache, cons
         m_ended(id);
         return;
     }
-    QNetworkRequest request = makeRequest(url, limits);
+    QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     if (!useCache)
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
@@ -100,12 +94,12 @@ bool HttpEngine::deliverCachedCopy(const QUrl &url, const Network::Completion &c
 
 void HttpEngine::postForm(Network::RequestId id, const QUrl &url, const QByteArray &body, const Network::Limits &limits,
                           Network::Completion completion, Network::Failure failure) {
-    watch(id, m_manager.post(makeFormRequest(url, limits), body), limits, std::move(completion), std::move(failure));
+    watch(id, m_manager.post(makeFormRequest(url), body), limits, std::move(completion), std::move(failure));
 }
 
 void HttpEngine::postFormOnce(Network::RequestId id, const QUrl &url, const QByteArray &body,
                               const Network::Limits &limits, Network::Completion completion, Network::Failure failure) {
-    sendOnce(id, makeFormRequest(url, limits), body, limits, std::move(completion), std::move(failure));
+    sendOnce(id, makeFormRequest(url), body, limits, std::move(completion), std::move(failure));
 }
 
 void HttpEngine::postMultipart(Network::RequestId id, const QUrl &url, const QVariantMap &fields,
@@ -134,7 +128,7 @@ void HttpEngine::postMultipart(Network::RequestId id, const QUrl &url, const QVa
              "application/octet-stream", file.readAll());
     }
     body += "--" + boundary + "--\r\n";
-    QNetworkRequest request = makeRequest(url, limits);
+    QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("multipart/form-data; boundary=" + boundary));
     sendOnce(id, request, body, limits, std::move(completion), std::move(failure));
 }
@@ -158,7 +152,7 @@ void HttpEngine::sendOnce(Network::RequestId id, QNetworkRequest request, const 
 void HttpEngine::watch(Network::RequestId id, QNetworkReply *reply, const Network::Limits &limits,
                        Network::Completion completion, Network::Failure failure) {
     m_replies.insert(id, reply);
-    const ReplyGuard *bounds = ReplyGuard::watch(reply, limits.deadline, limits.maxSize);
+    const ReplyGuard *bounds = ReplyGuard::watch(reply, limits);
     QObject::connect(reply, &QNetworkReply::finished, reply,
                      [this, id, reply, bounds, completion = std::move(completion), failure = std::move(failure)] {
                          reply->deleteLater();

@@ -35,8 +35,7 @@ public:
     QList<QUrl> cachedAddresses() const;
 
 private:
-    static QNetworkRequest makeRequest(const QUrl &url, const Network::Limits &limits);
-    static QNetworkRequest makeFormRequest(const QUrl &url, const Network::Limits &limits);
+    static QNetworkRequest makeFormRequest(const QUrl &url);
     // Sends on a connection of its own with a body that cannot be rewound, so a connection that closes before the
     // reply fails the request instead of resending it.
     void sendOnce(Network::RequestId id, QNetworkRequest request, const QByteArray &body, const Network::Limits &limits,

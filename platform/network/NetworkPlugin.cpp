@@ -103,16 +103,14 @@ QList<QUrl> NetworkPlugin::cachedAddresses() {
 }
 
 void NetworkPlugin::fetch(const QUrl &url, const Limits &limits, QObject *context, Progress progress, Fetched fetched) {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(limits.transferTimeout);
-    QNetworkReply *reply = m_pictures.get(request);
+    QNetworkReply *reply = m_pictures.get(QNetworkRequest(url));
     // The owner going away cancels the transfer and every delivery.
     connect(context, &QObject::destroyed, reply, [reply] {
         reply->disconnect();
         reply->abort();
         reply->deleteLater();
     });
-    const ReplyGuard *guard = ReplyGuard::watch(reply, limits.deadline, limits.maxSize);
+    const ReplyGuard *guard = ReplyGuard::watch(reply, limits);
     if (progress)
         connect(reply, &QNetworkReply::downloadProgress, context, progress);
     connect(reply, &QNetworkReply::finished, context, [reply, guard, fetched = std::move(fetched)] {

@@ -3,19 +3,30 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-ReplyGuard *ReplyGuard::watch(QNetworkReply *reply, int deadlineMs, qint64 maxSize) {
-    return new ReplyGuard(reply, deadlineMs, maxSize);
+ReplyGuard *ReplyGuard::watch(QNetworkReply *reply, const Network::Limits &limits) {
+    return new ReplyGuard(reply, limits);
 }
 
-ReplyGuard::ReplyGuard(QNetworkReply *reply, int deadlineMs, qint64 maxSize)
+ReplyGuard::ReplyGuard(QNetworkReply *reply, const Network::Limits &limits)
     : QObject(reply)
     , m_reply(reply)
-    , m_maxSize(maxSize) {
+    , m_maxSize(limits.maxSize) {
     auto *deadline = new QTimer(this);
     deadline->setSingleShot(true);
     connect(deadline, &QTimer::timeout, this, [this] { stop(Breach::Deadline); });
     connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
-    deadline->start(deadlineMs);
+    deadline->start(limits.deadline);
+    // Restarted by every byte that arrives; a request sent again after a redirect starts it afresh.
+    auto *silence = new QTimer(this);
+    silence->setSingleShot(true);
+    silence->setInterval(limits.transferTimeout);
+    connect(silence, &QTimer::timeout, this, [this] { stop(Breach::Silence); });
+    connect(reply, &QNetworkReply::requestSent, silence, qOverload<>(&QTimer::start));
+    connect(reply, &QNetworkReply::downloadProgress, silence, [silence] {
+        if (silence->isActive())
+            silence->start();
+    });
+    connect(reply, &QNetworkReply::finished, silence, &QTimer::stop);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
         if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxSize)
             stop(Breach::Size);
@@ -42,6 +53,7 @@ ReplyGuard::Breach ReplyGuard::breach() const {
 
 QString ReplyGuard::breachText() const {
     switch (breach()) {
+    case Breach::Silence:
     case Breach::Deadline:
         return QStringLiteral("the reply timed out");
     case Breach::Size:

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "platform/Network.h"
+
 #include <QObject>
 
 class QNetworkReply;
 
-// Bounds one reply in time and size: it is aborted when it has not finished within the deadline counted from
-// sending (a slow drip keeps a transfer time-out from firing, not this), or as soon as its announced length or
-// the bytes that have arrived pass the cap. The guard lives and dies with its reply.
+// Bounds one reply in time and size: it is aborted when no byte came for the transfer time-out, counted from the
+// moment the whole request went out, so a request a busy machine was slow to send is never given up before it is
+// sent; when it has not finished within the deadline counted from sending (a slow drip keeps the transfer time-out
+// from firing, not this); or as soon as its announced length or the bytes that have arrived pass the cap. The guard
+// lives and dies with its reply.
 class ReplyGuard : public QObject {
     Q_OBJECT
 public:
-    enum class Breach { None, Deadline, Size };
+    enum class Breach { None, Silence, Deadline, Size };
 
-    static ReplyGuard *watch(QNetworkReply *reply, int deadlineMs, qint64 maxSize);
+    static ReplyGuard *watch(QNetworkReply *reply, const Network::Limits &limits);
 
     // Read in the reply's finished handler: why it was cut off, if it was. A reply that finished with more than the
     // cap waiting to be read counts as too large too.
@@ -20,7 +24,7 @@ public:
     QString breachText() const;
 
 private:
-    ReplyGuard(QNetworkReply *reply, int deadlineMs, qint64 maxSize);
+    ReplyGuard(QNetworkReply *reply, const Network::Limits &limits);
     void stop(Breach breach);
 
     QNetworkReply *m_reply;

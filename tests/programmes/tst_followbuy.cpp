@@ -298,8 +298,10 @@ void TestFollowBuy::oneOrderThenItsDetail() {
 
 void TestFollowBuy::timeOutAfterSendingIsUnknown() {
     BuyProCommitOrderViewController *commit = openCommit("1000.00", "733.30");
+    // Answered only once the server stops: the app's time-out, counted from the moment the order went out, comes
+    // first however busy the machine.
     m_fixture->server->script("fundinfo/buyFundGroup",
-                              DevServer::Reply::delayed(3000, R"({"code":"100","data":{"result":{}}})"));
+                              DevServer::Reply::delayed(600000, R"({"code":"100","data":{"result":{}}})"));
     commit->viewFooter()->agreeBtn()->click();
     HttpClient::shared()->setTransferTimeout(300);
     commit->viewFooter()->sureButton()->click();

@@ -341,8 +341,10 @@ void TestBuyFund::aWaitAfterWrongPasswordsIsSaid() {
 
 void TestBuyFund::timeOutAfterSendingIsUnknown() {
     BuyFundInputViewController *screen = openLoaded();
+    // Answered only once the server stops, long after the app gave up: the app's time-out counts from the moment the
+    // order went out, so it cannot fire before the server has the order, however busy the machine.
     m_fixture->server->script("fundInfo/userBuyFund",
-                              DevServer::Reply::delayed(3000, R"({"code":"100","data":{"result":{}}})"));
+                              DevServer::Reply::delayed(600000, R"({"code":"100","data":{"result":{}}})"));
     typeAmount(screen, "1000");
     agree(screen);
     chooseCash(screen);

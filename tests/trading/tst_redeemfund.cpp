@@ -173,13 +173,16 @@ void TestRedeemFund::refusalOpensFailurePage() {
 
 void TestRedeemFund::timeOutAfterSendingIsUnknown() {
     SaleFundInputViewController *screen = openLoaded();
-    m_fixture->server->script("fundInfo/redemptionFund", DevServer::Reply::delayed(3000, R"({"code":"100"})"));
+    // Answered only once the server stops: the app's time-out, counted from the moment the order went out, comes
+    // first however busy the machine.
+    m_fixture->server->script("fundInfo/redemptionFund", DevServer::Reply::delayed(600000, R"({"code":"100"})"));
     HttpClient::shared()->setTransferTimeout(300);
     redeem(screen, "500", TradingFixture::TradePassword);
     QVERIFY(!screen->viewFooter()->sureButton()->isEnabled());
     WAIT_VERIFY(qobject_cast<WebSuccessViewController *>(m_fixture->top()));
     QCOMPARE(qobject_cast<WebSuccessViewController *>(m_fixture->top())->outcome(),
              WebSuccessViewController::Outcome::Unknown);
+    WAIT_COMPARE(m_fixture->requests("fundInfo/redemptionFund").size(), 1);
 }
 
 ORBELUNE_TEST_MAIN(TestRedeemFund)

@@ -253,7 +253,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("timeout");
         const int standard = HttpClient::DefaultTransferTimeout;
         QTest::newRow("http error") << DevServer::Reply::httpError(500) << standard;
-        QTest::newRow("time-out") << DevServer::Reply::delayed(3000, R"({"code":"100"})") << 300;
+        // Answered only once the server stops, after any time-out.
+        QTest::newRow("time-out") << DevServer::Reply::delayed(600000, R"({"code":"100"})") << 300;
         QTest::newRow("array body") << DevServer::Reply::json("[]") << standard;
         QTest::newRow("bare value") << DevServer::Reply::json("true") << standard;
         QTest::newRow("not json") << DevServer::Reply::json("<html>") << standard;

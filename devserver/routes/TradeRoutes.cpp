@@ -7,6 +7,7 @@
 #include "devserver/routes/RouteTable.h"
 #include "devserver/routes/TradeWire.h"
 #include "devserver/world/DevAccounts.h"
+#include "devserver/world/DevBanks.h"
 #include "devserver/world/DevCatalogue.h"
 #include "devserver/world/DevWorld.h"
 #include "devserver/world/PasswordRule.h"
@@ -105,14 +106,9 @@ bool bindingComplete(const DevHttp::Request &request) {
     return true;
 }
 
-// The bank of the world's list that the binding names; empty when it names none, so no card is bound to no bank.
-QJsonObject boundBank(const DevWorld &world, const DevHttp::Request &request) {
-    const QString id = request.params.value(QStringLiteral("paymentType"));
-    for (const QJsonValue &bank : world.reference(QStringLiteral("banks")).toArray()) {
-        if (bank.toObject().value(QStringLiteral("bank_id")).toString() == id)
-            return bank.toObject();
-    }
-    return {};
+// The name of the bank the binding names; nothing when it names none of the world's, so no card is bound to no bank.
+std::optional<QString> boundBank(const DevWorld &world, const DevHttp::Request &request) {
+    return DevBanks::name(world, request.params.value(QStringLiteral("paymentType")));
 }
 
 // Withdrawals go to the bound card, so a bound card is never replaced: binding is refused while there is one.
@@ -129,7 +125,7 @@ DevHttp::Reply prepareBinding(TradeBooks &books, DevAccounts::Account &account, 
         return cardBound();
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
-    if (boundBank(books.world(), request).isEmpty())
+    if (!boundBank(books.world(), request))
         return refuse(QStringLiteral("请选择银行"));
     return DevHttp::Reply::success(QJsonObject(), QStringLiteral("验证码已发送"));
 }
@@ -139,8 +135,8 @@ DevHttp::Reply bindCard(TradeBooks &books, DevAccounts::Account &account, const 
         return cardBound();
     if (!bindingComplete(request))
         return refuse(QStringLiteral("请填写完整的实名信息"));
-    const QJsonObject bank = boundBank(books.world(), request);
-    if (bank.isEmpty())
+    const std::optional<QString> bank = boundBank(books.world(), request);
+    if (!bank)
         return refuse(QStringLiteral("请选择银行"));
     if (request.params.value(QStringLiteral("verifyCode")) != BindCode)
         return refuse(QStringLiteral("验证码错误"));
@@ -152,7 +148,7 @@ DevHttp::Reply bindCard(TradeBooks &books, DevAccounts::Account &account, const 
     user.insert(QStringLiteral("id_card"), request.params.value(QStringLiteral("id_number")));
     user.insert(QStringLiteral("name"), request.params.value(QStringLiteral("username")));
     user.insert(QStringLiteral("bank_card"), request.params.value(QStringLiteral("paymentNo")));
-    user.insert(QStringLiteral("bank_name"), bank.value(QStringLiteral("bank_name")));
+    user.insert(QStringLiteral("bank_name"), *bank);
     user.insert(QStringLiteral("bank_phone"), request.params.value(QStringLiteral("user_mobile")));
     books.book(account);
     return DevHttp::Reply::success(QJsonObject{{QStringLiteral("userAuthStr"), account.credential.text()}},

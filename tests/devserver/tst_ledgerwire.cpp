@@ -192,6 +192,22 @@ private Q_SLOTS:
         const QJsonValue result = me.result(path, params);
         compareFields(result, QJsonDocument::fromJson(expected).object(), path);
     }
+
+    // A card binds only to a bank of the world's list, whose name the cash account then shows.
+    void cardBindsToABankOfTheList() {
+        DevServer server;
+        server.startOver(shanghai("2026-12-14 10:00"));
+        const WorldSession fresh = WorldSession::signIn(server, QStringLiteral("13800138001"));
+        Params card = WorldSession::newAccountsCard(QStringLiteral("246810"));
+        card.insert(QStringLiteral("paymentType"), QStringLiteral("999"));
+        for (const char *path : {"account/PrepareBandCard", "account/BandCard"})
+            QCOMPARE(fresh.post(QLatin1String(path), card), QString("201 请选择银行"));
+        card.insert(QStringLiteral("paymentType"), QStringLiteral("102"));
+        const WorldSession bound = fresh.renewedBy(QStringLiteral("account/BandCard"), card);
+        const QJsonValue cash = bound.result(QStringLiteral("money/GetWithdrawData"));
+        QCOMPARE(field(cash, "payment_name"), QString("星河商业银行"));
+        QCOMPARE(field(cash, "tail_nuber"), QString("5678"));
+    }
 };
 
 ORBELUNE_TEST_MAIN(tst_LedgerWire)

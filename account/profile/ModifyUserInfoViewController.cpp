@@ -37,7 +37,7 @@ void ModifyUserInfoViewController::viewDidLoad() {
     rightBtn()->show();
     // The fields exist before the table first lays out its rows, so "提交" always has them to read.
     for (int row = 0; row < rowTitles().size(); ++row)
-        makeField(row)->setParent(this);
+        makeField(row);
     m_tableView = new TableView(this);
     m_tableView->setDataSource(this);
     m_tableView->setDelegate(this);
@@ -106,7 +106,9 @@ QLineEdit *ModifyUserInfoViewController::makeField(int row) {
                                                                    : &m_passwordRF;
     if (*slot)
         return *slot;
-    auto *field = new QLineEdit;
+    // The screen's until a row takes it; a row that goes takes its field along, and the next read makes it again.
+    auto *field = new QLineEdit(this);
+    field->hide();
     field->setFrame(false);
     field->setFont(Fonts::system(15));
     *slot = field;
@@ -185,45 +187,51 @@ void ModifyUserInfoViewController::send(const NetRequest &request) {
 void ModifyUserInfoViewController::requestModifyNick() {
     if (cutLongNick())
         return;
-    if (Utils::stringTriming(m_nickNameTF->text()).isEmpty()) {
+    const QString nick = makeField(0)->text();
+    if (Utils::stringTriming(nick).isEmpty()) {
         showAlert(QStringLiteral("请输入昵称"));
         return;
     }
-    send(AccountApi::changeNick(m_nickNameTF->text()));
+    send(AccountApi::changeNick(nick));
 }
 
 // Passwords travel in the body of a POST, never in an address that logs and caches keep.
 void ModifyUserInfoViewController::requestModifyPassword() {
-    if (Utils::stringTriming(m_pwdTF->text()).isEmpty()) {
+    const QString old = makeField(0)->text();
+    const QString chosen = makeField(1)->text();
+    if (Utils::stringTriming(old).isEmpty()) {
         showAlert(QStringLiteral("请输入旧密码"));
         return;
     }
-    if (Utils::stringTriming(m_passwordTF->text()).isEmpty()) {
+    if (Utils::stringTriming(chosen).isEmpty()) {
         showAlert(QStringLiteral("请输入新密码"));
         return;
     }
     // The new password must be one the sign-in and sign-up screens accept.
-    if (!Utils::checkPassword(m_passwordTF->text())) {
+    if (!Utils::checkPassword(chosen)) {
         showAlert(QStringLiteral("密码长度应为6-18个字符"));
         return;
     }
-    send(AccountApi::changePwd(m_pwdTF->text(), m_passwordTF->text()));
+    send(AccountApi::changePwd(old, chosen));
 }
 
 void ModifyUserInfoViewController::requestModifyDealPassword() {
-    if (!Utils::checkDealPassword(m_pwdTF->text()) || !Utils::checkDealPassword(m_passwordTF->text())) {
+    const QString old = makeField(0)->text();
+    const QString chosen = makeField(1)->text();
+    const QString repeated = makeField(2)->text();
+    if (!Utils::checkDealPassword(old) || !Utils::checkDealPassword(chosen)) {
         showAlert(QStringLiteral("请输入6位数字"));
         return;
     }
-    if (!Utils::checkDealPassword(m_passwordRF->text())) {
+    if (!Utils::checkDealPassword(repeated)) {
         showAlert(QStringLiteral("请确认6位数字"));
         return;
     }
-    if (m_passwordRF->text() != m_passwordTF->text()) {
+    if (repeated != chosen) {
         showAlert(QStringLiteral("两次输入的密码不一致"));
         return;
     }
-    send(AccountApi::changeTradePwd(m_pwdTF->text(), m_passwordTF->text()));
+    send(AccountApi::changeTradePwd(old, chosen));
 }
 
 void ModifyUserInfoViewController::processTask(NetTask *task) {

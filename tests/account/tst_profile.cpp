@@ -292,6 +292,37 @@ private Q_SLOTS:
             QCOMPARE(Toast::history(), QStringList{toast});
     }
 
+    // A reload while the screen lies under another recycles the rows and their fields with them; a tap on "提交"
+    // before the rows are laid out again reads fields made anew, as they first were.
+    void submitAfterTheRowsWentReadsFieldsMadeAgain_data() {
+        QTest::addColumn<QString>("builder");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("nick") << "nick" << QString();
+        QTest::newRow("pwd") << "pwd"
+                             << "请输入旧密码";
+        QTest::newRow("dpwd") << "dpwd"
+                              << "请输入6位数字";
+    }
+
+    void submitAfterTheRowsWentReadsFieldsMadeAgain() {
+        QFETCH(QString, builder);
+        QFETCH(QString, toast);
+        m_fixture->signInSeeded(QStringLiteral("20002"));
+        User::shareInstance()->nick = QStringLiteral("青屿");
+        ModifyUserInfoViewController editor;
+        editor.setBuilder(builder);
+        editor.loadViewIfNeeded();
+        delete (builder == "nick" ? editor.nickNameTF() : editor.pwdTF());
+        editor.rightAction();
+        if (toast.isEmpty()) {
+            WAIT_COMPARE(m_fixture->requests(AccountApi::ChangeNickPath).size(), 1);
+            QCOMPARE(m_fixture->requests(AccountApi::ChangeNickPath).first().params.value("nickname"),
+                     QStringLiteral("青屿"));
+        } else {
+            QCOMPARE(Toast::history(), QStringList{toast});
+        }
+    }
+
     void nicknameHintIsMadeOnce() {
         m_fixture->signInSeeded(QStringLiteral("20002"));
         auto *editor = openEditor<ModifyUserInfoViewController>("nick");

@@ -1,9 +1,9 @@
 #include "devserver/app/DevServer.h"
+#include "tests/support/JsonDifference.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldReading.h"
 #include "tests/support/WorldSession.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,28 +22,6 @@ public:
 
 private:
     using Params = WorldSession::Params;
-
-    // Every key of `expected`, nested ones included, with its value, and no other.
-    static void compareFields(const QJsonValue &actual, const QJsonValue &expected, const QString &at) {
-        if (expected.isObject()) {
-            const QJsonObject want = expected.toObject();
-            const QJsonObject got = actual.toObject();
-            QCOMPARE(QStringList(got.keys()), QStringList(want.keys()));
-            for (auto it = want.begin(); it != want.end(); ++it)
-                compareFields(got.value(it.key()), it.value(), at + QLatin1Char('.') + it.key());
-        } else if (expected.isArray()) {
-            const QJsonArray want = expected.toArray();
-            const QJsonArray got = actual.toArray();
-            QCOMPARE(got.size(), want.size());
-            for (qsizetype i = 0; i < want.size(); ++i)
-                compareFields(got.at(i), want.at(i), at + QStringLiteral("[%1]").arg(i));
-        } else if (actual != expected) {
-            QFAIL(qPrintable(
-                QStringLiteral("%1 is %2, not %3")
-                    .arg(at, QString::fromUtf8(QJsonDocument(QJsonArray{actual}).toJson(QJsonDocument::Compact)),
-                         QString::fromUtf8(QJsonDocument(QJsonArray{expected}).toJson(QJsonDocument::Compact)))));
-        }
-    }
 
     // An order of programme 3107 for 1,000.00, paid from the cash account and sold a day later as `before` asks.
     static QString orderProgramme(DevServer &server, const WorldSession &me, Before before) {
@@ -189,8 +167,9 @@ private Q_SLOTS:
                 value.replace(QLatin1String("$order"), order);
             expected.replace("$order", order.toUtf8());
         }
-        const QJsonValue result = me.result(path, params);
-        compareFields(result, QJsonDocument::fromJson(expected).object(), path);
+        const QString found =
+            JsonDifference::first(QJsonDocument::fromJson(expected).object(), me.result(path, params), path);
+        QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 
     // A card binds only to a bank of the world's list, whose name the cash account then shows.

@@ -1,9 +1,9 @@
 #include "devserver/app/DevServer.h"
+#include "tests/support/JsonDifference.h"
 #include "tests/support/TestSetup.h"
 #include "tests/support/WorldSession.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -18,43 +18,6 @@ class tst_SocialWire : public QObject {
 
     // Monday 14 December 2026, 10:00 in Shanghai.
     static constexpr qint64 Now = 1797213600;
-
-    // Where `actual` first differs from `expected`, as a path of keys and indexes; empty when it does not.
-    static QString difference(const QJsonValue &expected, const QJsonValue &actual, const QString &at) {
-        if (expected.type() != actual.type())
-            return QStringLiteral("%1: %2 in place of %3").arg(at, text(actual), text(expected));
-        if (expected.isObject()) {
-            const QJsonObject want = expected.toObject();
-            const QJsonObject got = actual.toObject();
-            if (want.keys() != got.keys())
-                return QStringLiteral("%1: keys %2 in place of %3")
-                    .arg(at, got.keys().join(u','), want.keys().join(u','));
-            for (auto it = want.begin(); it != want.end(); ++it) {
-                const QString found = difference(it.value(), got.value(it.key()), at + u'.' + it.key());
-                if (!found.isEmpty())
-                    return found;
-            }
-            return {};
-        }
-        if (expected.isArray()) {
-            const QJsonArray want = expected.toArray();
-            const QJsonArray got = actual.toArray();
-            if (want.size() != got.size())
-                return QStringLiteral("%1: %2 items in place of %3").arg(at).arg(got.size()).arg(want.size());
-            for (qsizetype i = 0; i < want.size(); ++i) {
-                const QString found = difference(want.at(i), got.at(i), QStringLiteral("%1[%2]").arg(at).arg(i));
-                if (!found.isEmpty())
-                    return found;
-            }
-            return {};
-        }
-        return expected == actual ? QString()
-                                  : QStringLiteral("%1: %2 in place of %3").arg(at, text(actual), text(expected));
-    }
-
-    static QString text(const QJsonValue &value) {
-        return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact));
-    }
 
     DevServer m_server{QStringLiteral(":/fixtures"), QString(), Now};
     QJsonObject m_expected;
@@ -103,7 +66,7 @@ private Q_SLOTS:
         const QJsonValue expected = m_expected.value(QLatin1String(QTest::currentDataTag()));
         QVERIFY(expected.isObject());
         const WorldSession me = WorldSession::signIn(m_server);
-        const QString found = difference(expected, me.reply(QStringLiteral("GET"), path, params), path);
+        const QString found = JsonDifference::first(expected, me.reply(QStringLiteral("GET"), path, params), path);
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 };
